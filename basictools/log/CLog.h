@@ -1,0 +1,124 @@
+#pragma once
+
+#include "basictools/core/CSingleton.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+// Log levels; the configuration files name them "debug" ... "assert".
+enum class ELogLevel : int {
+    debug = 0,
+    info = 1,
+    notice = 2,
+    warning = 3,
+    error = 4,
+    except = 5,
+    assertion = 6,
+};
+
+namespace Velmara::CLogConfig {
+struct Settings;
+}
+
+namespace Velmara {
+template <typename Mutex>
+class CustomOutputSink;
+}
+
+// The logging facade. Call sites ask IsEnabled first and build their text only when it passes;
+// use the LOG_* macros below rather than calling Log directly.
+class CLog : public CSingleton<CLog> {
+public:
+    // Receiver of finished log lines (each ends with its line feed). The facade never owns it.
+    class Output {
+    public:
+        virtual void output(const std::string& line) = 0;
+        virtual ~Output() = default;
+    };
+
+    class LevelFilter;
+    class ConsoleGuard;
+
+    CLog();
+    ~CLog() override;
+
+    bool IsEnabled(std::string_view category, ELogLevel level) const;
+
+    template <typename... Args>
+    void Log(ELogLevel level, std::string_view category, const Args&... args)
+    {
+        if (!IsEnabled(category, level))
+            return;
+        std::ostringstream stream;
+        (stream << ... << args);
+        Write(level, stream, category);
+    }
+
+    void Write(ELogLevel level, const std::ostringstream& stream, std::string_view category);
+    void InitLog(const std::string& configPath, const std::string& outputFile);
+    void SetCustomOutput(Output* output);
+    void SetCategoryLevel(std::string_view category, ELogLevel level);
+    void Flush();
+    bool HandleExceptLevel(std::string_view category, std::string_view message);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+// The part of text after the last of the given separator characters, or all of it.
+const char* AfterLastOf(const char* text, const char* separators, std::size_t separatorCount);
+
+namespace Velmara {
+void LogInfo(const std::string& category, const std::string& message);
+void LogNotice(const std::string& category, const std::string& message);
+void LogWarning(const std::string& category, const std::string& message);
+void LogError(const std::string& category, const std::string& message);
+}  // namespace Velmara
+
+#define VELMARA_LOG_FILE_NAME AfterLastOf(__FILE__, "/\\", 2)
+#define VELMARA_LOG_FUNCTION_NAME AfterLastOf(__PRETTY_FUNCTION__, ":", 1)
+
+// Plain message: the values streamed one after the other.
+#define LOG_AT_LEVEL(level, category, ...)                                                     \
+    do {                                                                                       \
+        CLog* velmaraLog_ = CLog::GetInstance();                                               \
+        if (velmaraLog_->IsEnabled((category), (level)))                                       \
+            velmaraLog_->Log((level), (category), __VA_ARGS__);                                \
+    } while (false)
+
+#define LOG_DEBUG(category, ...) LOG_AT_LEVEL(::ELogLevel::debug, category, __VA_ARGS__)
+#define LOG_INFO(category, ...) LOG_AT_LEVEL(::ELogLevel::info, category, __VA_ARGS__)
+#define LOG_NOTICE(category, ...) LOG_AT_LEVEL(::ELogLevel::notice, category, __VA_ARGS__)
+#define LOG_WARNING(category, ...) LOG_AT_LEVEL(::ELogLevel::warning, category, __VA_ARGS__)
+#define LOG_ERROR(category, ...) LOG_AT_LEVEL(::ELogLevel::error, category, __VA_ARGS__)
+
+// Located message: "<file>:<line> [<function>] " then the values.
+#define LOG_LOCATED(level, category, ...)                                                      \
+    LOG_AT_LEVEL(level, category, VELMARA_LOG_FILE_NAME, ':', __LINE__, " [",                 \
+                 VELMARA_LOG_FUNCTION_NAME, "] ", __VA_ARGS__)
+
+// Assertion: logs a failed condition at error, then lets the configuration decide whether it
+// becomes an exception (see CLog::HandleExceptLevel).
+#define VELMARA_ASSERT(category, condition, ...)                                               \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
+            LOG_AT_LEVEL(::ELogLevel::error, category, "assert fail  => ", #condition, "\n",   \
+                         "at file : ", VELMARA_LOG_FILE_NAME, ":", __LINE__, "\n"              \
+                         __VA_OPT__(, ) __VA_ARGS__);                                          \
+            (void)CLog::GetInstance()->HandleExceptLevel((category), #condition);              \
+        }                                                                                      \
+    } while (false)
+
+// Check: logs a failed condition at error; nothing else happens.
+#define VELMARA_CHECK(category, condition, ...)                                                \
+    do {                                                                                       \
+        if (!(condition))                                                                      \
+            LOG_AT_LEVEL(::ELogLevel::error, category, "Condition failed  => ", #condition,    \
+                         "\n", "in file : ", VELMARA_LOG_FILE_NAME, ":", __LINE__, "\n"        \
+                         __VA_OPT__(, ) __VA_ARGS__);                                          \
+    } while (false)

@@ -1,0 +1,14 @@
+include(CTest)
+include(GoogleTest)
+
+# tessaro_add_tests(<name> SOURCES ... LIBS ...): one GoogleTest executable per library,
+# its tests registered with CTest.
+function(tessaro_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TESSARO_TEST_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TESSARO_DATA_DIR=${PROJECT_SOURCE_DIR}/resources")
+endfunction()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the programs and the tests need.
+# Quick when everything is already present.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config git
+  # JUCE 7.0.5 and what it needs on Linux
+  juce-modules-source juce-tools
+  libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev
+  libgl-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libasound2-dev
+  # libraries
+  libpoco-dev libboost-dev libboost-serialization-dev libboost-filesystem-dev libboost-system-dev libssl-dev libspdlog-dev libfmt-dev nlohmann-json3-dev
+  libtomlplusplus-dev librapidxml-dev libutfcpp-dev libmsgsl-dev libcpp-httplib-dev
+  libsqlite3-dev libhunspell-dev hunspell-en-us libusb-1.0-0-dev libsndfile1-dev
+  libavahi-compat-libdnssd-dev robin-map-dev
+  # tests and tools
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick umockdev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "All build packages are installed."
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

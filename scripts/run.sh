@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds and runs the agent and the control center on the simulated device.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+bash "$REPO_ROOT/scripts/install-deps.sh"
+configure_and_build
+echo "The programs TessaroAgent and TessaroCenter are not built yet; only the libraries and their tests exist."
