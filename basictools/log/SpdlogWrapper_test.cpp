@@ -63,6 +63,7 @@ TEST_F(BackendTest, NewWidthReachesExistingLoggersAtOnce)
 {
     Backend& backend = GetBackend();
     backend.SetOutputColors(false);
+    backend.SetNameWidth(11);
     spdlog::logger* logger = backend.GetLogger("width");
     Backend::Log(*logger, ELogLevel::error, "a");
     backend.SetNameWidth(8);
