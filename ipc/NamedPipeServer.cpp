@@ -259,26 +259,28 @@ void NamedPipeServer::ServeTurn()
         std::erase_if(mSessions, [](const auto& session) { return session->IsClosed(); });
     }
     if (entries[1].revents != 0)
-        AcceptClients();
+        AcceptClient();
 }
 
-void NamedPipeServer::AcceptClients()
+void NamedPipeServer::AcceptClient()
 {
-    while (auto socket = Platform::AcceptConnection(mListenSocket.Get(), mMaxFrameSize)) {
-        uid_t peer = 0;
-        if (!Platform::PeerIsSameUser(socket.Get(), &peer)) {
-            LOG_WARNING(kLogCategory, "IPC server ", name, " refused a client of user ", peer);
-            continue;
-        }
-        std::lock_guard lock(mSessionsLock);
-        if (CountConnectedLocked() >= static_cast<int>(kMaxSessions)) {
-            LOG_WARNING(kLogCategory, "IPC server ", name, " refused a client: ", kMaxSessions,
-                        " sessions are connected");
-            continue;
-        }
-        mSessions.push_back(
-            std::make_shared<NamedPipeSession>(++mNextSessionId, name, std::move(socket)));
+    // One client per turn: a session that ended before this client came is reaped first.
+    auto socket = Platform::AcceptConnection(mListenSocket.Get(), mMaxFrameSize);
+    if (!socket)
+        return;
+    uid_t peer = 0;
+    if (!Platform::PeerIsSameUser(socket.Get(), &peer)) {
+        LOG_WARNING(kLogCategory, "IPC server ", name, " refused a client of user ", peer);
+        return;
     }
+    std::lock_guard lock(mSessionsLock);
+    if (CountConnectedLocked() >= static_cast<int>(kMaxSessions)) {
+        LOG_WARNING(kLogCategory, "IPC server ", name, " refused a client: ", kMaxSessions,
+                    " sessions are connected");
+        return;
+    }
+    mSessions.push_back(
+        std::make_shared<NamedPipeSession>(++mNextSessionId, name, std::move(socket)));
 }
 
 void NamedPipeServer::ServeSession(NamedPipeSession& session, short events)
@@ -291,30 +293,29 @@ void NamedPipeServer::ServeSession(NamedPipeSession& session, short events)
         return;
     }
     // Frames still queued before a hang-up are read first; the read then reports the end.
-    ReadFrames(session);
+    ReadFrame(session);
 }
 
-void NamedPipeServer::ReadFrames(NamedPipeSession& session)
+void NamedPipeServer::ReadFrame(NamedPipeSession& session)
 {
+    // One frame per session and turn: every turn first sends what is queued, and no client
+    // keeps the others waiting.
     std::string frame;
-    while (session.GetState() == NamedPipeSession::State::Reading ||
-           session.GetState() == NamedPipeSession::State::Idle) {
-        switch (Platform::ReceiveFrame(session.Fd(), frame, mMaxFrameSize)) {
-        case Platform::ReceiveStatus::Frame:
-            Dispatch(session, frame);
-            break;
-        case Platform::ReceiveStatus::Nothing:
-            return;
-        case Platform::ReceiveStatus::TooLarge:
-            LOG_WARNING(kLogCategory, "IPC server ", name, " closed session ", session.GetId(),
-                        ": frame larger than ", mMaxFrameSize, " bytes");
-            session.Close();
-            return;
-        case Platform::ReceiveStatus::Closed:
-        case Platform::ReceiveStatus::Failed:
-            session.Close();
-            return;
-        }
+    switch (Platform::ReceiveFrame(session.Fd(), frame, mMaxFrameSize)) {
+    case Platform::ReceiveStatus::Frame:
+        Dispatch(session, frame);
+        break;
+    case Platform::ReceiveStatus::Nothing:
+        break;
+    case Platform::ReceiveStatus::TooLarge:
+        LOG_WARNING(kLogCategory, "IPC server ", name, " closed session ", session.GetId(),
+                    ": frame larger than ", mMaxFrameSize, " bytes");
+        session.Close();
+        break;
+    case Platform::ReceiveStatus::Closed:
+    case Platform::ReceiveStatus::Failed:
+        session.Close();
+        break;
     }
 }
 

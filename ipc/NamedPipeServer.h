@@ -76,9 +76,9 @@ public:
 private:
     void Run();
     void ServeTurn();
-    void AcceptClients();
+    void AcceptClient();
     void ServeSession(NamedPipeSession& session, short events);
-    void ReadFrames(NamedPipeSession& session);
+    void ReadFrame(NamedPipeSession& session);
     void Dispatch(NamedPipeSession& session, const std::string& frame);
     void CallHandler(const std::shared_ptr<Session>& session, const std::string& payload,
                      bool replyWanted);

@@ -38,6 +38,13 @@ protected:
         });
     }
 
+    // One answered request: every listener turn that began before it has ended.
+    static void RoundTrip(RawClient& client)
+    {
+        ASSERT_TRUE(client.Send(BuildClientFrame("TsccAgentClient", true, "sync")));
+        ASSERT_TRUE(client.Receive());
+    }
+
     Inbox<Received> mReceived;
     Inbox<bool> mReplied;
 };
@@ -121,6 +128,7 @@ TEST_F(ServerTest, NotificationWaitsUntilTheSessionHasBeenAnswered)
     ASSERT_TRUE(client.Send(BuildClientFrame("TsccAgentClient", true, "ask")));
     EXPECT_EQ(client.Receive(), "source:TsccServer\nmessage:re:ask");
     EXPECT_EQ(client.Receive(), "source:TsccServer\nnotif:news");
+    RoundTrip(client);
     EXPECT_FALSE(server.HasPendingMessages());
 }
 
@@ -136,13 +144,12 @@ TEST_F(ServerTest, NotificationToAClosedSessionIsDropped)
     }
     // The next message from another client shows that the listener has seen the first go.
     RawClient other("TsccServer");
-    ASSERT_TRUE(other.Send(BuildClientFrame("TsccAgentClient", true, "x")));
-    ASSERT_TRUE(other.Receive());
+    RoundTrip(other);
     ASSERT_TRUE(session->IsClosed());
 
     server.SendToSession(session, "lost");
-    ASSERT_TRUE(other.Send(BuildClientFrame("TsccAgentClient", true, "y")));
-    ASSERT_TRUE(other.Receive());
+    RoundTrip(other);
+    RoundTrip(other);
     EXPECT_FALSE(server.HasPendingMessages());
 }
 
