@@ -1,0 +1,53 @@
+#include "basictools/platform/BuildLayout.h"
+
+#include "basictools/platform/FileVersion.h"
+
+#ifndef TESSARO_INSTALL_PREFIX
+#error "TESSARO_INSTALL_PREFIX comes from the build"
+#endif
+
+namespace Velmara::Platform {
+
+const std::string& InstallPrefix()
+{
+    static const std::string prefix = TESSARO_INSTALL_PREFIX;
+    return prefix;
+}
+
+const std::string& InstallLibraryFolder()
+{
+    static const std::string folder = TESSARO_INSTALL_LIBRARY_DIR;
+    return folder;
+}
+
+const std::string& SourceTreeFolder()
+{
+    static const std::string folder = TESSARO_SOURCE_TREE_DIR;
+    return folder;
+}
+
+const std::string& BuildTreeFolder()
+{
+    static const std::string folder = TESSARO_BUILD_TREE_DIR;
+    return folder;
+}
+
+bool IsInBuildTree(const std::string& modulePath)
+{
+    const std::string& build = BuildTreeFolder();
+    return !build.empty() && modulePath.size() > build.size() &&
+           modulePath.compare(0, build.size(), build) == 0 && modulePath[build.size()] == '/';
+}
+
+namespace {
+
+// The version record that ReadFileVersion finds in every module linked with this library.
+[[gnu::used, gnu::section(".velmara_version")]] const FileVersionRecord kVersionRecord = {
+    {kFileVersionMagic[0], kFileVersionMagic[1], kFileVersionMagic[2], kFileVersionMagic[3]},
+    (TESSARO_VERSION_MAJOR << 16) | TESSARO_VERSION_MINOR,
+    (TESSARO_VERSION_PATCH << 16) | TESSARO_VERSION_TWEAK,
+};
+
+}  // namespace
+
+}  // namespace Velmara::Platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Linux stand-in for the system's known folders (XDG base and user directories).
+namespace Velmara::Platform {
+
+enum class Folder {
+    ProgramData,  // read-only program data: $TESSARO_DATA_DIR, installed share/, or the source tree
+    Programs,     // the install prefix
+    Desktop,
+    Downloads,
+    Documents,
+    Profile,      // the user's home folder
+    UserConfig,   // $XDG_CONFIG_HOME/Velmara/TessaroCenter
+    UserData,     // $XDG_DATA_HOME/Velmara/TessaroCenter
+};
+
+// The folder's path without a trailing separator, or nothing when the system names none.
+// Nothing is created.
+std::optional<std::string> FindFolder(Folder folder);
+
+}  // namespace Velmara::Platform

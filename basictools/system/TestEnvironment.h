@@ -1,0 +1,101 @@
+#pragma once
+
+// Test support: a temporary folder tree and environment variables that are put back afterwards,
+// so tests never touch the real home folders.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace Velmara::Testing {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "velmara-test-XXXXXX").string();
+        mPath = mkdtemp(pattern.data());
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(mPath, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return mPath; }
+    std::string operator/(const std::string& relative) const { return (mPath / relative).string(); }
+
+    // Creates the folder (and its parents) below the temporary folder; returns its path.
+    std::string MakeFolder(const std::string& relative) const
+    {
+        std::filesystem::create_directories(mPath / relative);
+        return (mPath / relative).string();
+    }
+
+    // Writes a file below the temporary folder, creating its folder; returns its path.
+    std::string WriteFile(const std::string& relative, const std::string& content) const
+    {
+        const auto path = mPath / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+private:
+    std::filesystem::path mPath;
+};
+
+// Sets or clears environment variables for the lifetime of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : mSaved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+    void Set(const std::string& name, const std::optional<std::string>& value)
+    {
+        if (mSaved.find(name) == mSaved.end()) {
+            const char* old = std::getenv(name.c_str());
+            mSaved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> mSaved;
+};
+
+// A home of its own: HOME and the XDG variables point into a temporary folder.
+struct IsolatedHome {
+    TempFolder root;
+    ScopedEnvironment environment;
+
+    IsolatedHome()
+    {
+        environment.Set("HOME", root.MakeFolder("home"));
+        environment.Set("XDG_CONFIG_HOME", std::nullopt);
+        environment.Set("XDG_DATA_HOME", std::nullopt);
+    }
+    std::string Home() const { return root / "home"; }
+};
+
+}  // namespace Velmara::Testing
