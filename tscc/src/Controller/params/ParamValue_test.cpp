@@ -1,6 +1,7 @@
 #include "tscc/src/Controller/params/ParamValue.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/log/LogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,29 @@ using Velmara::ParamValue;
 
 namespace {
 
-// Collects the lines logged on "internal" while a test runs.
-class InternalLog : public CLog::Output {
+// Collects the lines logged on "internal" while it lives.
+class InternalLog {
 public:
     InternalLog()
     {
-        CLog::GetInstance()->SetCategoryLevel("internal", ELogLevel::debug);
-        CLog::GetInstance()->SetCustomOutput(this);
+        CLog& log = *CLog::GetInstance();
+        ::testing::internal::CaptureStdout();
+        log.InitLog(mFolder.Write("log.conf", "LogInRelease 1\nLogOutputColors 0\ninternal debug\n"), "");
+        ::testing::internal::GetCapturedStdout();
+        log.SetCustomOutput(&mOutput);
     }
-    ~InternalLog() override { CLog::GetInstance()->SetCustomOutput(nullptr); }
-    void output(const std::string& line) override { mText += line; }
-    const std::string& Text() const { return mText; }
+    ~InternalLog() { CLog::GetInstance()->SetCustomOutput(nullptr); }
+    std::string Text() const
+    {
+        std::string text;
+        for (const std::string& line : mOutput.Lines())
+            text += line;
+        return text;
+    }
 
 private:
-    std::string mText;
+    Velmara::LogTest::TempFolder mFolder;
+    Velmara::LogTest::RecordingOutput mOutput;
 };
 
 std::string Printed(const ParamValue& value)
@@ -50,7 +60,10 @@ ParamValue::TypedData RawData(const std::string& bytes)
 
 }  // namespace
 
-TEST(ParamValue, StartsAsFloatZero)
+// Each test gets a fresh logging facade.
+class ParamValueTest : public Velmara::LogTest::LogFixture {};
+
+TEST_F(ParamValueTest, StartsAsFloatZero)
 {
     const ParamValue value;
     EXPECT_EQ(value.GetType(), ParamValue::kType_Float);
@@ -59,7 +72,7 @@ TEST(ParamValue, StartsAsFloatZero)
     EXPECT_EQ(Printed(value), "0");
 }
 
-TEST(ParamValue, SetDataChoosesInlineOrHeap)
+TEST_F(ParamValueTest, SetDataChoosesInlineOrHeap)
 {
     struct Case {
         std::uint32_t size;
@@ -77,7 +90,7 @@ TEST(ParamValue, SetDataChoosesInlineOrHeap)
     }
 }
 
-TEST(ParamValue, HeapBufferIsKeptBetweenHalfAndFullCapacity)
+TEST_F(ParamValueTest, HeapBufferIsKeptBetweenHalfAndFullCapacity)
 {
     struct Case {
         std::uint32_t newSize;
@@ -95,7 +108,7 @@ TEST(ParamValue, HeapBufferIsKeptBetweenHalfAndFullCapacity)
     }
 }
 
-TEST(ParamValue, ShrinkingToEightBytesOrLessGoesInline)
+TEST_F(ParamValueTest, ShrinkingToEightBytesOrLessGoesInline)
 {
     ParamValue value = RawValue(std::string(20, 'a'));
     value.SetData(value.GetData(), 3);  // the source lies in the buffer being released
@@ -103,7 +116,7 @@ TEST(ParamValue, ShrinkingToEightBytesOrLessGoesInline)
     EXPECT_EQ(Printed(value), "aaa");
 }
 
-TEST(ParamValue, AssignKeepsTheRawSizeAndPadsWithZeros)
+TEST_F(ParamValueTest, AssignKeepsTheRawSizeAndPadsWithZeros)
 {
     ParamValue value;
     value.SetData(nullptr, 16);
@@ -115,7 +128,7 @@ TEST(ParamValue, AssignKeepsTheRawSizeAndPadsWithZeros)
     EXPECT_EQ(Printed(value), "hello");
 }
 
-TEST(ParamValue, AssignRefusesWhatDoesNotFitWithItsMessage)
+TEST_F(ParamValueTest, AssignRefusesWhatDoesNotFitWithItsMessage)
 {
     struct Case {
         ParamValue target;
@@ -140,7 +153,7 @@ TEST(ParamValue, AssignRefusesWhatDoesNotFitWithItsMessage)
     }
 }
 
-TEST(ParamValue, AssignOfAFloatStoresItAndChecksTheSize)
+TEST_F(ParamValueTest, AssignOfAFloatStoresItAndChecksTheSize)
 {
     InternalLog log;
     const float half = 0.5f;
@@ -155,7 +168,7 @@ TEST(ParamValue, AssignOfAFloatStoresItAndChecksTheSize)
     EXPECT_FALSE(value.Assign({nullptr, ParamValue::kType_Float, 4}));
 }
 
-TEST(ParamValue, NullDataIsRefusedWithoutLogging)
+TEST_F(ParamValueTest, NullDataIsRefusedWithoutLogging)
 {
     InternalLog log;
     ParamValue value;
@@ -163,7 +176,7 @@ TEST(ParamValue, NullDataIsRefusedWithoutLogging)
     EXPECT_EQ(log.Text(), "");
 }
 
-TEST(ParamValue, ComparingARawValueWithAFloatIsReported)
+TEST_F(ParamValueTest, ComparingARawValueWithAFloatIsReported)
 {
     InternalLog log;
     const ParamValue value = RawValue("abc");
@@ -172,7 +185,7 @@ TEST(ParamValue, ComparingARawValueWithAFloatIsReported)
         << log.Text();
 }
 
-TEST(ParamValue, CopiesAreIndependentAndTakeTheOtherType)
+TEST_F(ParamValueTest, CopiesAreIndependentAndTakeTheOtherType)
 {
     ParamValue heap = RawValue(std::string(12, 'q'));
     ParamValue target;
