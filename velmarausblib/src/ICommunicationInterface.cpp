@@ -1,0 +1,27 @@
+#include "velmarausblib/src/ICommunicationInterface.h"
+
+namespace Velmara::USB {
+
+ICommunicationInterface::ICommunicationInterface(const InterfaceDescriptor& descriptor, DeviceContext* context)
+    : mDescriptor(descriptor), mContext(context)
+{
+}
+
+ICommunicationInterface::~ICommunicationInterface() = default;
+
+bool ICommunicationInterface::IsOpen() const
+{
+    return mContext && mContext->handle && !mContext->identifier.uid.empty();
+}
+
+UniqueDeviceIdentifier ICommunicationInterface::GetDeviceIdentifier() const
+{
+    return mContext ? mContext->identifier : UniqueDeviceIdentifier();
+}
+
+void ICommunicationInterface::SetGenericInterface(std::unique_ptr<IUsbGenericIface> generic)
+{
+    mGeneric = std::move(generic);
+}
+
+}  // namespace Velmara::USB
