@@ -24,11 +24,6 @@ namespace Velmara::CLogConfig {
 struct Settings;
 }
 
-namespace Velmara {
-template <typename Mutex>
-class CustomOutputSink;
-}
-
 // The logging facade. Call sites ask IsEnabled first and build their text only when it passes;
 // use the LOG_* macros below rather than calling Log directly.
 class CLog : public CSingleton<CLog> {
@@ -46,6 +41,9 @@ public:
     CLog();
     ~CLog() override;
 
+    CLog(const CLog&) = delete;
+    CLog& operator=(const CLog&) = delete;
+
     bool IsEnabled(std::string_view category, ELogLevel level) const;
 
     template <typename... Args>
@@ -58,15 +56,32 @@ public:
         Write(level, stream, category);
     }
 
+    // Writes the text on the category's logger; does not test the filter again.
     void Write(ELogLevel level, const std::ostringstream& stream, std::string_view category);
+    // Loads the configuration (and the user file beside it) and rebuilds filter and outputs.
+    // A non-empty outputFile replaces the configured output file as it is.
     void InitLog(const std::string& configPath, const std::string& outputFile);
+    // Installs (non-null) or removes (null) an extra output. After removal the output is never
+    // called again; loggers made earlier write to the new outputs too.
     void SetCustomOutput(Output* output);
     void SetCategoryLevel(std::string_view category, ELogLevel level);
     void Flush();
+    // Flushes; throws std::logic_error(message) when the category lets "except" through,
+    // otherwise tells whether it lets "assert" through.
     bool HandleExceptLevel(std::string_view category, std::string_view message);
+
+    // Log file of a rotation over rotateCount runs: "<name>_<index><extension>", the index kept
+    // in the counter file "<name>_N<extension>".
+    static std::string RotatingFileName(const std::string& outputFile, int rotateCount);
+    // A start time (100-ns ticks since 1970) as local time, e.g. "2026_Dec_16_07-34-16".
+    static std::string StartTimeText(std::int64_t startTime);
 
 private:
     struct Impl;
+
+    void SetupOutputs(const std::string& outputFile, bool extendedFileName, int rotateCount);
+    void ConfigureBackend(const Velmara::CLogConfig::Settings& settings, int width);
+
     std::unique_ptr<Impl> mImpl;
 };
 
@@ -81,7 +96,7 @@ void LogError(const std::string& category, const std::string& message);
 }  // namespace Velmara
 
 #define VELMARA_LOG_FILE_NAME AfterLastOf(__FILE__, "/\\", 2)
-#define VELMARA_LOG_FUNCTION_NAME AfterLastOf(__PRETTY_FUNCTION__, ":", 1)
+#define VELMARA_LOG_FUNCTION_NAME AfterLastOf(__FUNCTION__, ":", 1)
 
 // Plain message: the values streamed one after the other.
 #define LOG_AT_LEVEL(level, category, ...)                                                     \

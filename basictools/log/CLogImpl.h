@@ -1,0 +1,44 @@
+#pragma once
+
+#include "basictools/log/CLog.h"
+#include "basictools/log/CLogConfig.h"
+#include "basictools/log/CLogConsoleGuard.h"
+#include "basictools/log/CLogLevelFilter.h"
+#include "basictools/log/CustomOutputSink.h"
+#include "basictools/log/SpdlogWrapper.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct CLog::Impl {
+    using Settings = Velmara::CLogConfig::Settings;
+    using OutputSink = Velmara::CustomOutputSink<std::mutex>;
+
+    LevelFilter& Filter() const { return *filter.load(std::memory_order_acquire); }
+    void PublishFilter(std::unique_ptr<LevelFilter> next);
+    std::shared_ptr<const Settings> CurrentSettings() const
+    {
+        return settings.load(std::memory_order_acquire);
+    }
+    void PublishSettings(Settings next)
+    {
+        settings.store(std::make_shared<const Settings>(std::move(next)),
+                       std::memory_order_release);
+    }
+
+    // Kept here so that the back end outlives the facade, also during program exit.
+    std::shared_ptr<Velmara::SpdlogWrapper::Backend> backend =
+        Velmara::SpdlogWrapper::SharedBackend();
+    std::uint8_t categoryWidth = 11;
+    // Readers use the current filter without a lock; filters replaced by InitLog stay alive.
+    std::atomic<LevelFilter*> filter{nullptr};
+    std::vector<std::unique_ptr<LevelFilter>> filters;
+    ConsoleGuard console;
+    std::atomic<std::shared_ptr<const Settings>> settings{std::make_shared<const Settings>()};
+    std::int64_t startTime = 0;
+    std::mutex customOutputMutex;
+    std::shared_ptr<OutputSink> customOutput;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Pending device changes of the API service, reached by a run-time cast of its IService.
+class IUpdateProvider {
+public:
+    // On entry length holds the buffer's capacity. On return: 0 nothing pending (buffer
+    // untouched), -1 the pending text did not fit (buffer untouched, changes dropped), else the
+    // number of bytes of JSON copied, without a terminating zero.
+    virtual void GetUpdates(char* buffer, std::int32_t* length) = 0;
+
+protected:
+    ~IUpdateProvider() = default;
+};

@@ -1,0 +1,206 @@
+#include "server/src/ConnectionStream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace Velmara::Companion {
+namespace {
+
+constexpr size_t kReadBufferSize = 4096;
+constexpr std::chrono::milliseconds kStopCheckInterval{50};
+constexpr std::string_view kStatusLineStart = "HTTP/1.1 ";
+
+thread_local ConnectionStream* tCurrent = nullptr;
+
+using SocketAddressGetter = int (*)(int, sockaddr*, socklen_t*);
+
+void AddressOf(int socket, SocketAddressGetter getter, std::string& ip, int& port)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    ip.clear();
+    port = 0;
+    if (getter(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        inet_ntop(AF_INET, &v4->sin_addr, text, sizeof(text));
+        port = ntohs(v4->sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof(text));
+        port = ntohs(v6->sin6_port);
+    }
+    ip = text;
+}
+
+// True when the peer has closed its side: readable with nothing to read.
+bool PeerClosed(int socket)
+{
+    char byte = 0;
+    const ssize_t peeked = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+}  // namespace
+
+ConnectionStream::ConnectionStream(int socket, std::chrono::microseconds readTimeout,
+                                   std::chrono::microseconds writeTimeout)
+    : mSocket(socket), mReadTimeout(readTimeout), mWriteTimeout(writeTimeout),
+      mBuffer(kReadBufferSize)
+{
+}
+
+bool ConnectionStream::Poll(short events, std::chrono::microseconds timeout) const
+{
+    pollfd entry{mSocket, events, 0};
+    const auto milliseconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count());
+    int ready = 0;
+    do {
+        ready = ::poll(&entry, 1, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+bool ConnectionStream::is_readable() const
+{
+    return mBufferBegin < mBufferEnd || Poll(POLLIN, mReadTimeout);
+}
+
+bool ConnectionStream::is_writable() const
+{
+    if (!Poll(POLLOUT, mWriteTimeout))
+        return false;
+    return !Poll(POLLIN, std::chrono::microseconds(0)) || !PeerClosed(mSocket);
+}
+
+ssize_t ConnectionStream::read(char* ptr, size_t size)
+{
+    if (mBufferBegin == mBufferEnd) {
+        if (!Poll(POLLIN, mReadTimeout))
+            return -1;
+        ssize_t received = 0;
+        do {
+            received = ::recv(mSocket, mBuffer.data(), mBuffer.size(), 0);
+        } while (received < 0 && errno == EINTR);
+        if (received <= 0)
+            return received;
+        mBufferBegin = 0;
+        mBufferEnd = static_cast<size_t>(received);
+    }
+    const size_t count = std::min(size, mBufferEnd - mBufferBegin);
+    std::memcpy(ptr, mBuffer.data() + mBufferBegin, count);
+    mBufferBegin += count;
+    return static_cast<ssize_t>(count);
+}
+
+ssize_t ConnectionStream::write(const char* ptr, size_t size)
+{
+    const std::string_view data(ptr, size);
+    if (mStatusLinePending && data.starts_with(kStatusLineStart) &&
+        data.size() > kStatusLineStart.size() && data[kStatusLineStart.size()] != '1') {
+        mStatusLinePending = false;
+        if (!mReason.empty()) {
+            const std::string rewritten = WithReason(ptr, size);
+            return SendAll(rewritten.data(), rewritten.size()) ? static_cast<ssize_t>(size) : -1;
+        }
+    }
+    if (!Poll(POLLOUT, mWriteTimeout))
+        return -1;
+    ssize_t sent = 0;
+    do {
+        sent = ::send(mSocket, ptr, size, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent;
+}
+
+bool ConnectionStream::SendAll(const char* data, size_t size)
+{
+    while (size > 0) {
+        if (!Poll(POLLOUT, mWriteTimeout))
+            return false;
+        const ssize_t sent = ::send(mSocket, data, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+std::string ConnectionStream::WithReason(const char* data, size_t size) const
+{
+    const std::string_view text(data, size);
+    const size_t codeEnd = text.find(' ', kStatusLineStart.size());
+    const size_t lineEnd = text.find("\r\n");
+    if (codeEnd == std::string_view::npos || lineEnd == std::string_view::npos ||
+        codeEnd > lineEnd)
+        return std::string(text);
+    std::string rewritten(text.substr(0, codeEnd + 1));
+    rewritten += mReason;
+    rewritten += text.substr(lineEnd);
+    return rewritten;
+}
+
+void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const
+{
+    AddressOf(mSocket, ::getpeername, ip, port);
+}
+
+void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const
+{
+    AddressOf(mSocket, ::getsockname, ip, port);
+}
+
+bool ConnectionStream::WaitForRequest(std::chrono::milliseconds timeout,
+                                      const std::function<bool()>& stopping)
+{
+    if (mBufferBegin < mBufferEnd)
+        return true;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!stopping()) {
+        if (Poll(POLLIN, kStopCheckInterval))
+            return !PeerClosed(mSocket);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+    }
+    return false;
+}
+
+void ConnectionStream::BeginResponse()
+{
+    mReason.clear();
+    mStatusLinePending = true;
+}
+
+void ConnectionStream::SetReason(std::string reason)
+{
+    mReason = std::move(reason);
+}
+
+ConnectionStream* ConnectionStream::Current()
+{
+    return tCurrent;
+}
+
+ConnectionStream::Scope::Scope(ConnectionStream& stream)
+{
+    tCurrent = &stream;
+}
+
+ConnectionStream::Scope::~Scope()
+{
+    tCurrent = nullptr;
+}
+
+}  // namespace Velmara::Companion

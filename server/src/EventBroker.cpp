@@ -1,0 +1,189 @@
+#include "server/src/EventBroker.h"
+
+#include "server/common/Exception.h"
+#include "server/common/UrlPath.h"
+#include "server/src/EventChannel.h"
+#include "server/src/Response.h"
+#include "server/src/RouteTable.h"
+#include "server/src/ServerLimits.h"
+
+#include <httplib.h>
+
+#include <new>
+
+namespace Velmara::Companion {
+namespace {
+
+// How often an idle stream checks that its client is still there.
+constexpr std::chrono::seconds kLivenessInterval{1};
+
+}  // namespace
+
+EventBroker::EventBroker(RouteTable& routes) : mRoutes(routes)
+{
+    mCors.MakePermissive();
+}
+
+EventBroker::~EventBroker() = default;
+
+template <typename BuildBlock>
+Result EventBroker::Publish(const char* path, BuildBlock buildBlock)
+{
+    try {
+        if (path == nullptr)
+            return Result::InvalidArgument;
+        std::string block;
+        if (!buildBlock(block))
+            return Result::InvalidArgument;
+        return Send(path, std::move(block));
+    } catch (const std::bad_alloc&) {
+        return Result::AllocationFailure;
+    } catch (...) {
+        return Result::UnexpectedException;
+    }
+}
+
+Result EventBroker::PublishEvent(const char* path, const char* event, const char* payload)
+{
+    return Publish(path, [&](std::string& block) {
+        if (event == nullptr)
+            return false;
+        block = std::string("event: ") + event + "\ndata: {\"id\": " +
+                std::to_string(mEventNumber.fetch_add(1));
+        if (payload != nullptr)
+            block += std::string(", \"payload\": ") + payload;
+        block += "}\n\n";
+        return true;
+    });
+}
+
+Result EventBroker::PublishComment(const char* path, const char* event, const char* comment)
+{
+    return Publish(path, [&](std::string& block) {
+        if (event == nullptr || comment == nullptr)
+            return false;
+        block = std::string("event: ") + event + "\n: " + comment + "\n\n";
+        return true;
+    });
+}
+
+Result EventBroker::Send(const char* path, std::string block)
+{
+    std::string normalised;
+    try {
+        normalised = UrlPath(path).Path();
+    } catch (const InvalidArgument&) {
+        return Result::InvalidArgument;
+    }
+    EventChannel* channel = nullptr;
+    {
+        std::lock_guard lock(mChannelsMutex);
+        const auto found = mChannels.find(normalised);
+        if (found != mChannels.end()) {
+            channel = found->second.get();
+        } else if (const Result created = CreateChannel(normalised, channel);
+                   created != Result::Ok) {
+            return created;
+        }
+    }
+    channel->Publish(std::move(block));
+    return Result::Ok;
+}
+
+Result EventBroker::CreateChannel(const std::string& path, EventChannel*& channel)
+{
+    if (mChannels.size() >= kMaxEventChannels)
+        return Result::Failed;
+    if (path.find(':') != std::string::npos)
+        return Result::InvalidArgument;
+    auto created = std::make_unique<EventChannel>(path, mClosed);
+    channel = created.get();
+    mChannels.emplace(path, std::move(created));
+    EventChannel& target = *channel;
+    mRoutes.Add(
+        HttpMethod::Get, RoutePattern::Literal(path),
+        [this, &target](const httplib::Request& request, httplib::Response& response,
+                        const PathParams&) { HandleStream(target, request, response); },
+        this);
+    mRoutes.Add(
+        HttpMethod::Options, RoutePattern::Literal(path),
+        [this](const httplib::Request&, httplib::Response& response, const PathParams&) {
+            HandleOptions(response);
+        },
+        this);
+    return Result::Ok;
+}
+
+void EventBroker::HandleStream(EventChannel& channel, const httplib::Request&,
+                               httplib::Response& response)
+{
+    Response adapter(response);
+    mCors.Apply(adapter);
+    if (!TryReserveStream()) {
+        adapter.SetStatus(503, "Too Many Event Streams");
+        return;
+    }
+    try {
+        response.set_chunked_content_provider(
+            "text/event-stream",
+            [&channel, seen = channel.Sequence()](size_t, httplib::DataSink& sink) mutable {
+                std::string block;
+                while (true) {
+                    switch (channel.WaitNewer(seen, block, kLivenessInterval)) {
+                    case EventChannel::WaitResult::Closed:
+                        return false;
+                    case EventChannel::WaitResult::Idle:
+                        if (!sink.is_writable())
+                            return false;
+                        break;
+                    case EventChannel::WaitResult::Block:
+                        return sink.write(block.data(), block.size());
+                    }
+                }
+            },
+            [this](bool) { ReleaseStream(); });
+    } catch (...) {
+        ReleaseStream();
+        adapter.SetStatus(500, "Unexpected error");
+    }
+}
+
+void EventBroker::HandleOptions(httplib::Response& response) const
+{
+    Response adapter(response);
+    mCors.Apply(adapter);
+    adapter.AddHeader("Access-Control-Allow-Methods", "GET, OPTIONS");
+}
+
+bool EventBroker::TryReserveStream()
+{
+    std::size_t open = mOpenStreams.load();
+    do {
+        if (open >= kMaxEventStreams)
+            return false;
+    } while (!mOpenStreams.compare_exchange_weak(open, open + 1));
+    return true;
+}
+
+void EventBroker::ReleaseStream()
+{
+    mOpenStreams.fetch_sub(1);
+}
+
+void EventBroker::Open()
+{
+    std::lock_guard lock(mChannelsMutex);
+    mClosed = false;
+    for (auto& [path, channel] : mChannels)
+        channel->SetClosed(false);
+}
+
+void EventBroker::Close()
+{
+    std::lock_guard lock(mChannelsMutex);
+    mClosed = true;
+    for (auto& [path, channel] : mChannels)
+        channel->SetClosed(true);
+}
+
+}  // namespace Velmara::Companion

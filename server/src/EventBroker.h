@@ -1,0 +1,61 @@
+#pragma once
+
+#include "server/api/CompanionTypes.h"
+#include "server/src/CorsPolicy.h"
+#include "server/src/Request.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace Velmara::Companion {
+
+class EventChannel;
+class RouteTable;
+
+// Server-sent event channels. A channel and its GET and OPTIONS routes come into being with the
+// first publish on its path; a subscriber receives the newest block published after it
+// connected.
+class EventBroker {
+public:
+    explicit EventBroker(RouteTable& routes);
+    ~EventBroker();
+    EventBroker(const EventBroker&) = delete;
+    EventBroker& operator=(const EventBroker&) = delete;
+
+    Result PublishEvent(const char* path, const char* event, const char* payload);
+    Result PublishComment(const char* path, const char* event, const char* comment);
+
+    // Streams may be opened while the broker is open; closing ends every open stream.
+    void Open();
+    void Close();
+
+private:
+    template <typename BuildBlock>
+    Result Publish(const char* path, BuildBlock buildBlock);
+    Result Send(const char* path, std::string block);
+    Result CreateChannel(const std::string& path, EventChannel*& channel);
+    void HandleStream(EventChannel& channel, const httplib::Request& request,
+                      httplib::Response& response);
+    void HandleOptions(httplib::Response& response) const;
+    bool TryReserveStream();
+    void ReleaseStream();
+
+    std::atomic<std::uint32_t> mEventNumber{0};
+    RouteTable& mRoutes;
+    std::mutex mChannelsMutex;
+    std::map<std::string, std::unique_ptr<EventChannel>> mChannels;
+    bool mClosed = true;
+    CorsPolicy mCors;
+    std::atomic<std::size_t> mOpenStreams{0};
+};
+
+}  // namespace Velmara::Companion

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace httplib {
+struct Request;
+}
+
+namespace Velmara::Companion {
+
+class CorsPolicy;
+class Url;
+
+// Refuses requests that did not come through the bound loopback address, that come from a web
+// origin which is not allowed, or that carry a body which is not JSON.
+class RequestGuard {
+public:
+    struct Refusal {
+        int status;
+        const char* reason;
+    };
+
+    // The host of the server's URL is accepted in the Host header beside the loopback names.
+    RequestGuard(const CorsPolicy& cors, const Url& url) : mCors(cors), mUrl(url) {}
+
+    std::optional<Refusal> Check(const httplib::Request& request, int boundPort) const;
+
+private:
+    bool IsAllowedHost(const std::string& hostHeader, int boundPort) const;
+
+    const CorsPolicy& mCors;
+    const Url& mUrl;
+};
+
+}  // namespace Velmara::Companion

@@ -1,0 +1,362 @@
+#include "server/src/Server.h"
+
+#include "server/api/IService.h"
+#include "server/common/Exception.h"
+#include "server/src/ConnectionStream.h"
+#include "server/src/Response.h"
+
+#include <chrono>
+#include <new>
+#include <optional>
+
+namespace Velmara::Companion {
+namespace {
+
+constexpr const char* kCategory = "Server";
+constexpr const char* kAnyPath = R"([\s\S]*)";
+// Upper bound for the listener to report that it accepts connections.
+constexpr std::chrono::seconds kListenStartTimeout{5};
+
+std::optional<HttpMethod> MethodKind(const std::string& method)
+{
+    if (method == "GET" || method == "HEAD")
+        return HttpMethod::Get;
+    if (method == "PUT")
+        return HttpMethod::Put;
+    if (method == "POST")
+        return HttpMethod::Post;
+    if (method == "DELETE")
+        return HttpMethod::Delete;
+    if (method == "OPTIONS")
+        return HttpMethod::Options;
+    if (method == "PATCH")
+        return HttpMethod::Patch;
+    return std::nullopt;
+}
+
+std::optional<HttpMethod> RouteKind(std::int32_t value)
+{
+    switch (static_cast<HttpMethod>(value)) {
+    case HttpMethod::Get:
+    case HttpMethod::Put:
+    case HttpMethod::Post:
+    case HttpMethod::Delete:
+    case HttpMethod::Options:
+    case HttpMethod::Patch:
+        return static_cast<HttpMethod>(value);
+    }
+    return std::nullopt;
+}
+
+bool IsUsablePort(std::int32_t port)
+{
+    return port > 0 && port <= 65535;
+}
+
+void Answer(httplib::Response& response, int status, const char* reason)
+{
+    response.status = status;
+    response.reason = reason != nullptr ? reason : "";
+}
+
+}  // namespace
+
+Server::Server(ILogger* logger)
+    : mCors(LogSink(logger)), mEvents(mRoutes), mGuard(mCors, mUrl), mLog(logger)
+{
+    InstallDispatch();
+}
+
+Server::~Server()
+{
+    try {
+        if (mHttp.is_running()) {
+            mEvents.Close();
+            mHttp.stop();
+        }
+    } catch (...) {
+        // Stopping is best effort here; the listener is joined below in any case.
+    }
+    if (mListener.joinable()) {
+        if (mListener.get_id() == std::this_thread::get_id())
+            mListener.detach();  // destroyed from its own thread: joining would never return
+        else
+            mListener.join();
+    }
+}
+
+Result Server::Configure(const char* url, const char* origins)
+{
+    try {
+        mUrl = Url(url != nullptr ? url : "");
+    } catch (const InvalidArgument& error) {
+        mLog.Write(LogSink::Severity::Error, kCategory, "Invalid origin. ", error.Message());
+        return Result::InvalidArgument;
+    }
+    return mCors.SetOrigins(origins);
+}
+
+void Server::InstallDispatch()
+{
+    const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
+        Dispatch(request, response);
+    };
+    mHttp.Get(kAnyPath, dispatch);
+    mHttp.Put(kAnyPath, dispatch);
+    mHttp.Post(kAnyPath, dispatch);
+    mHttp.Delete(kAnyPath, dispatch);
+    mHttp.Options(kAnyPath, dispatch);
+    mHttp.Patch(kAnyPath, dispatch);
+}
+
+std::int32_t Server::Start(std::int32_t port, bool fallbackToAnyPort)
+{
+    try {
+        if (mHttp.is_running()) {
+            mLog.Write(LogSink::Severity::Error, kCategory,
+                       "Cannot start server: it is already running.");
+            return mPort;
+        }
+        JoinFinishedListener();
+        if (mPort == 0)
+            Bind(port, fallbackToAnyPort);
+        if (mPort == 0)
+            return 0;
+        mEvents.Open();
+        mListenerDone = false;
+        mListener = std::thread([this] { Listen(); });
+        if (!WaitUntilListening()) {
+            mPort = 0;
+            mLog.Write(LogSink::Severity::Critical, kCategory,
+                       "Exception thrown from server implementation (start).");
+            return 0;
+        }
+        mLog.Write(LogSink::Severity::Info, kCategory, "Server is starting.");
+        return mPort;
+    } catch (...) {
+        mPort = 0;
+        mLog.Write(LogSink::Severity::Critical, kCategory,
+                   "Exception thrown from server implementation (start).");
+        return 0;
+    }
+}
+
+void Server::Listen()
+{
+    try {
+        mHttp.listen_after_bind();
+    } catch (...) {
+        mPort = 0;
+        mLog.Write(LogSink::Severity::Critical, kCategory,
+                   "Exception thrown from server implementation (start listening).");
+    }
+    mListenerDone = true;
+}
+
+// The HTTP library offers no notification that its accept loop runs: poll its flag, bounded.
+bool Server::WaitUntilListening()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kListenStartTimeout;
+    while (!mHttp.is_running()) {
+        if (mListenerDone || std::chrono::steady_clock::now() >= deadline) {
+            mHttp.stop();
+            JoinFinishedListener();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void Server::JoinFinishedListener()
+{
+    if (mListener.joinable() && mListenerDone)
+        mListener.join();
+}
+
+void Server::Bind(std::int32_t port, bool fallbackToAnyPort)
+{
+    if (mHttp.is_running()) {
+        mLog.Write(LogSink::Severity::Error, kCategory, "Cannot bind to port: server is running.");
+        return;
+    }
+    try {
+        if (port == -1)
+            port = mUrl.Port();
+        const std::string host = mUrl.Host();
+        std::int32_t bound = 0;
+        if (port != 0 && IsUsablePort(port) && mHttp.bind_to_port(host, port))
+            bound = port;
+        else if (port == 0 || fallbackToAnyPort)
+            bound = std::max(mHttp.bind_to_any_port(host), 0);
+        mLog.Write(LogSink::Severity::Info, kCategory, "Server bound to port ", bound, ".");
+        mPort = bound;
+    } catch (...) {
+        mPort = 0;
+        mLog.Write(LogSink::Severity::Critical, kCategory,
+                   "Exception thrown from server implementation (bind to port).");
+    }
+}
+
+std::int32_t Server::Stop()
+{
+    try {
+        mPort = 0;
+        if (!mHttp.is_running()) {
+            mLog.Write(LogSink::Severity::Info, kCategory,
+                       "Nothing to stop: server is not running.");
+            return ToCode(Result::NoEffect);
+        }
+        mEvents.Close();
+        mHttp.stop();
+        if (mListener.joinable()) {
+            if (mListener.get_id() == std::this_thread::get_id()) {
+                mLog.Write(LogSink::Severity::Critical, kCategory,
+                           "Exception thrown from server implementation (stop).");
+                return ToCode(Result::Failed);
+            }
+            mListener.join();
+        }
+        mLog.Write(LogSink::Severity::Info, kCategory, "Server stopped.");
+        return ToCode(Result::Ok);
+    } catch (...) {
+        mLog.Write(LogSink::Severity::Critical, kCategory,
+                   "Exception thrown from server implementation (stop).");
+        return ToCode(Result::Failed);
+    }
+}
+
+bool Server::IsRunning()
+{
+    return mHttp.is_running();
+}
+
+std::int32_t Server::GetPort()
+{
+    return mPort;
+}
+
+Result Server::ForEachServant(IService* service,
+                              const std::function<void(IServant&, HttpMethod)>& action)
+{
+    try {
+        const std::int32_t count = service->GetServantCount();
+        for (std::uint32_t index = 0; count > 0 && index < static_cast<std::uint32_t>(count);
+             ++index) {
+            IServant* servant = service->GetServant(index);
+            if (servant == nullptr || servant->GetPath() == nullptr ||
+                servant->GetHandler() == nullptr)
+                return Result::UnexpectedException;
+            const std::optional<HttpMethod> method = RouteKind(servant->GetMethod());
+            if (!method)
+                return Result::Unsupported;
+            action(*servant, *method);
+        }
+        return Result::Ok;
+    } catch (...) {
+        return Result::UnexpectedException;
+    }
+}
+
+std::int32_t Server::Plug(IService* service)
+{
+    try {
+        const char* name = service != nullptr ? service->GetName() : nullptr;
+        if (name == nullptr)
+            return ToCode(Result::UnexpectedException);
+        if (!mServices.emplace(name, service).second)
+            return ToCode(Result::NoEffect);
+    } catch (...) {
+        return ToCode(Result::UnexpectedException);
+    }
+    return ToCode(ForEachServant(service, [&](IServant& servant, HttpMethod method) {
+        const RouteHandler handler = servant.GetHandler();
+        mRoutes.Add(
+            method, RoutePattern::FromServant(servant.GetPath()),
+            [this, service, handler](const httplib::Request& request,
+                                     httplib::Response& response, const PathParams& params) {
+                ServeServant(service, handler, request, response, params);
+            },
+            service);
+    }));
+}
+
+std::int32_t Server::Unplug(IService* service)
+{
+    IService* plugged = nullptr;
+    try {
+        const char* name = service != nullptr ? service->GetName() : nullptr;
+        const auto found = name != nullptr ? mServices.find(name) : mServices.end();
+        if (found == mServices.end())
+            return ToCode(Result::NoEffect);
+        plugged = found->second;
+        mServices.erase(found);
+    } catch (...) {
+        return ToCode(Result::UnexpectedException);
+    }
+    return ToCode(ForEachServant(plugged, [&](IServant& servant, HttpMethod method) {
+        mRoutes.Retire(method, servant.GetPath(), plugged,
+                       [this](const httplib::Request&, httplib::Response& response,
+                              const PathParams&) { AnswerUnplugged(response); });
+    }));
+}
+
+std::int32_t Server::UnplugAll()
+{
+    while (!mServices.empty()) {
+        const std::int32_t result = Unplug(mServices.begin()->second);
+        if (result != ToCode(Result::Ok))
+            return result;
+    }
+    return ToCode(Result::Ok);
+}
+
+std::int32_t Server::PublishEvent(const char* path, const char* event, const char* payload)
+{
+    return ToCode(mEvents.PublishEvent(path, event, payload));
+}
+
+std::int32_t Server::PublishComment(const char* path, const char* event, const char* comment)
+{
+    return ToCode(mEvents.PublishComment(path, event, comment));
+}
+
+void Server::Dispatch(const httplib::Request& request, httplib::Response& response)
+{
+    try {
+        if (const auto refusal = mGuard.Check(request, mPort)) {
+            Answer(response, refusal->status, refusal->reason);
+        } else if (const std::optional<HttpMethod> method = MethodKind(request.method); !method) {
+            Answer(response, 400, nullptr);
+        } else if (const auto found = mRoutes.Find(*method, request.path)) {
+            found->action(request, response, found->params);
+        } else {
+            Answer(response, 404, nullptr);
+        }
+    } catch (...) {
+        response.headers.clear();
+        response.body.clear();
+        Answer(response, 500, nullptr);
+    }
+    if (ConnectionStream* stream = ConnectionStream::Current())
+        stream->SetReason(response.reason);
+}
+
+void Server::ServeServant(IService* service, RouteHandler handler,
+                          const httplib::Request& request, httplib::Response& response,
+                          const PathParams& params) const
+{
+    Response responseAdapter(response);
+    Request requestAdapter(request, params);
+    mCors.Apply(responseAdapter);
+    handler(service, &requestAdapter, &responseAdapter);
+}
+
+void Server::AnswerUnplugged(httplib::Response& response) const
+{
+    Response adapter(response);
+    mCors.Apply(adapter);
+    adapter.SetStatus(404, nullptr);
+}
+
+}  // namespace Velmara::Companion

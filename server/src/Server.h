@@ -1,0 +1,72 @@
+#pragma once
+
+#include "server/api/CompanionTypes.h"
+#include "server/api/IServer.h"
+#include "server/api/IService.h"
+#include "server/common/Url.h"
+#include "server/src/CorsPolicy.h"
+#include "server/src/EventBroker.h"
+#include "server/src/HttpEngine.h"
+#include "server/src/LogSink.h"
+#include "server/src/RequestGuard.h"
+#include "server/src/RouteTable.h"
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <thread>
+
+class ILogger;
+
+namespace Velmara::Companion {
+
+// The HTTP server behind IServer: binds the URL's host, serves on one listener thread and the
+// HTTP library's workers, and routes requests to the plugged services and the event channels.
+class Server final : public IServer {
+public:
+    explicit Server(ILogger* logger);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Parses the URL and applies the CORS origin list (may be null).
+    Result Configure(const char* url, const char* origins);
+
+    std::int32_t Start(std::int32_t port, bool fallbackToAnyPort) override;
+    std::int32_t Stop() override;
+    bool IsRunning() override;
+    std::int32_t Plug(IService* service) override;
+    std::int32_t Unplug(IService* service) override;
+    std::int32_t UnplugAll() override;
+    std::int32_t GetPort() override;
+    std::int32_t PublishEvent(const char* path, const char* event, const char* payload) override;
+    std::int32_t PublishComment(const char* path, const char* event,
+                                const char* comment) override;
+
+private:
+    void Bind(std::int32_t port, bool fallbackToAnyPort);
+    void Listen();
+    bool WaitUntilListening();
+    void JoinFinishedListener();
+    void InstallDispatch();
+    void Dispatch(const httplib::Request& request, httplib::Response& response);
+    Result ForEachServant(IService* service,
+                          const std::function<void(IServant&, HttpMethod)>& action);
+    void ServeServant(IService* service, RouteHandler handler, const httplib::Request& request,
+                      httplib::Response& response, const PathParams& params) const;
+    void AnswerUnplugged(httplib::Response& response) const;
+
+    Url mUrl;
+    HttpEngine mHttp;
+    CorsPolicy mCors;
+    RouteTable mRoutes;
+    EventBroker mEvents;
+    RequestGuard mGuard;
+    std::thread mListener;
+    std::atomic<bool> mListenerDone{false};
+    std::map<std::string, IService*> mServices;
+    LogSink mLog;
+    std::atomic<std::int32_t> mPort{0};
+};
+
+}  // namespace Velmara::Companion

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Velmara::Companion::Testing {
+
+// A socket listening on a free loopback port, to make that port busy.
+class ListeningSocket {
+public:
+    ListeningSocket()
+    {
+        mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(mSocket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::listen(mSocket, 1) == 0 &&
+            ::getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            mPort = ntohs(address.sin_port);
+    }
+    ~ListeningSocket() { ::close(mSocket); }
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+    int Port() const { return mPort; }
+
+private:
+    int mSocket = -1;
+    int mPort = 0;
+};
+
+}  // namespace Velmara::Companion::Testing
