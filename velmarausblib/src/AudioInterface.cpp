@@ -55,9 +55,9 @@ std::uint8_t Low(std::uint16_t word)
 
 }  // namespace
 
-AudioInterface::AudioInterface(const InterfaceDescriptor& descriptor, DeviceContext* context,
+AudioInterface::AudioInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
                                std::shared_ptr<PollClock> clock)
-    : ICommunicationInterface(descriptor, context), mClock(std::move(clock))
+    : ICommunicationInterface(descriptor, std::move(context)), mClock(std::move(clock))
 {
 }
 

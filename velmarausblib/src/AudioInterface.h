@@ -77,7 +77,7 @@ public:
     static constexpr std::uint8_t RequestTypeClass = 1;
     static constexpr std::uint8_t RequestTypeVendor = 2;
 
-    AudioInterface(const InterfaceDescriptor& descriptor, DeviceContext* context,
+    AudioInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
                    std::shared_ptr<PollClock> clock = std::make_shared<SteadyPollClock>());
     ~AudioInterface() override;
 

@@ -4,7 +4,7 @@
 
 namespace Velmara::USB {
 
-std::shared_ptr<AudioInterface> CreateAudioInterface(const InterfaceDescriptor&, DeviceContext*)
+std::shared_ptr<AudioInterface> CreateAudioInterface(const InterfaceDescriptor&, std::shared_ptr<DeviceContext>)
 {
     return nullptr;
 }

@@ -12,10 +12,10 @@ constexpr unsigned int DrainTimeoutMs = 1;
 constexpr int MaxDrainReads = 256;
 }  // namespace
 
-BulkInterface::BulkInterface(const InterfaceDescriptor& descriptor, DeviceContext* context,
+BulkInterface::BulkInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
                              std::uint8_t readEndpoint, std::uint8_t writeEndpoint, std::uint32_t timeoutMs,
                              std::uint32_t maxTransferSize)
-    : ICommunicationInterface(descriptor, context),
+    : ICommunicationInterface(descriptor, std::move(context)),
       mReadEndpoint(readEndpoint),
       mWriteEndpoint(writeEndpoint),
       mTimeoutMs(timeoutMs),

@@ -2,8 +2,9 @@
 
 namespace Velmara::USB {
 
-ICommunicationInterface::ICommunicationInterface(const InterfaceDescriptor& descriptor, DeviceContext* context)
-    : mDescriptor(descriptor), mContext(context)
+ICommunicationInterface::ICommunicationInterface(const InterfaceDescriptor& descriptor,
+                                                 std::shared_ptr<DeviceContext> context)
+    : mDescriptor(descriptor), mContext(std::move(context))
 {
 }
 

@@ -13,7 +13,8 @@ namespace Velmara::USB {
 // interfaces.
 class ICommunicationInterface {
 public:
-    ICommunicationInterface(const InterfaceDescriptor& descriptor, DeviceContext* context);
+    // The context is shared with the unit's other interfaces and outlives every holder.
+    ICommunicationInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context);
     virtual ~ICommunicationInterface();
 
     virtual DeviceStatus Open(const OpenParameters& parameters) = 0;
@@ -27,14 +28,14 @@ public:
 
     IUsbGenericIface* GetGenericInterface() const { return mGeneric.get(); }
     const InterfaceDescriptor& GetInterfaceDescriptor() const { return mDescriptor; }
-    DeviceContext* GetContext() const { return mContext; }
+    DeviceContext* GetContext() const { return mContext.get(); }
 
 protected:
     void SetGenericInterface(std::unique_ptr<IUsbGenericIface> generic);
 
 private:
     InterfaceDescriptor mDescriptor;
-    DeviceContext* mContext;
+    std::shared_ptr<DeviceContext> mContext;
     std::unique_ptr<IUsbGenericIface> mGeneric;
 };
 

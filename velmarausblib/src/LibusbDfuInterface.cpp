@@ -8,9 +8,9 @@
 
 namespace Velmara::USB {
 
-LibusbDfuInterface::LibusbDfuInterface(const InterfaceDescriptor& descriptor, DeviceContext* context,
+LibusbDfuInterface::LibusbDfuInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
                                        std::shared_ptr<PollClock> clock)
-    : DfuInterface(descriptor, context), mClock(std::move(clock))
+    : DfuInterface(descriptor, std::move(context)), mClock(std::move(clock))
 {
 }
 

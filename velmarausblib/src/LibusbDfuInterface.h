@@ -12,7 +12,7 @@ class LibusbInterface;
 // DFU spoken over libusb with the engine of LibusbInterface.
 class LibusbDfuInterface : public DfuInterface {
 public:
-    LibusbDfuInterface(const InterfaceDescriptor& descriptor, DeviceContext* context,
+    LibusbDfuInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
                        std::shared_ptr<PollClock> clock = std::make_shared<SteadyPollClock>());
     ~LibusbDfuInterface() override;
 
