@@ -15,15 +15,32 @@ using LogTest::TempFolder;
 
 using Categories = std::map<std::string, ELogLevel, std::less<>>;
 
-class LineFormConfig : public ::testing::Test {
+// HOME points at a temporary folder that holds a Desktop folder.
+class LineFormConfig : public LogTest::LogFixture {
 protected:
+    void SetUp() override
+    {
+        LogFixture::SetUp();
+        std::filesystem::create_directory(mHome.Path() / "Desktop");
+    }
+
+    std::string Desktop() const { return mHome / "Desktop"; }
+
     Settings Read(const std::string& content, const std::string& name = "log.conf")
     {
         return ReadConfig(mFolder.Write(name, content));
     }
 
-    TempFolder mFolder;
 };
+
+TEST_F(LineFormConfig, BareOutputFileGoesToTheDesktop)
+{
+    const Settings settings = Read("OutputFile log.txt\nusb debug\ngui warning\n");
+    EXPECT_EQ(settings.outputFile, Desktop() + "/log.txt");
+    EXPECT_TRUE(settings.extendedFileName);
+    EXPECT_THAT(settings.categories, UnorderedElementsAre(Pair("usb", ELogLevel::debug),
+                                                          Pair("gui", ELogLevel::warning)));
+}
 
 TEST_F(LineFormConfig, ReadsOptionsAndCategories)
 {
@@ -141,19 +158,45 @@ TEST_F(LineFormConfig, VerboseReadPrintsTheRecognisedSettings)
               "## WARNING : this line is ignored as not well-formed bad line here\n");
 }
 
-TEST(PathVariables, ExpandsTheFirstKnownVariableOnly)
+struct VariableCase {
+    const char* name;
+    const char* outputFile;
+    const char* homeRelative;  // expected, below the home folder; nullptr: left unchanged
+};
+
+class PathVariables : public LineFormConfig, public ::testing::WithParamInterface<VariableCase> {};
+
+TEST_P(PathVariables, AreExpandedInTheOutputFile)
 {
-    std::string text = "${CONF_DIR}/logs/${CONF_DIR}.log";
-    EXPECT_TRUE(ExpandPathVariables(text, "/etc/app"));
-    EXPECT_EQ(text, "/etc/app/logs/${CONF_DIR}.log");
+    const VariableCase& c = GetParam();
+    const std::string config = mHome.Write("conf/log.conf", std::string("OutputFile ") +
+                                                                c.outputFile + "\n");
+    const std::string expected =
+        c.homeRelative ? mHome.Path().string() + c.homeRelative : c.outputFile;
+    EXPECT_EQ(ReadConfig(config).outputFile, expected);
+}
 
-    std::string unknown = "${NOPE}/a.log";
-    EXPECT_FALSE(ExpandPathVariables(unknown, "/etc/app"));
-    EXPECT_EQ(unknown, "${NOPE}/a.log");
+INSTANTIATE_TEST_SUITE_P(
+    Variables, PathVariables,
+    ::testing::Values(VariableCase{"Conf", "${CONF_DIR}/logs/app.log", "/conf/logs/app.log"},
+                      VariableCase{"Desktop", "${DESKTOP_DIR}/a.log", "/Desktop/a.log"},
+                      VariableCase{"DownloadsFallsBackToHome", "${DOWNLOADS_DIR}/a.log", "/a.log"},
+                      VariableCase{"User", "${USER_DIR}/x/a.log", "/x/a.log"},
+                      VariableCase{"OnlyTheFirst", "${USER_DIR}/${USER_DIR}.log",
+                                   "/${USER_DIR}.log"},
+                      VariableCase{"VariableAlone", "${USER_DIR}", ""},
+                      VariableCase{"Unknown", "${NOPE}/a.log", nullptr},
+                      VariableCase{"Unclosed", "${CONF_DIR/a.log", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-    std::string unclosed = "${CONF_DIR/a.log";
-    EXPECT_TRUE(ExpandPathVariables(unclosed, "/etc/app"));
-    EXPECT_EQ(unclosed, "${CONF_DIR/a.log");
+TEST(ExpandPathVariables, ReportsUnknownVariables)
+{
+    std::string text = "${NOPE}/a.log";
+    EXPECT_FALSE(ExpandPathVariables(text, "/etc"));
+    EXPECT_EQ(text, "${NOPE}/a.log");
+    text = "${CONF_DIR}/a.log";
+    EXPECT_TRUE(ExpandPathVariables(text, "/etc"));
+    EXPECT_EQ(text, "/etc/a.log");
 }
 
 class TomlConfig : public LineFormConfig {};
@@ -195,7 +238,7 @@ TEST_F(TomlConfig, OddValueTypes)
 {
     const Settings settings = Read(
         "[logging]\n"
-        "output_file = 5\n"
+        "output_file = \"app.log\"\n"
         "log_rotate = 2.5\n"
         "extended_filename = \"no\"\n"
         "log_output_colors = 0\n"
@@ -203,6 +246,7 @@ TEST_F(TomlConfig, OddValueTypes)
         "[categories]\n"
         "usb = \"error\"\n",
         "log.TOML");
+    EXPECT_EQ(settings.outputFile, Desktop() + "/app.log");
     EXPECT_EQ(settings.rotateCount, 0);
     EXPECT_FALSE(settings.extendedFileName);
     EXPECT_FALSE(settings.outputColors);

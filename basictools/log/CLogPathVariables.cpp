@@ -1,6 +1,32 @@
 #include "basictools/log/CLogConfig.h"
 
+#include "basictools/system/PathTools.h"
+
+#include <utility>
+
 namespace Velmara::CLogConfig {
+
+namespace {
+
+bool ValueOf(const std::string& variable, const std::string& configFolder, std::string& value)
+{
+    static const std::pair<const char*, int> knownFolders[] = {
+        {"${DESKTOP_DIR}", PathTools::kDesktop},
+        {"${DOWNLOADS_DIR}", PathTools::kDownloads},
+        {"${USER_DIR}", PathTools::kProfile},
+    };
+    if (variable == "${CONF_DIR}") {
+        value = configFolder;
+        return true;
+    }
+    for (const auto& [name, index] : knownFolders) {
+        if (variable == name)
+            return PathTools::GetKnownFolderPath(index, value);
+    }
+    return false;
+}
+
+}  // namespace
 
 bool ExpandPathVariables(std::string& text, const std::string& configFolder)
 {
@@ -12,9 +38,7 @@ bool ExpandPathVariables(std::string& text, const std::string& configFolder)
         return true;
     const std::string variable = text.substr(start, end - start + 1);
     std::string value;
-    if (variable == "${CONF_DIR}")
-        value = configFolder;
-    else
+    if (!ValueOf(variable, configFolder, value))
         return false;
     text.replace(start, variable.size(), value);
     return true;
@@ -22,10 +46,14 @@ bool ExpandPathVariables(std::string& text, const std::string& configFolder)
 
 std::string ResolveOutputFile(std::string value, const std::string& configPath)
 {
-    const std::size_t separator = configPath.find_last_of('/');
-    const std::string folder = separator == std::string::npos ? "" : configPath.substr(0, separator);
-    (void)ExpandPathVariables(value, folder);
-    return value;
+    (void)ExpandPathVariables(value, PathTools::GetParentFolder(configPath));
+    if (value.find_first_of("/\\") != std::string::npos)
+        return value;
+    // A bare name goes to the Desktop; without a Desktop it stays as it is.
+    std::string desktop;
+    if (!PathTools::GetKnownFolderPathFromId(PathTools::KnownFolderId::Desktop, desktop))
+        return value;
+    return desktop + "/" + value;
 }
 
 }  // namespace Velmara::CLogConfig

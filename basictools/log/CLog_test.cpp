@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "OutputFile /proc/no/such/folder/a.log\nusb debug\n", "usb", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CLogTest, UserFileIsMergedOverTheMainFile)
+{
+    mFolder.Write("loguser.conf", "LogInRelease 1\nusb debug\n");
+    CLog& log = InitWith("usb error\ngui info\n");
+    EXPECT_TRUE(log.IsEnabled("usb", ELogLevel::debug));
+    EXPECT_FALSE(log.IsEnabled("gui", ELogLevel::debug));
+    EXPECT_TRUE(log.IsEnabled("gui", ELogLevel::info));
+}
+
 TEST_F(CLogTest, MissingConfigurationIsReportedAndOutputsAreStillSetUp)
 {
     CLog& log = *CLog::GetInstance();
@@ -400,6 +409,27 @@ TEST_F(CLogTest, RemovedOutputIsNeverCalledFromOtherThreads)
     writer.request_stop();
     writer.join();
     (void)::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(output.calledAfterRemoval.load());
+}
+
+TEST_F(CLogTest, AsynchronousLoggingReachesTheOutputsThroughTheWorker)
+{
+    CLog& log = InitWith("LogInRelease 1\nAsyncLogging 1\nasync_category info\n");
+    GuardedOutput output;
+    log.SetCustomOutput(&output);
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < 3; ++i)
+        LOG_INFO("async_category", "queued ", i);
+    {
+        std::unique_lock<std::mutex> lock(output.mutex);
+        output.called.wait(lock, [&] { return output.calls == 3; });
+    }
+    (void)::testing::internal::GetCapturedStdout();
+    log.SetCustomOutput(nullptr);
+    output.removed.store(true);
+    LOG_INFO("async_category", "after removal");
+    log.Flush();
+    InitWith("LogInRelease 1\n");  // back to synchronous loggers for the tests that follow
     EXPECT_FALSE(output.calledAfterRemoval.load());
 }
 
