@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct UrlCase {
     std::string host;
     int port;
 };
+
+void PrintTo(const UrlCase& entry, std::ostream* out)
+{
+    *out << entry.text;
+}
 
 class UrlParsing : public testing::TestWithParam<UrlCase> {};
 
@@ -60,6 +67,11 @@ struct PortCase {
     int port;
 };
 
+void PrintTo(const PortCase& entry, std::ostream* out)
+{
+    *out << entry.text;
+}
+
 class PortParsing : public testing::TestWithParam<PortCase> {};
 
 TEST_P(PortParsing, AcceptsOneToMaxPort)
@@ -82,6 +94,11 @@ struct PathCase {
     bool hasParameters;
     std::vector<std::size_t> segmentStarts;
 };
+
+void PrintTo(const PathCase& entry, std::ostream* out)
+{
+    *out << entry.text;
+}
 
 class PathParsing : public testing::TestWithParam<PathCase> {};
 

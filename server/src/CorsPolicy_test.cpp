@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,11 @@ struct OriginsCase {
     std::vector<std::string> headerValues;
     std::string logged;
 };
+
+void PrintTo(const OriginsCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
 
 class CorsOrigins : public testing::TestWithParam<OriginsCase> {};
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 
@@ -153,6 +155,11 @@ struct StatusCase {
     bool corsHeaders;
 };
 
+void PrintTo(const StatusCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
 class ServerStatusTest : public ServerFixture, public testing::WithParamInterface<StatusCase> { };
 
 TEST_P(ServerStatusTest, AnswersWithStatusLine)
@@ -238,6 +245,11 @@ struct GuardCase {
     const char* contentType;
     int status;
 };
+
+void PrintTo(const GuardCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
 
 class ServerGuardTest : public ServerFixture, public testing::WithParamInterface<GuardCase> { };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "httpapi/src/framework/Converter.h"
+
+namespace Velmara::HttpWeld {
+
+// Comma-separated texts as JSON arrays of strings; maps of them as objects of arrays.
+class CsvToJsonArray final : public Converter {
+public:
+    nlohmann::json ToJson(const WeldApi::ResourceValue* value) const override;
+    // Throws the JSON library's type error for an array element that is not a string.
+    WeldApi::ResourceValue FromJson(const nlohmann::json& json) const override;
+};
+
+}  // namespace Velmara::HttpWeld
