@@ -19,6 +19,9 @@ std::chrono::microseconds Duration(time_t seconds, time_t microseconds)
 HttpEngine::HttpEngine()
 {
     new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // A response goes out as head and body in two writes: without this the body waits for the
+    // client's delayed acknowledgement.
+    set_tcp_nodelay(true);
 }
 
 bool HttpEngine::process_and_close_socket(socket_t sock)
