@@ -1,6 +1,7 @@
 #include "basictools/stlutils/stlutils.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/stlutils/LogCapture.h"
 #include "basictools/system/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,8 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using Pieces = std::vector<std::string>;
 
@@ -164,6 +167,16 @@ TEST(StlutilsNaturalLessTest, ComparesDigitRunsByValueAndLettersWithoutCase)
     }
 }
 
+TEST(StlutilsNaturalLessTest, RunBeyondSixtyFourBitsIsLogged)
+{
+    Velmara::LogTest::LogCapture log("common");
+    EXPECT_TRUE(stlutils::natural_less("v1", "v123456789012345678901234"));
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("common"));
+    EXPECT_THAT(lines[0], EndsWith(" Conversion from string to Long Long Int reached out of range.\n"));
+}
+
 TEST(StlutilsNaturalLessTest, SortsAsAUserExpects)
 {
     Pieces names = {"Track 10", "track 9", "Track 1", "bass", "Track 100"};
@@ -261,9 +274,13 @@ TEST(StlutilsForEachLineTest, CallsOncePerLineWithoutLineBreaks)
 TEST(StlutilsForEachLineTest, MissingFileCallsNothing)
 {
     Velmara::Testing::TempFolder folder;
+    Velmara::LogTest::LogCapture log("internal");
     bool called = false;
-    stlutils::for_each_line((folder / "missing.txt"), [&](const std::string&) { called = true; });
+    const std::string path = folder / "missing.txt";
+    stlutils::for_each_line(path, [&](const std::string&) { called = true; });
     EXPECT_FALSE(called);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], EndsWith(" Unable to open file: " + path + "\n"));
 }
 
 }  // namespace

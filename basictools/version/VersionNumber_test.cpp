@@ -1,5 +1,8 @@
 #include "basictools/version/VersionNumber.h"
 
+#include "basictools/stlutils/LogCapture.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,6 +28,33 @@ TEST(VersionNumberTest, ReadsThreeNumbers)
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Numbers(VersionNumber(text)), expected) << "'" << text << "'";
     EXPECT_EQ(Numbers(VersionNumber()), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST(VersionNumberTest, EmptyTextAndExtraNumbersAreNoticed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", " Empty version\n"},
+        {"0.90.1.B", " Version provided with more than 3 numbers. Be careful, comparison is only "
+                     "performed on the 3 first numbers\n"},
+        {"...", nullptr},
+        {"1.2.3", nullptr},
+    };
+    for (const auto& [text, notice] : cases) {
+        {
+            Velmara::LogTest::LogCapture log("common", "notice");
+            VersionNumber version(text);
+            const std::vector<std::string> lines = log.Lines();
+            if (!notice) {
+                EXPECT_TRUE(lines.empty()) << text;
+                continue;
+            }
+            ASSERT_EQ(lines.size(), 1u) << text;
+            EXPECT_THAT(lines[0], ::testing::EndsWith(notice));
+        }
+        Velmara::LogTest::LogCapture log("common", "warning");
+        VersionNumber version(text);
+        EXPECT_TRUE(log.Lines().empty()) << "logged above the notice level: " << text;
+    }
 }
 
 TEST(VersionNumberTest, LowerOrEqualComparesPartByPart)

@@ -19,12 +19,15 @@ std::chrono::microseconds Duration(time_t seconds, time_t microseconds)
 HttpEngine::HttpEngine()
 {
     new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // A response goes out as head and body in two writes: without this the body waits for the
+    // client's delayed acknowledgement.
+    set_tcp_nodelay(true);
 }
 
 bool HttpEngine::process_and_close_socket(socket_t sock)
 {
     bool served = false;
-    {
+    try {
         ConnectionStream stream(sock, Duration(read_timeout_sec_, read_timeout_usec_),
                                 Duration(write_timeout_sec_, write_timeout_usec_));
         const ConnectionStream::Scope scope(stream);
@@ -39,6 +42,9 @@ bool HttpEngine::process_and_close_socket(socket_t sock)
             if (!served || closed)
                 break;
         }
+    } catch (...) {
+        // The connection is dropped; the worker goes on serving others.
+        served = false;
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

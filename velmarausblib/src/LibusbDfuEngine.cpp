@@ -1,0 +1,356 @@
+#include "velmarausblib/src/LibusbInterface.h"
+
+#include "basictools/log/CLog.h"
+#include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace Velmara::USB {
+
+namespace {
+
+constexpr std::uint8_t DfuClass = 0xFE;
+constexpr std::uint8_t DfuSubClass = 1;
+constexpr std::uint8_t ClassOut = 0x21;
+constexpr std::uint8_t ClassIn = 0xA1;
+constexpr std::uint8_t RequestDnload = 1;
+constexpr std::uint8_t RequestUpload = 2;
+constexpr std::uint8_t RequestGetStatus = 3;
+constexpr std::uint8_t RequestEnterDfuMode = 0xF2;
+constexpr std::uint8_t RequestFinish = 0xF3;
+constexpr std::uint8_t RequestSelectImage = 0xF4;
+constexpr std::uint16_t UploadBlockSize = 64;
+constexpr std::size_t StatusReplySize = 6;
+constexpr std::size_t FunctionalDescriptorSize = 7;
+constexpr std::uint8_t DfuErrorState = 10;
+// A device that stays busy longer than this, in total, fails the transfer.
+constexpr std::chrono::milliseconds MaxBusyWait{60000};
+constexpr unsigned MaxBusyPolls = 10000;
+
+bool IsDfuInterface(const libusb_interface_descriptor& setting)
+{
+    return setting.bInterfaceClass == DfuClass && setting.bInterfaceSubClass == DfuSubClass;
+}
+
+DfuState FromDeviceState(std::uint8_t deviceState, DfuState current)
+{
+    switch (deviceState) {
+    case 0: return DfuState::Idle;
+    case 1: return DfuState::EnteringDfuMode;
+    case 4: return DfuState::Busy;
+    case 6:
+    case 7: return DfuState::Finished;
+    case 8: return DfuState::EnteringAppMode;
+    case 10: return DfuState::Failed;
+    case 2:
+    case 3:
+    case 5:
+    case 9: return DfuState::InProgress;
+    default: return current;
+    }
+}
+
+std::string HexBytes(const std::uint8_t* data, std::size_t length)
+{
+    std::ostringstream text;
+    text << std::hex << std::setfill('0');
+    for (std::size_t i = 0; data && i < length; ++i)
+        text << std::setw(2) << static_cast<int>(data[i]) << ' ';
+    return text.str();
+}
+
+}  // namespace
+
+DeviceStatus LibusbInterface::FindDfuInterface(int& interfaceIndex, bool& alreadyInDfuMode)
+{
+    libusb_device_descriptor device{};
+    ReadDeviceDescriptor(device);
+    libusb_config_descriptor* config = nullptr;
+    if (GetActiveConfigDescriptor(config) != DeviceStatus::Success || !config) {
+        interfaceIndex = 0;
+        return DeviceStatus::IoError;
+    }
+    DeviceStatus status = DeviceStatus::IoError;
+    for (int i = 0; i < config->bNumInterfaces; ++i) {
+        const libusb_interface& iface = config->interface[i];
+        if (iface.num_altsetting > 0 && IsDfuInterface(iface.altsetting[0])) {
+            interfaceIndex = i;
+            status = DeviceStatus::Success;
+            break;
+        }
+    }
+    alreadyInDfuMode = config->bNumInterfaces == 1 ||
+                       (config->bNumInterfaces == 2 && (device.idProduct == 0x0602 || device.idProduct == 0x0605));
+    CurrentLibusb()->libusb_free_config_descriptor(config);
+    return status;
+}
+
+DeviceStatus LibusbInterface::RequestDfuMode(int interfaceNumber)
+{
+    std::uint32_t transferred = 0;
+    return RawControlTransfer(ClassOut, RequestEnterDfuMode, 0, static_cast<std::uint16_t>(interfaceNumber), nullptr,
+                              0, transferred, DfuRequestTimeoutMs);
+}
+
+DeviceStatus LibusbInterface::SendFinishRequest()
+{
+    std::uint32_t transferred = 0;
+    return RawControlTransfer(ClassOut, RequestFinish, 0, 0, nullptr, 0, transferred, DfuRequestTimeoutMs);
+}
+
+DeviceStatus LibusbInterface::ReadFunctionalDescriptor(DfuFunctionalDescriptor& descriptor)
+{
+    libusb_device_descriptor device{};
+    const DeviceStatus read = ReadDeviceDescriptor(device);
+    if (read != DeviceStatus::Success)
+        return read;
+    for (std::uint8_t c = 0; c < device.bNumConfigurations; ++c) {
+        libusb_config_descriptor* config = nullptr;
+        const DeviceStatus status = GetConfigDescriptorByIndex(c, config);
+        if (status != DeviceStatus::Success)
+            return status;
+        if (!config)
+            continue;
+        const unsigned char* extra = nullptr;
+        int extraLength = 0;
+        for (int i = 0; i < config->bNumInterfaces && !extra; ++i)
+            for (int a = 0; a < config->interface[i].num_altsetting && !extra; ++a)
+                if (IsDfuInterface(config->interface[i].altsetting[a])) {
+                    extra = config->interface[i].altsetting[a].extra;
+                    extraLength = config->interface[i].altsetting[a].extra_length;
+                }
+        DeviceStatus result = DeviceStatus::GenericFailure;
+        bool found = extra != nullptr;
+        if (found && extraLength >= static_cast<int>(FunctionalDescriptorSize)) {
+            descriptor.bLength = extra[0];
+            descriptor.bDescriptorType = extra[1];
+            descriptor.bmAttributes = extra[2];
+            descriptor.wDetachTimeOut = static_cast<std::uint16_t>(extra[3] | (extra[4] << 8));
+            descriptor.wTransferSize = static_cast<std::uint16_t>(extra[5] | (extra[6] << 8));
+            result = DeviceStatus::Success;
+        }
+        CurrentLibusb()->libusb_free_config_descriptor(config);
+        if (found)
+            return result;
+    }
+    return DeviceStatus::GenericFailure;
+}
+
+DeviceStatus LibusbInterface::ReadDfuStatus(int interfaceNumber)
+{
+    std::uint32_t pollTimeoutMs = 0;
+    return ReadDfuStatus(interfaceNumber, pollTimeoutMs);
+}
+
+DeviceStatus LibusbInterface::ReadDfuStatus(int interfaceNumber, std::uint32_t& pollTimeoutMs)
+{
+    if (!Handle()) {
+        LOG_ERROR("usb", "DfuUpdateStatus: Failed to get libusb handle.");
+        return DeviceStatus::GenericFailure;
+    }
+    std::uint8_t reply[StatusReplySize] = {};
+    std::uint32_t transferred = 0;
+    const DeviceStatus status = RawControlTransfer(ClassIn, RequestGetStatus, 0,
+                                                   static_cast<std::uint16_t>(interfaceNumber), reply,
+                                                   StatusReplySize, transferred, DfuRequestTimeoutMs);
+    std::uint8_t deviceState = DfuErrorState;
+    pollTimeoutMs = 0;
+    if (status == DeviceStatus::Success && transferred == StatusReplySize) {
+        mLastStatus = reply[0];
+        pollTimeoutMs = reply[1] | (reply[2] << 8) | (reply[3] << 16);
+        deviceState = reply[4];
+    }
+    SetState(FromDeviceState(deviceState, static_cast<DfuState>(mState.load())));
+    LOG_DEBUG("usb", "state: ", DfuStateName(static_cast<DfuState>(mState.load())),
+              " transferred: ", mTransferred.load(), " status byte: ", static_cast<int>(mLastStatus.load()), "/",
+              mTotal.load());
+    return status;
+}
+
+void LibusbInterface::ReadStatusUntilNotBusy()
+{
+    std::chrono::milliseconds waited{0};
+    for (unsigned polls = 0;; ++polls) {
+        std::uint32_t pollTimeoutMs = 0;
+        ReadDfuStatus(0, pollTimeoutMs);
+        if (static_cast<DfuState>(mState.load()) != DfuState::Busy)
+            return;
+        const std::chrono::milliseconds pause{pollTimeoutMs};
+        if (Cancelled() || polls >= MaxBusyPolls || waited + pause > MaxBusyWait) {
+            LOG_ERROR("usb", "DfuDownload: the device stayed busy; the transfer is abandoned.");
+            SetState(DfuState::Failed);
+            return;
+        }
+        mClock->SleepFor(pause);
+        waited += pause;
+    }
+}
+
+DeviceStatus LibusbInterface::SendBlock(std::uint16_t blockNumber, std::uint16_t length, std::uint8_t* data)
+{
+    if (length == 0 && data)
+        return DeviceStatus::InvalidParameter;
+    if (CLog::GetInstance()->IsEnabled("usb", ELogLevel::debug))
+        LOG_DEBUG("usb", "DfuDownload: sending block ", blockNumber, " (size=", length, "), Data: ",
+                  HexBytes(data, length));
+    std::uint32_t transferred = 0;
+    return RawControlTransfer(ClassOut, RequestDnload, blockNumber, 0, data, length, transferred,
+                              DfuRequestTimeoutMs);
+}
+
+DeviceStatus LibusbInterface::Download(const std::string& path, std::uint16_t imageSelector)
+{
+    DfuFunctionalDescriptor functional;
+    if (ReadFunctionalDescriptor(functional) != DeviceStatus::Success || functional.wTransferSize == 0)
+        return DeviceStatus::NotAllowed;
+    const std::uint16_t blockSize = functional.wTransferSize;
+    mTransferBuffer.assign(blockSize, 0);
+    mCancelled = false;
+    mClock->Rearm();
+
+    SetState(DfuState::InProgress);
+    mTransferred = 0;
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fputs("Error: Failed to open input data file.\n", stderr);
+        return DeviceStatus::IoError;
+    }
+    if (!file.seekg(0, std::ios::end)) {
+        std::fputs("Error: Failed to discover input data file size.\n", stderr);
+        return DeviceStatus::IoError;
+    }
+    const std::streamoff fileSize = file.tellg();
+    if (fileSize < 0 || fileSize > 0xFFFFFFFE) {
+        std::fputs("Error: Failed to discover input data file size.\n", stderr);
+        return DeviceStatus::IoError;
+    }
+    const auto size = static_cast<std::uint32_t>(fileSize);
+    mTransferred = 0;
+    mTotal = size;
+    if (!file.seekg(0, std::ios::beg)) {
+        std::fputs("Error: Failed to input file pointer.\n", stderr);
+        return DeviceStatus::IoError;
+    }
+
+    const std::uint32_t fullBlocks = size / blockSize;
+    const std::uint32_t remainder = size % blockSize;
+    std::printf("... Downloading image (%s) to device. Number of blocks to send: %d, Total size: %d, Blocks size: "
+                "%d\n",
+                path.c_str(), static_cast<int>(fullBlocks + (remainder ? 1 : 0)), static_cast<int>(size),
+                static_cast<int>(blockSize));
+    std::fflush(stdout);
+
+    std::uint32_t transferred = 0;
+    RawControlTransfer(ClassOut, RequestSelectImage, imageSelector, 0, nullptr, 0, transferred, DfuRequestTimeoutMs);
+
+    bool failed = false;
+    auto sendFromFile = [&](std::uint32_t block, std::uint16_t length, const char* what) {
+        std::fill(mTransferBuffer.begin(), mTransferBuffer.end(), 0);
+        file.read(reinterpret_cast<char*>(mTransferBuffer.data()), length);
+        const DeviceStatus status = SendBlock(static_cast<std::uint16_t>(block), length, mTransferBuffer.data());
+        if (status != DeviceStatus::Success) {
+            LOG_ERROR("usb", "Failed to send block ", block, what, " (size=", length, "). Status: ",
+                      StatusName(status));
+            failed = true;
+        }
+        ReadStatusUntilNotBusy();
+        mTransferred += length;
+    };
+
+    auto stopped = [&] { return static_cast<DfuState>(mState.load()) == DfuState::Failed || Cancelled(); };
+    for (std::uint32_t block = 0; block < fullBlocks && !stopped(); ++block)
+        sendFromFile(block, blockSize, "");
+    std::uint32_t nextBlock = fullBlocks;
+    if (remainder != 0 && !stopped()) {
+        sendFromFile(fullBlocks, static_cast<std::uint16_t>(remainder), " (last block)");
+        nextBlock = fullBlocks + 1;
+    }
+
+    if (stopped()) {
+        SetState(DfuState::Failed);
+        std::fputs("... Download failed!\n", stdout);
+        return DeviceStatus::GenericFailure;
+    }
+
+    const DeviceStatus endStatus = SendBlock(static_cast<std::uint16_t>(nextBlock), 0, nullptr);
+    if (endStatus != DeviceStatus::Success) {
+        LOG_ERROR("usb", "Failed to send block ", nextBlock, " (0 length ending block). Status: ",
+                  StatusName(endStatus));
+        failed = true;
+    }
+    ReadDfuStatus(0);
+
+    std::fputs(failed ? "... Download failed\n" : "... Download complete\n", stdout);
+    SetState(failed ? DfuState::Failed : DfuState::Finished);
+    return failed ? DeviceStatus::GenericFailure : DeviceStatus::Success;
+}
+
+DeviceStatus LibusbInterface::Upload(const std::string& path)
+{
+    std::printf("... Uploading image (%s) from device\n", path.c_str());
+    std::fflush(stdout);
+    mCancelled = false;
+    mClock->Rearm();
+    SetState(DfuState::InProgress);
+    mTransferBuffer.clear();
+
+    std::uint8_t block[UploadBlockSize];
+    for (std::uint32_t number = 0;; ++number) {
+        if (Cancelled() || number > 0xFFFF) {
+            SetState(DfuState::Failed);
+            return DeviceStatus::OperationAborted;
+        }
+        std::uint32_t transferred = 0;
+        const DeviceStatus status = RawControlTransfer(ClassIn, RequestUpload, static_cast<std::uint16_t>(number), 0,
+                                                       block, UploadBlockSize, transferred, DfuRequestTimeoutMs);
+        if (status != DeviceStatus::Success) {
+            LOG_ERROR("usb", "DfuUpload: failed to read block ", number, ". Status: ", StatusName(status));
+            SetState(DfuState::Failed);
+            return status;
+        }
+        const std::uint32_t received = std::min<std::uint32_t>(transferred, UploadBlockSize);
+        mTransferBuffer.insert(mTransferBuffer.end(), block, block + received);
+        mTransferred = static_cast<std::uint32_t>(mTransferBuffer.size());
+        if (received == 0)
+            break;
+        ReadDfuStatus(0);
+        // A short block is the device's end of the image.
+        if (received < UploadBlockSize)
+            break;
+    }
+    SetState(DfuState::Finished);
+    return DeviceStatus::Success;
+}
+
+void LibusbInterface::CancelTransfer()
+{
+    mCancelled = true;
+    mClock->Wake();
+}
+
+DfuProgress LibusbInterface::GetProgress() const
+{
+    DfuProgress progress;
+    progress.state = static_cast<DfuState>(mState.load());
+    progress.lastStatus = mLastStatus;
+    progress.transferred = mTransferred;
+    progress.total = mTotal;
+    return progress;
+}
+
+void LibusbInterface::ResetProgressCounters()
+{
+    mTotal = 0xFFFFFFFFu;
+    mTransferred = 0;
+}
+
+void LibusbInterface::SetState(DfuState state)
+{
+    mState = static_cast<std::uint32_t>(state);
+}
+
+}  // namespace Velmara::USB
