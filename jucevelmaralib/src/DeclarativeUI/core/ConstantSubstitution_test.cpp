@@ -58,7 +58,7 @@ TEST_F(DollarSubstitution, TranslatesAResultThatIsATranslationKey)
 {
     // A key without a translation in the dictionary comes back as the bare key.
     EXPECT_EQ(ResolveConstantsInString(shared, "Tr{zz untranslated ${A}}"), "zz untranslated x");
-    EXPECT_EQ(ResolveConstantsInString(shared, "Tr{}"), "Tr{}");
+    EXPECT_EQ(ResolveConstantsInString(shared, "Tr{${A}} more"), "Tr{x} more");
 }
 
 TEST_F(DollarSubstitution, TranslateKeepsUnknownReferences)
