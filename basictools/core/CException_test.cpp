@@ -60,6 +60,8 @@ struct FailsOnce : CSingleton<FailsOnce> {
 
 TEST(CSingletonTest, FailingConstructorLetsTheNextCallTryAgain)
 {
+    FailsOnce::DestroyInstance();
+    FailsOnce::attempts = 0;
     EXPECT_THROW(FailsOnce::GetInstance(), std::runtime_error);
     EXPECT_NE(FailsOnce::GetInstance(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "basictools/log/CLogConsoleGuard.h"
 #include "basictools/log/CLogLevelFilter.h"
 #include "basictools/log/CustomOutputSink.h"
+#include "basictools/log/SharedSnapshot.h"
 #include "basictools/log/SpdlogWrapper.h"
 
 #include <atomic>
@@ -21,12 +22,11 @@ struct CLog::Impl {
     void PublishFilter(std::unique_ptr<LevelFilter> next);
     std::shared_ptr<const Settings> CurrentSettings() const
     {
-        return settings.load(std::memory_order_acquire);
+        return settings.Load();
     }
     void PublishSettings(Settings next)
     {
-        settings.store(std::make_shared<const Settings>(std::move(next)),
-                       std::memory_order_release);
+        settings.Store(std::make_shared<const Settings>(std::move(next)));
     }
 
     // Kept here so that the back end outlives the facade, also during program exit.
@@ -37,7 +37,7 @@ struct CLog::Impl {
     std::atomic<LevelFilter*> filter{nullptr};
     std::vector<std::unique_ptr<LevelFilter>> filters;
     ConsoleGuard console;
-    std::atomic<std::shared_ptr<const Settings>> settings{std::make_shared<const Settings>()};
+    Velmara::SharedSnapshot<Settings> settings{std::make_shared<const Settings>()};
     std::int64_t startTime = 0;
     std::mutex customOutputMutex;
     std::shared_ptr<OutputSink> customOutput;

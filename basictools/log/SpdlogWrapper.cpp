@@ -105,14 +105,22 @@ spdlog::level::level_enum ToSpdlogLevel(ELogLevel level)
     return spdlog::level::info;
 }
 
-Backend::Backend()
+namespace {
+
+std::shared_ptr<const BackendState> InitialState()
 {
     auto state = std::make_shared<BackendState>();
     state->startTime = CurrentTicks();
-    mFallbackConsole = std::make_shared<spdlog::sinks::stdout_color_sink_mt>();
-    mFallbackConsole->set_formatter(FormatterOf(*state));
-    mState.store(std::move(state));
-    mFanout = std::make_shared<FanoutSink>(*this);
+    return state;
+}
+
+}  // namespace
+
+Backend::Backend()
+    : mState(InitialState()), mFanout(std::make_shared<FanoutSink>(*this)),
+      mFallbackConsole(std::make_shared<spdlog::sinks::stdout_color_sink_mt>())
+{
+    mFallbackConsole->set_formatter(FormatterOf(*mState.Load()));
 }
 
 Backend::~Backend()
@@ -123,7 +131,7 @@ Backend::~Backend()
 
 std::shared_ptr<const BackendState> Backend::State() const
 {
-    return mState.load(std::memory_order_acquire);
+    return mState.Load();
 }
 
 std::shared_ptr<const BackendState> Backend::Update(const Change& change)
@@ -132,9 +140,8 @@ std::shared_ptr<const BackendState> Backend::Update(const Change& change)
         std::shared_ptr<const BackendState> current = State();
         auto next = std::make_shared<BackendState>(*current);
         change(*next);
-        std::shared_ptr<const BackendState> published = next;
-        if (mState.compare_exchange_strong(current, published, std::memory_order_acq_rel))
-            return published;
+        if (mState.CompareExchange(current, next))
+            return next;
         BackOff(failedAttempts);
     }
 }
@@ -184,8 +191,7 @@ spdlog::logger* Backend::GetLogger(std::string_view category)
             made = MakeLogger(*current, category);
         auto next = std::make_shared<BackendState>(*current);
         next->loggers.emplace(std::string(category), made);
-        std::shared_ptr<const BackendState> published = std::move(next);
-        if (mState.compare_exchange_strong(current, published, std::memory_order_acq_rel))
+        if (mState.CompareExchange(current, std::move(next)))
             return made.get();
         BackOff(failedAttempts);
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "basictools/log/CLog.h"
+#include "basictools/log/SharedSnapshot.h"
 
 #include <spdlog/common.h>
 #include <spdlog/logger.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,7 +83,7 @@ private:
     std::shared_ptr<spdlog::logger> MakeLogger(const BackendState& state,
                                                std::string_view category);
 
-    std::atomic<std::shared_ptr<const BackendState>> mState;
+    SharedSnapshot<BackendState> mState;
     std::shared_ptr<FanoutSink> mFanout;
     spdlog::sink_ptr mFallbackConsole;
     std::once_flag mWorkerPoolMade;

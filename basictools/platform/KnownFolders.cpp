@@ -16,6 +16,7 @@ namespace Velmara::Platform {
 namespace {
 
 constexpr const char* kVendorProductFolder = "/Velmara/TessaroCenter";
+constexpr const char* kProgramDataVariable = "TESSARO_DATA_DIR";
 
 std::string WithoutTrailingSlashes(std::string path)
 {
@@ -99,7 +100,7 @@ std::optional<std::string> UserFolder(const std::string& key, const char* usualN
 
 std::optional<std::string> ProgramDataFolder()
 {
-    if (auto overridden = Environment("TESSARO_DATA_DIR"))
+    if (auto overridden = Environment(kProgramDataVariable))
         return overridden;
     const std::string installed = InstallPrefix() + "/share/TessaroCenter";
     if (IsFolder(installed))
@@ -132,6 +133,11 @@ std::optional<std::string> FindFolder(Folder folder)
     case Folder::UserData: return BelowBaseFolder("XDG_DATA_HOME", "/.local/share");
     }
     return std::nullopt;
+}
+
+bool IsProgramDataOverridden()
+{
+    return Environment(kProgramDataVariable).has_value();
 }
 
 }  // namespace Velmara::Platform

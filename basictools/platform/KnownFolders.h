@@ -21,4 +21,7 @@ enum class Folder {
 // Nothing is created.
 std::optional<std::string> FindFolder(Folder folder);
 
+// Whether the program data folder was named explicitly ($TESSARO_DATA_DIR).
+bool IsProgramDataOverridden();
+
 }  // namespace Velmara::Platform

@@ -17,6 +17,29 @@ namespace {
 // How often an idle stream checks that its client is still there.
 constexpr std::chrono::seconds kLivenessInterval{1};
 
+// Waits for the next block of the channel and writes it, outside the channel's lock. False
+// ends the stream: the server is stopping, the client left or the write failed.
+bool WriteNextBlock(EventChannel& channel, std::uint64_t& seen, httplib::DataSink& sink)
+{
+    try {
+        std::string block;
+        while (true) {
+            switch (channel.WaitNewer(seen, block, kLivenessInterval)) {
+            case EventChannel::WaitResult::Closed:
+                return false;
+            case EventChannel::WaitResult::Idle:
+                if (!sink.is_writable())
+                    return false;
+                break;
+            case EventChannel::WaitResult::Block:
+                return sink.write(block.data(), block.size());
+            }
+        }
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 EventBroker::EventBroker(RouteTable& routes) : mRoutes(routes)
@@ -127,19 +150,7 @@ void EventBroker::HandleStream(EventChannel& channel, const httplib::Request&,
         response.set_chunked_content_provider(
             "text/event-stream",
             [&channel, seen = channel.Sequence()](size_t, httplib::DataSink& sink) mutable {
-                std::string block;
-                while (true) {
-                    switch (channel.WaitNewer(seen, block, kLivenessInterval)) {
-                    case EventChannel::WaitResult::Closed:
-                        return false;
-                    case EventChannel::WaitResult::Idle:
-                        if (!sink.is_writable())
-                            return false;
-                        break;
-                    case EventChannel::WaitResult::Block:
-                        return sink.write(block.data(), block.size());
-                    }
-                }
+                return WriteNextBlock(channel, seen, sink);
             },
             [this](bool) { ReleaseStream(); });
     } catch (...) {

@@ -27,7 +27,7 @@ HttpEngine::HttpEngine()
 bool HttpEngine::process_and_close_socket(socket_t sock)
 {
     bool served = false;
-    {
+    try {
         ConnectionStream stream(sock, Duration(read_timeout_sec_, read_timeout_usec_),
                                 Duration(write_timeout_sec_, write_timeout_usec_));
         const ConnectionStream::Scope scope(stream);
@@ -42,6 +42,9 @@ bool HttpEngine::process_and_close_socket(socket_t sock)
             if (!served || closed)
                 break;
         }
+    } catch (...) {
+        // The connection is dropped; the worker goes on serving others.
+        served = false;
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

@@ -192,6 +192,21 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"Head", "HEAD", "/api/v1/output/analog/1/mute", "HTTP/1.1 200 OK", true}),
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
 
+TEST_F(ServerLibraryTest, ReasonPhraseBelongsToItsOwnResponseOnAKeptConnection)
+{
+    TestService service = MakeApiService();
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    const int port = StartOnFreePort();
+
+    RawHttpClient client(port);
+    const std::string host = "\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+    ASSERT_TRUE(client.Send("GET /api/v1/ignored HTTP/1.1" + host));
+    EXPECT_TRUE(client.ReadHead().value_or("").starts_with("HTTP/1.1 200 Request ignored\r\n"));
+    ASSERT_TRUE(client.Send("GET /api/v1/output/analog/1/mute HTTP/1.1" + host));
+    const std::string second = client.ReadHead().value_or("");
+    EXPECT_TRUE(second.starts_with("HTTP/1.1 200 OK\r\n")) << second;
+}
+
 TEST_F(ServerLibraryTest, HeadSendsTheGetHeadersWithoutBody)
 {
     TestService service = MakeApiService();
