@@ -137,6 +137,7 @@ DriverStatus Simulator::AudioControlRequestSet(USB::DriverHandle handle, std::ui
     call.record.wIndex = static_cast<std::uint16_t>(entity << 8);
     call.record.wValue = static_cast<std::uint16_t>((selector << 8) | channel);
     call.record.recipient = 1;
+    call.record.kind = USB::DriverRequestKind::Class;
     DriverStatus status = Begin(call, handle);
     if (status == Code::Success)
         status = Transfer(call, false, const_cast<std::uint8_t*>(data), length, transferred);
@@ -153,6 +154,7 @@ DriverStatus Simulator::AudioControlRequestGet(USB::DriverHandle handle, std::ui
     call.record.wIndex = static_cast<std::uint16_t>(entity << 8);
     call.record.wValue = static_cast<std::uint16_t>((selector << 8) | channel);
     call.record.recipient = 1;
+    call.record.kind = USB::DriverRequestKind::Class;
     DriverStatus status = Begin(call, handle);
     if (status == Code::Success)
         status = Transfer(call, true, data, length, transferred);
