@@ -52,7 +52,8 @@ struct WatchKey {
 // The audio-control function of a unit: audio-class CUR/RANGE/MEM requests, vendor requests, and
 // a poll thread that reads the watched values every 50 ms and reports them to the listeners.
 // A control word holds the control selector in its low byte and the value size (1 to 4) in its
-// high byte.
+// high byte. The poll thread calls the implementation's reads: an implementation stops polling in
+// its own destructor.
 class AudioInterface : public ICommunicationInterface {
 public:
     class Listener {
@@ -206,6 +207,7 @@ protected:
 
 private:
     void PollThread();
+    void PollCycles();
     void PollWatch(const WatchKey& key);
 
     std::chrono::milliseconds mPollPeriod{50};

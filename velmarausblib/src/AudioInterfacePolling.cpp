@@ -80,6 +80,15 @@ void AudioInterface::RemoveListener(Listener* listener)
 
 void AudioInterface::PollThread()
 {
+    try {
+        PollCycles();
+    } catch (const std::exception& error) {
+        LOG_ERROR("usb", "Poll thread stopped: ", error.what());
+    }
+}
+
+void AudioInterface::PollCycles()
+{
     for (std::uint64_t cycle = 0; mKeepPolling; ++cycle) {
         const auto start = mClock->Now();
         bool stopSeen = false;

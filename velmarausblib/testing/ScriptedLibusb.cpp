@@ -1,5 +1,7 @@
 #include "velmarausblib/testing/ScriptedLibusb.h"
 
+#include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -618,6 +620,24 @@ std::uint8_t ScriptedLibusb::libusb_get_bus_number(libusb_device* device)
     Record("libusb_get_bus_number");
     const Unit* unit = Find(device);
     return unit ? unit->spec.bus : 0;
+}
+
+ScopedScriptedLibusb::ScopedScriptedLibusb()
+{
+    auto scripted = std::make_unique<ScriptedLibusb>();
+    mLibusb = scripted.get();
+    LibusbWrapper::GetInstance()->Reset(std::move(scripted));
+}
+
+ScopedScriptedLibusb::~ScopedScriptedLibusb()
+{
+    LibusbWrapper::GetInstance()->Reset(nullptr);
+}
+
+std::vector<std::uint8_t> DfuFunctionalDescriptor(std::uint16_t transferSize)
+{
+    return {9, 0x21, 0x0B, 0xFF, 0x00, static_cast<std::uint8_t>(transferSize & 0xFF),
+            static_cast<std::uint8_t>(transferSize >> 8), 0x10, 0x01};
 }
 
 ConfigDescriptor MakeConfiguration(const std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>& interfaces,

@@ -141,6 +141,21 @@ private:
     std::vector<std::unique_ptr<libusb_device* []>> mLists;
 };
 
+// Installs a scripted libusb as the process's table for the scope of a test.
+class ScopedScriptedLibusb {
+public:
+    ScopedScriptedLibusb();
+    ~ScopedScriptedLibusb();
+    ScriptedLibusb& operator*() const { return *mLibusb; }
+    ScriptedLibusb* operator->() const { return mLibusb; }
+
+private:
+    ScriptedLibusb* mLibusb;
+};
+
+// The bytes of a DFU functional descriptor with the given transfer size.
+std::vector<std::uint8_t> DfuFunctionalDescriptor(std::uint16_t transferSize);
+
 // A configuration with one interface per (class, subclass, protocol) entry, in order, each with
 // one alternate setting; extra bytes go to the interface of the same position.
 ConfigDescriptor MakeConfiguration(const std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>& interfaces,

@@ -1,14 +1,14 @@
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 
 #include "basictools/log/CLog.h"
-#include "velmarausblib/src/platform/LibraryLocator.h"
+#include "velmarausblib/src/libusb_wrapper/FindSharedLibrary.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace Velmara::USB {
 
-Libusb::Libusb() : Libusb(Platform::FindSharedLibrary("libusb")) {}
+Libusb::Libusb() : Libusb(FindSharedLibrary("libusb")) {}
 
 Libusb::Libusb(const std::string& path)
 {

@@ -2,7 +2,7 @@
 
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
-#include "velmarausblib/src/platform/LibraryLocator.h"
+#include "velmarausblib/src/libusb_wrapper/FindSharedLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(LibusbBindingTest, BindsTheSystemLibraryAndLeavesMissingExportsEmpty)
 {
-    const std::string path = Platform::FindSharedLibrary("libusb");
+    const std::string path = FindSharedLibrary("libusb");
     ASSERT_FALSE(path.empty());
     Libusb lib(path);
     ASSERT_TRUE(lib.IsBound());

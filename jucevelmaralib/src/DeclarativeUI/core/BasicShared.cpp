@@ -1,0 +1,117 @@
+#include "jucevelmaralib/src/DeclarativeUI/core/BasicShared.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/core/ConstantSubstitution.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/TextTranslation.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/XMLUtils.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/XmlErrors.h"
+
+#include "basictools/stlutils/stlutils.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+BasicShared::~BasicShared() = default;
+
+std::string BasicShared::SubstituteConstants(std::string_view text) const
+{
+    return SubstituteStringConstants(stringConstants, useDollarSyntax, text);
+}
+
+std::string BasicShared::ResolveConstants(const char* text, std::size_t length)
+{
+    return TranslateIfKey(SubstituteConstants(std::string_view(text, length)));
+}
+
+std::string BasicShared::Translate(std::string_view text) const
+{
+    return TranslateIfKey(
+        SubstituteStringConstants(stringConstants, useDollarSyntax, text, UnknownConstant::Keep));
+}
+
+void BasicShared::SetSyntaxVersion(std::int32_t version)
+{
+    syntaxVersion = version;
+    useDollarSyntax = version >= 2;
+}
+
+void BasicShared::AddStringConstant(const std::string& name, const std::string& value,
+                                    bool replaceAllowed)
+{
+    if (!useDollarSyntax) {
+        // Bare names are replaced wherever they occur: no name may contain another.
+        for (const auto& [existing, text] : stringConstants) {
+            if (existing.find(name) == std::string::npos && name.find(existing) == std::string::npos)
+                continue;
+            if (existing != name)
+                THROW_XMLUTILS_ERROR("Conflict in constant names (one is a substring of the other): " +
+                                     name + " vs " + existing + " ");
+            if (!replaceAllowed)
+                THROW_XMLUTILS_ERROR("String constant " + name + " already exists !");
+            break;
+        }
+    }
+    const bool inserted = stringConstants.emplace(name, value).second;
+    if (!inserted && !replaceAllowed)
+        THROW_XMLUTILS_ERROR("String constant " + name + " already exists !");
+}
+
+void BasicShared::OverrideStringConstant(const std::string& name, const std::string& value)
+{
+    const auto found = stringConstants.find(name);
+    if (found == stringConstants.end())
+        THROW_XMLUTILS_ERROR("Constant " + name + " has not been defined in string constants");
+    found->second = SubstituteConstants(value);
+}
+
+bool BasicShared::ReadBoolAttribute(const XmlAttribute* attribute,
+                                    std::string_view contextName) const
+{
+    if (!attribute)
+        ThrowXmlError("Attribute empty for node " + std::string(contextName), "basictools/xml/xml_tools",
+                      __LINE__);
+    return ParseBoolWithConstants(std::string_view(attribute->value(), attribute->value_size()),
+                                  stringConstants, useDollarSyntax, numericConstants, contextName);
+}
+
+bool BasicShared::IsUsingPlaylists() const
+{
+    const auto found = numericConstants.Find("IS_USING_PLAYLISTS");
+    return found == numericConstants.end() || found->second == 1.0;
+}
+
+std::string BasicShared::GetAttributeString(const XmlNode* node, const XmlNode* style,
+                                            std::string_view name, const std::string& defaultText)
+{
+    return GetStyledPrefixedStringAttribute({}, name, node, style, defaultText);
+}
+
+std::string BasicShared::GetStyledPrefixedStringAttribute(std::string_view prefix,
+                                                          std::string_view name,
+                                                          const XmlNode* node, const XmlNode* style,
+                                                          const std::string& defaultText)
+{
+    return GetOptionalStyledPrefixedStringAttribute(prefix, name, node, style).value_or(defaultText);
+}
+
+std::optional<std::string> BasicShared::GetOptionalStyledPrefixedStringAttribute(
+    std::string_view prefix, std::string_view name, const XmlNode* node, const XmlNode* style)
+{
+    const XmlAttribute* attribute = FindStyledPrefixedAttribute(name, prefix, node, style);
+    if (!attribute)
+        return std::nullopt;
+    // The base's substitution, whatever a derived context adds to ResolveConstants.
+    return BasicShared::ResolveConstants(attribute->value(), attribute->value_size());
+}
+
+std::vector<std::string> BasicShared::GetStyledAttributeList(const XmlNode* node,
+                                                             const XmlNode* style,
+                                                             std::string_view name,
+                                                             std::string_view separators)
+{
+    std::vector<std::string> items;
+    if (const XmlAttribute* attribute = FindStyledAttribute(style, node, name))
+        stlutils::split(items, false,
+                        ResolveConstants(attribute->value(), attribute->value_size()), separators);
+    return items;
+}
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,141 @@
+#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/core/XmlTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+// Complete types for the registries' pointers in this test.
+class SmartComponent {
+public:
+    virtual ~SmartComponent() = default;
+};
+class Signals {};
+class Slots {};
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+class Knob : public SmartComponent {};
+
+// A controller that only knows its item list.
+class ItemController : public IParameterController {
+public:
+    explicit ItemController(std::vector<std::string> items) : mItems(std::move(items)) {}
+    float GetNormalizedValue() const override { return 0; }
+    bool IsDiscrete() const override { return !mItems.empty(); }
+    int GetNbDiscreteValues() const override { return static_cast<int>(mItems.size()); }
+    float GetDefaultNormalizedValue() const override { return 0; }
+    int GetIntValue() const override { return -1; }
+    const std::string& GetName() const override { return mName; }
+    const std::string& GetDisplayName() const override { return mName; }
+    void GetValueText(std::string& text) const override { text.clear(); }
+    std::string GetShortName() const override { return mName; }
+    std::vector<std::string> GetItemList() const override { return mItems; }
+    bool IsFlagSet(std::uint32_t) const override { return false; }
+    int GetMaxTextLength() const override { return 0; }
+    void SetSelectedForAssignment(bool, bool) override {}
+    void SetNormalizedValue(float, bool) override {}
+    void SetValueWithSource(const ParameterValueRecord&, bool) override {}
+
+private:
+    std::string mName = "p";
+    std::vector<std::string> mItems;
+};
+
+class Generator : public IParameterControllerGenerator {
+public:
+    IParameterController* CreateParameterController(std::uint32_t paramId, SmartComponent*,
+                                                    IViewControlled*) override
+    {
+        return new ItemController(paramId == 1 ? std::vector<std::string>{"A", "B", "C"}
+                                               : std::vector<std::string>{});
+    }
+    void ParameterControllerHook(IParameterController*, std::int32_t) override {}
+};
+
+TEST(SShared, ItemListResolvesToTheItemsOfADiscreteParameter)
+{
+    SShared shared;
+    shared.SetSyntaxVersion(2);
+    shared.stringConstants["P"] = "Mode";
+    EXPECT_EQ(shared.ResolveConstants("item_list(${P})"), "item_list(Mode)");  // no generator yet
+
+    Generator generator;
+    shared.controllerGenerator = &generator;
+    shared.SetParamIdLookup([](const std::string& name) -> std::optional<std::uint32_t> {
+        const std::map<std::string, std::uint32_t> ids = {{"Mode", 1}, {"Gain", 2}};
+        const auto found = ids.find(name);
+        return found == ids.end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
+    });
+    EXPECT_EQ(shared.ResolveConstants("item_list(${P})"), "A,B,C");
+    EXPECT_EQ(ErrorOf([&] { shared.ResolveConstants("item_list(Gain)"); }),
+              "item_list(param) needs a discrete parameter. Gain is not discrete.");
+    EXPECT_EQ(ErrorOf([&] { shared.ResolveConstants("item_list(Nope)"); }),
+              " Parameter name \"Nope\" not found for component with");
+}
+
+TEST(SShared, RequiredLookupsComposeTheirFailureTexts)
+{
+    SShared shared;
+    Knob knob;
+    SmartComponent plain;
+    shared.components["Knob"] = {&knob, nullptr, nullptr};
+    shared.components["Plain"] = {&plain, nullptr, nullptr};
+    EXPECT_EQ(shared.GetRequiredComponent("Knob"), &knob);
+    EXPECT_EQ(shared.GetRequiredComponentAs<Knob>("Knob"), &knob);
+    EXPECT_EQ(ErrorOf([&] { shared.GetRequiredComponent("Missing"); }),
+              "Mandatory component Missing not found.");
+    EXPECT_EQ(ErrorOf([&] { shared.GetRequiredComponent("Missing", "Panel", "check-skin"); }),
+              "[Panel] Mandatory component Missing not found. check-skin");
+    EXPECT_EQ(ErrorOf([&] { shared.GetRequiredComponentAs<Knob>("Plain", "Panel"); }),
+              "[Panel] Mandatory component Plain has wrong type.");
+    EXPECT_EQ(ErrorOf([&] { shared.GetRequiredComponentListener("Act"); }),
+              "Mandatory component listener Act not found.");
+}
+
+TEST(SShared, SignalsAndSlotsComeFromComponentsFirst)
+{
+    SShared shared;
+    SmartComponent component;
+    Signals componentSignals, actionSignals;
+    Slots componentSlots, actionSlots;
+    shared.components["Both"] = {&component, &componentSignals, &componentSlots};
+    RegisteredListener both;
+    both.signals = &actionSignals;
+    both.slots = &actionSlots;
+    shared.listeners.emplace("Both", std::move(both));
+    RegisteredListener slotsOnly;
+    slotsOnly.slots = &actionSlots;
+    shared.listeners.emplace("SlotsOnly", std::move(slotsOnly));
+
+    EXPECT_EQ(shared.GetSignalsByName("Both"), &componentSignals);
+    EXPECT_EQ(shared.GetSlotsByName("Both"), &componentSlots);
+    EXPECT_EQ(shared.GetSlotsByName("SlotsOnly"), &actionSlots);
+    EXPECT_EQ(ErrorOf([&] { shared.GetSignalsByName("SlotsOnly"); }),
+              "Action 'SlotsOnly' can't send signals.");
+    EXPECT_EQ(ErrorOf([&] { shared.GetSlotsByName("None"); }),
+              "'None' not found in components and actions.");
+}
+
+TEST(SShared, StylesAreFoundByResolvedName)
+{
+    XmlFixture fixture(R"(<root><a predefined-style="${S}"/><b/><c predefined-style="nope"/><style/></root>)");
+    fixture.shared.stringConstants["S"] = "big";
+    fixture.shared.styles["big"] = {"big", {}, fixture.Root().first_node("style")};
+    EXPECT_EQ(fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("a")), fixture.Root().first_node("style"));
+    EXPECT_EQ(fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("b")), nullptr);
+    EXPECT_EQ(ErrorOf([&] { fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("c")); }),
+              "Style nope not existing");
+    EXPECT_EQ(ErrorOf([&] { GetStyleNode(fixture.Root().first_node("a")->first_attribute(), fixture.shared.styles); }),
+              "Style ${S} not existing");
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
