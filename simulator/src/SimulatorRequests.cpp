@@ -1,5 +1,7 @@
 #include "simulator/src/Simulator.h"
 
+#include "simulator/models/SimBehaviour.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -66,6 +68,19 @@ DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::u
     transferred = 0;
     if (length > 0 && !data)
         return Code::InvalidParameter;
+    if (const SimBehaviour* behaviour = FindBehaviour(unit.model)) {
+        if (!in)
+            record.data.assign(data, data + length);
+        const std::optional<DriverStatus> status =
+            in ? behaviour->Read(unit, record, length, mClock->Now()) : behaviour->Write(unit, record);
+        if (status) {
+            if (in && *status == Code::Success && !record.data.empty())
+                std::memcpy(data, record.data.data(), record.data.size());
+            if (*status == Code::Success)
+                transferred = static_cast<std::uint32_t>(record.data.size());
+            return *status;
+        }
+    }
     if (!in) {
         record.data.assign(data, data + length);
         unit.memory[{record.kind, record.request, record.wIndex, record.wValue}] = record.data;
