@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/core/ConnectorAttributes.h"
 #include "jucevelmaralib/src/DeclarativeUI/core/XmlTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -135,6 +136,56 @@ TEST(SShared, StylesAreFoundByResolvedName)
               "Style nope not existing");
     EXPECT_EQ(ErrorOf([&] { GetStyleNode(fixture.Root().first_node("a")->first_attribute(), fixture.shared.styles); }),
               "Style ${S} not existing");
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+TEST(ConnectorAttributes, ReadBothEndsOfAConnection)
+{
+    XmlFixture fixture(R"(<root>
+        <connect signal="Clicked" src="${B}" dest="Target" slot="show"/>
+        <connect/>
+        <connect signal="Clicked"/><connect src="Button"/><connect slot="show"/><connect dest="Target"/>
+        <connect signal="Clicked" src="Hidden" dest="Hidden" slot="show"/></root>)");
+    fixture.shared.stringConstants["B"] = "Button";
+    SmartComponent button, target, hidden;
+    Signals buttonSignals;
+    Slots targetSlots;
+    fixture.shared.components["Button"] = {&button, &buttonSignals, nullptr};
+    fixture.shared.components["Target"] = {&target, nullptr, &targetSlots};
+    fixture.shared.components["Hidden"] = {&hidden, nullptr, nullptr};
+
+    std::vector<XmlNode*> elements;
+    for (XmlNode* element = fixture.Root().first_node(); element; element = element->next_sibling())
+        elements.push_back(element);
+    std::string a, b;
+    EXPECT_EQ(ReadSignalConnectorAttributes(fixture.shared, *elements[0], a, b), &buttonSignals);
+    EXPECT_EQ(a + "/" + b, "Clicked/Button");
+    EXPECT_EQ(ReadSlotConnectorAttributes(fixture.shared, *elements[0], a, b), &targetSlots);
+    EXPECT_EQ(a + "/" + b, "show/Target");
+    EXPECT_EQ(ReadSignalConnectorAttributes(fixture.shared, *elements[1], a, b), nullptr);
+    EXPECT_EQ(ReadSlotConnectorAttributes(fixture.shared, *elements[1], a, b), nullptr);
+
+    const std::vector<std::pair<std::function<void()>, std::string>> failures = {
+        {[&] { ReadSignalConnectorAttributes(fixture.shared, *elements[2], a, b); },
+         "connect: can't have attribute signal without attribute src."},
+        {[&] { ReadSignalConnectorAttributes(fixture.shared, *elements[3], a, b); },
+         "connect: can't have attribute src without attribute signal."},
+        {[&] { ReadSlotConnectorAttributes(fixture.shared, *elements[4], a, b); },
+         "connect: can't have attribute slot without attribute dest."},
+        {[&] { ReadSlotConnectorAttributes(fixture.shared, *elements[5], a, b); },
+         "connect: can't have attribute dest without attribute slot."},
+        {[&] { ReadSignalConnectorAttributes(fixture.shared, *elements[6], a, b); },
+         "connect: Connector src (Hidden) not found on component or listener"},
+        {[&] { ReadSlotConnectorAttributes(fixture.shared, *elements[6], a, b); },
+         "connect: Connector dest (Hidden) not found on component or listener"},
+    };
+    for (const auto& [action, message] : failures)
+        EXPECT_EQ(ErrorOf(action), message);
 }
 
 }  // namespace

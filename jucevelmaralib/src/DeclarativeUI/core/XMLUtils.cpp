@@ -6,6 +6,7 @@
 
 #include "basictools/xml/xml_tools.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace Velmara::JuceVelmaraLib {
@@ -38,6 +39,22 @@ std::string TooBigMessage(std::string_view name, double value, double maximum)
 double EvaluateAttribute(const XmlAttribute& attribute, const ConstantTable* constants)
 {
     return DeclarativeUI::EvaluateExpression(constants, ValueOf(attribute));
+}
+
+// The attribute's number, checked against the maximum (and, for integers, against the
+// smallest value of the type); nothing when absent.
+std::optional<double> BoundedNumber(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                    double maximum, double minimum, const ConstantTable& constants,
+                                    const std::string& tooBigPrefix)
+{
+    const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
+    if (!value)
+        return std::nullopt;
+    if (*value > maximum)
+        THROW_XMLUTILS_ERROR(tooBigPrefix + TooBigMessage(name, *value, maximum));
+    if (!(*value >= minimum))
+        THROW_XMLUTILS_ERROR("attribute " + std::string(name) + " out of range: " + FixedNumber(*value));
+    return value;
 }
 
 }  // namespace
@@ -123,6 +140,25 @@ bool ParseBoolWithConstants(std::string_view value, const StringConstants& strin
                           nodeName);
 }
 
+bool GetStyledPrefixedBoolAttribute(std::string_view prefix, std::string_view name,
+                                    const XmlNode* node, const XmlNode* style,
+                                    const ConstantTable& constants)
+{
+    return GetStyledPrefixedOptionalBoolAttribute(prefix, name, node, style, constants).value_or(false);
+}
+
+std::optional<bool> GetStyledPrefixedOptionalBoolAttribute(std::string_view prefix,
+                                                           std::string_view name,
+                                                           const XmlNode* node,
+                                                           const XmlNode* style,
+                                                           const ConstantTable& constants)
+{
+    const XmlAttribute* attribute = FindStyledPrefixedAttribute(name, prefix, node, style);
+    if (!attribute)
+        return std::nullopt;
+    return ParseBoolValue(ValueOf(*attribute), constants, std::string(prefix) + std::string(name));
+}
+
 bool GetStyledBoolAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                             bool defaultValue, const ConstantTable& constants)
 {
@@ -156,6 +192,17 @@ std::optional<double> GetStyledNumberAttribute(const XmlNode* node, std::string_
     return EvaluateAttribute(*attribute, &constants);
 }
 
+std::optional<double> GetStyledPrefixedNumberAttribute(std::string_view prefix,
+                                                       std::string_view name,
+                                                       const XmlNode* node, const XmlNode* style,
+                                                       const ConstantTable& constants)
+{
+    const XmlAttribute* attribute = FindStyledPrefixedAttribute(name, prefix, node, style);
+    if (!attribute)
+        return std::nullopt;
+    return EvaluateAttribute(*attribute, &constants);
+}
+
 std::optional<double> GetStyledPlainNumberAttribute(const XmlNode* node, const XmlNode* style,
                                                     std::string_view name)
 {
@@ -169,23 +216,17 @@ double GetBoundedNumberAttribute(const XmlNode* node, const XmlNode* style, std:
                                  const ConstantTable& constants, double defaultValue,
                                  double maximum)
 {
-    const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
-    if (!value)
-        return defaultValue;
-    if (*value > maximum)
-        THROW_XMLUTILS_ERROR(TooBigMessage(name, *value, maximum));
-    return *value;
+    return BoundedNumber(node, style, name, maximum, -HUGE_VAL, constants, {}).value_or(defaultValue);
 }
 
 double GetRequiredBoundedNumberAttribute(const XmlNode* node, const XmlNode* style,
                                          std::string_view name, std::string_view context,
                                          const ConstantTable& constants, double maximum)
 {
-    const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
+    const auto value =
+        BoundedNumber(node, style, name, maximum, -HUGE_VAL, constants, std::string(context) + ": ");
     if (!value)
         XMLUtils::GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
-    if (*value > maximum)
-        THROW_XMLUTILS_ERROR(std::string(context) + ": " + TooBigMessage(name, *value, maximum));
     return *value;
 }
 
@@ -252,18 +293,71 @@ void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attr
                   line);
 }
 
+std::string GetAttributeString(const BasicShared& shared, std::string_view name,
+                               const XmlNode* node, const XmlNode* style,
+                               const std::string& defaultText)
+{
+    return GetStyledOptionalStringAttribute(shared, name, node, style).value_or(defaultText);
+}
+
+std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name,
+                                       const XmlNode* node, const XmlNode* style,
+                                       std::string_view context)
+{
+    const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
+    GetAttributeRequired(kXMLUtilsOrigin, __LINE__, attribute, name, context);
+    return ResolveConstantsInString(shared, ValueOf(*attribute));
+}
+
 int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                            int defaultValue, int maximum, const ConstantTable& constants)
+{
+    const auto value = BoundedNumber(node, style, name, maximum, INT32_MIN, constants, {});
+    return value ? static_cast<int>(*value) : defaultValue;
+}
+
+float GetBoundedFloatAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                               float defaultValue, float maximum, const ConstantTable& constants)
 {
     const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
     if (!value)
         return defaultValue;
-    if (*value > maximum)
-        THROW_XMLUTILS_ERROR(TooBigMessage(name, *value, maximum));
-    // Below the int range (or NaN) is not a number of this attribute either.
-    if (!(*value >= static_cast<double>(INT32_MIN)))
-        THROW_XMLUTILS_ERROR("attribute " + std::string(name) + " out of range: " + FixedNumber(*value));
+    const auto number = static_cast<float>(*value);
+    if (number > maximum)
+        THROW_XMLUTILS_ERROR(TooBigMessage(name, number, maximum));
+    return number;
+}
+
+std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style,
+                                          std::string_view name, std::int64_t defaultValue,
+                                          std::uint32_t maximum, const ConstantTable& constants)
+{
+    const auto value = BoundedNumber(node, style, name, maximum, 0.0, constants, {});
+    if (!value)
+        return defaultValue == -1 ? UINT32_MAX : static_cast<std::uint32_t>(defaultValue);
+    return static_cast<std::uint32_t>(*value);
+}
+
+int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                int maximum, const ConstantTable& constants,
+                                std::string_view context)
+{
+    const auto value =
+        BoundedNumber(node, style, name, maximum, INT32_MIN, constants, std::string(context) + ": ");
+    if (!value)
+        GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
     return static_cast<int>(*value);
+}
+
+NamedChildIterator::NamedChildIterator(const XmlNode* parent, std::string name)
+    : mName(std::move(name)), mCurrent(parent ? parent->first_node(mName.c_str(), mName.size()) : nullptr)
+{
+}
+
+void NamedChildIterator::Next()
+{
+    if (mCurrent)
+        mCurrent = mCurrent->next_sibling(mName.c_str(), mName.size());
 }
 
 }  // namespace XMLUtils

@@ -44,11 +44,24 @@ bool GetStyledPlainBoolAttribute(const XmlNode* node, const XmlNode* style, std:
 std::optional<bool> GetStyledOptionalBoolAttribute(const XmlNode* node, std::string_view name,
                                                    const XmlNode* style,
                                                    const ConstantTable& constants);
+// The prefixed forms look up the attribute named prefix + name.
+bool GetStyledPrefixedBoolAttribute(std::string_view prefix, std::string_view name,
+                                    const XmlNode* node, const XmlNode* style,
+                                    const ConstantTable& constants);
+std::optional<bool> GetStyledPrefixedOptionalBoolAttribute(std::string_view prefix,
+                                                           std::string_view name,
+                                                           const XmlNode* node,
+                                                           const XmlNode* style,
+                                                           const ConstantTable& constants);
 
 // The attribute evaluated as an arithmetic expression over the numeric constants.
 std::optional<double> GetStyledNumberAttribute(const XmlNode* node, std::string_view name,
                                                const XmlNode* style,
                                                const ConstantTable& constants);
+std::optional<double> GetStyledPrefixedNumberAttribute(std::string_view prefix,
+                                                       std::string_view name,
+                                                       const XmlNode* node, const XmlNode* style,
+                                                       const ConstantTable& constants);
 std::optional<double> GetStyledPlainNumberAttribute(const XmlNode* node, const XmlNode* style,
                                                     std::string_view name);
 // The default when absent (not checked); above the maximum throws
@@ -90,10 +103,43 @@ namespace XMLUtils {
 void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attribute,
                           std::string_view name, std::string_view context);
 
-// The attribute evaluated as a number and truncated toward zero; the default when absent;
-// above the maximum throws the "too big" error.
+// The attribute on the node or its style, constants resolved; the default when absent.
+std::string GetAttributeString(const BasicShared& shared, std::string_view name,
+                               const XmlNode* node, const XmlNode* style,
+                               const std::string& defaultText);
+// The same, required: absent throws the mandatory-attribute error naming the context.
+std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name,
+                                       const XmlNode* node, const XmlNode* style,
+                                       std::string_view context);
+
+// Bounded readers: the attribute evaluated as a number (integers truncated toward zero); the
+// default when absent; above the maximum throws
+// "attribute <name> too big: <value> (max <maximum>)".
 int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                            int defaultValue, int maximum, const ConstantTable& constants);
+float GetBoundedFloatAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                               float defaultValue, float maximum, const ConstantTable& constants);
+// A default of -1 stands for the largest unsigned value.
+std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style,
+                                          std::string_view name, std::int64_t defaultValue,
+                                          std::uint32_t maximum, const ConstantTable& constants);
+// Required: absent throws the mandatory-attribute error; too big throws
+// context + ": attribute <name> too big: ...".
+int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                int maximum, const ConstantTable& constants,
+                                std::string_view context);
+
+// Walks the child elements of one name.
+class NamedChildIterator {
+public:
+    NamedChildIterator(const XmlNode* parent, std::string name);
+    XmlNode* Current() const { return mCurrent; }
+    void Next();
+
+private:
+    std::string mName;
+    XmlNode* mCurrent = nullptr;
+};
 
 }  // namespace XMLUtils
 }  // namespace Velmara::JuceVelmaraLib

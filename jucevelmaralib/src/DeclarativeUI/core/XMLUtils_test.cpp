@@ -154,3 +154,36 @@ TEST(ConstantTables, StyledAttributeListsSplitResolvedValues)
 
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+TEST(BoundedReaders, CheckMaximumsAndDefaults)
+{
+    XmlFixture fixture(R"(<n i="7.9" neg="-3" big="3000000000" f="1.5" title="${T}"><attribute a="1"/><x/><attribute a="2"/></n>)");
+    fixture.shared.stringConstants["T"] = "t";
+    const XmlNode* n = &fixture.Root();
+    const ConstantTable& constants = fixture.shared.numericConstants;
+    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(n, nullptr, "i", 0, 100, constants), 7);
+    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(n, nullptr, "absent", 5, 100, constants), 5);
+    EXPECT_EQ(XMLUtils::GetBoundedFloatAttribute(n, nullptr, "f", 0, 2, constants), 1.5f);
+    EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "absent", -1, 60000, constants), UINT32_MAX);
+    EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "big", 0, UINT32_MAX, constants), 3000000000u);
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "neg", 0, 10, constants); }),
+              "attribute neg out of range: -3.000000");
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "i", 5, constants, "memory"); }),
+              "memory: attribute i too big: 7.900000 (max 5.000000)");
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "absent", 5, constants, "memory"); }),
+              "memory: Attribute (absent) required not defined");
+    EXPECT_EQ(XMLUtils::GetRequiredStringAttribute(fixture.shared, "title", n, nullptr, "knob"), "t");
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredStringAttribute(fixture.shared, "type", n, nullptr, "knob"); }),
+              "knob: Attribute (type) required not defined");
+
+    std::string seen;
+    for (XMLUtils::NamedChildIterator it(n, "attribute"); it.Current(); it.Next())
+        seen += it.Current()->first_attribute("a")->value();
+    EXPECT_EQ(seen, "12");
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test

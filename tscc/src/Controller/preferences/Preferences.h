@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tscc/src/Controller/preferences/IPreferences.h"
+
+#include <mutex>
+#include <string>
+
+namespace Velmara::Tessaro {
+
+// The preferences store: an XML file of "param" elements (name, value and optional device)
+// below the user configuration folder, replaced atomically on every save.
+class Preferences : public IPreferences {
+public:
+    // relativeName is the file's path below the folder; an empty folder means the user
+    // configuration folder of the system.
+    explicit Preferences(std::string relativeName, std::string folder = {});
+
+    std::string GetPreferenceFilePath() const override;
+    const PreferenceEntries& GetEntries() const override { return mEntries; }
+    void Set(const std::string& name, const std::string& value,
+             const std::optional<std::string>& device = std::nullopt) override;
+    void Remove(const std::string& name,
+                const std::optional<std::string>& device = std::nullopt) override;
+    bool Load() override;
+    bool Save() override;
+    bool IsValidName(const std::string& text) const override;
+
+private:
+    // The entries of the old format carried the device in the name: "__<device>__<name>".
+    void ConvertOldEntries();
+    PreferenceEntries::iterator FindMatch(const std::string& name,
+                                          const std::optional<std::string>& device);
+    bool CreatePathIfNeeded(const std::string& path) const;
+    bool WriteFile(const std::string& path) const;
+
+    const std::string mParamElement = "param";
+    const std::string mNameAttribute = "name";
+    const std::string mValueAttribute = "value";
+    const std::string mDeviceAttribute = "device";
+    PreferenceEntries mEntries;
+    mutable std::mutex mMutex;
+    const std::string mRelativeName;
+    const std::string mFolder;
+};
+
+// A store that reads the file but never writes it.
+class LoadOnlyPreferences final : public Preferences {
+public:
+    using Preferences::Preferences;
+    bool Save() override { return false; }
+};
+
+}  // namespace Velmara::Tessaro

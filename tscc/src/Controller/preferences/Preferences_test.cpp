@@ -1,0 +1,187 @@
+#include "tscc/src/Controller/preferences/Preferences.h"
+
+#include "basictools/system/LogCapture.h"
+#include "basictools/system/TestEnvironment.h"
+#include "basictools/xml/xml_tools.h"
+#include "tscc/src/Controller/preferences/NoPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Velmara::Tessaro {
+namespace {
+
+constexpr const char* kFile = "tmp/ts.pref.xml";
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    std::string Path() const { return mFolder / kFile; }
+    void WriteFile(const std::string& body)
+    {
+        mFolder.WriteFile(kFile, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode>" + body +
+                                     "</rootnode>\n");
+    }
+
+    Testing::LogCapture mLog{"gui", "internal"};
+    Testing::TempFolder mFolder;
+    Preferences mPreferences{kFile, mFolder.Path().string()};
+};
+
+TEST_F(PreferencesTest, FileIsBelowTheGivenFolder)
+{
+    EXPECT_EQ(mPreferences.GetPreferenceFilePath(), Path());
+}
+
+TEST_F(PreferencesTest, SetReplacesTheDeviceEntryAndSavesAttributesInOrder)
+{
+    mPreferences.Set("Skin", "Dark", std::string("A1"));
+    mPreferences.Set("Skin", "Light", std::string("A1"));
+    ASSERT_EQ(mPreferences.GetEntries().size(), 1u);
+    EXPECT_EQ(mPreferences.GetEntries()[0].value, "Light");
+
+    ASSERT_TRUE(mPreferences.Save());  // creates the missing "tmp" folder
+    const std::string text = ReadAll(Path());
+    EXPECT_NE(text.find("<param name=\"Skin\" value=\"Light\" device=\"A1\""), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<rootnode>"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, MatchingWithAndWithoutDevice)
+{
+    mPreferences.Set("Skin", "Dark", std::string("A1"));
+    mPreferences.Set("Skin", "Blue");  // no device: the first "Skin" of any device
+    ASSERT_EQ(mPreferences.GetEntries().size(), 1u);
+    EXPECT_EQ(mPreferences.GetEntries()[0].value, "Blue");
+    EXPECT_EQ(mPreferences.GetEntries()[0].device, "A1");
+
+    mPreferences.Remove("Skin", std::string("B2"));
+    EXPECT_EQ(mPreferences.GetEntries().size(), 1u);
+    mPreferences.Set("Lang", "en");
+    mPreferences.Remove("Skin");
+    ASSERT_EQ(mPreferences.GetEntries().size(), 1u);
+    EXPECT_EQ(mPreferences.GetEntries()[0].name, "Lang");
+}
+
+TEST_F(PreferencesTest, RejectsTextsOutsideSevenBits)
+{
+    mPreferences.Set("Skin", "Cr\xC3\xA8me");
+    mPreferences.Set("Skin", "Dark", std::string("\xC3\xA9"));
+    mPreferences.Remove("Sk\xC3\xAEn");
+    EXPECT_TRUE(mPreferences.GetEntries().empty());
+    EXPECT_EQ(mLog.LinesWith("Cannot write preference Skin with value Cr\xC3\xA8me").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith(" and device \xC3\xA9").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith("Cannot remove preference Sk\xC3\xAEn").size(), 1u);
+    EXPECT_TRUE(mPreferences.IsValidName(""));
+}
+
+TEST_F(PreferencesTest, RoundTripKeepsGlobalAndDeviceEntries)
+{
+    mPreferences.Set("LastConnectedDevice", "SER1");
+    mPreferences.Set("Skin", "Dark", std::string("SER1"));
+    mPreferences.Set("Skin", "Light", std::string("SER2"));
+    mPreferences.Set("Quote", "a\"b<c>&");
+    ASSERT_TRUE(mPreferences.Save());
+
+    Preferences loaded(kFile, mFolder.Path().string());
+    ASSERT_TRUE(loaded.Load());
+    ASSERT_EQ(loaded.GetEntries().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(loaded.GetEntries()[i].name, mPreferences.GetEntries()[i].name);
+        EXPECT_EQ(loaded.GetEntries()[i].value, mPreferences.GetEntries()[i].value);
+        EXPECT_EQ(loaded.GetEntries()[i].device, mPreferences.GetEntries()[i].device);
+    }
+}
+
+TEST_F(PreferencesTest, OldFormatNamesAreConverted)
+{
+    WriteFile(R"(<param name="__SERIAL1__Skin" value="Dark"/>)"
+              R"(<param name="__SKIN__" value="Blue"/>)"
+              R"(<param name="__abc" value="1"/>)"
+              R"(<param name="__a__b__c" value="2"/>)"
+              R"(<param name="__X__Y" value="3" device="D"/>)");
+    ASSERT_TRUE(mPreferences.Load());
+    const auto& entries = mPreferences.GetEntries();
+    ASSERT_EQ(entries.size(), 5u);
+    const struct {
+        const char* name;
+        std::optional<std::string> device;
+    } expected[] = {{"Skin", "SERIAL1"}, {"__SKIN__", std::nullopt}, {"abc", "abc"},
+                    {"c", "a__b"},       {"__X__Y", "D"}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name) << i;
+        EXPECT_EQ(entries[i].device, expected[i].device) << i;
+    }
+    EXPECT_EQ(mLog.LinesWith("Convert pref Skin to new format with device SERIAL1").size(), 1u);
+}
+
+TEST_F(PreferencesTest, EntryWithoutValueFailsTheLoadKeepingEarlierEntries)
+{
+    WriteFile(R"(<param name="A" value="1"/><param name="B"/><param name="C" value="3"/>)");
+    EXPECT_FALSE(mPreferences.Load());
+    ASSERT_EQ(mPreferences.GetEntries().size(), 1u);
+    const auto lines = mLog.LinesWith("[XML] Error on parse preferences file " + Path() + " : ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Attribute (value) required not defined"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, MissingOrMalformedFileLoadsNothing)
+{
+    mPreferences.Set("A", "1");
+    EXPECT_FALSE(mPreferences.Load());
+    EXPECT_TRUE(mPreferences.GetEntries().empty());
+
+    mFolder.WriteFile(kFile, "<other><param name=\"A\" value=\"1\"/></other>");
+    EXPECT_FALSE(mPreferences.Load());
+    mFolder.WriteFile(kFile, "<rootnode><param");
+    EXPECT_FALSE(mPreferences.Load());
+    EXPECT_TRUE(mPreferences.GetEntries().empty());
+    EXPECT_EQ(mLog.LinesWith(" Error on opening preferences XML file : " + Path()).size(), 3u);
+}
+
+TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile)
+{
+    // A value that is not UTF-8 (written by another program) cannot be printed.
+    WriteFile("<param name=\"A\" value=\"\xFF\"/>");
+    const std::string before = ReadAll(Path());
+    ASSERT_TRUE(mPreferences.Load());
+    mPreferences.Set("B", "2");
+    EXPECT_FALSE(mPreferences.Save());
+    EXPECT_EQ(ReadAll(Path()), before);
+    EXPECT_EQ(mLog.LinesWith("[XML] Error on write preferences file " + Path() + " : ").size(), 1u);
+}
+
+TEST_F(PreferencesTest, LoadOnlyStoreNeverWrites)
+{
+    WriteFile(R"(<param name="A" value="1"/>)");
+    const std::string before = ReadAll(Path());
+    LoadOnlyPreferences store(kFile, mFolder.Path().string());
+    ASSERT_TRUE(store.Load());
+    store.Set("A", "2");
+    EXPECT_EQ(store.GetEntries()[0].value, "2");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadAll(Path()), before);
+}
+
+TEST(NoPreferences, KeepsNothing)
+{
+    NoPreferences store;
+    store.Set("A", "1", std::nullopt);
+    EXPECT_TRUE(store.GetEntries().empty());
+    EXPECT_FALSE(store.Load());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetPreferenceFilePath(), "");
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
