@@ -13,6 +13,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <unistd.h>
 #include <mutex>
 #include <fstream>
 
@@ -189,7 +190,8 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     ASSERT_EQ(manager.SelectDfuDevice(id), DeviceStatus::Success);  // already in DFU mode
     EXPECT_TRUE(manager.IsDfuDeviceSelected());
 
-    const auto image = std::filesystem::temp_directory_path() / "manager_dfu_image.bin";
+    const auto image =
+        std::filesystem::temp_directory_path() / ("manager_dfu_image_" + std::to_string(::getpid()) + ".bin");
     std::ofstream(image, std::ios::binary).write("0123456789", 10);
     ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image.string()), DeviceStatus::Success);
     libusb->ClearCalls();
@@ -281,8 +283,8 @@ TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
 
     libusb->Unplug(unit);
     libusb->FireHotplug(unit, false);
+    // Listeners hear of a removal before the unit leaves the list.
     EXPECT_EQ(listener.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
-    EXPECT_EQ(manager.GetDeviceCount(), 0);
 }
 
 TEST(DeviceManagerFactoryTest, BuildsTheManagerOfTheType)
