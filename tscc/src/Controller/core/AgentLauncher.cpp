@@ -1,0 +1,59 @@
+#include "tscc/src/Controller/core/AgentLauncher.h"
+
+#include "basictools/log/CLog.h"
+#include "basictools/system/PathTools.h"
+#include "basictools/system/Resources.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+namespace Velmara::Tessaro {
+
+pid_t IsAgentRunning(const Platform::IProcesses& processes)
+{
+    try {
+        if (const pid_t agent = processes.FindProcess(kAgentProgramName))
+            return agent;
+        return processes.FindProcess(kLegacyAgentProgramName);
+    } catch (...) {
+        return 0;
+    }
+}
+
+void LaunchAgent(Platform::IProcesses& processes, const std::string& programFolder,
+                 const std::vector<std::string>& searchFolders)
+{
+    try {
+        if (IsAgentRunning(processes) != 0)
+            return;
+        std::vector<std::string> absoluteFolders;
+        for (const std::string& folder : searchFolders)
+            if (!folder.empty() && folder.front() == '/')
+                absoluteFolders.push_back(folder);
+        std::string folder;
+        if (!Resources::FindFile(kAgentProgramName, folder, false, programFolder, absoluteFolders, true)) {
+            LOG_INFO("init", "Agent program not found: ", kAgentProgramName);
+            return;
+        }
+        if (processes.Launch(folder + kAgentProgramName, {}) == 0) {
+            const int reason = errno;
+            LOG_ERROR("init", "Couldn't launch agent");
+            LOG_INFO("init", folder, kAgentProgramName, ": ", std::strerror(reason));
+        }
+    } catch (const std::exception&) {
+        // Start-up goes on without the agent.
+    }
+}
+
+void LaunchAgent(Platform::IProcesses& processes)
+{
+    auto* resources = Resources::GetInstance();
+    resources->EnsureInitialised();
+    std::string programFolder = PathTools::GetParentFolder(PathTools::GetModuleFilePath());
+    if (!programFolder.empty() && programFolder.back() != '/')
+        programFolder += '/';
+    LaunchAgent(processes, programFolder, resources->GetResourcePaths());
+}
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,52 @@
+#include "tscc/src/platform/Processes.h"
+
+#include "basictools/system/PathTools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Velmara::Tessaro::Platform {
+namespace {
+
+int WaitForExit(pid_t child)
+{
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(LinuxProcesses, FindsARunningProgramByItsExactFileName)
+{
+    LinuxProcesses processes;
+    const std::string self = PathTools::GetFileName(PathTools::GetModuleFilePath());
+    EXPECT_NE(processes.FindProcess(self), 0);
+
+    std::string upper = self;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    EXPECT_EQ(processes.FindProcess(upper), 0);
+    EXPECT_EQ(processes.FindProcess(self.substr(0, self.size() - 1)), 0);
+}
+
+TEST(LinuxProcesses, LaunchPassesArgumentsLiterallyInANewSession)
+{
+    LinuxProcesses processes;
+    // Exits 0 only when the argument arrived unsplit and the child leads its own session.
+    const pid_t child = processes.Launch(
+        "/bin/sh", {"-c", "test \"$1\" = 'a b;c $HOME' && test \"$(cut -d' ' -f6 /proc/$$/stat)\" = $$", "sh",
+                    "a b;c $HOME"});
+    ASSERT_NE(child, 0);
+    EXPECT_EQ(WaitForExit(child), 0);
+}
+
+TEST(LinuxProcesses, LaunchOfAMissingProgramFails)
+{
+    LinuxProcesses processes;
+    EXPECT_EQ(processes.Launch("/nonexistent/TessaroAgent", {}), 0);
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro::Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Velmara::Tessaro::Platform {
+
+// The processes of the system as the control center sees them: which programs run, and starting
+// other programs detached from this one.
+class IProcesses {
+public:
+    virtual ~IProcesses() = default;
+    // The id of a process whose executable file name is exactly the name (case-sensitive), 0 when
+    // none runs.
+    virtual pid_t FindProcess(const std::string& executableName) const = 0;
+    // Starts the program with the arguments (no shell) in a new session without waiting for it;
+    // the child's id, 0 on failure (errno says why).
+    virtual pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
+};
+
+// /proc and posix_spawn. Children that end are reaped on the next call and at destruction; the
+// ones still running are left to run on.
+class LinuxProcesses : public IProcesses {
+public:
+    ~LinuxProcesses() override;
+    pid_t FindProcess(const std::string& executableName) const override;
+    pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) override;
+
+private:
+    void ReapEndedChildren();
+
+    std::vector<pid_t> mChildren;
+};
+
+}  // namespace Velmara::Tessaro::Platform
