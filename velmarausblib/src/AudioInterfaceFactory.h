@@ -10,7 +10,7 @@ namespace Velmara::USB {
 class AudioInterface;
 
 // Builds the audio-control interface of a unit, whatever its back end: the driver-API audio
-// interface. Empty while that back end is not part of the build.
+// interface.
 std::shared_ptr<AudioInterface> CreateAudioInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context);
 
 }  // namespace Velmara::USB

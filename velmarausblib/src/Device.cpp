@@ -7,6 +7,7 @@
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/LibusbDfuInterface.h"
 #include "velmarausblib/src/LibusbInterface.h"
+#include "velmarausblib/src/driverapi/DriverDiscovery.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 
 #include <cctype>
@@ -38,7 +39,8 @@ Device::Device(const UniqueDeviceIdentifier& identifier, const OpenParameters& p
     if (mParameters.libusbDevice)
         if (ILibusb* lib = CurrentLibusb())
             lib->libusb_ref_device(mParameters.libusbDevice);
-    CreateInterfaces(DiscoverWithLibusb(forcedKind));
+    const bool driverApi = mParameters.backendType == static_cast<std::int32_t>(DeviceManagerType::DriverApi);
+    CreateInterfaces(driverApi ? DiscoverWithDriverApi(forcedKind) : DiscoverWithLibusb(forcedKind));
 }
 
 Device::~Device()
@@ -49,6 +51,14 @@ Device::~Device()
     if (mParameters.libusbDevice)
         if (ILibusb* lib = CurrentLibusb())
             lib->libusb_unref_device(mParameters.libusbDevice);
+}
+
+Device::Discovered Device::DiscoverWithDriverApi(InterfaceKind forcedKind)
+{
+    Discovered discovered;
+    for (InterfaceKind kind : DiscoverDriverInterfaces(*mContext, mParameters, forcedKind, mMainInterface))
+        discovered.emplace(kind, InterfaceDescriptor());
+    return discovered;
 }
 
 Device::Discovered Device::DiscoverWithLibusb(InterfaceKind forcedKind)
@@ -111,7 +121,10 @@ void Device::CreateInterfaces(const Discovered& discovered)
         if (const auto* d = descriptor(kind))
             mInterfaces[kind] = std::make_shared<BulkInterface>(*d, mContext, 0, 0, BulkTimeoutMs, BulkMaxTransferSize);
     if (const auto* d = descriptor(InterfaceKind::Dfu))
-        mInterfaces[InterfaceKind::Dfu] = std::make_shared<LibusbDfuInterface>(*d, mContext, mClock);
+        mInterfaces[InterfaceKind::Dfu] =
+            mContext->backendType == static_cast<std::int32_t>(DeviceManagerType::DriverApi)
+                ? CreateDriverDfuInterface(*d, mContext)
+                : std::make_shared<LibusbDfuInterface>(*d, mContext, mClock);
     if (const auto* d = descriptor(InterfaceKind::Loader))
         mInterfaces[InterfaceKind::Loader] = std::make_shared<LoaderInterface>(*d, mContext);
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     using Discovered = std::unordered_map<InterfaceKind, InterfaceDescriptor>;
+    Discovered DiscoverWithDriverApi(InterfaceKind forcedKind);
     Discovered DiscoverWithLibusb(InterfaceKind forcedKind);
     void CreateInterfaces(const Discovered& discovered);
 

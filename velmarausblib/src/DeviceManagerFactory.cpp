@@ -1,6 +1,7 @@
 #include "velmarausblib/src/DeviceManagerFactory.h"
 
 #include "velmarausblib/src/LibusbDeviceManager.h"
+#include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
 namespace Velmara::USB {
 
@@ -17,8 +18,7 @@ std::unique_ptr<IDeviceManager> CreateDeviceManager(const DeviceManagerSettings&
     case DeviceManagerType::Null:
         return std::make_unique<NullDeviceManager>(settings.type, noProducts);
     case DeviceManagerType::DriverApi:
-        // The driver-API back end joins the build separately.
-        return nullptr;
+        return std::make_unique<TUSBDeviceManager>(settings.type, products, settings.driverClassId);
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "velmarausblib/src/Device.h"
 
+#include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
 #include "velmarausblib/testing/ScriptedLibusb.h"
@@ -69,9 +70,8 @@ TEST(DeviceTest, ObjectsMatchTheirKinds)
     parameters.libusbDevice = libusb->Plug(spec);
     Device device(UniqueDeviceIdentifier(0x7E55, 0xE502, "u", "", ""), parameters, 0, InterfaceKind::None);
 
-    // The audio function of every back end is the driver-API one, not part of this build.
-    EXPECT_TRUE(device.HasInterface(InterfaceKind::Audio));
-    EXPECT_FALSE(device.GetInterface(InterfaceKind::Audio));
+    // The audio function of every back end is the driver-API one: it does not open without the driver.
+    EXPECT_TRUE(InterfaceAs<AudioInterface>(device.GetInterface(InterfaceKind::Audio)));
     EXPECT_FALSE(device.OpenInterface(InterfaceKind::Audio, parameters));
     EXPECT_TRUE(InterfaceAs<DfuInterface>(device.GetInterface(InterfaceKind::Dfu)));
     EXPECT_TRUE(InterfaceAs<BulkInterface>(device.GetInterface(InterfaceKind::CollageData)));

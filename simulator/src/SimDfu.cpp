@@ -1,0 +1,112 @@
+#include "simulator/src/SimDfu.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace Velmara::Simulator {
+
+namespace {
+
+using namespace std::chrono_literals;
+using USB::DriverStatus;
+namespace Code = USB::DriverCode;
+
+constexpr auto InitializingTime = 100ms;
+constexpr auto EnteringDfuTime = 500ms;
+constexpr auto EnteringAppTime = 500ms;
+constexpr std::uint32_t BytesPerMs = 64;
+
+enum DriverDfuState : std::uint32_t { Idle = 0, Initializing, EnteringDfuMode, InProgress, EnteringAppMode, Finished, Failed };
+
+}  // namespace
+
+DriverStatus SimDfu::LoadImage(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Code::InvalidParameter;
+    mImage.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    mImageLoaded = true;
+    return Code::Success;
+}
+
+DriverStatus SimDfu::StartDownload()
+{
+    if (mPhase == Phase::Running)
+        return Code::Busy;
+    if (!mImageLoaded)
+        return Code::NotAllowed;
+    mTransfer = mImage;
+    mDownload = true;
+    mPhase = Phase::Running;
+    mStart = mClock->Now();
+    return Code::Success;
+}
+
+DriverStatus SimDfu::StartUpload(const std::vector<std::uint8_t>& firmware)
+{
+    if (mPhase == Phase::Running)
+        return Code::Busy;
+    mTransfer = mWritten.empty() ? firmware : mWritten;
+    mDownload = false;
+    mPhase = Phase::Running;
+    mStart = mClock->Now();
+    return Code::Success;
+}
+
+DriverStatus SimDfu::Status(USB::DriverDfuStatus& status)
+{
+    status = {};
+    if (mPhase == Phase::Idle)
+        return Code::Success;
+    const auto total = static_cast<std::uint32_t>(mTransfer.size());
+    status.bytesTotal = total;
+    if (mPhase == Phase::Failed) {
+        status.state = Failed;
+        status.completionStatus = mFailure;
+        return Code::Success;
+    }
+    const auto transferTime = std::chrono::milliseconds((total + BytesPerMs - 1) / BytesPerMs);
+    auto elapsed = mClock->Now() - mStart;
+    const auto step = [&](std::chrono::milliseconds duration) {
+        if (elapsed < duration)
+            return false;
+        elapsed -= duration;
+        return true;
+    };
+    if (!step(InitializingTime)) {
+        status.state = Initializing;
+    } else if (!step(EnteringDfuTime)) {
+        status.state = EnteringDfuMode;
+    } else if (!step(transferTime)) {
+        status.state = InProgress;
+        status.bytesDone = static_cast<std::uint32_t>(elapsed.count()) * BytesPerMs;
+    } else if (!step(EnteringAppTime)) {
+        status.state = EnteringAppMode;
+        status.bytesDone = total;
+    } else {
+        status.state = Finished;
+        status.bytesDone = total;
+        if (mDownload)
+            mWritten = mTransfer;
+        else
+            mUploaded = mTransfer;
+    }
+    return Code::Success;
+}
+
+void SimDfu::End()
+{
+    mPhase = Phase::Idle;
+    mTransfer.clear();
+}
+
+void SimDfu::Fail(DriverStatus completionStatus)
+{
+    if (mPhase != Phase::Running)
+        return;
+    mPhase = Phase::Failed;
+    mFailure = completionStatus;
+}
+
+}  // namespace Velmara::Simulator

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velmara::Simulator {
+
+// The identity of a model of the family as the simulator presents it.
+struct SimModel {
+    std::string_view name;          // as in the units file
+    std::uint16_t productId;        // the unit's (audio) device
+    std::uint16_t commProductId;    // the second USB device of the unit (its communication interface), or 0
+    std::string_view productText;   // the product string of the device properties
+    std::uint32_t flags;            // driver device-property flags
+};
+
+// The model of a name, or nothing.
+std::optional<SimModel> FindModel(std::string_view name);
+
+// The driver's instance identifier of a device, the same text the hot-plug source reports as uid:
+// "USB\VID_7E55&PID_E504\<serial in upper case>".
+std::string InstanceId(std::uint16_t vendorId, std::uint16_t productId, const std::string& serial);
+
+}  // namespace Velmara::Simulator

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "velmarausblib/src/driverapi/DriverStatus.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Velmara::Simulator {
+
+// One request a simulated device received.
+struct SimRequest {
+    std::string operation;  // the driver operation, e.g. "ClassVendorRequestIn", "SetSampleRate"
+    std::uint16_t productId = 0;
+    std::string serial;
+    std::uint32_t kind = 0;       // class or vendor, for class/vendor requests
+    std::uint32_t recipient = 0;  // for class/vendor requests
+    std::uint8_t request = 0;
+    std::uint16_t wValue = 0;     // audio control: selector << 8 | channel
+    std::uint16_t wIndex = 0;     // audio control: entity << 8
+    std::uint32_t argument = 0;   // rate, clock-source id, stream direction, ...
+    std::vector<std::uint8_t> data;  // bytes sent (OUT) or answered (IN)
+    USB::DriverStatus status = 0;
+
+    std::uint8_t Entity() const { return static_cast<std::uint8_t>(wIndex >> 8); }
+};
+
+class SimRequestLog {
+public:
+    void Add(SimRequest request);
+    std::vector<SimRequest> Requests() const;
+    void Clear();
+
+private:
+    mutable std::mutex mMutex;
+    std::vector<SimRequest> mRequests;
+};
+
+}  // namespace Velmara::Simulator

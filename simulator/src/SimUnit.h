@@ -1,0 +1,64 @@
+#pragma once
+
+#include "velmarausblib/src/driverapi/IDriverApi.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Velmara::Simulator {
+
+// Address of a stored value. Class (and audio-control) requests and vendor requests each have their
+// own space; a read (request code with bit 7 set) reads what the write of the same code without
+// bit 7 stored: MEM (3) both ways, 0x90 + n reads what 0x10 + n wrote, 0xA2 what 0x22 wrote.
+struct MemoryKey {
+    std::uint32_t kind = USB::DriverRequestKind::Class;
+    std::uint8_t request = 3;
+    std::uint16_t wIndex = 0;  // class requests: entity << 8 | interface
+    std::uint16_t wValue = 0;  // MEM: the address; audio control: selector << 8 | channel
+
+    bool operator<(const MemoryKey& other) const
+    {
+        return std::tie(kind, request, wIndex, wValue) <
+               std::tie(other.kind, other.request, other.wIndex, other.wValue);
+    }
+};
+
+struct SimClockSource {
+    std::u16string name;
+    bool valid = true;
+};
+
+struct SimScreen {
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    std::uint8_t format = 0;
+    std::vector<std::uint8_t> pixels;  // RGB565, little-endian, width x height x 2 bytes
+};
+
+// One physical unit: what its front panel, memory and settings hold. A rack unit shows up as two
+// USB devices that share one SimUnit.
+struct SimUnit {
+    std::string model;
+    std::string serial;
+    std::string manufacturer = "Velmara";
+    std::string product;
+    std::uint32_t release = 0x0100;
+    std::uint32_t flags = 0;
+
+    std::vector<SimClockSource> clockSources;
+    std::size_t clockSource = 0;
+    std::vector<std::uint32_t> sampleRates;
+    std::uint32_t sampleRate = 48000;
+    std::uint16_t streamFormats[2] = {1, 1};  // by direction
+    std::uint32_t streamFormatSelectionMode = 0;
+
+    std::map<MemoryKey, std::vector<std::uint8_t>> memory;
+    std::deque<USB::DriverNotification> notifications;
+    SimScreen screen;
+};
+
+}  // namespace Velmara::Simulator

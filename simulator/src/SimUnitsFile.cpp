@@ -1,0 +1,142 @@
+#include "simulator/src/SimUnitsFile.h"
+
+#include "simulator/src/SimModels.h"
+#include "simulator/src/Simulator.h"
+
+#include <nlohmann/json.hpp>
+#include <utf8.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace Velmara::Simulator {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::uint8_t MemRequest = 3;
+constexpr std::uint8_t SetParamRequest = 0x10;
+
+std::u16string Utf16(const std::string& text)
+{
+    std::u16string result;
+    utf8::utf8to16(text.begin(), text.end(), std::back_inserter(result));
+    return result;
+}
+
+void SetDefaults(SimUnit& unit)
+{
+    unit.sampleRates = {44100, 48000, 88200, 96000, 176400, 192000};
+    unit.clockSources = {{u"VELMARA Internal", true}, {u"VELMARA S/PDIF", false}, {u"VELMARA ADAT", false}};
+}
+
+void ReadUnit(const json& entry, SimUnitEntry& result)
+{
+    SimUnit& unit = result.unit;
+    unit.model = entry.at("model").get<std::string>();
+    if (!FindModel(unit.model))
+        throw std::runtime_error("unknown model \"" + unit.model + "\"");
+    unit.serial = entry.at("serial").get<std::string>();
+    SetDefaults(unit);
+    result.plugged = entry.value("plugged", true);
+    unit.product = entry.value("product", std::string());
+    unit.release = entry.value("release", unit.release);
+    unit.sampleRate = entry.value("sampleRate", unit.sampleRate);
+    unit.sampleRates = entry.value("sampleRates", unit.sampleRates);
+    unit.clockSource = entry.value("clockSource", unit.clockSource);
+    if (entry.contains("clockSources")) {
+        unit.clockSources.clear();
+        for (const json& source : entry.at("clockSources"))
+            unit.clockSources.push_back({Utf16(source.at("name").get<std::string>()), source.value("valid", true)});
+    }
+    if (entry.contains("streamFormats")) {
+        const auto formats = entry.at("streamFormats").get<std::vector<std::uint16_t>>();
+        if (formats.size() != 2)
+            throw std::runtime_error("streamFormats needs two formats (in, out)");
+        unit.streamFormats[0] = formats[0];
+        unit.streamFormats[1] = formats[1];
+    }
+    for (const json& memory : entry.value("memory", json::array())) {
+        const auto entity = memory.at("entity").get<std::uint8_t>();
+        const MemoryKey key{USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8),
+                            memory.at("address").get<std::uint16_t>()};
+        unit.memory[key] = memory.at("bytes").get<std::vector<std::uint8_t>>();
+    }
+    for (const json& param : entry.value("stateParams", json::array())) {
+        const auto type = param.at("type").get<std::uint8_t>();
+        const MemoryKey key{USB::DriverRequestKind::Vendor, static_cast<std::uint8_t>(SetParamRequest + type),
+                            param.value("sub", std::uint16_t{0}), param.at("index").get<std::uint16_t>()};
+        const auto value = param.at("value").get<std::uint16_t>();
+        unit.memory[key] = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+    }
+    if (entry.contains("screen")) {
+        const json& screen = entry.at("screen");
+        unit.screen.width = screen.at("width").get<std::uint16_t>();
+        unit.screen.height = screen.at("height").get<std::uint16_t>();
+        unit.screen.format = screen.value("format", std::uint8_t{0});
+        unit.screen.pixels = TestPicture(unit.screen.width, unit.screen.height);
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> TestPicture(std::uint16_t width, std::uint16_t height)
+{
+    static constexpr std::uint16_t Bars[] = {0xFFFF, 0xF800, 0x07E0, 0x001F, 0x0000};
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(std::size_t{width} * height * 2);
+    for (std::uint16_t y = 0; y < height; ++y) {
+        for (std::uint16_t x = 0; x < width; ++x) {
+            const std::uint16_t pixel = Bars[(std::size_t{x} * std::size(Bars)) / width];
+            pixels.push_back(static_cast<std::uint8_t>(pixel & 0xFF));
+            pixels.push_back(static_cast<std::uint8_t>(pixel >> 8));
+        }
+    }
+    return pixels;
+}
+
+std::vector<SimUnitEntry> ParseUnits(const std::string& text)
+{
+    std::vector<SimUnitEntry> units;
+    try {
+        const json document = json::parse(text);
+        for (const json& entry : document.at("units")) {
+            SimUnitEntry result;
+            ReadUnit(entry, result);
+            units.push_back(std::move(result));
+        }
+    } catch (const json::exception& error) {
+        throw std::runtime_error(std::string("invalid units file: ") + error.what());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("invalid units file: ") + error.what());
+    }
+    return units;
+}
+
+std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        throw std::runtime_error("cannot read the units file " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseUnits(text.str());
+}
+
+std::size_t HostUnits(Simulator& simulator, const std::vector<SimUnitEntry>& units)
+{
+    std::size_t added = 0;
+    for (const SimUnitEntry& entry : units) {
+        if (!simulator.AddUnit(entry.unit))
+            continue;
+        ++added;
+        if (entry.plugged)
+            simulator.Plug(entry.unit.serial);
+    }
+    return added;
+}
+
+}  // namespace Velmara::Simulator

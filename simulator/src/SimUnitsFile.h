@@ -1,0 +1,32 @@
+#pragma once
+
+#include "simulator/src/SimUnit.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Simulator {
+
+class Simulator;
+
+// A unit of the units file and whether it starts plugged.
+struct SimUnitEntry {
+    SimUnit unit;
+    bool plugged = true;
+};
+
+// Reads the units file: {"units": [{"model", "serial", "plugged", "release", "product",
+// "sampleRate", "sampleRates", "clockSources": [{"name", "valid"}], "clockSource",
+// "streamFormats": [in, out], "memory": [{"entity", "address", "bytes"}],
+// "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"}}]}.
+// Fields left out take the model's defaults. Throws std::runtime_error naming the problem.
+std::vector<SimUnitEntry> ParseUnits(const std::string& json);
+std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);
+
+// Adds the units to the simulator and plugs those that start plugged; returns how many were added.
+std::size_t HostUnits(Simulator& simulator, const std::vector<SimUnitEntry>& units);
+
+// The front panel's test picture of a screen: colour bars in RGB565.
+std::vector<std::uint8_t> TestPicture(std::uint16_t width, std::uint16_t height);
+
+}  // namespace Velmara::Simulator
