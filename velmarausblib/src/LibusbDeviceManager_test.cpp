@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <fstream>
 
 namespace Velmara::USB {
@@ -241,6 +243,46 @@ TEST(LibusbDeviceManagerTest, RegisteredManagersShareTheNotifier)
         EXPECT_TRUE(HotplugHandler::IsRunning());
     }
     EXPECT_FALSE(HotplugHandler::IsRunning());
+}
+
+// Hands connection changes to a test thread.
+class WaitingListener : public IDeviceManager::ManagerListener {
+public:
+    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEvents.emplace_back(id.locationId, connected);
+        mChanged.notify_all();
+    }
+    std::vector<std::pair<std::string, bool>> WaitFor(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [&] { return mEvents.size() >= count; });
+        return mEvents;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<std::pair<std::string, bool>> mEvents;
+};
+
+TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
+{
+    ScopedScriptedLibusb libusb;
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
+    WaitingListener listener;
+    manager.AddListener(&listener);
+
+    libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));
+    libusb->FireHotplug(libusb->Plug(Unit(0xE502, 2, {6}, u"", 0x1234)), true);  // other vendor: filtered
+    libusb->FireHotplug(unit, true);
+    EXPECT_EQ(listener.WaitFor(1), (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
+
+    libusb->Unplug(unit);
+    libusb->FireHotplug(unit, false);
+    EXPECT_EQ(listener.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
+    EXPECT_EQ(manager.GetDeviceCount(), 0);
 }
 
 TEST(DeviceManagerFactoryTest, BuildsTheManagerOfTheType)
