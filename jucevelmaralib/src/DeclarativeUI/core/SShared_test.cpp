@@ -168,3 +168,33 @@ TEST(ConnectorAttributes, ReadBothEndsOfAConnection)
 
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+// A context with constants only, as a widget test might build.
+struct ConstantsOnly : BasicShared {
+    Signals* GetSignalsByName(const std::string&) override { return nullptr; }
+    Slots* GetSlotsByName(const std::string&) override { return nullptr; }
+};
+
+TEST(BasicShared, RegistryLookupsReachTheBuildersContext)
+{
+    SShared shared;
+    SmartComponent knob;
+    shared.components["Knob"] = {&knob, nullptr, nullptr};
+    shared.SetParamIdLookup([](const std::string&) { return std::optional<std::uint32_t>(7); });
+    BasicShared& base = shared;
+    EXPECT_EQ(base.FindComponent("Knob"), &knob);
+    EXPECT_EQ(base.GetParamIdByName("Gain", "knob"), 7u);
+
+    ConstantsOnly other;
+    EXPECT_EQ(other.FindComponent("Knob"), nullptr);
+    EXPECT_EQ(ErrorOf([&] { other.GetParamIdByName("Gain", "knob"); }),
+              "Parameter name Gain needs the build context of the UI builder.");
+    SShared unset;
+    EXPECT_THROW(unset.GetParamIdByName("Gain", "knob"), std::bad_function_call);
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
