@@ -74,14 +74,17 @@ LibusbDeviceManager::LibusbDeviceManager(DeviceManagerType type, const std::vect
         HotplugHandler::SetVendorFilter(vendorFilter);
         HotplugHandler::AddListener(this);
         mRegistered = true;
-        if (mOptions.libusbHotplugSource)
+        if (mOptions.libusbHotplugSource) {
             mHotplugSource = std::make_unique<Platform::LibusbHotplugSource>();
+            mHotplugSource->Attach();
+        }
     }
 }
 
 LibusbDeviceManager::~LibusbDeviceManager()
 {
-    mHotplugSource.reset();
+    if (mHotplugSource)
+        mHotplugSource->Detach();
     if (mRegistered)
         HotplugHandler::RemoveListener(this);
     // The worker goes first: it uses the devices and the library. A running transfer ends at its

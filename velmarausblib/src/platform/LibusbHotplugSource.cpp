@@ -1,7 +1,6 @@
 #include "velmarausblib/src/platform/LibusbHotplugSource.h"
 
 #include "basictools/log/CLog.h"
-#include "velmarausblib/src/HotplugHandler.h"
 #include "velmarausblib/src/LibusbDeviceManager.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
@@ -15,10 +14,15 @@ namespace {
 constexpr long EventLoopSliceUs = 100000;
 }  // namespace
 
-LibusbHotplugSource::LibusbHotplugSource()
+LibusbHotplugSource::~LibusbHotplugSource()
+{
+    Stop();
+}
+
+void LibusbHotplugSource::Start()
 {
     ILibusb* lib = CurrentLibusb();
-    if (!lib)
+    if (!lib || mRegistered)
         return;
     const int result = lib->libusb_hotplug_register_callback(
         nullptr, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, 0, LIBUSB_HOTPLUG_MATCH_ANY,
@@ -32,7 +36,7 @@ LibusbHotplugSource::LibusbHotplugSource()
     mThread = std::thread(&LibusbHotplugSource::Run, this);
 }
 
-LibusbHotplugSource::~LibusbHotplugSource()
+void LibusbHotplugSource::Stop()
 {
     if (!mRegistered)
         return;
@@ -40,6 +44,7 @@ LibusbHotplugSource::~LibusbHotplugSource()
     mThread.join();
     if (ILibusb* lib = CurrentLibusb())
         lib->libusb_hotplug_deregister_callback(nullptr, mHandle);
+    mRegistered = false;
 }
 
 void LibusbHotplugSource::Run()
@@ -55,16 +60,14 @@ void LibusbHotplugSource::Run()
 }
 
 int LIBUSB_CALL LibusbHotplugSource::OnEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event,
-                                             void*)
+                                             void* self)
 {
     libusb_device_descriptor descriptor{};
     if (CurrentLibusb()->libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
         return 0;
-    if (HotplugHandler::VendorFilter() && descriptor.idVendor != FamilyVendorId)
-        return 0;
     const UniqueDeviceIdentifier identifier(descriptor.idVendor, descriptor.idProduct,
                                             LibusbDeviceManager::MakeUid(device), "", "");
-    HotplugHandler::Post(identifier, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    static_cast<LibusbHotplugSource*>(self)->Emit(identifier, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
     return 0;  // stay registered
 }
 

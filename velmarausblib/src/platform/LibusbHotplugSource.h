@@ -1,26 +1,29 @@
 #pragma once
 
+#include "velmarausblib/src/IHotplugSource.h"
+
 #include <atomic>
 #include <thread>
 
 #include <libusb-1.0/libusb.h>
 
-// Linux stand-in for the system's USB device-change notifications: libusb's hot-plug callbacks,
-// turned into events of the process's hot-plug notifier.
+// Linux stand-in for the system's USB device-change notifications over libusb.
 namespace Velmara::USB::Platform {
 
-// Registers for arrivals and removals on libusb's default context and runs libusb's event loop on
-// a thread it owns. Each event is posted to HotplugHandler with the vendor, the product and the
-// uid that the libusb device manager gives the same device. Without hot-plug support in libusb it
-// logs that and delivers nothing.
-class LibusbHotplugSource {
+// libusb's hot-plug callbacks on libusb's default context, with libusb's event loop on a thread
+// the source owns while attached. Events carry the vendor, the product and the uid that the
+// libusb device manager gives the same device. Without hot-plug support in libusb it logs that
+// and posts nothing.
+class LibusbHotplugSource : public IHotplugSource {
 public:
-    LibusbHotplugSource();
-    ~LibusbHotplugSource();
+    LibusbHotplugSource() = default;
+    ~LibusbHotplugSource() override;
     LibusbHotplugSource(const LibusbHotplugSource&) = delete;
     LibusbHotplugSource& operator=(const LibusbHotplugSource&) = delete;
 
-    bool IsActive() const { return mRegistered; }
+protected:
+    void Start() override;
+    void Stop() override;
 
 private:
     static int LIBUSB_CALL OnEvent(libusb_context* context, libusb_device* device, libusb_hotplug_event event,
