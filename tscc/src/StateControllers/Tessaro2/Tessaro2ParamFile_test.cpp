@@ -29,8 +29,9 @@ TEST_F(Tessaro2ParamFileTest, HoldsEveryNameTheControllerLooksUp)
         EXPECT_NO_THROW(set.GetParam(std::string(ParamName(number))));
     }
     for (std::string_view name : Names::kFrontPanelEvents) {
-        if (!name.starts_with("UNUSED_"))
+        if (!name.starts_with("UNUSED_")) {
             EXPECT_NO_THROW(set.GetParam(std::string(name))) << name;
+        }
     }
     for (const char* name : {"OPEN_TSCC", "FW Version 1.1.1 or under", "Firmware Version", "IsInit"})
         EXPECT_NO_THROW(set.GetParam(name)) << name;
