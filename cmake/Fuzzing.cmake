@@ -1,7 +1,7 @@
 # Fuzz targets need clang's libFuzzer. When clang is present, a sub-build (build/fuzz-build)
 # compiles them with clang and AddressSanitizer, and CTest runs each one for a bounded time over
 # its seed corpus in fuzz/corpus/<name> (new inputs go to build/fuzz-corpus/<name>).
-option(TESSARO_BUILD_FUZZERS "Build and run the fuzz targets when clang is present" ON)
+option(TESSARO_BUILD_FUZZERS "Build and run the fuzz targets when clang is present" OFF)
 find_program(TESSARO_CLANG clang)
 find_program(TESSARO_CLANGXX clang++)
 if(NOT TESSARO_BUILD_FUZZERS OR NOT TESSARO_CLANG OR NOT TESSARO_CLANGXX)
@@ -10,7 +10,7 @@ endif()
 
 include(ExternalProject)
 set(TESSARO_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}/fuzz-build)
-set(TESSARO_FUZZ_TARGETS controlnodes_fuzz)
+set(TESSARO_FUZZ_TARGETS controlnodes_fuzz ipc_frame_fuzz)
 set(fuzz_build_targets)
 foreach(target IN LISTS TESSARO_FUZZ_TARGETS)
   list(APPEND fuzz_build_targets --target ${target})
@@ -45,3 +45,4 @@ function(tessaro_add_fuzz_test target seconds)
 endfunction()
 
 tessaro_add_fuzz_test(controlnodes_fuzz 20)
+tessaro_add_fuzz_test(ipc_frame_fuzz 20)

@@ -2,9 +2,13 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
+#include "basictools/system/Resources.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
+#include "tscc/src/Controller/params/USBParameterLoader.h"
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Velmara {
@@ -31,6 +35,35 @@ bool IsAt(const USBParameter& parameter, USBParameterType type, std::uint32_t in
 }
 
 }  // namespace
+
+bool USBParameterSet::LoadBaseParameters()
+{
+    constexpr const char* kFileName = "param_base.xml";
+    std::string folder;
+    const bool found = Resources::GetInstance()->FindFile(kFileName, folder);
+    return LoadBaseParametersFrom(found ? (std::filesystem::path(folder) / kFileName).string()
+                                        : std::string(kFileName));
+}
+
+bool USBParameterSet::LoadBaseParametersFrom(const std::string& path)
+{
+    mBaseLoaded = false;
+    JuceVelmaraLib::DeclarativeUI::SShared shared;
+    USBParameterLoader loader(shared);
+    BlockTable discarded;
+    std::int32_t counter = 0;
+    mBaseLoaded = loader.LoadXML(path, mUsbInfo, mBaseParams, discarded, counter, false);
+    return mBaseLoaded;
+}
+
+bool USBParameterSet::LoadDeviceParameters(const std::string& path)
+{
+    mDeviceFilePath = path;
+    JuceVelmaraLib::DeclarativeUI::SShared shared;
+    USBParameterLoader loader(shared);
+    std::int32_t counter = kFirstDeviceParameterId;
+    return loader.LoadXML(path, mUsbInfo, mDeviceParams, mBlocks, counter, false);
+}
 
 std::string USBParameterSet::GetDeviceFolderName() const
 {

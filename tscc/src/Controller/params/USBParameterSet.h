@@ -21,6 +21,11 @@ public:
     USBParameterSet(const USBParameterSet&) = delete;
     USBParameterSet& operator=(const USBParameterSet&) = delete;
 
+    // Loads "param_base.xml", found among the resource folders, into the application parameters.
+    bool LoadBaseParameters();
+    // Loads a model's description file into the device parameters and the block table.
+    bool LoadDeviceParameters(const std::string& path);
+
     // The name of the folder holding the last device file loaded.
     std::string GetDeviceFolderName() const;
 
@@ -72,6 +77,10 @@ public:
     const UsbIdentification& GetUsbInfo() const { return mUsbInfo; }
     const std::string& GetDeviceFilePath() const { return mDeviceFilePath; }
     bool IsBaseLoaded() const { return mBaseLoaded; }
+
+    // Loads a description file found at an explicit path into the application parameters
+    // (tests and tools; LoadBaseParameters finds the file itself).
+    bool LoadBaseParametersFrom(const std::string& path);
 
 private:
     ParameterMap& MapOfId(std::int32_t id);

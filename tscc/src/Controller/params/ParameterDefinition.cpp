@@ -1,0 +1,324 @@
+// The definition step of the parameter loader (name, value type, items, defaults, identifiers
+// and insertion), the application parameters of the "internal" element and included files.
+#include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
+#include "basictools/math/mapping/MappingFactory.h"
+#include "basictools/system/PathTools.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/ControlNodes.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/XMLUtils.h"
+#include "tscc/src/Controller/params/LoaderAttributes.h"
+#include "tscc/src/Controller/params/USBParameterLoader.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+namespace Velmara {
+
+using namespace LoaderAttributes;
+using JuceVelmaraLib::DeclarativeUI::ForEachChildNode;
+using JuceVelmaraLib::DeclarativeUI::kNoControlNodeFlags;
+
+namespace {
+
+bool IsNamed(const xml_tools::Node& node, std::string_view name)
+{
+    return std::string_view(node.name(), node.name_size()) == name;
+}
+
+// The leading number of a text, 0 when there is none.
+float LeadingFloat(const std::string& text)
+{
+    return std::strtof(text.c_str(), nullptr);
+}
+
+// Appends the parameter to its block: the next item id and offset unless given, and the block
+// size grows to the item's end.
+void LayOutInBlock(USBParameter& parameter, BlockTable& blocks)
+{
+    BlockInfo& block = blocks[parameter.mAddress];
+    block.mParameterIds.push_back(static_cast<std::uint32_t>(parameter.mId));
+    if (parameter.mItemId == -1)
+        parameter.mItemId = static_cast<std::int32_t>(block.mParameterIds.size());
+    if (parameter.mItemOffset == -1)
+        parameter.mItemOffset = static_cast<std::int32_t>(block.mSize);
+    const auto end = static_cast<std::uint32_t>(parameter.mItemOffset + parameter.mItemSize);
+    block.mSize = std::max(block.mSize, end);
+}
+
+bool NeedsBlockLayout(const USBParameter& parameter)
+{
+    const auto type = parameter.GetType();
+    return !parameter.mIsApplication &&
+           (type == USBParameterType::Memory || type == USBParameterType::Hid);
+}
+
+// The initial raw value of an inserted parameter: the "data" text padded to "data-size" bytes.
+void ApplyInitialData(const xml_tools::Node& node, USBParameter& parameter)
+{
+    const char* size = Attr(node, "data-size");
+    const char* data = Attr(node, "data");
+    if (!size && !data)
+        return;
+    std::string bytes = data ? data : "";
+    if (size) {
+        const auto wanted = static_cast<std::size_t>(std::max(Decimal(size), 0));
+        if (bytes.size() < wanted)
+            bytes.resize(wanted, '\0');
+    }
+    parameter.mValue.SetData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+// The application attributes that set or clear one flag, with their default when absent.
+struct FlagAttribute {
+    const char* name;
+    std::uint32_t flag;
+    bool defaultValue;
+};
+constexpr FlagAttribute kFlagAttributes[] = {
+    {"savedinpreset", kFlagSavedInPreset, false},
+    {"exportableparam", kFlagExportable, true},
+    {"cascadupdateparam", kFlagCascadeUpdate, false},
+    {"forcedimport", kFlagForcedImport, false},
+};
+constexpr FlagAttribute kImportFlagAttributes[] = {
+    {"optional-audio-import", kFlagOptionalAudioImport, false},
+    {"optional-midi-import", kFlagOptionalMidiImport, false},
+    {"optional-clock-import", kFlagOptionalClockImport, false},
+};
+
+void ReadFlags(const xml_tools::Node& node, const std::string& name,
+               std::span<const FlagAttribute> attributes, std::uint32_t& flags)
+{
+    for (const auto& attribute : attributes)
+        SetFlag(flags, attribute.flag,
+                ReadBool(node, attribute.name, name).value_or(attribute.defaultValue));
+}
+
+}  // namespace
+
+std::string USBParameterLoader::ReadText(const Node& node, const char* attribute,
+                                         const std::string& fallback)
+{
+    return mShared.GetAttributeString(&node, mShared.GetPredefinedStyleNode(&node), attribute,
+                                      fallback);
+}
+
+void USBParameterLoader::ReadInternalNode(Node& internal, Target& target)
+{
+    ForEachChildNode(internal, mShared, kNoControlNodeFlags, [&](Node* child) {
+        if (IsNamed(*child, "xmlfile_parameters"))
+            ReadIncludedFile(*child, target);
+        else
+            ReadApplicationParameter(*child, target);
+    });
+}
+
+void USBParameterLoader::ReadIncludedFile(const Node& include, Target& target)
+{
+    const char* title = Attr(include, "title");
+    if (!title)
+        VELMARA_THROW("xmlfile_parameters node havn't any title.");
+    const char* fileName = Attr(include, "filename");
+    if (!fileName)
+        VELMARA_THROW(std::string("Node ") + title + " havn't filename attribute.");
+    std::string path = PathTools::GetParentFolder(target.path) + "/" + fileName;
+    std::replace(path.begin(), path.end(), '\\', '/');
+
+    if (mIncludeDepth >= kMaxIncludeDepth) {
+        LOG_ERROR(kCategory, "[XML] Error: parameter files nested deeper than ",
+                  kMaxIncludeDepth, " levels; ", path, " not loaded");
+        return;
+    }
+    ++mIncludeDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{mIncludeDepth};
+    LoadXML(path, target.usbInfo, target.parameters, target.blocks, target.counter, true);
+}
+
+void USBParameterLoader::ReadApplicationParameter(Node& node, Target& target)
+{
+    USBParameter parameter;
+    parameter.mIsApplication = true;
+    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__,
+                                                   node.first_attribute("name"), "name", {});
+    const std::string name = ReadText(node, "name", kUnknownName);
+
+    if (ReadBool(node, "savedinglobalpref", name).value_or(false))
+        parameter.mFlags = (parameter.mFlags | kFlagSavedInGlobalPref) & ~kFlagSavedInDevicePref;
+    if (ReadBool(node, "savedindevicepref", name).value_or(false))
+        parameter.mFlags = (parameter.mFlags | kFlagSavedInDevicePref) & ~kFlagSavedInGlobalPref;
+    if (ReadBool(node, "loadonlyatinit", name).value_or(false))
+        parameter.mFlags |= kFlagLoadOnlyAtInit;
+    ReadFlags(node, name, kFlagAttributes, parameter.mFlags);
+    if (const auto send = ReadBool(node, "send-to-device", name))
+        parameter.mSendToDevice = *send;
+    ReadFlags(node, name, kImportFlagAttributes, parameter.mFlags);
+
+    const char* tag = Attr(node, "mapping");
+    MappingTools::MappedRange range;
+    range.SetMapping(MappingTools::CreatePotardMapping(tag ? tag : "linear"));
+    if (const char* minimum = Attr(node, "mapping-min"))
+        range.mMin = Float(minimum);
+    if (const char* maximum = Attr(node, "mapping-max"))
+        range.mMax = Float(maximum);
+    if (const char* precision = Attr(node, "mapping-precision"))
+        range.mPrecision = Decimal(precision);
+    if (const char* finePrecision = Attr(node, "mapping-fine-precision"))
+        range.mFinePrecision = Decimal(finePrecision);
+    range.mInverted = false;
+    parameter.mRange = range;
+    DefineParameter(node, std::move(parameter), target);
+}
+
+bool USBParameterLoader::ReadItems(Node& node, const std::string& name, USBParameter& parameter,
+                                   Target& target)
+{
+    auto addItem = [&](const Node& item) {
+        const auto* text = item.first_attribute("text");
+        JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, text, "text", {});
+        parameter.mIsDiscrete = true;
+        parameter.mItems.push_back(mShared.ResolveConstants(std::string_view(text->value())));
+    };
+
+    const Node* listReference = node.first_node("item_list");
+    if (!listReference) {
+        ForEachChildNode(node, mShared, kNoControlNodeFlags, [&](Node* child) {
+            if (IsNamed(*child, "item"))
+                addItem(*child);
+        });
+        return true;
+    }
+    const std::string listName = ReadText(*listReference, "name", kUnknownName);
+    const Node* source = &node;
+    for (const Node* list = target.root.first_node("item_list"); list;
+         list = list->next_sibling("item_list")) {
+        const char* listTitle = Attr(*list, "name");
+        if (listTitle && listName == listTitle) {
+            source = list;
+            break;
+        }
+    }
+    for (const Node* item = source->first_node("item"); item; item = item->next_sibling("item"))
+        addItem(*item);
+    if (parameter.mItems.empty()) {
+        LOG_ERROR(kCategory, "[XML] Error for node ", name,
+                  ": Item list was not found on root node");
+        return false;
+    }
+    return true;
+}
+
+bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Target& target)
+{
+    const std::string name = ReadText(node, "name", kUnknownName);
+    const std::string displayName = ReadText(node, "display_name", "");
+    if (!displayName.empty())
+        parameter.mDisplayName = displayName;
+
+    const bool dataMode = parameter.mValue.GetType() == ParamValue::kType_Raw;
+    if (!dataMode)
+        parameter.mValue = ParamValue();
+    parameter.mIsDiscrete = false;
+    parameter.mItems.clear();
+    parameter.mUnit.clear();
+
+    const char* valType = Attr(node, "valtype");
+    if (const auto type = ParseValType(valType)) {
+        parameter.mValType = *type;
+        const char* defaultText = Attr(node, "defaultval");
+        if (*type == ValType::String && defaultText) {
+            const std::string resolved = mShared.ResolveConstants(std::string_view(defaultText));
+            parameter.mDefaultValue.SetData(resolved.data(),
+                                            static_cast<std::uint32_t>(resolved.size()));
+        }
+    } else {
+        LOG_WARNING(kCategory, "Unknown valtype (", valType, ") for parameter ", name);
+    }
+
+    if (!ReadItems(node, name, parameter, target))
+        return false;
+
+    if (!dataMode) {
+        if (const char* resetable = Attr(node, "resetable"))
+            parameter.mResetable = Float(resetable) > 0.0f;
+        const char* normalised = Attr(node, "defaultvalnorm");
+        const char* mapped = Attr(node, "defaultvalmapped");
+        if (normalised) {
+            parameter.mDefaultNormalised = Float(normalised);
+        } else if (mapped) {
+            const std::string resolved = mShared.ResolveConstants(std::string_view(mapped));
+            parameter.mDefaultNormalised = parameter.mRange.ToNormalised(LeadingFloat(resolved));
+        }
+        if (normalised || mapped) {
+            const float initial = parameter.mDefaultNormalised;
+            parameter.mValue.Assign({&initial, ParamValue::kType_Float, sizeof initial});
+        }
+    }
+
+    if (const char* dataSize = Attr(node, "datasize") ? Attr(node, "datasize")
+                                                       : Attr(node, "data-size"))
+        parameter.mDataSize = Decimal(dataSize);
+    if (const char* singleId = Attr(node, "singleid"))
+        parameter.mSingleId = Decimal(singleId);
+    if (const char* unit = Attr(node, "unit"))
+        parameter.mUnit = unit;
+
+    std::string badItem;
+    parameter.mName = name;
+    if (!HasNumericItemsWhereNeeded(parameter, badItem)) {
+        LOG_ERROR(kCategory, "[XML] Error for node ", name, ": item \"", badItem,
+                  "\" of a sample-rate or buffer-size list is not a number");
+        return false;
+    }
+    return Insert(node, parameter, target);
+}
+
+bool USBParameterLoader::Insert(const Node& node, USBParameter& parameter, Target& target)
+{
+    const std::string name = parameter.mName;
+    auto insertOne = [&](std::int32_t id, std::string copyName) {
+        USBParameter copy = parameter;
+        copy.mId = id;
+        copy.mName = std::move(copyName);
+        if (NeedsBlockLayout(copy))
+            LayOutInBlock(copy, target.blocks);
+        const auto [inserted, fresh] = target.parameters.emplace(id, std::move(copy));
+        if (!fresh) {
+            LOG_ERROR(kCategory, "[XML] Error in param ids for node ", name, ": Param Id ", id,
+                      " already exists!");
+            return false;
+        }
+        ApplyInitialData(node, inserted->second);
+        return true;
+    };
+
+    if (const char* paramId = Attr(node, "paramid")) {
+        const std::int32_t id =
+            std::string_view(paramId) == "next" ? target.counter : AutoBase(paramId);
+        if (!insertOne(id, name))
+            return false;
+        target.counter = id + 1;
+        return true;
+    }
+    const char* first = Attr(node, "from_paramid");
+    const char* count = Attr(node, "nb_paramid");
+    if (first && count) {
+        const std::int32_t firstId = AutoBase(first);
+        const std::int32_t copies = Decimal(count);
+        for (std::int32_t i = 0; i < copies; ++i)
+            if (!insertOne(firstId + i, name + std::to_string(i + 1)))
+                return false;
+        if (copies > 0)
+            target.counter = firstId + copies;
+        return true;
+    }
+    LOG_ERROR(kCategory, "[XML] Error in param ids for node ", name);
+    return false;
+}
+
+}  // namespace Velmara
