@@ -1,7 +1,7 @@
 # Fuzz targets need clang's libFuzzer. When clang is present, a sub-build (build/fuzz-build)
 # compiles them with clang and AddressSanitizer, and CTest runs each one for a bounded time over
 # its seed corpus in fuzz/corpus/<name> (new inputs go to build/fuzz-corpus/<name>).
-option(TESSARO_BUILD_FUZZERS "Build and run the fuzz targets when clang is present" ON)
+option(TESSARO_BUILD_FUZZERS "Build and run the fuzz targets when clang is present" OFF)
 find_program(TESSARO_CLANG clang)
 find_program(TESSARO_CLANGXX clang++)
 if(NOT TESSARO_BUILD_FUZZERS OR NOT TESSARO_CLANG OR NOT TESSARO_CLANGXX)

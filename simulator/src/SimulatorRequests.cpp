@@ -1,7 +1,10 @@
 #include "simulator/src/Simulator.h"
 
+#include "simulator/models/SimBehaviour.h"
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Velmara::Simulator {
 
@@ -53,9 +56,15 @@ DriverStatus Simulator::Begin(Call& call, USB::DriverHandle handle)
 void Simulator::Finish(Call& call, DriverStatus status)
 {
     call.record.status = status;
+    const bool restart = call.device && std::exchange(call.device->unit->reenumerate, false);
     if (call.lock.owns_lock())
         call.lock.unlock();
+    const std::string serial = call.record.serial;
     mLog.Add(std::move(call.record));
+    if (restart) {
+        Unplug(serial);
+        Plug(serial);
+    }
 }
 
 DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::uint16_t length,
@@ -66,6 +75,19 @@ DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::u
     transferred = 0;
     if (length > 0 && !data)
         return Code::InvalidParameter;
+    if (const SimBehaviour* behaviour = FindBehaviour(unit.model)) {
+        if (!in)
+            record.data.assign(data, data + length);
+        const std::optional<DriverStatus> status =
+            in ? behaviour->Read(unit, record, length, mClock->Now()) : behaviour->Write(unit, record);
+        if (status) {
+            if (in && *status == Code::Success && !record.data.empty())
+                std::memcpy(data, record.data.data(), record.data.size());
+            if (*status == Code::Success)
+                transferred = static_cast<std::uint32_t>(record.data.size());
+            return *status;
+        }
+    }
     if (!in) {
         record.data.assign(data, data + length);
         unit.memory[{record.kind, record.request, record.wIndex, record.wValue}] = record.data;

@@ -8,6 +8,7 @@
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
+#include "velmarausblib/src/platform/LibusbHotplugSource.h"
 
 #include <cctype>
 #include <cstdio>
@@ -73,11 +74,17 @@ LibusbDeviceManager::LibusbDeviceManager(DeviceManagerType type, const std::vect
         HotplugHandler::SetVendorFilter(vendorFilter);
         HotplugHandler::AddListener(this);
         mRegistered = true;
+        if (mOptions.libusbHotplugSource) {
+            mHotplugSource = std::make_unique<Platform::LibusbHotplugSource>();
+            mHotplugSource->Attach();
+        }
     }
 }
 
 LibusbDeviceManager::~LibusbDeviceManager()
 {
+    if (mHotplugSource)
+        mHotplugSource->Detach();
     if (mRegistered)
         HotplugHandler::RemoveListener(this);
     // The worker goes first: it uses the devices and the library. A running transfer ends at its
@@ -115,13 +122,18 @@ std::string LibusbDeviceManager::MakeLocationId(libusb_device* device)
     return text;
 }
 
+std::string LibusbDeviceManager::MakeUid(libusb_device* device)
+{
+    std::ostringstream uid;
+    uid << static_cast<const void*>(device);
+    return uid.str();
+}
+
 UniqueDeviceIdentifier LibusbDeviceManager::MakeIdentifier(libusb_device* device)
 {
     libusb_device_descriptor descriptor{};
     Lib().libusb_get_device_descriptor(device, &descriptor);
-    std::ostringstream uid;
-    uid << static_cast<const void*>(device);
-    UniqueDeviceIdentifier identifier(descriptor.idVendor, descriptor.idProduct, uid.str(), "",
+    UniqueDeviceIdentifier identifier(descriptor.idVendor, descriptor.idProduct, MakeUid(device), "",
                                       MakeLocationId(device));
     LOG_INFO("usb", "Open device to create device identifier: ", identifier);
     return identifier;

@@ -17,6 +17,10 @@ struct libusb_device;
 
 namespace Velmara::USB {
 
+namespace Platform {
+class LibusbHotplugSource;
+}
+
 // Tunables of a libusb device manager; tests shorten the waits.
 struct LibusbManagerOptions {
     // How long a selected unit may take to come back in DFU mode.
@@ -25,6 +29,8 @@ struct LibusbManagerOptions {
     std::function<std::shared_ptr<PollClock>()> clockFactory = [] {
         return std::make_shared<SteadyPollClock>();
     };
+    // Whether a registered manager also listens to libusb's own hot-plug callbacks.
+    bool libusbHotplugSource = true;
 };
 
 // The device manager over libusb: enumerates the family's units, reconciles its list with the bus
@@ -60,6 +66,8 @@ public:
 
     // "<bus in lower-case hexadecimal without leading zeros><six port numbers in decimal>".
     static std::string MakeLocationId(libusb_device* device);
+    // The address of the libusb device object as text: stable while libusb keeps the object.
+    static std::string MakeUid(libusb_device* device);
 
 private:
     UniqueDeviceIdentifier MakeIdentifier(libusb_device* device);
@@ -84,6 +92,8 @@ private:
     std::condition_variable mDfuCondition;
     bool mDfuPresent = false;
     std::optional<UniqueDeviceIdentifier> mDfuSelection;
+
+    std::unique_ptr<Platform::LibusbHotplugSource> mHotplugSource;
 
     std::mutex mWorkerMutex;
     std::thread mWorker;

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <unistd.h>
+#include <mutex>
 #include <fstream>
 
 namespace Velmara::USB {
@@ -187,7 +190,8 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     ASSERT_EQ(manager.SelectDfuDevice(id), DeviceStatus::Success);  // already in DFU mode
     EXPECT_TRUE(manager.IsDfuDeviceSelected());
 
-    const auto image = std::filesystem::temp_directory_path() / "manager_dfu_image.bin";
+    const auto image =
+        std::filesystem::temp_directory_path() / ("manager_dfu_image_" + std::to_string(::getpid()) + ".bin");
     std::ofstream(image, std::ios::binary).write("0123456789", 10);
     ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image.string()), DeviceStatus::Success);
     libusb->ClearCalls();
@@ -241,6 +245,46 @@ TEST(LibusbDeviceManagerTest, RegisteredManagersShareTheNotifier)
         EXPECT_TRUE(HotplugHandler::IsRunning());
     }
     EXPECT_FALSE(HotplugHandler::IsRunning());
+}
+
+// Hands connection changes to a test thread.
+class WaitingListener : public IDeviceManager::ManagerListener {
+public:
+    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEvents.emplace_back(id.locationId, connected);
+        mChanged.notify_all();
+    }
+    std::vector<std::pair<std::string, bool>> WaitFor(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [&] { return mEvents.size() >= count; });
+        return mEvents;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<std::pair<std::string, bool>> mEvents;
+};
+
+TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
+{
+    ScopedScriptedLibusb libusb;
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
+    WaitingListener listener;
+    manager.AddListener(&listener);
+
+    libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));
+    libusb->FireHotplug(libusb->Plug(Unit(0xE502, 2, {6}, u"", 0x1234)), true);  // other vendor: filtered
+    libusb->FireHotplug(unit, true);
+    EXPECT_EQ(listener.WaitFor(1), (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
+
+    libusb->Unplug(unit);
+    libusb->FireHotplug(unit, false);
+    // Listeners hear of a removal before the unit leaves the list.
+    EXPECT_EQ(listener.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
 }
 
 TEST(DeviceManagerFactoryTest, BuildsTheManagerOfTheType)

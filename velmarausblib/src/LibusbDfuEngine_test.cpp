@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <mutex>
 
@@ -94,8 +95,7 @@ protected:
     std::shared_ptr<SteppedPollClock> clock = std::make_shared<SteppedPollClock>(true);
     std::unique_ptr<LibusbInterface> engine;
     std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("dfu_image_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ".bin");
+                                 ("dfu_image_" + std::to_string(::getpid()) + ".bin");
 };
 
 struct BlockCase {

@@ -349,26 +349,52 @@ int ScriptedLibusb::libusb_get_string_descriptor_ascii(libusb_device_handle* han
 }
 
 int ScriptedLibusb::libusb_hotplug_register_callback(libusb_context*, int, int, int, int, int,
-                                                     libusb_hotplug_callback_fn, void*,
+                                                     libusb_hotplug_callback_fn callback, void* userData,
                                                      libusb_hotplug_callback_handle* callbackHandle)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     Record("libusb_hotplug_register_callback");
+    int code = 0;
+    if (TakeFailure("libusb_hotplug_register_callback", code))
+        return code;
+    const libusb_hotplug_callback_handle handle = mNextCallbackHandle++;
+    mHotplugCallbacks.push_back({callback, userData, handle});
     if (callbackHandle)
-        *callbackHandle = 1;
+        *callbackHandle = handle;
     return 0;
 }
 
-void ScriptedLibusb::libusb_hotplug_deregister_callback(libusb_context*, libusb_hotplug_callback_handle)
+void ScriptedLibusb::libusb_hotplug_deregister_callback(libusb_context*, libusb_hotplug_callback_handle handle)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     Record("libusb_hotplug_deregister_callback");
+    std::erase_if(mHotplugCallbacks, [handle](const HotplugCallback& callback) { return callback.handle == handle; });
 }
 
-int ScriptedLibusb::libusb_handle_events_timeout(libusb_context*, timeval*)
+void ScriptedLibusb::FireHotplug(libusb_device* device, bool arrived)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    Record("libusb_handle_events_timeout");
+    mHotplugEvents.emplace_back(device, arrived ? LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED : LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+    mEventsPending.notify_all();
+}
+
+// Waits like libusb for events or the end of the time slice, then runs the callbacks unlocked.
+int ScriptedLibusb::libusb_handle_events_timeout(libusb_context*, timeval* timeout)
+{
+    std::vector<std::pair<libusb_device*, libusb_hotplug_event>> events;
+    std::vector<HotplugCallback> callbacks;
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        const auto slice = timeout ? std::chrono::seconds(timeout->tv_sec) + std::chrono::microseconds(timeout->tv_usec)
+                                   : std::chrono::microseconds(0);
+        mEventsPending.wait_for(lock, slice, [this] { return !mHotplugEvents.empty(); });
+        events.assign(mHotplugEvents.begin(), mHotplugEvents.end());
+        mHotplugEvents.clear();
+        callbacks = mHotplugCallbacks;
+    }
+    for (const auto& [device, event] : events)
+        for (const HotplugCallback& callback : callbacks)
+            callback.function(nullptr, device, event, callback.userData);
     return 0;
 }
 

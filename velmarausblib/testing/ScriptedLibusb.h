@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     void QueueBulkIn(libusb_device* device, std::vector<std::uint8_t> packet);
     // The next count calls of the named function answer code (e.g. "libusb_claim_interface").
     void FailNext(const std::string& function, int code, int count = 1);
+    // Queues a hot-plug event that the next libusb_handle_events_timeout hands to the registered
+    // callbacks (as libusb does, on the thread that handles events).
+    void FireHotplug(libusb_device* device, bool arrived);
     // Reconfigures a unit (for example after it re-enumerates in DFU mode).
     void SetActiveConfiguration(libusb_device* device, int index);
 
@@ -131,7 +135,17 @@ private:
     bool TakeFailure(const std::string& function, int& code);
     int ConfigDescriptor(Unit* unit, int index, libusb_config_descriptor** config);
 
+    struct HotplugCallback {
+        libusb_hotplug_callback_fn function = nullptr;
+        void* userData = nullptr;
+        libusb_hotplug_callback_handle handle = 0;
+    };
+
     mutable std::mutex mMutex;
+    std::condition_variable mEventsPending;
+    std::vector<HotplugCallback> mHotplugCallbacks;
+    std::deque<std::pair<libusb_device*, libusb_hotplug_event>> mHotplugEvents;
+    libusb_hotplug_callback_handle mNextCallbackHandle = 1;
     std::vector<std::unique_ptr<Unit>> mUnits;
     std::map<libusb_device_handle*, std::unique_ptr<Handle>> mHandles;
     std::map<libusb_config_descriptor*, std::unique_ptr<LibraryConfig>> mConfigs;

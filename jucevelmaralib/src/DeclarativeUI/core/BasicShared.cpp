@@ -1,11 +1,14 @@
 #include "jucevelmaralib/src/DeclarativeUI/core/BasicShared.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/core/ConstantSubstitution.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
 #include "jucevelmaralib/src/DeclarativeUI/core/TextTranslation.h"
 #include "jucevelmaralib/src/DeclarativeUI/core/XMLUtils.h"
 #include "jucevelmaralib/src/DeclarativeUI/core/XmlErrors.h"
 
 #include "basictools/stlutils/stlutils.h"
+
+#include <type_traits>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -25,6 +28,56 @@ std::string BasicShared::Translate(std::string_view text) const
 {
     return TranslateIfKey(
         SubstituteStringConstants(stringConstants, useDollarSyntax, text, UnknownConstant::Keep));
+}
+
+namespace {
+
+// The builder's context behind a BasicShared; a context of another kind has no registries.
+template <typename Shared>
+auto* AsBuildContext(Shared* shared)
+{
+    using Target = std::conditional_t<std::is_const_v<Shared>, const DeclarativeUI::SShared, DeclarativeUI::SShared>;
+    return dynamic_cast<Target*>(shared);
+}
+
+[[noreturn]] void ThrowNoRegistries(const std::string& what)
+{
+    THROW_UIBUILDER_ERROR(what + " needs the build context of the UI builder.");
+}
+
+}  // namespace
+
+DeclarativeUI::SmartComponent* BasicShared::FindComponent(std::string_view name) const
+{
+    const auto* context = AsBuildContext(this);
+    return context ? context->FindComponent(name) : nullptr;
+}
+
+std::uint32_t BasicShared::GetParamIdByName(const std::string& parameterName,
+                                            std::string_view componentName) const
+{
+    const auto* context = AsBuildContext(this);
+    if (!context)
+        ThrowNoRegistries("Parameter name " + parameterName);
+    return context->GetParamIdByName(parameterName, componentName);
+}
+
+const XmlNode* BasicShared::GetPredefinedStyleNode(const XmlNode* node)
+{
+    if (auto* context = AsBuildContext(this))
+        return context->GetPredefinedStyleNode(node);
+    if (node->first_attribute("predefined-style"))
+        ThrowNoRegistries("Predefined style");
+    return nullptr;
+}
+
+const XmlNode* BasicShared::GetStyleNode(const XmlAttribute* attribute)
+{
+    if (auto* context = AsBuildContext(this))
+        return context->GetStyleNode(attribute);
+    if (attribute)
+        ThrowNoRegistries("Style");
+    return nullptr;
 }
 
 void BasicShared::SetSyntaxVersion(std::int32_t version)

@@ -43,6 +43,14 @@ struct BasicShared {
     // As ResolveConstants, but a "${...}" reference to an unknown name stays in the text.
     std::string Translate(std::string_view text) const;
 
+    // Look-ups in the registries of the UI builder's context (SShared): null, or the failure of
+    // the SShared operation, when this context is not one.
+    DeclarativeUI::SmartComponent* FindComponent(std::string_view name) const;
+    std::uint32_t GetParamIdByName(const std::string& parameterName,
+                                   std::string_view componentName) const;
+    const XmlNode* GetPredefinedStyleNode(const XmlNode* node);
+    const XmlNode* GetStyleNode(const XmlAttribute* attribute);
+
     // Sets syntaxVersion and the dollar-syntax flag that follows from it.
     void SetSyntaxVersion(std::int32_t version);
 

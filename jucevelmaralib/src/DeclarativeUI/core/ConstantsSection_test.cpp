@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/DeclarativeUI/core/ConstantsSection.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/core/ParameterControllerTestSupport.h"
 #include "jucevelmaralib/src/DeclarativeUI/core/XmlTestSupport.h"
 #include "localization/src/RuntimeTextTranslation.h"
 
@@ -15,36 +16,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// A discrete parameter with its items and a position.
-class FakeController : public IParameterController {
-public:
-    FakeController(std::vector<std::string> items, float position) : mItems(std::move(items)), mPosition(position) {}
-    float GetNormalizedValue() const override { return mPosition; }
-    bool IsDiscrete() const override { return true; }
-    int GetNbDiscreteValues() const override { return static_cast<int>(mItems.size()); }
-    float GetDefaultNormalizedValue() const override { return 0; }
-    int GetIntValue() const override { return -1; }
-    const std::string& GetName() const override { return mName; }
-    const std::string& GetDisplayName() const override { return mName; }
-    void GetValueText(std::string& text) const override
-    {
-        text = mItems[static_cast<std::size_t>(mPosition * static_cast<float>(mItems.size() - 1) + 0.5f)];
-    }
-    std::string GetShortName() const override { return mName; }
-    std::vector<std::string> GetItemList() const override { return mItems; }
-    bool IsFlagSet(std::uint32_t) const override { return false; }
-    int GetMaxTextLength() const override { return 0; }
-    void SetSelectedForAssignment(bool, bool) override {}
-    void SetNormalizedValue(float value, bool) override { *mSetTo = value; }
-    void SetValueWithSource(const ParameterValueRecord&, bool) override {}
-
-    float* mSetTo = nullptr;
-
-private:
-    std::string mName = "p";
-    std::vector<std::string> mItems;
-    float mPosition;
-};
+using FakeController = FakeParameterController;
 
 // The builder around the constants section: parameters by name, included files, preferences.
 class FakeBuilder : public IConstantsBuilder, public IParameterControllerGenerator {

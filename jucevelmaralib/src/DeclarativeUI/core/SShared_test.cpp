@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/core/ConnectorAttributes.h"
+#include "jucevelmaralib/src/DeclarativeUI/core/ParameterControllerTestSupport.h"
 #include "jucevelmaralib/src/DeclarativeUI/core/XmlTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -25,30 +26,7 @@ namespace {
 
 class Knob : public SmartComponent {};
 
-// A controller that only knows its item list.
-class ItemController : public IParameterController {
-public:
-    explicit ItemController(std::vector<std::string> items) : mItems(std::move(items)) {}
-    float GetNormalizedValue() const override { return 0; }
-    bool IsDiscrete() const override { return !mItems.empty(); }
-    int GetNbDiscreteValues() const override { return static_cast<int>(mItems.size()); }
-    float GetDefaultNormalizedValue() const override { return 0; }
-    int GetIntValue() const override { return -1; }
-    const std::string& GetName() const override { return mName; }
-    const std::string& GetDisplayName() const override { return mName; }
-    void GetValueText(std::string& text) const override { text.clear(); }
-    std::string GetShortName() const override { return mName; }
-    std::vector<std::string> GetItemList() const override { return mItems; }
-    bool IsFlagSet(std::uint32_t) const override { return false; }
-    int GetMaxTextLength() const override { return 0; }
-    void SetSelectedForAssignment(bool, bool) override {}
-    void SetNormalizedValue(float, bool) override {}
-    void SetValueWithSource(const ParameterValueRecord&, bool) override {}
-
-private:
-    std::string mName = "p";
-    std::vector<std::string> mItems;
-};
+using ItemController = FakeParameterController;
 
 class Generator : public IParameterControllerGenerator {
 public:
@@ -186,6 +164,36 @@ TEST(ConnectorAttributes, ReadBothEndsOfAConnection)
     };
     for (const auto& [action, message] : failures)
         EXPECT_EQ(ErrorOf(action), message);
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+// A context with constants only, as a widget test might build.
+struct ConstantsOnly : BasicShared {
+    Signals* GetSignalsByName(const std::string&) override { return nullptr; }
+    Slots* GetSlotsByName(const std::string&) override { return nullptr; }
+};
+
+TEST(BasicShared, RegistryLookupsReachTheBuildersContext)
+{
+    SShared shared;
+    SmartComponent knob;
+    shared.components["Knob"] = {&knob, nullptr, nullptr};
+    shared.SetParamIdLookup([](const std::string&) { return std::optional<std::uint32_t>(7); });
+    BasicShared& base = shared;
+    EXPECT_EQ(base.FindComponent("Knob"), &knob);
+    EXPECT_EQ(base.GetParamIdByName("Gain", "knob"), 7u);
+
+    ConstantsOnly other;
+    EXPECT_EQ(other.FindComponent("Knob"), nullptr);
+    EXPECT_EQ(ErrorOf([&] { other.GetParamIdByName("Gain", "knob"); }),
+              "Parameter name Gain needs the build context of the UI builder.");
+    SShared unset;
+    EXPECT_THROW(unset.GetParamIdByName("Gain", "knob"), std::bad_function_call);
 }
 
 }  // namespace

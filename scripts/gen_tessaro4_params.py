@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Writes resources/devices/TSLoft/param.xml, the parameter description of the 0xE504 unit.
+
+The unit's parameters are reached through its register image, so they are described in the
+"internal" element with their value lists and dB ranges; only the sample rate, the clock source
+and the two ASIO settings have USB addresses. Channel names number the channels within their
+type: Analog 1-8, SPDIF 1-2, ADAT 1-8, USB 1-6. Run it again after editing the tables below.
+"""
+import os
+import sys
+from xml.sax.saxutils import quoteattr
+
+MIXERS = (1, 2, 3)
+CHANNEL_TYPES = (("Analog", 8), ("SPDIF", 2), ("ADAT", 8), ("USB", 6))
+STEREO_PAIRS = ("1-2", "3-4", "5-6", "7-8")
+CLOCK_SOURCES = ("Internal", "S/PDIF", "ADAT", "Word Clock")
+SAMPLE_RATES = (44100, 48000, 88200, 96000, 176400, 192000)
+BUFFER_SIZES = ("Auto", "32", "64", "128", "256", "512", "1024", "2048")
+MIXER_CHOICES = ("Mixer 1", "Mixer 2", "Mixer 3")
+OUTPUT_SOURCES = MIXER_CHOICES + ("USB 1-2", "USB 3-4", "USB 5-6")
+
+
+def attrs(**values):
+    return "".join(f" {key.replace('_', '-')}={quoteattr(str(value))}" for key, value in values.items())
+
+
+def items(texts):
+    return "".join(f'<item text={quoteattr(str(text))}/>' for text in texts)
+
+
+class Params:
+    def __init__(self):
+        self.lines = []
+        self.names = set()
+
+    def add(self, name, body="", **values):
+        if name in self.names:
+            return
+        self.names.add(name)
+        values = dict(paramid="next", **values)
+        if body:
+            self.lines.append(f'    <param name={quoteattr(name)}{attrs(**values)}>{body}</param>')
+        else:
+            self.lines.append(f'    <param name={quoteattr(name)}{attrs(**values)}/>')
+
+    def switch(self, name, **extra):
+        self.add(name, valtype="bitfield", defaultvalnorm=0, **extra)
+
+    def status(self, name):
+        self.switch(name, exportableparam="false", send_to_device="false")
+
+    def choice(self, name, texts, **extra):
+        self.add(name, items(texts), valtype="enum", defaultvalnorm=0, **extra)
+
+    def level(self, name, low, high, default):
+        self.add(name, valtype="level", mapping="linear", mapping_min=low, mapping_max=high,
+                 mapping_precision=1, defaultvalmapped=default, unit="dB")
+
+    def meter(self, name):
+        self.add(name, valtype="value", defaultvalnorm=0, exportableparam="false", send_to_device="false")
+
+    def text(self, name, size, default=""):
+        extra = {"defaultval": default} if default else {}
+        self.add(name, valtype="string", datasize=size, exportableparam="false", **extra)
+
+    def period(self, name, default_ms):
+        self.add(name, valtype="value", mapping="linear", mapping_min=0, mapping_max=5000,
+                 defaultvalmapped=default_ms, unit="ms", exportableparam="false", send_to_device="false")
+
+
+def controller_and_device(p):
+    for name in ("IsInit", "Suspend Links", "Unsuspend Links", "Clock Locked", "Reset Clock Locked",
+                 "PSU Connected", "ADAT Enabled", "Disable ADAT Buttons 5-8", "Hide ADAT Channels 5-8",
+                 "SPDIF Enabled", "Outdated Firmware", "SettingsTab", "ASIO Enabled", "SetCurrentAsioDevice"):
+        p.status(name)
+    p.choice("Internal Clock Source", CLOCK_SOURCES, exportableparam="false", send_to_device="false")
+    p.choice("Current Mixer", MIXER_CHOICES)
+    p.choice("Device Mode", ("Normal", "Standalone"))
+    p.text("Device Name", 16)
+    p.text("Firmware Version", 16)
+    p.text("Minimum Firmware Version", 16, "1.0.0")
+    for name in ("Wordclock Impedance", "Wordclock Thru", "SMUX Mode", "Digital Coax Format"):
+        p.switch(name)
+    p.choice("SPDIF Type", ("Coaxial", "Optical"))
+
+
+def monitoring(p):
+    p.switch("Speakers A/B Link")
+    p.level("Talkback Level", -61, 0, -20)
+    p.choice("Talkback Mode", ("Momentary", "Latched"))
+    p.choice("Bluetooth Routing", ("Off", "Mixer 1", "Mixer 2", "Mixer 3"))
+    p.choice("Listen Mode", ("Solo", "PFL"))
+    p.choice("Loopback Source", ("Off", "Mixer 1", "Mixer 2", "Mixer 3"))
+    p.switch("Talkback State")
+    p.level("Speakers Trim Level", -12, 12, 0)
+    p.choice("Speakers Dim Level", ("-10 dB", "-20 dB"))
+    for target in ("SPK", "Phones 1", "Phones 2", "ADAT 1-2"):
+        p.switch(f"Talkback Routing {target}")
+    for target in ("SPK", "Phones 1", "Phones 2"):
+        p.switch(f"Listen PFL Routing {target}")
+    p.choice("Listen Solo Routing", ("SPK", "Phones 1", "Phones 2"))
+    p.period("State Polling Time", 200)
+    p.period("Clock Polling Time", 1000)
+    p.period("SampleRate Polling Time", 1000)
+    p.period("VuMeter Polling Time", 100)
+    p.period("Level Ignore Update Time", 1000)
+
+
+def inputs(p):
+    for i in range(1, 9):
+        if i <= 4:
+            p.status(f"Input {i} Mic")
+            p.status(f"Input {i} Jack")
+            p.switch(f"Input {i} Inst")
+            p.choice(f"Input {i} Type", ("None", "Mic", "Line", "Inst"), exportableparam="false",
+                     send_to_device="false")
+            p.switch(f"Input {i} Phantom")
+            p.switch(f"Input {i} Phase Invert Mic")
+            p.choice(f"Input {i} Range Mic", ("0 dB", "Pad", "Boost"))
+            p.status(f"Input {i} Detect")
+            p.switch(f"Input {i} PAD Mic")
+            p.switch(f"Input {i} BOOST Mic")
+        else:
+            p.choice(f"Input {i} Type", ("Line", "Phono"), exportableparam="false", send_to_device="false")
+            p.level(f"Input {i} Gain", 0, 24, 0)
+            p.status(f"Input {i} Gain State")
+        p.switch(f"Input {i} Phase Invert Line")
+        p.switch(f"Input {i} Range Line")
+    p.choice("Input 5/6 Commutation State", ("Line", "Phono", "Linked"))
+    p.choice("Input 7/8 Commutation State", ("Line", "Phono"))
+    p.switch("Input 5/6 Phono")
+    for pair in ("5/6", "7/8"):
+        p.switch(f"Input {pair} Link")
+        p.status(f"Input {pair} PAD Visibility")
+        p.status(f"Input {pair} Link State")
+
+
+def mixers(p):
+    for m in MIXERS:
+        p.switch(f"Mixer {m} Output Mute")
+        p.switch(f"Mixer {m} Output Solo")
+        p.level(f"Mixer {m} Output Level", -61, 12, 0)
+        for kind, count in CHANNEL_TYPES:
+            for i in range(1, count + 1):
+                channel = f"Mixer {m} {kind} {i}"
+                p.level(f"{channel} Level", -127, 12, 0)
+                p.add(f"{channel} Pan", valtype="value", defaultvalnorm=0.5)
+                p.switch(f"{channel} Mute")
+                p.switch(f"{channel} Solo")
+                p.status(f"{channel} Peak")
+                p.text(f"{channel} Name", 16)
+                p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
+                      defaultvalnorm=0)
+                p.add(f"{channel} Show", valtype="bitfield", defaultvalnorm=1)
+            for i in range(1, (count + 1) // 2 + 1):
+                if kind != "SPDIF" or i == 1:
+                    p.switch(f"Mixer {m} {kind} {i} Stereo Show")
+
+
+def outputs(p):
+    for i in (1, 2, 3):
+        p.choice(f"Analog Output {i} Source", OUTPUT_SOURCES)
+        p.switch(f"Analog Output {i} Mono")
+    p.switch("Analog Output 1 Mute")
+    p.switch("Analog Output 1 Dim")
+    p.switch("Speakers Switch")
+    p.switch("Phones 2 To Speakers B")
+    p.switch("Output Ground Lift Pref")
+    for i in (1, 2):
+        p.level(f"Analog Output {i} Level", -76, 0, -20)
+        p.switch(f"Analog Output Aux {i} Reamp")
+        p.level(f"Analog Output Aux {i} Level", -61, 12, 0)
+        p.choice(f"Analog Output Aux {i} Source", OUTPUT_SOURCES)
+    p.switch("Analog Output Aux Link")
+    for pair in STEREO_PAIRS:
+        p.choice(f"ADAT Output {pair} Source", OUTPUT_SOURCES)
+    p.choice("SPDIF Output Source", OUTPUT_SOURCES)
+
+
+def meters(p):
+    for i in range(1, 9):
+        p.meter(f"Input Analog {i} Vu")
+    for name in ("Input SPDIF Vu L", "Input SPDIF Vu R", "Input SPDIF 1 Vu", "Input SPDIF 2 Vu"):
+        p.meter(name)
+    for i in range(1, 9):
+        p.meter(f"Input ADAT {i} Vu")
+    for i in range(1, 7):
+        p.meter(f"Input USB {i} Vu")
+    for m in MIXERS:
+        p.meter(f"Mixer {m} Output Main Vu L")
+        p.meter(f"Mixer {m} Output Main Vu R")
+    for i in (1, 2, 3):
+        p.meter(f"Analog Output {i} Vu L")
+        p.meter(f"Analog Output {i} Vu R")
+    for i in (1, 2):
+        p.meter(f"Analog Output Aux {i} Vu")
+        p.meter(f"SPDIF Output {i} Vu")
+        p.meter(f"Loopback {i} Vu")
+    for i in range(1, 9):
+        p.meter(f"ADAT Output {i} Vu")
+    p.meter("Talkback Vu")
+
+
+def document():
+    p = Params()
+    for part in (controller_and_device, monitoring, inputs, mixers, outputs, meters):
+        part(p)
+    clock_ids = ",".join(f"{i:X}" for i in range(1, len(CLOCK_SOURCES) + 1))
+    return "\n".join([
+        '<?xml version="1.0" encoding="utf-8"?>',
+        "<!-- Generated by scripts/gen_tessaro4_params.py: edit the script, not this file. -->",
+        "<rootnode>",
+        '  <usb vendor-id="0x7E55" product-id="0xE504" sku="TSLoft" velmara-product-id="504">',
+        '    <interface interface-id="0" type="audio-control">',
+        '      <entity entity-id="40">',
+        f'        <param name="Sample Rate" type="sample-rate" paramid="next" valtype="enum">{items(SAMPLE_RATES)}</param>',
+        f'        <param name="Clock Source" type="clock" clock-ids="{clock_ids}" paramid="next" valtype="enum">'
+        f'{items(CLOCK_SOURCES)}</param>',
+        "      </entity>",
+        "    </interface>",
+        '    <interface interface-id="6" type="ASIO">',
+        f'      <param name="Buffer Size" entity-id="0" paramid="next" valtype="enum">{items(BUFFER_SIZES)}</param>',
+        f'      <param name="ASIO Safe Mode" entity-id="1" paramid="next" valtype="enum">{items(("Off", "On"))}</param>',
+        "    </interface>",
+        "  </usb>",
+        "  <internal>",
+        *p.lines,
+        "  </internal>",
+        "</rootnode>",
+        "",
+    ])
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    target = os.path.join(root, "resources", "devices", "TSLoft", "param.xml")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    temporary = target + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as out:
+        out.write(document())
+    os.replace(temporary, target)
+    print(target)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "velmarausblib/src/driverapi/DriverStatus.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The device side of the 0xE504 unit: its register image and how the unit addresses it.
+namespace Velmara::Simulator::Tessaro4 {
+
+constexpr std::uint8_t MeterEntity = 75;
+constexpr std::uint16_t MeterAddress = 0;
+constexpr std::uint8_t ImageEntity = 76;
+constexpr std::uint16_t ImageAddress = 2;
+constexpr std::uint8_t RegisterEntity = 79;
+constexpr std::uint8_t GainEntity = 81;
+
+constexpr std::size_t RegisterCount = 350;
+constexpr std::size_t ImageBytes = RegisterCount * 2;
+constexpr std::size_t MeterCount = 48;
+constexpr std::size_t MeterBytes = MeterCount * 4;
+
+constexpr std::uint16_t ClockSelectedRegister = 325;     // source number, 1-based
+constexpr std::uint16_t ClockRunningRegister = 324;      // the source the unit runs on
+constexpr std::uint16_t SampleRateRegister = 326;        // rate index
+constexpr std::uint16_t DetectedRateRegister = 337;      // rate index of sources 2-5
+constexpr std::uint16_t DeviceNameRegister = 342;
+constexpr std::uint16_t DeviceNameBytes = 16;
+constexpr std::uint16_t NoRate = 0xFF;                    // a rate index without a rate
+
+using Image = std::array<std::uint16_t, RegisterCount>;
+
+enum class RegisterKind {
+    None,       // not a register
+    Setting,    // one word holding a switch or a choice: a write keeps the payload's first byte
+    LevelWord,  // one signed 8.8 dB word: a write keeps the little-endian word
+    Bits,       // a bit field of `size` bits, one bit per sub-address
+    Array,      // `size` words, sub-address s is word r + s
+    OpenArray,  // words r + s up to the end of the image
+    Text,       // 16 bytes over eight words
+};
+
+struct RegisterLayout {
+    RegisterKind kind = RegisterKind::None;
+    std::uint16_t size = 0;  // bits of a bit field, words of an array
+};
+
+RegisterLayout LayoutOf(std::uint16_t reg);
+
+// The value at a register and sub-address as the unit shows it; nothing when not addressable.
+std::optional<std::uint16_t> ReadRegister(const Image& image, std::uint16_t reg, std::uint16_t sub);
+// Sets the value at a register and sub-address (a bit from value != 0); false when not addressable.
+bool SetRegister(Image& image, std::uint16_t reg, std::uint16_t sub, std::uint16_t value);
+
+// A MEM write of the payload to entity 79 or 81 at wValue = register | sub << 10.
+USB::DriverStatus ApplyWrite(Image& image, std::uint8_t entity, std::uint16_t wValue,
+                             const std::vector<std::uint8_t>& payload);
+
+// The image of a unit fresh from the factory.
+Image DefaultImage();
+
+using MeterWords = std::array<std::int32_t, MeterCount>;
+
+// Little-endian bytes of the image and of the meters; missing bytes leave the fallback's values.
+std::vector<std::uint8_t> ToBytes(const Image& image);
+Image FromBytes(const std::vector<std::uint8_t>& bytes, const Image& fallback);
+std::vector<std::uint8_t> ToBytes(const MeterWords& meters);
+MeterWords MetersFromBytes(const std::vector<std::uint8_t>& bytes);
+
+// The rate index of a sample rate (44100, 48000, 88200, 96000, 176400, 192000 Hz), else NoRate.
+std::uint16_t RateIndex(std::uint32_t rate);
+
+}  // namespace Velmara::Simulator::Tessaro4

@@ -1,0 +1,74 @@
+#include "velmarausblib/src/platform/LibusbHotplugSource.h"
+
+#include "basictools/log/CLog.h"
+#include "velmarausblib/src/LibusbDeviceManager.h"
+#include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
+#include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+
+#include <exception>
+
+namespace Velmara::USB::Platform {
+
+namespace {
+// How often the event loop looks at its stop flag.
+constexpr long EventLoopSliceUs = 100000;
+}  // namespace
+
+LibusbHotplugSource::~LibusbHotplugSource()
+{
+    Stop();
+}
+
+void LibusbHotplugSource::Start()
+{
+    ILibusb* lib = CurrentLibusb();
+    if (!lib || mRegistered)
+        return;
+    const int result = lib->libusb_hotplug_register_callback(
+        nullptr, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, 0, LIBUSB_HOTPLUG_MATCH_ANY,
+        LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, &LibusbHotplugSource::OnEvent, this, &mHandle);
+    if (result != LIBUSB_SUCCESS) {
+        LOG_WARNING("usb", "USB hot-plug notifications are not available: ", StatusName(FromLibusbError(result)));
+        return;
+    }
+    mRegistered = true;
+    mRunning = true;
+    mThread = std::thread(&LibusbHotplugSource::Run, this);
+}
+
+void LibusbHotplugSource::Stop()
+{
+    if (!mRegistered)
+        return;
+    mRunning = false;
+    mThread.join();
+    if (ILibusb* lib = CurrentLibusb())
+        lib->libusb_hotplug_deregister_callback(nullptr, mHandle);
+    mRegistered = false;
+}
+
+void LibusbHotplugSource::Run()
+{
+    try {
+        while (mRunning) {
+            timeval slice{0, EventLoopSliceUs};
+            CurrentLibusb()->libusb_handle_events_timeout(nullptr, &slice);
+        }
+    } catch (const std::exception& error) {
+        LOG_ERROR("usb", "USB hot-plug event loop stopped: ", error.what());
+    }
+}
+
+int LIBUSB_CALL LibusbHotplugSource::OnEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event,
+                                             void* self)
+{
+    libusb_device_descriptor descriptor{};
+    if (CurrentLibusb()->libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
+        return 0;
+    const UniqueDeviceIdentifier identifier(descriptor.idVendor, descriptor.idProduct,
+                                            LibusbDeviceManager::MakeUid(device), "", "");
+    static_cast<LibusbHotplugSource*>(self)->Emit(identifier, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    return 0;  // stay registered
+}
+
+}  // namespace Velmara::USB::Platform
