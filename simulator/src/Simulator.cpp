@@ -1,6 +1,7 @@
 #include "simulator/src/Simulator.h"
 
 #include "simulator/src/SimModels.h"
+#include "velmarausblib/src/driverapi/InstanceId.h"
 
 #include <utf8.h>
 
@@ -57,7 +58,8 @@ bool Simulator::AddUnit(const SimUnit& unit)
         auto device = std::make_shared<SimDevice>();
         device->unit = shared;
         device->productId = productId;
-        device->instanceId = InstanceId(static_cast<std::uint16_t>(USB::FamilyVendorId), productId, unit.serial);
+        device->instanceId =
+            USB::DriverInstanceId(static_cast<std::uint16_t>(USB::FamilyVendorId), productId, unit.serial);
         mDevices.push_back(device);
     }
     return true;
