@@ -3,6 +3,8 @@
 #include "velmarausblib/src/driverapi/IDriverApi.h"
 
 #include <array>
+#include <cctype>
+#include <cstdio>
 
 namespace Velmara::Simulator {
 
@@ -32,6 +34,16 @@ std::optional<SimModel> FindModel(std::string_view name)
         if (model.name == name)
             return model;
     return std::nullopt;
+}
+
+std::string InstanceId(std::uint16_t vendorId, std::uint16_t productId, const std::string& serial)
+{
+    char prefix[32];
+    std::snprintf(prefix, sizeof(prefix), "USB\\VID_%04X&PID_%04X\\", vendorId, productId);
+    std::string id(prefix);
+    for (char c : serial)
+        id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return id;
 }
 
 }  // namespace Velmara::Simulator

@@ -1,7 +1,6 @@
 #include "simulator/src/Simulator.h"
 
 #include "simulator/src/SimModels.h"
-#include "velmarausblib/src/driverapi/InstanceId.h"
 
 #include <utf8.h>
 
@@ -58,8 +57,7 @@ bool Simulator::AddUnit(const SimUnit& unit)
         auto device = std::make_shared<SimDevice>();
         device->unit = shared;
         device->productId = productId;
-        device->instanceId =
-            USB::DriverInstanceId(static_cast<std::uint16_t>(USB::FamilyVendorId), productId, unit.serial);
+        device->instanceId = InstanceId(static_cast<std::uint16_t>(USB::FamilyVendorId), productId, unit.serial);
         mDevices.push_back(device);
     }
     return true;

@@ -48,6 +48,8 @@ void TessaroApplication::LoadLoggingConfiguration()
 
 void TessaroApplication::initialise(const juce::String& commandLine)
 {
+    // First, so that nothing logged during the start-up (an agent that cannot start) is lost.
+    LoadLoggingConfiguration();
     LOG_NOTICE("init", "App Initialise.");
     LOG_NOTICE("init", "Command line:", commandLine.toStdString());
     mSignals = std::make_unique<Platform::TerminationSignalWatcher>([] {
@@ -60,7 +62,6 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     mView = std::make_unique<TessaroView>();
     LaunchAgent(mProcesses);
     const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());
-    LoadLoggingConfiguration();
     mView->SetController(mController.get());
     mController->SetView(mView.get());
 

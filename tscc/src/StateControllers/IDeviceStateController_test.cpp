@@ -113,12 +113,16 @@ protected:
 
 TEST_F(StateControllerBaseTest, SampleRateWriteShowsTheLoadingScreenUnlessAnImportKeepsIt)
 {
-    for (const bool importRunning : {false, true}) {
+    const struct {
+        bool importRunning;
+        std::uint32_t rate;
+    } cases[] = {{false, 96000}, {true, 44100}};
+    for (const auto& [importRunning, rate] : cases) {
         mHost.posts.clear();
         mHost.importRunning = importRunning;
         sim->ClearRequests();
-        const float rate96k = Param("Sample Rate").GetNormalisedValue(96000.0f);
-        ASSERT_TRUE(mModel->IDeviceStateController::ApplyParamChange(IdOf("Sample Rate"), rate96k, ""));
+        const float normalised = Param("Sample Rate").GetNormalisedValue(static_cast<float>(rate));
+        ASSERT_TRUE(mModel->IDeviceStateController::ApplyParamChange(IdOf("Sample Rate"), normalised, ""));
 
         const std::int32_t screen = IdOf("BASE_Show_Loading_Screen");
         std::vector<Post> expected{{screen, 1.0f}};
@@ -127,7 +131,7 @@ TEST_F(StateControllerBaseTest, SampleRateWriteShowsTheLoadingScreenUnlessAnImpo
         EXPECT_EQ(mHost.posts, expected) << "import " << importRunning;
         bool rateSet = false;
         for (const auto& request : sim->Requests())
-            rateSet = rateSet || (request.operation == "SetSampleRate" && request.argument == 96000);
+            rateSet = rateSet || (request.operation == "SetSampleRate" && request.argument == rate);
         EXPECT_TRUE(rateSet) << "import " << importRunning;
     }
 }

@@ -2,7 +2,8 @@
 
 #include "basictools/log/CLog.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
-#include "velmarausblib/src/driverapi/InstanceId.h"
+#include "velmarausblib/src/LibusbDeviceManager.h"
+#include "velmarausblib/src/platform/LibusbHotplugSource.h"
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 
@@ -75,22 +76,6 @@ ILibusb& InstalledLibusb()
 }
 
 }  // namespace
-
-std::string LibusbInstanceId(ILibusb& lib, libusb_device* device)
-{
-    libusb_device_descriptor descriptor{};
-    lib.libusb_get_device_descriptor(device, &descriptor);
-    std::string serial;
-    libusb_device_handle* handle = nullptr;
-    if (lib.libusb_open(device, &handle) == 0) {
-        serial = AsciiString(lib, handle, descriptor.iSerialNumber);
-        lib.libusb_close(handle);
-    }
-    if (serial.empty())  // a unit without a serial number is named by where it is plugged
-        serial = "BUS" + std::to_string(lib.libusb_get_bus_number(device)) + "ADDR" +
-                 std::to_string(lib.libusb_get_device_address(device));
-    return DriverInstanceId(descriptor.idVendor, descriptor.idProduct, serial);
-}
 
 LibusbDriverApi::LibusbDriverApi() : mLib(InstalledLibusb())
 {
@@ -244,7 +229,7 @@ DriverStatus LibusbDriverApi::GetDeviceInstanceIdString(DriverHandle handle, std
             return DriverCode::InvalidHandle;
         device = found->second.device;
     }
-    instanceId = Wide(LibusbInstanceId(mLib, device));
+    instanceId = Wide(LibusbDeviceManager::MakeUid(device));
     return DriverCode::Success;
 }
 
@@ -458,118 +443,10 @@ std::string LibusbDriverApi::StatusCodeString(DriverStatus status)
     return text;
 }
 
-LibusbHotplugSource::LibusbHotplugSource(std::shared_ptr<PollClock> clock) : mClock(std::move(clock)) {}
-
-LibusbHotplugSource::~LibusbHotplugSource()
-{
-    Stop();
-    std::lock_guard<std::mutex> lock(mMutex);
-    if (ILibusb* lib = CurrentLibusb())
-        for (const auto& [device, arrived] : mPending)
-            lib->libusb_unref_device(device);
-}
-
-int LibusbHotplugSource::Callback(libusb_context*, libusb_device* device, libusb_hotplug_event event, void* self)
-{
-    static_cast<LibusbHotplugSource*>(self)->OnLibusbEvent(device, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
-    return 0;
-}
-
-void LibusbHotplugSource::OnLibusbEvent(libusb_device* device, bool arrived)
-{
-    ILibusb* lib = CurrentLibusb();
-    if (!lib)
-        return;
-    std::lock_guard<std::mutex> lock(mMutex);
-    mPending.emplace_back(lib->libusb_ref_device(device), arrived);
-}
-
-void LibusbHotplugSource::Start()
-{
-    ILibusb* lib = CurrentLibusb();
-    if (!lib)
-        return;
-    mRegistered = lib->libusb_hotplug_register_callback(
-                      nullptr, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, 0,
-                      FamilyVendorId, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, &Callback, this,
-                      &mCallback) == 0;
-    // Units plugged before now must be known to report their removal.
-    libusb_device** list = nullptr;
-    const ssize_t count = lib->libusb_get_device_list(nullptr, &list);
-    for (ssize_t i = 0; i < count; ++i) {
-        libusb_device_descriptor descriptor{};
-        if (lib->libusb_get_device_descriptor(list[i], &descriptor) == 0 && descriptor.idVendor == FamilyVendorId)
-            mKnown[list[i]] = UniqueDeviceIdentifier(descriptor.idVendor, descriptor.idProduct,
-                                                     LibusbInstanceId(*lib, list[i]));
-    }
-    if (count >= 0)
-        lib->libusb_free_device_list(list, 1);
-    mClock->Rearm();
-    mRunning = true;
-    mThread = std::thread(&LibusbHotplugSource::Run, this);
-}
-
-void LibusbHotplugSource::Stop()
-{
-    if (!mThread.joinable())
-        return;
-    mRunning = false;
-    mClock->Wake();
-    mThread.join();
-    if (ILibusb* lib = CurrentLibusb(); lib && mRegistered)
-        lib->libusb_hotplug_deregister_callback(nullptr, mCallback);
-    mRegistered = false;
-}
-
-void LibusbHotplugSource::Run()
-{
-    try {
-        while (mRunning) {
-            if (ILibusb* lib = CurrentLibusb()) {
-                timeval immediately{0, 0};
-                lib->libusb_handle_events_timeout(nullptr, &immediately);
-            }
-            DeliverPending();
-            mClock->SleepFor(Round);
-        }
-    } catch (const std::exception& error) {
-        LOG_ERROR("usb", "Hot-plug event thread ended: ", error.what());
-    }
-}
-
-void LibusbHotplugSource::DeliverPending()
-{
-    ILibusb* lib = CurrentLibusb();
-    for (;;) {
-        std::pair<libusb_device*, bool> change;
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            if (mPending.empty())
-                return;
-            change = mPending.front();
-            mPending.pop_front();
-        }
-        const auto [device, arrived] = change;
-        UniqueDeviceIdentifier identifier;
-        if (arrived) {
-            libusb_device_descriptor descriptor{};
-            lib->libusb_get_device_descriptor(device, &descriptor);
-            identifier = UniqueDeviceIdentifier(descriptor.idVendor, descriptor.idProduct, LibusbInstanceId(*lib, device));
-            mKnown[device] = identifier;
-        } else if (const auto known = mKnown.find(device); known != mKnown.end()) {
-            identifier = known->second;
-            mKnown.erase(known);
-        }
-        lib->libusb_unref_device(device);
-        if (!identifier.uid.empty())
-            Emit(identifier, arrived);
-    }
-}
-
 void RegisterLibusbDriverBackend()
 {
     DriverBackends::Register("libusb", [] {
-        return DriverBackend{std::make_shared<LibusbDriverApi>(), std::make_shared<LibusbHotplugSource>()};
+        return DriverBackend{std::make_shared<LibusbDriverApi>(), std::make_shared<Platform::LibusbHotplugSource>()};
     });
 }
 

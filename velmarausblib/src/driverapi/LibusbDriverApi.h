@@ -1,29 +1,22 @@
 #pragma once
 
-#include "velmarausblib/src/IHotplugSource.h"
-#include "velmarausblib/src/PollClock.h"
 #include "velmarausblib/src/driverapi/IDriverApi.h"
 
 #include <libusb-1.0/libusb.h>
 
-#include <atomic>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace Velmara::USB {
 
 class ILibusb;
 
-// The uid of a unit on libusb, as the libusb back end and its hot-plug source both give it.
-std::string LibusbInstanceId(ILibusb& lib, libusb_device* device);
-
 // The driver API over libusb, for real units without the audio driver (best effort): the family's
 // units, their class and vendor requests, descriptors, and the UAC2 sample rate and clock of
 // entity 40. Stream formats, ASIO, DSP and the driver's DFU answer NotSupported; the notification
-// read answers NoNotification.
+// read answers NoNotification. A unit's instance id is the uid the libusb device manager and the
+// libusb hot-plug source give it.
 class LibusbDriverApi : public IDriverApi {
 public:
     // Uses the installed libusb table, else binds the system's libusb; throws std::runtime_error
@@ -93,38 +86,7 @@ private:
     DriverHandle mNextHandle = 1;
 };
 
-// Arrivals and removals of the family's units, from libusb's hot-plug callbacks. An own thread
-// handles libusb's events and, between rounds paused on the clock, posts what arrived or left.
-class LibusbHotplugSource : public IHotplugSource {
-public:
-    static constexpr std::chrono::milliseconds Round{100};
-
-    explicit LibusbHotplugSource(std::shared_ptr<PollClock> clock = std::make_shared<SteadyPollClock>());
-    ~LibusbHotplugSource() override;
-
-    // What libusb's callback does: queues the change, to be posted by the thread's next round.
-    void OnLibusbEvent(libusb_device* device, bool arrived);
-
-protected:
-    void Start() override;
-    void Stop() override;
-
-private:
-    static int Callback(libusb_context* context, libusb_device* device, libusb_hotplug_event event, void* self);
-    void Run();
-    void DeliverPending();
-
-    std::shared_ptr<PollClock> mClock;
-    std::mutex mMutex;
-    std::deque<std::pair<libusb_device*, bool>> mPending;  // referenced devices
-    std::map<libusb_device*, UniqueDeviceIdentifier> mKnown;
-    std::atomic<bool> mRunning{false};
-    std::thread mThread;
-    libusb_hotplug_callback_handle mCallback = 0;
-    bool mRegistered = false;
-};
-
-// Makes the libusb back end the driver back end named "libusb".
+// Makes the libusb back end, with the libusb hot-plug source, the driver back end named "libusb".
 void RegisterLibusbDriverBackend();
 
 }  // namespace Velmara::USB

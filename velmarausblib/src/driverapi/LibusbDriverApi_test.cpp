@@ -1,12 +1,9 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
-#include "velmarausblib/src/HotplugHandler.h"
+#include "velmarausblib/src/LibusbDeviceManager.h"
 #include "velmarausblib/testing/ScriptedLibusb.h"
-#include "velmarausblib/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
-
-#include <condition_variable>
 
 namespace Velmara::USB {
 namespace {
@@ -48,7 +45,7 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
     ScriptedDeviceSpec other;
     other.vendorId = 0x1234;
     libusb->Plug(other);
-    libusb->Plug(AudioUnit(0xE504, u"ab12"));
+    libusb_device* unit = libusb->Plug(AudioUnit(0xE504, u"ab12"));
     const DriverHandle handle = OpenFirst();
     EXPECT_EQ(api.GetDeviceCount(), 1u);
 
@@ -61,7 +58,8 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
     EXPECT_EQ(properties.flags, DriverDeviceFlag::HighSpeed | DriverDeviceFlag::AudioClass2 | DriverDeviceFlag::Dfu);
     std::u16string instanceId;
     ASSERT_EQ(api.GetDeviceInstanceIdString(handle, instanceId), DriverCode::Success);
-    EXPECT_EQ(instanceId, u"USB\\VID_7E55&PID_E504\\AB12");
+    const std::string uid = LibusbDeviceManager::MakeUid(unit);  // what the hot-plug source reports
+    EXPECT_EQ(instanceId, std::u16string(uid.begin(), uid.end()));
 
     EXPECT_EQ(api.CloseDevice(handle), DriverCode::Success);
     EXPECT_EQ(api.CloseDevice(handle), DriverCode::InvalidHandle);
@@ -147,50 +145,6 @@ TEST_F(LibusbDriverApiTest, WhatLibusbCannotDoAnswersQuietlyOrNotSupported)
     DriverStreamFormat format;
     EXPECT_EQ(api.GetCurrentStreamFormat(handle, 0, format), DriverCode::NotSupported);
     EXPECT_EQ(api.StartDfuDownload(0, 0, 0x10), DriverCode::NotSupported);
-}
-
-class Recorder : public HotplugHandler::HotplugListener {
-public:
-    void OnHotplugEvent(const UniqueDeviceIdentifier& identifier, bool arrived) override
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.emplace_back(identifier.uid, arrived);
-        mChanged.notify_all();
-    }
-    std::vector<std::pair<std::string, bool>> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait(lock, [&] { return mEvents.size() >= count; });
-        return mEvents;
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::pair<std::string, bool>> mEvents;
-};
-
-TEST_F(LibusbDriverApiTest, HotplugSourceReportsTheUidOfTheBackEnd)
-{
-    libusb_device* early = libusb->Plug(AudioUnit(0xE502, u"early"));
-    auto clock = std::make_shared<Testing::SteppedPollClock>();
-    LibusbHotplugSource source(clock);
-    Recorder recorder;
-    HotplugHandler::AddListener(&recorder);
-    source.Attach();
-    clock->WaitForSleeps(1);
-
-    libusb_device* late = libusb->Plug(AudioUnit(0xE504, u"late"));
-    source.OnLibusbEvent(late, true);
-    source.OnLibusbEvent(early, false);
-    clock->Release();
-    const auto events = recorder.WaitFor(2);
-    EXPECT_EQ(events[0], std::make_pair(std::string("USB\\VID_7E55&PID_E504\\LATE"), true));
-    EXPECT_EQ(events[1], std::make_pair(std::string("USB\\VID_7E55&PID_E502\\EARLY"), false));
-
-    source.Detach();
-    HotplugHandler::RemoveListener(&recorder);
-    EXPECT_EQ(libusb->CallCount("libusb_hotplug_deregister_callback"), 1);
 }
 
 }  // namespace

@@ -98,13 +98,15 @@ TEST(PreferencesFactory, AnUnknownKindIsRefused)
 TEST_F(TessaroControllerTest, StartsWithoutDevicesAndCreatesThePreferencesFile)
 {
     ASSERT_FALSE(std::filesystem::exists(PreferencesPath()));
+    mController->Parameters().LoadBaseParameters();
+    mController->Parameters().SetFloatValue(IdOf("BASE_AnyConnected"), 1.0f, false);
     mController->Initialise({}, false, false);
     EXPECT_TRUE(std::filesystem::exists(PreferencesPath()));
     ASSERT_FALSE(mView.calls.empty());
     EXPECT_EQ(mView.calls.front().rfind("LoadBaseGui", 0), 0u);
 
-    mController->Parameters().SetFloatValue(IdOf("BASE_AnyConnected"), 1.0f, false);
-    mGui->Drain();
+    // Posted from the GUI thread: stored at once.
+    EXPECT_EQ(mGui->Pending(), 0u);
     EXPECT_EQ(ValueOf("BASE_AnyConnected"), 0.0f);
     EXPECT_TRUE(mController->ConnectedDevices().empty());
 }
