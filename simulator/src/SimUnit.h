@@ -49,9 +49,10 @@ struct SimUnit {
     std::uint32_t release = 0x0100;
     std::uint32_t flags = 0;
 
-    std::vector<SimClockSource> clockSources;
+    std::vector<SimClockSource> clockSources{
+        {u"VELMARA Internal", true}, {u"VELMARA S/PDIF", false}, {u"VELMARA ADAT", false}};
     std::size_t clockSource = 0;
-    std::vector<std::uint32_t> sampleRates;
+    std::vector<std::uint32_t> sampleRates{44100, 48000, 88200, 96000, 176400, 192000};
     std::uint32_t sampleRate = 48000;
     std::uint16_t streamFormats[2] = {1, 1};  // by direction
     std::uint32_t streamFormatSelectionMode = 0;

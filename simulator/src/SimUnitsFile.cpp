@@ -27,12 +27,6 @@ std::u16string Utf16(const std::string& text)
     return result;
 }
 
-void SetDefaults(SimUnit& unit)
-{
-    unit.sampleRates = {44100, 48000, 88200, 96000, 176400, 192000};
-    unit.clockSources = {{u"VELMARA Internal", true}, {u"VELMARA S/PDIF", false}, {u"VELMARA ADAT", false}};
-}
-
 void ReadUnit(const json& entry, SimUnitEntry& result)
 {
     SimUnit& unit = result.unit;
@@ -40,7 +34,6 @@ void ReadUnit(const json& entry, SimUnitEntry& result)
     if (!FindModel(unit.model))
         throw std::runtime_error("unknown model \"" + unit.model + "\"");
     unit.serial = entry.at("serial").get<std::string>();
-    SetDefaults(unit);
     result.plugged = entry.value("plugged", true);
     unit.product = entry.value("product", std::string());
     unit.release = entry.value("release", unit.release);

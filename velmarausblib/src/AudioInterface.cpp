@@ -97,7 +97,8 @@ DeviceStatus AudioInterface::ClassRequestIn(std::uint8_t iface, std::uint8_t ent
                                             std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
                                             unsigned int timeoutMs, std::uint8_t request)
 {
-    return RequestIn(iface, entity, wValue, length, data, transferred, timeoutMs, request, RequestTypeClass);
+    return ControlIn(iface, entity, request, High(wValue), Low(wValue), length, data, transferred, timeoutMs,
+                     RequestTypeClass);
 }
 
 DeviceStatus AudioInterface::RequestIn(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,

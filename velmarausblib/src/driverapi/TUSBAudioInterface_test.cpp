@@ -60,6 +60,13 @@ TEST_F(TUSBAudioInterfaceTest, RequestsReachTheDriverCallsWithTheirAddressing)
 
     ASSERT_EQ(audio.ClassRequestIn(0, 79, 0x0C03, 2, data, transferred, 500, 3), DeviceStatus::Success);
     SimRequest request = LastRequest();
+    EXPECT_EQ(request.operation, "AudioControlRequestGet");
+    EXPECT_EQ(request.Entity(), 79);
+    EXPECT_EQ(request.wValue, 0x0C03);
+
+    ASSERT_EQ(audio.RequestIn(0, 79, 0x0C03, 2, data, transferred, 500, 3, AudioInterface::RequestTypeClass),
+              DeviceStatus::Success);
+    request = LastRequest();
     EXPECT_EQ(request.operation, "ClassVendorRequestIn");
     EXPECT_EQ(request.recipient, 1u);
     EXPECT_EQ(request.kind, DriverRequestKind::Class);

@@ -1,0 +1,52 @@
+#pragma once
+
+// Test support: simulated units behind an opened driver-API audio interface.
+
+#include "simulator/src/Simulator.h"
+#include "velmarausblib/src/driverapi/TUSBAudioInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::TessaroLib::Testing {
+
+class SimulatedUnits : public ::testing::Test {
+protected:
+    // Hosts and plugs a unit; its devices join the driver's listing.
+    void AddUnit(const std::string& model, const std::string& serial, std::uint32_t rate = 48000)
+    {
+        Simulator::SimUnit unit;
+        unit.model = model;
+        unit.serial = serial;
+        unit.sampleRates = {44100, 48000, 88200, 96000, 176400, 192000};
+        unit.sampleRate = rate;
+        ASSERT_TRUE(sim->AddUnit(unit));
+        sim->Plug(serial);
+        sim->EnumerateDevices();
+    }
+
+    // An opened audio interface of the device at the listing index.
+    std::shared_ptr<USB::TUSBAudioInterface> OpenInterface(std::uint32_t index)
+    {
+        auto context = std::make_shared<USB::DeviceContext>();
+        USB::OpenParameters parameters;
+        parameters.driverApi = sim.get();
+        parameters.deviceIndex = index;
+        parameters.backendType = static_cast<std::int32_t>(USB::DeviceManagerType::DriverApi);
+        auto audio = std::make_shared<USB::TUSBAudioInterface>(USB::InterfaceDescriptor(), context);
+        EXPECT_EQ(audio->Open(parameters), USB::DeviceStatus::Success);
+        std::u16string instanceId;
+        sim->GetDeviceInstanceIdString(audio->Driver()->Handle(), instanceId);
+        context->identifier = USB::UniqueDeviceIdentifier(USB::FamilyVendorId, 0, USB::DriverText(instanceId),
+                                                          USB::DriverText(audio->Driver()->Properties().serialNumber));
+        sim->ClearRequests();
+        return audio;
+    }
+
+    std::shared_ptr<Simulator::Simulator> sim = std::make_shared<Simulator::Simulator>();
+};
+
+}  // namespace Velmara::TessaroLib::Testing
