@@ -1,8 +1,9 @@
-# tessaro_add_library(<name> DIRS <folders...> [LIBS ...] [PRIVATE_LIBS ...])
+# tessaro_add_library(<name> DIRS <folders...> [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
+#                     [TEST_RUN_WITH <command...>])
 # Gathers the *.cpp files of the given folders (recursively) into one static library; files
 # ending in _test.cpp go into the library's test executable <name>_tests instead.
 function(tessaro_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PRIVATE_LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PRIVATE_LIBS;TEST_LIBS;TEST_RUN_WITH" ${ARGN})
   set(sources)
   set(tests)
   foreach(dir IN LISTS ARG_DIRS)
@@ -19,6 +20,6 @@ function(tessaro_add_library name)
   tessaro_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   if(tests)
-    tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${name} ${ARG_TEST_LIBS})
+    tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${name} ${ARG_TEST_LIBS} RUN_WITH ${ARG_TEST_RUN_WITH})
   endif()
 endfunction()

@@ -1,11 +1,15 @@
 include(CTest)
 include(GoogleTest)
 
-# tessaro_add_tests(<name> SOURCES ... LIBS ...): one GoogleTest executable per library,
-# its tests registered with CTest.
+# tessaro_add_tests(<name> SOURCES ... LIBS ... [RUN_WITH <command...>]): one GoogleTest
+# executable per library, its tests registered with CTest. RUN_WITH wraps the discovery and every
+# test (for instance xvfb-run for tests that need a display).
 function(tessaro_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RUN_WITH" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_RUN_WITH)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${ARG_RUN_WITH})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TESSARO_TEST_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")

@@ -60,6 +60,9 @@ struct SimUnit {
     std::map<MemoryKey, std::vector<std::uint8_t>> memory;
     std::deque<USB::DriverNotification> notifications;
     SimScreen screen;
+    // Set by a model's behaviour when a request makes the unit restart: once the request is
+    // answered the unit drops off the bus and comes back (unplugged, then plugged).
+    bool reenumerate = false;
 };
 
 }  // namespace Velmara::Simulator

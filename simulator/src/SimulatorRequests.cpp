@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Velmara::Simulator {
 
@@ -55,9 +56,15 @@ DriverStatus Simulator::Begin(Call& call, USB::DriverHandle handle)
 void Simulator::Finish(Call& call, DriverStatus status)
 {
     call.record.status = status;
+    const bool restart = call.device && std::exchange(call.device->unit->reenumerate, false);
     if (call.lock.owns_lock())
         call.lock.unlock();
+    const std::string serial = call.record.serial;
     mLog.Add(std::move(call.record));
+    if (restart) {
+        Unplug(serial);
+        Plug(serial);
+    }
 }
 
 DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::uint16_t length,

@@ -66,7 +66,7 @@ TEST(SimulatorTest, RackUnitIsTwoDevicesWithOneSerialAndSharedMemory)
 TEST(SimulatorTest, RecordsEveryRequestWithItsBytes)
 {
     Simulator simulator;
-    simulator.AddUnit(Unit("TS2", "a"));  // a model without a behaviour of its own: generic memory
+    simulator.AddUnit(Unit("TSZeta8", "a"));  // a model without a behaviour of its own: generic memory
     simulator.Plug("a");
     simulator.EnumerateDevices();
     const USB::DriverHandle handle = Open(simulator, 0);

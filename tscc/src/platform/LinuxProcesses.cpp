@@ -74,7 +74,7 @@ pid_t LinuxProcesses::Launch(const std::string& program, const std::vector<std::
     posix_spawn_file_actions_addclosefrom_np(&fileActions, 3);
 
     pid_t child = 0;
-    const int result = ::posix_spawn(&child, program.c_str(), &fileActions, &attributes, argv.data(), environ);
+    const int result = ::posix_spawnp(&child, program.c_str(), &fileActions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fileActions);
     posix_spawnattr_destroy(&attributes);
     if (result != 0) {

@@ -14,12 +14,13 @@ public:
     // The id of a process whose executable file name is exactly the name (case-sensitive), 0 when
     // none runs.
     virtual pid_t FindProcess(const std::string& executableName) const = 0;
-    // Starts the program with the arguments (no shell) in a new session without waiting for it;
+    // Starts the program (a name without "/" is looked up in PATH) with the arguments (no shell)
+    // in a new session without waiting for it;
     // the child's id, 0 on failure (errno says why).
     virtual pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
-// /proc and posix_spawn. Children that end are reaped on the next call and at destruction; the
+// /proc and posix_spawnp. Children that end are reaped on the next call and at destruction; the
 // ones still running are left to run on.
 class LinuxProcesses : public IProcesses {
 public:

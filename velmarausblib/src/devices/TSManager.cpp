@@ -206,7 +206,8 @@ void TSManager::RestartRackSearch(const USB::UniqueDeviceIdentifier& communicati
     }
     auto* tsss = static_cast<TSSSDevice*>(rack.get());
     std::lock_guard<std::mutex> lock(mSearchControlMutex);
-    if (tsss && !mClosing && tsss->IsSearchDone())
+    // A search that already found this interface (it may list it before we hear of it) stays done.
+    if (tsss && !mClosing && tsss->IsSearchDone() && !tsss->HasCommunicationInterface())
         tsss->StartSearch();
 }
 

@@ -95,6 +95,12 @@ void TSSSDevice::Search()
     }
 }
 
+bool TSSSDevice::HasCommunicationInterface() const
+{
+    const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
+    return comm && comm != LiveAudioInterface() && comm->IsOpen();
+}
+
 bool TSSSDevice::ModelRequest1(std::uint16_t* value)
 {
     const std::shared_ptr<USB::AudioInterface> comm = CommInterface();

@@ -54,6 +54,8 @@ public:
     // Ends a running search and waits for its thread.
     void StopSearch();
     bool IsSearchDone() const { return mSearchDone; }
+    // Whether the communication interface found last is still there and open.
+    bool HasCommunicationInterface() const;
 
 private:
     void StopSearchLocked();

@@ -33,7 +33,7 @@ void LaunchAgent(Platform::IProcesses& processes, const std::string& programFold
                 absoluteFolders.push_back(folder);
         std::string folder;
         if (!Resources::FindFile(kAgentProgramName, folder, false, programFolder, absoluteFolders, true)) {
-            LOG_INFO("init", "Agent program not found: ", kAgentProgramName);
+            LOG_WARNING("init", "Agent program not found: ", kAgentProgramName);
             return;
         }
         if (processes.Launch(folder + kAgentProgramName, {}) == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -34,6 +35,7 @@ public:
         {
             std::lock_guard<std::recursive_mutex> lock(mMutex);
             old = std::exchange(mObject, std::move(next));
+            mHasObject = mObject != nullptr;
         }
     }
 
@@ -41,18 +43,19 @@ public:
     std::unique_ptr<T> Release()
     {
         std::lock_guard<std::recursive_mutex> lock(mMutex);
+        mHasObject = false;
         return std::move(mObject);
     }
 
-    bool IsEmpty()
-    {
-        std::lock_guard<std::recursive_mutex> lock(mMutex);
-        return mObject == nullptr;
-    }
+    // Without the lock: a use in progress does not hold it up.
+    bool IsEmpty() const { return !mHasObject; }
+    // The object, for the thread that alone replaces it (it cannot go away meanwhile).
+    T* Peek() const { return mObject.get(); }
 
 private:
     std::recursive_mutex mMutex;
     std::unique_ptr<T> mObject;
+    std::atomic<bool> mHasObject{false};
 };
 
 }  // namespace Velmara::Tessaro

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-namespace Velmara::Tessaro::Testing {
+namespace Velmara::Tessaro::TestDoubles {
 
 // The GUI thread of a test: the thread that built it. Posted calls wait until the test drains
 // them on that thread.
@@ -61,4 +61,4 @@ private:
     bool mAccepting = true;
 };
 
-}  // namespace Velmara::Tessaro::Testing
+}  // namespace Velmara::Tessaro::TestDoubles

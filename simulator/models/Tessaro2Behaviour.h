@@ -1,0 +1,26 @@
+#pragma once
+
+#include "simulator/models/SimBehaviour.h"
+#include "simulator/models/Tessaro2State.h"
+
+namespace Velmara::Simulator::Tessaro2 {
+
+// The 0xE502 unit: its state block read from entity 71, meters from 77, name and serial texts and
+// status from 70 and 78, writes to units 70, 72, 76 and 80; ADAT-mode and power-mode changes
+// restart the unit (see docs/simulator.md).
+class Behaviour : public SimBehaviour {
+public:
+    std::optional<USB::DriverStatus> Write(SimUnit& unit, const SimRequest& request) const override;
+    std::optional<USB::DriverStatus> Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
+                                          std::chrono::milliseconds now) const override;
+};
+
+MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address);
+StateBlock LoadState(const SimUnit& unit);
+void StoreState(SimUnit& unit, const StateBlock& block);
+UnitSettings LoadSettings(const SimUnit& unit);
+// The status block: the stored one, else the unit's rate with the PLL locked while the selected
+// clock source has a signal, and the external rate valid when that source is not the internal one.
+std::vector<std::uint8_t> Status(const SimUnit& unit);
+
+}  // namespace Velmara::Simulator::Tessaro2

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "velmarausblib/src/driverapi/DriverStatus.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The device side of the 0xE502 unit: its 178-byte state block, its meters, and how a memory write
+// addressed by (unit, index, sub-index) changes the block.
+namespace Velmara::Simulator::Tessaro2 {
+
+constexpr std::uint8_t SettingsUnit = 70;
+constexpr std::uint8_t StateEntity = 71;
+constexpr std::uint8_t TestUnit = 72;
+constexpr std::uint8_t MixerUnit = 76;
+constexpr std::uint8_t MeterEntity = 77;
+constexpr std::uint8_t StatusEntity = 78;
+constexpr std::uint8_t AdatUnit = 80;
+
+constexpr std::size_t StateBytes = 178;
+constexpr std::size_t MeterCount = 22;
+constexpr std::uint16_t DeviceNameAddress = 0x905;  // index 9, sub-index 5
+constexpr std::uint16_t SerialAddress = 0x605;      // index 6, sub-index 5
+constexpr std::uint16_t StatusAddress = 0x100;
+constexpr std::uint16_t ButtonAddress = 0;
+constexpr std::uint16_t TestStatusAddress = 0x100;
+constexpr std::uint8_t AdatModeOff = 1;
+constexpr std::uint8_t AdatModeOn = 2;
+
+using StateBlock = std::array<std::uint8_t, StateBytes>;
+using MeterWords = std::array<std::uint16_t, MeterCount>;
+
+// A field of the block: little-endian, `width` bytes, element a at offset + a * stride.
+struct Field {
+    std::uint8_t offset;
+    std::uint8_t width;
+    bool isSigned;
+    std::uint8_t stride;
+    std::uint8_t lastElement;
+};
+
+std::optional<Field> FieldOf(int number);
+std::optional<std::int32_t> GetField(const StateBlock& block, int number, int element = 0);
+bool SetField(StateBlock& block, int number, int element, std::int32_t value);
+
+// What the unit keeps beside the block: its ADAT mode and the running factory test.
+struct UnitSettings {
+    std::uint8_t adatMode = AdatModeOff;
+    std::uint8_t testCode = 0;
+};
+
+struct WriteResult {
+    USB::DriverStatus status = USB::DriverCode::InvalidParameter;
+    bool restart = false;  // the unit restarts once the request is answered
+};
+
+// A MEM write to unit 70, 72, 76 or 80 at control selector index and channel sub.
+WriteResult ApplyWrite(StateBlock& block, UnitSettings& settings, std::uint8_t unit, std::uint8_t index,
+                       std::uint8_t sub, const std::vector<std::uint8_t>& payload);
+
+// A unit fresh from the factory.
+StateBlock DefaultState();
+
+}  // namespace Velmara::Simulator::Tessaro2

@@ -1,0 +1,41 @@
+#include "simulator/models/TessaroExPanel.h"
+
+#include "simulator/models/SimWords.h"
+#include "simulator/models/TessaroExBehaviour.h"
+#include "simulator/src/Simulator.h"
+
+namespace Velmara::Simulator::TessaroEx {
+
+bool SetPanelValue(Simulator& simulator, const std::string& serial, std::uint16_t address, std::uint16_t sub,
+                   std::uint16_t value)
+{
+    bool changed = false;
+    simulator.EditUnit(serial, [&](SimUnit& unit) {
+        Image image = LoadImage(unit);
+        changed = SetValue(image, address, sub, value);
+        if (changed)
+            StoreImage(unit, image);
+    });
+    return changed;
+}
+
+std::optional<Image> GetImage(Simulator& simulator, const std::string& serial)
+{
+    std::optional<Image> image;
+    simulator.EditUnit(serial, [&](SimUnit& unit) { image = LoadImage(unit); });
+    return image;
+}
+
+std::optional<std::uint16_t> GetValue(Simulator& simulator, const std::string& serial, std::uint16_t address,
+                                      std::uint16_t sub)
+{
+    const std::optional<Image> image = GetImage(simulator, serial);
+    return image ? ReadValue(*image, address, sub) : std::nullopt;
+}
+
+bool SetMeters(Simulator& simulator, const std::string& serial, const MeterWords& words)
+{
+    return simulator.SetMemory(serial, BlockKey(MeterEntity, MeterAddress), Int32ToBytes(words));
+}
+
+}  // namespace Velmara::Simulator::TessaroEx

@@ -1,0 +1,22 @@
+#include "simulator/src/SimBackend.h"
+#include "tscc/src/Application/TessaroApplication.h"
+#include "tscc/src/platform/TerminationSignals.h"
+
+namespace {
+
+juce::JUCEApplicationBase* CreateApplication()
+{
+    return new Velmara::Tessaro::TessaroApplication();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before any thread starts: termination requests go to the application's watcher.
+    Velmara::Tessaro::Platform::BlockTerminationSignals();
+    // The driver registry may name the simulated units ("sim").
+    Velmara::Simulator::RegisterDefaultSimulatorBackend();
+    juce::JUCEApplicationBase::createInstance = &CreateApplication;
+    return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
+}

@@ -1,0 +1,27 @@
+#include "tscc/src/Application/JuceUserPrompts.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace Velmara::Tessaro {
+
+bool JuceUserPrompts::ShowMessageWithOk(const std::string& title, const std::string& message, int, int)
+{
+    juce::AlertWindow::showMessageBox(juce::MessageBoxIconType::WarningIcon, title, message, "Ok");
+    return true;
+}
+
+std::string JuceUserPrompts::ChooseFileToOpen(const std::string& title, const std::string& startFolder,
+                                              const std::string& pattern)
+{
+    juce::FileChooser chooser(title, juce::File(startFolder), pattern);
+    return chooser.browseForFileToOpen() ? chooser.getResult().getFullPathName().toStdString() : std::string();
+}
+
+std::string JuceUserPrompts::ChooseFileToSave(const std::string& title, const std::string& startFolder,
+                                              const std::string& pattern)
+{
+    juce::FileChooser chooser(title, juce::File(startFolder), pattern);
+    return chooser.browseForFileToSave(true) ? chooser.getResult().getFullPathName().toStdString() : std::string();
+}
+
+}  // namespace Velmara::Tessaro

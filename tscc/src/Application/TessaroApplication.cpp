@@ -1,0 +1,101 @@
+#include "tscc/src/Application/TessaroApplication.h"
+
+#include "basictools/log/CLog.h"
+#include "basictools/system/PathTools.h"
+#include "basictools/system/Resources.h"
+#include "tscc/src/Controller/core/AgentLauncher.h"
+#include "tscc/src/Controller/core/CommandLine.h"
+#include "tscc/src/Controller/core/JuceGuiDispatcher.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <exception>
+
+namespace Velmara::Tessaro {
+namespace {
+
+const std::set<std::uint16_t> kSupportedProductIds = {0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521};
+constexpr int kFullPreferences = 0;
+constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+
+}  // namespace
+
+TessaroApplication::TessaroApplication()
+    : juce::DocumentWindow("TessaroCenter", juce::Colour(0xFFFFFFFFu), kMinimiseAndCloseButtons, true)
+{
+    LOG_INFO("gui", "TSCC Window Contruction.");
+    setUsingNativeTitleBar(true);
+    setResizable(false, false);
+    setWantsKeyboardFocus(true);
+    setBackgroundColour(juce::Colour(0xFF000000u));
+}
+
+TessaroApplication::~TessaroApplication()
+{
+    // The window only borrows the view.
+    clearContentComponent();
+}
+
+void TessaroApplication::LoadLoggingConfiguration()
+{
+    std::string folder;
+    if (!Resources::GetInstance()->FindFile("log.conf", folder))
+        return;
+    const std::string path = folder + "log.conf";
+    CLog::GetInstance()->InitLog(path, "");
+    Resources::GetInstance()->SetResourcesFolder(PathTools::GetParentFolder(path));
+}
+
+void TessaroApplication::initialise(const juce::String& commandLine)
+{
+    // First, so that nothing logged during the start-up (an agent that cannot start) is lost.
+    LoadLoggingConfiguration();
+    LOG_NOTICE("init", "App Initialise.");
+    LOG_NOTICE("init", "Command line:", commandLine.toStdString());
+    mSignals = std::make_unique<Platform::TerminationSignalWatcher>([] {
+        juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); });
+    });
+
+    mController = std::make_unique<TessaroController>(
+        kSupportedProductIds, kFullPreferences,
+        TessaroController::Services{std::make_unique<JuceGuiDispatcher>(), mProcesses, mPrompts}, true);
+    mView = std::make_unique<TessaroView>();
+    LaunchAgent(mProcesses);
+    const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());
+    mView->SetController(mController.get());
+    mController->SetView(mView.get());
+
+    try {
+        mController->Initialise(options, false, true);
+        LOG_INFO("gui", "TSCC Window Initialization.");
+        centreWithSize(mView->getWidth(), mView->getHeight());
+        setContentNonOwned(mView.get(), true);
+        setVisible(true);
+        mView->AttachToView();
+        mView->SetUpgradeProgress(false);
+        toFront(true);
+        LOG_NOTICE("init", "App Initialise done.");
+        if (options.openSettings)
+            mView->PressPreferencesButton();
+        if (auto* constrainer = getConstrainer())
+            constrainer->checkComponentBounds(this);
+        mView->grabKeyboardFocus();
+        mController->OnStartupComplete();
+    } catch (const std::exception& error) {
+        LOG_ERROR("init", "Start-up failed: ", error.what());
+        systemRequestedQuit();
+    }
+}
+
+void TessaroApplication::shutdown()
+{
+    LOG_INFO("exit", "Shutdown called");
+    mSignals.reset();
+    if (mController)
+        mController->SetView(nullptr);
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    CLog::GetInstance()->Flush();
+    CLog::DestroyInstance();
+}
+
+}  // namespace Velmara::Tessaro

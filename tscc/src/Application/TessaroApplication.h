@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tscc/src/Application/JuceUserPrompts.h"
+#include "tscc/src/platform/Processes.h"
+#include "tscc/src/platform/TerminationSignals.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace Velmara::Tessaro {
+
+class TessaroController;
+class TessaroView;
+
+// The control center's application object and its main window in one.
+class TessaroApplication : public juce::DocumentWindow, public juce::JUCEApplication {
+public:
+    TessaroApplication();
+    ~TessaroApplication() override;
+
+    const juce::String getApplicationName() override { return "TessaroCenter"; }
+    const juce::String getApplicationVersion() override { return "2.5.0.1665"; }
+    bool moreThanOneInstanceAllowed() override { return false; }
+    void initialise(const juce::String& commandLine) override;
+    void shutdown() override;
+    void anotherInstanceStarted(const juce::String&) override {}
+    void systemRequestedQuit() override { quit(); }
+    void suspended() override {}
+    void resumed() override {}
+    void unhandledException(const std::exception*, const juce::String&, int) override {}
+    void memoryWarningReceived() override {}
+    bool backButtonPressed() override { return false; }
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void closeButtonPressed() override { systemRequestedQuit(); }
+
+private:
+    // Loads "log.conf" when the resources have one; its folder becomes the resources folder.
+    static void LoadLoggingConfiguration();
+
+    Platform::LinuxProcesses mProcesses;
+    JuceUserPrompts mPrompts;
+    std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
+    // Declared in this order so the view goes before the controller.
+    std::unique_ptr<TessaroController> mController;
+    std::unique_ptr<TessaroView> mView;
+};
+
+}  // namespace Velmara::Tessaro

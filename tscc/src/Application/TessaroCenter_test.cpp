@@ -1,0 +1,165 @@
+// Starts the TessaroCenter program under the virtual display of the test and follows its log.
+
+#include "basictools/system/TestEnvironment.h"
+#include "tscc/src/Controller/core/AgentLauncher.h"
+#include "tscc/src/platform/Processes.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Velmara::Tessaro {
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+// Waits until the descriptor is readable; false when the time is up.
+bool WaitReadable(int fd, int timeoutMs)
+{
+    pollfd entry{fd, POLLIN, 0};
+    return ::poll(&entry, 1, timeoutMs) > 0;
+}
+
+// The program with its standard output and error in one pipe.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::vector<std::string>& arguments)
+    {
+        int fds[2];
+        EXPECT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+        std::vector<char*> argv{const_cast<char*>(TESSARO_CENTER_PROGRAM)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        EXPECT_EQ(::posix_spawn(&mPid, TESSARO_CENTER_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        mOutput = fds[0];
+    }
+    ~RunningProgram()
+    {
+        if (mPid > 0) {
+            ::kill(mPid, SIGKILL);
+            ::waitpid(mPid, nullptr, 0);
+        }
+        ::close(mOutput);
+    }
+
+    // Reads until the text appears or the output ends.
+    bool ReadUntil(const std::string& text)
+    {
+        while (mText.find(text) == std::string::npos) {
+            if (!WaitReadable(mOutput, kTimeoutMs))
+                return false;
+            char buffer[4096];
+            const ssize_t count = ::read(mOutput, buffer, sizeof buffer);
+            if (count <= 0)
+                return false;
+            mText.append(buffer, static_cast<std::size_t>(count));
+        }
+        return true;
+    }
+    // Asks the program to end and returns its exit status (-1 when it did not exit normally).
+    int Terminate()
+    {
+        ::kill(mPid, SIGTERM);
+        ReadUntil("\x01never\x01");
+        int status = 0;
+        ::waitpid(mPid, &status, 0);
+        mPid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    const std::string& Text() const { return mText; }
+
+private:
+    pid_t mPid = 0;
+    int mOutput = -1;
+    std::string mText;
+};
+
+class TessaroCenterProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mEnvironment.Set("HOME", mTemp.MakeFolder("home"));
+        mEnvironment.Set("XDG_CONFIG_HOME", mTemp.MakeFolder("config"));
+        mEnvironment.Set("XDG_DATA_HOME", mTemp.MakeFolder("data"));
+        const std::string runtime = mTemp.MakeFolder("runtime");
+        ::chmod(runtime.c_str(), 0700);
+        mEnvironment.Set("XDG_RUNTIME_DIR", runtime);
+        mEnvironment.Set("TESSARO_DATA_DIR", mTemp.MakeFolder("share"));
+        std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/param_base.xml",
+                                   mTemp / "share/param_base.xml");
+        std::filesystem::create_directories(mTemp / "share/simulator");
+        std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/simulator/units.json",
+                                   mTemp / "share/simulator/units.json");
+        mEnvironment.Set("TESSARO_DRIVER", "sim");
+        mTemp.WriteFile("share/log.conf", "LogInRelease 1\nLogOutputColors 0\ninit info\nexit info\ngui info\n");
+    }
+
+    // True when an agent could be found without the one the test provides.
+    static bool AnotherAgentIsAround()
+    {
+        Platform::LinuxProcesses processes;
+        const auto programFolder = std::filesystem::path(TESSARO_CENTER_PROGRAM).parent_path();
+        return IsAgentRunning(processes) != 0 || std::filesystem::exists(programFolder / kAgentProgramName);
+    }
+
+    std::string PreferencesFile() const { return mTemp / "config/Velmara/TessaroCenter/tmp/ts.pref.xml"; }
+
+    Testing::TempFolder mTemp;
+    Testing::ScopedEnvironment mEnvironment;
+};
+
+TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsWritesItsPreferencesAndShutsDownCleanly)
+{
+    if (AnotherAgentIsAround())
+        GTEST_SKIP() << "an agent program is already around";
+    RunningProgram program({"--disable-auto-update"});
+    ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+    EXPECT_TRUE(std::filesystem::exists(PreferencesFile()));
+    EXPECT_NE(program.Text().find("Agent program not found"), std::string::npos);
+
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos);
+    std::ifstream preferences(PreferencesFile());
+    const std::string stored{std::istreambuf_iterator<char>(preferences), std::istreambuf_iterator<char>()};
+    EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
+}
+
+TEST_F(TessaroCenterProgram, LaunchesTheAgentItFinds)
+{
+    if (AnotherAgentIsAround())
+        GTEST_SKIP() << "an agent program is already around";
+    const std::string fifo = mTemp / "share/agent.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string agent = mTemp.WriteFile("share/TessaroAgent", "#!/bin/sh\necho started > \"$(dirname \"$0\")/agent.fifo\"\n");
+    ::chmod(agent.c_str(), 0700);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    RunningProgram program({});
+    ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+    EXPECT_TRUE(WaitReadable(reader, kTimeoutMs)) << "the agent did not start";
+    ::close(reader);
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro

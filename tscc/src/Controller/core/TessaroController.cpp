@@ -1,0 +1,257 @@
+#include "tscc/src/Controller/core/TessaroController.h"
+
+#include "basictools/log/CLog.h"
+#include "basictools/system/Resources.h"
+#include "ipc/IPCServer.h"
+#include "velmarausblib/src/devices/LegacyDevice.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Velmara::Tessaro {
+namespace {
+
+constexpr const char* kServerName = "TsccServer";
+
+}  // namespace
+
+TessaroController::TessaroController(std::set<std::uint16_t> supportedProductIds, int preferencesKind,
+                                     Services services, bool serveIpc)
+    : TessaroControllerBase(std::move(supportedProductIds), preferencesKind, services.processes, services.prompts),
+      mGui(std::move(services.gui)),
+      mIpcServer(std::make_unique<IPC::IPCServer>(kServerName))
+{
+    if (serveIpc &&
+        !mIpcServer->Start([this](const std::shared_ptr<IPC::IMessageServer::Session>& session,
+                                  const std::string& text, bool replyWanted) {
+            HandleIpcMessage(session, text, replyWanted);
+        }))
+        LOG_ERROR("internal", "Cannot serve ", kServerName);
+}
+
+TessaroController::~TessaroController()
+{
+    // No connection change may reach this controller while it is torn down.
+    if (mDeviceManager)
+        mDeviceManager->RemoveListener(this);
+    mIpcServer->Stop();
+    if (const auto device = mCurrentDevice.lock()) {
+        if (IDeviceStateController* current = mStateController.Peek())
+            device->WithAudioInterface(
+                [current](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(current); });
+    }
+    mPreferences->Set("LastConnectedDevice", mCurrentIdentifier.uid);
+    mPreferences->Save();
+    // The worker may be handing a record to the state controller: it ends before that goes.
+    mWorker.Stop();
+    mStateController.Reset();
+    mCurrentDevice.reset();
+    if (mView != nullptr) {
+        mView->UnloadDeviceGui();
+        mView->ClearController();
+    }
+    mIpcServer.reset();
+}
+
+void TessaroController::Initialise(const CommandLineOptions& options, bool noUpdatePrompt, bool interactive)
+{
+    mNoUpdatePrompt = noUpdatePrompt;
+    LoadPreferences();
+    TessaroControllerBase::Initialise(options, noUpdatePrompt, interactive);
+
+    std::string folder;
+    const std::string guiBase =
+        Resources::GetInstance()->FindFile("gui_base.xml", folder, false, true) ? folder + "gui_base.xml" : "";
+    if (mView != nullptr)
+        mView->LoadBaseGui(guiBase);
+
+    ScanDeviceFolders();
+    mConnectedDevices.clear();
+    SelectDevice({});
+    SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_AnyConnected")).mId, "", true,
+                            mConnectedDevices.empty() ? 0.0f : 1.0f);
+    mWorker.Start();
+}
+
+void TessaroController::SetStateControllerFactory(std::uint16_t productId, StateControllerFactory factory)
+{
+    mStateControllerFactories[productId] = std::move(factory);
+}
+
+void TessaroController::CreateStateController(const std::weak_ptr<TessaroLib::LegacyDevice>& device)
+{
+    std::unique_ptr<IDeviceStateController> next;
+    if (const auto locked = device.lock()) {
+        const auto factory = mStateControllerFactories.find(locked->GetProductId());
+        if (factory != mStateControllerFactories.end())
+            next = factory->second(*this, device, mParameters);
+        else
+            LOG_ERROR("usb", "No state controller for product id ", locked->GetProductId());
+    }
+    mStateController.Reset(std::move(next));
+}
+
+void TessaroController::LoadUsbParameters(const std::string& folder, bool reload,
+                                          const std::weak_ptr<TessaroLib::LegacyDevice>& device)
+{
+    if (reload) {
+        bool isCorrect = false;
+        {
+            std::lock_guard<std::mutex> lock(mParametersMutex);
+            isCorrect = mParameters.LoadDeviceParameters(folder + "/param.xml");
+        }
+        VELMARA_ASSERT("init", isCorrect);
+        if (!isCorrect)
+            LOG_ERROR("init", "USB Parameters were not loaded");
+    }
+    // Listener changes are made without the state controller's lock: the interface's poll thread
+    // may be waiting for it inside a listener call. This thread alone replaces the controller.
+    const auto locked = device.lock();
+    if (locked) {
+        if (IDeviceStateController* old = mStateController.Peek())
+            locked->WithAudioInterface([old](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(old); });
+        if (mDeviceManager && mDeviceManager->GetDeviceManager() &&
+            mDeviceManager->GetDeviceManager()->IsDfuDeviceSelected())
+            return;
+    }
+    CreateStateController(device);
+    if (reload)
+        ApplyStoredPreferences();
+    if (locked) {
+        if (IDeviceStateController* created = mStateController.Peek())
+            locked->WithAudioInterface(
+                [created](const std::shared_ptr<USB::AudioInterface>& audio) { audio->AddListener(created); });
+    }
+}
+
+void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier, bool connected)
+{
+    LOG_NOTICE("usb", connected ? "Device connected: " : "Device disconnected: ", identifier.ToString());
+}
+
+void TessaroController::LoadPreferences()
+{
+    try {
+        const std::string path = mPreferences->GetPreferenceFilePath();
+        if (path.empty())
+            return;
+        if (std::filesystem::exists(path)) {
+            mPreferences->Load();
+            return;
+        }
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        mPreferences->Save();
+    } catch (const std::exception& error) {
+        LOG_ERROR("init", "An error occured when processing preferences file : ", error.what());
+    }
+}
+
+std::string TessaroController::DeviceKey() const
+{
+    const std::string& serial = mCurrentIdentifier.serial;
+    if (!serial.empty() && mPreferences->IsValidName(serial))
+        return serial;
+    return mParameters.GetDeviceFolderName();
+}
+
+std::string TessaroController::GetPreference(const std::string& key, bool perDevice)
+{
+    const std::string device = DeviceKey();
+    for (const PreferenceEntry& entry : mPreferences->GetEntries()) {
+        if (entry.name != key)
+            continue;
+        if (!perDevice || entry.device == device)
+            return entry.value;
+    }
+    return {};
+}
+
+void TessaroController::SetPreference(const std::string& key, const std::string& value, bool perDevice)
+{
+    mPreferences->Set(key, value, perDevice ? std::optional<std::string>(DeviceKey()) : std::nullopt);
+    mPreferences->Save();
+}
+
+void TessaroController::RemovePreference(const std::string& key)
+{
+    LoadPreferences();
+    mPreferences->Remove(key);
+}
+
+void TessaroController::SavePreferenceValue(const USBParameter& parameter, const std::string& text)
+{
+    if (parameter.HasFlag(kFlagSavedInGlobalPref)) {
+        mPreferences->Set(parameter.mName, text);
+    } else if (parameter.HasFlag(kFlagSavedInDevicePref) && mCurrentIdentifier.vid >= 0) {
+        mPreferences->Set(parameter.mName, text, DeviceKey());
+    } else {
+        return;
+    }
+    mPreferences->Save();
+}
+
+void TessaroController::ApplyStoredPreferences()
+{
+    const std::string device = DeviceKey();
+    const PreferenceEntries entries = mPreferences->GetEntries();
+    for (const PreferenceEntry& entry : entries) {
+        if (entry.device && *entry.device != device)
+            continue;
+        USBParameter* parameter = nullptr;
+        try {
+            parameter = &mParameters.GetParam(entry.name);
+        } catch (const std::out_of_range&) {
+            continue;
+        }
+        if (parameter->HasFlag(kFlagLoadOnlyAtInit) && mInitialised)
+            continue;
+        const std::int32_t id = parameter->mId;
+        if (parameter->mValue.GetType() != ParamValue::kType_Float) {
+            SetParameterValue(0.0f, id, entry.value, true);
+            continue;
+        }
+        float number = 0.0f;
+        try {
+            std::size_t used = 0;
+            number = std::stof(entry.value, &used);
+            if (used != entry.value.size())
+                throw std::invalid_argument(entry.value);
+        } catch (const std::invalid_argument&) {
+            LOG_WARNING("internal", "Preference value convertion failed for param ", id);
+            continue;
+        } catch (const std::out_of_range&) {
+            continue;
+        }
+        SetParameterValue(number, id, "", true);
+    }
+}
+
+std::vector<std::string> TessaroController::GetLanguageList()
+{
+    return mParameters.GetParam(std::string("BASE_Language")).mItems;
+}
+
+bool TessaroController::IsUpdatesEnabled()
+{
+    return mParameters.GetParam(std::string("BASE_UpdatesEnabled")).mValue.GetFloat() > 0.5f;
+}
+
+std::string TessaroController::GetManualFileName() const
+{
+    switch (mCurrentIdentifier.pid) {
+    case 0xE504:
+        return "TSCC_TS4_manual_2.0";
+    case 0xE520:
+        return "TSCC_Rack16_manual_1.1.6";
+    default:
+        return "TSCC_Manual_2_1_3";
+    }
+}
+
+void TessaroController::HandleIpcMessage(const std::shared_ptr<IPC::IMessageServer::Session>& session,
+                                         const std::string& text, bool)
+{
+    LOG_NOTICE("internal", "No handler for the message of ", session ? session->GetClientName() : "", ": ", text);
+}
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,194 @@
+#include "tscc/src/Controller/core/TessaroControllerBase.h"
+
+#include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
+#include "basictools/system/Resources.h"
+#include "tscc/src/Controller/core/ITessaroView.h"
+#include "tscc/src/Controller/params/USBParameterLoader.h"
+#include "tscc/src/Controller/preferences/NoPreferences.h"
+#include "tscc/src/Controller/preferences/Preferences.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Velmara::Tessaro {
+namespace {
+
+constexpr const char* kPreferencesFile = "tmp/ts.pref.xml";
+
+// A path in double quotes, with '"' and '&' escaped by a leading '&'.
+std::string QuotedPath(const std::string& path)
+{
+    std::string quoted = "\"";
+    for (char c : path) {
+        if (c == '"' || c == '&')
+            quoted += '&';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::unique_ptr<IPreferences> CreatePreferences(int kind)
+{
+    switch (kind) {
+    case 0:
+        return std::make_unique<Preferences>(kPreferencesFile);
+    case 1:
+        return std::make_unique<NoPreferences>();
+    case 2:
+        return std::make_unique<LoadOnlyPreferences>(kPreferencesFile);
+    default:
+        VELMARA_THROW("Unknown PreferencesType received in factory.");
+    }
+}
+
+bool OpenResourceFile(Platform::IProcesses& processes, const std::string& name)
+{
+    std::string folder;
+    if (!Resources::GetInstance()->FindFile(name, folder))
+        return false;
+    if (processes.Launch("xdg-open", {folder + name}) == 0) {
+        LOG_ERROR("init", "Couldn't open GUI");
+        return false;
+    }
+    return true;
+}
+
+TessaroControllerBase::TessaroControllerBase(std::set<std::uint16_t> supportedProductIds, int preferencesKind,
+                                             Platform::IProcesses& processes, IUserPrompts& prompts)
+    : mPreferences(CreatePreferences(preferencesKind)),
+      mSupportedProductIds(std::move(supportedProductIds)),
+      mProcesses(processes),
+      mPrompts(prompts)
+{
+}
+
+TessaroControllerBase::~TessaroControllerBase()
+{
+    if (mDeviceManager)
+        mDeviceManager->RemoveListener(this);
+    mStateController.Reset();
+    mDeviceManager.reset();
+}
+
+void TessaroControllerBase::Initialise(const CommandLineOptions&, bool, bool interactive)
+{
+    ScanDeviceFolders();
+    if (mCreateDeviceManager)
+        CreateDeviceManager(interactive);
+    if (!mParameters.LoadBaseParameters()) {
+        LOG_ERROR("init", "Parameters in param_base.xml were not loaded: Parse error.");
+        throw std::runtime_error("Parameters in param_base.xml were not loaded");
+    }
+    mInitialised = true;
+}
+
+void TessaroControllerBase::CreateDeviceManager(bool interactive)
+{
+    const std::string guid = ReadDriverGuidOverride().value_or("");
+    // 0x0000 stands for "no unit" in the selection; the device manager knows only real models.
+    std::set<std::uint16_t> productIds = mSupportedProductIds;
+    productIds.erase(0x0000);
+    try {
+        auto manager = std::make_unique<TessaroLib::TSManager>(productIds, std::wstring(guid.begin(), guid.end()));
+        if (mDeviceManager)
+            mDeviceManager->RemoveListener(this);
+        mDeviceManager = std::move(manager);
+        mDeviceManager->AddListener(this);
+    } catch (const TessaroLib::DriverNotFoundException&) {
+        if (interactive)
+            ShowDriverPrompt();
+        throw;
+    }
+}
+
+void TessaroControllerBase::ShowDriverPrompt()
+{
+    if (mPrompts.ShowMessageWithOk(GetDriverName() + " files missing",
+                                   "The driver is not installed on the system. \nPress OK begin the install.",
+                                   400, 200))
+        OpenResourceFile(mProcesses, GetDriverSetupFileName());
+}
+
+std::optional<std::string> TessaroControllerBase::ReadDriverGuidOverride() const
+{
+    std::ifstream file(Resources::GetInstance()->GetResourcesFolder() + "guid.conf");
+    if (!file)
+        return std::nullopt;
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+void TessaroControllerBase::ScanDeviceFolders()
+{
+    mDeviceFolders.clear();
+    const std::filesystem::path devices = Resources::GetInstance()->GetResourcesFolder() + "devices";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(devices, error)) {
+        const std::string folder = entry.path().string();
+        const std::string description = folder + "/param.xml";
+        if (!std::filesystem::exists(description, error))
+            continue;
+        std::int32_t vendorId = -1;
+        std::int32_t productId = -1;
+        if (!USBParameterLoader::LoadOnlyUsbIds(description, vendorId, productId) ||
+            !mSupportedProductIds.contains(static_cast<std::uint16_t>(productId)))
+            continue;
+        mDeviceFolders[USB::DeviceIdentifier(vendorId, productId)] = folder;
+        std::ostringstream ids;
+        ids << std::hex << vendorId << ", pid: 0x" << productId;
+        LOG_INFO("parameters", "Device added: ", QuotedPath(folder), " (vid: 0x", ids.str(), ").");
+    }
+}
+
+int TessaroControllerBase::DeviceSelectionIndex()
+{
+    const USBParameter& selection = mParameters.GetParam(std::string("BASE_Device Selection"));
+    const int count = static_cast<int>(selection.mItems.size());
+    if (count <= 0)
+        return 0;
+    const float normalised = selection.mValue.GetFloat();
+    return std::clamp(static_cast<int>(static_cast<float>(count) * normalised), 0, count - 1);
+}
+
+USB::UniqueDeviceIdentifier TessaroControllerBase::SelectDevice(const USB::UniqueDeviceIdentifier& requested)
+{
+    const int index = DeviceSelectionIndex();
+    USB::UniqueDeviceIdentifier chosen;
+    if (requested.vid >= 0) {
+        chosen = requested;
+    } else if (index < static_cast<int>(mConnectedDevices.size())) {
+        chosen = mConnectedDevices[static_cast<std::size_t>(index)];
+    } else if (const std::size_t other = static_cast<std::size_t>(index) - mConnectedDevices.size();
+               other < mOtherModels.size()) {
+        chosen.vid = mOtherModels[other].vid;
+        chosen.pid = mOtherModels[other].pid;
+    }
+
+    mConnectedDevices.clear();
+    mOtherModels.clear();
+    for (const auto& [model, folder] : mDeviceFolders)
+        mOtherModels.push_back(model);
+    if (!mDeviceManager)
+        return {};
+    for (const USB::UniqueDeviceIdentifier& unit : mDeviceManager->GetConnectedIdentifiers()) {
+        const USB::DeviceIdentifier model(unit.vid, unit.pid);
+        if (!mDeviceFolders.contains(model))
+            continue;
+        mConnectedDevices.push_back(unit);
+        const auto other = std::find_if(mOtherModels.begin(), mOtherModels.end(), [&](const USB::DeviceIdentifier& m) {
+            return m.vid == unit.vid && m.pid == unit.pid;
+        });
+        if (other != mOtherModels.end())
+            mOtherModels.erase(other);
+    }
+    return chosen;
+}
+
+}  // namespace Velmara::Tessaro

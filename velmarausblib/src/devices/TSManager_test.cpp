@@ -1,0 +1,248 @@
+#include "velmarausblib/src/devices/TSManager.h"
+
+#include "basictools/system/LogCapture.h"
+#include "simulator/src/SimBackend.h"
+#include "simulator/src/Simulator.h"
+#include "velmarausblib/src/HotplugHandler.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/devices/GenericUsbDevice.h"
+#include "velmarausblib/src/devices/ProductIds.h"
+#include "velmarausblib/src/devices/TSSSDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+
+namespace Velmara::TessaroLib {
+namespace {
+
+using USB::UniqueDeviceIdentifier;
+
+struct Event {
+    UniqueDeviceIdentifier identifier;
+    bool connected;
+};
+
+class WaitingListener : public TSManager::Listener {
+public:
+    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& identifier, bool connected) override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEvents.push_back({identifier, connected});
+        mChanged.notify_all();
+    }
+    // Waits for the next event.
+    Event Next()
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [&] { return mEvents.size() > mTaken; });
+        return mEvents[mTaken++];
+    }
+    std::size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mEvents.size();
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<Event> mEvents;
+    std::size_t mTaken = 0;
+};
+
+const std::set<std::uint16_t> Supported{ProductId::TS2, ProductId::TS4, ProductId::TSEX, ProductId::TSSS,
+                                        ProductId::TSSSComm};
+
+class TSManagerTest : public ::testing::Test {
+protected:
+    TSManagerTest()
+    {
+        environment.Set("TESSARO_DRIVER", "sim");
+        Simulator::RegisterSimulatorBackend(sim);
+    }
+    ~TSManagerTest() override { USB::DriverBackends::Unregister("sim"); }
+
+    void AddUnit(const std::string& model, const std::string& serial)
+    {
+        Simulator::SimUnit unit;
+        unit.model = model;
+        unit.serial = serial;
+        ASSERT_TRUE(sim->AddUnit(unit));
+    }
+
+    std::unique_ptr<TSManager> MakeManager()
+    {
+        auto manager = std::make_unique<TSManager>(Supported, L"");
+        manager->AddListener(&listener);
+        return manager;
+    }
+
+    Velmara::Testing::LogCapture log{"init", "usb"};
+    Velmara::Testing::ScopedEnvironment environment;
+    std::shared_ptr<Simulator::Simulator> sim = std::make_shared<Simulator::Simulator>();
+    WaitingListener listener;
+};
+
+TEST_F(TSManagerTest, WithoutADriverRegistryTheDriverIsNotFound)
+{
+    environment.Set("TESSARO_DRIVER", std::nullopt);
+    try {
+        TSManager manager(Supported, L"");
+        FAIL() << "no exception";
+    } catch (const DriverNotFoundException& error) {
+        EXPECT_STREQ(error.what(),
+                     "Driver not found on the system: The Velmara USB driver can not be found on the system, please "
+                     "launch the driver installer to use the device.");
+    }
+    EXPECT_EQ(log.LinesWith("Could not find the driver .dll").size(), 1u);
+    EXPECT_EQ(log.LinesWith("Cannot load Thesycon Audio driver").size(), 1u);
+}
+
+TEST_F(TSManagerTest, UnitsPresentAtStartAreRegisteredWithoutAnnouncement)
+{
+    AddUnit("TS2", "a");
+    AddUnit("TSOctavo", "b");
+    sim->Plug("a");
+    sim->Plug("b");
+    auto manager = MakeManager();
+    const auto devices = manager->GetConnectedDevices();
+    ASSERT_EQ(devices.size(), 2u);
+    EXPECT_EQ(manager->GetConnectedIdentifiers().size(), 2u);
+    for (const auto& [identifier, device] : devices) {
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->GetProductId(), identifier.pid);
+        EXPECT_EQ(manager->GetDevice(identifier), device);
+    }
+    EXPECT_EQ(manager->GetDeviceBySerial("b")->GetProductId(), ProductId::TSEX);
+    EXPECT_EQ(listener.Count(), 0u);
+}
+
+TEST_F(TSManagerTest, PlugAndUnplugAreAnnouncedAndTheEntryGoes)
+{
+    AddUnit("TSLoft", "loft");
+    AddUnit("TS2", "sentinel");
+    auto manager = MakeManager();
+    sim->Plug("loft");
+    const Event plugged = listener.Next();
+    EXPECT_TRUE(plugged.connected);
+    EXPECT_EQ(plugged.identifier.pid, ProductId::TS4);
+    EXPECT_EQ(plugged.identifier.serial, "loft");
+    const std::shared_ptr<TSDevice> device = manager->GetDevice(plugged.identifier);
+    ASSERT_TRUE(device);
+    std::uint16_t value = 0;
+    EXPECT_TRUE(device->GetParam(5, 2, &value, 0));
+    EXPECT_EQ(sim->Requests().back().wValue, 0x0805);
+
+    sim->Unplug("loft");
+    const Event unplugged = listener.Next();
+    EXPECT_FALSE(unplugged.connected);
+    EXPECT_EQ(unplugged.identifier.uid, plugged.identifier.uid);
+    sim->Plug("sentinel");  // announced once the removal is complete
+    EXPECT_EQ(listener.Next().identifier.serial, "sentinel");
+    EXPECT_FALSE(manager->GetDevice(plugged.identifier));
+    EXPECT_EQ(manager->GetConnectedIdentifiers().size(), 1u);
+    EXPECT_FALSE(device->GetParam(5, 2, &value, 0));  // a kept device object outlives its unit harmlessly
+}
+
+TEST_F(TSManagerTest, RackIsAnnouncedOnceItsCommunicationInterfaceIsFound)
+{
+    AddUnit("TSRack16", "rack");
+    AddUnit("TS2", "sentinel");
+    auto manager = MakeManager();
+
+    sim->Plug("rack", ProductId::TSSS);
+    sim->Plug("sentinel");  // announced after the rack's arrival has been handled
+    EXPECT_EQ(listener.Next().identifier.serial, "sentinel");
+    const auto registry = manager->GetConnectedDevices();
+    const auto rackEntry = std::find_if(registry.begin(), registry.end(),
+                                        [](const auto& entry) { return entry.first.pid == ProductId::TSSS; });
+    ASSERT_NE(rackEntry, registry.end());
+
+    sim->Plug("rack", ProductId::TSSSComm);
+    const Event ready = listener.Next();
+    EXPECT_TRUE(ready.connected);
+    EXPECT_EQ(ready.identifier.pid, ProductId::TSSS);
+
+    // Parameters now go to the communication device.
+    auto rack = std::dynamic_pointer_cast<GenericUsbDevice>(manager->GetDevice(ready.identifier));
+    ASSERT_TRUE(rack);
+    std::uint16_t value = 7;
+    sim->ClearRequests();
+    ASSERT_TRUE(rack->SetParam(4, 1, &value, 3));
+    const auto requests = sim->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].request, 0x13);
+    EXPECT_EQ(requests[0].productId, ProductId::TSSSComm);
+
+    sim->Unplug("rack");
+    EXPECT_FALSE(listener.Next().connected);
+    EXPECT_FALSE(listener.Next().connected);
+    AddUnit("TS2", "late");
+    sim->Plug("late");  // announced once the removals are complete
+    EXPECT_EQ(listener.Next().identifier.serial, "late");
+    EXPECT_EQ(manager->GetConnectedDevices().size(), 2u);
+}
+
+TEST_F(TSManagerTest, CommunicationInterfaceAloneIsRegisteredButNeverAnnounced)
+{
+    AddUnit("TSRack16", "rack");
+    AddUnit("TS2", "sentinel");
+    auto manager = MakeManager();
+    sim->Plug("rack", ProductId::TSSSComm);
+    sim->Plug("sentinel");
+    EXPECT_EQ(listener.Next().identifier.serial, "sentinel");
+    EXPECT_EQ(manager->GetConnectedDevices().size(), 2u);
+    EXPECT_FALSE(manager->GetDeviceBySerial("rack"));  // the entry has no device object
+    EXPECT_EQ(log.LinesWith("TS SynthLoft Communication interface detected.").size(), 1u);
+}
+
+TEST_F(TSManagerTest, UnsupportedProductIsLoggedNotFatal)
+{
+    AddUnit("TSZeta8", "z");
+    AddUnit("TS2", "sentinel");
+    auto manager = std::make_unique<TSManager>(std::set<std::uint16_t>{0x0000, ProductId::TS2, ProductId::TSZeta8}, L"");
+    manager->AddListener(&listener);
+    EXPECT_THROW(manager->CreateDevice(UniqueDeviceIdentifier(USB::FamilyVendorId, 0x0000, "x")), std::runtime_error);
+    sim->Plug("z");  // supported: becomes a device
+    EXPECT_EQ(listener.Next().identifier.serial, "z");
+    EXPECT_EQ(log.LinesWith("Could not use device with PID 0").size(), 1u);
+}
+
+TEST_F(TSManagerTest, ManyPlugCyclesLeaveNoThreadOrEntryBehind)
+{
+    AddUnit("TSLoft", "loft");
+    AddUnit("TSRack16", "rack");
+    AddUnit("TS2", "sentinel");
+    std::vector<std::weak_ptr<TSDevice>> created;
+    {
+        auto manager = MakeManager();
+        for (int cycle = 0; cycle < 200; ++cycle) {
+            sim->Plug("loft");
+            sim->Plug("rack", ProductId::TSSSComm);
+            sim->Plug("rack", ProductId::TSSS);
+            for (int announced = 0; announced < 2; ++announced) {
+                const Event event = listener.Next();
+                ASSERT_TRUE(event.connected);
+                created.push_back(manager->GetDevice(event.identifier));
+            }
+            sim->Unplug("loft");
+            sim->Unplug("rack");
+            for (int removed = 0; removed < 3; ++removed)
+                ASSERT_FALSE(listener.Next().connected);
+        }
+        sim->Plug("sentinel");  // its announcement comes after every removal was handled
+        EXPECT_EQ(listener.Next().identifier.serial, "sentinel");
+        EXPECT_EQ(manager->GetConnectedDevices().size(), 1u);
+        EXPECT_EQ(manager->GetConnectedIdentifiers().size(), 1u);
+        EXPECT_EQ(manager->GetDeviceManager()->GetDevices().size(), 1u);
+    }
+    EXPECT_EQ(created.size(), 400u);
+    for (const auto& device : created)
+        EXPECT_TRUE(device.expired());  // a rack's search thread is joined when its object goes
+    EXPECT_EQ(sim->OpenHandleCount(), 0u);
+    EXPECT_FALSE(USB::HotplugHandler::IsRunning());
+}
+
+}  // namespace
+}  // namespace Velmara::TessaroLib

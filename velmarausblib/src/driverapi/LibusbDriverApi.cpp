@@ -1,0 +1,453 @@
+#include "velmarausblib/src/driverapi/LibusbDriverApi.h"
+
+#include "basictools/log/CLog.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/LibusbDeviceManager.h"
+#include "velmarausblib/src/platform/LibusbHotplugSource.h"
+#include "velmarausblib/src/libusb_wrapper/Libusb.h"
+#include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+
+#include <stdexcept>
+
+namespace Velmara::USB {
+
+namespace {
+
+constexpr std::uint8_t DirectionIn = 0x80;
+constexpr std::uint8_t TypeClass = 0x20;
+constexpr std::uint8_t TypeVendor = 0x40;
+constexpr std::uint8_t RecipientInterface = 0x01;
+constexpr std::uint8_t GetDescriptor = 6;
+constexpr std::uint16_t ConfigurationDescriptor = 0x0200;
+constexpr unsigned int DescriptorTimeoutMs = 1000;
+constexpr std::uint8_t AudioClass = 1;
+constexpr std::uint8_t AudioControlSubClass = 1;
+constexpr std::uint8_t DfuClass = 0xFE;
+// UAC2 clock source of the family's units.
+constexpr std::uint8_t ClockEntity = 40;
+constexpr std::uint8_t RequestCur = 1;
+constexpr std::uint8_t RequestRange = 2;
+constexpr std::uint8_t SamplingFrequencyControl = 1;
+constexpr std::uint8_t ClockValidControl = 2;
+constexpr unsigned int ClockTimeoutMs = 1000;
+constexpr std::uint32_t ClockSourceId = 1;
+
+DriverStatus FromLibusb(int result)
+{
+    if (result >= 0)
+        return DriverCode::Success;
+    switch (result) {
+    case LIBUSB_ERROR_TIMEOUT: return DriverCode::Timeout;
+    case LIBUSB_ERROR_NO_DEVICE: return DriverCode::DeviceGone;
+    case LIBUSB_ERROR_BUSY: return DriverCode::Busy;
+    case LIBUSB_ERROR_NO_MEM: return DriverCode::OutOfMemory;
+    case LIBUSB_ERROR_INVALID_PARAM: return DriverCode::InvalidParameter;
+    case LIBUSB_ERROR_NOT_SUPPORTED: return DriverCode::NotSupported;
+    case LIBUSB_ERROR_ACCESS: return DriverCode::NotAllowed;
+    case LIBUSB_ERROR_PIPE: return DriverCode::BadResponse;
+    default: return DriverCode::GenericError;
+    }
+}
+
+std::string AsciiString(ILibusb& lib, libusb_device_handle* handle, std::uint8_t index)
+{
+    if (index == 0)
+        return {};
+    unsigned char text[256] = {};
+    const int length = lib.libusb_get_string_descriptor_ascii(handle, index, text, sizeof(text) - 1);
+    return length > 0 ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)) : std::string();
+}
+
+std::u16string Wide(const std::string& ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+ILibusb& InstalledLibusb()
+{
+    LibusbWrapper* wrapper = LibusbWrapper::GetInstance();
+    if (!wrapper->Get()) {
+        auto bound = std::make_unique<Libusb>();
+        if (!bound->IsBound())
+            throw std::runtime_error("libusb-1.0 is not available");
+        wrapper->Reset(std::move(bound));
+    }
+    return *wrapper->Get();
+}
+
+}  // namespace
+
+LibusbDriverApi::LibusbDriverApi() : mLib(InstalledLibusb())
+{
+    mLib.libusb_init(nullptr);
+}
+
+LibusbDriverApi::~LibusbDriverApi()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    for (const auto& [id, opened] : mOpened) {
+        mLib.libusb_close(opened.handle);
+        mLib.libusb_unref_device(opened.device);
+    }
+    mOpened.clear();
+    ReleaseListing();
+    mLib.libusb_exit(nullptr);
+}
+
+bool LibusbDriverApi::CheckApiVersion(std::uint32_t major, std::uint32_t minor)
+{
+    return major == 5 && minor <= 8;
+}
+
+std::uint32_t LibusbDriverApi::GetApiVersion()
+{
+    return (5u << 16) | 8u;
+}
+
+void LibusbDriverApi::ReleaseListing()
+{
+    for (libusb_device* device : mListing)
+        mLib.libusb_unref_device(device);
+    mListing.clear();
+}
+
+DriverStatus LibusbDriverApi::EnumerateDevices()
+{
+    libusb_device** list = nullptr;
+    const ssize_t count = mLib.libusb_get_device_list(nullptr, &list);
+    if (count < 0)
+        return FromLibusb(static_cast<int>(count));
+    std::lock_guard<std::mutex> lock(mMutex);
+    ReleaseListing();
+    for (ssize_t i = 0; i < count; ++i) {
+        libusb_device_descriptor descriptor{};
+        if (mLib.libusb_get_device_descriptor(list[i], &descriptor) == 0 && descriptor.idVendor == FamilyVendorId)
+            mListing.push_back(mLib.libusb_ref_device(list[i]));
+    }
+    mLib.libusb_free_device_list(list, 1);
+    return DriverCode::Success;
+}
+
+std::uint32_t LibusbDriverApi::GetDeviceCount()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return static_cast<std::uint32_t>(mListing.size());
+}
+
+std::uint8_t LibusbDriverApi::FindAudioControlInterface(libusb_device* device)
+{
+    libusb_config_descriptor* config = nullptr;
+    std::uint8_t found = 0;
+    if (mLib.libusb_get_active_config_descriptor(device, &config) != 0 || !config)
+        return found;
+    for (int i = 0; i < config->bNumInterfaces; ++i) {
+        const libusb_interface& interface = config->interface[i];
+        if (interface.num_altsetting > 0 && interface.altsetting[0].bInterfaceClass == AudioClass &&
+            interface.altsetting[0].bInterfaceSubClass == AudioControlSubClass) {
+            found = interface.altsetting[0].bInterfaceNumber;
+            break;
+        }
+    }
+    mLib.libusb_free_config_descriptor(config);
+    return found;
+}
+
+DriverStatus LibusbDriverApi::OpenDeviceByIndex(std::uint32_t index, DriverHandle& handle)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (index >= mListing.size())
+        return DriverCode::InvalidParameter;
+    Opened opened;
+    opened.device = mListing[index];
+    const int result = mLib.libusb_open(opened.device, &opened.handle);
+    if (result != 0)
+        return FromLibusb(result);
+    mLib.libusb_ref_device(opened.device);
+    opened.audioControlInterface = FindAudioControlInterface(opened.device);
+    handle = mNextHandle++;
+    mOpened[handle] = opened;
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::CloseDevice(DriverHandle handle)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    const auto found = mOpened.find(handle);
+    if (found == mOpened.end())
+        return DriverCode::InvalidHandle;
+    mLib.libusb_close(found->second.handle);
+    mLib.libusb_unref_device(found->second.device);
+    mOpened.erase(found);
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::GetDeviceProperties(DriverHandle handle, DriverDeviceProperties& properties)
+{
+    Opened opened;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        const auto found = mOpened.find(handle);
+        if (found == mOpened.end())
+            return DriverCode::InvalidHandle;
+        opened = found->second;
+    }
+    libusb_device_descriptor descriptor{};
+    if (const int result = mLib.libusb_get_device_descriptor(opened.device, &descriptor); result != 0)
+        return FromLibusb(result);
+    properties.vendorId = descriptor.idVendor;
+    properties.productId = descriptor.idProduct;
+    properties.revisionNumber = descriptor.bcdDevice;
+    properties.manufacturer = Wide(AsciiString(mLib, opened.handle, descriptor.iManufacturer));
+    properties.product = Wide(AsciiString(mLib, opened.handle, descriptor.iProduct));
+    properties.serialNumber = Wide(AsciiString(mLib, opened.handle, descriptor.iSerialNumber));
+    properties.flags = 0;
+    if (mLib.libusb_get_device_speed(opened.device) >= LIBUSB_SPEED_HIGH)
+        properties.flags |= DriverDeviceFlag::HighSpeed;
+    libusb_config_descriptor* config = nullptr;
+    if (mLib.libusb_get_active_config_descriptor(opened.device, &config) == 0 && config) {
+        for (int i = 0; i < config->bNumInterfaces; ++i) {
+            if (config->interface[i].num_altsetting == 0)
+                continue;
+            const libusb_interface_descriptor& setting = config->interface[i].altsetting[0];
+            if (setting.bInterfaceClass == AudioClass)
+                properties.flags |= DriverDeviceFlag::AudioClass2;
+            else if (setting.bInterfaceClass == DfuClass && setting.bInterfaceSubClass == 1)
+                properties.flags |= DriverDeviceFlag::Dfu;
+        }
+        mLib.libusb_free_config_descriptor(config);
+    }
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::GetDeviceInstanceIdString(DriverHandle handle, std::u16string& instanceId)
+{
+    libusb_device* device = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        const auto found = mOpened.find(handle);
+        if (found == mOpened.end())
+            return DriverCode::InvalidHandle;
+        device = found->second.device;
+    }
+    instanceId = Wide(LibusbDeviceManager::MakeUid(device));
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::UnregisterPnpNotification()
+{
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestType, std::uint8_t request,
+                                      std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t* data,
+                                      std::uint16_t length, std::uint32_t& transferred, unsigned int timeoutMs)
+{
+    libusb_device_handle* usbHandle = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        const auto found = mOpened.find(handle);
+        if (found == mOpened.end())
+            return DriverCode::InvalidHandle;
+        usbHandle = found->second.handle;
+    }
+    transferred = 0;
+    const int result =
+        mLib.libusb_control_transfer(usbHandle, requestType, request, wValue, wIndex, data, length, timeoutMs);
+    if (result < 0)
+        return FromLibusb(result);
+    transferred = static_cast<std::uint32_t>(result);
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer, std::uint16_t length,
+                                                     std::uint32_t& transferred)
+{
+    return Control(handle, DirectionIn, GetDescriptor, ConfigurationDescriptor, 0, buffer, length, transferred,
+                   DescriptorTimeoutMs);
+}
+
+DriverStatus LibusbDriverApi::GetUsbStringDescriptorString(DriverHandle handle, std::uint8_t index,
+                                                           std::uint16_t languageId, std::u16string& text)
+{
+    libusb_device_handle* usbHandle = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        const auto found = mOpened.find(handle);
+        if (found == mOpened.end())
+            return DriverCode::InvalidHandle;
+        usbHandle = found->second.handle;
+    }
+    unsigned char buffer[255] = {};
+    const int result = mLib.RequestStringDescriptor(usbHandle, index, languageId, buffer, sizeof(buffer));
+    if (result < 0)
+        return FromLibusb(result);
+    if (result < 2 || buffer[1] != LIBUSB_DT_STRING)
+        return DriverCode::BadResponse;
+    const int length = std::min<int>(result, buffer[0]);
+    text.clear();
+    for (int i = 2; i + 1 < length; i += 2)
+        text += static_cast<char16_t>(buffer[i] | (buffer[i + 1] << 8));
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::ClassVendorRequestOut(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
+                                                    std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
+                                                    std::uint16_t length, const std::uint8_t* data,
+                                                    std::uint32_t& transferred, unsigned int timeoutMs)
+{
+    const auto type = static_cast<std::uint8_t>((kind == DriverRequestKind::Class ? TypeClass : TypeVendor) |
+                                                (recipient & 0x1F));
+    std::vector<std::uint8_t> copy(data, data + (data ? length : 0));
+    return Control(handle, type, request, wValue, wIndex, copy.data(), length, transferred, timeoutMs);
+}
+
+DriverStatus LibusbDriverApi::ClassVendorRequestIn(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
+                                                   std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
+                                                   std::uint16_t length, std::uint8_t* data,
+                                                   std::uint32_t& transferred, unsigned int timeoutMs)
+{
+    const auto type = static_cast<std::uint8_t>(DirectionIn |
+                                                (kind == DriverRequestKind::Class ? TypeClass : TypeVendor) |
+                                                (recipient & 0x1F));
+    return Control(handle, type, request, wValue, wIndex, data, length, transferred, timeoutMs);
+}
+
+DriverStatus LibusbDriverApi::AudioControlRequestSet(DriverHandle handle, std::uint8_t entity, std::uint8_t request,
+                                                     std::uint8_t selector, std::uint8_t channel,
+                                                     const std::uint8_t* data, std::uint16_t length,
+                                                     std::uint32_t& transferred, unsigned int timeoutMs)
+{
+    std::uint8_t interface = 0;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (const auto found = mOpened.find(handle); found != mOpened.end())
+            interface = found->second.audioControlInterface;
+    }
+    std::vector<std::uint8_t> copy(data, data + (data ? length : 0));
+    return Control(handle, TypeClass | RecipientInterface, request, static_cast<std::uint16_t>((selector << 8) | channel),
+                   static_cast<std::uint16_t>((entity << 8) | interface), copy.data(), length, transferred, timeoutMs);
+}
+
+DriverStatus LibusbDriverApi::AudioControlRequestGet(DriverHandle handle, std::uint8_t entity, std::uint8_t request,
+                                                     std::uint8_t selector, std::uint8_t channel, std::uint8_t* data,
+                                                     std::uint16_t length, std::uint32_t& transferred,
+                                                     unsigned int timeoutMs)
+{
+    std::uint8_t interface = 0;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (const auto found = mOpened.find(handle); found != mOpened.end())
+            interface = found->second.audioControlInterface;
+    }
+    return Control(handle, DirectionIn | TypeClass | RecipientInterface, request,
+                   static_cast<std::uint16_t>((selector << 8) | channel),
+                   static_cast<std::uint16_t>((entity << 8) | interface), data, length, transferred, timeoutMs);
+}
+
+DriverStatus LibusbDriverApi::ReadDeviceNotification(DriverHandle, DriverNotification&)
+{
+    return DriverCode::NoNotification;
+}
+
+DriverStatus LibusbDriverApi::ClockRequest(DriverHandle handle, bool in, std::uint8_t request, std::uint8_t selector,
+                                           std::uint8_t* data, std::uint16_t length)
+{
+    std::uint32_t transferred = 0;
+    const DriverStatus status =
+        in ? AudioControlRequestGet(handle, ClockEntity, request, selector, 0, data, length, transferred, ClockTimeoutMs)
+           : AudioControlRequestSet(handle, ClockEntity, request, selector, 0, data, length, transferred,
+                                    ClockTimeoutMs);
+    if (status == DriverCode::Success && transferred != length)
+        return DriverCode::BadResponse;
+    return status;
+}
+
+DriverStatus LibusbDriverApi::GetSupportedSampleRates(DriverHandle handle, std::uint32_t maxCount,
+                                                      std::vector<std::uint32_t>& rates)
+{
+    std::uint8_t count[2] = {};
+    DriverStatus status = ClockRequest(handle, true, RequestRange, SamplingFrequencyControl, count, sizeof(count));
+    if (status != DriverCode::Success)
+        return status;
+    const std::size_t ranges = count[0] | (count[1] << 8);
+    const std::size_t length = 2 + 12 * ranges;
+    if (length > 0xFFFF)
+        return DriverCode::BadResponse;
+    std::vector<std::uint8_t> reply(length);
+    status = ClockRequest(handle, true, RequestRange, SamplingFrequencyControl, reply.data(),
+                          static_cast<std::uint16_t>(length));
+    if (status != DriverCode::Success)
+        return status;
+    const auto word = [&](std::size_t offset) {
+        return static_cast<std::uint32_t>(reply[offset] | (reply[offset + 1] << 8) | (reply[offset + 2] << 16) |
+                                          (static_cast<std::uint32_t>(reply[offset + 3]) << 24));
+    };
+    rates.clear();
+    for (std::size_t i = 0; i < ranges && rates.size() < maxCount; ++i) {
+        const std::uint32_t minimum = word(2 + 12 * i);
+        const std::uint32_t maximum = word(6 + 12 * i);
+        const std::uint32_t step = word(10 + 12 * i);
+        for (std::uint64_t rate = minimum; rate <= maximum && rates.size() < maxCount; rate += step) {
+            rates.push_back(static_cast<std::uint32_t>(rate));
+            if (step == 0)
+                break;
+        }
+    }
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::SetSampleRate(DriverHandle handle, std::uint32_t rate)
+{
+    std::uint8_t bytes[4] = {static_cast<std::uint8_t>(rate), static_cast<std::uint8_t>(rate >> 8),
+                             static_cast<std::uint8_t>(rate >> 16), static_cast<std::uint8_t>(rate >> 24)};
+    return ClockRequest(handle, false, RequestCur, SamplingFrequencyControl, bytes, sizeof(bytes));
+}
+
+DriverStatus LibusbDriverApi::GetCurrentClockSource(DriverHandle handle, DriverClockSource& source)
+{
+    std::uint8_t rate[4] = {};
+    DriverStatus status = ClockRequest(handle, true, RequestCur, SamplingFrequencyControl, rate, sizeof(rate));
+    if (status != DriverCode::Success)
+        return status;
+    std::uint8_t valid = 1;
+    if (ClockRequest(handle, true, RequestCur, ClockValidControl, &valid, 1) != DriverCode::Success)
+        valid = 1;  // a clock without a validity control counts as valid
+    source.id = ClockSourceId;
+    source.position = 1;
+    source.valid = valid ? 1 : 0;
+    source.sampleRate = rate[0] | (rate[1] << 8) | (rate[2] << 16) | (static_cast<std::uint32_t>(rate[3]) << 24);
+    source.name = u"Internal";
+    return DriverCode::Success;
+}
+
+DriverStatus LibusbDriverApi::GetSupportedClockSources(DriverHandle handle, std::uint32_t maxCount,
+                                                       std::vector<DriverClockSource>& sources)
+{
+    sources.clear();
+    DriverClockSource source;
+    const DriverStatus status = GetCurrentClockSource(handle, source);
+    if (status == DriverCode::Success && maxCount > 0)
+        sources.push_back(source);
+    return status;
+}
+
+DriverStatus LibusbDriverApi::SetCurrentClockSource(DriverHandle, std::uint32_t sourceId)
+{
+    return sourceId == ClockSourceId ? DriverCode::Success : DriverCode::InvalidParameter;
+}
+
+std::string LibusbDriverApi::StatusCodeString(DriverStatus status)
+{
+    char text[48];
+    std::snprintf(text, sizeof(text), "libusb back end status 0x%08X", status);
+    return text;
+}
+
+void RegisterLibusbDriverBackend()
+{
+    DriverBackends::Register("libusb", [] {
+        return DriverBackend{std::make_shared<LibusbDriverApi>(), std::make_shared<Platform::LibusbHotplugSource>()};
+    });
+}
+
+}  // namespace Velmara::USB

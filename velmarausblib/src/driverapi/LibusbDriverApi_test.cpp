@@ -1,0 +1,151 @@
+#include "velmarausblib/src/driverapi/LibusbDriverApi.h"
+
+#include "velmarausblib/src/LibusbDeviceManager.h"
+#include "velmarausblib/testing/ScriptedLibusb.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmara::USB {
+namespace {
+
+using Testing::ControlAnswer;
+using Testing::ControlCall;
+using Testing::MakeConfiguration;
+using Testing::ScopedScriptedLibusb;
+using Testing::ScriptedDeviceSpec;
+
+ScriptedDeviceSpec AudioUnit(std::uint16_t productId, const std::u16string& serial)
+{
+    ScriptedDeviceSpec spec;
+    spec.productId = productId;
+    spec.configurations = {MakeConfiguration({{1, 1, 0}, {1, 2, 0}, {0xFE, 1, 0}})};
+    spec.strings = {{1, u"Velmara"}, {2, u"TSLoft"}, {3, serial}};
+    spec.manufacturerIndex = 1;
+    spec.productIndex = 2;
+    spec.serialIndex = 3;
+    return spec;
+}
+
+class LibusbDriverApiTest : public ::testing::Test {
+protected:
+    DriverHandle OpenFirst()
+    {
+        EXPECT_EQ(api.EnumerateDevices(), DriverCode::Success);
+        DriverHandle handle = 0;
+        EXPECT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::Success);
+        return handle;
+    }
+
+    ScopedScriptedLibusb libusb;
+    LibusbDriverApi api;
+};
+
+TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
+{
+    ScriptedDeviceSpec other;
+    other.vendorId = 0x1234;
+    libusb->Plug(other);
+    libusb_device* unit = libusb->Plug(AudioUnit(0xE504, u"ab12"));
+    const DriverHandle handle = OpenFirst();
+    EXPECT_EQ(api.GetDeviceCount(), 1u);
+
+    DriverDeviceProperties properties;
+    ASSERT_EQ(api.GetDeviceProperties(handle, properties), DriverCode::Success);
+    EXPECT_EQ(properties.vendorId, 0x7E55u);
+    EXPECT_EQ(properties.productId, 0xE504u);
+    EXPECT_EQ(properties.serialNumber, u"ab12");
+    EXPECT_EQ(properties.product, u"TSLoft");
+    EXPECT_EQ(properties.flags, DriverDeviceFlag::HighSpeed | DriverDeviceFlag::AudioClass2 | DriverDeviceFlag::Dfu);
+    std::u16string instanceId;
+    ASSERT_EQ(api.GetDeviceInstanceIdString(handle, instanceId), DriverCode::Success);
+    const std::string uid = LibusbDeviceManager::MakeUid(unit);  // what the hot-plug source reports
+    EXPECT_EQ(instanceId, std::u16string(uid.begin(), uid.end()));
+
+    EXPECT_EQ(api.CloseDevice(handle), DriverCode::Success);
+    EXPECT_EQ(api.CloseDevice(handle), DriverCode::InvalidHandle);
+    EXPECT_EQ(libusb->OpenHandles(), 0);
+}
+
+TEST_F(LibusbDriverApiTest, RequestsBecomeControlTransfers)
+{
+    libusb_device* device = libusb->Plug(AudioUnit(0xE502, u"x"));
+    libusb->SetResponder(device, [](const ControlCall& call) {
+        return ControlAnswer{call.length, std::vector<std::uint8_t>(call.length, 0x5A)};
+    });
+    const DriverHandle handle = OpenFirst();
+    std::uint8_t data[2] = {1, 2};
+    std::uint32_t transferred = 0;
+    ASSERT_EQ(api.AudioControlRequestGet(handle, 79, 3, 0x0C, 0x03, data, 2, transferred, 500), DriverCode::Success);
+    EXPECT_EQ(transferred, 2u);
+    EXPECT_EQ(data[0], 0x5A);
+    ASSERT_EQ(api.ClassVendorRequestOut(handle, 0, DriverRequestKind::Vendor, 0x13, 1, 4, 2, data, transferred, 1000),
+              DriverCode::Success);
+
+    const auto calls = libusb->ControlCalls();
+    ASSERT_GE(calls.size(), 2u);
+    const ControlCall& get = calls[calls.size() - 2];
+    EXPECT_EQ(get.requestType, 0xA1);
+    EXPECT_EQ(get.request, 3);
+    EXPECT_EQ(get.value, 0x0C03);
+    EXPECT_EQ(get.index, 0x4F00);
+    const ControlCall& vendor = calls.back();
+    EXPECT_EQ(vendor.requestType, 0x40);
+    EXPECT_EQ(vendor.request, 0x13);
+    EXPECT_EQ(vendor.value, 4);
+    EXPECT_EQ(vendor.index, 1);
+    EXPECT_EQ(vendor.outData, (std::vector<std::uint8_t>{0x5A, 0x5A}));
+}
+
+TEST_F(LibusbDriverApiTest, SampleRatesComeFromTheClockOfEntity40)
+{
+    libusb_device* device = libusb->Plug(AudioUnit(0xE504, u"x"));
+    libusb->SetResponder(device, [](const ControlCall& call) {
+        if (call.request == 2 && call.value == 0x0100) {  // RANGE of the sampling frequency
+            std::vector<std::uint8_t> reply{2, 0};
+            for (std::uint32_t word : {44100u, 44100u, 0u, 48000u, 96000u, 48000u})
+                for (int shift = 0; shift < 32; shift += 8)
+                    reply.push_back(static_cast<std::uint8_t>(word >> shift));
+            reply.resize(call.length);
+            return ControlAnswer{call.length, reply};
+        }
+        if (call.request == 1 && call.value == 0x0100 && (call.requestType & 0x80))
+            return ControlAnswer{4, {0x80, 0xBB, 0, 0}};  // 48000
+        if (call.request == 1 && (call.requestType & 0x80))
+            return ControlAnswer{1, {1}};
+        return ControlAnswer{call.length, {}};
+    });
+    const DriverHandle handle = OpenFirst();
+    std::vector<std::uint32_t> rates;
+    ASSERT_EQ(api.GetSupportedSampleRates(handle, 16, rates), DriverCode::Success);
+    EXPECT_EQ(rates, (std::vector<std::uint32_t>{44100, 48000, 96000}));
+
+    DriverClockSource source;
+    ASSERT_EQ(api.GetCurrentClockSource(handle, source), DriverCode::Success);
+    EXPECT_EQ(source.sampleRate, 48000u);
+    EXPECT_EQ(source.position, 1u);
+
+    ASSERT_EQ(api.SetSampleRate(handle, 96000), DriverCode::Success);
+    const ControlCall set = libusb->ControlCalls().back();
+    EXPECT_EQ(set.requestType, 0x21);
+    EXPECT_EQ(set.index, 0x2800);
+    EXPECT_EQ(set.outData, (std::vector<std::uint8_t>{0x00, 0x77, 0x01, 0x00}));
+}
+
+TEST_F(LibusbDriverApiTest, WhatLibusbCannotDoAnswersQuietlyOrNotSupported)
+{
+    libusb_device* device = libusb->Plug(AudioUnit(0xE504, u"x"));
+    libusb->SetResponder(device, [](const ControlCall&) { return ControlAnswer{LIBUSB_ERROR_TIMEOUT, {}}; });
+    const DriverHandle handle = OpenFirst();
+    std::uint8_t data[2] = {};
+    std::uint32_t transferred = 0;
+    EXPECT_EQ(api.AudioControlRequestGet(handle, 79, 3, 1, 0, data, 2, transferred, 500), DriverCode::Timeout);
+    DriverNotification notification;
+    EXPECT_EQ(api.ReadDeviceNotification(handle, notification), DriverCode::NoNotification);
+    EXPECT_TRUE(IsQuietDriverStatus(DriverCode::NoNotification));
+    DriverStreamFormat format;
+    EXPECT_EQ(api.GetCurrentStreamFormat(handle, 0, format), DriverCode::NotSupported);
+    EXPECT_EQ(api.StartDfuDownload(0, 0, 0x10), DriverCode::NotSupported);
+}
+
+}  // namespace
+}  // namespace Velmara::USB
