@@ -130,6 +130,16 @@ TEST_F(TUSBAudioInterfaceTest, ClockSourcesAreSortedNamedAndSelectedById)
     EXPECT_EQ(fresh.SetClockSource(0, 40, 0, 0), DeviceStatus::GenericFailure);
 }
 
+TEST_F(TUSBAudioInterfaceTest, PreferredAsioDeviceShowsInTheProperties)
+{
+    ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
+    TUsbInterface& driver = *audio.Driver();
+    EXPECT_EQ(driver.Properties().flags & DriverDeviceFlag::PreferredAsioDevice, 0u);
+    ASSERT_EQ(driver.SetPreferredAsioDevice(), DeviceStatus::Success);
+    ASSERT_EQ(driver.GetDeviceProperties(), DeviceStatus::Success);
+    EXPECT_NE(driver.Properties().flags & DriverDeviceFlag::PreferredAsioDevice, 0u);
+}
+
 TEST_F(TUSBAudioInterfaceTest, AsioSettingsKeepWhatTheyDoNotChange)
 {
     ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
