@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <map>
 
 namespace Velmara::TessaroLib {
 namespace {
@@ -184,6 +185,48 @@ TEST_F(TSManagerTest, RackIsAnnouncedOnceItsCommunicationInterfaceIsFound)
     EXPECT_EQ(manager->GetConnectedDevices().size(), 2u);
 }
 
+TEST_F(TSManagerTest, EachRackFindsItsOwnCommunicationInterfaceAndFindsItAgainWhenItReturns)
+{
+    AddUnit("TSRack16", "one");
+    AddUnit("TSRack16", "two");
+    auto manager = MakeManager();
+    sim->Plug("one");
+    sim->Plug("two");
+    std::map<std::string, UniqueDeviceIdentifier> racks;
+    for (int i = 0; i < 2; ++i) {
+        const Event event = listener.Next();
+        ASSERT_TRUE(event.connected);
+        racks[event.identifier.serial] = event.identifier;
+    }
+    ASSERT_EQ(racks.size(), 2u);
+    for (const auto& [serial, identifier] : racks) {
+        auto rack = std::dynamic_pointer_cast<TSSSDevice>(manager->GetDevice(identifier));
+        ASSERT_TRUE(rack);
+        sim->ClearRequests();
+        ASSERT_TRUE(rack->ModelRequest2("SN1"));
+        const auto requests = sim->Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].serial, serial);
+        EXPECT_EQ(requests[0].productId, ProductId::TSSSComm);
+        EXPECT_EQ(requests[0].request, 0x1B);
+        EXPECT_EQ(requests[0].wValue, 5);
+        EXPECT_EQ(requests[0].data, (std::vector<std::uint8_t>{'S', 'N', '1', 0}));
+    }
+
+    // The communication interface leaves and comes back: the rack is announced again.
+    sim->Unplug("one", ProductId::TSSSComm);
+    EXPECT_FALSE(listener.Next().connected);
+    sim->Plug("one", ProductId::TSSSComm);
+    const Event again = listener.Next();
+    EXPECT_TRUE(again.connected);
+    EXPECT_EQ(again.identifier.uid, racks["one"].uid);
+    std::uint16_t button = 0;
+    sim->ClearRequests();
+    ASSERT_TRUE(manager->GetDevice(again.identifier)->ModelRequest1(&button));
+    EXPECT_EQ(sim->Requests().back().request, 0x90);
+    EXPECT_EQ(sim->Requests().back().wValue, 3);
+}
+
 TEST_F(TSManagerTest, CommunicationInterfaceAloneIsRegisteredButNeverAnnounced)
 {
     AddUnit("TSRack16", "rack");
@@ -195,6 +238,17 @@ TEST_F(TSManagerTest, CommunicationInterfaceAloneIsRegisteredButNeverAnnounced)
     EXPECT_EQ(manager->GetConnectedDevices().size(), 2u);
     EXPECT_FALSE(manager->GetDeviceBySerial("rack"));  // the entry has no device object
     EXPECT_EQ(log.LinesWith("TS SynthLoft Communication interface detected.").size(), 1u);
+}
+
+TEST_F(TSManagerTest, ShippedUnitsComeUpThroughTheDefaultSimulator)
+{
+    environment.Set("TESSARO_SIM_UNITS", std::string(TESSARO_TEST_RESOURCES_DIR) + "/simulator/units.json");
+    Simulator::RegisterDefaultSimulatorBackend();
+    auto manager = MakeManager();
+    std::set<int> products;
+    for (const auto& [identifier, device] : manager->GetConnectedDevices())
+        products.insert(device->GetProductId());
+    EXPECT_EQ(products, (std::set<int>{ProductId::TS2, ProductId::TS4, ProductId::TSEX, ProductId::TSSS}));
 }
 
 TEST_F(TSManagerTest, UnsupportedProductIsLoggedNotFatal)
