@@ -3,7 +3,6 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "ipc/IPCServer.h"
-#include "tscc/src/Controller/core/ModelStateControllers.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <filesystem>
@@ -22,7 +21,6 @@ TessaroController::TessaroController(std::set<std::uint16_t> supportedProductIds
       mGui(std::move(services.gui)),
       mIpcServer(std::make_unique<IPC::IPCServer>(kServerName))
 {
-    RegisterModelStateControllers(*this);
     if (serveIpc &&
         !mIpcServer->Start([this](const std::shared_ptr<IPC::IMessageServer::Session>& session,
                                   const std::string& text, bool replyWanted) {
