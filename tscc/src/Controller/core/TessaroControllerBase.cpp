@@ -3,6 +3,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
+#include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 #include "tscc/src/Controller/preferences/NoPreferences.h"
@@ -49,10 +50,13 @@ std::unique_ptr<IPreferences> CreatePreferences(int kind)
 
 bool OpenResourceFile(Platform::IProcesses& processes, const std::string& name)
 {
-    std::string folder;
-    if (!Resources::GetInstance()->FindFile(name, folder))
+    auto* resources = Resources::GetInstance();
+    resources->EnsureInitialised();
+    const std::optional<std::string> folder =
+        FindInFolders(name, resources->GetResourcesFolder(), resources->GetResourcePaths());
+    if (!folder)
         return false;
-    if (processes.Launch("xdg-open", {folder + name}) == 0) {
+    if (processes.Launch("xdg-open", {*folder + name}) == 0) {
         LOG_ERROR("init", "Couldn't open GUI");
         return false;
     }
