@@ -58,8 +58,9 @@ class Params:
                  **self.common)
 
     def text(self, name, size, default="", **extra):
-        defaults = {"defaultval": default} if default else {}
-        self.add(name, valtype="string", datasize=size, exportableparam="false", **defaults, **extra)
+        # "data-size" (with "data") makes the value raw text from the start, not a float.
+        defaults = {"defaultval": default, "data": default} if default else {}
+        self.add(name, valtype="string", data_size=size, exportableparam="false", **defaults, **extra)
 
     def period(self, name, default_ms):
         self.add(name, valtype="value", mapping="linear", mapping_min=0, mapping_max=5000,

@@ -19,11 +19,15 @@ void KeyedJobQueue::Put(int key, Job job)
 
 bool KeyedJobQueue::RunNext()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
-    if (mJobs.empty())
-        return false;
-    Job job = std::move(mJobs.begin()->second);
-    mJobs.erase(mJobs.begin());
+    std::lock_guard<std::mutex> running(mRunMutex);
+    Job job;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mJobs.empty())
+            return false;
+        job = std::move(mJobs.begin()->second);
+        mJobs.erase(mJobs.begin());
+    }
     try {
         if (job)
             job();
