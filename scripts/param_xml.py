@@ -59,7 +59,8 @@ class Params:
 
     def text(self, name, size, default="", **extra):
         defaults = {"defaultval": default} if default else {}
-        self.add(name, valtype="string", datasize=size, exportableparam="false", **defaults, **extra)
+        # "data-size" (not "datasize") also makes the value raw bytes of that size, as a text needs.
+        self.add(name, valtype="string", data_size=size, exportableparam="false", **defaults, **extra)
 
     def period(self, name, default_ms):
         self.add(name, valtype="value", mapping="linear", mapping_min=0, mapping_max=5000,
