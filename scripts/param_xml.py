@@ -58,8 +58,8 @@ class Params:
                  **self.common)
 
     def text(self, name, size, default="", **extra):
-        defaults = {"defaultval": default} if default else {}
-        # "data-size" (not "datasize") also makes the value raw bytes of that size, as a text needs.
+        # "data-size" (with "data") makes the value raw text from the start, not a float.
+        defaults = {"defaultval": default, "data": default} if default else {}
         self.add(name, valtype="string", data_size=size, exportableparam="false", **defaults, **extra)
 
     def period(self, name, default_ms):

@@ -99,6 +99,11 @@ std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& requ
         request.data = ToBytes(LoadImage(unit));
     } else if (entity == MeterEntity && request.wValue == MeterAddress) {
         request.data = ToBytes(Meters(unit, now));
+    } else if (entity == RegisterEntity) {
+        const std::optional<std::vector<std::uint8_t>> value = RegisterBytes(LoadImage(unit), request.wValue);
+        if (!value)
+            return Code::InvalidParameter;
+        request.data = *value;
     } else {
         return std::nullopt;
     }

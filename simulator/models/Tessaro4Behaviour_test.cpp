@@ -152,6 +152,16 @@ TEST_F(Tessaro4SimTest, DeviceNameTakesTheTextAndClearsTheRest)
     EXPECT_EQ(name, (Bytes{'S', 't', 'u', 'd', 'i', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(Tessaro4SimTest, RegisterReadsAnswerTheAddressedValue)
+{
+    ASSERT_EQ(Write(79, 74, 2, {1, 1}), Code::Success);
+    EXPECT_EQ(Read(RegisterEntity, 74 | (2 << 10), 2), (Bytes{1, 0}));
+    EXPECT_EQ(Read(RegisterEntity, 87 | (1 << 10), 2), (Bytes{0x00, 0xEC}));
+    const Bytes name = Read(RegisterEntity, DeviceNameRegister, 16);
+    EXPECT_EQ(std::string(name.begin(), name.begin() + 6), "TSLoft");
+    EXPECT_TRUE(Read(RegisterEntity, 80 | (3 << 10), 2, Code::InvalidParameter).empty());
+}
+
 TEST_F(Tessaro4SimTest, FrontPanelChangesShowInTheNextRead)
 {
     EXPECT_TRUE(SetPanelRegister(simulator, Serial, 74, 3, 1));

@@ -178,6 +178,20 @@ USB::DriverStatus ApplyWrite(Image& image, std::uint8_t entity, std::uint16_t wV
     return Code::InvalidParameter;
 }
 
+std::optional<std::vector<std::uint8_t>> RegisterBytes(const Image& image, std::uint16_t wValue)
+{
+    const auto reg = static_cast<std::uint16_t>(wValue & RegisterMask);
+    if (LayoutOf(reg).kind == RegisterKind::Text) {
+        const std::vector<std::uint8_t> bytes = ToBytes(image);
+        const auto first = bytes.begin() + 2 * reg;
+        return std::vector<std::uint8_t>(first, first + DeviceNameBytes);
+    }
+    const std::optional<std::uint16_t> value = ReadRegister(image, reg, static_cast<std::uint16_t>(wValue >> SubShift));
+    if (!value)
+        return std::nullopt;
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(*value & 0xFF), static_cast<std::uint8_t>(*value >> 8)};
+}
+
 Image DefaultImage()
 {
     Image image{};

@@ -58,6 +58,10 @@ bool SetRegister(Image& image, std::uint16_t reg, std::uint16_t sub, std::uint16
 USB::DriverStatus ApplyWrite(Image& image, std::uint8_t entity, std::uint16_t wValue,
                              const std::vector<std::uint8_t>& payload);
 
+// What a MEM read at entity 79 answers for wValue = register | sub << 10: the 16 bytes of the name,
+// else the addressed value as a little-endian word; nothing when not addressable.
+std::optional<std::vector<std::uint8_t>> RegisterBytes(const Image& image, std::uint16_t wValue);
+
 // The image of a unit fresh from the factory.
 Image DefaultImage();
 

@@ -12,7 +12,8 @@ class Simulator;
 void RegisterSimulatorBackend(std::shared_ptr<Simulator> simulator);
 
 // Registers "sim" with a simulator that, on first load, hosts the units of the units file:
-// $TESSARO_SIM_UNITS when set, else "simulator/units.json" in the program data.
+// $TESSARO_SIM_UNITS when set, else "simulator/units.json" in the program data. With
+// $TESSARO_SIM_LOG set, every request is also written to that file, one line each.
 void RegisterDefaultSimulatorBackend();
 
 }  // namespace Velmara::Simulator

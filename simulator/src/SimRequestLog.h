@@ -3,6 +3,7 @@
 #include "velmarausblib/src/driverapi/DriverStatus.h"
 
 #include <cstdint>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct SimRequest {
     std::uint32_t argument = 0;   // rate, clock-source id, stream direction, ...
     std::vector<std::uint8_t> data;  // bytes sent (OUT) or answered (IN)
     USB::DriverStatus status = 0;
+    std::int64_t timeMs = 0;      // the simulator's clock when the request came
 
     std::uint8_t Entity() const { return static_cast<std::uint8_t>(wIndex >> 8); }
 };
@@ -29,12 +31,16 @@ struct SimRequest {
 class SimRequestLog {
 public:
     void Add(SimRequest request);
+    // Also writes every request from now on as one line of the file (replaced), for runs of the
+    // programs: time, operation, product id, entity, request, wValue, length, status.
+    bool WriteTo(const std::string& path);
     std::vector<SimRequest> Requests() const;
     void Clear();
 
 private:
     mutable std::mutex mMutex;
     std::vector<SimRequest> mRequests;
+    std::ofstream mFile;
 };
 
 }  // namespace Velmara::Simulator

@@ -57,6 +57,7 @@ public:
 
     std::vector<SimRequest> Requests() const { return mLog.Requests(); }
     void ClearRequests() { mLog.Clear(); }
+    bool LogRequestsTo(const std::string& path) { return mLog.WriteTo(path); }
     std::size_t OpenHandleCount() const;
     std::shared_ptr<SimHotplugSource> HotplugSource() const { return mHotplug; }
 

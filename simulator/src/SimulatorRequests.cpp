@@ -56,6 +56,7 @@ DriverStatus Simulator::Begin(Call& call, USB::DriverHandle handle)
 void Simulator::Finish(Call& call, DriverStatus status)
 {
     call.record.status = status;
+    call.record.timeMs = mClock->Now().count();
     const bool restart = call.device && std::exchange(call.device->unit->reenumerate, false);
     if (call.lock.owns_lock())
         call.lock.unlock();

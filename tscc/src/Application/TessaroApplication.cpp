@@ -7,7 +7,9 @@
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "tscc/src/gui/TessaroView.h"
+#include "velmarausblib/src/devices/ProductIds.h"
 
 #include <exception>
 
@@ -17,6 +19,20 @@ namespace {
 const std::set<std::uint16_t> kSupportedProductIds = {0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521};
 constexpr int kFullPreferences = 0;
 constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+
+// The state controller of each model, by product id: one registration per model. A unit of a
+// model without one runs without a state controller.
+void RegisterStateControllers(TessaroController& controller)
+{
+    controller.SetStateControllerFactory(
+        TessaroLib::ProductId::TS4, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                       USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+            TS4::Tessaro4Services services;
+            services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
+            return std::make_unique<TS4::Tessaro4StateController>(owner, std::move(device), parameters,
+                                                                  std::move(services));
+        });
+}
 
 }  // namespace
 
@@ -59,6 +75,7 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     mController = std::make_unique<TessaroController>(
         kSupportedProductIds, kFullPreferences,
         TessaroController::Services{std::make_unique<JuceGuiDispatcher>(), mProcesses, mPrompts}, true);
+    RegisterStateControllers(*mController);
     mView = std::make_unique<TessaroView>();
     LaunchAgent(mProcesses);
     const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());

@@ -14,7 +14,7 @@ class LegacyDeviceTest : public Testing::SimulatedUnits {};
 
 TEST_F(LegacyDeviceTest, ParametersAreAddressedInTheModelsMemory)
 {
-    AddUnit("TSLoft", "u");
+    AddUnit("TS2", "u");  // a unit answering from generic memory: every address reads
     const auto audio = OpenInterface(0);
     const struct {
         const char* model;

@@ -240,6 +240,17 @@ TEST_F(TSManagerTest, CommunicationInterfaceAloneIsRegisteredButNeverAnnounced)
     EXPECT_EQ(log.LinesWith("TS SynthLoft Communication interface detected.").size(), 1u);
 }
 
+TEST_F(TSManagerTest, ShippedUnitsComeUpThroughTheDefaultSimulator)
+{
+    environment.Set("TESSARO_SIM_UNITS", std::string(TESSARO_TEST_RESOURCES_DIR) + "/simulator/units.json");
+    Simulator::RegisterDefaultSimulatorBackend();
+    auto manager = MakeManager();
+    std::set<int> products;
+    for (const auto& [identifier, device] : manager->GetConnectedDevices())
+        products.insert(device->GetProductId());
+    EXPECT_EQ(products, (std::set<int>{ProductId::TS2, ProductId::TS4, ProductId::TSEX, ProductId::TSSS}));
+}
+
 TEST_F(TSManagerTest, UnsupportedProductIsLoggedNotFatal)
 {
     AddUnit("TSZeta8", "z");

@@ -52,6 +52,25 @@ TEST_F(TUSBAudioInterfaceTest, OpenReportsTheStatusOfTheDriver)
     EXPECT_EQ(sim->OpenHandleCount(), 0u);
 }
 
+TEST_F(TUSBAudioInterfaceTest, AUnitThatLeftIsNeverReplacedByTheNextOneAtItsIndex)
+{
+    Velmara::Simulator::SimUnit other;
+    other.model = "TSLoft";
+    other.serial = "L2";
+    sim->AddUnit(other);
+    ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
+    sim->Unplug("L1");
+    sim->Plug("L2");
+    sim->EnumerateDevices();  // L2 now has index 0
+    std::uint8_t data[2] = {1, 2};
+    std::uint32_t transferred = 0;
+    EXPECT_EQ(audio.VendorRequestOut(0, 0x13, 4, 1, 2, data, transferred, 1000), DeviceStatus::InvalidDevice);
+    EXPECT_EQ(audio.VendorRequestOut(0, 0x13, 4, 1, 2, data, transferred, 1000), DeviceStatus::InvalidDevice);
+    for (const SimRequest& request : sim->Requests())
+        EXPECT_NE(request.serial, "L2") << request.operation;
+    EXPECT_EQ(sim->OpenHandleCount(), 0u);  // the reopen closed L1's handle and kept no other
+}
+
 TEST_F(TUSBAudioInterfaceTest, RequestsReachTheDriverCallsWithTheirAddressing)
 {
     ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
@@ -109,6 +128,16 @@ TEST_F(TUSBAudioInterfaceTest, ClockSourcesAreSortedNamedAndSelectedById)
     ASSERT_EQ(fresh.GetClockSources(0, 40, names), DeviceStatus::Success);
     EXPECT_TRUE(names.empty());
     EXPECT_EQ(fresh.SetClockSource(0, 40, 0, 0), DeviceStatus::GenericFailure);
+}
+
+TEST_F(TUSBAudioInterfaceTest, PreferredAsioDeviceShowsInTheProperties)
+{
+    ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
+    TUsbInterface& driver = *audio.Driver();
+    EXPECT_EQ(driver.Properties().flags & DriverDeviceFlag::PreferredAsioDevice, 0u);
+    ASSERT_EQ(driver.SetPreferredAsioDevice(), DeviceStatus::Success);
+    ASSERT_EQ(driver.GetDeviceProperties(), DeviceStatus::Success);
+    EXPECT_NE(driver.Properties().flags & DriverDeviceFlag::PreferredAsioDevice, 0u);
 }
 
 TEST_F(TUSBAudioInterfaceTest, AsioSettingsKeepWhatTheyDoNotChange)

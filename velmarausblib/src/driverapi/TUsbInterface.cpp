@@ -73,6 +73,15 @@ DeviceStatus TUsbInterface::Open()
         LOG_INFO("usb", "Failed to open device: ", name);
         return status;
     }
+    // A reopen after the unit left may find another unit at its index: never talk to that one.
+    std::u16string instanceId;
+    if (mContext && !mContext->identifier.uid.empty() &&
+        (api->GetDeviceInstanceIdString(handle, instanceId) != DriverCode::Success ||
+         DriverText(instanceId) != mContext->identifier.uid)) {
+        api->CloseDevice(handle);
+        LOG_INFO("usb", "Failed to open device: ", name, " (another device is at its index)");
+        return DeviceStatus::InvalidDevice;
+    }
     mOpened = handle;
     SetHandle(handle);
     LOG_INFO("usb", "Successfuly opened device: ", name);

@@ -10,6 +10,19 @@
 
 namespace Velmara::Tessaro {
 
+std::optional<std::string> FindInFolders(const std::string& name, const std::string& preferredFolder,
+                                         const std::vector<std::string>& searchFolders)
+{
+    std::vector<std::string> absoluteFolders;
+    for (const std::string& folder : searchFolders)
+        if (!folder.empty() && folder.front() == '/')
+            absoluteFolders.push_back(folder);
+    std::string found;
+    if (!Resources::FindFile(name, found, false, preferredFolder, absoluteFolders, true))
+        return std::nullopt;
+    return found;
+}
+
 pid_t IsAgentRunning(const Platform::IProcesses& processes)
 {
     try {
@@ -27,19 +40,15 @@ void LaunchAgent(Platform::IProcesses& processes, const std::string& programFold
     try {
         if (IsAgentRunning(processes) != 0)
             return;
-        std::vector<std::string> absoluteFolders;
-        for (const std::string& folder : searchFolders)
-            if (!folder.empty() && folder.front() == '/')
-                absoluteFolders.push_back(folder);
-        std::string folder;
-        if (!Resources::FindFile(kAgentProgramName, folder, false, programFolder, absoluteFolders, true)) {
+        const std::optional<std::string> folder = FindInFolders(kAgentProgramName, programFolder, searchFolders);
+        if (!folder) {
             LOG_WARNING("init", "Agent program not found: ", kAgentProgramName);
             return;
         }
-        if (processes.Launch(folder + kAgentProgramName, {}) == 0) {
+        if (processes.Launch(*folder + kAgentProgramName, {}) == 0) {
             const int reason = errno;
             LOG_ERROR("init", "Couldn't launch agent");
-            LOG_INFO("init", folder, kAgentProgramName, ": ", std::strerror(reason));
+            LOG_INFO("init", *folder, kAgentProgramName, ": ", std::strerror(reason));
         }
     } catch (const std::exception&) {
         // Start-up goes on without the agent.

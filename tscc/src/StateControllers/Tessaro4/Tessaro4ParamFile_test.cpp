@@ -59,7 +59,8 @@ TEST_F(Tessaro4ParamFileTest, ConvertsEachKindOfValue)
         EXPECT_NEAR(parameter.GetNormalisedValue(c.value), c.normalised, 1e-6);
         EXPECT_NEAR(parameter.GetScaledValue(c.normalised), c.value, 1e-4);
     }
-    EXPECT_EQ(set.GetParam("Minimum Firmware Version").mDefaultValue.GetDataByteSize(), 5u);
+    EXPECT_EQ(set.GetParam("Minimum Firmware Version").GetValueAsString(), "1.0.0");
+    EXPECT_EQ(set.GetParam("Device Name").mValue.GetType(), ParamValue::kType_Raw);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// The GUI thread replaces the state controller while the worker hands it device changes: each
+// record reaches a live controller, in order, and none is used after its deletion (run under a
+// sanitizer to see every such use).
+
+#include "tscc/src/Controller/core/TessaroController.h"
+
+#include "basictools/system/LogCapture.h"
+#include "basictools/system/Resources.h"
+#include "simulator/src/SimBackend.h"
+#include "tscc/src/Controller/core/ManualGuiDispatcher.h"
+#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "velmarausblib/src/devices/LegacyModels.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace Velmara::Tessaro {
+namespace {
+
+class NoProcesses : public Platform::IProcesses {
+public:
+    pid_t FindProcess(const std::string&) const override { return 0; }
+    pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
+};
+
+class NoPrompts : public IUserPrompts {
+public:
+    bool ShowMessageWithOk(const std::string&, const std::string&, int, int) override { return false; }
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+// How many changes the models wrote.
+class WriteCount {
+public:
+    void Add()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        ++mCount;
+        mChanged.notify_all();
+    }
+    int WaitFor(int count)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [&] { return mCount >= count; });
+        return mCount;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    int mCount = 0;
+};
+
+// Counts the changes it writes and checks that it is alive while it writes them.
+class CountingModel : public IDeviceStateController {
+public:
+    CountingModel(USBParameterSet& parameters, IStateControllerHost& host,
+                  std::weak_ptr<TessaroLib::LegacyDevice> device, WriteCount& written)
+        : IDeviceStateController(parameters, host, std::move(device)), mWritten(written)
+    {
+        AttachToDevice();
+    }
+    ~CountingModel() override
+    {
+        StopPolling();
+        mAlive = kDead;
+    }
+
+    bool HandleParamChange(std::int32_t, float, const std::string&) override
+    {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(mAlive, kAliveMark) << "used after deletion";
+            std::this_thread::yield();
+        }
+        mWritten.Add();
+        return true;
+    }
+    void OnControlChanged(std::uint8_t, std::uint8_t, std::uint16_t, std::uint8_t, std::int32_t) override {}
+    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
+    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+    void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
+    void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
+                              const std::vector<std::uint8_t>&) override
+    {
+    }
+    void RefreshAll() override {}
+    void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&) override {}
+
+private:
+    static constexpr unsigned kAliveMark = 0xA11CE;
+    static constexpr unsigned kDead = 0xDEAD;
+    volatile unsigned mAlive = kAliveMark;
+    WriteCount& mWritten;
+};
+
+class StateControllerReplacement : public TessaroLib::Testing::SimulatedUnits {
+protected:
+    void SetUp() override
+    {
+        Resources::GetInstance()->SetResourcesFolder(TESSARO_TEST_RESOURCES_DIR);
+        mEnvironment.Set("TESSARO_DRIVER", "sim");
+        // The device manager sees no unit; the test opens its own.
+        Simulator::RegisterSimulatorBackend(std::make_shared<Simulator::Simulator>());
+        AddUnit("TSLoft", "loft");
+        mAudio = OpenInterface(0);
+        mDevice = std::make_shared<TessaroLib::TS4Device>(mAudio);
+
+        auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
+        mGui = gui.get();
+        mController = std::make_unique<TessaroController>(
+            std::set<std::uint16_t>{0xE504}, 1, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
+            false);
+        mController->SetStateControllerFactory(
+            0xE504, [this](TessaroController& controller, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                           USBParameterSet& parameters) {
+                return std::make_unique<CountingModel>(parameters, controller, std::move(device), mWritten);
+            });
+        mController->Initialise({}, false, false);
+        mGui->Drain();
+        mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", true, mDevice);
+        mGui->Drain();
+    }
+
+    // A numeric device parameter that goes to the device.
+    std::int32_t DeviceParameterId()
+    {
+        for (const auto& [id, parameter] : mController->Parameters().GetDeviceParams())
+            if (parameter.mSendToDevice && parameter.GetType() != USBParameterType::Dfu &&
+                parameter.mValue.GetType() == ParamValue::kType_Float)
+                return id;
+        return -1;
+    }
+
+    ::Velmara::Testing::LogCapture mLog{"param"};
+    ::Velmara::Testing::IsolatedHome mHome;
+    ::Velmara::Testing::ScopedEnvironment mEnvironment;
+    NoProcesses mProcesses;
+    NoPrompts mPrompts;
+    std::shared_ptr<USB::TUSBAudioInterface> mAudio;
+    std::shared_ptr<TessaroLib::TS4Device> mDevice;
+    WriteCount mWritten;
+    TestDoubles::ManualGuiDispatcher* mGui = nullptr;
+    std::unique_ptr<TessaroController> mController;
+};
+
+TEST_F(StateControllerReplacement, RecordsInFlightNeverReachADeletedStateController)
+{
+    const std::int32_t id = DeviceParameterId();
+    ASSERT_GE(id, 100);
+    constexpr int kRecords = 3000;
+    std::thread widgets([&] {
+        for (int i = 0; i < kRecords; ++i)
+            mController->ApplyParameterChange(static_cast<float>(i % 2), id, "", false);
+    });
+    for (int i = 0; i < 100; ++i)
+        mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", false, mDevice);
+    widgets.join();
+    EXPECT_EQ(mWritten.WaitFor(kRecords), kRecords);
+    EXPECT_TRUE(mLog.LinesWith("could not be sent").empty());
+    EXPECT_TRUE(mLog.LinesWith("No device state controller").empty());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,383 @@
+#include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
+
+#include "simulator/models/Tessaro4Panel.h"
+#include "tscc/src/StateControllers/Tessaro4/Tessaro4DeviceName.h"
+#include "tscc/src/Controller/params/USBParameterSet.h"
+#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "velmarausblib/src/devices/LegacyModels.h"
+
+#include <juce_events/juce_events.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace Velmara::Tessaro::TS4 {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace Panel = Simulator::Tessaro4;
+
+constexpr const char* kSerial = "L1";
+
+// Stores what the controller posts, as the application controller would, and keeps the posts.
+class StoringHost : public IStateControllerHost {
+public:
+    explicit StoringHost(USBParameterSet& set) : mSet(set) {}
+
+    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply, float value) override
+    {
+        EXPECT_TRUE(doNotApply);
+        if (mSet.GetParam(id).mValType == ValType::String)
+            mSet.SetTextValue(id, text, false);
+        else
+            mSet.SetFloatValue(id, value, false);
+        posts.emplace_back(id, value);
+        return true;
+    }
+    void SetParameterValue(float value, std::int32_t id, const std::string&, bool) override
+    {
+        mSet.SetFloatValue(id, value, false);
+    }
+    bool IsPresetImportRunning() const override { return false; }
+    bool CallInGuiThread(const std::function<bool()>& call) override { return call(); }
+
+    // The last value posted to the parameter, if any.
+    std::optional<float> Last(std::int32_t id) const
+    {
+        for (auto it = posts.rbegin(); it != posts.rend(); ++it)
+            if (it->first == id)
+                return it->second;
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<std::int32_t, float>> posts;
+
+private:
+    USBParameterSet& mSet;
+};
+
+class Tessaro4StateControllerTest : public TessaroLib::Testing::SimulatedUnits {
+protected:
+    void SetUp() override
+    {
+        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
+        ASSERT_TRUE(set.LoadBaseParametersFrom(resources + "/param_base.xml"));
+        ASSERT_TRUE(set.LoadDeviceParameters(resources + "/devices/TSLoft/param.xml"));
+        AddUnit("TSLoft", kSerial, 48000);
+        sim->EditUnit(kSerial, [](Simulator::SimUnit& unit) {
+            unit.clockSources = {{u"Internal", true}, {u"S/PDIF", false}, {u"ADAT", true}, {u"Word Clock", false}};
+        });
+        audio = OpenInterface(0);
+        device = std::make_shared<TessaroLib::TS4Device>(audio);
+        Tessaro4Services services;
+        services.startJobThread = false;
+        services.sleep = [this](std::chrono::milliseconds duration) { sleeps.push_back(duration); };
+        services.deviceRenamed = [this] { ++renamed; };
+        controller = std::make_unique<Tessaro4StateController>(host, device, set, services);
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        device.reset();
+        audio.reset();
+    }
+
+    std::int32_t Id(const std::string& name) { return set.GetParam(name).mId; }
+    float Normalised(const std::string& name, float value) { return set.GetParam(name).GetNormalisedValue(value); }
+
+    // A periodic read as the poller runs it, then the jobs it queued.
+    void Poll(int periodMs)
+    {
+        controller->Poller().RunCallbacks(periodMs);
+        controller->Jobs().RunAll();
+    }
+
+    // A change from the user: stored first, then handed to the controller (as the worker does).
+    bool Change(const std::string& name, float normalised, const std::string& text = "")
+    {
+        const std::int32_t id = Id(name);
+        if (text.empty())
+            set.SetFloatValue(id, normalised, false);
+        return controller->HandleParamChange(id, normalised, text);
+    }
+
+    // The MEM writes the unit received, in order.
+    std::vector<Simulator::SimRequest> Writes()
+    {
+        std::vector<Simulator::SimRequest> writes;
+        for (const Simulator::SimRequest& request : sim->Requests())
+            if (request.operation == "AudioControlRequestSet")
+                writes.push_back(request);
+        return writes;
+    }
+
+    void Initialise()
+    {
+        Poll(Tessaro4StateController::kImagePeriodMs);
+        controller->OnInitialised();
+        host.posts.clear();
+        sim->ClearRequests();
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    USBParameterSet set;
+    StoringHost host{set};
+    std::shared_ptr<USB::TUSBAudioInterface> audio;
+    std::shared_ptr<TessaroLib::TS4Device> device;
+    std::unique_ptr<Tessaro4StateController> controller;
+    std::vector<std::chrono::milliseconds> sleeps;
+    int renamed = 0;
+};
+
+TEST_F(Tessaro4StateControllerTest, PanAtCentreAndUnityGainSendsBothSidesAtMinusThreeDb)
+{
+    Initialise();
+    Change("Mixer 1 Analog 1 Pan", 0.5f);
+    Change("Mixer 1 Analog 1 Level", Normalised("Mixer 1 Analog 1 Level", 0.0f));
+    controller->Jobs().RunAll();
+
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);  // pan and level share the level's job
+    EXPECT_EQ(writes[0].Entity(), 81);
+    EXPECT_EQ(writes[0].request, 3);
+    EXPECT_EQ(writes[0].wValue, 0x0010);
+    EXPECT_EQ(writes[0].data, (Bytes{0xFE, 0xFC, 0xFE, 0xFC}));
+}
+
+TEST_F(Tessaro4StateControllerTest, GainPairReadsAsPanAndLevel)
+{
+    Initialise();
+    struct Case {
+        std::uint16_t left;
+        std::uint16_t right;
+        float pan;
+        float levelDb;
+    };
+    const Case cases[] = {
+        {0x8000, 0xFA00, 1.0f, -6.0f},   // left silent, right at -6 dB
+        {0xFA00, 0x8000, 0.0f, -6.0f},
+        {0xFCFE, 0xFCFE, 0.5f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 16, 2, c.left));
+        ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 16, 3, c.right));
+        Poll(Tessaro4StateController::kImagePeriodMs);
+        const USBParameter& level = set.GetParam("Mixer 1 Analog 2 Level");
+        EXPECT_NEAR(set.GetParam("Mixer 1 Analog 2 Pan").mValue.GetFloat(), c.pan, 1e-5);
+        EXPECT_NEAR(level.GetScaledValue(level.mValue.GetFloat()), c.levelDb, 1e-3);
+    }
+}
+
+TEST_F(Tessaro4StateControllerTest, ChangeOfTheRightGainWordAloneIsPosted)
+{
+    Initialise();
+    ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 116, 2 * 20 + 1, 0xFA00));  // USB 3, right side
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_TRUE(host.Last(Id("Mixer 1 USB 3 Pan")).has_value());
+    EXPECT_TRUE(host.Last(Id("Mixer 1 USB 3 Level")).has_value());
+}
+
+TEST_F(Tessaro4StateControllerTest, QuickChangesOfOneParameterEndInOneWriteOfTheLastValue)
+{
+    Initialise();
+    Change("Mixer 2 Output Level", Normalised("Mixer 2 Output Level", -20.0f));
+    Change("Mixer 2 Output Level", Normalised("Mixer 2 Output Level", -6.0f));
+    controller->Jobs().RunAll();
+
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].Entity(), 79);
+    EXPECT_EQ(writes[0].wValue, 284 | (1 << 10));
+    EXPECT_EQ(writes[0].data, (Bytes{0x00, 0xFA}));  // -6 dB
+    EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 284, 1), 0xFA00);
+}
+
+TEST_F(Tessaro4StateControllerTest, HighSampleRateTakesAdatAway)
+{
+    Initialise();
+    sim->SetSampleRateFromPanel(kSerial, 176400);  // rate index 4
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_EQ(host.Last(Id("ADAT Enabled")), 0.0f);
+    EXPECT_EQ(host.Last(Id("Hide ADAT Channels 5-8")), 1.0f);
+    EXPECT_EQ(host.Last(Id("Disable ADAT Buttons 5-8")), 0.0f);
+    EXPECT_EQ(host.Last(Id("Sample Rate")), Normalised("Sample Rate", 176400.0f));
+}
+
+TEST_F(Tessaro4StateControllerTest, EveryBindingIsPostedUntilInitialisedThenOnlyChanges)
+{
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    const std::size_t perPass = host.posts.size() / 2;
+    EXPECT_GT(perPass, 300u);
+    controller->OnInitialised();
+    EXPECT_EQ(host.Last(Id("IsInit")), 1.0f);
+    host.posts.clear();
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_TRUE(host.posts.empty());
+
+    ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 49, 2, 1));  // phantom power of input 3
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    ASSERT_EQ(host.posts.size(), 1u);
+    EXPECT_EQ(host.posts[0], std::make_pair(Id("Input 3 Phantom"), 1.0f));
+}
+
+TEST_F(Tessaro4StateControllerTest, OutdatedFirmwareStaysUninitialisedWithoutRepostingEverything)
+{
+    set.SetTextValue(Id("Firmware Version"), "1.0.0", false);
+    set.SetTextValue(Id("Minimum Firmware Version"), "1.1.0", false);
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    controller->OnInitialised();
+    EXPECT_EQ(host.Last(Id("Outdated Firmware")), 1.0f);
+    EXPECT_EQ(host.Last(Id("SettingsTab")), 1.0f);
+    EXPECT_NE(host.Last(Id("IsInit")), 1.0f);
+
+    host.posts.clear();
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_TRUE(host.posts.empty());
+}
+
+TEST_F(Tessaro4StateControllerTest, MixerLevelHoldKeepsTheFaderUntilTheTimerEnds)
+{
+    Initialise();
+    Change("Mixer 1 Analog 1 Level", Normalised("Mixer 1 Analog 1 Level", -10.0f));
+    EXPECT_TRUE(controller->IsHeld(Tessaro4StateController::kMixerHold));
+    controller->Jobs().RunAll();  // the unit takes the new gains
+    host.posts.clear();
+    // Its image now differs from the last one read, but the fader stays where the user put it.
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_FALSE(host.Last(Id("Mixer 1 Analog 1 Level")).has_value());
+
+    controller->EndHold(Tessaro4StateController::kMixerHold);
+    ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 16, 1, 0xF000));
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_TRUE(host.Last(Id("Mixer 1 Analog 1 Level")).has_value());
+}
+
+TEST_F(Tessaro4StateControllerTest, MicBoostWhilePadIsOnClearsThePadFirst)
+{
+    ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 4, 2, 1));
+    Initialise();
+    EXPECT_TRUE(Change("Input 3 Range Mic", 1.0f));  // boost
+
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].wValue, 4 | (2 << 10));
+    EXPECT_EQ(writes[0].data, (Bytes{0, 0}));
+    EXPECT_EQ(writes[1].wValue, 6 | (2 << 10));
+    EXPECT_EQ(writes[1].data, (Bytes{1, 0}));
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_EQ(set.GetParam("Input 3 Range Mic").mValue.GetFloat(), 1.0f);
+}
+
+TEST_F(Tessaro4StateControllerTest, AnalogOutputLevelFollowsOnSpeakersBWithTheTrim)
+{
+    Initialise();
+    Change("Speakers Trim Level", Normalised("Speakers Trim Level", -6.0f));
+    controller->Jobs().RunAll();
+    sim->ClearRequests();
+
+    Change("Analog Output 1 Level", Normalised("Analog Output 1 Level", -10.0f));
+    controller->Jobs().RunAll();
+    std::map<std::uint16_t, Bytes> written;
+    for (const auto& request : Writes())
+        written[request.wValue] = request.data;
+    EXPECT_EQ(written[87], (Bytes{0x00, 0xF6}));             // -10 dB
+    EXPECT_EQ(written[87 | (1 << 10)], (Bytes{0x00, 0xF0}));  // -16 dB on speakers B
+    EXPECT_TRUE(controller->IsHeld(Tessaro4StateController::kAnalogOutputHold));
+
+    sim->ClearRequests();
+    Change("Analog Output 1 Level", 0.0f);
+    controller->Jobs().RunAll();
+    for (const auto& request : Writes())
+        written[request.wValue] = request.data;
+    EXPECT_EQ(written[87], (Bytes{0x00, 0x80}));
+    EXPECT_EQ(written[87 | (1 << 10)], (Bytes{0x00, 0x80}));
+}
+
+TEST_F(Tessaro4StateControllerTest, SingleWritesSendTheValueTwiceAndTheNameAtOnce)
+{
+    Initialise();
+    Change("Speakers Switch", 1.0f);
+    Change("Mixer 3 USB 6 Mute", 1.0f);
+    controller->Jobs().RunAll();
+    EXPECT_TRUE(Change("Device Name", 0.0f, "Studio"));
+    EXPECT_EQ(renamed, 1);
+
+    // Queued jobs run in the order of their parameter ids; the name goes at once, last here.
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 3u);
+    std::map<std::uint16_t, Bytes> written;
+    for (const auto& request : writes)
+        written[request.wValue] = request.data;
+    EXPECT_EQ(written[84], (Bytes{1, 1}));
+    EXPECT_EQ(written[276 | (23 << 10)], (Bytes{1, 1}));
+    EXPECT_EQ(writes[2].wValue, 342);
+    EXPECT_EQ(writes[2].data, (Bytes{'S', 't', 'u', 'd', 'i', 'o'}));
+    EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 84, 0), 1);
+    EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 276, 23), 1);
+}
+
+TEST_F(Tessaro4StateControllerTest, DeviceNameIsReadFromItsRegisters)
+{
+    EXPECT_EQ(ReadDeviceName(*device), "TSLoft");
+    sim->FailNextRequests(1, USB::DriverCode::Timeout);
+    EXPECT_EQ(ReadDeviceName(*device), "");
+    const auto requests = sim->Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().Entity(), 79);
+    EXPECT_EQ(requests.back().wValue, 342);
+}
+
+TEST_F(Tessaro4StateControllerTest, ClockSourceReadsBackAsItsListPositionWithRateLabels)
+{
+    ASSERT_EQ(sim->SetCurrentClockSource(audio->Driver()->Handle(), 3), USB::DriverCode::Success);  // ADAT
+    Initialise();
+    const USBParameter& clock = set.GetParam("Clock Source");
+    EXPECT_EQ(clock.GetScaledValue(clock.mValue.GetFloat()), 2.0f);
+    EXPECT_EQ(set.GetParam("Clock Locked").mValue.GetFloat(), 1.0f);
+    EXPECT_EQ(clock.mItems, (std::vector<std::string>{"Internal (48000)", "S/PDIF (Invalid)", "ADAT", "Word Clock (Invalid)"}));
+}
+
+TEST_F(Tessaro4StateControllerTest, ClockAndRateChangesKeepTheLoadingScreenUp)
+{
+    Initialise();
+    const std::int32_t loading = Id("BASE_Show_Loading_Screen");
+    EXPECT_TRUE(Change("Sample Rate", Normalised("Sample Rate", 96000.0f)));
+    EXPECT_TRUE(Change("Clock Source", set.GetParam("Clock Source").GetNormalisedValue(2.0f)));
+    EXPECT_EQ(sleeps, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(1000),
+                                                              std::chrono::milliseconds(1500)}));
+    EXPECT_EQ(host.Last(loading), 0.0f);
+    std::vector<std::string> driverCalls;
+    for (const auto& request : sim->Requests())
+        if (request.operation == "SetSampleRate" || request.operation == "SetCurrentClockSource")
+            driverCalls.push_back(request.operation + " " + std::to_string(request.argument));
+    EXPECT_EQ(driverCalls, (std::vector<std::string>{"SetSampleRate 96000", "SetCurrentClockSource 3"}));
+}
+
+TEST_F(Tessaro4StateControllerTest, MetersArePostedWhenTheyMoveEnough)
+{
+    Panel::MeterWords meters{};
+    meters[0] = 0x40000000;  // analog input 1 at half scale
+    ASSERT_TRUE(Panel::SetMeters(*sim, kSerial, meters));
+    Poll(Tessaro4StateController::kMeterPeriodMs);
+    EXPECT_NEAR(host.Last(Id("Input Analog 1 Vu")).value_or(-1), 0.5f, 1e-6);
+
+    struct Case {
+        float delta;
+        bool posted;
+    };
+    for (const Case c : {Case{0.00005f, false}, Case{0.0002f, true}}) {
+        host.posts.clear();
+        const float level = set.GetParam("Input Analog 1 Vu").mValue.GetFloat() + c.delta;
+        meters[0] = static_cast<std::int32_t>(level / 1.192093e-7f) * 256;
+        ASSERT_TRUE(Panel::SetMeters(*sim, kSerial, meters));
+        Poll(Tessaro4StateController::kMeterPeriodMs);
+        EXPECT_EQ(host.Last(Id("Input Analog 1 Vu")).has_value(), c.posted) << c.delta;
+    }
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro::TS4
