@@ -154,8 +154,10 @@ void Tessaro2StateController::RefreshAll()
 
 void Tessaro2StateController::CheckFirmware()
 {
-    if (mServices.readFirmwareVersion)
-        mServices.readFirmwareVersion();
+    // Without a reader the version is unknown, which says nothing of its age.
+    if (!mServices.readFirmwareVersion)
+        return;
+    mServices.readFirmwareVersion();
     const std::string firmware = Named("Firmware Version").GetValueAsString();
     if (!(VersionNumber(FirstCompatibleFirmware) <= VersionNumber(firmware)))
         PostNamed("FW Version 1.1.1 or under", 1.0f);
