@@ -1,6 +1,9 @@
 #include "simulator/src/SimBackend.h"
 #include "tscc/src/Application/TessaroApplication.h"
+#include "tscc/src/platform/SingleInstanceLock.h"
 #include "tscc/src/platform/TerminationSignals.h"
+
+#include <iostream>
 
 namespace {
 
@@ -13,6 +16,12 @@ juce::JUCEApplicationBase* CreateApplication()
 
 int main(int argc, char* argv[])
 {
+    // One instance per user; a second start ends at once.
+    const Velmara::Tessaro::Platform::SingleInstanceLock instance("TessaroCenter");
+    if (!instance.IsOnlyInstance()) {
+        std::cout << "Another instance is running - quitting..." << std::endl;
+        return 0;
+    }
     // Before any thread starts: termination requests go to the application's watcher.
     Velmara::Tessaro::Platform::BlockTerminationSignals();
     // The driver registry may name the simulated units ("sim").

@@ -21,7 +21,8 @@ public:
 
     const juce::String getApplicationName() override { return "TessaroCenter"; }
     const juce::String getApplicationVersion() override { return "2.5.0.1665"; }
-    bool moreThanOneInstanceAllowed() override { return false; }
+    // One instance per user is checked in main (JUCE's own lock is one per machine).
+    bool moreThanOneInstanceAllowed() override { return true; }
     void initialise(const juce::String& commandLine) override;
     void shutdown() override;
     void anotherInstanceStarted(const juce::String&) override {}

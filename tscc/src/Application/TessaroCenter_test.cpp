@@ -79,6 +79,10 @@ public:
     int Terminate()
     {
         ::kill(mPid, SIGTERM);
+        return WaitForExit();
+    }
+    int WaitForExit()
+    {
         ReadUntil("\x01never\x01");
         int status = 0;
         ::waitpid(mPid, &status, 0);
@@ -127,7 +131,7 @@ protected:
     Testing::ScopedEnvironment mEnvironment;
 };
 
-TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsWritesItsPreferencesAndShutsDownCleanly)
+TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndShutsDownCleanly)
 {
     if (AnotherAgentIsAround())
         GTEST_SKIP() << "an agent program is already around";
@@ -135,6 +139,10 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsWritesItsPreferencesAndShutsD
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(std::filesystem::exists(PreferencesFile()));
     EXPECT_NE(program.Text().find("Agent program not found"), std::string::npos);
+
+    RunningProgram second({});
+    EXPECT_EQ(second.WaitForExit(), 0);
+    EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
 
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos);
