@@ -20,6 +20,8 @@ const std::set<std::uint16_t> kSupportedProductIds = {0x0000, 0xE502, 0xE504, 0x
 constexpr int kFullPreferences = 0;
 constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
 
+// The state controller of each model, by product id: one registration per model. A unit of a
+// model without one runs without a state controller.
 void RegisterStateControllers(TessaroController& controller)
 {
     controller.SetStateControllerFactory(

@@ -28,6 +28,7 @@ public:
     void PressPreferencesButton() override;
     void ShowNoDevice(bool show, const std::string& text) override;
     void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device) override;
+    void OnDeviceListChanged() override {}
     void UpdateUpgradeButtons(int productState, bool updateAvailable) override;
     void ClearController() override { mController = nullptr; }
     bool ApplySkin(const std::string& name) override;

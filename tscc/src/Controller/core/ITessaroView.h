@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
     // The "No Device" overlay with its centred text.
     virtual void ShowNoDevice(bool show, const std::string& text) = 0;
     virtual void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device) = 0;
+    // The device list changed: flashes "Flash Device Combo OnChange" of the base user interface
+    // and rebuilds the items of the device user interface's "Device Selection".
+    virtual void OnDeviceListChanged() = 0;
     virtual void UpdateUpgradeButtons(int productState, bool updateAvailable) = 0;
     // Forgets the controller (the view's, its builder's and its preset manager's references).
     virtual void ClearController() = 0;
@@ -57,10 +62,27 @@ public:
                                          const std::string& pattern) = 0;
 };
 
+// The pauses a preset import makes after each value it applied, by the value's kind.
+struct PresetImportPauses {
+    std::chrono::milliseconds afterParameter{0};
+    std::chrono::milliseconds afterSampleRate{0};
+    std::chrono::milliseconds afterClock{0};  // after "Clock Source" or "Digital In"
+};
+
+// The model of the open device as its preset files know it: the device type their header
+// carries, and the import pauses when the model has its own.
+struct PresetFileModel {
+    std::string deviceType;
+    std::optional<PresetImportPauses> pauses;
+};
+
 // The device preset files.
 class IPresetFiles {
 public:
     virtual ~IPresetFiles() = default;
+    // Exported files carry the device type and only files of that type are imported; pauses the
+    // model has not got stay as they were.
+    virtual void SetDeviceModel(const PresetFileModel& model) = 0;
     // Checks a file before an import; shows its own error messages.
     virtual bool CheckFile(const std::string& path) = 0;
     virtual void Export(const std::string& path) = 0;

@@ -2,7 +2,10 @@
 
 #include "tscc/src/Controller/core/GuiDispatcher.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -20,7 +23,31 @@ public:
         if (!mAccepting)
             return false;
         mQueue.push_back(std::move(call));
+        mChanged.notify_all();
         return true;
+    }
+
+    // Runs posted calls as they come until done() holds; false when it still does not after
+    // patience without a post or a Wake. Another thread that makes done() hold calls Wake.
+    bool DrainUntil(const std::function<bool()>& done,
+                    std::chrono::milliseconds patience = std::chrono::seconds(10))
+    {
+        for (;;) {
+            Drain();
+            std::unique_lock<std::mutex> lock(mMutex);
+            if (done())
+                return true;
+            if (!mChanged.wait_for(lock, patience, [&] { return !mQueue.empty() || mWoken; }))
+                return done();
+            mWoken = false;
+        }
+    }
+
+    void Wake()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mWoken = true;
+        mChanged.notify_all();
     }
 
     // Runs every posted call, including those the calls post themselves; the number run.
@@ -57,6 +84,8 @@ public:
 private:
     std::thread::id mGuiThread = std::this_thread::get_id();
     mutable std::mutex mMutex;
+    std::condition_variable mChanged;
+    bool mWoken = false;
     std::deque<std::function<bool()>> mQueue;
     bool mAccepting = true;
 };

@@ -21,6 +21,7 @@ public:
         calls.push_back(std::string("ShowNoDevice ") + (show ? "1 " : "0 ") + text);
     }
     void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier&) override { calls.push_back("ShowFirmwareWarning"); }
+    void OnDeviceListChanged() override { calls.push_back("OnDeviceListChanged"); }
     void UpdateUpgradeButtons(int, bool) override { calls.push_back("UpdateUpgradeButtons"); }
     void ClearController() override { calls.push_back("ClearController"); }
     bool ApplySkin(const std::string& name) override

@@ -31,21 +31,18 @@ TessaroController::TessaroController(std::set<std::uint16_t> supportedProductIds
 
 TessaroController::~TessaroController()
 {
+    // A connection change waiting for the GUI thread must not hold up the teardown.
+    mHandshake.Close();
     // No connection change may reach this controller while it is torn down.
     if (mDeviceManager)
         mDeviceManager->RemoveListener(this);
     mIpcServer->Stop();
-    if (const auto device = mCurrentDevice.lock()) {
-        if (IDeviceStateController* current = mStateController.Peek())
-            device->WithAudioInterface(
-                [current](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(current); });
-    }
-    mPreferences->Set("LastConnectedDevice", mCurrentIdentifier.uid);
+    DetachStateController(LockCurrentDevice());
+    mPreferences->Set("LastConnectedDevice", GetCurrentIdentifier().uid);
     mPreferences->Save();
     // The worker may be handing a record to the state controller: it ends before that goes.
     mWorker.Stop();
-    mStateController.Reset();
-    mCurrentDevice.reset();
+    ForgetCurrentDevice();
     if (mView != nullptr) {
         mView->UnloadDeviceGui();
         mView->ClearController();
@@ -66,10 +63,11 @@ void TessaroController::Initialise(const CommandLineOptions& options, bool noUpd
         mView->LoadBaseGui(guiBase);
 
     ScanDeviceFolders();
-    mConnectedDevices.clear();
+    ClearConnectedDevices();
     SelectDevice({});
     SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_AnyConnected")).mId, "", true,
-                            mConnectedDevices.empty() ? 0.0f : 1.0f);
+                            ConnectedDevices().empty() ? 0.0f : 1.0f);
+    OpenStartDevice(options);
     mWorker.Start();
 }
 
@@ -124,11 +122,6 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
     }
 }
 
-void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier, bool connected)
-{
-    LOG_NOTICE("usb", connected ? "Device connected: " : "Device disconnected: ", identifier.ToString());
-}
-
 void TessaroController::LoadPreferences()
 {
     try {
@@ -148,7 +141,7 @@ void TessaroController::LoadPreferences()
 
 std::string TessaroController::DeviceKey() const
 {
-    const std::string& serial = mCurrentIdentifier.serial;
+    const std::string serial = GetCurrentIdentifier().serial;
     if (!serial.empty() && mPreferences->IsValidName(serial))
         return serial;
     return mParameters.GetDeviceFolderName();
@@ -182,7 +175,7 @@ void TessaroController::SavePreferenceValue(const USBParameter& parameter, const
 {
     if (parameter.HasFlag(kFlagSavedInGlobalPref)) {
         mPreferences->Set(parameter.mName, text);
-    } else if (parameter.HasFlag(kFlagSavedInDevicePref) && mCurrentIdentifier.vid >= 0) {
+    } else if (parameter.HasFlag(kFlagSavedInDevicePref) && GetCurrentIdentifier().vid >= 0) {
         mPreferences->Set(parameter.mName, text, DeviceKey());
     } else {
         return;
@@ -238,7 +231,7 @@ bool TessaroController::IsUpdatesEnabled()
 
 std::string TessaroController::GetManualFileName() const
 {
-    switch (mCurrentIdentifier.pid) {
+    switch (GetCurrentIdentifier().pid) {
     case 0xE504:
         return "TSCC_TS4_manual_2.0";
     case 0xE520:
@@ -246,12 +239,6 @@ std::string TessaroController::GetManualFileName() const
     default:
         return "TSCC_Manual_2_1_3";
     }
-}
-
-void TessaroController::HandleIpcMessage(const std::shared_ptr<IPC::IMessageServer::Session>& session,
-                                         const std::string& text, bool)
-{
-    LOG_NOTICE("internal", "No handler for the message of ", session ? session->GetClientName() : "", ": ", text);
 }
 
 }  // namespace Velmara::Tessaro

@@ -1,17 +1,24 @@
 #pragma once
 
 #include "ipc/IMessageServer.h"
+#include "ipc/messages/IpcCommands.h"
 #include "tscc/src/Controller/core/GuiDispatcher.h"
+#include "tscc/src/Controller/core/GuiHandshake.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/ParameterWorker.h"
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
 #include "tscc/src/StateControllers/IStateControllerHost.h"
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace Velmara::Tessaro {
 
@@ -36,7 +43,41 @@ public:
     ~TessaroController() override;
 
     void Initialise(const CommandLineOptions& options, bool noUpdatePrompt, bool interactive) override;
+
+    // Devices coming and going, the device list and switching.
+    // On the thread the device manager reports on: lists rebuilt, the open unit followed.
     void OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier, bool connected) override;
+    // The base selection, corrected to the unit open now; the device list is rebuilt.
+    USB::UniqueDeviceIdentifier SelectDevice(const USB::UniqueDeviceIdentifier& requested) override;
+    // The unit to open first: the one with the serial, else the preference "LastConnectedDevice",
+    // else the first connected one. Only with units connected.
+    USB::UniqueDeviceIdentifier ChooseStartDevice(const std::string& serial);
+    // Lists the connected units, with their names, in "BASE_Device Selection" and points it at
+    // the selected one.
+    void RefreshDeviceList(const USB::UniqueDeviceIdentifier& selected);
+    // Switches to the unit on the GUI thread.
+    void PostSwitchToDevice(const USB::UniqueDeviceIdentifier& identifier);
+    // On the GUI thread: opens the unit, loads its model and state controller; whether it is open
+    // afterwards. A unit that is not there leaves the open one alone.
+    bool SwitchToDevice(const USB::UniqueDeviceIdentifier& identifier, bool retry);
+    // Loads the model's "param.xml" from its folder; errors are logged.
+    virtual void ReloadDeviceParameters(const USB::DeviceIdentifier& model, bool force);
+    // Parameters, state controller and device user interface of a model's description file.
+    void LoadDeviceParameters(const std::string& path, bool force);
+    // The overlay that asks for the model's unit while none is open.
+    void UpdateNoDeviceScreen();
+    // Rebuilds the base and the device user interface.
+    void ReloadAllGui();
+    // Called after a device user interface was loaded.
+    virtual void ReservedHook() {}
+
+    // Writes of the state controllers' threads, made on the GUI thread; the "AndWait" forms
+    // return once the value is stored.
+    void SetTextParameterInGuiThread(std::int32_t id, const std::string& text);
+    void SetTextParameterAndWait(std::int32_t id, const std::string& text);
+    void SetParameterAndWait(float value, std::int32_t id, const std::string& text);
+    // The clock parameter lists the names (the selected one without its bracketed suffix).
+    void UpdateClockSourceList(const USBParameter& clockParameter, std::vector<std::string> names);
 
     void SetView(ITessaroView* view) { mView = view; }
     ITessaroView* GetView() const { return mView; }
@@ -82,7 +123,14 @@ public:
     bool IsPresetImportRunning() const override { return mPresetImport; }
     bool StopDevicePolling();
 
-    const USB::UniqueDeviceIdentifier& GetCurrentIdentifier() const { return mCurrentIdentifier; }
+    // The unit last switched to (empty when none); any thread.
+    USB::UniqueDeviceIdentifier GetCurrentIdentifier() const;
+    // The open unit's device object, or empty; any thread.
+    std::shared_ptr<TessaroLib::LegacyDevice> LockCurrentDevice() const;
+
+    // The pause between the checks of a switch asked for over IPC (tests step it).
+    using Sleep = std::function<void(std::chrono::milliseconds)>;
+    void SetSwitchConfirmationSleep(Sleep sleep) { mSwitchConfirmationSleep = std::move(sleep); }
 
 protected:
     // The per-device preferences key: the serial when it is a valid name, else the model folder.
@@ -90,11 +138,32 @@ protected:
     void ProcessParameterRecord(const ParameterChangeRecord& record);
     virtual void HandleIpcMessage(const std::shared_ptr<IPC::IMessageServer::Session>& session,
                                   const std::string& text, bool replyWanted);
+    // The agent's switch command: switches and waits for the unit to be current; the reply.
+    std::string HandleSwitchDevice(const IpcTree& tree);
+    // Start-up: the first unit is opened, or the first model shown without one.
+    void OpenStartDevice(const CommandLineOptions& options);
+    // The user's choice in "BASE_Device Selection".
+    void OnDeviceSelectionChanged(float value);
+    // The open unit and the state controller go; the current identifier stays.
+    void ForgetCurrentDevice();
+    void SetCurrentIdentifier(const USB::UniqueDeviceIdentifier& identifier);
+    // Takes the state controller off the open unit's listeners.
+    void DetachStateController(const std::shared_ptr<TessaroLib::LegacyDevice>& device);
+    bool IsCurrentDeviceOpen() const;
+    // The id of a parameter the model may lack.
+    std::optional<std::int32_t> FindParameterId(const std::string& name);
+    // The preset files take the open unit's model.
+    void TellPresetFilesTheModel(const USB::UniqueDeviceIdentifier& identifier);
 
     ITessaroView* mView = nullptr;
+    // Switched on the GUI thread, forgotten by an unplug, read anywhere.
+    mutable std::mutex mCurrentMutex;
     std::weak_ptr<TessaroLib::LegacyDevice> mCurrentDevice;
     USB::UniqueDeviceIdentifier mCurrentIdentifier;
     std::unique_ptr<IGuiDispatcher> mGui;
+    GuiHandshake mHandshake{*mGui};
+    std::string mLastShownFirmwareVersion;
+    Sleep mSwitchConfirmationSleep = [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); };
     std::atomic<bool> mPresetImport{false};
     std::string mPendingImportPath;
     IPresetFiles* mPresetFiles = nullptr;

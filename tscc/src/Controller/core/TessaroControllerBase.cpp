@@ -131,7 +131,7 @@ std::optional<std::string> TessaroControllerBase::ReadDriverGuidOverride() const
 
 void TessaroControllerBase::ScanDeviceFolders()
 {
-    mDeviceFolders.clear();
+    std::map<USB::DeviceIdentifier, std::string, ModelOrder> folders;
     const std::filesystem::path devices = Resources::GetInstance()->GetResourcesFolder() + "devices";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(devices, error)) {
@@ -144,11 +144,46 @@ void TessaroControllerBase::ScanDeviceFolders()
         if (!USBParameterLoader::LoadOnlyUsbIds(description, vendorId, productId) ||
             !mSupportedProductIds.contains(static_cast<std::uint16_t>(productId)))
             continue;
-        mDeviceFolders[USB::DeviceIdentifier(vendorId, productId)] = folder;
+        folders[USB::DeviceIdentifier(vendorId, productId)] = folder;
         std::ostringstream ids;
         ids << std::hex << vendorId << ", pid: 0x" << productId;
         LOG_INFO("parameters", "Device added: ", QuotedPath(folder), " (vid: 0x", ids.str(), ").");
     }
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
+    mDeviceFolders = std::move(folders);
+}
+
+std::map<USB::DeviceIdentifier, std::string, ModelOrder> TessaroControllerBase::DeviceFolders() const
+{
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
+    return mDeviceFolders;
+}
+
+std::vector<USB::UniqueDeviceIdentifier> TessaroControllerBase::ConnectedDevices() const
+{
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
+    return mConnectedDevices;
+}
+
+std::vector<USB::DeviceIdentifier> TessaroControllerBase::OtherModels() const
+{
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
+    return mOtherModels;
+}
+
+std::optional<std::string> TessaroControllerBase::FolderOfModel(const USB::DeviceIdentifier& model) const
+{
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
+    const auto found = mDeviceFolders.find(model);
+    if (found == mDeviceFolders.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void TessaroControllerBase::ClearConnectedDevices()
+{
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
+    mConnectedDevices.clear();
 }
 
 int TessaroControllerBase::DeviceSelectionIndex()
@@ -164,6 +199,10 @@ int TessaroControllerBase::DeviceSelectionIndex()
 USB::UniqueDeviceIdentifier TessaroControllerBase::SelectDevice(const USB::UniqueDeviceIdentifier& requested)
 {
     const int index = DeviceSelectionIndex();
+    const std::set<USB::UniqueDeviceIdentifier> units =
+        mDeviceManager ? mDeviceManager->GetConnectedIdentifiers() : std::set<USB::UniqueDeviceIdentifier>{};
+
+    std::lock_guard<std::mutex> lock(mDeviceListsMutex);
     USB::UniqueDeviceIdentifier chosen;
     if (requested.vid >= 0) {
         chosen = requested;
@@ -181,7 +220,7 @@ USB::UniqueDeviceIdentifier TessaroControllerBase::SelectDevice(const USB::Uniqu
         mOtherModels.push_back(model);
     if (!mDeviceManager)
         return {};
-    for (const USB::UniqueDeviceIdentifier& unit : mDeviceManager->GetConnectedIdentifiers()) {
+    for (const USB::UniqueDeviceIdentifier& unit : units) {
         const USB::DeviceIdentifier model(unit.vid, unit.pid);
         if (!mDeviceFolders.contains(model))
             continue;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,18 +66,23 @@ public:
     IPreferences& Preferences() { return *mPreferences; }
     TessaroLib::TSManager* DeviceManager() const { return mDeviceManager.get(); }
     USBParameterSet& Parameters() { return mParameters; }
-    const std::map<USB::DeviceIdentifier, std::string, ModelOrder>& DeviceFolders() const { return mDeviceFolders; }
-    const std::vector<USB::UniqueDeviceIdentifier>& ConnectedDevices() const { return mConnectedDevices; }
-    const std::vector<USB::DeviceIdentifier>& OtherModels() const { return mOtherModels; }
+    // The hot-plug thread rebuilds the lists while other threads read them: these are copies.
+    std::map<USB::DeviceIdentifier, std::string, ModelOrder> DeviceFolders() const;
+    std::vector<USB::UniqueDeviceIdentifier> ConnectedDevices() const;
+    std::vector<USB::DeviceIdentifier> OtherModels() const;
+    // The installed folder of the model, or nothing.
+    std::optional<std::string> FolderOfModel(const USB::DeviceIdentifier& model) const;
 
 protected:
     // The list position "BASE_Device Selection" stands at.
     int DeviceSelectionIndex();
     void ShowDriverPrompt();
     void CreateDeviceManager(bool interactive);
+    void ClearConnectedDevices();
 
     std::unique_ptr<IPreferences> mPreferences;
     std::unique_ptr<TessaroLib::TSManager> mDeviceManager;
+    mutable std::mutex mDeviceListsMutex;  // the connected devices, the device folders and the other models
     std::vector<USB::UniqueDeviceIdentifier> mConnectedDevices;
     std::map<USB::DeviceIdentifier, std::string, ModelOrder> mDeviceFolders;
     USBParameterSet mParameters;

@@ -189,7 +189,9 @@ void TessaroController::OnBaseParameterChanged(std::int32_t id, float value)
         SavePreferenceValue(parameter, PrintedValue(corrected));
     } else if (name == "BASE_UpdatesEnabled" || parameter.HasFlag(kFlagSavedInGlobalPref)) {
         SavePreferenceValue(parameter, PrintedValue(value));
-    } else if (name != "BASE_Device Selection") {
+    } else if (name == "BASE_Device Selection") {
+        OnDeviceSelectionChanged(value);
+    } else {
         LOG_ERROR("parameters", "Unknown base parameter ", name, " (id ", id, ")");
     }
 }
@@ -202,7 +204,7 @@ bool TessaroController::CallInGuiThread(const std::function<bool()>& call)
 bool TessaroController::StopDevicePolling()
 {
     bool stopped = false;
-    if (const auto device = mCurrentDevice.lock())
+    if (const auto device = LockCurrentDevice())
         stopped = device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) { audio->StopPolling(); });
     return mStateController.With([stopped](IDeviceStateController* controller) {
         if (controller == nullptr)

@@ -4,6 +4,7 @@
 #include "basictools/system/LogCapture.h"
 #include "basictools/system/Resources.h"
 #include "basictools/system/TestEnvironment.h"
+#include "tscc/src/Controller/core/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/RecordingView.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
@@ -20,26 +21,9 @@ namespace Velmara::Tessaro {
 namespace {
 
 using TestDoubles::ManualGuiDispatcher;
+using TestDoubles::NoProcesses;
+using TestDoubles::NoPrompts;
 using TestDoubles::RecordingView;
-
-class NoProcesses : public Platform::IProcesses {
-public:
-    pid_t FindProcess(const std::string&) const override { return 0; }
-    pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
-};
-
-class NoPrompts : public IUserPrompts {
-public:
-    bool ShowMessageWithOk(const std::string& title, const std::string&, int, int) override
-    {
-        messages.push_back(title);
-        return false;
-    }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
-
-    std::vector<std::string> messages;
-};
 
 class TessaroControllerTest : public ::testing::Test {
 protected:

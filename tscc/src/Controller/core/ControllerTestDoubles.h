@@ -1,0 +1,114 @@
+#pragma once
+
+// Test doubles of the controller's surroundings: processes, prompts, preset files, a state
+// controller that only counts, and a listener that follows the units as the controller sees them.
+
+#include "tscc/src/Controller/core/ITessaroView.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/platform/Processes.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro::TestDoubles {
+
+class NoProcesses : public Platform::IProcesses {
+public:
+    pid_t FindProcess(const std::string&) const override { return 0; }
+    pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
+};
+
+class NoPrompts : public IUserPrompts {
+public:
+    bool ShowMessageWithOk(const std::string& title, const std::string&, int, int) override
+    {
+        messages.push_back(title);
+        return false;
+    }
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+
+    std::vector<std::string> messages;
+};
+
+class RecordingPresetFiles : public IPresetFiles {
+public:
+    void SetDeviceModel(const PresetFileModel& next) override { model = next; }
+    bool CheckFile(const std::string&) override { return true; }
+    void Export(const std::string&) override {}
+    void Import(const std::string&) override {}
+
+    PresetFileModel model;
+};
+
+// The state controllers the factory made, by product id, and how many are alive.
+struct StateControllerCensus {
+    std::atomic<int> alive{0};
+    std::vector<std::uint16_t> created;  // GUI thread only
+};
+
+// A state controller that writes nothing and counts itself.
+class CountedStateController : public IDeviceStateController {
+public:
+    CountedStateController(TessaroController& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                           USBParameterSet& parameters, StateControllerCensus& census)
+        : IDeviceStateController(parameters, host, std::move(device)), mCensus(census)
+    {
+        ++mCensus.alive;
+    }
+    ~CountedStateController() override
+    {
+        StopPolling();
+        --mCensus.alive;
+    }
+
+    void OnControlChanged(std::uint8_t, std::uint8_t, std::uint16_t, std::uint8_t, std::int32_t) override {}
+    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
+    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+    void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
+    void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
+                              const std::vector<std::uint8_t>&) override
+    {
+    }
+    void RefreshAll() override {}
+    bool HandleParamChange(std::int32_t, float, const std::string&) override { return false; }
+    void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&) override {}
+
+private:
+    StateControllerCensus& mCensus;
+};
+
+// Registers a CountedStateController for each product.
+inline void RegisterCountedStateControllers(TessaroController& controller, StateControllerCensus& census,
+                                            const std::vector<std::uint16_t>& productIds)
+{
+    for (const std::uint16_t productId : productIds)
+        controller.SetStateControllerFactory(
+            productId, [&census, productId](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                            USBParameterSet& parameters) {
+                census.created.push_back(productId);
+                return std::make_unique<CountedStateController>(owner, std::move(device), parameters, census);
+            });
+}
+
+// Counts the connection changes the device manager reported; listeners are called in the order
+// they were added, so one added after the controller hears of a change once the controller has
+// handled it.
+class ConnectionCounter : public TessaroLib::TSManager::Listener {
+public:
+    void OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier&, bool) override
+    {
+        ++count;
+        if (onChange)
+            onChange();
+    }
+
+    std::atomic<std::size_t> count{0};
+    std::function<void()> onChange;
+};
+
+}  // namespace Velmara::Tessaro::TestDoubles

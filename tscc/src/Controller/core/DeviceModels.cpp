@@ -1,0 +1,118 @@
+#include "tscc/src/Controller/core/DeviceModels.h"
+
+#include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/devices/ProductIds.h"
+
+#include <array>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using TessaroLib::ProductId::TS2;
+using TessaroLib::ProductId::TS4;
+using TessaroLib::ProductId::TSEX;
+using TessaroLib::ProductId::TSSS;
+using TessaroLib::ProductId::TSSSComm;
+
+// Where a model keeps the device name: a memory read through its audio interface.
+struct NameLocation {
+    std::uint16_t productId;
+    std::uint8_t entity;
+    std::uint16_t address;
+    std::uint16_t length;
+    unsigned int timeoutMs;
+};
+
+constexpr std::array kNameLocations{
+    NameLocation{TS2, 0x46, 0x0905, 14, 0},
+    NameLocation{TSEX, 0x0A, 0x6800, 16, 0},
+    NameLocation{TS4, 0x4F, 0x0156, 16, 60000},
+};
+
+// The rack answers a vendor request instead.
+constexpr std::uint8_t kRackNameRequest = 0x9B;
+constexpr std::uint16_t kRackNameValue = 7;
+constexpr std::uint16_t kRackNameLength = 12;
+constexpr unsigned int kRackNameTimeoutMs = 1000;
+
+// The text of a buffer up to its first zero byte.
+std::string TextOf(const std::vector<std::uint8_t>& buffer)
+{
+    std::string text(buffer.begin(), buffer.end());
+    return text.substr(0, text.find('\0'));
+}
+
+std::string ReadMemoryText(TessaroLib::LegacyDevice& device, std::uint8_t entity, std::uint16_t address,
+                           std::uint16_t length, unsigned int timeoutMs)
+{
+    std::vector<std::uint8_t> buffer(length, 0);
+    std::uint32_t transferred = 0;
+    if (!device.ControlRead(entity, address, length, buffer.data(), &transferred, timeoutMs))
+        return {};
+    return TextOf(buffer);
+}
+
+std::string ReadRackName(TessaroLib::LegacyDevice& device)
+{
+    std::vector<std::uint8_t> buffer(kRackNameLength, 0);
+    const USB::DeviceStatus status = device.CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+        std::uint32_t transferred = 0;
+        return audio->VendorRequestIn(0, kRackNameRequest, kRackNameValue, 0, kRackNameLength, buffer.data(),
+                                      transferred, kRackNameTimeoutMs);
+    });
+    return status == USB::DeviceStatus::Success ? TextOf(buffer) : std::string();
+}
+
+}  // namespace
+
+std::string ReadDeviceName(TessaroLib::LegacyDevice& device)
+{
+    const std::uint16_t productId = device.GetProductId();
+    if (productId == TSSS)
+        return ReadRackName(device);
+    for (const NameLocation& location : kNameLocations)
+        if (location.productId == productId)
+            return ReadMemoryText(device, location.entity, location.address, location.length, location.timeoutMs);
+    return {};
+}
+
+std::string ReadTessaro2Serial(TessaroLib::LegacyDevice& device)
+{
+    return ReadMemoryText(device, 0x46, 0x0605, 16, 500);
+}
+
+std::string DeviceListEntry(const std::string& modelFolder, const std::string& deviceName)
+{
+    std::string entry = modelFolder + " ";
+    if (!deviceName.empty())
+        entry += "- " + deviceName;
+    return entry;
+}
+
+PresetFileModel PresetFileModelOf(std::uint16_t productId)
+{
+    using std::chrono::milliseconds;
+    switch (productId) {
+    case TS2:
+        return {"TS2", PresetImportPauses{milliseconds(60), milliseconds(2000), milliseconds(6000)}};
+    case TS4:
+        return {"TSLoft", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
+    case TSEX:
+        return {"TSOctavo", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
+    case TSSS:
+    case TSSSComm:
+        return {"TSRack16", PresetImportPauses{milliseconds(7), milliseconds(600), milliseconds(1000)}};
+    default:
+        return {"???", std::nullopt};
+    }
+}
+
+float SelectionValue(std::size_t index, std::size_t count)
+{
+    if (count <= 1)
+        return 0.0f;
+    return static_cast<float>(index) / static_cast<float>(count - 1);
+}
+
+}  // namespace Velmara::Tessaro

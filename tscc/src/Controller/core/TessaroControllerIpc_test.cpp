@@ -1,0 +1,159 @@
+#include "tscc/src/Controller/core/SimulatedControllerTest.h"
+
+#include "ipc/IPCClient.h"
+#include "ipc/messages/IpcCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <condition_variable>
+#include <future>
+#include <sys/stat.h>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kClientWaitLimitMs = 5000;
+
+// The pauses between the checks of a switch: recorded, and held until the test lets them pass.
+class HeldPauses {
+public:
+    void operator()(std::chrono::milliseconds pause)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mPauses.push_back(pause);
+        mChanged.wait_for(lock, 10s, [&] { return !mHolding; });
+    }
+    void Hold()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mHolding = true;
+    }
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mHolding = false;
+        }
+        mChanged.notify_all();
+    }
+    std::vector<std::chrono::milliseconds> Pauses()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mPauses;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<std::chrono::milliseconds> mPauses;
+    bool mHolding = false;
+};
+
+class SwitchCommandTest : public Testing::SimulatedControllerTest {
+protected:
+    void SetUp() override
+    {
+        const std::string runtime = mHome.root.MakeFolder("run");
+        ::chmod(runtime.c_str(), 0700);
+        mEnvironment.Set("XDG_RUNTIME_DIR", runtime);
+        AddUnit("TSLoft", "loft");
+        AddUnit("TSOctavo", "octavo");
+        Start({}, true);
+        mController->SetSwitchConfirmationSleep([this](std::chrono::milliseconds pause) { mPauses(pause); });
+        mOpen = mController->GetCurrentIdentifier();
+        ASSERT_EQ(mOpen.serial, "loft");
+    }
+
+    // Sends the payload as the client and returns the reply read as a reply message.
+    IpcReply Request(const std::string& payload, const std::string& clientName = "TsccAgentClient")
+    {
+        IPC::IPCClient client(clientName, "TsccServer", kClientWaitLimitMs);
+        std::string reply;
+        EXPECT_TRUE(client.SendRequest(payload, false).IsSuccess());
+        const IPC::IPCErrorCode waited = client.WaitReply(reply);
+        EXPECT_TRUE(waited.IsSuccess()) << waited.code << " " << waited.text;
+        return IpcReply(ParseIpcJson(reply).value_or(IpcTree()));
+    }
+
+    std::string SwitchTo(const USB::UniqueDeviceIdentifier& device) { return SwitchDeviceCommand(device).ToJson(); }
+
+    HeldPauses mPauses;
+    USB::UniqueDeviceIdentifier mOpen;
+};
+
+TEST_F(SwitchCommandTest, TheUnitAlreadyShownIsConfirmedAtOnce)
+{
+    const IpcReply reply = Request(SwitchTo(mOpen));
+    EXPECT_TRUE(reply.IsSuccess());
+    EXPECT_EQ(reply.GetName(), IpcKeys::kSwitchDevice);
+    EXPECT_TRUE(mPauses.Pauses().empty());
+    EXPECT_EQ(mGui->Pending(), 0u);
+}
+
+TEST_F(SwitchCommandTest, RefusedMessagesAreAnsweredWithTheirErrorAndChangeNothing)
+{
+    struct Case {
+        const char* what;
+        std::string client;
+        std::string payload;
+        std::string_view error;
+        std::string logged;
+    };
+    const std::string withoutTarget = R"({"name":"switch_device","timestamp":"1700000000"})";
+    for (const Case& test : {
+             Case{"program's own client", "TsccClient", SwitchTo(mOpen), IpcReplyError::kUnknownClient,
+                  "Client is unknown: TsccClient"},
+             Case{"not JSON", "TsccAgentClient", "{", IpcReplyError::kUnparseableMessage,
+                  "Received message is unparseable."},
+             Case{"no time stamp", "TsccAgentClient", R"({"name":"switch_device"})", IpcReplyError::kInvalidMessage,
+                  "Received message is invalid."},
+             Case{"no target", "TsccAgentClient", withoutTarget, IpcReplyError::kInvalidMessage,
+                  "Received message is invalid."},
+             Case{"another command", "TsccAgentClient", StartHttpServerCommand().ToJson(),
+                  IpcReplyError::kUnknownCommand, "Command is unknown: start_http_server"},
+         }) {
+        SCOPED_TRACE(test.what);
+        const std::size_t logged = mLog.LinesWith(test.logged).size();
+        const IpcReply reply = Request(test.payload, test.client);
+        EXPECT_FALSE(reply.IsSuccess());
+        EXPECT_EQ(reply.GetError(), test.error);
+        EXPECT_EQ(mLog.LinesWith(test.logged).size(), logged + 1);
+        // Nothing was switched or torn down.
+        EXPECT_EQ(mGui->Pending(), 0u);
+        EXPECT_EQ(mController->GetCurrentIdentifier(), mOpen);
+        EXPECT_EQ(mCensus.alive, 1);
+    }
+}
+
+TEST_F(SwitchCommandTest, AnUnknownUnitFailsAfterFiveChecksAndLeavesTheOpenOneRunning)
+{
+    const USB::UniqueDeviceIdentifier unknown(USB::FamilyVendorId, kTS4, "USB\\VID_7E55&PID_E504\\GONE", "gone");
+    const IpcReply reply = Request(SwitchTo(unknown));
+    EXPECT_EQ(reply.GetError(), IpcReplyError::kSwitchFailed);
+    EXPECT_EQ(mPauses.Pauses(), std::vector<std::chrono::milliseconds>(5, 100ms));
+
+    mGui->Drain();  // the switch the command posted
+    EXPECT_EQ(mLog.LinesWith("Could not open the device " + unknown.ToString() + ": not ready yet").size(), 1u);
+    EXPECT_EQ(mController->GetCurrentIdentifier(), mOpen);
+    EXPECT_EQ(mCensus.alive, 1);
+}
+
+TEST_F(SwitchCommandTest, AnotherUnitIsConfirmedOnceTheGuiThreadHasSwitchedToIt)
+{
+    const USB::UniqueDeviceIdentifier octavo = IdentifierOf("octavo");
+    mPauses.Hold();
+    auto reply = std::async(std::launch::async, [&] { return Request(SwitchTo(octavo)); });
+    ASSERT_TRUE(mGui->DrainUntil([&] { return mController->GetCurrentIdentifier() == octavo; }));
+    mPauses.Release();
+
+    EXPECT_TRUE(reply.get().IsSuccess());
+    EXPECT_EQ(mPauses.Pauses(), std::vector<std::chrono::milliseconds>{100ms});
+    EXPECT_EQ(mCensus.created, (std::vector<std::uint16_t>{kTS4, kTSEX}));
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
