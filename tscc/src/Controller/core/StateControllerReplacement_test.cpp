@@ -7,6 +7,7 @@
 #include "basictools/system/LogCapture.h"
 #include "basictools/system/Resources.h"
 #include "simulator/src/SimBackend.h"
+#include "tscc/src/Controller/core/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/ManualGuiDispatcher.h"
 #include "velmarausblib/src/devices/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
@@ -19,19 +20,6 @@
 
 namespace Velmara::Tessaro {
 namespace {
-
-class NoProcesses : public Platform::IProcesses {
-public:
-    pid_t FindProcess(const std::string&) const override { return 0; }
-    pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
-};
-
-class NoPrompts : public IUserPrompts {
-public:
-    bool ShowMessageWithOk(const std::string&, const std::string&, int, int) override { return false; }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
-};
 
 // How many changes the models wrote.
 class WriteCount {
@@ -138,8 +126,8 @@ protected:
     ::Velmara::Testing::LogCapture mLog{"param"};
     ::Velmara::Testing::IsolatedHome mHome;
     ::Velmara::Testing::ScopedEnvironment mEnvironment;
-    NoProcesses mProcesses;
-    NoPrompts mPrompts;
+    TestDoubles::NoProcesses mProcesses;
+    TestDoubles::NoPrompts mPrompts;
     std::shared_ptr<USB::TUSBAudioInterface> mAudio;
     std::shared_ptr<TessaroLib::TS4Device> mDevice;
     WriteCount mWritten;
