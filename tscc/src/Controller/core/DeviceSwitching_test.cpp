@@ -89,6 +89,17 @@ TEST_F(DeviceSwitchingTest, UnplugOfTheOpenUnitDeletesItsStateControllerAndAsksF
     EXPECT_EQ(mCensus.alive, 1);
 }
 
+TEST_F(DeviceSwitchingTest, AnUnplugWaitingForTheGuiThreadDoesNotHoldUpTheControllersEnd)
+{
+    AddUnit("TSLoft", "loft");
+    Start();
+    ASSERT_TRUE(mSim->Unplug("loft"));
+    // The teardown is queued and the hot-plug thread waits for it; the GUI thread never runs it.
+    ASSERT_TRUE(mGui->WaitUntilPending(1));
+    mController.reset();
+    EXPECT_EQ(mCensus.alive, 0);
+}
+
 TEST_F(DeviceSwitchingTest, OtherUnitsComingAndGoingLeaveTheOpenOneAlone)
 {
     AddUnit("TSLoft", "loft");

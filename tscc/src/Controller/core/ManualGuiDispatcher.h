@@ -43,6 +43,13 @@ public:
         }
     }
 
+    // Waits, without running anything, until count calls are queued.
+    bool WaitUntilPending(std::size_t count, std::chrono::milliseconds patience = std::chrono::seconds(10))
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        return mChanged.wait_for(lock, patience, [&] { return mQueue.size() >= count; });
+    }
+
     void Wake()
     {
         std::lock_guard<std::mutex> lock(mMutex);
