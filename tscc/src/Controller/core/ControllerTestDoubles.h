@@ -22,6 +22,7 @@ public:
     pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
 };
 
+// Answers the prompts as the test sets them up, and records them.
 class NoPrompts : public IUserPrompts {
 public:
     bool ShowMessageWithOk(const std::string& title, const std::string&, int, int) override
@@ -29,20 +30,35 @@ public:
         messages.push_back(title);
         return false;
     }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToOpen(const std::string& title, const std::string&, const std::string& pattern) override
+    {
+        choosers.push_back("open " + title + " " + pattern);
+        return fileToOpen;
+    }
+    std::string ChooseFileToSave(const std::string& title, const std::string&, const std::string& pattern) override
+    {
+        choosers.push_back("save " + title + " " + pattern);
+        return fileToSave;
+    }
 
     std::vector<std::string> messages;
+    std::vector<std::string> choosers;
+    // What the user picks; empty: cancelled.
+    std::string fileToOpen;
+    std::string fileToSave;
 };
 
 class RecordingPresetFiles : public IPresetFiles {
 public:
     void SetDeviceModel(const PresetFileModel& next) override { model = next; }
-    bool CheckFile(const std::string&) override { return true; }
-    void Export(const std::string&) override {}
-    void Import(const std::string&) override {}
+    bool CheckFile(const std::string&) override { return fileIsValid; }
+    void Export(const std::string& path) override { exported.push_back(path); }
+    void Import(const std::string& path) override { imported.push_back(path); }
 
     PresetFileModel model;
+    bool fileIsValid = true;
+    std::vector<std::string> exported;
+    std::vector<std::string> imported;
 };
 
 // The state controllers the factory made, by product id, and how many are alive.
