@@ -69,6 +69,9 @@ void StoreState(SimUnit& unit, const StateBlock& block)
 UnitSettings LoadSettings(const SimUnit& unit)
 {
     UnitSettings settings;
+    const StateBlock block = LoadState(unit);
+    const bool adatInOrOut = GetField(block, 50) == 1 || GetField(block, 51) == 1;
+    settings.adatMode = adatInOrOut ? AdatModeOn : AdatModeOff;
     if (const auto* adat = Stored(unit, AdatUnit, 0); adat && !adat->empty())
         settings.adatMode = adat->front();
     if (const auto* test = Stored(unit, TestUnit, 0); test && !test->empty())

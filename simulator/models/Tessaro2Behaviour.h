@@ -18,6 +18,7 @@ public:
 MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address);
 StateBlock LoadState(const SimUnit& unit);
 void StoreState(SimUnit& unit, const StateBlock& block);
+// The unit's ADAT mode (until written, on while the state shows ADAT in or out) and factory test.
 UnitSettings LoadSettings(const SimUnit& unit);
 // The status block: the stored one, else the unit's rate with the PLL locked while the selected
 // clock source has a signal, and the external rate valid when that source is not the internal one.

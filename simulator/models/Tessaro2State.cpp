@@ -213,7 +213,7 @@ WriteResult ApplyWrite(StateBlock& block, UnitSettings& settings, std::uint8_t u
 StateBlock DefaultState()
 {
     StateBlock block{};
-    constexpr std::int32_t CentreAtUnity = -771;  // -3.01 dB on each side: centre at 0 dB
+    constexpr std::int32_t CentreAtUnity = -770;  // -3.01 dB on each side: centre at 0 dB
     for (int input = 0; input < 12; ++input) {
         SetField(block, 58, input, CentreAtUnity);
         SetField(block, 59, input, CentreAtUnity);

@@ -7,7 +7,9 @@
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
+#include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -30,6 +32,27 @@ void RegisterStateControllers(TessaroController& controller)
             TS4::Tessaro4Services services;
             services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
             return std::make_unique<TS4::Tessaro4StateController>(owner, std::move(device), parameters,
+                                                                  std::move(services));
+        });
+    controller.SetStateControllerFactory(
+        TessaroLib::ProductId::TSEX, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                        USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+            TSEX::TessaroExServices services;
+            services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
+            services.stopDevicePolling = [&owner] { owner.StopDevicePolling(); };
+            services.updateClockSources = [&owner](USBParameter& clock, const std::vector<std::string>& names) {
+                owner.UpdateClockSourceList(clock, names);
+            };
+            services.currentSerial = [&owner] { return owner.GetCurrentIdentifier().serial; };
+            return std::make_unique<TSEX::TessaroExStateController>(owner, std::move(device), parameters,
+                                                                    std::move(services));
+        });
+    controller.SetStateControllerFactory(
+        TessaroLib::ProductId::TS2, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                       USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+            TS2::Tessaro2Services services;
+            services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
+            return std::make_unique<TS2::Tessaro2StateController>(owner, std::move(device), parameters,
                                                                   std::move(services));
         });
 }
