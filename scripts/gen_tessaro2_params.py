@@ -93,7 +93,7 @@ def enumeration(p):
 
 def controller(p):
     for name in FRONT_PANEL + ("OPEN_TSCC", "FW Version 1.1.1 or under", "IsInit", "ASIO Enabled",
-                               "SetCurrentAsioDevice"):
+                               "SetCurrentAsioDevice", "Currently Upgrading"):
         p.status(name)
     p.text("Firmware Version", 16, send_to_device="false")
 

@@ -8,7 +8,7 @@ type: Analog 1-8, SPDIF 1-2, ADAT 1-8, USB 1-6. Run it again after editing the t
 """
 import sys
 
-from param_xml import Params, document, usb_element, write_description
+from param_xml import Params, document, firmware_status, usb_element, write_description
 
 MIXERS = (1, 2, 3)
 CHANNEL_TYPES = (("Analog", 8), ("SPDIF", 2), ("ADAT", 8), ("USB", 6))
@@ -153,9 +153,9 @@ def meters(p):
 
 def description():
     p = Params()
-    for part in (controller_and_device, monitoring, inputs, mixers, outputs, meters):
+    for part in (controller_and_device, firmware_status, monitoring, inputs, mixers, outputs, meters):
         part(p)
-    return document("gen_tessaro4_params.py", usb_element("0xE504", "TSLoft", 504, CLOCK_SOURCES), p)
+    return document("gen_tessaro4_params.py", usb_element("0xE504", "TSLoft", 504, CLOCK_SOURCES, True), p)
 
 
 def main():

@@ -20,7 +20,8 @@ LOOPBACK_SOURCES = ("Off",) + PAIR_SOURCES
 
 
 def controller_and_device(p):
-    for name in ("IsInit", "Suspend Links", "Unsuspend Links", "ADAT On", "ASIO Enabled", "SetCurrentAsioDevice"):
+    for name in ("IsInit", "Suspend Links", "Unsuspend Links", "ADAT On", "ASIO Enabled", "SetCurrentAsioDevice",
+                 "Currently Upgrading"):
         p.status(name)
     p.choice("Device Mode", ("Mixer", "Converter", "Direct"))
     p.text("Device Name", 16)

@@ -2,7 +2,7 @@
 """Runs TessaroCenter on the simulated units for a few seconds and reports, from the requests the
 simulator recorded, how often each periodic read reached each unit.
 
-    scripts/measure_polling.py [--seconds 5] [--program build/bin/TessaroCenter]
+    scripts/measure_polling.py [--seconds 5] [--program build/bin/TessaroCenter] [-- --serial TSLSIM0001]
 
 Needs xvfb-run when there is no display. The result is a measurement, not a test: it prints the
 mean and spread of the intervals of each (product, operation, entity, wValue) read.
@@ -19,9 +19,9 @@ import tempfile
 import time
 
 
-def run(program, seconds, log_path):
+def run(program, arguments, seconds, log_path):
     env = dict(os.environ, TESSARO_DRIVER="sim", TESSARO_SIM_LOG=log_path)
-    command = [program]
+    command = [program] + arguments
     if not env.get("DISPLAY") and shutil.which("xvfb-run"):
         command = ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24"] + command
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -63,10 +63,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seconds", type=float, default=5.0)
     parser.add_argument("--program", default=os.path.join(root, "build", "bin", "TessaroCenter"))
+    parser.add_argument("program_arguments", nargs="*", help="passed to the program, after --")
     arguments = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         log_path = os.path.join(folder, "requests.log")
-        run(arguments.program, arguments.seconds, log_path)
+        run(arguments.program, arguments.program_arguments, arguments.seconds, log_path)
         return report(log_path)
 
 

@@ -67,8 +67,21 @@ class Params:
                  defaultvalmapped=default_ms, unit="ms", exportableparam="false", send_to_device="false")
 
 
-def usb_element(product_id, sku, velmara_id, clock_sources):
-    """The "usb" element: the sample rate and clock source of clock entity 40, the two ASIO settings."""
+FIRMWARE_ACTIONS = ("Firmware Upgrade", "Firmware Upload", "Download Latest Firmware", "Upgrade Latest Firmware")
+
+
+def firmware_status(p):
+    """The parameters in which the firmware update flow shows its state."""
+    p.text("Latest Firmware", 16)
+    p.text("Last Shown Firmware Version", 16, savedindevicepref="true")
+    p.text("Upgrade Status", 256)
+    p.add("Upgrade Progress", valtype="value", defaultvalnorm=0, exportableparam="false", send_to_device="false")
+    p.status("Currently Upgrading")
+
+
+def usb_element(product_id, sku, velmara_id, clock_sources, firmware_actions=False):
+    """The "usb" element: the sample rate and clock source of clock entity 40, the two ASIO settings
+    and, with firmware_actions, the action parameters of the firmware update (a DFU interface)."""
     clock_ids = ",".join(f"{i:X}" for i in range(1, len(clock_sources) + 1))
     return [
         f'  <usb vendor-id="0x7E55" product-id="{product_id}" sku="{sku}" velmara-product-id="{velmara_id}">',
@@ -83,6 +96,12 @@ def usb_element(product_id, sku, velmara_id, clock_sources):
         f'      <param name="Buffer Size" entity-id="0" paramid="next" valtype="enum">{items(BUFFER_SIZES)}</param>',
         f'      <param name="ASIO Safe Mode" entity-id="1" paramid="next" valtype="enum">{items(("Off", "On"))}</param>',
         "    </interface>",
+        *([
+            '    <interface interface-id="2" type="DFU">',
+            *(f'      <param name={quoteattr(name)} paramid="next" valtype="bitfield" defaultvalnorm="0"/>'
+              for name in FIRMWARE_ACTIONS),
+            "    </interface>",
+        ] if firmware_actions else []),
         "  </usb>",
     ]
 

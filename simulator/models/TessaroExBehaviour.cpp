@@ -87,6 +87,12 @@ std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& requ
         request.data = *part;
     } else if (entity == MeterEntity && request.wValue == MeterAddress) {
         request.data = Int32ToBytes(Meters(unit, now));
+    } else if (entity == WriteEntity) {
+        const auto value = ReadBytes(LoadImage(unit), static_cast<std::uint16_t>(request.wValue >> 8),
+                                     static_cast<std::uint16_t>(request.wValue & 0xFF));
+        if (!value)
+            return Code::InvalidParameter;
+        request.data = *value;
     } else {
         return std::nullopt;
     }

@@ -100,6 +100,16 @@ TEST_F(TessaroExSimTest, DeviceNameTakesTheTextAndClearsTheRest)
               (Bytes{'S', 't', 'u', 'd', 'i', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(TessaroExSimTest, WriteEntityAnswersReadsByAddress)
+{
+    ASSERT_EQ(Write(WriteEntity, 104, 0, {'D', 'e', 's', 'k'}), Code::Success);
+    EXPECT_EQ(Read(WriteEntity, 0x6800, 16), (Bytes{'D', 'e', 's', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(SetPanelValue(simulator, Serial, 80, 9, 1));
+    EXPECT_EQ(Read(WriteEntity, 0x5009, 2), (Bytes{1, 0}));
+    EXPECT_EQ(Read(WriteEntity, 0x5008, 2), (Bytes{0, 0}));
+    Read(WriteEntity, 0x5A00, 2, Code::InvalidParameter);
+}
+
 TEST_F(TessaroExSimTest, DeviceModeWriteMakesTheUnitReenumerate)
 {
     Testing::HotplugRecorder hotplug(simulator);

@@ -88,6 +88,19 @@ bool SetValue(Image& image, std::uint16_t address, std::uint16_t sub, std::uint1
     return true;
 }
 
+std::optional<std::vector<std::uint8_t>> ReadBytes(const Image& image, std::uint16_t address, std::uint16_t sub)
+{
+    if (LayoutOf(address).shape == Shape::Text) {
+        if (sub != 0)
+            return std::nullopt;
+        return WordsToBytes(std::span<const std::uint16_t>(image).subspan(address, TextBytes / 2));
+    }
+    const auto value = ReadValue(image, address, sub);
+    if (!value)
+        return std::nullopt;
+    return WordsToBytes(std::span<const std::uint16_t>(&*value, 1));
+}
+
 USB::DriverStatus ApplyWrite(Image& image, std::uint16_t address, std::uint16_t sub,
                              const std::vector<std::uint8_t>& payload)
 {

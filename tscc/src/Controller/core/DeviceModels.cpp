@@ -24,10 +24,14 @@ struct NameLocation {
     unsigned int timeoutMs;
 };
 
+// The list is built on the thread that follows units coming and going: a unit that does not
+// answer must not hold it for long, so the 0xE504 read waits 1 s, not a minute.
+constexpr unsigned int kTessaro4NameTimeoutMs = 1000;
+
 constexpr std::array kNameLocations{
     NameLocation{TS2, 0x46, 0x0905, 14, 0},
     NameLocation{TSEX, 0x0A, 0x6800, 16, 0},
-    NameLocation{TS4, 0x4F, 0x0156, 16, 60000},
+    NameLocation{TS4, 0x4F, 0x0156, 16, kTessaro4NameTimeoutMs},
 };
 
 // The rack answers a vendor request instead.

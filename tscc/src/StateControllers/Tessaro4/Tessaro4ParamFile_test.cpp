@@ -30,6 +30,8 @@ TEST_F(Tessaro4ParamFileTest, IdentifiesTheModelAndAddressesTheClockAndAsioSetti
     EXPECT_EQ(set.GetAsioParam(6, 0).mName, "Buffer Size");
     EXPECT_EQ(set.GetAsioParam(6, 1).mName, "ASIO Safe Mode");
     EXPECT_GE(set.GetDeviceParams().begin()->first, 100);
+    EXPECT_EQ(set.GetParam("Firmware Upgrade").GetType(), USBParameterType::Dfu);
+    EXPECT_EQ(set.GetParam("Currently Upgrading").mValue.GetFloat(), 0.0f);
 }
 
 TEST_F(Tessaro4ParamFileTest, ConvertsEachKindOfValue)

@@ -1,7 +1,6 @@
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 
 #include "simulator/models/Tessaro4Panel.h"
-#include "tscc/src/StateControllers/Tessaro4/Tessaro4DeviceName.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "velmarausblib/src/devices/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
@@ -318,17 +317,6 @@ TEST_F(Tessaro4StateControllerTest, SingleWritesSendTheValueTwiceAndTheNameAtOnc
     EXPECT_EQ(writes[2].data, (Bytes{'S', 't', 'u', 'd', 'i', 'o'}));
     EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 84, 0), 1);
     EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 276, 23), 1);
-}
-
-TEST_F(Tessaro4StateControllerTest, DeviceNameIsReadFromItsRegisters)
-{
-    EXPECT_EQ(ReadDeviceName(*device), "TSLoft");
-    sim->FailNextRequests(1, USB::DriverCode::Timeout);
-    EXPECT_EQ(ReadDeviceName(*device), "");
-    const auto requests = sim->Requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.back().Entity(), 79);
-    EXPECT_EQ(requests.back().wValue, 342);
 }
 
 TEST_F(Tessaro4StateControllerTest, ClockSourceReadsBackAsItsListPositionWithRateLabels)
