@@ -12,11 +12,31 @@ if [[ -z "${TESSARO_DRIVER:-}" && ! -f "$config_home/driver.conf" ]]; then
 fi
 
 program="$BUILD_DIR/bin/TessaroCenter"
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  echo "No display: run it under a virtual one, for example"
-  echo "    xvfb-run -a -s '-screen 0 1600x1000x24' $program"
-  exit 1
-fi
 echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_home/driver.conf})."
-echo "The device views are not built yet: the window stays empty."
-exec "$program" "$@"
+echo "Its log goes to the console and to $HOME/.local/share/Velmara/TessaroCenter/logs/."
+echo "It ends with its window's close button, Ctrl+C or SIGTERM."
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  exec "$program" "$@"
+fi
+
+# No display: start a virtual X server for the program, hand it Ctrl+C and SIGTERM so it shuts
+# down cleanly, then stop the server.
+echo "No display: running it under a virtual X display (Xvfb)."
+display_file=$(mktemp)
+setsid Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+  [[ -s "$display_file" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$display_file")"
+"$program" "$@" &
+program_pid=$!
+trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
+status=0
+while kill -0 "$program_pid" 2>/dev/null; do
+  wait "$program_pid" && status=0 || status=$?
+done
+exit "$status"

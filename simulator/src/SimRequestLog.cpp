@@ -14,6 +14,8 @@ void SimRequestLog::Add(SimRequest request)
                       request.Entity(), request.request, request.wValue, request.data.size(), request.status);
         mFile << line << std::flush;
     }
+    if (mRequests.size() == kMaxKept)
+        mRequests.pop_front();
     mRequests.push_back(std::move(request));
 }
 
@@ -27,7 +29,7 @@ bool SimRequestLog::WriteTo(const std::string& path)
 std::vector<SimRequest> SimRequestLog::Requests() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    return mRequests;
+    return {mRequests.begin(), mRequests.end()};
 }
 
 void SimRequestLog::Clear()

@@ -2,7 +2,9 @@
 
 #include "velmarausblib/src/driverapi/DriverStatus.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -28,8 +30,12 @@ struct SimRequest {
     std::uint8_t Entity() const { return static_cast<std::uint8_t>(wIndex >> 8); }
 };
 
+// Keeps the most recent requests in memory (older ones are dropped, so a long demo run does not
+// grow without bound); the optional file gets every one.
 class SimRequestLog {
 public:
+    static constexpr std::size_t kMaxKept = 100000;
+
     void Add(SimRequest request);
     // Also writes every request from now on as one line of the file (replaced), for runs of the
     // programs: time, operation, product id, entity, request, wValue, length, status.
@@ -39,7 +45,7 @@ public:
 
 private:
     mutable std::mutex mMutex;
-    std::vector<SimRequest> mRequests;
+    std::deque<SimRequest> mRequests;
     std::ofstream mFile;
 };
 

@@ -74,16 +74,19 @@ private:
     USBParameterSet& mParameters;
 };
 
+// Loads the application parameters and the shipped description in devices/<folder>.
+inline void LoadShippedDescription(USBParameterSet& parameters, const std::string& folder)
+{
+    const std::string resources = TESSARO_TEST_RESOURCES_DIR;
+    ASSERT_TRUE(parameters.LoadBaseParametersFrom(resources + "/param_base.xml"));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(resources + "/devices/" + folder + "/param.xml"));
+}
+
 // A model's shipped description and one simulated unit of it, opened; the audio interface does not
 // poll, so the tests deliver its blocks themselves.
 class ModelFixture : public TessaroLib::Testing::SimulatedUnits {
 protected:
-    void LoadModel(const std::string& folder)
-    {
-        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
-        ASSERT_TRUE(parameters.LoadBaseParametersFrom(resources + "/param_base.xml"));
-        ASSERT_TRUE(parameters.LoadDeviceParameters(resources + "/devices/" + folder + "/param.xml"));
-    }
+    void LoadModel(const std::string& folder) { LoadShippedDescription(parameters, folder); }
 
     std::int32_t IdOf(const std::string& name) { return parameters.GetParam(name).mId; }
     USBParameter& Param(const std::string& name) { return parameters.GetParam(name); }

@@ -27,12 +27,14 @@ TEST(GuiHandshake, AnotherThreadWaitsUntilTheGuiThreadRanTheCall)
     ManualGuiDispatcher gui;
     GuiHandshake handshake(gui);
     std::atomic<bool> ran{false};
+    std::atomic<bool> returned{false};
     auto waiter = std::async(std::launch::async, [&] {
         const bool result = handshake.RunAndWait([&] { ran = true; });
+        returned = true;  // before Wake, so the drain loop sees it when woken
         gui.Wake();
         return result;
     });
-    ASSERT_TRUE(gui.DrainUntil([&] { return waiter.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    ASSERT_TRUE(gui.DrainUntil([&] { return returned.load(); }));
     EXPECT_TRUE(waiter.get());
     EXPECT_TRUE(ran);
 }

@@ -1,4 +1,5 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
+#include "tscc/src/StateControllers/ModelTesting.h"
 #include "tscc/src/Controller/params/names/Tessaro2ParameterNames.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 
@@ -12,12 +13,7 @@ namespace {
 // The shipped description of the 0xE502 unit.
 class Tessaro2ParamFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
-        ASSERT_TRUE(set.LoadBaseParametersFrom(resources + "/param_base.xml"));
-        ASSERT_TRUE(set.LoadDeviceParameters(resources + "/devices/TS2/param.xml"));
-    }
+    void SetUp() override { Testing::LoadShippedDescription(set, "TS2"); }
 
     USBParameterSet set;
 };

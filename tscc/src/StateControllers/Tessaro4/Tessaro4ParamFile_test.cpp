@@ -1,4 +1,5 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
+#include "tscc/src/StateControllers/ModelTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@ namespace {
 // The shipped description of the 0xE504 unit.
 class Tessaro4ParamFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
-        ASSERT_TRUE(set.LoadBaseParametersFrom(resources + "/param_base.xml"));
-        ASSERT_TRUE(set.LoadDeviceParameters(resources + "/devices/TSLoft/param.xml"));
-    }
+    void SetUp() override { Testing::LoadShippedDescription(set, "TSLoft"); }
 
     USBParameterSet set;
 };

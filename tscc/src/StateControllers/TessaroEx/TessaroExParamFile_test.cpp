@@ -1,4 +1,5 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
+#include "tscc/src/StateControllers/ModelTesting.h"
 #include "tscc/src/Controller/params/names/ParameterNameTemplates.h"
 #include "tscc/src/Controller/params/names/TessaroExParameterNames.h"
 
@@ -12,12 +13,7 @@ namespace {
 // The shipped description of the 0xE50E unit.
 class TessaroExParamFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
-        ASSERT_TRUE(set.LoadBaseParametersFrom(resources + "/param_base.xml"));
-        ASSERT_TRUE(set.LoadDeviceParameters(resources + "/devices/TSOctavo/param.xml"));
-    }
+    void SetUp() override { Testing::LoadShippedDescription(set, "TSOctavo"); }
 
     USBParameterSet set;
 };
