@@ -1,5 +1,7 @@
 #include "simulator/models/Tessaro4Registers.h"
 
+#include "simulator/models/SimWords.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -63,7 +65,7 @@ std::optional<std::pair<std::size_t, int>> Locate(std::uint16_t reg, std::uint16
 
 std::uint16_t Word(const std::vector<std::uint8_t>& bytes, std::size_t at)
 {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+    return static_cast<std::uint16_t>(ReadLittleEndian(bytes, at, 2));
 }
 
 // Consecutive little-endian words from word index first; the last word index allowed is limit - 1.
@@ -216,40 +218,25 @@ Image DefaultImage()
 
 std::vector<std::uint8_t> ToBytes(const Image& image)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(ImageBytes);
-    for (std::uint16_t word : image) {
-        bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(word >> 8));
-    }
-    return bytes;
+    return WordsToBytes(image);
 }
 
 Image FromBytes(const std::vector<std::uint8_t>& bytes, const Image& fallback)
 {
     Image image = fallback;
-    for (std::size_t i = 0; i < RegisterCount && 2 * i + 1 < bytes.size(); ++i)
-        image[i] = Word(bytes, 2 * i);
+    WordsFromBytes(bytes, image);
     return image;
 }
 
 std::vector<std::uint8_t> ToBytes(const MeterWords& meters)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(MeterBytes);
-    for (std::int32_t word : meters)
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(word) >> shift));
-    return bytes;
+    return Int32ToBytes(meters);
 }
 
 MeterWords MetersFromBytes(const std::vector<std::uint8_t>& bytes)
 {
     MeterWords meters{};
-    for (std::size_t i = 0; i < MeterCount && 4 * i + 3 < bytes.size(); ++i)
-        meters[i] = static_cast<std::int32_t>(std::uint32_t{bytes[4 * i]} | std::uint32_t{bytes[4 * i + 1]} << 8 |
-                                              std::uint32_t{bytes[4 * i + 2]} << 16 |
-                                              std::uint32_t{bytes[4 * i + 3]} << 24);
+    Int32FromBytes(bytes, meters);
     return meters;
 }
 
