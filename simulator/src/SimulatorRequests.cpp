@@ -25,6 +25,14 @@ std::string NarrowPath(const std::wstring& path)
     return narrow;
 }
 
+// The driver's record of the unit's clock source at index (its id and position count from 1).
+USB::DriverClockSource ClockSourceRecord(const SimUnit& unit, std::size_t index)
+{
+    const auto number = static_cast<std::uint32_t>(index + 1);
+    const SimClockSource& source = unit.clockSources[index];
+    return {number, number, source.valid ? 1u : 0u, unit.sampleRate, source.name};
+}
+
 }  // namespace
 
 struct Simulator::Call {
@@ -245,11 +253,8 @@ DriverStatus Simulator::GetSupportedClockSources(USB::DriverHandle handle, std::
     if (status == Code::Success) {
         const SimUnit& unit = *call.device->unit;
         sources.clear();
-        for (std::size_t i = 0; i < unit.clockSources.size() && i < maxCount; ++i) {
-            const auto number = static_cast<std::uint32_t>(i + 1);
-            sources.push_back({number, number, unit.clockSources[i].valid ? 1u : 0u, unit.sampleRate,
-                               unit.clockSources[i].name});
-        }
+        for (std::size_t i = 0; i < unit.clockSources.size() && i < maxCount; ++i)
+            sources.push_back(ClockSourceRecord(unit, i));
     }
     Finish(call, status);
     return status;
@@ -264,9 +269,7 @@ DriverStatus Simulator::GetCurrentClockSource(USB::DriverHandle handle, USB::Dri
         if (unit.clockSource >= unit.clockSources.size()) {
             status = Code::EntityNotFound;
         } else {
-            const auto number = static_cast<std::uint32_t>(unit.clockSource + 1);
-            const SimClockSource& current = unit.clockSources[unit.clockSource];
-            source = {number, number, current.valid ? 1u : 0u, unit.sampleRate, current.name};
+            source = ClockSourceRecord(unit, unit.clockSource);
         }
     }
     Finish(call, status);
