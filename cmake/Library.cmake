@@ -1,25 +1,69 @@
-# tessaro_add_library(<name> DIRS <folders...> [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
-#                     [TEST_RUN_WITH <command...>])
-# Gathers the *.cpp files of the given folders (recursively) into one static library; files
-# ending in _test.cpp go into the library's test executable <name>_tests instead.
+# Every library exports one include root of its own: a folder of the build tree that holds only the
+# library's folder, linked at its path from the source root. Includes are written from the source
+# root ("basictools/log/CLog.h"), so a file finds the headers of its own library and of the
+# libraries it links, and an include that reaches up a layer fails to compile.
+function(tessaro_include_root target dir)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${dir})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${relative} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${dir} ${root}/${relative} SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# tessaro_add_library(<name> [DIR <folder>] [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
+#                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>])
+# One library per folder (DIR, by default the calling folder). Its *.cpp files, searched
+# recursively, form the static library (an interface library when there are none); files ending in
+# _test.cpp form the test executable <name>_tests; a testing/ subfolder holds the test support of
+# the library, <name>_testing, which its tests and the tests of the layers above link.
 function(tessaro_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;PRIVATE_LIBS;TEST_LIBS;TEST_RUN_WITH" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "LIBS;PRIVATE_LIBS;TEST_LIBS;TESTING_LIBS;TEST_RUN_WITH" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   set(sources)
   set(tests)
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    foreach(file IN LISTS found)
-      if(file MATCHES "_test\\.cpp$")
-        list(APPEND tests ${file})
-      else()
-        list(APPEND sources ${file})
-      endif()
-    endforeach()
+  set(testing)
+  foreach(file IN LISTS found)
+    if(file MATCHES "_test\\.cpp$")
+      list(APPEND tests ${file})
+    elseif(file MATCHES "^${ARG_DIR}/testing/")
+      list(APPEND testing ${file})
+    else()
+      list(APPEND sources ${file})
+    endif()
   endforeach()
-  add_library(${name} STATIC ${sources})
-  tessaro_target_defaults(${name})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    target_compile_features(${name} PUBLIC cxx_std_20)
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  endif()
+  tessaro_include_root(${name} ${ARG_DIR})
+
+  set(test_libs ${name})
+  if(IS_DIRECTORY ${ARG_DIR}/testing)
+    if(testing)
+      add_library(${name}_testing STATIC ${testing})
+      target_link_libraries(${name}_testing PUBLIC ${name} ${ARG_TESTING_LIBS} GTest::gmock)
+    else()
+      add_library(${name}_testing INTERFACE)
+      target_link_libraries(${name}_testing INTERFACE ${name} ${ARG_TESTING_LIBS} GTest::gmock)
+    endif()
+    list(APPEND test_libs ${name}_testing)
+  endif()
   if(tests)
-    tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${name} ${ARG_TEST_LIBS} RUN_WITH ${ARG_TEST_RUN_WITH})
+    tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${test_libs} ${ARG_TEST_LIBS}
+                      RUN_WITH ${ARG_TEST_RUN_WITH})
   endif()
 endfunction()

@@ -7,9 +7,3 @@ endif()
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 # Floating point stays exact: never -ffast-math.
-
-# Adds the project's warning and include settings to a target.
-function(tessaro_target_defaults target)
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_features(${target} PUBLIC cxx_std_20)
-endfunction()

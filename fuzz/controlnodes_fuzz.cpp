@@ -1,9 +1,9 @@
 // Fuzz target: a GUI XML text parsed and walked the way the UI builder walks it, with every
 // attribute resolved. The first input byte picks the syntax version and the walker's flags.
-#include "jucevelmaralib/src/DeclarativeUI/core/ControlNodes.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/EvaluateExpression.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/ParsedXmlFile.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
+#include "declarativecore/ControlNodes.h"
+#include "declarativecore/EvaluateExpression.h"
+#include "declarativecore/ParsedXmlFile.h"
+#include "declarativecore/SShared.h"
 
 #include <cstddef>
 #include <cstdint>

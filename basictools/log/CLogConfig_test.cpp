@@ -1,6 +1,6 @@
 #include "basictools/log/CLogConfig.h"
 
-#include "basictools/log/LogTestSupport.h"
+#include "basictools/testing/LogTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "basictools/log/CLog.h"
 
-#include "basictools/log/LogTestSupport.h"
+#include "basictools/testing/LogTestSupport.h"
 #include "basictools/log/SpdlogWrapper.h"
 
 #include <gmock/gmock.h>

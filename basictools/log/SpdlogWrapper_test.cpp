@@ -1,7 +1,7 @@
 #include "basictools/log/SpdlogWrapper.h"
 
 #include "basictools/log/CustomOutputSink.h"
-#include "basictools/log/LogTestSupport.h"
+#include "basictools/testing/LogTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "basictools/stlutils/stlutils.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/stlutils/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/StlutilsLogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

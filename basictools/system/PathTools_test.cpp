@@ -2,7 +2,7 @@
 
 #include "basictools/platform/BuildLayout.h"
 #include "basictools/platform/KnownFolders.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

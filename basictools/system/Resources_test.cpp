@@ -1,8 +1,8 @@
 #include "basictools/system/Resources.h"
 
 #include "basictools/platform/BuildLayout.h"
-#include "basictools/system/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "basictools/version/VersionNumber.h"
 
-#include "basictools/stlutils/LogCapture.h"
+#include "basictools/testing/StlutilsLogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "basictools/xml/xml_tools.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "localization/src/RuntimeTextTranslation.h"
 
 #include "basictools/system/Resources.h"
-#include "basictools/system/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

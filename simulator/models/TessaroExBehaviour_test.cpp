@@ -1,4 +1,4 @@
-#include "simulator/models/SimModelTesting.h"
+#include "simulator/testing/SimModelTesting.h"
 #include "simulator/models/SimWords.h"
 #include "simulator/models/TessaroExPanel.h"
 

@@ -1,9 +1,9 @@
 #include "velmarausblib/src/BulkInterface.h"
 
 #include "basictools/log/CLog.h"
-#include "basictools/log/LogTestSupport.h"
+#include "basictools/testing/LogTestSupport.h"
 #include "velmarausblib/src/LibusbInterface.h"
-#include "velmarausblib/testing/ScriptedLibusb.h"
+#include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
-#include "velmarausblib/testing/ScriptedLibusb.h"
-#include "velmarausblib/testing/SteppedPollClock.h"
+#include "velmarausblib/src/testing/ScriptedLibusb.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "velmarausblib/src/DfuInterface.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
-#include "velmarausblib/testing/ScriptedLibusb.h"
-#include "velmarausblib/testing/SteppedPollClock.h"
+#include "velmarausblib/src/testing/ScriptedLibusb.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Starts the TessaroCenter program under the virtual display of the test and follows its log.
 
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/platform/Processes.h"
 

@@ -1,9 +1,9 @@
 #include "tscc/src/StateControllers/IDeviceStateController.h"
 
-#include "basictools/system/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
-#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "simulator/testing/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <gtest/gtest.h>

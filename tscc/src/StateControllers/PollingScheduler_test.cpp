@@ -1,7 +1,7 @@
 #include "tscc/src/StateControllers/PollingScheduler.h"
 
-#include "basictools/system/LogCapture.h"
-#include "velmarausblib/testing/SteppedPollClock.h"
+#include "basictools/testing/LogCapture.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 

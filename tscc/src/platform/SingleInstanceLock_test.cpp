@@ -1,6 +1,6 @@
 #include "tscc/src/platform/SingleInstanceLock.h"
 
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "simulator/src/SimUnitsFile.h"
-#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "simulator/testing/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/TSZeta8Device.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "velmarausblib/src/devices/BVDevice.h"
-#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "simulator/testing/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 namespace Velmara::TessaroLib {

@@ -1,6 +1,6 @@
 #include "velmarausblib/src/devices/TSManager.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/HotplugHandler.h"

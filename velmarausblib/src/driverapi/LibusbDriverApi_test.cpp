@@ -1,7 +1,7 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
 #include "velmarausblib/src/LibusbDeviceManager.h"
-#include "velmarausblib/testing/ScriptedLibusb.h"
+#include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
 

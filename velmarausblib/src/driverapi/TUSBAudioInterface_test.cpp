@@ -1,6 +1,6 @@
 #include "velmarausblib/src/driverapi/TUSBAudioInterface.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "simulator/src/Simulator.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
-#include "velmarausblib/testing/SteppedPollClock.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/core/AgentLauncher.h"
 
-#include "basictools/system/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

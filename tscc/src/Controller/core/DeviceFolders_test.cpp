@@ -1,10 +1,10 @@
-#include "tscc/src/Controller/core/ControllerTestDoubles.h"
-#include "tscc/src/Controller/core/ManualGuiDispatcher.h"
+#include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
+#include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tscc/src/Controller/core/GuiHandshake.h"
 
-#include "tscc/src/Controller/core/ManualGuiDispatcher.h"
+#include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/core/ParameterWorker.h"
 #include "tscc/src/Controller/core/StateControllerDelivery.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 
 #include "tscc/src/Controller/core/TessaroController.h"
 
-#include "basictools/system/LogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
 #include "simulator/src/SimBackend.h"
-#include "tscc/src/Controller/core/ControllerTestDoubles.h"
-#include "tscc/src/Controller/core/ManualGuiDispatcher.h"
-#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
+#include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
+#include "simulator/testing/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tscc/src/Controller/core/SimulatedControllerTest.h"
+#include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
 
 #include "ipc/IPCClient.h"
 #include "ipc/messages/IpcCommands.h"

@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/ParamValue.h"
 
 #include "basictools/log/CLog.h"
-#include "basictools/log/LogTestSupport.h"
+#include "basictools/testing/LogTestSupport.h"
 
 #include <gtest/gtest.h>
 

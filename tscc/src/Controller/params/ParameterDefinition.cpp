@@ -4,9 +4,9 @@
 #include "basictools/log/CLog.h"
 #include "basictools/math/mapping/MappingFactory.h"
 #include "basictools/system/PathTools.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/ControlNodes.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/XMLUtils.h"
+#include "declarativecore/ControlNodes.h"
+#include "declarativecore/SShared.h"
+#include "declarativecore/XMLUtils.h"
 #include "tscc/src/Controller/params/LoaderAttributes.h"
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 

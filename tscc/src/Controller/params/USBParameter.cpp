@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/USBParameter.h"
 
 #include "basictools/log/CLog.h"
-#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "declarativecore/IViewControlled.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/DeclarativeUI/core/IParameterController.h"
+#include "declarativecore/IParameterController.h"
 #include "tscc/src/Controller/params/IParameterHost.h"
 
 #include <cstdint>

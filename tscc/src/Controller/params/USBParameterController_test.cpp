@@ -1,8 +1,8 @@
 #include "tscc/src/Controller/params/USBParameterController.h"
 
-#include "basictools/system/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
-#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
+#include "declarativecore/IViewControlled.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 
 #include <gtest/gtest.h>

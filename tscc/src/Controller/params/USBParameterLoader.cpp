@@ -2,10 +2,10 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/stlutils.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/ControlNodes.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/ParsedXmlFile.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/XMLUtils.h"
+#include "declarativecore/ControlNodes.h"
+#include "declarativecore/ParsedXmlFile.h"
+#include "declarativecore/SShared.h"
+#include "declarativecore/XMLUtils.h"
 #include "tscc/src/Controller/params/LoaderAttributes.h"
 
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "basictools/system/Resources.h"
-#include "jucevelmaralib/src/DeclarativeUI/core/SShared.h"
+#include "declarativecore/SShared.h"
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/USBParameter.h"
 
-#include "basictools/system/LogCapture.h"
-#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "basictools/testing/LogCapture.h"
+#include "declarativecore/IViewControlled.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/preferences/Preferences.h"
 
-#include "basictools/system/LogCapture.h"
-#include "basictools/system/TestEnvironment.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "basictools/xml/xml_tools.h"
 #include "tscc/src/Controller/preferences/NoPreferences.h"
 

@@ -1,9 +1,9 @@
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 
-#include "simulator/models/SimModelTesting.h"
+#include "simulator/testing/SimModelTesting.h"
 #include "simulator/models/Tessaro2Behaviour.h"
 #include "simulator/models/Tessaro2Panel.h"
-#include "tscc/src/StateControllers/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 

@@ -2,7 +2,7 @@
 
 #include "simulator/models/Tessaro4Panel.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
-#include "velmarausblib/src/devices/DeviceTestSupport.h"
+#include "simulator/testing/DeviceTestSupport.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <juce_events/juce_events.h>

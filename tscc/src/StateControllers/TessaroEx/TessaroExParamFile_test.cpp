@@ -1,5 +1,5 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
-#include "tscc/src/StateControllers/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/Controller/params/names/ParameterNameTemplates.h"
 #include "tscc/src/Controller/params/names/TessaroExParameterNames.h"
 

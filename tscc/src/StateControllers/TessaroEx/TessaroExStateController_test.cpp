@@ -2,7 +2,7 @@
 
 #include "simulator/models/SimWords.h"
 #include "simulator/models/TessaroExPanel.h"
-#include "tscc/src/StateControllers/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <cmath>

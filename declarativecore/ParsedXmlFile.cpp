@@ -1,0 +1,47 @@
+#include "declarativecore/ParsedXmlFile.h"
+
+#include "basictools/xml/xml_tools.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+ParsedXmlFile::ParsedXmlFile(int mode, std::string name, std::string text)
+    : mName(std::move(name)), mText(std::move(text))
+{
+    if (mText.empty())
+        throw std::out_of_range("ParsedXmlFile: empty text for " + mName);
+    // rapidxml parses a zero-terminated text in place.
+    mText.push_back('\0');
+    xml_tools::ParseContent(mDocument, mText, mName, mode == kAllNodes);
+    mRoot = mDocument.first_node();
+    if (mRoot && mRoot->type() == rapidxml::node_declaration)
+        mRoot = mRoot->next_sibling();
+}
+
+std::unique_ptr<ParsedXmlFile> LoadParsedXmlFile(const std::string& path)
+{
+    std::string content = xml_tools::ReadFileContent(path);
+    if (content.empty())
+        return nullptr;
+    return std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes,
+                                           std::filesystem::path(path).generic_string(),
+                                           std::move(content));
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
+
+namespace xml_tools {
+
+void ParseString(std::string text,
+                 std::unique_ptr<Velmara::JuceVelmaraLib::DeclarativeUI::ParsedXmlFile>& parsed,
+                 bool keepAllNodes)
+{
+    using Velmara::JuceVelmaraLib::DeclarativeUI::ParsedXmlFile;
+    parsed = std::make_unique<ParsedXmlFile>(
+        keepAllNodes ? ParsedXmlFile::kAllNodes : ParsedXmlFile::kDefaultNodes, "<string>",
+        std::move(text));
+}
+
+}  // namespace xml_tools

@@ -1,0 +1,52 @@
+#include "declarativecore/ParsedXmlFile.h"
+
+#include "basictools/testing/LogTestSupport.h"
+#include "declarativecore/testing/XmlTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+using ::testing::StartsWith;
+
+TEST(ParsedXmlFile, RootSkipsTheDeclaration)
+{
+    const ParsedXmlFile plain(ParsedXmlFile::kDefaultNodes, "a", "<rootnode/>");
+    EXPECT_STREQ(plain.GetRoot()->name(), "rootnode");
+    const ParsedXmlFile declared(ParsedXmlFile::kAllNodes, "b", R"(<?xml version="1.0"?><rootnode/>)");
+    EXPECT_STREQ(declared.GetRoot()->name(), "rootnode");
+    const ParsedXmlFile comment(ParsedXmlFile::kAllNodes, "c", "<!-- c --><rootnode/>");
+    EXPECT_EQ(comment.GetRoot()->type(), rapidxml::node_comment);
+}
+
+TEST(ParsedXmlFile, RefusesEmptyAndMalformedTexts)
+{
+    EXPECT_THROW(ParsedXmlFile(ParsedXmlFile::kDefaultNodes, "e", ""), std::out_of_range);
+    EXPECT_THAT(ErrorOf([] { ParsedXmlFile(ParsedXmlFile::kDefaultNodes, "gui/x.xml", "<a><b></a"); }),
+                StartsWith("Failed to parse file: gui/x.xml\n"));
+    std::unique_ptr<ParsedXmlFile> parsed;
+    EXPECT_THAT(ErrorOf([&] { xml_tools::ParseString("<a", parsed, false); }),
+                StartsWith("Failed to parse file: <string>\n"));
+    xml_tools::ParseString("<a/>", parsed, false);
+    EXPECT_STREQ(parsed->GetRoot()->name(), "a");
+}
+
+TEST(LoadParsedXmlFile, ReadsFilesAndNamesThemWithForwardSlashes)
+{
+    const LogTest::TempFolder folder;
+    EXPECT_EQ(LoadParsedXmlFile(folder / "missing.xml"), nullptr);
+    EXPECT_EQ(LoadParsedXmlFile(folder.Write("empty.xml", "")), nullptr);
+    const auto loaded = LoadParsedXmlFile(folder.Write("sub/ok.xml", R"(<?xml version="1.0"?><rootnode a="1"/>)"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_STREQ(loaded->GetRoot()->name(), "rootnode");
+    EXPECT_EQ(loaded->GetName(), folder / "sub/ok.xml");
+    const std::string bad = folder.Write("bad.xml", "<rootnode>");
+    EXPECT_THAT(ErrorOf([&] { LoadParsedXmlFile(bad); }), StartsWith("Failed to parse file: " + bad));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test

@@ -1,0 +1,189 @@
+#include "declarativecore/XMLUtils.h"
+
+#include "declarativecore/testing/XmlTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+using ::testing::StartsWith;
+
+// A root element with one "node" child and one "style" child.
+struct StyledFixture : XmlFixture {
+    StyledFixture()
+        : XmlFixture(R"(<root><node own="n" both="node" flag="${ENABLED}" plain="ENABLED" w="PW/2" big="10.5" max="10"/>
+                       <style both="style" only="s" hover-x="1"/></root>)")
+    {
+        node = Root().first_node("node");
+        style = Root().first_node("style");
+    }
+    XmlNode* node;
+    XmlNode* style;
+};
+
+TEST(StyledAttributes, LookOnTheNodeThenOnItsStyle)
+{
+    StyledFixture f;
+    EXPECT_EQ(GetStyledStringAttribute(f.node, "both", f.style, "-"), "node");
+    EXPECT_EQ(GetStyledStringAttribute(f.node, "only", f.style, "-"), "s");
+    EXPECT_EQ(GetStyledStringAttribute(f.node, "only", nullptr, "-"), "-");
+    EXPECT_EQ(ErrorOf([&] { FindStyledAttribute(f.style, nullptr, "only"); }),
+              "Node null when accessing to attribute only");
+    EXPECT_EQ(ErrorOf([&] { FindStyledPrefixedAttribute("x", "hover-", nullptr, f.style); }),
+              "Node null when accessing to attribute hover-x");
+    EXPECT_NE(FindStyledPrefixedAttribute("x", "hover-", f.node, f.style), nullptr);
+    EXPECT_TRUE(HasStyledAttribute(nullptr, f.style, "hover-"));
+    EXPECT_FALSE(HasStyledAttribute(f.node, nullptr, "hover-"));
+    EXPECT_EQ(ErrorOf([&] { GetRequiredStyledStringAttribute(f.node, "missing", f.style, "knob"); }),
+              "knob: Attribute (missing) required not defined");
+}
+
+TEST(StyledAttributes, BoolsMayNameNumericConstants)
+{
+    struct Case {
+        double enabled;
+        std::string result;  // "1", "0" or the error
+    };
+    const std::string invalid = "Invalid argument for attribute ";
+    for (const Case& c : std::vector<Case>{{1.0, "1"}, {0.4, "0"}, {2.0, invalid + "flag in node flag: required one of 0, false, 1, true instead of : 2"}}) {
+        StyledFixture f;
+        f.shared.numericConstants.Set("ENABLED", c.enabled);
+        for (const char* name : {"flag", "plain"}) {
+            std::string result;
+            const std::string error = ErrorOf([&] {
+                result = GetStyledBoolAttribute(f.node, nullptr, name, false, f.shared.numericConstants) ? "1" : "0";
+            });
+            if (c.result.size() == 1)
+                EXPECT_EQ(result, c.result) << name << " " << c.enabled;
+            else
+                EXPECT_THAT(error, StartsWith(invalid + name)) << name;
+        }
+    }
+    StyledFixture unknown;
+    EXPECT_THAT(ErrorOf([&] { GetStyledBoolAttribute(unknown.node, nullptr, "flag", false, unknown.shared.numericConstants); }),
+                ::testing::EndsWith("instead of : ${ENABLED}"));
+    EXPECT_TRUE(GetStyledBoolAttribute(unknown.node, nullptr, "absent", true, unknown.shared.numericConstants));
+}
+
+TEST(StyledAttributes, NumbersAreEvaluatedAndBounded)
+{
+    StyledFixture f;
+    f.shared.numericConstants.Set("PW", 300.0);
+    EXPECT_EQ(GetStyledNumberAttribute(f.node, "w", f.style, f.shared.numericConstants), 150.0);
+    EXPECT_EQ(GetStyledNumberAttribute(f.node, "absent", f.style, f.shared.numericConstants), std::nullopt);
+    EXPECT_EQ(GetBoundedNumberAttribute(f.node, nullptr, "max", f.shared.numericConstants, 0, 10), 10.0);
+    EXPECT_EQ(GetBoundedNumberAttribute(f.node, nullptr, "absent", f.shared.numericConstants, 99, 10), 99.0);
+    EXPECT_EQ(ErrorOf([&] { GetBoundedNumberAttribute(f.node, nullptr, "big", f.shared.numericConstants, 0, 10); }),
+              "attribute big too big: 10.500000 (max 10.000000)");
+    EXPECT_EQ(ErrorOf([&] { GetRequiredBoundedNumberAttribute(f.node, nullptr, "big", "memory", f.shared.numericConstants, 10); }),
+              "memory: attribute big too big: 10.500000 (max 10.000000)");
+    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(f.node, nullptr, "big", 1, 100, f.shared.numericConstants), 10);
+}
+
+TEST(ConstantTables, StringConstantsOfBareNamesMayNotOverlap)
+{
+    SShared bare;
+    bare.AddStringConstant("WIDTH_MAX", "1", false);
+    EXPECT_EQ(ErrorOf([&] { bare.AddStringConstant("WIDTH", "2", false); }),
+              "Conflict in constant names (one is a substring of the other): WIDTH vs WIDTH_MAX ");
+    EXPECT_EQ(ErrorOf([&] { bare.AddStringConstant("WIDTH_MAX", "2", false); }),
+              "String constant WIDTH_MAX already exists !");
+    bare.AddStringConstant("WIDTH_MAX", "3", true);
+    EXPECT_EQ(bare.stringConstants.at("WIDTH_MAX"), "1");
+
+    SShared dollar;
+    dollar.SetSyntaxVersion(2);
+    dollar.AddStringConstant("WIDTH_MAX", "1", false);
+    EXPECT_NO_THROW(dollar.AddStringConstant("WIDTH", "2", false));
+}
+
+TEST(ConstantTables, DoublesColoursAndOverrides)
+{
+    SShared shared;
+    shared.SetSyntaxVersion(2);
+    AddDoubleConstant(shared, 1.0, "D", false);
+    AddDoubleConstant(shared, 2.0, "D", true);
+    EXPECT_EQ(shared.numericConstants.Find("D")->second, 1.0);
+    EXPECT_EQ(ErrorOf([&] { AddDoubleConstant(shared, 2.0, "D", false); }), "Double constant D already exists !");
+    AddColourConstant(shared.colourConstants, "C", 1, false);
+    EXPECT_EQ(ErrorOf([&] { AddColourConstant(shared.colourConstants, "C", 2, false); }),
+              "Color constant C already exists !");
+
+    shared.stringConstants = {{"A", "a"}, {"B", "b"}};
+    shared.OverrideStringConstant("B", "${A}!");
+    EXPECT_EQ(shared.stringConstants.at("B"), "a!");
+    EXPECT_EQ(ErrorOf([&] { shared.OverrideStringConstant("Z", "1"); }),
+              "Constant Z has not been defined in string constants");
+    EXPECT_EQ(ErrorOf([&] { GetConstStringAlias(shared, "Z"); }), "String constant is missing : Z");
+
+    RestoreSavedConstant(shared, {"A", SavedConstant::Kind::Text, 0, "restored"});
+    RestoreSavedConstant(shared, {"R", SavedConstant::Kind::Double, 4.0, "", 0});
+    EXPECT_EQ(shared.stringConstants.at("A"), "a");
+    EXPECT_EQ(shared.numericConstants.Find("R")->second, 4.0);
+}
+
+TEST(ConstantTables, BoolsWithStringConstantsAndPlaylists)
+{
+    XmlFixture fixture(R"(<n a="${ON}" b="True"/>)");
+    fixture.shared.stringConstants["ON"] = "1";
+    EXPECT_TRUE(fixture.shared.ReadBoolAttribute(fixture.Root().first_attribute("a"), "n"));
+    EXPECT_THAT(ErrorOf([&] { fixture.shared.ReadBoolAttribute(fixture.Root().first_attribute("b"), "n"); }),
+                StartsWith("Invalid argument for attribute n in node n"));
+    EXPECT_EQ(ErrorOf([&] { fixture.shared.ReadBoolAttribute(nullptr, "n"); }), "Attribute empty for node n");
+
+    EXPECT_TRUE(fixture.shared.IsUsingPlaylists());
+    fixture.shared.numericConstants.Set("IS_USING_PLAYLISTS", NAN);
+    EXPECT_FALSE(fixture.shared.IsUsingPlaylists());
+}
+
+TEST(ConstantTables, StyledAttributeListsSplitResolvedValues)
+{
+    XmlFixture fixture(R"(<n list="a,,${B}," />)");
+    fixture.shared.stringConstants["B"] = "b";
+    EXPECT_EQ(fixture.shared.GetStyledAttributeList(&fixture.Root(), nullptr, "list", ","),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(fixture.shared.GetStyledAttributeList(&fixture.Root(), nullptr, "absent", ",").empty());
+    EXPECT_EQ(fixture.shared.GetAttributeString(&fixture.Root(), nullptr, "absent", "${B}"), "${B}");
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
+namespace {
+
+TEST(BoundedReaders, CheckMaximumsAndDefaults)
+{
+    XmlFixture fixture(R"(<n i="7.9" neg="-3" big="3000000000" f="1.5" title="${T}"><attribute a="1"/><x/><attribute a="2"/></n>)");
+    fixture.shared.stringConstants["T"] = "t";
+    const XmlNode* n = &fixture.Root();
+    const ConstantTable& constants = fixture.shared.numericConstants;
+    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(n, nullptr, "i", 0, 100, constants), 7);
+    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(n, nullptr, "absent", 5, 100, constants), 5);
+    EXPECT_EQ(XMLUtils::GetBoundedFloatAttribute(n, nullptr, "f", 0, 2, constants), 1.5f);
+    EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "absent", -1, 60000, constants), UINT32_MAX);
+    EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "big", 0, UINT32_MAX, constants), 3000000000u);
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "neg", 0, 10, constants); }),
+              "attribute neg out of range: -3.000000");
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "i", 5, constants, "memory"); }),
+              "memory: attribute i too big: 7.900000 (max 5.000000)");
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "absent", 5, constants, "memory"); }),
+              "memory: Attribute (absent) required not defined");
+    EXPECT_EQ(XMLUtils::GetRequiredStringAttribute(fixture.shared, "title", n, nullptr, "knob"), "t");
+    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredStringAttribute(fixture.shared, "type", n, nullptr, "knob"); }),
+              "knob: Attribute (type) required not defined");
+
+    std::string seen;
+    for (XMLUtils::NamedChildIterator it(n, "attribute"); it.Current(); it.Next())
+        seen += it.Current()->first_attribute("a")->value();
+    EXPECT_EQ(seen, "12");
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Checks that every #include "..." of the project follows the allowed edges between libraries.
+
+The compiler already refuses an include of a library that a target does not link (each library
+exports only its own include root); this check names the library edges the design allows, so a
+new link that reaches up a layer fails here with the offending file and include.
+
+Usage: check_layers.py <source root>
+"""
+import os
+import re
+import sys
+
+# The libraries bottom-up: (folder, library, libraries it may include directly). A library may also
+# include whatever those may include. A library's testing/ folder is <library>_testing; its
+# *_test.cpp files are <library>_tests.
+LIBRARIES = [
+    ("basictools", "basictools", []),
+    ("localization/src", "localization", ["basictools"]),
+    ("declarativecore", "declarativecore", ["localization"]),
+    ("velmarausblib/src", "velmarausblib", ["basictools"]),
+    ("simulator", "simulator", ["velmarausblib"]),
+    ("ipc", "ipc", ["velmarausblib"]),
+    ("tscc/src/Controller/preferences", "preferences", ["basictools"]),
+    ("tscc/src/Controller/params", "params", ["declarativecore"]),
+    ("tscc/src/StateControllers", "statecontrollers", ["params", "velmarausblib"]),
+    ("tscc/src/platform", "tscc_platform", ["ipc"]),
+    ("tscc/src/Controller/core", "tscc_core",
+     ["preferences", "statecontrollers", "ipc", "tscc_platform"]),
+    ("tscc/src/gui", "tscc_gui", ["tscc_core"]),
+    ("tscc/src/Application", "tscc_app", ["tscc_gui"]),
+    ("tscc", "TessaroCenter", ["tscc_app", "simulator"]),
+    ("server/api", "server_api", []),
+    ("server/common", "server_common", []),
+    ("server/src", "server_core", ["server_api", "server_common"]),
+    ("server/exports", "server", ["server_core"]),
+    ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
+    ("bench", "bench", ["statecontrollers", "simulator", "server_core_testing"]),
+    ("fuzz", "fuzz", ["declarativecore", "ipc"]),
+]
+
+# Test support and tests may reach further than the library they serve: the simulated units stand
+# in for hardware in the tests of the layers below them.
+TEST_EDGES = {
+    "velmarausblib": ["simulator_testing", "basictools_testing"],
+    "simulator": ["velmarausblib_testing", "basictools_testing"],
+    "statecontrollers": ["simulator_testing", "velmarausblib_testing"],
+    "tscc_core": ["statecontrollers_testing", "simulator_testing"],
+    "tscc_app": ["tscc_core_testing"],
+    "server": ["server_core_testing"],
+}
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+SKIPPED_FOLDERS = {".git", "thirdparty", "resources", "docs", "scripts", "cmake"}
+
+
+def node_of(path):
+    """The library node a file belongs to: <lib>, <lib>_testing or <lib>_tests."""
+    best = None
+    for folder, library, _ in LIBRARIES:
+        if path == folder or path.startswith(folder + "/"):
+            if best is None or len(folder) > len(best[0]):
+                best = (folder, library)
+    if best is None:
+        return None
+    folder, library = best
+    rest = path[len(folder) + 1:]
+    if rest.startswith("testing/"):
+        return library + "_testing"
+    if rest.endswith("_test.cpp"):
+        return library + "_tests"
+    return library
+
+
+def allowed_nodes():
+    """Every node with the nodes it may include: its own, its edges and theirs, transitively. Test
+    support and tests may also use the test support of every library they may use."""
+    direct = {library: set(edges) for _, library, edges in LIBRARIES}
+    for _, library, _ in LIBRARIES:
+        extra = TEST_EDGES.get(library, [])
+        direct[library + "_testing"] = {library, *extra}
+        direct[library + "_tests"] = {library + "_testing", *extra}
+
+    def reach(node):
+        result, pending = set(), [node]
+        while pending:
+            current = pending.pop()
+            if current not in result:
+                result.add(current)
+                pending.extend(direct.get(current, ()))
+        return result
+
+    allowed = {}
+    for node in direct:
+        reachable = reach(node)
+        if node.endswith(("_testing", "_tests")):
+            reachable |= {n + "_testing" for n in reachable if n in direct}
+        allowed[node] = reachable
+    return allowed
+
+
+def project_sources(root):
+    for folder, subfolders, files in os.walk(root):
+        relative = os.path.relpath(folder, root)
+        if relative.split(os.sep)[0] in SKIPPED_FOLDERS or relative.startswith("build"):
+            subfolders[:] = []
+            continue
+        for name in files:
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+
+
+def violations(root):
+    reachable = allowed_nodes()
+    found = []
+    for path in sorted(project_sources(root)):
+        source = node_of(path)
+        if source is None:
+            found.append(f"{path}: the file belongs to no library of the layer table")
+            continue
+        with open(os.path.join(root, path), encoding="utf-8") as stream:
+            text = stream.read()
+        for match in INCLUDE.finditer(text):
+            included = match.group(1)
+            target = node_of(included)
+            if target is None or target in reachable.get(source, {source}):
+                continue
+            line = text.count("\n", 0, match.start()) + 1
+            found.append(f"{path}:{line}: #include \"{included}\": {source} may not use {target}")
+    return found
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    found = violations(argv[1])
+    for message in found:
+        print(message)
+    if found:
+        print(f"{len(found)} include(s) outside the allowed library edges (scripts/check_layers.py)")
+        return 1
+    print("Every include follows the allowed library edges.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

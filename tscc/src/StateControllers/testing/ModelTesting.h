@@ -1,0 +1,141 @@
+#pragma once
+
+// Test support for the state controllers of the models: a host that stores what a controller
+// publishes in the parameter set (as the program does) and records it, and a fixture with the
+// shipped parameter description of a model and a simulated unit behind an opened audio interface.
+
+#include "tscc/src/Controller/params/USBParameterSet.h"
+#include "tscc/src/StateControllers/IStateControllerHost.h"
+#include "simulator/testing/DeviceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro::Testing {
+
+struct Published {
+    std::int32_t id;
+    std::string text;
+    float value;
+};
+
+class StoringHost : public IStateControllerHost {
+public:
+    explicit StoringHost(USBParameterSet& parameters) : mParameters(parameters) {}
+
+    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply, float value) override
+    {
+        EXPECT_TRUE(doNotApply);
+        Store(id, text, value);
+        return true;
+    }
+    void SetParameterValue(float value, std::int32_t id, const std::string& text, bool doNotApply) override
+    {
+        EXPECT_TRUE(doNotApply);
+        Store(id, text, value);
+    }
+    bool IsPresetImportRunning() const override { return importRunning; }
+    bool CallInGuiThread(const std::function<bool()>& call) override { return call(); }
+
+    // The values published for the parameter, in order.
+    std::vector<float> ValuesOf(std::int32_t id) const
+    {
+        std::vector<float> values;
+        for (const Published& entry : published)
+            if (entry.id == id)
+                values.push_back(entry.value);
+        return values;
+    }
+    std::vector<std::string> TextsOf(std::int32_t id) const
+    {
+        std::vector<std::string> texts;
+        for (const Published& entry : published)
+            if (entry.id == id)
+                texts.push_back(entry.text);
+        return texts;
+    }
+
+    std::vector<Published> published;
+    bool importRunning = false;
+
+private:
+    void Store(std::int32_t id, const std::string& text, float value)
+    {
+        published.push_back({id, text, value});
+        if (!text.empty())
+            mParameters.SetTextValue(id, text, false);
+        else
+            mParameters.SetFloatValue(id, value, false);
+    }
+
+    USBParameterSet& mParameters;
+};
+
+// Loads the application parameters and the shipped description in devices/<folder>.
+inline void LoadShippedDescription(USBParameterSet& parameters, const std::string& folder)
+{
+    const std::string resources = TESSARO_TEST_RESOURCES_DIR;
+    ASSERT_TRUE(parameters.LoadBaseParametersFrom(resources + "/param_base.xml"));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(resources + "/devices/" + folder + "/param.xml"));
+}
+
+// A model's shipped description and one simulated unit of it, opened; the audio interface does not
+// poll, so the tests deliver its blocks themselves.
+class ModelFixture : public TessaroLib::Testing::SimulatedUnits {
+protected:
+    void LoadModel(const std::string& folder) { LoadShippedDescription(parameters, folder); }
+
+    std::int32_t IdOf(const std::string& name) { return parameters.GetParam(name).mId; }
+    USBParameter& Param(const std::string& name) { return parameters.GetParam(name); }
+    // Stores a value as the user's change would, before the controller is asked to write it.
+    float Set(const std::string& name, float normalised)
+    {
+        parameters.SetFloatValue(IdOf(name), normalised, false);
+        return normalised;
+    }
+    float SetScaled(const std::string& name, float value) { return Set(name, Param(name).GetNormalisedValue(value)); }
+
+    // The memory writes the unit received, in order.
+    std::vector<Simulator::SimRequest> Writes() const
+    {
+        std::vector<Simulator::SimRequest> writes;
+        for (const Simulator::SimRequest& request : sim->Requests())
+            if (request.operation == "AudioControlRequestSet")
+                writes.push_back(request);
+        return writes;
+    }
+
+    USBParameterSet parameters;
+    StoringHost host{parameters};
+};
+
+// A write as the tests state it: entity, control selector, channel and bytes.
+struct MemWrite {
+    std::uint8_t entity;
+    std::uint8_t selector;
+    std::uint8_t channel;
+    std::vector<std::uint8_t> data;
+    bool operator==(const MemWrite&) const = default;
+};
+
+inline std::vector<MemWrite> AsMemWrites(const std::vector<Simulator::SimRequest>& requests)
+{
+    std::vector<MemWrite> writes;
+    for (const Simulator::SimRequest& request : requests)
+        writes.push_back({request.Entity(), static_cast<std::uint8_t>(request.wValue >> 8),
+                          static_cast<std::uint8_t>(request.wValue & 0xFF), request.data});
+    return writes;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const MemWrite& write)
+{
+    out << "{entity " << int(write.entity) << ", " << int(write.selector) << ", " << int(write.channel) << ", [";
+    for (std::uint8_t byte : write.data)
+        out << ' ' << int(byte);
+    return out << " ]}";
+}
+
+}  // namespace Velmara::Tessaro::Testing
