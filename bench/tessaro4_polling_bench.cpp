@@ -2,6 +2,7 @@
 // the simulator recorded while the JUCE message loop ran the controller's timers for a while.
 // Counters: the mean interval (ms) between two image reads and between two meter reads.
 #include "simulator/src/Simulator.h"
+#include "tscc/src/Controller/core/JuceGuiTimers.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
@@ -79,7 +80,10 @@ void Tessaro4Polling(benchmark::State& state)
 
     for (auto _ : state) {
         simulator->ClearRequests();
-        Tessaro::TS4::Tessaro4StateController controller(host, device, set);
+        Tessaro::TS4::Tessaro4Services services;
+        services.pollTimers = std::make_shared<Tessaro::JuceGuiTimers>();
+        services.holdTimers = std::make_shared<Tessaro::JuceGuiTimers>();
+        Tessaro::TS4::Tessaro4StateController controller(host, device, set, std::move(services));
         juce::MessageManager::getInstance()->runDispatchLoopUntil(static_cast<int>(state.range(0)));
         const auto requests = simulator->Requests();
         state.counters["image_ms"] = MeanInterval(requests, 76);

@@ -5,7 +5,9 @@
 #include "basictools/system/Resources.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
+#include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
+#include "tscc/src/Controller/core/JuceGuiTimers.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
@@ -22,14 +24,17 @@ const std::set<std::uint16_t> kSupportedProductIds = {0x0000, 0xE502, 0xE504, 0x
 constexpr int kFullPreferences = 0;
 constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
 
-// The state controller of each model, by product id: one registration per model. A unit of a
-// model without one runs without a state controller.
+// The state controller of each model, by product id: one registration per model, with the
+// program's services (JUCE timers and prompts among them). A unit of a model without one runs
+// without a state controller.
 void RegisterStateControllers(TessaroController& controller)
 {
     controller.SetStateControllerFactory(
         TessaroLib::ProductId::TS4, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
                                        USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TS4::Tessaro4Services services;
+            services.pollTimers = std::make_shared<JuceGuiTimers>();
+            services.holdTimers = std::make_shared<JuceGuiTimers>();
             services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
             return std::make_unique<TS4::Tessaro4StateController>(owner, std::move(device), parameters,
                                                                   std::move(services));
@@ -51,6 +56,8 @@ void RegisterStateControllers(TessaroController& controller)
         TessaroLib::ProductId::TS2, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
                                        USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TS2::Tessaro2Services services;
+            services.prompt = std::make_shared<JuceRebootPrompt>();
+            services.timers = std::make_shared<JuceGuiTimers>();
             services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
             return std::make_unique<TS2::Tessaro2StateController>(owner, std::move(device), parameters,
                                                                   std::move(services));

@@ -1,29 +1,34 @@
 #include "tscc/src/StateControllers/WeldPoller.h"
 
+#include "tscc/src/StateControllers/RequiredService.h"
+
 namespace Velmara::Tessaro {
+
+WeldPoller::WeldPoller(std::shared_ptr<IGuiTimers> timers) : mTimers(std::move(timers))
+{
+    RequiredService(mTimers, "poll timers").SetCallback([this](int periodMs) { RunCallbacks(periodMs); });
+}
 
 WeldPoller::~WeldPoller()
 {
     mClosing = true;
     std::lock_guard<std::mutex> lock(mMutex);
-    for (const auto& entry : mCallbacks)
-        stopTimer(entry.first);
+    for (auto period = mCallbacks.begin(); period != mCallbacks.end(); period = mCallbacks.upper_bound(period->first))
+        mTimers->Stop(period->first);
+    mTimers->SetCallback(nullptr);
     mCallbacks.clear();
 }
 
 void WeldPoller::AddCallback(int periodMs, std::function<void()> callback)
 {
+    bool firstOfPeriod = false;
     {
         std::lock_guard<std::mutex> lock(mMutex);
+        firstOfPeriod = mCallbacks.count(periodMs) == 0;
         mCallbacks.emplace(periodMs, std::move(callback));
     }
-    if (!(isTimerRunning(periodMs) && getTimerInterval(periodMs) > 0))
-        startTimer(periodMs, periodMs);
-}
-
-void WeldPoller::timerCallback(int timerId)
-{
-    RunCallbacks(timerId);
+    if (firstOfPeriod)
+        mTimers->Start(periodMs, periodMs);
 }
 
 void WeldPoller::RunCallbacks(int periodMs)

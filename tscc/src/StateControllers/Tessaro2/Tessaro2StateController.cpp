@@ -6,6 +6,7 @@
 #include "tscc/src/Controller/params/names/Tessaro2ParameterNames.h"
 #include "tscc/src/StateControllers/NormaliseInRange.h"
 #include "tscc/src/StateControllers/PanLaw.h"
+#include "tscc/src/StateControllers/RequiredService.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
@@ -51,11 +52,8 @@ Tessaro2StateController::Tessaro2StateController(IStateControllerHost& host,
                                                  USBParameterSet& parameters, Tessaro2Services services)
     : IDeviceStateController(parameters, host, std::move(device)), mServices(std::move(services))
 {
-    if (!mServices.prompt)
-        mServices.prompt = CreateAlertPrompt();
-    if (!mServices.timers)
-        mServices.timers = CreateJuceTimers();
-    mServices.timers->SetCallback([this](int id) { OnPromptTimer(id); });
+    RequiredService(mServices.prompt, "reboot prompt");
+    RequiredService(mServices.timers, "prompt timers").SetCallback([this](int id) { OnPromptTimer(id); });
     mTables = BuildBindingTables([this](std::string_view name) { return GetParam(std::string(name)).mId; });
     AttachToDevice();
 }

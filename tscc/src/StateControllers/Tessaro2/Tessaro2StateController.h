@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tscc/src/StateControllers/GuiTimers.h"
 #include "tscc/src/StateControllers/IDeviceStateController.h"
 #include "tscc/src/StateControllers/Tessaro2/RebootPrompts.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateBlock.h"
@@ -21,9 +22,10 @@ struct Tessaro2Services {
     std::function<void()> deviceRenamed;
     // Reads the unit's firmware version into "Firmware Version".
     std::function<void()> readFirmwareVersion;
-    // The reboot question and its timers (the program's alert window and JUCE timers by default).
+    // Required: the reboot question and the timers that show it (ids kDigitalInTimer,
+    // kDigitalOutTimer and kPowerModeTimer); the constructor throws std::invalid_argument without them.
     std::shared_ptr<IRebootPrompt> prompt;
-    std::shared_ptr<IPromptTimers> timers;
+    std::shared_ptr<IGuiTimers> timers;
 };
 
 // The state controller of the 0xE502 unit. The unit reports its settings in a 178-byte state block

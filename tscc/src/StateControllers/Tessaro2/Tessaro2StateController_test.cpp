@@ -3,11 +3,13 @@
 #include "simulator/testing/SimModelTesting.h"
 #include "simulator/models/Tessaro2Behaviour.h"
 #include "simulator/models/Tessaro2Panel.h"
+#include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace Velmara::Tessaro::TS2 {
 namespace {
@@ -17,36 +19,6 @@ using Bytes = std::vector<std::uint8_t>;
 namespace Sim = Simulator::Tessaro2;
 
 constexpr const char* Serial = "T1";
-
-// Timers on a clock the test moves.
-class ManualTimers : public IPromptTimers {
-public:
-    void SetCallback(std::function<void(int)> callback) override { mCallback = std::move(callback); }
-    void Start(int id, int intervalMs) override { mDue[id] = mNow + intervalMs; }
-    void Stop(int id) override { mDue.erase(id); }
-    bool IsRunning(int id) const { return mDue.count(id) != 0; }
-
-    void Advance(int ms)
-    {
-        mNow += ms;
-        for (auto due = mDue.begin(); due != mDue.end();) {
-            if (due->second > mNow) {
-                ++due;
-                continue;
-            }
-            const int id = due->first;
-            mDue.erase(due);
-            if (mCallback)
-                mCallback(id);
-            due = mDue.begin();
-        }
-    }
-
-private:
-    std::function<void(int)> mCallback;
-    std::map<int, int> mDue;
-    int mNow = 0;
-};
 
 class ScriptedPrompt : public IRebootPrompt {
 public:
@@ -114,7 +86,7 @@ protected:
     std::shared_ptr<USB::TUSBAudioInterface> audio;
     std::shared_ptr<TessaroLib::TS2Device> device;
     std::shared_ptr<ScriptedPrompt> prompt = std::make_shared<ScriptedPrompt>();
-    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
+    std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
     Tessaro2Services services;
     std::string firmware = "1.2.0";
     int renamed = 0;
@@ -452,6 +424,21 @@ TEST_F(Tessaro2ControllerTest, PowerModeAsksTheUserToTurnTheSpeakersOff)
     EXPECT_FALSE(prompt->asked[0].withCancel);
     EXPECT_EQ(host.ValuesOf(IdOf("BASE_Show_Loading_Screen")), std::vector<float>{1.0f});
     EXPECT_EQ(MemWrites(), (std::vector<MemWrite>{{70, 7, 5, {1}}}));
+}
+
+TEST_F(Tessaro2ControllerTest, NeedsItsPromptAndTimersAndStopsTheTimersWhenItGoes)
+{
+    for (const Tessaro2Services& missing :
+         Testing::EachOneMissing(services, &Tessaro2Services::prompt, &Tessaro2Services::timers))
+        EXPECT_THROW((Tessaro2StateController{host, device, parameters, missing}), std::invalid_argument);
+
+    Refresh();
+    EXPECT_TRUE(Change("Power Mode", 1.0f));
+    ASSERT_TRUE(timers->IsRunning(Tessaro2StateController::kPowerModeTimer));
+    controller.reset();
+    EXPECT_FALSE(timers->IsRunning(Tessaro2StateController::kPowerModeTimer));
+    timers->Advance(1000);
+    EXPECT_TRUE(prompt->asked.empty());
 }
 
 TEST_F(Tessaro2ControllerTest, MetersAreScaledAndSentWhenTheyMove)

@@ -4,6 +4,7 @@
 #include "basictools/version/VersionNumber.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/Controller/params/names/ParameterNameTemplates.h"
+#include "tscc/src/StateControllers/RequiredService.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <cmath>
@@ -40,8 +41,9 @@ Tessaro4StateController::Tessaro4StateController(IStateControllerHost& host,
                                                  std::weak_ptr<TessaroLib::LegacyDevice> device,
                                                  USBParameterSet& parameters, Tessaro4Services services)
     : IDeviceStateController(parameters, host, std::move(device)), mServices(std::move(services)),
-      mMeterBlock(kMeterBytes, 0)
+      mMeterBlock(kMeterBytes, 0), mPoller(mServices.pollTimers)
 {
+    RequiredService(mServices.holdTimers, "hold timers").SetCallback([this](int timerId) { EndHold(timerId); });
     if (!mServices.sleep)
         mServices.sleep = [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); };
     if (mServices.readFirmwareVersion)
@@ -58,7 +60,8 @@ Tessaro4StateController::~Tessaro4StateController()
     DetachFromDevice();
     mInitialised = false;
     for (int timer : {kAnalogOutputHold, kMixerHold})
-        stopTimer(timer);
+        mServices.holdTimers->Stop(timer);
+    mServices.holdTimers->SetCallback(nullptr);
     mJobs.Stop();
 }
 
@@ -235,11 +238,6 @@ void Tessaro4StateController::ShowFirmwareUpToDate()
     }
 }
 
-void Tessaro4StateController::timerCallback(int timerId)
-{
-    EndHold(timerId);
-}
-
 void Tessaro4StateController::EndHold(int timerId)
 {
     if (timerId == kAnalogOutputHold) {
@@ -248,16 +246,16 @@ void Tessaro4StateController::EndHold(int timerId)
     } else if (timerId == kMixerHold) {
         mMixerHold = false;
     }
-    stopTimer(timerId);
+    mServices.holdTimers->Stop(timerId);
 }
 
 void Tessaro4StateController::StartHold(int timerId)
 {
-    stopTimer(timerId);
+    mServices.holdTimers->Stop(timerId);
     (timerId == kMixerHold ? mMixerHold : mAnalogOutputHold) = true;
     const int interval = static_cast<int>(StoredScaled("Level Ignore Update Time"));
     if (interval > 0)
-        startTimer(timerId, interval);
+        mServices.holdTimers->Start(timerId, interval);
     else
         EndHold(timerId);
 }

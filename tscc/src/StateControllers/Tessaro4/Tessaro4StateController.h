@@ -1,12 +1,11 @@
 #pragma once
 
+#include "tscc/src/StateControllers/GuiTimers.h"
 #include "tscc/src/StateControllers/IDeviceStateController.h"
 #include "tscc/src/StateControllers/Tessaro4/ITessaro4Ui.h"
 #include "tscc/src/StateControllers/Tessaro4/KeyedJobQueue.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Image.h"
 #include "tscc/src/StateControllers/WeldPoller.h"
-
-#include <juce_events/juce_events.h>
 
 #include <array>
 #include <atomic>
@@ -45,8 +44,13 @@ struct GainBinding {
     int panId = -1;
 };
 
-// What the controller needs of the program besides its host; everything is optional.
+// What the controller needs of the program besides its host.
 struct Tessaro4Services {
+    // Required: the GUI-thread timers of the periodic reads (ids are the periods) and of the level
+    // holds (kAnalogOutputHold, kMixerHold); the constructor throws std::invalid_argument without them.
+    std::shared_ptr<IGuiTimers> pollTimers;
+    std::shared_ptr<IGuiTimers> holdTimers;
+    // The rest is optional.
     ITessaro4Ui* ui = nullptr;
     // Reads the unit's firmware version into "Firmware Version".
     std::function<void()> readFirmwareVersion;
@@ -61,7 +65,7 @@ struct Tessaro4Services {
 // The state controller of the 0xE504 unit: reads its 350-word register image every 200 ms and its
 // meters every 100 ms, posts what changed, and turns parameter changes into register writes
 // queued on its own job thread.
-class Tessaro4StateController : public IDeviceStateController, private juce::MultiTimer {
+class Tessaro4StateController : public IDeviceStateController {
 public:
     static constexpr int kImagePeriodMs = 200;
     static constexpr int kMeterPeriodMs = 100;
@@ -84,10 +88,8 @@ public:
     bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) override;
 
-    // For tests and the timers: the periodic reads, the jobs and the end of a level hold.
-    WeldPoller& Poller() { return mPoller; }
+    // For tests: the jobs the periodic reads and the writes queue, and the level holds.
     KeyedJobQueue& Jobs() { return mJobs; }
-    void EndHold(int timerId);
     bool IsHeld(int timerId) const { return (timerId == kMixerHold ? mMixerHold : mAnalogOutputHold).load(); }
 
 private:
@@ -131,6 +133,7 @@ private:
     bool ChangeSampleRate(float value);
     bool ChangeClockSource();
     void StartHold(int timerId);
+    void EndHold(int timerId);
     void ShowLoadingScreen(bool show);
     void ShowOutdatedFirmware();
     void ShowFirmwareUpToDate();
@@ -143,8 +146,6 @@ private:
     float StoredScaled(std::string_view name);
     std::uint16_t Current(int reg, int sub = 0) const;
     std::uint16_t Previous(int reg, int sub = 0) const;
-
-    void timerCallback(int timerId) override;
 
     Tessaro4Services mServices;
     std::array<float, 48> mMeterCache{};

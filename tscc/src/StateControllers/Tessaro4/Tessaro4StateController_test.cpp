@@ -3,14 +3,15 @@
 #include "simulator/models/Tessaro4Panel.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "simulator/testing/DeviceTestSupport.h"
+#include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
-
-#include <juce_events/juce_events.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 namespace Velmara::Tessaro::TS4 {
 namespace {
@@ -70,7 +71,8 @@ protected:
         });
         audio = OpenInterface(0);
         device = std::make_shared<TessaroLib::TS4Device>(audio);
-        Tessaro4Services services;
+        services.pollTimers = pollTimers;
+        services.holdTimers = holdTimers;
         services.startJobThread = false;
         services.sleep = [this](std::chrono::milliseconds duration) { sleeps.push_back(duration); };
         services.deviceRenamed = [this] { ++renamed; };
@@ -87,10 +89,10 @@ protected:
     std::int32_t Id(const std::string& name) { return set.GetParam(name).mId; }
     float Normalised(const std::string& name, float value) { return set.GetParam(name).GetNormalisedValue(value); }
 
-    // A periodic read as the poller runs it, then the jobs it queued.
+    // A periodic read as its timer runs it, then the jobs it queued.
     void Poll(int periodMs)
     {
-        controller->Poller().RunCallbacks(periodMs);
+        ASSERT_TRUE(pollTimers->Fire(periodMs));
         controller->Jobs().RunAll();
     }
 
@@ -121,11 +123,13 @@ protected:
         sim->ClearRequests();
     }
 
-    juce::ScopedJuceInitialiser_GUI juce;
     USBParameterSet set;
     StoringHost host{set};
     std::shared_ptr<USB::TUSBAudioInterface> audio;
     std::shared_ptr<TessaroLib::TS4Device> device;
+    std::shared_ptr<Testing::ManualGuiTimers> pollTimers = std::make_shared<Testing::ManualGuiTimers>();
+    std::shared_ptr<Testing::ManualGuiTimers> holdTimers = std::make_shared<Testing::ManualGuiTimers>();
+    Tessaro4Services services;
     std::unique_ptr<Tessaro4StateController> controller;
     std::vector<std::chrono::milliseconds> sleeps;
     int renamed = 0;
@@ -249,7 +253,11 @@ TEST_F(Tessaro4StateControllerTest, MixerLevelHoldKeepsTheFaderUntilTheTimerEnds
     Poll(Tessaro4StateController::kImagePeriodMs);
     EXPECT_FALSE(host.Last(Id("Mixer 1 Analog 1 Level")).has_value());
 
-    controller->EndHold(Tessaro4StateController::kMixerHold);
+    const std::optional<int> hold = holdTimers->IntervalOf(Tessaro4StateController::kMixerHold);
+    ASSERT_TRUE(hold.has_value());
+    holdTimers->Advance(*hold);
+    EXPECT_FALSE(controller->IsHeld(Tessaro4StateController::kMixerHold));
+    EXPECT_FALSE(holdTimers->IsRunning(Tessaro4StateController::kMixerHold));
     ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 16, 1, 0xF000));
     Poll(Tessaro4StateController::kImagePeriodMs);
     EXPECT_TRUE(host.Last(Id("Mixer 1 Analog 1 Level")).has_value());
@@ -365,6 +373,23 @@ TEST_F(Tessaro4StateControllerTest, MetersArePostedWhenTheyMoveEnough)
         Poll(Tessaro4StateController::kMeterPeriodMs);
         EXPECT_EQ(host.Last(Id("Input Analog 1 Vu")).has_value(), c.posted) << c.delta;
     }
+}
+
+TEST_F(Tessaro4StateControllerTest, RunsOnTheGivenTimersAndStopsThemWhenItGoes)
+{
+    EXPECT_EQ(pollTimers->IntervalOf(Tessaro4StateController::kImagePeriodMs), 200);
+    EXPECT_EQ(pollTimers->IntervalOf(Tessaro4StateController::kMeterPeriodMs), 100);
+    Initialise();
+    Change("Analog Output 1 Level", Normalised("Analog Output 1 Level", -10.0f));
+    ASSERT_TRUE(holdTimers->IsRunning(Tessaro4StateController::kAnalogOutputHold));
+    controller.reset();
+    EXPECT_FALSE(pollTimers->IsRunning(Tessaro4StateController::kImagePeriodMs));
+    EXPECT_FALSE(pollTimers->IsRunning(Tessaro4StateController::kMeterPeriodMs));
+    EXPECT_FALSE(holdTimers->IsRunning(Tessaro4StateController::kAnalogOutputHold));
+
+    for (const Tessaro4Services& missing :
+         Testing::EachOneMissing(services, &Tessaro4Services::pollTimers, &Tessaro4Services::holdTimers))
+        EXPECT_THROW((Tessaro4StateController{host, device, set, missing}), std::invalid_argument);
 }
 
 }  // namespace

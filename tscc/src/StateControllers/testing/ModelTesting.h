@@ -74,6 +74,21 @@ private:
     USBParameterSet& mParameters;
 };
 
+// Copies of a services record, each with one of the given members cleared: the records a controller
+// that requires those services refuses.
+template <typename Services, typename... Members>
+std::vector<Services> EachOneMissing(const Services& services, Members... members)
+{
+    std::vector<Services> records;
+    const auto without = [&services](auto member) {
+        Services record = services;
+        record.*member = nullptr;
+        return record;
+    };
+    (records.push_back(without(members)), ...);
+    return records;
+}
+
 // Loads the application parameters and the shipped description in devices/<folder>.
 inline void LoadShippedDescription(USBParameterSet& parameters, const std::string& folder)
 {
