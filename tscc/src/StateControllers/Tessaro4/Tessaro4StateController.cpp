@@ -298,11 +298,13 @@ int Tessaro4StateController::Expanded(std::string_view nameTemplate, int channel
 
 std::uint16_t Tessaro4StateController::Current(int reg, int sub) const
 {
+    std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     return GetImageValue(mCurrent, reg, sub).value_or(0);
 }
 
 std::uint16_t Tessaro4StateController::Previous(int reg, int sub) const
 {
+    std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     return GetImageValue(mPrevious, reg, sub).value_or(0);
 }
 

@@ -138,7 +138,7 @@ private:
     void ShowOutdatedFirmware();
     void ShowFirmwareUpToDate();
 
-    // Parameter helpers.
+    // Parameter helpers. Current and Previous read one word of an image under mImageMutex.
     void Post(int id, float value);
     void PostByName(std::string_view name, float value);
     float Stored(int id);
@@ -151,7 +151,10 @@ private:
     std::array<float, 48> mMeterCache{};
     RegisterImage mCurrent{};
     RegisterImage mPrevious{};
-    std::recursive_mutex mImageMutex;  // the images and the meter cache
+    // mCurrent, mPrevious, mMeterBlock and mMeterCache: held while an image or a meter block is
+    // applied and while a write reads or updates what depends on several words, never across a USB
+    // transfer. Recursive: the steps that hold it read single words through Current and Previous.
+    mutable std::recursive_mutex mImageMutex;
     std::atomic<bool> mInitialised{false};
     std::vector<ReadBinding> mListA;
     std::vector<ReadBinding> mListB;
@@ -161,7 +164,7 @@ private:
     std::vector<std::uint8_t> mMeterBlock;
     KeyedJobQueue mJobs;
     WeldPoller mPoller;
-    std::mutex mClockLabelMutex;
+    std::mutex mClockLabelMutex;  // the clock source labels' read, edit and store; taken inside mImageMutex
     std::atomic<bool> mSpeakersPending{true};
     std::atomic<bool> mAnalogOutputHold{false};
     std::atomic<bool> mMixerHold{false};

@@ -10,8 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace Velmara::Tessaro::TS4 {
 namespace {
@@ -390,6 +395,74 @@ TEST_F(Tessaro4StateControllerTest, RunsOnTheGivenTimersAndStopsThemWhenItGoes)
     for (const Tessaro4Services& missing :
          Testing::EachOneMissing(services, &Tessaro4Services::pollTimers, &Tessaro4Services::holdTimers))
         EXPECT_THROW((Tessaro4StateController{host, device, set, missing}), std::invalid_argument);
+}
+
+// A simulator clock that runs the test's action once, on the test's thread, when the simulator
+// stamps the next request: the unit is answering it and the controller waits for the answer.
+class ActingClock : public Simulator::SimClock {
+public:
+    std::chrono::milliseconds Now() override
+    {
+        std::function<void()> action;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (std::this_thread::get_id() == mActor)
+                action = std::exchange(mAction, nullptr);
+        }
+        if (action)
+            action();
+        return mClock.Now();
+    }
+
+    void ActOnNextRequest(std::function<void()> action)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mActor = std::this_thread::get_id();
+        mAction = std::move(action);
+    }
+
+private:
+    std::mutex mMutex;
+    std::thread::id mActor;
+    std::function<void()> mAction;
+    Simulator::SteadySimClock mClock;
+};
+
+class Tessaro4WhileTheUnitAnswers : public Tessaro4StateControllerTest {
+protected:
+    void SetUp() override
+    {
+        sim = std::make_shared<Simulator::Simulator>(clock);
+        Tessaro4StateControllerTest::SetUp();
+    }
+
+    std::shared_ptr<ActingClock> clock = std::make_shared<ActingClock>();
+};
+
+TEST_F(Tessaro4WhileTheUnitAnswers, MetersArriveWhileAWriteWaitsForTheUnit)
+{
+    ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 4, 2, 1));  // pad on: the boost writes twice
+    Initialise();
+    Bytes meters(192, 0);
+    meters[3] = 0x40;  // analog input 1 at half scale
+    std::promise<void> delivered;
+    bool deliveredDuringTheWrite = false;
+    std::thread notifier;
+    clock->ActOnNextRequest([&] {
+        notifier = std::thread([&] {
+            controller->OnVendorNotification({}, 0, 'K', 0, meters);
+            delivered.set_value();
+        });
+        // Were the image lock held across the write, the meters would wait for the write to end.
+        deliveredDuringTheWrite =
+            delivered.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    });
+    EXPECT_TRUE(Change("Input 3 Range Mic", 1.0f));
+    if (notifier.joinable())
+        notifier.join();
+    EXPECT_TRUE(deliveredDuringTheWrite);
+    EXPECT_NEAR(host.Last(Id("Input Analog 1 Vu")).value_or(-1), 0.5f, 1e-6);
+    EXPECT_EQ(Writes().size(), 2u);
 }
 
 }  // namespace

@@ -108,7 +108,6 @@ std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& 
     const float scaled = parameter.GetScaledValue(value);
     const auto integer = static_cast<std::uint16_t>(std::max(0.0f, scaled));
     const int sub = binding.sub >= 0 ? binding.sub : binding.index;
-    std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     switch (binding.reg) {
     case 4:
     case 6:
@@ -155,14 +154,18 @@ std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& 
             WriteRegister(kRegisterEntity, 301, 0, Word(1), kImmediateTimeoutMs);
         }
         const bool written = WriteRegister(kRegisterEntity, 62, 0, Word(integer), kImmediateTimeoutMs);
-        if (written)
+        if (written) {
+            std::lock_guard<std::recursive_mutex> lock(mImageMutex);
             UpdateInputs56(integer);
+        }
         return written;
     }
     case 73: {
         const bool written = WriteRegister(kRegisterEntity, 73, 0, Word(integer), kImmediateTimeoutMs);
-        if (written)
+        if (written) {
+            std::lock_guard<std::recursive_mutex> lock(mImageMutex);
             UpdateInputs78(integer);
+        }
         return written;
     }
     case 81:
@@ -282,6 +285,7 @@ bool Tessaro4StateController::WriteSpdifMode()
         PostByName(kSpdifEnabled, 0.0f);
     }
     const bool written = WriteRegister(kRegisterEntity, 322, 0, Word(mode), kImmediateTimeoutMs);
+    std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     UpdateAdatAvailability();
     return written;
 }
