@@ -57,12 +57,12 @@ private:
 
     std::shared_ptr<USB::PollClock> mClock;
     std::vector<PollingTask> mTasks;
-    std::mutex mMutex;  // tasks and queue; held while a task runs
+    std::mutex mMutex;  // mTasks, mQueue and mStartTime; held while a task runs, so Stop waits for it
     std::chrono::steady_clock::time_point mStartTime{};
     std::vector<QueueEntry> mQueue;  // min-heap on due
     std::atomic<bool> mRunning{false};
     std::atomic<bool> mExit{false};
-    std::mutex mWaitMutex;
+    std::mutex mWaitMutex;  // Start and the destructor set their flag under it, so the idle wait sees it
     std::condition_variable mWake;
     std::thread mThread;
 };

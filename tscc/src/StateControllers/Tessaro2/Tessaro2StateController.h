@@ -104,17 +104,21 @@ private:
     void PostText(std::string_view name, const std::string& text);
 
     Tessaro2Services mServices;
-    std::mutex mBlockMutex;  // the state block copy: the poll thread and the GUI thread share it
+    // mBlock: the poll thread's deliveries, the refresh (GUI thread) and the worker's gain writes
+    // share it; never held across a USB transfer.
+    std::mutex mBlockMutex;
     StateBlock mBlock{};
     std::atomic<bool> mInitialised{false};
     BindingTables mTables;
     std::atomic<int> mAppliedDigitalIn{0};
     std::atomic<int> mAppliedDigitalOut{0};
     std::atomic<bool> mButtonTest{false};
-    std::uint32_t mLastTestStatus = 0;
     std::atomic<bool> mConfirmed{false};
     std::atomic<bool> mAdat{false};
+    // Held while a reboot question is open (GUI thread): a question asked meanwhile finds it taken.
     std::mutex mPromptMutex;
+    // The poll thread's alone (listener calls).
+    std::uint32_t mLastTestStatus = 0;
     std::uint8_t mLastButton = 0;
     float mLastAdatChannels = 0.0f;
 };

@@ -104,12 +104,15 @@ private:
     void ShowLoadingScreen(bool show);
 
     TessaroExServices mServices;
-    std::mutex mImageMutex;  // the image and its shadow: the poll thread and the worker share them
+    // mImage, mShadow and mInitialised: the poll thread's deliveries, the refresh (GUI thread) and
+    // the worker's gain writes share them; never held across a USB transfer.
+    std::mutex mImageMutex;
     ParameterImage mImage;
     ParameterImage mShadow;
-    std::array<float, kMeterCount> mLevels{};
     bool mInitialised = false;
     BindingTables mTables;
+    // The meters' state: the poll thread's alone (listener calls; the destructor detaches first).
+    std::array<float, kMeterCount> mLevels{};
     struct Routing {
         int deviceMode = -1;
         int speakersSource = -1;
