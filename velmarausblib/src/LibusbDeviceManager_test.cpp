@@ -1,6 +1,8 @@
 #include "velmarausblib/src/LibusbDeviceManager.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/testing/Inbox.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include "velmarausblib/src/DeviceManagerFactory.h"
 #include "velmarausblib/src/DfuInterface.h"
@@ -11,11 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <filesystem>
-#include <unistd.h>
-#include <mutex>
-#include <fstream>
 
 namespace Velmara::USB {
 namespace {
@@ -190,10 +187,9 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     ASSERT_EQ(manager.SelectDfuDevice(id), DeviceStatus::Success);  // already in DFU mode
     EXPECT_TRUE(manager.IsDfuDeviceSelected());
 
-    const auto image =
-        std::filesystem::temp_directory_path() / ("manager_dfu_image_" + std::to_string(::getpid()) + ".bin");
-    std::ofstream(image, std::ios::binary).write("0123456789", 10);
-    ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image.string()), DeviceStatus::Success);
+    const Velmara::Testing::TempFolder folder;
+    const std::string image = folder.WriteFile("manager_dfu_image.bin", "0123456789");
+    ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image), DeviceStatus::Success);
     libusb->ClearCalls();
 
     ::testing::internal::CaptureStdout();
@@ -215,7 +211,6 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     EXPECT_EQ(manager.EndDfu(true), DeviceStatus::Success);
     EXPECT_FALSE(manager.IsDfuDeviceSelected());
     EXPECT_EQ(libusb->ControlCalls().back().request, 3);
-    std::filesystem::remove(image);
 }
 
 TEST(LibusbDeviceManagerTest, UnitThatNeverReturnsInDfuModeTimesOut)
@@ -252,21 +247,10 @@ class WaitingListener : public IDeviceManager::ManagerListener {
 public:
     void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
     {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.emplace_back(id.locationId, connected);
-        mChanged.notify_all();
-    }
-    std::vector<std::pair<std::string, bool>> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait(lock, [&] { return mEvents.size() >= count; });
-        return mEvents;
+        events.Push({id.locationId, connected});
     }
 
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::pair<std::string, bool>> mEvents;
+    Velmara::Testing::Inbox<std::pair<std::string, bool>> events;
 };
 
 TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
@@ -279,12 +263,12 @@ TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
     libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));
     libusb->FireHotplug(libusb->Plug(Unit(0xE502, 2, {6}, u"", 0x1234)), true);  // other vendor: filtered
     libusb->FireHotplug(unit, true);
-    EXPECT_EQ(listener.WaitFor(1), (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
+    EXPECT_EQ(listener.events.WaitFor(1), (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
 
     libusb->Unplug(unit);
     libusb->FireHotplug(unit, false);
     // Listeners hear of a removal before the unit leaves the list.
-    EXPECT_EQ(listener.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
+    EXPECT_EQ(listener.events.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
 }
 
 TEST(DeviceManagerFactoryTest, BuildsTheManagerOfTheType)

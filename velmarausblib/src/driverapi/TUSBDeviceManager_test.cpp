@@ -1,6 +1,8 @@
 #include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
+#include "basictools/testing/Inbox.h"
 #include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/AudioInterface.h"
@@ -9,32 +11,21 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 
 namespace Velmara::USB {
 namespace {
 
+// Hands the connection changes to the test thread.
 class WaitingListener : public IDeviceManager::ManagerListener {
 public:
     void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& identifier, bool connected) override
     {
-        std::lock_guard<std::mutex> lock(mMutex);
-        events.emplace_back(identifier, connected);
-        mChanged.notify_all();
-    }
-    std::vector<std::pair<UniqueDeviceIdentifier, bool>> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait(lock, [&] { return events.size() >= count; });
-        return events;
+        events.Push({identifier, connected});
     }
 
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::pair<UniqueDeviceIdentifier, bool>> events;
+    Velmara::Testing::Inbox<std::pair<UniqueDeviceIdentifier, bool>> events;
 };
 
 Velmara::Simulator::SimUnit Unit(const std::string& model, const std::string& serial)
@@ -129,7 +120,7 @@ TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUni
     manager->AddListener(&listener);
 
     sim->Plug("loft");
-    auto events = listener.WaitFor(1);
+    auto events = listener.events.WaitFor(1);
     EXPECT_TRUE(events[0].second);
     EXPECT_EQ(events[0].first.serial, "loft");
     EXPECT_TRUE(manager->IsConnected(events[0].first));
@@ -141,7 +132,7 @@ TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUni
     sim->Unplug("loft");
     sim->AddUnit(Unit("TS2", "sentinel"));
     sim->Plug("sentinel");  // its arrival comes after the removal has been handled
-    events = listener.WaitFor(3);
+    events = listener.events.WaitFor(3);
     EXPECT_FALSE(events[1].second);
     EXPECT_EQ(events[1].first.uid, events[0].first.uid);
     EXPECT_FALSE(manager->IsConnected(events[0].first));
@@ -159,12 +150,12 @@ TEST_F(TUSBDeviceManagerTest, ArrivalWaitsBrieflyForTheDriverListing)
 
     sim->DelayListing(3);
     sim->Plug("late");
-    EXPECT_EQ(listener.WaitFor(1)[0].first.serial, "late");
+    EXPECT_EQ(listener.events.WaitFor(1)[0].first.serial, "late");
 
     sim->DelayListing(TUSBDeviceManager::ArrivalListingAttempts);
     sim->Plug("never");
     sim->Plug("next");
-    const auto events = listener.WaitFor(2);
+    const auto events = listener.events.WaitFor(2);
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].first.serial, "next");  // the unlisted unit was not announced
     EXPECT_EQ(log.LinesWith("arrived but the driver does not list it").size(), 1u);
@@ -180,8 +171,8 @@ TEST_F(TUSBDeviceManagerTest, DfuRunsThroughTheDriverProcedure)
     EXPECT_EQ(manager->GetDfuStatus(progress), DeviceStatus::InvalidDevice);
     ASSERT_EQ(manager->SelectDfuDevice(unit), DeviceStatus::Success);
 
-    const std::string image = ::testing::TempDir() + "tusb_image.bin";
-    std::ofstream(image, std::ios::binary) << "firmware";
+    const Velmara::Testing::TempFolder folder;
+    const std::string image = folder.WriteFile("tusb_image.bin", "firmware");
     auto dfu = manager->GetDfuInterface(unit);
     ASSERT_TRUE(dfu);
     ASSERT_EQ(dfu->SetImageFile(image), DeviceStatus::Success);
