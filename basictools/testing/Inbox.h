@@ -37,6 +37,11 @@ public:
         std::lock_guard lock(mLock);
         return mValues;
     }
+    void Clear()
+    {
+        std::lock_guard lock(mLock);
+        mValues.clear();
+    }
 
 private:
     std::mutex mLock;

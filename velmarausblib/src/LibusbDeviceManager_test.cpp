@@ -1,13 +1,13 @@
 #include "velmarausblib/src/LibusbDeviceManager.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/testing/Inbox.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include "velmarausblib/src/DeviceManagerFactory.h"
 #include "velmarausblib/src/DfuInterface.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
+#include "velmarausblib/src/testing/ConnectionRecorder.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
@@ -40,15 +40,6 @@ ScriptedDeviceSpec Unit(std::uint16_t product, std::uint8_t bus, std::vector<std
     }
     return spec;
 }
-
-class RecordingListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
-    {
-        events.emplace_back(id.locationId, connected);
-    }
-    std::vector<std::pair<std::string, bool>> events;
-};
 
 LibusbManagerOptions TestOptions()
 {
@@ -100,27 +91,29 @@ TEST(LibusbDeviceManagerTest, HotplugEventsReconcileTheListWithTheBus)
     ScopedScriptedLibusb libusb;
     libusb_device* first = libusb->Plug(Unit(0xE502, 1, {1}));
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
-    RecordingListener listener;
+    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
     const UniqueDeviceIdentifier event(0x7E55, 0xE502, "USB\\VID_7E55&PID_E502\\X", "", "");
 
     libusb_device* second = libusb->Plug(Unit(0xE502, 1, {2}));
     libusb_device* third = libusb->Plug(Unit(0xE504, 1, {3}));
     manager.OnHotplugEvent(event, true);
-    std::sort(listener.events.begin(), listener.events.end());  // in bus order
-    EXPECT_EQ(listener.events, (std::vector<std::pair<std::string, bool>>{{"1200000", true}, {"1300000", true}}));
+    auto arrived = Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.Changes());
+    std::sort(arrived.begin(), arrived.end());  // in bus order
+    EXPECT_EQ(arrived, (std::vector<std::pair<std::string, bool>>{{"1200000", true}, {"1300000", true}}));
     EXPECT_EQ(manager.GetDeviceCount(), 3);
 
     manager.OnHotplugEvent(event, true);  // nothing new
-    EXPECT_EQ(listener.events.size(), 2u);
+    EXPECT_EQ(listener.Changes().size(), 2u);
 
     // One removal event reports every unit that left the bus.
-    listener.events.clear();
+    listener.Clear();
     libusb->Unplug(first);
     libusb->Unplug(third);
     manager.OnHotplugEvent(event, false);
-    std::sort(listener.events.begin(), listener.events.end());  // in the order of the uids
-    EXPECT_EQ(listener.events, (std::vector<std::pair<std::string, bool>>{{"1100000", false}, {"1300000", false}}));
+    auto left = Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.Changes());
+    std::sort(left.begin(), left.end());  // in the order of the uids
+    EXPECT_EQ(left, (std::vector<std::pair<std::string, bool>>{{"1100000", false}, {"1300000", false}}));
     EXPECT_EQ(manager.GetDeviceCount(), 1);
     EXPECT_EQ(libusb->References(first), 0);
     EXPECT_EQ(libusb->References(third), 0);
@@ -132,13 +125,13 @@ TEST(LibusbDeviceManagerTest, HotplugPathRequiresTheFamilyVendorAndTheProductLis
     ScopedScriptedLibusb libusb;
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {{0xE502, "", InterfaceKind::None}}, KeepInstalled,
                                 false, false, TestOptions());
-    RecordingListener listener;
+    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
     libusb->Plug(Unit(0xE502, 1, {1}, u"", 0x1234));
     libusb->Plug(Unit(0xE504, 1, {2}));
     manager.OnHotplugEvent(UniqueDeviceIdentifier(0x7E55, 0xE502, "x", "", ""), true);
     manager.OnHotplugEvent(UniqueDeviceIdentifier(0x7E55, 0xE504, "x", "", ""), true);
-    EXPECT_TRUE(listener.events.empty());
+    EXPECT_TRUE(listener.Changes().empty());
     EXPECT_EQ(manager.GetDeviceCount(), 0);
 }
 
@@ -242,33 +235,24 @@ TEST(LibusbDeviceManagerTest, RegisteredManagersShareTheNotifier)
     EXPECT_FALSE(HotplugHandler::IsRunning());
 }
 
-// Hands connection changes to a test thread.
-class WaitingListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
-    {
-        events.Push({id.locationId, connected});
-    }
-
-    Velmara::Testing::Inbox<std::pair<std::string, bool>> events;
-};
-
 TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
 {
     ScopedScriptedLibusb libusb;
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
-    WaitingListener listener;
+    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
 
     libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));
     libusb->FireHotplug(libusb->Plug(Unit(0xE502, 2, {6}, u"", 0x1234)), true);  // other vendor: filtered
     libusb->FireHotplug(unit, true);
-    EXPECT_EQ(listener.events.WaitFor(1), (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
+    EXPECT_EQ(Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.WaitFor(1)),
+              (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
 
     libusb->Unplug(unit);
     libusb->FireHotplug(unit, false);
     // Listeners hear of a removal before the unit leaves the list.
-    EXPECT_EQ(listener.events.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
+    EXPECT_EQ(Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.WaitFor(2)).back(),
+              (std::pair<std::string, bool>{"2500000", false}));
 }
 
 TEST(DeviceManagerFactoryTest, BuildsTheManagerOfTheType)

@@ -1,12 +1,12 @@
 #include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
-#include "basictools/testing/Inbox.h"
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
+#include "velmarausblib/src/testing/ConnectionRecorder.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,6 @@
 
 namespace Velmara::USB {
 namespace {
-
-// Hands the connection changes to the test thread.
-class WaitingListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& identifier, bool connected) override
-    {
-        events.Push({identifier, connected});
-    }
-
-    Velmara::Testing::Inbox<std::pair<UniqueDeviceIdentifier, bool>> events;
-};
 
 Velmara::Simulator::SimUnit Unit(const std::string& model, const std::string& serial)
 {
@@ -116,11 +105,11 @@ TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUni
 {
     sim->AddUnit(Unit("TSLoft", "loft"));
     auto manager = MakeManager();
-    WaitingListener listener;
+    Testing::ConnectionRecorder listener;
     manager->AddListener(&listener);
 
     sim->Plug("loft");
-    auto events = listener.events.WaitFor(1);
+    auto events = listener.WaitFor(1);
     EXPECT_TRUE(events[0].second);
     EXPECT_EQ(events[0].first.serial, "loft");
     EXPECT_TRUE(manager->IsConnected(events[0].first));
@@ -132,7 +121,7 @@ TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUni
     sim->Unplug("loft");
     sim->AddUnit(Unit("TS2", "sentinel"));
     sim->Plug("sentinel");  // its arrival comes after the removal has been handled
-    events = listener.events.WaitFor(3);
+    events = listener.WaitFor(3);
     EXPECT_FALSE(events[1].second);
     EXPECT_EQ(events[1].first.uid, events[0].first.uid);
     EXPECT_FALSE(manager->IsConnected(events[0].first));
@@ -145,17 +134,17 @@ TEST_F(TUSBDeviceManagerTest, ArrivalWaitsBrieflyForTheDriverListing)
     sim->AddUnit(Unit("TS2", "never"));
     sim->AddUnit(Unit("TS2", "next"));
     auto manager = MakeManager();
-    WaitingListener listener;
+    Testing::ConnectionRecorder listener;
     manager->AddListener(&listener);
 
     sim->DelayListing(3);
     sim->Plug("late");
-    EXPECT_EQ(listener.events.WaitFor(1)[0].first.serial, "late");
+    EXPECT_EQ(listener.WaitFor(1)[0].first.serial, "late");
 
     sim->DelayListing(TUSBDeviceManager::ArrivalListingAttempts);
     sim->Plug("never");
     sim->Plug("next");
-    const auto events = listener.events.WaitFor(2);
+    const auto events = listener.WaitFor(2);
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].first.serial, "next");  // the unlisted unit was not announced
     EXPECT_EQ(log.LinesWith("arrived but the driver does not list it").size(), 1u);
