@@ -3,6 +3,7 @@
 #include "declarativecore/EvaluateExpression.h"
 #include "declarativecore/testing/XmlTestSupport.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -281,21 +282,16 @@ TEST(ReplaceNode, RefusedWhereTheCallerAsks)
               "Can't mix <for> and <replace> inside the same node");
 }
 
-class MessageNode : public LogTest::LogFixture {};
+class MessageNode : public Testing::LogFixture {};
 
 TEST_F(MessageNode, LogsItsResolvedTextWhenGuiNoticeIsOn)
 {
     XmlFixture fixture(R"(<root><message title="m" text="${A}+1" eval="1"/><a/></root>)");
     fixture.shared.stringConstants["A"] = "2";
-    LogTest::RecordingOutput output;
-    ::testing::internal::CaptureStdout();
-    CLog::GetInstance()->InitLog(mFolder.Write("log.conf", "LogInRelease 1\ngui notice\n"), "");
-    ::testing::internal::GetCapturedStdout();
-    CLog::GetInstance()->SetCustomOutput(&output);
+    Testing::LogCapture log({"gui"}, "notice");
     EXPECT_THAT(Walk(fixture), ElementsAre("a:"));
-    CLog::GetInstance()->SetCustomOutput(nullptr);
-    ASSERT_EQ(output.Lines().size(), 1u);
-    EXPECT_THAT(output.Lines()[0], HasSubstr("[XML][DEBUG] Message node m: 2+1. Evaluated to: 3"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("[XML][DEBUG] Message node m: 2+1. Evaluated to: 3"));
 }
 
 TEST_F(MessageNode, IsIgnoredWhenGuiNoticeIsOff)

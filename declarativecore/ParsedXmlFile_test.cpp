@@ -1,6 +1,6 @@
 #include "declarativecore/ParsedXmlFile.h"
 
-#include "basictools/testing/LogTestSupport.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "declarativecore/testing/XmlTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -37,14 +37,14 @@ TEST(ParsedXmlFile, RefusesEmptyAndMalformedTexts)
 
 TEST(LoadParsedXmlFile, ReadsFilesAndNamesThemWithForwardSlashes)
 {
-    const LogTest::TempFolder folder;
+    const Testing::TempFolder folder;
     EXPECT_EQ(LoadParsedXmlFile(folder / "missing.xml"), nullptr);
-    EXPECT_EQ(LoadParsedXmlFile(folder.Write("empty.xml", "")), nullptr);
-    const auto loaded = LoadParsedXmlFile(folder.Write("sub/ok.xml", R"(<?xml version="1.0"?><rootnode a="1"/>)"));
+    EXPECT_EQ(LoadParsedXmlFile(folder.WriteFile("empty.xml", "")), nullptr);
+    const auto loaded = LoadParsedXmlFile(folder.WriteFile("sub/ok.xml", R"(<?xml version="1.0"?><rootnode a="1"/>)"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_STREQ(loaded->GetRoot()->name(), "rootnode");
     EXPECT_EQ(loaded->GetName(), folder / "sub/ok.xml");
-    const std::string bad = folder.Write("bad.xml", "<rootnode>");
+    const std::string bad = folder.WriteFile("bad.xml", "<rootnode>");
     EXPECT_THAT(ErrorOf([&] { LoadParsedXmlFile(bad); }), StartsWith("Failed to parse file: " + bad));
 }
 

@@ -11,12 +11,12 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
-using LogTest::TempFolder;
+using Testing::TempFolder;
 
 using Categories = std::map<std::string, ELogLevel, std::less<>>;
 
 // HOME points at a temporary folder that holds a Desktop folder.
-class LineFormConfig : public LogTest::LogFixture {
+class LineFormConfig : public Testing::LogFixture {
 protected:
     void SetUp() override
     {
@@ -28,7 +28,7 @@ protected:
 
     Settings Read(const std::string& content, const std::string& name = "log.conf")
     {
-        return ReadConfig(mFolder.Write(name, content));
+        return ReadConfig(mFolder.WriteFile(name, content));
     }
 
 };
@@ -149,7 +149,7 @@ TEST_F(LineFormConfig, MissingFileGivesDefaults)
 
 TEST_F(LineFormConfig, VerboseReadPrintsTheRecognisedSettings)
 {
-    const std::string path = mFolder.Write("v.conf", "LogRotate 2\nusb debug\nbad line here\n");
+    const std::string path = mFolder.WriteFile("v.conf", "LogRotate 2\nusb debug\nbad line here\n");
     ::testing::internal::CaptureStdout();
     (void)CreateReader(path)->Read(path, true);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
@@ -169,7 +169,7 @@ class PathVariables : public LineFormConfig, public ::testing::WithParamInterfac
 TEST_P(PathVariables, AreExpandedInTheOutputFile)
 {
     const VariableCase& c = GetParam();
-    const std::string config = mHome.Write("conf/log.conf", std::string("OutputFile ") +
+    const std::string config = mHome.WriteFile("conf/log.conf", std::string("OutputFile ") +
                                                                 c.outputFile + "\n");
     const std::string expected =
         c.homeRelative ? mHome.Path().string() + c.homeRelative : c.outputFile;
@@ -256,7 +256,7 @@ TEST_F(TomlConfig, OddValueTypes)
 
 TEST_F(TomlConfig, SyntaxErrorGivesDefaults)
 {
-    const std::string path = mFolder.Write("broken.toml", "[logging\ncsv_format = true\n");
+    const std::string path = mFolder.WriteFile("broken.toml", "[logging\ncsv_format = true\n");
     ::testing::internal::CaptureStderr();
     const Settings settings = ReadConfig(path);
     EXPECT_THAT(::testing::internal::GetCapturedStderr(),
@@ -293,11 +293,11 @@ TEST(UserConfig, IsFoundBesideTheMainFile)
     const std::string main = folder / "log.conf";
     EXPECT_EQ(FindUserConfig(""), "");
     EXPECT_EQ(FindUserConfig(main), "");
-    const std::string toml = folder.Write("loguser.toml", "");
+    const std::string toml = folder.WriteFile("loguser.toml", "");
     EXPECT_EQ(FindUserConfig(main), toml);
-    const std::string conf = folder.Write("loguser.conf", "");
+    const std::string conf = folder.WriteFile("loguser.conf", "");
     EXPECT_EQ(FindUserConfig(main), conf);
-    const std::string cfg = folder.Write("loguser.cfg", "");
+    const std::string cfg = folder.WriteFile("loguser.cfg", "");
     EXPECT_EQ(FindUserConfig(folder / "log.cfg"), cfg);
     EXPECT_EQ(FindUserConfig(folder / "log"), conf);
 }

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace Velmara::LogTest {
+namespace Velmara {
 namespace {
 
 using ::testing::AllOf;
@@ -19,6 +19,9 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using Testing::LogFixture;
+using Testing::ReadFile;
+using Testing::RecordingOutput;
 
 constexpr ELogLevel kAllLevels[] = {ELogLevel::debug,   ELogLevel::info,  ELogLevel::notice,
                                     ELogLevel::warning, ELogLevel::error, ELogLevel::except,
@@ -31,7 +34,7 @@ protected:
     {
         CLog& log = *CLog::GetInstance();
         ::testing::internal::CaptureStdout();
-        log.InitLog(mFolder.Write("log.conf", content), "");
+        log.InitLog(mFolder.WriteFile("log.conf", content), "");
         mInitOutput = ::testing::internal::GetCapturedStdout();
         return log;
     }
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CLogTest, UserFileIsMergedOverTheMainFile)
 {
-    mFolder.Write("loguser.conf", "LogInRelease 1\nusb debug\n");
+    mFolder.WriteFile("loguser.conf", "LogInRelease 1\nusb debug\n");
     CLog& log = InitWith("usb error\ngui info\n");
     EXPECT_TRUE(log.IsEnabled("usb", ELogLevel::debug));
     EXPECT_FALSE(log.IsEnabled("gui", ELogLevel::debug));
@@ -162,7 +165,7 @@ TEST_P(RotationNames, FollowTheCounterFile)
     const std::string counterFile =
         hasExtension ? output.substr(0, dot) + "_N" + output.substr(dot) : output + "_N";
     if (c.counterContent != nullptr)
-        mFolder.Write(counterFile.substr(base.size()), c.counterContent);
+        mFolder.WriteFile(counterFile.substr(base.size()), c.counterContent);
     else
         std::filesystem::remove(counterFile);
     EXPECT_EQ(CLog::RotatingFileName(output, c.rotateCount), base + c.expectedFile);
@@ -198,12 +201,14 @@ TEST_F(CLogTest, FileNameVariants)
 
 TEST(StartTimeText, HasTheYearFirstAndNoBlanksOrColons)
 {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    // 2026-12-16 07:34:16 UTC and 2026-12-06 07:34:16 UTC, in 100-ns ticks.
-    EXPECT_EQ(CLog::StartTimeText(17974064560000000), "2026_Dec_16_07-34-16");
-    EXPECT_EQ(CLog::StartTimeText(17965424560000000), "2026_Dec__6_07-34-16");
-    ::unsetenv("TZ");
+    {
+        Testing::ScopedEnvironment utc;
+        utc.Set("TZ", "UTC");
+        ::tzset();
+        // 2026-12-16 07:34:16 UTC and 2026-12-06 07:34:16 UTC, in 100-ns ticks.
+        EXPECT_EQ(CLog::StartTimeText(17974064560000000), "2026_Dec_16_07-34-16");
+        EXPECT_EQ(CLog::StartTimeText(17965424560000000), "2026_Dec__6_07-34-16");
+    }
     ::tzset();
 }
 
@@ -434,4 +439,4 @@ TEST_F(CLogTest, AsynchronousLoggingReachesTheOutputsThroughTheWorker)
 }
 
 }  // namespace
-}  // namespace Velmara::LogTest
+}  // namespace Velmara

@@ -13,11 +13,11 @@ namespace Velmara::SpdlogWrapper {
 namespace {
 
 using ::testing::HasSubstr;
-using LogTest::RecordingOutput;
+using Testing::RecordingOutput;
 
 // Tests of the process-wide back end: each uses categories of its own and puts the facade's
 // console output back afterwards.
-class BackendTest : public LogTest::LogFixture {
+class BackendTest : public Testing::LogFixture {
 protected:
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 #include "basictools/stlutils/stlutils.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/testing/StlutilsLogCapture.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -169,7 +169,7 @@ TEST(StlutilsNaturalLessTest, ComparesDigitRunsByValueAndLettersWithoutCase)
 
 TEST(StlutilsNaturalLessTest, RunBeyondSixtyFourBitsIsLogged)
 {
-    Velmara::LogTest::LogCapture log("common");
+    Velmara::Testing::LogCapture log({"common"});
     EXPECT_TRUE(stlutils::natural_less("v1", "v123456789012345678901234"));
     const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -274,7 +274,7 @@ TEST(StlutilsForEachLineTest, CallsOncePerLineWithoutLineBreaks)
 TEST(StlutilsForEachLineTest, MissingFileCallsNothing)
 {
     Velmara::Testing::TempFolder folder;
-    Velmara::LogTest::LogCapture log("internal");
+    Velmara::Testing::LogCapture log({"internal"});
     bool called = false;
     const std::string path = folder / "missing.txt";
     stlutils::for_each_line(path, [&](const std::string&) { called = true; });

@@ -1,31 +1,36 @@
 #pragma once
 
-// Test support: records the log lines of the given categories at every level.
+// Test support: records what the code under test logs on some categories.
 
 #include "basictools/log/CLog.h"
+#include "basictools/testing/LogTestSupport.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Velmara::Testing {
 
-class LogCapture : public CLog::Output {
+// Opens the categories down to the level (a "log.conf" level name) on a fresh CLog and records
+// their lines until destroyed; HOME points at a temporary folder meanwhile.
+class LogCapture {
 public:
-    explicit LogCapture(std::initializer_list<const char*> categories)
+    explicit LogCapture(std::initializer_list<const char*> categories, const char* level = "debug")
     {
         std::string configuration = "LogInRelease 1\nLogOutputColors 0\n";
         for (const char* category : categories)
-            configuration += std::string(category) + " debug\n";
+            configuration += std::string(category) + " " + level + "\n";
         CLog::DestroyInstance();
-        CLog::GetInstance()->InitLog(mHome.root.WriteFile("log.conf", configuration), "");
-        CLog::GetInstance()->SetCustomOutput(this);
+        const std::string path = mHome.root.WriteFile("log.conf", configuration);
+        ::testing::internal::CaptureStdout();
+        CLog::GetInstance()->InitLog(path, "");
+        ::testing::internal::GetCapturedStdout();
+        CLog::GetInstance()->SetCustomOutput(&mOutput);
     }
-    ~LogCapture() override
+    ~LogCapture()
     {
         CLog::GetInstance()->SetCustomOutput(nullptr);
         CLog::DestroyInstance();
@@ -33,16 +38,8 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    void output(const std::string& line) override
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mLines.push_back(line);
-    }
-    std::vector<std::string> Lines() const
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return mLines;
-    }
+    std::vector<std::string> Lines() const { return mOutput.Lines(); }
+
     // The lines that hold the text.
     std::vector<std::string> LinesWith(const std::string& text) const
     {
@@ -53,10 +50,18 @@ public:
         return found;
     }
 
+    // Every line, one after the other.
+    std::string Text() const
+    {
+        std::string text;
+        for (const std::string& line : Lines())
+            text += line;
+        return text;
+    }
+
 private:
     IsolatedHome mHome;
-    mutable std::mutex mMutex;
-    std::vector<std::string> mLines;
+    RecordingOutput mOutput;
 };
 
 }  // namespace Velmara::Testing

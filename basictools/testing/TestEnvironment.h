@@ -6,20 +6,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 namespace Velmara::Testing {
 
+// A fresh folder under the system's temporary folder, removed again with everything in it.
 class TempFolder {
 public:
     TempFolder()
     {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "velmara-test-XXXXXX").string();
-        mPath = mkdtemp(pattern.data());
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary folder from " + pattern);
+        mPath = pattern;
     }
     ~TempFolder()
     {
@@ -51,6 +56,13 @@ public:
 private:
     std::filesystem::path mPath;
 };
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 // Sets or clears environment variables for the lifetime of the object.
 class ScopedEnvironment {

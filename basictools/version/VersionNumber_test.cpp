@@ -1,6 +1,6 @@
 #include "basictools/version/VersionNumber.h"
 
-#include "basictools/testing/StlutilsLogCapture.h"
+#include "basictools/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST(VersionNumberTest, EmptyTextAndExtraNumbersAreNoticed)
     };
     for (const auto& [text, notice] : cases) {
         {
-            Velmara::LogTest::LogCapture log("common", "notice");
+            Velmara::Testing::LogCapture log({"common"}, "notice");
             VersionNumber version(text);
             const std::vector<std::string> lines = log.Lines();
             if (!notice) {
@@ -51,7 +51,7 @@ TEST(VersionNumberTest, EmptyTextAndExtraNumbersAreNoticed)
             ASSERT_EQ(lines.size(), 1u) << text;
             EXPECT_THAT(lines[0], ::testing::EndsWith(notice));
         }
-        Velmara::LogTest::LogCapture log("common", "warning");
+        Velmara::Testing::LogCapture log({"common"}, "warning");
         VersionNumber version(text);
         EXPECT_TRUE(log.Lines().empty()) << "logged above the notice level: " << text;
     }

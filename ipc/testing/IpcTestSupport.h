@@ -1,8 +1,9 @@
 #pragma once
 
-// Test helpers: a private runtime folder per test, a raw socket peer that speaks frames by hand,
-// and an inbox that collects what a handler receives.
+// Test helpers: a private runtime folder per test, and a raw socket peer that speaks frames by hand.
 
+#include "basictools/testing/Inbox.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "ipc/Frame.h"
 #include "ipc/platform/LocalSocket.h"
 #include "ipc/platform/RuntimeDirectory.h"
@@ -10,49 +11,30 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdlib>
 #include <filesystem>
-#include <mutex>
+#include <optional>
 #include <poll.h>
 #include <string>
-#include <vector>
 
 namespace Velmara::IPC::Testing {
 
-// How long a test waits for something that should happen at once, before it fails.
-inline constexpr std::chrono::seconds kPatience {5};
+using ::Velmara::Testing::Inbox;
+using ::Velmara::Testing::kPatience;
 
 // Points $XDG_RUNTIME_DIR at a fresh private folder for the duration of a test.
 class RuntimeFolderTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/velmara-ipc-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mFolder = pattern;
-        const char* previous = std::getenv("XDG_RUNTIME_DIR");
-        mPrevious = previous ? std::optional<std::string>(previous) : std::nullopt;
-        ::setenv("XDG_RUNTIME_DIR", pattern, 1);
-    }
-    void TearDown() override
-    {
-        if (mPrevious)
-            ::setenv("XDG_RUNTIME_DIR", mPrevious->c_str(), 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
-        std::error_code ignored;
-        std::filesystem::remove_all(mFolder, ignored);
-    }
+    void SetUp() override { mEnvironment.Set("XDG_RUNTIME_DIR", mFolder.string()); }
     std::filesystem::path SocketPath(const std::string& server) const
     {
         return mFolder / (std::string(kSocketPrefix) + server);
     }
 
-    std::filesystem::path mFolder;
+    ::Velmara::Testing::TempFolder mTemporary;
+    const std::filesystem::path mFolder = mTemporary.Path();
 
 private:
-    std::optional<std::string> mPrevious;
+    ::Velmara::Testing::ScopedEnvironment mEnvironment;
 };
 
 inline std::chrono::steady_clock::time_point PatienceDeadline()
@@ -140,37 +122,6 @@ public:
 private:
     Platform::UniqueFd mListener;
     Platform::SocketFile mFile;
-};
-
-// Collects values handed over from another thread.
-template <typename T>
-class Inbox {
-public:
-    void Push(T value)
-    {
-        {
-            std::lock_guard lock(mLock);
-            mValues.push_back(std::move(value));
-        }
-        mChanged.notify_all();
-    }
-    // Waits until count values have arrived (up to kPatience); returns what arrived.
-    std::vector<T> WaitFor(std::size_t count)
-    {
-        std::unique_lock lock(mLock);
-        mChanged.wait_for(lock, kPatience, [&] { return mValues.size() >= count; });
-        return mValues;
-    }
-    std::vector<T> Values()
-    {
-        std::lock_guard lock(mLock);
-        return mValues;
-    }
-
-private:
-    std::mutex mLock;
-    std::condition_variable mChanged;
-    std::vector<T> mValues;
 };
 
 }  // namespace Velmara::IPC::Testing

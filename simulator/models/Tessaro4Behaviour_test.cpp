@@ -1,5 +1,6 @@
 #include "simulator/models/Tessaro4Panel.h"
 #include "simulator/src/Simulator.h"
+#include "simulator/testing/SimModelTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* Serial = "L1";
 
-class Tessaro4SimTest : public testing::Test {
+class Tessaro4SimTest : public Testing::SimModelTest {
 protected:
-    Tessaro4SimTest() : simulator(clock)
+    void SetUp() override
     {
         SimUnit unit;
         unit.model = "TSLoft";
@@ -23,31 +24,15 @@ protected:
         unit.sampleRate = 96000;
         unit.clockSources = {{u"Internal", true}, {u"S/PDIF", false}, {u"ADAT", true}};
         unit.clockSource = 2;
-        simulator.AddUnit(unit);
-        simulator.Plug(Serial);
-        simulator.EnumerateDevices();
-        simulator.OpenDeviceByIndex(0, handle);
+        Host(unit);
     }
 
-    Bytes Read(std::uint8_t entity, std::uint16_t wValue, std::uint16_t length, USB::DriverStatus expected = 0)
-    {
-        Bytes data(length, 0xAA);
-        std::uint32_t transferred = 0;
-        EXPECT_EQ(simulator.AudioControlRequestGet(handle, entity, 3, static_cast<std::uint8_t>(wValue >> 8),
-                                                   static_cast<std::uint8_t>(wValue & 0xFF), data.data(), length,
-                                                   transferred, 1000),
-                  expected);
-        data.resize(transferred);
-        return data;
-    }
-
+    // A write to a register and its sub-address.
     USB::DriverStatus Write(std::uint8_t entity, std::uint16_t reg, std::uint16_t sub, Bytes payload)
     {
         const auto wValue = static_cast<std::uint16_t>(reg | (sub << 10));
-        std::uint32_t transferred = 0;
-        return simulator.AudioControlRequestSet(handle, entity, 3, static_cast<std::uint8_t>(wValue >> 8),
-                                                static_cast<std::uint8_t>(wValue & 0xFF), payload.data(),
-                                                static_cast<std::uint16_t>(payload.size()), transferred, 500);
+        return SimModelTest::Write(entity, static_cast<std::uint8_t>(wValue >> 8),
+                                   static_cast<std::uint8_t>(wValue & 0xFF), std::move(payload));
     }
 
     std::uint16_t Word(std::uint16_t reg)
@@ -55,10 +40,6 @@ protected:
         const Bytes image = Read(ImageEntity, ImageAddress, ImageBytes);
         return static_cast<std::uint16_t>(image.at(2 * reg) | (image.at(2 * reg + 1) << 8));
     }
-
-    std::shared_ptr<ManualSimClock> clock = std::make_shared<ManualSimClock>();
-    Simulator simulator;
-    USB::DriverHandle handle = 0;
 };
 
 TEST_F(Tessaro4SimTest, ImageShowsTheClockStateOfTheUnit)

@@ -1,9 +1,9 @@
 #include "simulator/src/SimUnitsFile.h"
 #include "simulator/src/Simulator.h"
 
-#include <gtest/gtest.h>
+#include "basictools/testing/TestEnvironment.h"
 
-#include <fstream>
+#include <gtest/gtest.h>
 
 namespace Velmara::Simulator {
 namespace {
@@ -126,8 +126,8 @@ TEST(SimulatorTest, DfuDownloadStepsWithTheClock)
     simulator.EnumerateDevices();
     EXPECT_EQ(simulator.StartDfuDownload(0, 0, 0x10), Code::NotAllowed);  // no image loaded
 
-    const std::string path = testing::TempDir() + "sim_image.bin";
-    std::ofstream(path, std::ios::binary) << std::string(6400, 'x');
+    const Velmara::Testing::TempFolder folder;
+    const std::string path = folder.WriteFile("sim_image.bin", std::string(6400, 'x'));
     ASSERT_EQ(simulator.LoadFirmwareImageFromFile(std::wstring(path.begin(), path.end()), 0), Code::Success);
     ASSERT_EQ(simulator.StartDfuDownload(0, 0, 0x10), Code::Success);
 

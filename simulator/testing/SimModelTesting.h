@@ -3,15 +3,13 @@
 // Test support: one simulated unit of a model, opened, with MEM reads and writes by entity and
 // wValue, and a recorder of the hot-plug events it causes.
 
+#include "basictools/testing/Inbox.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/HotplugHandler.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,8 +24,13 @@ protected:
         SimUnit unit;
         unit.model = model;
         unit.serial = serial;
+        Host(unit);
+    }
+    // Hosts, plugs and opens the unit; its requests start empty.
+    void Host(const SimUnit& unit)
+    {
         ASSERT_TRUE(simulator.AddUnit(unit));
-        simulator.Plug(serial);
+        simulator.Plug(unit.serial);
         simulator.EnumerateDevices();
         ASSERT_EQ(simulator.OpenDeviceByIndex(0, handle), USB::DriverCode::Success);
         simulator.ClearRequests();
@@ -72,32 +75,14 @@ public:
         USB::HotplugHandler::RemoveListener(this);
     }
 
-    void OnHotplugEvent(const USB::UniqueDeviceIdentifier&, bool arrived) override
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.push_back(arrived);
-        mChanged.notify_all();
-    }
+    void OnHotplugEvent(const USB::UniqueDeviceIdentifier&, bool arrived) override { mEvents.Push(arrived); }
 
-    // The arrivals (true) and removals (false) once count of them came, or those that came.
-    std::vector<bool> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait_for(lock, std::chrono::seconds(10), [&] { return mEvents.size() >= count; });
-        return mEvents;
-    }
-
-    std::vector<bool> Events()
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return mEvents;
-    }
+    // The arrivals (true) and removals (false) once count of them came, or those that came in time.
+    std::vector<bool> WaitFor(std::size_t count) { return mEvents.WaitFor(count); }
 
 private:
     std::shared_ptr<SimHotplugSource> mSource;
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<bool> mEvents;
+    ::Velmara::Testing::Inbox<bool> mEvents;
 };
 
 }  // namespace Velmara::Simulator::Testing

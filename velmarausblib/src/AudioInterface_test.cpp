@@ -2,6 +2,7 @@
 
 #include "velmarausblib/src/LibusbInterface.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/testing/QuietAudioListener.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
@@ -76,11 +77,8 @@ private:
 };
 
 // Records what the poll thread reports; an optional hook runs inside the sample-rate callback.
-class RecordingListener : public AudioInterface::Listener {
+class RecordingListener : public Testing::QuietAudioListener {
 public:
-    void OnControlChanged(std::uint8_t, std::uint8_t, std::uint16_t, std::uint8_t, std::int32_t) override {}
-    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
-    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
     void OnSampleRateChanged(std::uint8_t iface, std::uint8_t entity, std::uint32_t rate) override
     {
         lastEntity = entity;
@@ -90,7 +88,6 @@ public:
         if (onSampleRate)
             onSampleRate();
     }
-    void OnAsioSettingChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
     void OnVendorNotification(const UniqueDeviceIdentifier& device, std::uint8_t, std::uint8_t entity,
                               std::uint16_t address, const std::vector<std::uint8_t>& data) override
     {

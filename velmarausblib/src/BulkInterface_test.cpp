@@ -1,13 +1,11 @@
 #include "velmarausblib/src/BulkInterface.h"
 
-#include "basictools/log/CLog.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
 #include "velmarausblib/src/LibusbInterface.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 namespace Velmara::USB {
 namespace {
@@ -18,41 +16,11 @@ using Testing::MakeConfiguration;
 using Testing::ScopedScriptedLibusb;
 using Testing::ScriptedDeviceSpec;
 
-// Records the log lines of the "bulk" category while it lives.
-class CapturedLog : public CLog::Output {
-public:
-    explicit CapturedLog(const std::string& configPath)
-    {
-        ::testing::internal::CaptureStdout();
-        CLog::GetInstance()->InitLog(configPath, "");
-        ::testing::internal::GetCapturedStdout();
-        CLog::GetInstance()->SetCustomOutput(this);
-    }
-    ~CapturedLog() override { CLog::GetInstance()->SetCustomOutput(nullptr); }
-    void output(const std::string& line) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        lines.push_back(line);
-    }
-    int Count(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> lines;
-};
-
-class BulkInterfaceTest : public LogTest::LogFixture {
+class BulkInterfaceTest : public Velmara::Testing::LogFixture {
 protected:
     void SetUp() override
     {
         LogFixture::SetUp();
-        logConfig = mFolder.Write("log.conf", "LogInRelease 1\nLogOutputColors 0\nbulk debug\n");
         ScriptedDeviceSpec spec;
         spec.configurations = {MakeConfiguration({{0xFF, 0, 0}}, {}, {{0, {0x81, 0x02}}})};
         unit = libusb->Plug(spec);
@@ -64,7 +32,6 @@ protected:
     libusb_device* unit = nullptr;
     std::shared_ptr<DeviceContext> context = std::make_shared<DeviceContext>();
     OpenParameters parameters;
-    std::string logConfig;
 };
 
 TEST_F(BulkInterfaceTest, OpenClaimsTheInterfaceAndLearnsItsEndpoints)
@@ -84,29 +51,30 @@ TEST_F(BulkInterfaceTest, StaleInputIsDrainedAndLogged)
 {
     for (std::size_t size : {3u, 5u, 7u})
         libusb->QueueBulkIn(unit, std::vector<std::uint8_t>(size, 1));
-    CapturedLog log(logConfig);
+    Velmara::Testing::LogCapture log({"bulk"});
     BulkInterface bulk(InterfaceDescriptor{}, context);
     ASSERT_EQ(bulk.Open(parameters), DeviceStatus::Success);
-    EXPECT_EQ(log.Count("BulkInterface::Open: unexpected 3 bytes received"), 1);
-    EXPECT_EQ(log.Count("BulkInterface::Open: unexpected 7 bytes received"), 1);
-    EXPECT_EQ(log.Count("bytes received"), 3);
-    EXPECT_EQ(log.Count("BulkInterface::Open: unexpected data received"), 1);
+    EXPECT_EQ(log.LinesWith("BulkInterface::Open: unexpected 3 bytes received").size(), 1u);
+    EXPECT_EQ(log.LinesWith("BulkInterface::Open: unexpected 7 bytes received").size(), 1u);
+    EXPECT_EQ(log.LinesWith("bytes received").size(), 3u);
+    EXPECT_EQ(log.LinesWith("BulkInterface::Open: unexpected data received").size(), 1u);
 
     BulkInterface quiet(InterfaceDescriptor{}, std::make_shared<DeviceContext>());
-    CapturedLog second(logConfig);
+    Velmara::Testing::LogCapture second({"bulk"});
     ASSERT_EQ(quiet.Open(parameters), DeviceStatus::Success);
-    EXPECT_EQ(second.Count("unexpected"), 0);
+    EXPECT_EQ(second.LinesWith("unexpected").size(), 0u);
 }
 
 TEST_F(BulkInterfaceTest, InterfaceClaimedElsewhereFailsTheOpen)
 {
     libusb->FailNext("libusb_claim_interface", LIBUSB_ERROR_BUSY, 2);
-    CapturedLog log(logConfig);
+    Velmara::Testing::LogCapture log({"bulk"});
     BulkInterface bulk(InterfaceDescriptor{}, context);
     EXPECT_EQ(bulk.Open(parameters), DeviceStatus::ResourceInUse);
-    EXPECT_EQ(log.Count("BulkInterface::Open: Failed to claim bulk interface, it may already be claimed by another "
-                        "process - Resource in use"),
-              1);
+    EXPECT_EQ(log.LinesWith("BulkInterface::Open: Failed to claim bulk interface, it may already be claimed by "
+                            "another process - Resource in use")
+                  .size(),
+              1u);
     EXPECT_EQ(libusb->CallCount("libusb_detach_kernel_driver"), 1);
     EXPECT_EQ(libusb->OpenHandles(), 0);
 }

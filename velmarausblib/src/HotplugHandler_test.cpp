@@ -1,35 +1,21 @@
 #include "velmarausblib/src/HotplugHandler.h"
 
+#include "basictools/testing/Inbox.h"
+
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <vector>
+#include <string>
+#include <utility>
 
 namespace Velmara::USB {
 namespace {
 
+// Hands the events (uid, arrived) to the test thread.
 class WaitingListener : public HotplugHandler::HotplugListener {
 public:
-    void OnHotplugEvent(const UniqueDeviceIdentifier& id, bool arrived) override
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        events.emplace_back(id.uid, arrived);
-        mChanged.notify_all();
-    }
+    void OnHotplugEvent(const UniqueDeviceIdentifier& id, bool arrived) override { events.Push({id.uid, arrived}); }
 
-    std::vector<std::pair<std::string, bool>> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait(lock, [&] { return events.size() >= count; });
-        return events;
-    }
-
-    std::vector<std::pair<std::string, bool>> events;
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
+    Velmara::Testing::Inbox<std::pair<std::string, bool>> events;
 };
 
 UniqueDeviceIdentifier Unit(const std::string& uid, std::int32_t vendor = 0x7E55)
@@ -44,7 +30,7 @@ TEST(HotplugHandlerTest, DeliversFamilyEventsInOrderAndDropsOthers)
     HotplugHandler::Post(Unit("a"), true);
     HotplugHandler::Post(Unit("other", 0x1234), true);
     HotplugHandler::Post(Unit("a"), false);
-    const auto events = listener.WaitFor(2);
+    const auto events = listener.events.WaitFor(2);
     HotplugHandler::RemoveListener(&listener);
     EXPECT_EQ(events, (std::vector<std::pair<std::string, bool>>{{"a", true}, {"a", false}}));
     EXPECT_FALSE(HotplugHandler::IsRunning());
@@ -60,10 +46,10 @@ TEST(HotplugHandlerTest, RemovingOneListenerKeepsDeliveryForTheOthers)
     EXPECT_TRUE(HotplugHandler::IsRunning());
 
     HotplugHandler::Post(Unit("b"), true);
-    EXPECT_EQ(second.WaitFor(1).front().first, "b");
+    EXPECT_EQ(second.events.WaitFor(1).front().first, "b");
     HotplugHandler::RemoveListener(&second);
     EXPECT_FALSE(HotplugHandler::IsRunning());
-    EXPECT_TRUE(first.events.empty());
+    EXPECT_TRUE(first.events.Values().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
+#include "velmarausblib/src/testing/ConnectionRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,25 +81,17 @@ TEST(DeviceManagerBaseTest, CompleteIdentifierCopiesTheStoredIdentifier)
     EXPECT_EQ(unknown.uid, "");
 }
 
-class RecordingManagerListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
-    {
-        events.emplace_back(id.uid, connected);
-    }
-    std::vector<std::pair<std::string, bool>> events;
-};
-
 TEST(DeviceManagerBaseTest, ListenersAreToldInRegistrationOrder)
 {
     FixedDeviceManager manager;
-    RecordingManagerListener first;
-    RecordingManagerListener second;
+    Testing::ConnectionRecorder first;
+    Testing::ConnectionRecorder second;
     manager.AddListener(&first);
     manager.AddListener(&second);
     manager.NotifyListeners(UniqueDeviceIdentifier(0x7E55, 0xE502, "a", "", ""), true);
-    EXPECT_EQ(first.events, (std::vector<std::pair<std::string, bool>>{{"a", true}}));
-    EXPECT_EQ(second.events, first.events);
+    const auto heard = Testing::NamedBy(&UniqueDeviceIdentifier::uid, first.Changes());
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"a", true}}));
+    EXPECT_EQ(Testing::NamedBy(&UniqueDeviceIdentifier::uid, second.Changes()), heard);
 }
 
 TEST(ProductListTest, EmptyListAcceptsAllAndFirstEntryGivesTheForcedKind)

@@ -1,21 +1,18 @@
 #include "velmarausblib/src/LibusbDeviceManager.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include "velmarausblib/src/DeviceManagerFactory.h"
 #include "velmarausblib/src/DfuInterface.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
+#include "velmarausblib/src/testing/ConnectionRecorder.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <filesystem>
-#include <unistd.h>
-#include <mutex>
-#include <fstream>
 
 namespace Velmara::USB {
 namespace {
@@ -43,15 +40,6 @@ ScriptedDeviceSpec Unit(std::uint16_t product, std::uint8_t bus, std::vector<std
     }
     return spec;
 }
-
-class RecordingListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
-    {
-        events.emplace_back(id.locationId, connected);
-    }
-    std::vector<std::pair<std::string, bool>> events;
-};
 
 LibusbManagerOptions TestOptions()
 {
@@ -103,27 +91,29 @@ TEST(LibusbDeviceManagerTest, HotplugEventsReconcileTheListWithTheBus)
     ScopedScriptedLibusb libusb;
     libusb_device* first = libusb->Plug(Unit(0xE502, 1, {1}));
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
-    RecordingListener listener;
+    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
     const UniqueDeviceIdentifier event(0x7E55, 0xE502, "USB\\VID_7E55&PID_E502\\X", "", "");
 
     libusb_device* second = libusb->Plug(Unit(0xE502, 1, {2}));
     libusb_device* third = libusb->Plug(Unit(0xE504, 1, {3}));
     manager.OnHotplugEvent(event, true);
-    std::sort(listener.events.begin(), listener.events.end());  // in bus order
-    EXPECT_EQ(listener.events, (std::vector<std::pair<std::string, bool>>{{"1200000", true}, {"1300000", true}}));
+    auto arrived = Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.Changes());
+    std::sort(arrived.begin(), arrived.end());  // in bus order
+    EXPECT_EQ(arrived, (std::vector<std::pair<std::string, bool>>{{"1200000", true}, {"1300000", true}}));
     EXPECT_EQ(manager.GetDeviceCount(), 3);
 
     manager.OnHotplugEvent(event, true);  // nothing new
-    EXPECT_EQ(listener.events.size(), 2u);
+    EXPECT_EQ(listener.Changes().size(), 2u);
 
     // One removal event reports every unit that left the bus.
-    listener.events.clear();
+    listener.Clear();
     libusb->Unplug(first);
     libusb->Unplug(third);
     manager.OnHotplugEvent(event, false);
-    std::sort(listener.events.begin(), listener.events.end());  // in the order of the uids
-    EXPECT_EQ(listener.events, (std::vector<std::pair<std::string, bool>>{{"1100000", false}, {"1300000", false}}));
+    auto left = Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.Changes());
+    std::sort(left.begin(), left.end());  // in the order of the uids
+    EXPECT_EQ(left, (std::vector<std::pair<std::string, bool>>{{"1100000", false}, {"1300000", false}}));
     EXPECT_EQ(manager.GetDeviceCount(), 1);
     EXPECT_EQ(libusb->References(first), 0);
     EXPECT_EQ(libusb->References(third), 0);
@@ -135,13 +125,13 @@ TEST(LibusbDeviceManagerTest, HotplugPathRequiresTheFamilyVendorAndTheProductLis
     ScopedScriptedLibusb libusb;
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {{0xE502, "", InterfaceKind::None}}, KeepInstalled,
                                 false, false, TestOptions());
-    RecordingListener listener;
+    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
     libusb->Plug(Unit(0xE502, 1, {1}, u"", 0x1234));
     libusb->Plug(Unit(0xE504, 1, {2}));
     manager.OnHotplugEvent(UniqueDeviceIdentifier(0x7E55, 0xE502, "x", "", ""), true);
     manager.OnHotplugEvent(UniqueDeviceIdentifier(0x7E55, 0xE504, "x", "", ""), true);
-    EXPECT_TRUE(listener.events.empty());
+    EXPECT_TRUE(listener.Changes().empty());
     EXPECT_EQ(manager.GetDeviceCount(), 0);
 }
 
@@ -190,10 +180,9 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     ASSERT_EQ(manager.SelectDfuDevice(id), DeviceStatus::Success);  // already in DFU mode
     EXPECT_TRUE(manager.IsDfuDeviceSelected());
 
-    const auto image =
-        std::filesystem::temp_directory_path() / ("manager_dfu_image_" + std::to_string(::getpid()) + ".bin");
-    std::ofstream(image, std::ios::binary).write("0123456789", 10);
-    ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image.string()), DeviceStatus::Success);
+    const Velmara::Testing::TempFolder folder;
+    const std::string image = folder.WriteFile("manager_dfu_image.bin", "0123456789");
+    ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image), DeviceStatus::Success);
     libusb->ClearCalls();
 
     ::testing::internal::CaptureStdout();
@@ -215,7 +204,6 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     EXPECT_EQ(manager.EndDfu(true), DeviceStatus::Success);
     EXPECT_FALSE(manager.IsDfuDeviceSelected());
     EXPECT_EQ(libusb->ControlCalls().back().request, 3);
-    std::filesystem::remove(image);
 }
 
 TEST(LibusbDeviceManagerTest, UnitThatNeverReturnsInDfuModeTimesOut)
@@ -247,44 +235,24 @@ TEST(LibusbDeviceManagerTest, RegisteredManagersShareTheNotifier)
     EXPECT_FALSE(HotplugHandler::IsRunning());
 }
 
-// Hands connection changes to a test thread.
-class WaitingListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& id, bool connected) override
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.emplace_back(id.locationId, connected);
-        mChanged.notify_all();
-    }
-    std::vector<std::pair<std::string, bool>> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait(lock, [&] { return mEvents.size() >= count; });
-        return mEvents;
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::pair<std::string, bool>> mEvents;
-};
-
 TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
 {
     ScopedScriptedLibusb libusb;
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
-    WaitingListener listener;
+    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
 
     libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));
     libusb->FireHotplug(libusb->Plug(Unit(0xE502, 2, {6}, u"", 0x1234)), true);  // other vendor: filtered
     libusb->FireHotplug(unit, true);
-    EXPECT_EQ(listener.WaitFor(1), (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
+    EXPECT_EQ(Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.WaitFor(1)),
+              (std::vector<std::pair<std::string, bool>>{{"2500000", true}}));
 
     libusb->Unplug(unit);
     libusb->FireHotplug(unit, false);
     // Listeners hear of a removal before the unit leaves the list.
-    EXPECT_EQ(listener.WaitFor(2).back(), (std::pair<std::string, bool>{"2500000", false}));
+    EXPECT_EQ(Testing::NamedBy(&UniqueDeviceIdentifier::locationId, listener.WaitFor(2)).back(),
+              (std::pair<std::string, bool>{"2500000", false}));
 }
 
 TEST(DeviceManagerFactoryTest, BuildsTheManagerOfTheType)

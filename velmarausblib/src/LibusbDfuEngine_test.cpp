@@ -1,15 +1,12 @@
 #include "velmarausblib/src/LibusbInterface.h"
 
+#include "basictools/testing/TestEnvironment.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
-#include <filesystem>
-#include <unistd.h>
-#include <fstream>
 #include <mutex>
 
 namespace Velmara::USB {
@@ -73,8 +70,7 @@ protected:
         std::vector<char> bytes(size);
         for (std::size_t i = 0; i < size; ++i)
             bytes[i] = static_cast<char>(i + 1);
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
-        return path.string();
+        return folder.WriteFile("dfu_image.bin", std::string(bytes.begin(), bytes.end()));
     }
 
     std::vector<ControlCall> Requests(std::uint8_t request) const
@@ -86,16 +82,13 @@ protected:
         return found;
     }
 
-    void TearDown() override { std::filesystem::remove(path); }
-
     ScopedScriptedLibusb libusb;
     libusb_device* unit = nullptr;
     DfuUnit dfu;
     std::shared_ptr<DeviceContext> context = std::make_shared<DeviceContext>();
     std::shared_ptr<SteppedPollClock> clock = std::make_shared<SteppedPollClock>(true);
     std::unique_ptr<LibusbInterface> engine;
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("dfu_image_" + std::to_string(::getpid()) + ".bin");
+    Velmara::Testing::TempFolder folder;
 };
 
 struct BlockCase {

@@ -9,8 +9,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -146,8 +144,7 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
 
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos);
-    std::ifstream preferences(PreferencesFile());
-    const std::string stored{std::istreambuf_iterator<char>(preferences), std::istreambuf_iterator<char>()};
+    const std::string stored = Testing::ReadFile(PreferencesFile());
     EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
 }
 

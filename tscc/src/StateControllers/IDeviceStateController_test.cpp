@@ -4,6 +4,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "simulator/testing/DeviceTestSupport.h"
+#include "tscc/src/StateControllers/testing/QuietStateController.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,10 @@ public:
 };
 
 // The smallest model: no writes of its own, the base's reaction to changed controls.
-class PlainModel : public IDeviceStateController {
+class PlainModel : public Testing::QuietStateController {
 public:
     PlainModel(USBParameterSet& parameters, IStateControllerHost& host, std::weak_ptr<TessaroLib::LegacyDevice> device)
-        : IDeviceStateController(parameters, host, std::move(device))
+        : QuietStateController(parameters, host, std::move(device))
     {
         AttachToDevice();
     }
@@ -56,15 +57,6 @@ public:
     {
         ControlChanged(iface, entity, control, channel, value);
     }
-    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
-    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-    void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
-    void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
-                              const std::vector<std::uint8_t>&) override
-    {
-    }
-    void RefreshAll() override {}
-    bool HandleParamChange(std::int32_t, float, const std::string&) override { return false; }
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&) override { ++registrations; }
 
     using IDeviceStateController::UpdateCurrentAsioDevice;

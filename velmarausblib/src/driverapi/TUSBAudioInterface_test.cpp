@@ -2,6 +2,7 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "simulator/src/Simulator.h"
+#include "velmarausblib/src/testing/QuietAudioListener.h"
 
 #include <gtest/gtest.h>
 
@@ -187,20 +188,12 @@ TEST_F(TUSBAudioInterfaceTest, DriverStatusesTranslateAndOnlyRealFailuresAreLogg
     }
 }
 
-class RecordingListener : public AudioInterface::Listener {
+class RecordingListener : public Testing::QuietAudioListener {
 public:
     void OnControlChanged(std::uint8_t, std::uint8_t entity, std::uint16_t control, std::uint8_t channel,
                           std::int32_t value) override
     {
         changes.push_back({entity, control, channel, value});
-    }
-    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
-    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-    void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
-    void OnAsioSettingChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
-    void OnVendorNotification(const UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
-                              const std::vector<std::uint8_t>&) override
-    {
     }
 
     struct Change {

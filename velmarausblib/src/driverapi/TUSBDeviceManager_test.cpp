@@ -1,41 +1,21 @@
 #include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
 #include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
+#include "velmarausblib/src/testing/ConnectionRecorder.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 
 namespace Velmara::USB {
 namespace {
-
-class WaitingListener : public IDeviceManager::ManagerListener {
-public:
-    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier& identifier, bool connected) override
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        events.emplace_back(identifier, connected);
-        mChanged.notify_all();
-    }
-    std::vector<std::pair<UniqueDeviceIdentifier, bool>> WaitFor(std::size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mChanged.wait(lock, [&] { return events.size() >= count; });
-        return events;
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<std::pair<UniqueDeviceIdentifier, bool>> events;
-};
 
 Velmara::Simulator::SimUnit Unit(const std::string& model, const std::string& serial)
 {
@@ -125,7 +105,7 @@ TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUni
 {
     sim->AddUnit(Unit("TSLoft", "loft"));
     auto manager = MakeManager();
-    WaitingListener listener;
+    Testing::ConnectionRecorder listener;
     manager->AddListener(&listener);
 
     sim->Plug("loft");
@@ -154,7 +134,7 @@ TEST_F(TUSBDeviceManagerTest, ArrivalWaitsBrieflyForTheDriverListing)
     sim->AddUnit(Unit("TS2", "never"));
     sim->AddUnit(Unit("TS2", "next"));
     auto manager = MakeManager();
-    WaitingListener listener;
+    Testing::ConnectionRecorder listener;
     manager->AddListener(&listener);
 
     sim->DelayListing(3);
@@ -180,8 +160,8 @@ TEST_F(TUSBDeviceManagerTest, DfuRunsThroughTheDriverProcedure)
     EXPECT_EQ(manager->GetDfuStatus(progress), DeviceStatus::InvalidDevice);
     ASSERT_EQ(manager->SelectDfuDevice(unit), DeviceStatus::Success);
 
-    const std::string image = ::testing::TempDir() + "tusb_image.bin";
-    std::ofstream(image, std::ios::binary) << "firmware";
+    const Velmara::Testing::TempFolder folder;
+    const std::string image = folder.WriteFile("tusb_image.bin", "firmware");
     auto dfu = manager->GetDfuInterface(unit);
     ASSERT_TRUE(dfu);
     ASSERT_EQ(dfu->SetImageFile(image), DeviceStatus::Success);

@@ -10,6 +10,7 @@
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "simulator/testing/DeviceTestSupport.h"
+#include "tscc/src/StateControllers/testing/QuietStateController.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,11 @@ private:
 };
 
 // Counts the changes it writes and checks that it is alive while it writes them.
-class CountingModel : public IDeviceStateController {
+class CountingModel : public Testing::QuietStateController {
 public:
     CountingModel(USBParameterSet& parameters, IStateControllerHost& host,
                   std::weak_ptr<TessaroLib::LegacyDevice> device, WriteCount& written)
-        : IDeviceStateController(parameters, host, std::move(device)), mWritten(written)
+        : QuietStateController(parameters, host, std::move(device)), mWritten(written)
     {
         AttachToDevice();
     }
@@ -67,16 +68,6 @@ public:
         mWritten.Add();
         return true;
     }
-    void OnControlChanged(std::uint8_t, std::uint8_t, std::uint16_t, std::uint8_t, std::int32_t) override {}
-    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
-    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-    void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
-    void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
-                              const std::vector<std::uint8_t>&) override
-    {
-    }
-    void RefreshAll() override {}
-    void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&) override {}
 
 private:
     static constexpr unsigned kAliveMark = 0xA11CE;

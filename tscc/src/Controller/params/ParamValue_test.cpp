@@ -1,6 +1,6 @@
 #include "tscc/src/Controller/params/ParamValue.h"
 
-#include "basictools/log/CLog.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,31 +13,6 @@
 using Velmara::ParamValue;
 
 namespace {
-
-// Collects the lines logged on "internal" while it lives.
-class InternalLog {
-public:
-    InternalLog()
-    {
-        CLog& log = *CLog::GetInstance();
-        ::testing::internal::CaptureStdout();
-        log.InitLog(mFolder.Write("log.conf", "LogInRelease 1\nLogOutputColors 0\ninternal debug\n"), "");
-        ::testing::internal::GetCapturedStdout();
-        log.SetCustomOutput(&mOutput);
-    }
-    ~InternalLog() { CLog::GetInstance()->SetCustomOutput(nullptr); }
-    std::string Text() const
-    {
-        std::string text;
-        for (const std::string& line : mOutput.Lines())
-            text += line;
-        return text;
-    }
-
-private:
-    Velmara::LogTest::TempFolder mFolder;
-    Velmara::LogTest::RecordingOutput mOutput;
-};
 
 std::string Printed(const ParamValue& value)
 {
@@ -61,7 +36,7 @@ ParamValue::TypedData RawData(const std::string& bytes)
 }  // namespace
 
 // Each test gets a fresh logging facade.
-class ParamValueTest : public Velmara::LogTest::LogFixture {};
+class ParamValueTest : public Velmara::Testing::LogFixture {};
 
 TEST_F(ParamValueTest, StartsAsFloatZero)
 {
@@ -145,7 +120,7 @@ TEST_F(ParamValueTest, AssignRefusesWhatDoesNotFitWithItsMessage)
                      "param value : data copied but buffer not initialized "});
     cases.push_back({ParamValue(), {&three, 3, 4}, "\n[LOG] ## mType = 3"});
     for (Case& c : cases) {
-        InternalLog log;
+        Velmara::Testing::LogCapture log({"internal"});
         const ParamValue before = c.target;
         EXPECT_FALSE(c.target.Assign(c.data));
         EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
@@ -155,7 +130,7 @@ TEST_F(ParamValueTest, AssignRefusesWhatDoesNotFitWithItsMessage)
 
 TEST_F(ParamValueTest, AssignOfAFloatStoresItAndChecksTheSize)
 {
-    InternalLog log;
+    Velmara::Testing::LogCapture log({"internal"});
     const float half = 0.5f;
     ParamValue value = RawValue(std::string(12, 'a'));
 
@@ -170,7 +145,7 @@ TEST_F(ParamValueTest, AssignOfAFloatStoresItAndChecksTheSize)
 
 TEST_F(ParamValueTest, NullDataIsRefusedWithoutLogging)
 {
-    InternalLog log;
+    Velmara::Testing::LogCapture log({"internal"});
     ParamValue value;
     EXPECT_FALSE(value.Assign({nullptr, ParamValue::kType_Raw, 4}));
     EXPECT_EQ(log.Text(), "");
@@ -178,7 +153,7 @@ TEST_F(ParamValueTest, NullDataIsRefusedWithoutLogging)
 
 TEST_F(ParamValueTest, ComparingARawValueWithAFloatIsReported)
 {
-    InternalLog log;
+    Velmara::Testing::LogCapture log({"internal"});
     const ParamValue value = RawValue("abc");
     EXPECT_FALSE(value == 0.5f);
     EXPECT_NE(log.Text().find("Condition failed  => mType == kType_Float"), std::string::npos)

@@ -8,21 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Velmara::Tessaro {
 namespace {
 
 constexpr const char* kFile = "tmp/ts.pref.xml";
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -51,7 +41,7 @@ TEST_F(PreferencesTest, SetReplacesTheDeviceEntryAndSavesAttributesInOrder)
     EXPECT_EQ(mPreferences.GetEntries()[0].value, "Light");
 
     ASSERT_TRUE(mPreferences.Save());  // creates the missing "tmp" folder
-    const std::string text = ReadAll(Path());
+    const std::string text = Testing::ReadFile(Path());
     EXPECT_NE(text.find("<param name=\"Skin\" value=\"Light\" device=\"A1\""), std::string::npos)
         << text;
     EXPECT_NE(text.find("<rootnode>"), std::string::npos);
@@ -153,24 +143,24 @@ TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile)
 {
     // A value that is not UTF-8 (written by another program) cannot be printed.
     WriteFile("<param name=\"A\" value=\"\xFF\"/>");
-    const std::string before = ReadAll(Path());
+    const std::string before = Testing::ReadFile(Path());
     ASSERT_TRUE(mPreferences.Load());
     mPreferences.Set("B", "2");
     EXPECT_FALSE(mPreferences.Save());
-    EXPECT_EQ(ReadAll(Path()), before);
+    EXPECT_EQ(Testing::ReadFile(Path()), before);
     EXPECT_EQ(mLog.LinesWith("[XML] Error on write preferences file " + Path() + " : ").size(), 1u);
 }
 
 TEST_F(PreferencesTest, LoadOnlyStoreNeverWrites)
 {
     WriteFile(R"(<param name="A" value="1"/>)");
-    const std::string before = ReadAll(Path());
+    const std::string before = Testing::ReadFile(Path());
     LoadOnlyPreferences store(kFile, mFolder.Path().string());
     ASSERT_TRUE(store.Load());
     store.Set("A", "2");
     EXPECT_EQ(store.GetEntries()[0].value, "2");
     EXPECT_FALSE(store.Save());
-    EXPECT_EQ(ReadAll(Path()), before);
+    EXPECT_EQ(Testing::ReadFile(Path()), before);
 }
 
 TEST(NoPreferences, KeepsNothing)

@@ -22,54 +22,16 @@ namespace Velmara::Tessaro::TS4 {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using Testing::StoringHost;
 namespace Panel = Simulator::Tessaro4;
 
 constexpr const char* kSerial = "L1";
-
-// Stores what the controller posts, as the application controller would, and keeps the posts.
-class StoringHost : public IStateControllerHost {
-public:
-    explicit StoringHost(USBParameterSet& set) : mSet(set) {}
-
-    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply, float value) override
-    {
-        EXPECT_TRUE(doNotApply);
-        if (mSet.GetParam(id).mValType == ValType::String)
-            mSet.SetTextValue(id, text, false);
-        else
-            mSet.SetFloatValue(id, value, false);
-        posts.emplace_back(id, value);
-        return true;
-    }
-    void SetParameterValue(float value, std::int32_t id, const std::string&, bool) override
-    {
-        mSet.SetFloatValue(id, value, false);
-    }
-    bool IsPresetImportRunning() const override { return false; }
-    bool CallInGuiThread(const std::function<bool()>& call) override { return call(); }
-
-    // The last value posted to the parameter, if any.
-    std::optional<float> Last(std::int32_t id) const
-    {
-        for (auto it = posts.rbegin(); it != posts.rend(); ++it)
-            if (it->first == id)
-                return it->second;
-        return std::nullopt;
-    }
-
-    std::vector<std::pair<std::int32_t, float>> posts;
-
-private:
-    USBParameterSet& mSet;
-};
 
 class Tessaro4StateControllerTest : public TessaroLib::Testing::SimulatedUnits {
 protected:
     void SetUp() override
     {
-        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
-        ASSERT_TRUE(set.LoadBaseParametersFrom(resources + "/param_base.xml"));
-        ASSERT_TRUE(set.LoadDeviceParameters(resources + "/devices/TSLoft/param.xml"));
+        Testing::LoadShippedDescription(set, "TSLoft");
         AddUnit("TSLoft", kSerial, 48000);
         sim->EditUnit(kSerial, [](Simulator::SimUnit& unit) {
             unit.clockSources = {{u"Internal", true}, {u"S/PDIF", false}, {u"ADAT", true}, {u"Word Clock", false}};
@@ -111,20 +73,13 @@ protected:
     }
 
     // The MEM writes the unit received, in order.
-    std::vector<Simulator::SimRequest> Writes()
-    {
-        std::vector<Simulator::SimRequest> writes;
-        for (const Simulator::SimRequest& request : sim->Requests())
-            if (request.operation == "AudioControlRequestSet")
-                writes.push_back(request);
-        return writes;
-    }
+    std::vector<Simulator::SimRequest> Writes() { return Testing::MemoryWrites(*sim); }
 
     void Initialise()
     {
         Poll(Tessaro4StateController::kImagePeriodMs);
         controller->OnInitialised();
-        host.posts.clear();
+        host.published.clear();
         sim->ClearRequests();
     }
 
@@ -218,18 +173,19 @@ TEST_F(Tessaro4StateControllerTest, EveryBindingIsPostedUntilInitialisedThenOnly
 {
     Poll(Tessaro4StateController::kImagePeriodMs);
     Poll(Tessaro4StateController::kImagePeriodMs);
-    const std::size_t perPass = host.posts.size() / 2;
+    const std::size_t perPass = host.published.size() / 2;
     EXPECT_GT(perPass, 300u);
     controller->OnInitialised();
     EXPECT_EQ(host.Last(Id("IsInit")), 1.0f);
-    host.posts.clear();
+    host.published.clear();
     Poll(Tessaro4StateController::kImagePeriodMs);
-    EXPECT_TRUE(host.posts.empty());
+    EXPECT_TRUE(host.published.empty());
 
     ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, 49, 2, 1));  // phantom power of input 3
     Poll(Tessaro4StateController::kImagePeriodMs);
-    ASSERT_EQ(host.posts.size(), 1u);
-    EXPECT_EQ(host.posts[0], std::make_pair(Id("Input 3 Phantom"), 1.0f));
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(host.published[0].id, Id("Input 3 Phantom"));
+    EXPECT_EQ(host.published[0].value, 1.0f);
 }
 
 TEST_F(Tessaro4StateControllerTest, OutdatedFirmwareStaysUninitialisedWithoutRepostingEverything)
@@ -242,9 +198,9 @@ TEST_F(Tessaro4StateControllerTest, OutdatedFirmwareStaysUninitialisedWithoutRep
     EXPECT_EQ(host.Last(Id("SettingsTab")), 1.0f);
     EXPECT_NE(host.Last(Id("IsInit")), 1.0f);
 
-    host.posts.clear();
+    host.published.clear();
     Poll(Tessaro4StateController::kImagePeriodMs);
-    EXPECT_TRUE(host.posts.empty());
+    EXPECT_TRUE(host.published.empty());
 }
 
 TEST_F(Tessaro4StateControllerTest, MixerLevelHoldKeepsTheFaderUntilTheTimerEnds)
@@ -253,7 +209,7 @@ TEST_F(Tessaro4StateControllerTest, MixerLevelHoldKeepsTheFaderUntilTheTimerEnds
     Change("Mixer 1 Analog 1 Level", Normalised("Mixer 1 Analog 1 Level", -10.0f));
     EXPECT_TRUE(controller->IsHeld(Tessaro4StateController::kMixerHold));
     controller->Jobs().RunAll();  // the unit takes the new gains
-    host.posts.clear();
+    host.published.clear();
     // Its image now differs from the last one read, but the fader stays where the user put it.
     Poll(Tessaro4StateController::kImagePeriodMs);
     EXPECT_FALSE(host.Last(Id("Mixer 1 Analog 1 Level")).has_value());
@@ -371,7 +327,7 @@ TEST_F(Tessaro4StateControllerTest, MetersArePostedWhenTheyMoveEnough)
         bool posted;
     };
     for (const Case c : {Case{0.00005f, false}, Case{0.0002f, true}}) {
-        host.posts.clear();
+        host.published.clear();
         const float level = set.GetParam("Input Analog 1 Vu").mValue.GetFloat() + c.delta;
         meters[0] = static_cast<std::int32_t>(level / 1.192093e-7f) * 256;
         ASSERT_TRUE(Panel::SetMeters(*sim, kSerial, meters));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Published {
     float value;
 };
 
+// Stores what a controller publishes in the parameter set as the program does (the text of a text
+// parameter, else the value) and records it in order.
 class StoringHost : public IStateControllerHost {
 public:
     explicit StoringHost(USBParameterSet& parameters) : mParameters(parameters) {}
@@ -57,6 +60,12 @@ public:
                 texts.push_back(entry.text);
         return texts;
     }
+    // The last value published for the parameter, if any.
+    std::optional<float> Last(std::int32_t id) const
+    {
+        const std::vector<float> values = ValuesOf(id);
+        return values.empty() ? std::nullopt : std::optional<float>(values.back());
+    }
 
     std::vector<Published> published;
     bool importRunning = false;
@@ -65,10 +74,10 @@ private:
     void Store(std::int32_t id, const std::string& text, float value)
     {
         published.push_back({id, text, value});
-        if (!text.empty())
-            mParameters.SetTextValue(id, text, false);
-        else
+        if (mParameters.GetParam(id).mValue.GetType() == ParamValue::kType_Float)
             mParameters.SetFloatValue(id, value, false);
+        else
+            mParameters.SetTextValue(id, text, false);
     }
 
     USBParameterSet& mParameters;
@@ -97,6 +106,16 @@ inline void LoadShippedDescription(USBParameterSet& parameters, const std::strin
     ASSERT_TRUE(parameters.LoadDeviceParameters(resources + "/devices/" + folder + "/param.xml"));
 }
 
+// The memory writes the simulator received, in order.
+inline std::vector<Simulator::SimRequest> MemoryWrites(const Simulator::Simulator& sim)
+{
+    std::vector<Simulator::SimRequest> writes;
+    for (const Simulator::SimRequest& request : sim.Requests())
+        if (request.operation == "AudioControlRequestSet")
+            writes.push_back(request);
+    return writes;
+}
+
 // A model's shipped description and one simulated unit of it, opened; the audio interface does not
 // poll, so the tests deliver its blocks themselves.
 class ModelFixture : public TessaroLib::Testing::SimulatedUnits {
@@ -114,14 +133,7 @@ protected:
     float SetScaled(const std::string& name, float value) { return Set(name, Param(name).GetNormalisedValue(value)); }
 
     // The memory writes the unit received, in order.
-    std::vector<Simulator::SimRequest> Writes() const
-    {
-        std::vector<Simulator::SimRequest> writes;
-        for (const Simulator::SimRequest& request : sim->Requests())
-            if (request.operation == "AudioControlRequestSet")
-                writes.push_back(request);
-        return writes;
-    }
+    std::vector<Simulator::SimRequest> Writes() const { return MemoryWrites(*sim); }
 
     USBParameterSet parameters;
     StoringHost host{parameters};

@@ -5,6 +5,7 @@
 
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/StateControllers/testing/QuietStateController.h"
 #include "tscc/src/platform/Processes.h"
 
 #include <atomic>
@@ -68,11 +69,11 @@ struct StateControllerCensus {
 };
 
 // A state controller that writes nothing and counts itself.
-class CountedStateController : public IDeviceStateController {
+class CountedStateController : public Testing::QuietStateController {
 public:
     CountedStateController(TessaroController& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
                            USBParameterSet& parameters, StateControllerCensus& census)
-        : IDeviceStateController(parameters, host, std::move(device)), mCensus(census)
+        : QuietStateController(parameters, host, std::move(device)), mCensus(census)
     {
         ++mCensus.alive;
     }
@@ -81,18 +82,6 @@ public:
         StopPolling();
         --mCensus.alive;
     }
-
-    void OnControlChanged(std::uint8_t, std::uint8_t, std::uint16_t, std::uint8_t, std::int32_t) override {}
-    void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
-    void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-    void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
-    void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
-                              const std::vector<std::uint8_t>&) override
-    {
-    }
-    void RefreshAll() override {}
-    bool HandleParamChange(std::int32_t, float, const std::string&) override { return false; }
-    void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&) override {}
 
 private:
     StateControllerCensus& mCensus;
