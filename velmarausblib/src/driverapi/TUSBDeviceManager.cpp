@@ -1,6 +1,7 @@
 #include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/stlutils/UnicodeText.h"
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/Device.h"
@@ -98,7 +99,7 @@ UniqueDeviceIdentifier TUSBDeviceManager::MakeIdentifier(std::uint32_t index)
     identifier.pid = static_cast<std::uint16_t>(properties.productId);
     std::u16string instanceId;
     if (api.GetDeviceInstanceIdString(handle, instanceId) == DriverCode::Success)
-        identifier.uid = DriverText(instanceId);
+        identifier.uid = stlutils::Utf16ToUtf8(instanceId);
     if (handle != 0)
         api.CloseDevice(handle);
     return identifier;
