@@ -241,7 +241,8 @@ WithValues ParseWithNode(const XmlNode& with, BasicShared& shared)
         const XmlAttribute* src = with.first_attribute(srcName.c_str(), srcName.size());
         if (!src)
             return values;
-        const std::string names[3] = {NumberedName("string", k), NumberedName("double", k), NumberedName("color", k)};
+        const std::string names[3] = {NumberedName("string", k), NumberedName("double", k),
+                                      NumberedName("color", k)};
         const XmlAttribute* given[3];
         int count = 0;
         for (int i = 0; i < 3; ++i) {

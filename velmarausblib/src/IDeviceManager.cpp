@@ -85,7 +85,8 @@ int NullDeviceManager::GetDeviceCount() { return 0; }
 std::set<UniqueDeviceIdentifier> NullDeviceManager::GetDevices() { return {}; }
 bool NullDeviceManager::IsConnected(const UniqueDeviceIdentifier&) { return false; }
 
-std::shared_ptr<ICommunicationInterface> NullDeviceManager::GetInterface(const UniqueDeviceIdentifier&, InterfaceKind)
+std::shared_ptr<ICommunicationInterface> NullDeviceManager::GetInterface(const UniqueDeviceIdentifier&,
+                                                                         InterfaceKind)
 {
     return nullptr;
 }
