@@ -121,7 +121,7 @@ bool BasicShared::ReadBoolAttribute(const XmlAttribute* attribute,
     if (!attribute)
         ThrowXmlError("Attribute empty for node " + std::string(contextName), "basictools/xml/xml_tools",
                       __LINE__);
-    return ParseBoolWithConstants(std::string_view(attribute->value(), attribute->value_size()),
+    return ParseBoolWithConstants(ValueOf(*attribute),
                                   stringConstants, useDollarSyntax, numericConstants, contextName);
 }
 
@@ -163,7 +163,7 @@ std::vector<std::string> BasicShared::GetStyledAttributeList(const XmlNode* node
     std::vector<std::string> items;
     if (const XmlAttribute* attribute = FindStyledAttribute(style, node, name))
         stlutils::split(items, false,
-                        ResolveConstants(attribute->value(), attribute->value_size()), separators);
+                        ResolveConstants(ValueOf(*attribute)), separators);
     return items;
 }
 

@@ -2,8 +2,7 @@
 
 #include "declarativecore/ChildWalk.h"
 #include "declarativecore/ConstantTable.h"
-
-#include <rapidxml.hpp>
+#include "declarativecore/XmlAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +20,6 @@ class Slots;    // named slot registry of a component or action (declarative cor
 class SmartComponent;
 }  // namespace DeclarativeUI
 
-using XmlNode = rapidxml::xml_node<char>;
-using XmlAttribute = rapidxml::xml_attribute<char>;
 using StringConstants = std::map<std::string, std::string>;
 using ColourConstants = std::map<std::string, std::uint32_t>;  // ARGB
 

@@ -4,15 +4,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-namespace {
-
-std::string ElementName(const XmlNode& element)
-{
-    return {element.name(), element.name_size()};
-}
-
-}  // namespace
-
 DeclarativeUI::Signals* ReadSignalConnectorAttributes(BasicShared& shared, const XmlNode& element,
                                                       std::string& signalName,
                                                       std::string& sourceName)
@@ -22,12 +13,14 @@ DeclarativeUI::Signals* ReadSignalConnectorAttributes(BasicShared& shared, const
     if (signalName.empty() && sourceName.empty())
         return nullptr;
     if (sourceName.empty())
-        THROW_XMLUTILS_ERROR(ElementName(element) + ": can't have attribute signal without attribute src.");
+        THROW_XMLUTILS_ERROR(std::string(NameOf(element)) +
+                             ": can't have attribute signal without attribute src.");
     if (signalName.empty())
-        THROW_XMLUTILS_ERROR(ElementName(element) + ": can't have attribute src without attribute signal.");
+        THROW_XMLUTILS_ERROR(std::string(NameOf(element)) +
+                             ": can't have attribute src without attribute signal.");
     DeclarativeUI::Signals* signals = shared.GetSignalsByName(sourceName);
     if (!signals)
-        THROW_XMLUTILS_ERROR(ElementName(element) + ": Connector src (" + sourceName +
+        THROW_XMLUTILS_ERROR(std::string(NameOf(element)) + ": Connector src (" + sourceName +
                              ") not found on component or listener");
     return signals;
 }
@@ -40,12 +33,14 @@ DeclarativeUI::Slots* ReadSlotConnectorAttributes(BasicShared& shared, const Xml
     if (destName.empty() && slotName.empty())
         return nullptr;
     if (destName.empty())
-        THROW_XMLUTILS_ERROR(ElementName(element) + ": can't have attribute slot without attribute dest.");
+        THROW_XMLUTILS_ERROR(std::string(NameOf(element)) +
+                             ": can't have attribute slot without attribute dest.");
     if (slotName.empty())
-        THROW_XMLUTILS_ERROR(ElementName(element) + ": can't have attribute dest without attribute slot.");
+        THROW_XMLUTILS_ERROR(std::string(NameOf(element)) +
+                             ": can't have attribute dest without attribute slot.");
     DeclarativeUI::Slots* slots = shared.GetSlotsByName(destName);
     if (!slots)
-        THROW_XMLUTILS_ERROR(ElementName(element) + ": Connector dest (" + destName +
+        THROW_XMLUTILS_ERROR(std::string(NameOf(element)) + ": Connector dest (" + destName +
                              ") not found on component or listener");
     return slots;
 }

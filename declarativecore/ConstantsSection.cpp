@@ -23,21 +23,6 @@ constexpr int kMaxIncludeDepth = 16;
 constexpr const char* kBlockIndexMacro = "BLOCK_IDX";
 constexpr const char* kGeometryConstants[] = {"PW", "PH", "PXB", "PXE", "PYB", "PYE", "FILL"};
 
-std::string_view NameOf(const XmlNode& node)
-{
-    return {node.name(), node.name_size()};
-}
-
-const XmlAttribute* Attribute(const XmlNode& element, const char* name)
-{
-    return element.first_attribute(name);
-}
-
-std::string_view ValueOf(const XmlAttribute& attribute)
-{
-    return {attribute.value(), attribute.value_size()};
-}
-
 // The attribute's text; a missing attribute fails with the mandatory-attribute message.
 std::string_view RequiredValue(const XmlNode& element, const char* name, std::string_view context)
 {

@@ -22,25 +22,10 @@ constexpr std::string_view kTemplatePrefix = "template:";
 constexpr const char* kArrayAndReplaceRefused =
     "<array> and <replace> nodes are not supported in this context. Use <for> instead.";
 
-std::string_view NameOf(const XmlNode& node)
-{
-    return {node.name(), node.name_size()};
-}
-
-std::string_view ValueOf(const XmlAttribute& attribute)
-{
-    return {attribute.value(), attribute.value_size()};
-}
-
 std::string AttributeText(const XmlNode& node, const char* name)
 {
     const XmlAttribute* attribute = node.first_attribute(name);
     return attribute ? std::string(ValueOf(*attribute)) : std::string();
-}
-
-std::string Suffixed(const char* word, int k)
-{
-    return k == 1 ? std::string(word) : std::string(word) + std::to_string(k);
 }
 
 // The decimal text of a number truncated toward zero.
@@ -252,11 +237,12 @@ WithValues ParseWithNode(const XmlNode& with, BasicShared& shared)
 {
     WithValues values;
     for (int k = 1;; ++k) {
-        const std::string srcName = Suffixed("src", k);
+        const std::string srcName = NumberedName("src", k);
         const XmlAttribute* src = with.first_attribute(srcName.c_str(), srcName.size());
         if (!src)
             return values;
-        const std::string names[3] = {Suffixed("string", k), Suffixed("double", k), Suffixed("color", k)};
+        const std::string names[3] = {NumberedName("string", k), NumberedName("double", k),
+                                      NumberedName("color", k)};
         const XmlAttribute* given[3];
         int count = 0;
         for (int i = 0; i < 3; ++i) {

@@ -15,26 +15,6 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-std::string Suffixed(const char* word, int k)
-{
-    return k == 1 ? std::string(word) : std::string(word) + std::to_string(k);
-}
-
-const XmlAttribute* Attribute(const XmlNode& element, const std::string& name)
-{
-    return element.first_attribute(name.c_str(), name.size());
-}
-
-std::string_view ValueOf(const XmlAttribute& attribute)
-{
-    return {attribute.value(), attribute.value_size()};
-}
-
-bool IsOneLetter(std::string_view text)
-{
-    return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
-}
-
 std::string InFile(const BasicShared& shared)
 {
     return shared.currentFile.empty() ? std::string() : " in file " + shared.currentFile;
@@ -56,7 +36,7 @@ void ReadRange(ForVariable& variable, const XmlNode& element, BasicShared& share
 {
     variable.inclusive = GetStyledBoolAttribute(&element, nullptr, "inclusive", true,
                                                 shared.numericConstants);
-    const std::string incName = Suffixed("inc", k);
+    const std::string incName = NumberedName("inc", k);
     const int step = XMLUtils::GetBoundedIntAttribute(&element, nullptr, incName, 1,
                                                       std::numeric_limits<std::int32_t>::max(),
                                                       shared.numericConstants);
@@ -102,7 +82,7 @@ std::vector<ForVariable> ParseForNode(const XmlNode& element, BasicShared& share
     std::vector<ForVariable> variables;
     std::int64_t commonCount = -1;
     for (int k = 1;; ++k) {
-        const std::string srcName = Suffixed("src", k);
+        const std::string srcName = NumberedName("src", k);
         const XmlAttribute* src = Attribute(element, srcName);
         if (!src) {
             if (const XmlAttribute* index = Attribute(element, "index")) {
@@ -118,9 +98,9 @@ std::vector<ForVariable> ParseForNode(const XmlNode& element, BasicShared& share
             return variables;
         }
         const std::string source(ValueOf(*src));
-        const std::string fromName = Suffixed("from", k);
-        const std::string toName = Suffixed("to", k);
-        const std::string inName = Suffixed("in", k);
+        const std::string fromName = NumberedName("from", k);
+        const std::string toName = NumberedName("to", k);
+        const std::string inName = NumberedName("in", k);
         const XmlAttribute* from = Attribute(element, fromName);
         const XmlAttribute* to = Attribute(element, toName);
         const XmlAttribute* in = Attribute(element, inName);

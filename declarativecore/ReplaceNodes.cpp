@@ -24,31 +24,6 @@ constexpr int kDecimal = 0;
 constexpr int kLowerCase = 1;
 constexpr int kUpperCase = 2;
 
-std::string_view NameOf(const XmlNode& node)
-{
-    return {node.name(), node.name_size()};
-}
-
-std::string_view ValueOf(const XmlAttribute& attribute)
-{
-    return {attribute.value(), attribute.value_size()};
-}
-
-const XmlAttribute* Attribute(const XmlNode& element, const std::string& name)
-{
-    return element.first_attribute(name.c_str(), name.size());
-}
-
-std::string Suffixed(const char* word, int k)
-{
-    return k == 1 ? std::string(word) : std::string(word) + std::to_string(k);
-}
-
-bool IsLetter(std::string_view text)
-{
-    return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
-}
-
 int LetterPosition(char letter)
 {
     return std::tolower(static_cast<unsigned char>(letter)) - 'a';
@@ -114,8 +89,8 @@ public:
         std::int64_t from = 0;
         std::int64_t to = 0;
         int mainMode = kDecimal;
-        if (fromAttribute && toAttribute && IsLetter(ValueOf(*fromAttribute)) &&
-            IsLetter(ValueOf(*toAttribute))) {
+        if (fromAttribute && toAttribute && IsOneLetter(ValueOf(*fromAttribute)) &&
+            IsOneLetter(ValueOf(*toAttribute))) {
             mainMode = LetterMode(fromAttribute->value()[0]);
             from = LetterPosition(fromAttribute->value()[0]);
             to = LetterPosition(toAttribute->value()[0]);
@@ -152,12 +127,12 @@ private:
     {
         std::vector<Counter> extras;
         for (int k = 2;; ++k) {
-            const XmlAttribute* src = Attribute(replace, Suffixed("src", k));
+            const XmlAttribute* src = Attribute(replace, NumberedName("src", k));
             if (!src)
                 return extras;
             Counter counter{std::string(ValueOf(*src))};
-            const XmlAttribute* start = Attribute(replace, Suffixed("from", k));
-            if (start && IsLetter(ValueOf(*start))) {
+            const XmlAttribute* start = Attribute(replace, NumberedName("from", k));
+            if (start && IsOneLetter(ValueOf(*start))) {
                 counter.mode = LetterMode(start->value()[0]);
                 counter.start = LetterPosition(start->value()[0]);
                 const std::int64_t last = counter.start + (to - from);
@@ -180,10 +155,10 @@ private:
             XMLUtils::GetAttributeRequired(kXMLUtilsOrigin, __LINE__, dest, "dest", "item");
             aliases[std::string(ValueOf(*src))] = ResolveConstantsInString(mShared, aliases, ValueOf(*dest));
             for (int k = 2;; ++k) {
-                const XmlAttribute* extraSrc = Attribute(*item, Suffixed("src", k));
+                const XmlAttribute* extraSrc = Attribute(*item, NumberedName("src", k));
                 if (!extraSrc)
                     break;
-                const std::string destName = Suffixed("dest", k);
+                const std::string destName = NumberedName("dest", k);
                 const XmlAttribute* extraDest = Attribute(*item, destName);
                 XMLUtils::GetAttributeRequired(kXMLUtilsOrigin, __LINE__, extraDest, destName, "item");
                 aliases[std::string(ValueOf(*extraSrc))] =

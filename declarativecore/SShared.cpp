@@ -165,7 +165,7 @@ const XmlNode* SShared::GetStyleNode(const XmlAttribute* attribute)
 {
     if (!attribute)
         return nullptr;
-    return LookUpStyle(styles, ResolveConstants(attribute->value(), attribute->value_size()));
+    return LookUpStyle(styles, ResolveConstants(ValueOf(*attribute)));
 }
 
 const XmlNode* GetPredefinedStyleNode(SShared& shared, const XmlNode* node)
@@ -178,7 +178,7 @@ const XmlNode* GetStyleNode(const XmlAttribute* attribute,
 {
     if (!attribute)
         return nullptr;
-    return LookUpStyle(styles, std::string(attribute->value(), attribute->value_size()));
+    return LookUpStyle(styles, std::string(ValueOf(*attribute)));
 }
 
 std::string GetRequiredResolvedAttribute(const BasicShared& shared, std::string_view name,
@@ -186,7 +186,7 @@ std::string GetRequiredResolvedAttribute(const BasicShared& shared, std::string_
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     XMLUtils::GetAttributeRequired(kXMLUtilsOrigin, __LINE__, attribute, name, {});
-    return shared.Translate(std::string_view(attribute->value(), attribute->value_size()));
+    return shared.Translate(ValueOf(*attribute));
 }
 
 XmlAttributeIterator::XmlAttributeIterator(const XmlNode* node, std::string_view name)

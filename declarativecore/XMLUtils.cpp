@@ -13,11 +13,6 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-std::string_view ValueOf(const XmlAttribute& attribute)
-{
-    return {attribute.value(), attribute.value_size()};
-}
-
 XmlAttribute* FindAttribute(const XmlNode* node, std::string_view name)
 {
     return node ? node->first_attribute(name.data(), name.size()) : nullptr;
@@ -83,7 +78,7 @@ bool HasStyledAttribute(const XmlNode* node, const XmlNode* style, std::string_v
         if (!element)
             return false;
         for (const XmlAttribute* a = element->first_attribute(); a; a = a->next_attribute())
-            if (std::string_view(a->name(), a->name_size()).substr(0, prefix.size()) == prefix)
+            if (NameOf(*a).substr(0, prefix.size()) == prefix)
                 return true;
         return false;
     };

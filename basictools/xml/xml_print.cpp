@@ -9,16 +9,6 @@ namespace xml_tools {
 
 namespace {
 
-std::string_view NameOf(const Node& node)
-{
-    return {node.name(), node.name_size()};
-}
-
-std::string_view ValueOf(const Node& node)
-{
-    return {node.value(), node.value_size()};
-}
-
 // Appends text with the program's escaping; keptQuote (0 for none) is printed as it is.
 void AppendEscaped(std::string& out, std::string_view text, char keptQuote)
 {
@@ -51,9 +41,9 @@ void AppendEscaped(std::string& out, std::string_view text, char keptQuote)
 void AppendAttributes(std::string& out, const Node& node)
 {
     for (const Attribute* a = node.first_attribute(); a; a = a->next_attribute()) {
-        const std::string_view value(a->value(), a->value_size());
+        const std::string_view value = ValueOf(*a);
         out += ' ';
-        out.append(a->name(), a->name_size());
+        out.append(NameOf(*a));
         out += '=';
         const bool hasDoubleQuote = value.find('"') != std::string_view::npos;
         const char quote = hasDoubleQuote ? '\'' : '"';

@@ -11,7 +11,7 @@ namespace {
 std::string AttributeValue(const Node& node, const char* name)
 {
     const Attribute* attribute = node.first_attribute(name);
-    return attribute ? std::string(attribute->value(), attribute->value_size()) : std::string();
+    return attribute ? std::string(ValueOf(*attribute)) : std::string();
 }
 
 const Node* LastChildElement(const Node& node)
@@ -30,7 +30,7 @@ std::string GetStyleName(const Node* node)
 {
     if (!node)
         return {};
-    const std::string_view name(node->name(), node->name_size());
+    const std::string_view name = NameOf(*node);
     return AttributeValue(*node, name == "predefined-style" ? "title" : "predefined-style");
 }
 

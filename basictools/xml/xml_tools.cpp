@@ -95,8 +95,7 @@ bool GetAttributeBool(std::string_view nodeName, const Attribute* attribute)
     if (!attribute)
         throw Velmara::CException("Attribute empty for node " + std::string(nodeName), kLocation,
                                   __LINE__);
-    return ParseBool({attribute->value(), attribute->value_size()}, nodeName,
-                     {attribute->name(), attribute->name_size()});
+    return ParseBool(ValueOf(*attribute), nodeName, NameOf(*attribute));
 }
 
 bool ParseBoolWithConstants(const NumericConstants& constants, std::string_view value,
@@ -116,8 +115,7 @@ bool GetBoolAttribute(std::string_view nodeName, const Attribute* attribute,
     if (!attribute)
         throw Velmara::CException("Attribute empty for node " + std::string(nodeName), kLocation,
                                   __LINE__);
-    return ParseBoolWithConstants(constants, {attribute->value(), attribute->value_size()},
-                                  nodeName, {attribute->name(), attribute->name_size()});
+    return ParseBoolWithConstants(constants, ValueOf(*attribute), nodeName, NameOf(*attribute));
 }
 
 std::string ReadFileContent(const std::string& path)
@@ -194,11 +192,10 @@ Node* CopyNode(Document& document, Node* parent, std::string_view name, const No
 {
     Node* copy = AppendNode(document, parent, name);
     for (const Attribute* a = source.first_attribute(); a; a = a->next_attribute())
-        AppendAttribute(document, copy, {a->name(), a->name_size()},
-                        {a->value(), a->value_size()});
+        AppendAttribute(document, copy, NameOf(*a), ValueOf(*a));
     for (const Node* child = source.first_node(); child; child = child->next_sibling())
         if (child->type() == rapidxml::node_element)
-            CopyNode(document, copy, {child->name(), child->name_size()}, *child);
+            CopyNode(document, copy, NameOf(*child), *child);
     return copy;
 }
 

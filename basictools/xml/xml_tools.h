@@ -17,6 +17,18 @@ using Document = rapidxml::xml_document<char>;
 using Node = rapidxml::xml_node<char>;
 using Attribute = rapidxml::xml_attribute<char>;
 
+// The name and the value of a node or an attribute as views of the parsed text, where they need
+// not end with a NUL.
+inline std::string_view NameOf(const rapidxml::xml_base<char>& item)
+{
+    return {item.name(), item.name_size()};
+}
+
+inline std::string_view ValueOf(const rapidxml::xml_base<char>& item)
+{
+    return {item.value(), item.value_size()};
+}
+
 // Throws "[context: ]Node (<nodeName>) required not defined " located at the caller's
 // sourceFile and sourceLine when node is null.
 void RequireNode(const Node* node, const char* sourceFile, int sourceLine,

@@ -120,7 +120,7 @@ bool Dictionary::FillFromFile(const std::string& path)
         return true;
     }
     auto textOf = [](const rapidxml::xml_base<>* item) {
-        return item != nullptr ? std::string(item->value(), item->value_size()) : std::string();
+        return item != nullptr ? std::string(xml_tools::ValueOf(*item)) : std::string();
     };
     for (const auto* unit = body->first_node("trans-unit"); unit != nullptr;
          unit = unit->next_sibling("trans-unit")) {

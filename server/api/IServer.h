@@ -13,6 +13,9 @@ public:
     virtual std::int32_t Start(std::int32_t port, bool fallbackToAnyPort) = 0;
     virtual std::int32_t Stop() = 0;
     virtual bool IsRunning() = 0;
+    // Plugging may come from any thread while the server serves. Unplug and UnplugAll return once
+    // no request is inside the unplugged services' handlers (but the caller's own, when a handler
+    // unplugs), so the caller may destroy them then.
     virtual std::int32_t Plug(IService* service) = 0;
     virtual std::int32_t Unplug(IService* service) = 0;
     virtual std::int32_t UnplugAll() = 0;

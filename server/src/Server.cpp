@@ -8,6 +8,7 @@
 #include <chrono>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace Velmara::Companion {
 namespace {
@@ -260,11 +261,12 @@ Result Server::ForEachServant(IService* service,
 
 std::int32_t Server::Plug(IService* service)
 {
+    const std::lock_guard<std::mutex> plugging(mPlugMutex);
     try {
         const char* name = service != nullptr ? service->GetName() : nullptr;
         if (name == nullptr)
             return ToCode(Result::UnexpectedException);
-        if (!mServices.emplace(name, service).second)
+        if (!mServices.Add(name, service))
             return ToCode(Result::NoEffect);
     } catch (...) {
         return ToCode(Result::UnexpectedException);
@@ -283,32 +285,53 @@ std::int32_t Server::Plug(IService* service)
 
 std::int32_t Server::Unplug(IService* service)
 {
-    IService* plugged = nullptr;
+    IService* unplugged = nullptr;
+    std::int32_t result = ToCode(Result::Ok);
+    {
+        const std::lock_guard<std::mutex> plugging(mPlugMutex);
+        result = UnplugLocked(service, unplugged);
+    }
+    if (unplugged != nullptr)
+        mServices.WaitUntilIdle(unplugged);
+    return result;
+}
+
+std::int32_t Server::UnplugAll()
+{
+    std::vector<IService*> unplugged;
+    std::int32_t result = ToCode(Result::Ok);
+    {
+        const std::lock_guard<std::mutex> plugging(mPlugMutex);
+        while (IService* next = mServices.Any()) {
+            IService* done = nullptr;
+            result = UnplugLocked(next, done);
+            if (done != nullptr)
+                unplugged.push_back(done);
+            if (result != ToCode(Result::Ok))
+                break;
+        }
+    }
+    for (IService* service : unplugged)
+        mServices.WaitUntilIdle(service);
+    return result;
+}
+
+std::int32_t Server::UnplugLocked(IService* service, IService*& unplugged)
+{
     try {
         const char* name = service != nullptr ? service->GetName() : nullptr;
-        const auto found = name != nullptr ? mServices.find(name) : mServices.end();
-        if (found == mServices.end())
+        unplugged = name != nullptr ? mServices.Remove(name) : nullptr;
+        if (unplugged == nullptr)
             return ToCode(Result::NoEffect);
-        plugged = found->second;
-        mServices.erase(found);
     } catch (...) {
         return ToCode(Result::UnexpectedException);
     }
+    IService* const plugged = unplugged;
     return ToCode(ForEachServant(plugged, [&](IServant& servant, HttpMethod method) {
         mRoutes.Retire(method, servant.GetPath(), plugged,
                        [this](const httplib::Request&, httplib::Response& response,
                               const PathParams&) { AnswerUnplugged(response); });
     }));
-}
-
-std::int32_t Server::UnplugAll()
-{
-    while (!mServices.empty()) {
-        const std::int32_t result = Unplug(mServices.begin()->second);
-        if (result != ToCode(Result::Ok))
-            return result;
-    }
-    return ToCode(Result::Ok);
 }
 
 std::int32_t Server::PublishEvent(const char* path, const char* event, const char* payload)
@@ -344,8 +367,13 @@ void Server::Dispatch(const httplib::Request& request, httplib::Response& respon
 
 void Server::ServeServant(IService* service, RouteHandler handler,
                           const httplib::Request& request, httplib::Response& response,
-                          const PathParams& params) const
+                          const PathParams& params)
 {
+    const PluggedServices::Call call(mServices, service);
+    if (!call.Entered()) {
+        AnswerUnplugged(response);
+        return;
+    }
     Response responseAdapter(response);
     Request requestAdapter(request, params);
     mCors.Apply(responseAdapter);

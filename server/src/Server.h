@@ -8,11 +8,12 @@
 #include "server/src/EventBroker.h"
 #include "server/src/HttpEngine.h"
 #include "server/src/LogSink.h"
+#include "server/src/PluggedServices.h"
 #include "server/src/RequestGuard.h"
 #include "server/src/RouteTable.h"
 
 #include <atomic>
-#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,6 +23,7 @@ namespace Velmara::Companion {
 
 // The HTTP server behind IServer: binds the URL's host, serves on one listener thread and the
 // HTTP library's workers, and routes requests to the plugged services and the event channels.
+// Plug, Unplug and UnplugAll run one at a time (see IServer for what they promise).
 class Server final : public IServer {
 public:
     explicit Server(ILogger* logger);
@@ -52,8 +54,10 @@ private:
     void Dispatch(const httplib::Request& request, httplib::Response& response);
     Result ForEachServant(IService* service,
                           const std::function<void(IServant&, HttpMethod)>& action);
+    // Unplugs under the plug lock; unplugged names the service to wait for.
+    std::int32_t UnplugLocked(IService* service, IService*& unplugged);
     void ServeServant(IService* service, RouteHandler handler, const httplib::Request& request,
-                      httplib::Response& response, const PathParams& params) const;
+                      httplib::Response& response, const PathParams& params);
     void AnswerUnplugged(httplib::Response& response) const;
 
     Url mUrl;
@@ -64,7 +68,8 @@ private:
     RequestGuard mGuard;
     std::thread mListener;
     std::atomic<bool> mListenerDone{false};
-    std::map<std::string, IService*> mServices;
+    std::mutex mPlugMutex;  // Plug, Unplug and UnplugAll, whole
+    PluggedServices mServices;
     LogSink mLog;
     std::atomic<std::int32_t> mPort{0};
 };

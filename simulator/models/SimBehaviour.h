@@ -4,7 +4,9 @@
 #include "simulator/src/SimUnit.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 namespace Velmara::Simulator {
@@ -24,6 +26,34 @@ public:
     virtual std::optional<USB::DriverStatus> Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
                                                   std::chrono::milliseconds now) const = 0;
 };
+
+// A model that answers MEM requests only: every other request goes to the generic memory, and a
+// successful read is cut to the length asked for. The model's functions see MEM requests only.
+class MemBehaviour final : public SimBehaviour {
+public:
+    using Writer = std::optional<USB::DriverStatus> (*)(SimUnit& unit, const SimRequest& request);
+    using Reader = std::optional<USB::DriverStatus> (*)(SimUnit& unit, SimRequest& request, std::uint16_t length,
+                                                        std::chrono::milliseconds now);
+
+    MemBehaviour(Writer write, Reader read) : mWrite(write), mRead(read) {}
+
+    std::optional<USB::DriverStatus> Write(SimUnit& unit, const SimRequest& request) const override;
+    std::optional<USB::DriverStatus> Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
+                                          std::chrono::milliseconds now) const override;
+
+private:
+    Writer mWrite;
+    Reader mRead;
+};
+
+// Where a unit keeps a MEM block of an entity in the simulator's memory.
+MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address);
+
+// The little-endian bytes of count signed meter words, a level of 1.0 being 2^31 in steps of 2^8:
+// the words stored under the key (0 where the stored bytes do not reach), else levels that swing
+// with the time.
+std::vector<std::uint8_t> Int32MeterBytes(const SimUnit& unit, const MemoryKey& key, std::size_t count,
+                                          std::chrono::milliseconds now);
 
 // The behaviour of a model name of the units file, or null when the generic memory answers all.
 const SimBehaviour* FindBehaviour(std::string_view model);

@@ -7,9 +7,9 @@ namespace Velmara::Simulator {
 
 const SimBehaviour* FindBehaviour(std::string_view model)
 {
-    static const Tessaro4::Behaviour tessaro4;
-    static const TessaroEx::Behaviour tessaroEx;
-    static const Tessaro2::Behaviour tessaro2;
+    static const MemBehaviour tessaro4(Tessaro4::WriteMem, Tessaro4::ReadMem);
+    static const MemBehaviour tessaroEx(TessaroEx::WriteMem, TessaroEx::ReadMem);
+    static const MemBehaviour tessaro2(Tessaro2::WriteMem, Tessaro2::ReadMem);
     if (model == "TSLoft")
         return &tessaro4;
     if (model == "TSOctavo")

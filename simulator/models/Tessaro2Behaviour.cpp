@@ -10,19 +10,11 @@ namespace {
 
 namespace Code = USB::DriverCode;
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
 constexpr std::uint16_t StateAddress = 0;
 constexpr std::uint16_t MeterAddress = 0;
 constexpr std::size_t StatusBytes = 7;
 constexpr std::uint8_t PllLocked = 0x01;
 constexpr std::uint8_t ExternalRateValid = 0x02;
-
-bool IsMem(const SimRequest& request)
-{
-    return request.kind == USB::DriverRequestKind::Class &&
-           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
-}
 
 bool IsText(std::uint8_t entity, std::uint16_t wValue)
 {
@@ -47,11 +39,6 @@ std::vector<std::uint8_t> Meters(const SimUnit& unit, std::chrono::milliseconds 
 }
 
 }  // namespace
-
-MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
-{
-    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
-}
 
 StateBlock LoadState(const SimUnit& unit)
 {
@@ -91,10 +78,8 @@ std::vector<std::uint8_t> Status(const SimUnit& unit)
     return status;
 }
 
-std::optional<USB::DriverStatus> Behaviour::Write(SimUnit& unit, const SimRequest& request) const
+std::optional<USB::DriverStatus> WriteMem(SimUnit& unit, const SimRequest& request)
 {
-    if (!IsMem(request))
-        return std::nullopt;
     const std::uint8_t entity = request.Entity();
     if (entity == StateEntity || entity == MeterEntity || entity == StatusEntity)
         return Code::NotAllowed;
@@ -114,11 +99,9 @@ std::optional<USB::DriverStatus> Behaviour::Write(SimUnit& unit, const SimReques
     return result.status;
 }
 
-std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
-                                                 std::chrono::milliseconds now) const
+std::optional<USB::DriverStatus> ReadMem(SimUnit& unit, SimRequest& request, std::uint16_t length,
+                                         std::chrono::milliseconds now)
 {
-    if (!IsMem(request))
-        return std::nullopt;
     const std::uint8_t entity = request.Entity();
     if (entity == StateEntity && request.wValue == StateAddress) {
         const StateBlock block = LoadState(unit);
@@ -134,7 +117,6 @@ std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& requ
     } else {
         return std::nullopt;
     }
-    request.data.resize(std::min<std::size_t>(length, request.data.size()));
     return Code::Success;
 }
 

@@ -5,17 +5,13 @@
 
 namespace Velmara::Simulator::Tessaro2 {
 
-// The 0xE502 unit: its state block read from entity 71, meters from 77, name and serial texts and
-// status from 70 and 78, writes to units 70, 72, 76 and 80; ADAT-mode and power-mode changes
-// restart the unit (see docs/simulator.md).
-class Behaviour : public SimBehaviour {
-public:
-    std::optional<USB::DriverStatus> Write(SimUnit& unit, const SimRequest& request) const override;
-    std::optional<USB::DriverStatus> Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
-                                          std::chrono::milliseconds now) const override;
-};
+// The MEM requests of the 0xE502 unit (a MemBehaviour): its state block read from entity 71,
+// meters from 77, name and serial texts and status from 70 and 78, writes to units 70, 72, 76 and
+// 80; ADAT-mode and power-mode changes restart the unit (see docs/simulator.md).
+std::optional<USB::DriverStatus> WriteMem(SimUnit& unit, const SimRequest& request);
+std::optional<USB::DriverStatus> ReadMem(SimUnit& unit, SimRequest& request, std::uint16_t length,
+                                         std::chrono::milliseconds now);
 
-MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address);
 StateBlock LoadState(const SimUnit& unit);
 void StoreState(SimUnit& unit, const StateBlock& block);
 // The unit's ADAT mode (until written, on while the state shows ADAT in or out) and factory test.

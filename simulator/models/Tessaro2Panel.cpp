@@ -1,35 +1,26 @@
 #include "simulator/models/Tessaro2Panel.h"
 
+#include "simulator/models/SimPanel.h"
 #include "simulator/models/SimWords.h"
 #include "simulator/models/Tessaro2Behaviour.h"
-#include "simulator/src/Simulator.h"
 
 namespace Velmara::Simulator::Tessaro2 {
 
 bool SetPanelField(Simulator& simulator, const std::string& serial, int field, int element, std::int32_t value)
 {
-    bool changed = false;
-    simulator.EditUnit(serial, [&](SimUnit& unit) {
-        StateBlock block = LoadState(unit);
-        changed = SetField(block, field, element, value);
-        if (changed)
-            StoreState(unit, block);
-    });
-    return changed;
+    return ChangePanelBlock(simulator, serial, LoadState, StoreState,
+                            [&](StateBlock& block) { return SetField(block, field, element, value); });
 }
 
 std::optional<std::int32_t> GetStateField(Simulator& simulator, const std::string& serial, int field, int element)
 {
-    std::optional<std::int32_t> value;
-    simulator.EditUnit(serial, [&](SimUnit& unit) { value = GetField(LoadState(unit), field, element); });
-    return value;
+    const std::optional<StateBlock> block = PanelBlock(simulator, serial, LoadState);
+    return block ? GetField(*block, field, element) : std::nullopt;
 }
 
 std::optional<UnitSettings> GetSettings(Simulator& simulator, const std::string& serial)
 {
-    std::optional<UnitSettings> settings;
-    simulator.EditUnit(serial, [&](SimUnit& unit) { settings = LoadSettings(unit); });
-    return settings;
+    return PanelBlock(simulator, serial, LoadSettings);
 }
 
 bool SetMeters(Simulator& simulator, const std::string& serial, const MeterWords& words)

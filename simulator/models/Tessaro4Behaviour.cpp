@@ -1,23 +1,10 @@
 #include "simulator/models/Tessaro4Behaviour.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 namespace Velmara::Simulator::Tessaro4 {
 
 namespace {
 
 namespace Code = USB::DriverCode;
-
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
-
-bool IsMem(const SimRequest& request)
-{
-    return request.kind == USB::DriverRequestKind::Class &&
-           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
-}
 
 // The clock state of the unit into registers 324-326 and 337-340: the selected source (1-based),
 // the source it runs on (the internal one, 1, while the selected one has no valid signal), the
@@ -38,12 +25,7 @@ void ShowClockState(Image& image, const SimUnit& unit)
 
 }  // namespace
 
-MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
-{
-    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
-}
-
-Image LoadImage(SimUnit& unit)
+Image LoadImage(const SimUnit& unit)
 {
     static const Image Factory = DefaultImage();
     const auto found = unit.memory.find(BlockKey(ImageEntity, ImageAddress));
@@ -57,26 +39,8 @@ void StoreImage(SimUnit& unit, const Image& image)
     unit.memory[BlockKey(ImageEntity, ImageAddress)] = ToBytes(image);
 }
 
-MeterWords Meters(const SimUnit& unit, std::chrono::milliseconds now)
+std::optional<USB::DriverStatus> WriteMem(SimUnit& unit, const SimRequest& request)
 {
-    if (const auto found = unit.memory.find(BlockKey(MeterEntity, MeterAddress)); found != unit.memory.end())
-        return MetersFromBytes(found->second);
-    MeterWords words{};
-    // Each meter swings between silence and half scale with a period of its own.
-    constexpr double FullScale = 8388608.0;  // 2^23: a level of 1.0
-    const double seconds = static_cast<double>(now.count()) / 1000.0;
-    for (std::size_t i = 0; i < MeterCount; ++i) {
-        const double period = 1.5 + 0.1 * static_cast<double>(i);
-        const double level = 0.25 * (1.0 + std::sin(2.0 * std::numbers::pi * seconds / period + 0.37 * i));
-        words[i] = static_cast<std::int32_t>(level * FullScale) * 256;
-    }
-    return words;
-}
-
-std::optional<USB::DriverStatus> Behaviour::Write(SimUnit& unit, const SimRequest& request) const
-{
-    if (!IsMem(request))
-        return std::nullopt;
     const std::uint8_t entity = request.Entity();
     if (entity == ImageEntity || entity == MeterEntity)
         return Code::NotAllowed;
@@ -89,16 +53,14 @@ std::optional<USB::DriverStatus> Behaviour::Write(SimUnit& unit, const SimReques
     return status;
 }
 
-std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
-                                                 std::chrono::milliseconds now) const
+std::optional<USB::DriverStatus> ReadMem(SimUnit& unit, SimRequest& request, std::uint16_t,
+                                         std::chrono::milliseconds now)
 {
-    if (!IsMem(request))
-        return std::nullopt;
     const std::uint8_t entity = request.Entity();
     if (entity == ImageEntity && request.wValue == ImageAddress) {
         request.data = ToBytes(LoadImage(unit));
     } else if (entity == MeterEntity && request.wValue == MeterAddress) {
-        request.data = ToBytes(Meters(unit, now));
+        request.data = Int32MeterBytes(unit, BlockKey(MeterEntity, MeterAddress), MeterCount, now);
     } else if (entity == RegisterEntity) {
         const std::optional<std::vector<std::uint8_t>> value = RegisterBytes(LoadImage(unit), request.wValue);
         if (!value)
@@ -107,7 +69,6 @@ std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& requ
     } else {
         return std::nullopt;
     }
-    request.data.resize(std::min<std::size_t>(length, request.data.size()));
     return Code::Success;
 }
 

@@ -1,28 +1,20 @@
 #include "simulator/models/Tessaro4Panel.h"
 
+#include "simulator/models/SimPanel.h"
 #include "simulator/models/Tessaro4Behaviour.h"
-#include "simulator/src/Simulator.h"
 
 namespace Velmara::Simulator::Tessaro4 {
 
 bool SetPanelRegister(Simulator& simulator, const std::string& serial, std::uint16_t reg, std::uint16_t sub,
                       std::uint16_t value)
 {
-    bool changed = false;
-    simulator.EditUnit(serial, [&](SimUnit& unit) {
-        Image image = LoadImage(unit);
-        changed = SetRegister(image, reg, sub, value);
-        if (changed)
-            StoreImage(unit, image);
-    });
-    return changed;
+    return ChangePanelBlock(simulator, serial, LoadImage, StoreImage,
+                            [&](Image& image) { return SetRegister(image, reg, sub, value); });
 }
 
 std::optional<Image> GetImage(Simulator& simulator, const std::string& serial)
 {
-    std::optional<Image> image;
-    simulator.EditUnit(serial, [&](SimUnit& unit) { image = LoadImage(unit); });
-    return image;
+    return PanelBlock(simulator, serial, LoadImage);
 }
 
 std::optional<std::uint16_t> GetRegister(Simulator& simulator, const std::string& serial, std::uint16_t reg,

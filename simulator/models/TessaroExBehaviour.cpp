@@ -2,29 +2,9 @@
 
 #include "simulator/models/SimWords.h"
 
-#include <algorithm>
-
 namespace Velmara::Simulator::TessaroEx {
 
-namespace {
-
 namespace Code = USB::DriverCode;
-
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
-
-bool IsMem(const SimRequest& request)
-{
-    return request.kind == USB::DriverRequestKind::Class &&
-           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
-}
-
-}  // namespace
-
-MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
-{
-    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
-}
 
 Image LoadImage(const SimUnit& unit)
 {
@@ -40,23 +20,8 @@ void StoreImage(SimUnit& unit, const Image& image)
     unit.memory[BlockKey(ImageEntity, ImageAddress)] = WordsToBytes(image);
 }
 
-MeterWords Meters(const SimUnit& unit, std::chrono::milliseconds now)
+std::optional<USB::DriverStatus> WriteMem(SimUnit& unit, const SimRequest& request)
 {
-    MeterWords words{};
-    if (const auto found = unit.memory.find(BlockKey(MeterEntity, MeterAddress)); found != unit.memory.end()) {
-        Int32FromBytes(found->second, words);
-        return words;
-    }
-    constexpr double FullScale = 8388608.0;  // 2^23: a level of 1.0
-    for (std::size_t i = 0; i < MeterCount; ++i)
-        words[i] = static_cast<std::int32_t>(SwingingLevel(i, now) * FullScale) * 256;
-    return words;
-}
-
-std::optional<USB::DriverStatus> Behaviour::Write(SimUnit& unit, const SimRequest& request) const
-{
-    if (!IsMem(request))
-        return std::nullopt;
     const std::uint8_t entity = request.Entity();
     if (entity == ImageEntity || entity == MeterEntity)
         return Code::NotAllowed;
@@ -74,11 +39,9 @@ std::optional<USB::DriverStatus> Behaviour::Write(SimUnit& unit, const SimReques
     return status;
 }
 
-std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
-                                                 std::chrono::milliseconds now) const
+std::optional<USB::DriverStatus> ReadMem(SimUnit& unit, SimRequest& request, std::uint16_t,
+                                         std::chrono::milliseconds now)
 {
-    if (!IsMem(request))
-        return std::nullopt;
     const std::uint8_t entity = request.Entity();
     if (entity == ImageEntity) {
         const auto part = PartBytes(LoadImage(unit), request.wValue);
@@ -86,7 +49,7 @@ std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& requ
             return Code::InvalidParameter;
         request.data = *part;
     } else if (entity == MeterEntity && request.wValue == MeterAddress) {
-        request.data = Int32ToBytes(Meters(unit, now));
+        request.data = Int32MeterBytes(unit, BlockKey(MeterEntity, MeterAddress), MeterCount, now);
     } else if (entity == WriteEntity) {
         const auto value = ReadBytes(LoadImage(unit), static_cast<std::uint16_t>(request.wValue >> 8),
                                      static_cast<std::uint16_t>(request.wValue & 0xFF));
@@ -96,7 +59,6 @@ std::optional<USB::DriverStatus> Behaviour::Read(SimUnit& unit, SimRequest& requ
     } else {
         return std::nullopt;
     }
-    request.data.resize(std::min<std::size_t>(length, request.data.size()));
     return Code::Success;
 }
 

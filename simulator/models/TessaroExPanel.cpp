@@ -1,29 +1,21 @@
 #include "simulator/models/TessaroExPanel.h"
 
+#include "simulator/models/SimPanel.h"
 #include "simulator/models/SimWords.h"
 #include "simulator/models/TessaroExBehaviour.h"
-#include "simulator/src/Simulator.h"
 
 namespace Velmara::Simulator::TessaroEx {
 
 bool SetPanelValue(Simulator& simulator, const std::string& serial, std::uint16_t address, std::uint16_t sub,
                    std::uint16_t value)
 {
-    bool changed = false;
-    simulator.EditUnit(serial, [&](SimUnit& unit) {
-        Image image = LoadImage(unit);
-        changed = SetValue(image, address, sub, value);
-        if (changed)
-            StoreImage(unit, image);
-    });
-    return changed;
+    return ChangePanelBlock(simulator, serial, LoadImage, StoreImage,
+                            [&](Image& image) { return SetValue(image, address, sub, value); });
 }
 
 std::optional<Image> GetImage(Simulator& simulator, const std::string& serial)
 {
-    std::optional<Image> image;
-    simulator.EditUnit(serial, [&](SimUnit& unit) { image = LoadImage(unit); });
-    return image;
+    return PanelBlock(simulator, serial, LoadImage);
 }
 
 std::optional<std::uint16_t> GetValue(Simulator& simulator, const std::string& serial, std::uint16_t address,

@@ -1,10 +1,10 @@
 #include "simulator/src/SimUnitsFile.h"
 
+#include "basictools/stlutils/UnicodeText.h"
 #include "simulator/src/SimModels.h"
 #include "simulator/src/Simulator.h"
 
 #include <nlohmann/json.hpp>
-#include <utf8.h>
 
 #include <fstream>
 #include <iterator>
@@ -19,13 +19,6 @@ using nlohmann::json;
 
 constexpr std::uint8_t MemRequest = 3;
 constexpr std::uint8_t SetParamRequest = 0x10;
-
-std::u16string Utf16(const std::string& text)
-{
-    std::u16string result;
-    utf8::utf8to16(text.begin(), text.end(), std::back_inserter(result));
-    return result;
-}
 
 void ReadUnit(const json& entry, SimUnitEntry& result)
 {
@@ -43,7 +36,8 @@ void ReadUnit(const json& entry, SimUnitEntry& result)
     if (entry.contains("clockSources")) {
         unit.clockSources.clear();
         for (const json& source : entry.at("clockSources"))
-            unit.clockSources.push_back({Utf16(source.at("name").get<std::string>()), source.value("valid", true)});
+            unit.clockSources.push_back(
+                {stlutils::Utf8ToUtf16(source.at("name").get<std::string>()), source.value("valid", true)});
     }
     if (entry.contains("streamFormats")) {
         const auto formats = entry.at("streamFormats").get<std::vector<std::uint16_t>>();

@@ -1,12 +1,10 @@
 #include "simulator/src/Simulator.h"
 
+#include "basictools/stlutils/UnicodeText.h"
 #include "simulator/src/SimModels.h"
-
-#include <utf8.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 namespace Velmara::Simulator {
 
@@ -14,13 +12,6 @@ namespace {
 
 using USB::DriverStatus;
 namespace Code = USB::DriverCode;
-
-std::u16string Utf16(const std::string& text)
-{
-    std::u16string result;
-    utf8::utf8to16(text.begin(), text.end(), std::back_inserter(result));
-    return result;
-}
 
 }  // namespace
 
@@ -235,9 +226,9 @@ DriverStatus Simulator::GetDeviceProperties(USB::DriverHandle handle, USB::Drive
     properties.vendorId = static_cast<std::uint32_t>(USB::FamilyVendorId);
     properties.productId = device.productId;
     properties.revisionNumber = unit.release;
-    properties.serialNumber = Utf16(unit.serial);
-    properties.manufacturer = Utf16(unit.manufacturer);
-    properties.product = Utf16(unit.product);
+    properties.serialNumber = stlutils::Utf8ToUtf16(unit.serial);
+    properties.manufacturer = stlutils::Utf8ToUtf16(unit.manufacturer);
+    properties.product = stlutils::Utf8ToUtf16(unit.product);
     properties.flags = comm ? USB::DriverDeviceFlag::HighSpeed : unit.flags;
     if (device.preferredAsio)
         properties.flags |= USB::DriverDeviceFlag::PreferredAsioDevice;
@@ -250,7 +241,7 @@ DriverStatus Simulator::GetDeviceInstanceIdString(USB::DriverHandle handle, std:
     const auto found = mHandles.find(handle);
     if (found == mHandles.end())
         return Code::InvalidHandle;
-    instanceId = Utf16(found->second->instanceId);
+    instanceId = stlutils::Utf8ToUtf16(found->second->instanceId);
     return Code::Success;
 }
 

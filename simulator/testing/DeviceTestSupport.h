@@ -2,6 +2,7 @@
 
 // Test support: simulated units behind an opened driver-API audio interface.
 
+#include "basictools/stlutils/UnicodeText.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/driverapi/TUSBAudioInterface.h"
 
@@ -40,8 +41,9 @@ protected:
         EXPECT_EQ(audio->Open(parameters), USB::DeviceStatus::Success);
         std::u16string instanceId;
         sim->GetDeviceInstanceIdString(audio->Driver()->Handle(), instanceId);
-        context->identifier = USB::UniqueDeviceIdentifier(USB::FamilyVendorId, 0, USB::DriverText(instanceId),
-                                                          USB::DriverText(audio->Driver()->Properties().serialNumber));
+        context->identifier =
+            USB::UniqueDeviceIdentifier(USB::FamilyVendorId, 0, stlutils::Utf16ToUtf8(instanceId),
+                                        stlutils::Utf16ToUtf8(audio->Driver()->Properties().serialNumber));
         sim->ClearRequests();
         return audio;
     }

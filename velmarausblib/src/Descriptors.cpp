@@ -174,4 +174,12 @@ std::optional<ConfigDescriptor> ParseConfigDescriptor(const std::uint8_t* data, 
     return config;
 }
 
+std::u16string StringDescriptorUnits(const std::uint8_t* descriptor, std::size_t length)
+{
+    std::u16string units;
+    for (std::size_t i = 2; i + 1 < length; i += 2)
+        units += static_cast<char16_t>(Word(descriptor + i));
+    return units;
+}
+
 }  // namespace Velmara::USB

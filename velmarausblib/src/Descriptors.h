@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct libusb_config_descriptor;
@@ -57,5 +58,9 @@ ConfigDescriptor ToConfigDescriptor(const libusb_config_descriptor& source);
 // interfaces than announced. Interfaces are grouped by bInterfaceNumber in order of first
 // appearance; descriptors of unknown type become the extra bytes of the one before.
 std::optional<ConfigDescriptor> ParseConfigDescriptor(const std::uint8_t* data, std::size_t length);
+
+// The UTF-16 code units of a string descriptor of `length` bytes: the little-endian pairs after
+// its two header bytes (an odd last byte is left out).
+std::u16string StringDescriptorUnits(const std::uint8_t* descriptor, std::size_t length);
 
 }  // namespace Velmara::USB

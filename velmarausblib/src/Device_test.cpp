@@ -103,6 +103,24 @@ TEST(DeviceTest, OpeningReadsTheStringsAndTheDeviceKeepsItsReference)
     EXPECT_EQ(libusb->OutstandingConfigDescriptors(), 0);
 }
 
+TEST(DeviceTest, UnpairedSurrogatesInTheUnitsStringsBecomeQuestionMarks)
+{
+    ScopedScriptedLibusb libusb;
+    ScriptedDeviceSpec spec;
+    spec.configurations = {MakeConfiguration({{Vendor, 0, 0}})};
+    spec.strings = {{1, {u'V', 0xD83C, u'x'}}, {2, {0xDFB5, 0xD83C, 0xDFB5}}, {3, {u'S', 0xD83C}}};
+    spec.manufacturerIndex = 1;
+    spec.productIndex = 2;
+    spec.serialIndex = 3;
+    OpenParameters parameters;
+    parameters.libusbDevice = libusb->Plug(spec);
+
+    Device device(UniqueDeviceIdentifier(0x7E55, 0xE502, "u", "", ""), parameters, 0, InterfaceKind::None);
+    EXPECT_EQ(device.GetContext().manufacturer, "V?x");
+    EXPECT_EQ(device.GetContext().product, "?\xf0\x9f\x8e\xb5");
+    EXPECT_EQ(device.GetContext().identifier.serial, "S?");
+}
+
 TEST(DeviceTest, AUnitThatCannotBeOpenedOffersNothing)
 {
     ScopedScriptedLibusb libusb;

@@ -1,87 +1,51 @@
 #include "velmarausblib/src/HotplugHandler.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/threads/WorkerThread.h"
 #include "velmarausblib/src/UsbTypes.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <list>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace Velmara::USB {
 
 namespace {
 
-struct HotplugEvent {
-    UniqueDeviceIdentifier identifier;
-    bool arrived = false;
-};
-
 // The delivery thread and its queue; exists while at least one listener is registered.
 class Notifier {
 public:
     explicit Notifier(std::list<HotplugHandler::HotplugListener*>& listeners, std::mutex& listenerMutex)
-        : mListeners(listeners), mListenerMutex(listenerMutex), mThread(&Notifier::Run, this)
+        : mListeners(listeners), mListenerMutex(listenerMutex)
     {
-    }
-
-    ~Notifier()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mQueueMutex);
-            mStop = true;
-            mQueue.clear();
-        }
-        mQueueChanged.notify_all();
-        mThread.join();
+        mThread.Start();
     }
 
     void Post(const UniqueDeviceIdentifier& identifier, bool arrived)
     {
-        {
-            std::lock_guard<std::mutex> lock(mQueueMutex);
-            mQueue.push_back({identifier, arrived});
-        }
-        mQueueChanged.notify_all();
+        mThread.Post([this, identifier, arrived] { Deliver(identifier, arrived); });
     }
 
 private:
-    void Run()
+    void Deliver(const UniqueDeviceIdentifier& identifier, bool arrived)
     {
-        for (;;) {
-            HotplugEvent event;
-            {
-                std::unique_lock<std::mutex> lock(mQueueMutex);
-                mQueueChanged.wait(lock, [this] { return mStop || !mQueue.empty(); });
-                if (mStop)
-                    return;
-                event = std::move(mQueue.front());
-                mQueue.pop_front();
-            }
-            if (event.identifier.vid != FamilyVendorId)
-                continue;
-            std::lock_guard<std::mutex> lock(mListenerMutex);
-            for (HotplugHandler::HotplugListener* listener : mListeners) {
-                try {
-                    listener->OnHotplugEvent(event.identifier, event.arrived);
-                } catch (const std::exception& error) {
-                    LOG_ERROR("usb", "Hot-plug listener failed: ", error.what());
-                }
+        if (identifier.vid != FamilyVendorId)
+            return;
+        std::lock_guard<std::mutex> lock(mListenerMutex);
+        for (HotplugHandler::HotplugListener* listener : mListeners) {
+            try {
+                listener->OnHotplugEvent(identifier, arrived);
+            } catch (const std::exception& error) {
+                LOG_ERROR("usb", "Hot-plug listener failed: ", error.what());
             }
         }
     }
 
     std::list<HotplugHandler::HotplugListener*>& mListeners;
     std::mutex& mListenerMutex;
-    std::mutex mQueueMutex;
-    std::condition_variable mQueueChanged;
-    std::deque<HotplugEvent> mQueue;
-    bool mStop = false;
-    std::thread mThread;
+    WorkerThread mThread{"usb", "Hot-plug delivery failed"};
 };
 
 struct State {

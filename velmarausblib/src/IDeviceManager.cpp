@@ -3,6 +3,7 @@
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/DfuInterface.h"
+#include "velmarausblib/src/Device.h"
 
 namespace Velmara::USB {
 
@@ -31,6 +32,36 @@ bool IDeviceManager::CompleteIdentifier(UniqueDeviceIdentifier& identifier)
     return !equal;
 }
 
+std::shared_ptr<AudioInterface> IDeviceManager::GetAudioInterface(const UniqueDeviceIdentifier& identifier)
+{
+    return InterfaceAs<AudioInterface>(GetInterface(identifier, InterfaceKind::Audio));
+}
+
+std::shared_ptr<DfuInterface> IDeviceManager::GetDfuInterface(const UniqueDeviceIdentifier& identifier)
+{
+    return InterfaceAs<DfuInterface>(GetInterface(identifier, InterfaceKind::Dfu));
+}
+
+std::shared_ptr<BulkInterface> IDeviceManager::GetBulkInterface(const UniqueDeviceIdentifier& identifier)
+{
+    return InterfaceAs<BulkInterface>(GetInterface(identifier, InterfaceKind::Bulk));
+}
+
+std::shared_ptr<BulkInterface> IDeviceManager::GetCollageInterface(const UniqueDeviceIdentifier& identifier)
+{
+    return InterfaceAs<BulkInterface>(GetInterface(identifier, InterfaceKind::CollageData));
+}
+
+std::shared_ptr<BulkInterface> IDeviceManager::GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier)
+{
+    return InterfaceAs<BulkInterface>(GetInterface(identifier, InterfaceKind::ProtoxydeData));
+}
+
+std::shared_ptr<LoaderInterface> IDeviceManager::GetLoaderInterface(const UniqueDeviceIdentifier& identifier)
+{
+    return InterfaceAs<LoaderInterface>(GetInterface(identifier, InterfaceKind::Loader));
+}
+
 void IDeviceManager::AddListener(ManagerListener* listener)
 {
     std::lock_guard<std::mutex> lock(mListenerMutex);
@@ -54,32 +85,8 @@ int NullDeviceManager::GetDeviceCount() { return 0; }
 std::set<UniqueDeviceIdentifier> NullDeviceManager::GetDevices() { return {}; }
 bool NullDeviceManager::IsConnected(const UniqueDeviceIdentifier&) { return false; }
 
-std::shared_ptr<AudioInterface> NullDeviceManager::GetAudioInterface(const UniqueDeviceIdentifier&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<DfuInterface> NullDeviceManager::GetDfuInterface(const UniqueDeviceIdentifier&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<BulkInterface> NullDeviceManager::GetBulkInterface(const UniqueDeviceIdentifier&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<BulkInterface> NullDeviceManager::GetCollageInterface(const UniqueDeviceIdentifier&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<BulkInterface> NullDeviceManager::GetProtoxydeInterface(const UniqueDeviceIdentifier&)
-{
-    return nullptr;
-}
-
-std::shared_ptr<LoaderInterface> NullDeviceManager::GetLoaderInterface(const UniqueDeviceIdentifier&)
+std::shared_ptr<ICommunicationInterface> NullDeviceManager::GetInterface(const UniqueDeviceIdentifier&,
+                                                                         InterfaceKind)
 {
     return nullptr;
 }

@@ -17,6 +17,7 @@ namespace Velmara::USB {
 class AudioInterface;
 class BulkInterface;
 class DfuInterface;
+class ICommunicationInterface;
 class LoaderInterface;
 
 // One back end's view of the connected units: enumeration, hot-plug, the units' communication
@@ -38,12 +39,14 @@ public:
     virtual bool IsConnected(const UniqueDeviceIdentifier& identifier) = 0;
     // Replaces the identifier by the stored one of the matching unit; true when they differed.
     virtual bool CompleteIdentifier(UniqueDeviceIdentifier& identifier);
-    virtual std::shared_ptr<AudioInterface> GetAudioInterface(const UniqueDeviceIdentifier& identifier) = 0;
-    virtual std::shared_ptr<DfuInterface> GetDfuInterface(const UniqueDeviceIdentifier& identifier) = 0;
-    virtual std::shared_ptr<BulkInterface> GetBulkInterface(const UniqueDeviceIdentifier& identifier) = 0;
-    virtual std::shared_ptr<BulkInterface> GetCollageInterface(const UniqueDeviceIdentifier& identifier) = 0;
-    virtual std::shared_ptr<BulkInterface> GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier) = 0;
-    virtual std::shared_ptr<LoaderInterface> GetLoaderInterface(const UniqueDeviceIdentifier& identifier) = 0;
+    // The unit's communication interface of a kind, opened; null when the unit or the kind is not
+    // there.
+    std::shared_ptr<AudioInterface> GetAudioInterface(const UniqueDeviceIdentifier& identifier);
+    std::shared_ptr<DfuInterface> GetDfuInterface(const UniqueDeviceIdentifier& identifier);
+    std::shared_ptr<BulkInterface> GetBulkInterface(const UniqueDeviceIdentifier& identifier);
+    std::shared_ptr<BulkInterface> GetCollageInterface(const UniqueDeviceIdentifier& identifier);
+    std::shared_ptr<BulkInterface> GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier);
+    std::shared_ptr<LoaderInterface> GetLoaderInterface(const UniqueDeviceIdentifier& identifier);
     virtual DeviceStatus GetDeviceDescriptor(const UniqueDeviceIdentifier& identifier,
                                              libusb_device_descriptor& descriptor) = 0;
     virtual DeviceStatus SelectDfuDevice(const UniqueDeviceIdentifier& identifier) = 0;
@@ -62,6 +65,11 @@ public:
     DeviceManagerType GetType() const { return mType; }
     const std::vector<ProductEntry>& GetProducts() const { return mProducts; }
 
+protected:
+    // What the typed getters return: the unit's interface of the kind, opened.
+    virtual std::shared_ptr<ICommunicationInterface> GetInterface(const UniqueDeviceIdentifier& identifier,
+                                                                  InterfaceKind kind) = 0;
+
 private:
     std::mutex mListenerMutex;
     std::list<ManagerListener*> mListeners;
@@ -78,12 +86,6 @@ public:
     int GetDeviceCount() override;
     std::set<UniqueDeviceIdentifier> GetDevices() override;
     bool IsConnected(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<AudioInterface> GetAudioInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<DfuInterface> GetDfuInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetBulkInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetCollageInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<LoaderInterface> GetLoaderInterface(const UniqueDeviceIdentifier& identifier) override;
     DeviceStatus GetDeviceDescriptor(const UniqueDeviceIdentifier& identifier,
                                      libusb_device_descriptor& descriptor) override;
     DeviceStatus SelectDfuDevice(const UniqueDeviceIdentifier& identifier) override;
@@ -93,6 +95,10 @@ public:
     DeviceStatus EndDfu(bool release) override;
     bool IsDfuDeviceSelected() override;
     bool RefreshDevices() override;
+
+protected:
+    std::shared_ptr<ICommunicationInterface> GetInterface(const UniqueDeviceIdentifier& identifier,
+                                                          InterfaceKind kind) override;
 };
 
 }  // namespace Velmara::USB

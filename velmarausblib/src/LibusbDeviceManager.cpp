@@ -282,6 +282,8 @@ bool LibusbDeviceManager::IsConnected(const UniqueDeviceIdentifier& identifier)
 std::shared_ptr<ICommunicationInterface> LibusbDeviceManager::GetInterface(const UniqueDeviceIdentifier& identifier,
                                                                            InterfaceKind kind)
 {
+    if (kind == InterfaceKind::Bulk)
+        kind = InterfaceKind::CollageData;
     std::lock_guard<std::mutex> lock(mDeviceMutex);
     if (!Contains(identifier))
         return nullptr;
@@ -295,36 +297,6 @@ std::shared_ptr<ICommunicationInterface> LibusbDeviceManager::GetInterface(const
     if (parameters == device.GetOpenParameters() && object && object->GetGenericInterface())
         return object;
     return device.OpenInterface(kind, parameters);
-}
-
-std::shared_ptr<AudioInterface> LibusbDeviceManager::GetAudioInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<AudioInterface>(GetInterface(identifier, InterfaceKind::Audio));
-}
-
-std::shared_ptr<DfuInterface> LibusbDeviceManager::GetDfuInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<DfuInterface>(GetInterface(identifier, InterfaceKind::Dfu));
-}
-
-std::shared_ptr<BulkInterface> LibusbDeviceManager::GetBulkInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<BulkInterface>(GetInterface(identifier, InterfaceKind::CollageData));
-}
-
-std::shared_ptr<BulkInterface> LibusbDeviceManager::GetCollageInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<BulkInterface>(GetInterface(identifier, InterfaceKind::CollageData));
-}
-
-std::shared_ptr<BulkInterface> LibusbDeviceManager::GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<BulkInterface>(GetInterface(identifier, InterfaceKind::ProtoxydeData));
-}
-
-std::shared_ptr<LoaderInterface> LibusbDeviceManager::GetLoaderInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<LoaderInterface>(GetInterface(identifier, InterfaceKind::Loader));
 }
 
 DeviceStatus LibusbDeviceManager::GetDeviceDescriptor(const UniqueDeviceIdentifier& identifier,

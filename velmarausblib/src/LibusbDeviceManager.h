@@ -48,12 +48,6 @@ public:
     std::set<UniqueDeviceIdentifier> GetDevices() override;
     bool IsDevicePresent(std::uint16_t productId, std::uint16_t vendorId) override;
     bool IsConnected(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<AudioInterface> GetAudioInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<DfuInterface> GetDfuInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetBulkInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetCollageInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<LoaderInterface> GetLoaderInterface(const UniqueDeviceIdentifier& identifier) override;
     DeviceStatus GetDeviceDescriptor(const UniqueDeviceIdentifier& identifier,
                                      libusb_device_descriptor& descriptor) override;
     DeviceStatus SelectDfuDevice(const UniqueDeviceIdentifier& identifier) override;
@@ -69,14 +63,17 @@ public:
     // The address of the libusb device object as text: stable while libusb keeps the object.
     static std::string MakeUid(libusb_device* device);
 
+protected:
+    // A libusb unit's bulk function is its Collage data interface.
+    std::shared_ptr<ICommunicationInterface> GetInterface(const UniqueDeviceIdentifier& identifier,
+                                                          InterfaceKind kind) override;
+
 private:
     UniqueDeviceIdentifier MakeIdentifier(libusb_device* device);
     void AddDevice(libusb_device* device, UniqueDeviceIdentifier& identifier);
     void RemoveDevice(const std::string& uid);
     bool Contains(const UniqueDeviceIdentifier& identifier) const;
     Device& FindDevice(const UniqueDeviceIdentifier& identifier);
-    std::shared_ptr<ICommunicationInterface> GetInterface(const UniqueDeviceIdentifier& identifier,
-                                                          InterfaceKind kind);
     std::optional<UniqueDeviceIdentifier> Selection();
     void StartWorker(std::function<void()> job, std::shared_ptr<DfuInterface> dfu);
     void JoinWorker();

@@ -156,6 +156,22 @@ TEST(LibusbDeviceManagerTest, GettersOpenTheInterfaceOnce)
     EXPECT_EQ(descriptor.idProduct, 0xE502);
 }
 
+TEST(LibusbDeviceManagerTest, TheBulkFunctionIsTheCollageDataInterface)
+{
+    ScopedScriptedLibusb libusb;
+    ScriptedDeviceSpec spec = Unit(0xE502, 1, {1}, u"S");
+    spec.configurations = {MakeConfiguration({{0xFF, 0, 0}, {0xFF, 1, 0}})};
+    libusb->Plug(spec);
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
+    const UniqueDeviceIdentifier id(0x7E55, 0xE502, "", "S", "");
+    const auto collage = manager.GetCollageInterface(id);
+    ASSERT_TRUE(collage);
+    EXPECT_EQ(manager.GetBulkInterface(id), collage);
+    const auto protoxyde = manager.GetProtoxydeInterface(id);
+    ASSERT_TRUE(protoxyde);
+    EXPECT_NE(protoxyde, collage);
+}
+
 // A unit that answers every DFU request; GETSTATUS says "download idle".
 ControlAnswer DfuAnswers(const ControlCall& call)
 {

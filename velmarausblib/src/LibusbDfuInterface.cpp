@@ -1,8 +1,8 @@
 #include "velmarausblib/src/LibusbDfuInterface.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/stlutils/UnicodeText.h"
 #include "velmarausblib/src/LibusbInterface.h"
-#include "velmarausblib/src/TextEncoding.h"
 
 #include <fstream>
 
@@ -81,7 +81,7 @@ std::string LibusbDfuInterface::GetUploadFile() const
 
 DeviceStatus LibusbDfuInterface::SetImageFile(const std::wstring& path)
 {
-    return SetImageFile(WideToUtf8(path));
+    return SetImageFile(stlutils::WideToUtf8(path));
 }
 
 DeviceStatus LibusbDfuInterface::SetImageFile(const std::string& path)

@@ -1,7 +1,8 @@
 #include "velmarausblib/src/LibusbInterface.h"
 
 #include "basictools/log/CLog.h"
-#include "velmarausblib/src/TextEncoding.h"
+#include "basictools/stlutils/UnicodeText.h"
+#include "velmarausblib/src/Descriptors.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 
@@ -216,8 +217,7 @@ DeviceStatus LibusbInterface::GetStringDescriptor(std::string& text, std::uint8_
         return status;
     if (count <= 1 || count != buffer[0])
         return DeviceStatus::BadDeviceResponse;
-    if (count > 2)
-        text = Utf16LeToUtf8(buffer + 2, static_cast<std::size_t>(count - 2) / 2);
+    text = stlutils::Utf16ToUtf8(StringDescriptorUnits(buffer, static_cast<std::size_t>(count)));
     LOG_INFO("usb", "Get string descriptor ", static_cast<int>(index), ": ", text);
     return DeviceStatus::Success;
 }

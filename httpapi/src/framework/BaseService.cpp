@@ -2,9 +2,9 @@
 
 #include "server/common/UrlPath.h"
 
-namespace Velmara::Companion {
+namespace Velmara::httpweld {
 
-BaseService::Servant::Servant(HttpMethod method, std::string path, RouteHandler handler)
+BaseService::Servant::Servant(Companion::HttpMethod method, std::string path, RouteHandler handler)
     : mMethod(static_cast<std::int32_t>(method)), mPath(std::move(path)), mHandler(handler)
 {
 }
@@ -39,10 +39,10 @@ std::int32_t BaseService::GetServantCount()
     return static_cast<std::int32_t>(mServants.size());
 }
 
-void BaseService::AddServant(HttpMethod method, const std::string& path, RouteHandler handler)
+void BaseService::AddServant(Companion::HttpMethod method, const std::string& path, RouteHandler handler)
 {
-    (void)UrlPath(path);
+    (void)Companion::UrlPath(path);
     mServants.emplace_back(method, path, handler);
 }
 
-}  // namespace Velmara::Companion
+}  // namespace Velmara::httpweld

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-namespace Velmara::Companion {
+namespace Velmara::httpweld {
 
 // A service with a name and a list of routes, read-only once built. The servants keep their
 // addresses for the service's life.
@@ -14,7 +14,7 @@ class BaseService : public IService {
 public:
     class Servant final : public IServant {
     public:
-        Servant(HttpMethod method, std::string path, RouteHandler handler);
+        Servant(Companion::HttpMethod method, std::string path, RouteHandler handler);
 
         std::int32_t GetMethod() override;
         const char* GetPath() override;
@@ -36,11 +36,11 @@ public:
     std::int32_t GetServantCount() override;
 
     // Appends a route; throws InvalidArgument "Invalid url path." for a malformed pattern.
-    void AddServant(HttpMethod method, const std::string& path, RouteHandler handler);
+    void AddServant(Companion::HttpMethod method, const std::string& path, RouteHandler handler);
 
 private:
     std::string mName;
     std::deque<Servant> mServants;
 };
 
-}  // namespace Velmara::Companion
+}  // namespace Velmara::httpweld

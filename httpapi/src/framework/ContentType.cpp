@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-namespace Velmara::WeldApi {
+namespace Velmara::httpweld {
 
 bool HasJsonContentType(IRequest& request)
 {
@@ -22,4 +22,4 @@ bool HasJsonContentType(IRequest& request)
     return true;
 }
 
-}  // namespace Velmara::WeldApi
+}  // namespace Velmara::httpweld

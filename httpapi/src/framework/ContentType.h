@@ -2,10 +2,10 @@
 
 class IRequest;
 
-namespace Velmara::WeldApi {
+namespace Velmara::httpweld {
 
 // True when the request has no "content-type" header or its value is "application/json" in
 // any letter case, with nothing added.
 bool HasJsonContentType(IRequest& request);
 
-}  // namespace Velmara::WeldApi
+}  // namespace Velmara::httpweld

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Velmara::HttpWeld {
+namespace Velmara::httpweld {
 namespace {
 
 // The pieces of the text between commas, empty ones included.
@@ -34,7 +34,7 @@ std::string JoinStrings(const nlohmann::json& array)
 
 }  // namespace
 
-nlohmann::json CsvToJsonArray::ToJson(const WeldApi::ResourceValue* value) const
+nlohmann::json CsvToJsonArray::ToJson(const ResourceValue* value) const
 {
     nlohmann::json result;
     try {
@@ -55,7 +55,7 @@ nlohmann::json CsvToJsonArray::ToJson(const WeldApi::ResourceValue* value) const
     }
 }
 
-WeldApi::ResourceValue CsvToJsonArray::FromJson(const nlohmann::json& json) const
+ResourceValue CsvToJsonArray::FromJson(const nlohmann::json& json) const
 {
     if (json.is_array())
         return JoinStrings(json);
@@ -70,4 +70,4 @@ WeldApi::ResourceValue CsvToJsonArray::FromJson(const nlohmann::json& json) cons
     return map;
 }
 
-}  // namespace Velmara::HttpWeld
+}  // namespace Velmara::httpweld

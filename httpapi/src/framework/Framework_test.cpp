@@ -14,12 +14,12 @@
 
 namespace {
 
-using Velmara::Companion::BaseService;
+using Velmara::httpweld::BaseService;
 using Velmara::Companion::HttpMethod;
 using Velmara::Companion::InvalidArgument;
-using Velmara::WeldApi::HasJsonContentType;
-using Velmara::WeldApi::ReplyStatus;
-using Velmara::WeldApi::Status;
+using Velmara::httpweld::HasJsonContentType;
+using Velmara::httpweld::ReplyStatus;
+using Velmara::httpweld::Status;
 
 class StatusRecorder final : public IResponse {
 public:

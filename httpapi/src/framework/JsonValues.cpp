@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Velmara::WeldApi {
+namespace Velmara::httpweld {
 namespace {
 
 constexpr std::size_t kMaxUriDepth = 6;
@@ -41,7 +41,7 @@ nlohmann::json& JsonAtUri(nlohmann::json& document, std::string_view path)
 }
 
 void ValueToJson(nlohmann::json& node, const ResourceValue& value,
-                 const HttpWeld::Converter* converter)
+                 const Converter* converter)
 {
     if (converter != nullptr) {
         node = converter->ToJson(&value);
@@ -57,7 +57,7 @@ void ValueToJson(nlohmann::json& node, const ResourceValue& value,
         node = *integer;
 }
 
-ResourceValue JsonToValue(const nlohmann::json& json, const HttpWeld::Converter* converter)
+ResourceValue JsonToValue(const nlohmann::json& json, const Converter* converter)
 {
     if (converter != nullptr)
         return converter->FromJson(json);
@@ -72,4 +72,4 @@ ResourceValue JsonToValue(const nlohmann::json& json, const HttpWeld::Converter*
     return {};
 }
 
-}  // namespace Velmara::WeldApi
+}  // namespace Velmara::httpweld

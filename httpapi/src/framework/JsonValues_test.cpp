@@ -10,11 +10,11 @@
 namespace {
 
 using nlohmann::json;
-using Velmara::HttpWeld::CsvToJsonArray;
-using Velmara::WeldApi::JsonAtUri;
-using Velmara::WeldApi::JsonToValue;
-using Velmara::WeldApi::ResourceValue;
-using Velmara::WeldApi::ValueToJson;
+using Velmara::httpweld::CsvToJsonArray;
+using Velmara::httpweld::JsonAtUri;
+using Velmara::httpweld::JsonToValue;
+using Velmara::httpweld::ResourceValue;
+using Velmara::httpweld::ValueToJson;
 using TextMap = std::map<std::string, std::string>;
 
 TEST(JsonAtUriTest, CreatesTheNodeAtThePath)

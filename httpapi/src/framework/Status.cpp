@@ -2,7 +2,7 @@
 
 #include "server/api/IResponse.h"
 
-namespace Velmara::WeldApi {
+namespace Velmara::httpweld {
 
 HttpAnswer ToHttpAnswer(Status status)
 {
@@ -46,4 +46,4 @@ void ReplyStatus(Status status, IResponse& response)
     response.SetStatus(answer.code, answer.reason);
 }
 
-}  // namespace Velmara::WeldApi
+}  // namespace Velmara::httpweld

@@ -2,7 +2,7 @@
 
 class IResponse;
 
-namespace Velmara::WeldApi {
+namespace Velmara::httpweld {
 
 // Result of every resource read, write and action of the API.
 enum class Status {
@@ -34,4 +34,4 @@ HttpAnswer ToHttpAnswer(Status status);
 // Sets the response's status line from the status.
 void ReplyStatus(Status status, IResponse& response);
 
-}  // namespace Velmara::WeldApi
+}  // namespace Velmara::httpweld

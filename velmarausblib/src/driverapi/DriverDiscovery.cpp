@@ -1,5 +1,6 @@
 #include "velmarausblib/src/driverapi/DriverDiscovery.h"
 
+#include "basictools/stlutils/UnicodeText.h"
 #include "velmarausblib/src/driverapi/TUSBDfuInterface.h"
 #include "velmarausblib/src/driverapi/TUsbInterface.h"
 
@@ -16,9 +17,9 @@ std::vector<InterfaceKind> DiscoverDriverInterfaces(DeviceContext& context, cons
     if (opened.Open() != DeviceStatus::Success)
         return kinds;
     const DriverDeviceProperties& properties = opened.Properties();
-    context.identifier.serial = DriverText(properties.serialNumber);
-    context.manufacturer = DriverText(properties.manufacturer);
-    context.product = DriverText(properties.product);
+    context.identifier.serial = stlutils::Utf16ToUtf8(properties.serialNumber);
+    context.manufacturer = stlutils::Utf16ToUtf8(properties.manufacturer);
+    context.product = stlutils::Utf16ToUtf8(properties.product);
     if (properties.flags & DriverDeviceFlag::Dfu)
         kinds.push_back(InterfaceKind::Dfu);
     if (forcedKind != InterfaceKind::None)

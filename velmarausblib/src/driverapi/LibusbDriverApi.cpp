@@ -1,6 +1,7 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
 #include "basictools/log/CLog.h"
+#include "velmarausblib/src/Descriptors.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/LibusbDeviceManager.h"
 #include "velmarausblib/src/platform/LibusbHotplugSource.h"
@@ -284,9 +285,7 @@ DriverStatus LibusbDriverApi::GetUsbStringDescriptorString(DriverHandle handle, 
     if (result < 2 || buffer[1] != LIBUSB_DT_STRING)
         return DriverCode::BadResponse;
     const int length = std::min<int>(result, buffer[0]);
-    text.clear();
-    for (int i = 2; i + 1 < length; i += 2)
-        text += static_cast<char16_t>(buffer[i] | (buffer[i + 1] << 8));
+    text = StringDescriptorUnits(buffer, static_cast<std::size_t>(length));
     return DriverCode::Success;
 }
 

@@ -1,5 +1,7 @@
 #include "velmarausblib/src/driverapi/TUSBAudioInterface.h"
 
+#include "basictools/stlutils/UnicodeText.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -122,7 +124,7 @@ DeviceStatus TUSBAudioInterface::GetClockSources(std::uint8_t, std::uint8_t, std
     names.clear();
     mClockSourceIds.clear();
     for (const DriverClockSource& source : sources) {
-        std::string name = DriverText(source.name);
+        std::string name = stlutils::Utf16ToUtf8(source.name);
         if (const auto at = name.find(ClockNamePrefix); at != std::string::npos)
             name.erase(at, ClockNamePrefix.size());
         mClockSourceIds.push_back(source.id);

@@ -1,6 +1,7 @@
 #include "velmarausblib/src/driverapi/TUSBDeviceManager.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/stlutils/UnicodeText.h"
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
 #include "velmarausblib/src/Device.h"
@@ -98,7 +99,7 @@ UniqueDeviceIdentifier TUSBDeviceManager::MakeIdentifier(std::uint32_t index)
     identifier.pid = static_cast<std::uint16_t>(properties.productId);
     std::u16string instanceId;
     if (api.GetDeviceInstanceIdString(handle, instanceId) == DriverCode::Success)
-        identifier.uid = DriverText(instanceId);
+        identifier.uid = stlutils::Utf16ToUtf8(instanceId);
     if (handle != 0)
         api.CloseDevice(handle);
     return identifier;
@@ -227,8 +228,8 @@ bool TUSBDeviceManager::IsConnected(const UniqueDeviceIdentifier& identifier)
     return mDevices.count(identifier.uid) > 0;
 }
 
-std::shared_ptr<ICommunicationInterface> TUSBDeviceManager::Interface(const UniqueDeviceIdentifier& identifier,
-                                                                       InterfaceKind kind)
+std::shared_ptr<ICommunicationInterface> TUSBDeviceManager::GetInterface(const UniqueDeviceIdentifier& identifier,
+                                                                          InterfaceKind kind)
 {
     std::lock_guard<std::mutex> lock(mDeviceMutex);
     const auto found = mDevices.find(identifier.uid);
@@ -245,36 +246,6 @@ std::shared_ptr<ICommunicationInterface> TUSBDeviceManager::Interface(const Uniq
                                                          existing->GetGenericInterface())
         return existing;
     return device.OpenInterface(kind, parameters);
-}
-
-std::shared_ptr<AudioInterface> TUSBDeviceManager::GetAudioInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<AudioInterface>(Interface(identifier, InterfaceKind::Audio));
-}
-
-std::shared_ptr<DfuInterface> TUSBDeviceManager::GetDfuInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<DfuInterface>(Interface(identifier, InterfaceKind::Dfu));
-}
-
-std::shared_ptr<BulkInterface> TUSBDeviceManager::GetBulkInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<BulkInterface>(Interface(identifier, InterfaceKind::Bulk));
-}
-
-std::shared_ptr<BulkInterface> TUSBDeviceManager::GetCollageInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<BulkInterface>(Interface(identifier, InterfaceKind::CollageData));
-}
-
-std::shared_ptr<BulkInterface> TUSBDeviceManager::GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<BulkInterface>(Interface(identifier, InterfaceKind::ProtoxydeData));
-}
-
-std::shared_ptr<LoaderInterface> TUSBDeviceManager::GetLoaderInterface(const UniqueDeviceIdentifier& identifier)
-{
-    return InterfaceAs<LoaderInterface>(Interface(identifier, InterfaceKind::Loader));
 }
 
 DeviceStatus TUSBDeviceManager::GetDeviceDescriptor(const UniqueDeviceIdentifier& identifier,

@@ -33,12 +33,6 @@ public:
     int GetDeviceCount() override;
     std::set<UniqueDeviceIdentifier> GetDevices() override;
     bool IsConnected(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<AudioInterface> GetAudioInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<DfuInterface> GetDfuInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetBulkInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetCollageInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<BulkInterface> GetProtoxydeInterface(const UniqueDeviceIdentifier& identifier) override;
-    std::shared_ptr<LoaderInterface> GetLoaderInterface(const UniqueDeviceIdentifier& identifier) override;
     DeviceStatus GetDeviceDescriptor(const UniqueDeviceIdentifier& identifier,
                                      libusb_device_descriptor& descriptor) override;
     DeviceStatus SelectDfuDevice(const UniqueDeviceIdentifier& identifier) override;
@@ -53,6 +47,10 @@ public:
     static constexpr int ArrivalListingAttempts = 10;
     static constexpr std::chrono::milliseconds ArrivalListingPause{50};
 
+protected:
+    std::shared_ptr<ICommunicationInterface> GetInterface(const UniqueDeviceIdentifier& identifier,
+                                                          InterfaceKind kind) override;
+
 private:
     UniqueDeviceIdentifier MakeIdentifier(std::uint32_t index);
     void AddDevice(UniqueDeviceIdentifier& identifier, const OpenParameters& parameters);
@@ -61,7 +59,6 @@ private:
     // Finds the unit's index in the driver's listing; reindexes the other listed units.
     bool ListArrival(UniqueDeviceIdentifier& identifier);
     void Reindex(Device& device, std::uint32_t index);
-    std::shared_ptr<ICommunicationInterface> Interface(const UniqueDeviceIdentifier& identifier, InterfaceKind kind);
     Device* SelectedDevice();  // under the device mutex
 
     DriverBackend mBackend;

@@ -1,12 +1,10 @@
 #include "velmarausblib/src/driverapi/TUsbInterface.h"
 
 #include "basictools/log/CLog.h"
-
-#include <utf8.h>
+#include "basictools/stlutils/UnicodeText.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace Velmara::USB {
 
@@ -19,24 +17,6 @@ constexpr std::uint8_t DirectionIn = 0x80;
 constexpr std::size_t StringCharacters = 128;
 
 }  // namespace
-
-std::string DriverText(const std::u16string& text)
-{
-    // Unpaired surrogates become '?'.
-    std::u16string clean(text);
-    for (std::size_t i = 0; i < clean.size(); ++i) {
-        const char16_t unit = clean[i];
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (high && i + 1 < clean.size() && clean[i + 1] >= 0xDC00 && clean[i + 1] <= 0xDFFF)
-            ++i;
-        else if (high || low)
-            clean[i] = u'?';
-    }
-    std::string result;
-    utf8::utf16to8(clean.begin(), clean.end(), std::back_inserter(result));
-    return result;
-}
 
 TUsbInterface::TUsbInterface(DeviceContext* context, const OpenParameters& parameters)
     : mContext(context), mParameters(parameters)
@@ -77,7 +57,7 @@ DeviceStatus TUsbInterface::Open()
     std::u16string instanceId;
     if (mContext && !mContext->identifier.uid.empty() &&
         (api->GetDeviceInstanceIdString(handle, instanceId) != DriverCode::Success ||
-         DriverText(instanceId) != mContext->identifier.uid)) {
+         stlutils::Utf16ToUtf8(instanceId) != mContext->identifier.uid)) {
         api->CloseDevice(handle);
         LOG_INFO("usb", "Failed to open device: ", name, " (another device is at its index)");
         return DeviceStatus::InvalidDevice;
@@ -136,8 +116,8 @@ DeviceStatus TUsbInterface::GetDeviceDescriptor(libusb_device_descriptor& descri
 
 DeviceStatus TUsbInterface::GetDeviceStrings(std::array<std::string, 3>& strings)
 {
-    strings = {DriverText(mProperties.manufacturer), DriverText(mProperties.product),
-               DriverText(mProperties.serialNumber)};
+    strings = {stlutils::Utf16ToUtf8(mProperties.manufacturer), stlutils::Utf16ToUtf8(mProperties.product),
+               stlutils::Utf16ToUtf8(mProperties.serialNumber)};
     return DeviceStatus::Success;
 }
 
@@ -169,7 +149,7 @@ DeviceStatus TUsbInterface::GetStringDescriptor(std::string& text, std::uint8_t 
     char16_t buffer[StringCharacters] = {};
     const DeviceStatus status = ReadStringDescriptorText(index, language, buffer, StringCharacters);
     if (status == DeviceStatus::Success)
-        text = DriverText(std::u16string(buffer));
+        text = stlutils::Utf16ToUtf8(buffer);
     return status;
 }
 

@@ -54,7 +54,4 @@ private:
     OpenParameters mParameters;
 };
 
-// The narrow (UTF-8) text of a driver text.
-std::string DriverText(const std::u16string& text);
-
 }  // namespace Velmara::USB

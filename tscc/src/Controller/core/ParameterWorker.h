@@ -1,13 +1,9 @@
 #pragma once
 
+#include "basictools/threads/WorkerThread.h"
 #include "tscc/src/Controller/core/ParameterChange.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 namespace Velmara::Tessaro {
 
@@ -18,31 +14,21 @@ public:
     using Handler = std::function<void(const ParameterChangeRecord&)>;
 
     explicit ParameterWorker(Handler handler);
-    ~ParameterWorker();
-    ParameterWorker(const ParameterWorker&) = delete;
-    ParameterWorker& operator=(const ParameterWorker&) = delete;
 
     // Starts the thread (once).
-    void Start();
+    void Start() { mThread.Start(); }
     void Queue(ParameterChangeRecord record);
     // Drops the records not yet taken (a device switch).
-    void Clear();
+    void Clear() { mThread.Clear(); }
     // Ends the thread after the record it is handling; records still waiting are dropped.
-    void Stop();
+    void Stop() { mThread.Stop(); }
     // Stop in two steps, so several threads can be told before any is waited for.
-    void RequestStop();
-    void Join();
-    std::size_t Pending() const;
+    void RequestStop() { mThread.RequestStop(); }
+    void Join() { mThread.Join(); }
 
 private:
-    void Loop();
-
-    Handler mHandler;
-    mutable std::mutex mMutex;
-    std::condition_variable mWake;
-    std::deque<ParameterChangeRecord> mQueue;
-    std::atomic<bool> mStop{false};
-    std::thread mThread;
+    const Handler mHandler;
+    WorkerThread mThread{"param", "Unexpected failure in InternalParamChanged"};
 };
 
 }  // namespace Velmara::Tessaro

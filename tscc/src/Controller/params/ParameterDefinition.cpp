@@ -25,7 +25,7 @@ namespace {
 
 bool IsNamed(const xml_tools::Node& node, std::string_view name)
 {
-    return std::string_view(node.name(), node.name_size()) == name;
+    return xml_tools::NameOf(node) == name;
 }
 
 // The leading number of a text, 0 when there is none.

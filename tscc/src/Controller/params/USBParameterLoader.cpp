@@ -209,7 +209,7 @@ void USBParameterLoader::ReadScopeChildren(Node& parent, const UsbAddress& scope
 
 void USBParameterLoader::ReadScopeChild(Node& child, const UsbAddress& scope, Target& target)
 {
-    const std::string_view name(child.name(), child.name_size());
+    const std::string_view name = xml_tools::NameOf(child);
     if (name == "param") {
         ReadDeviceParameter(child, scope, target);
     } else if (name == "entity") {

@@ -400,7 +400,7 @@ TEST_F(Tessaro2ControllerTest, ButtonTestMarksPressedControlsAndTheCenterButtonO
     ASSERT_TRUE(Sim::PressControlCenterButton(*sim, Serial));
     Poll(78, 0, 1);
     Poll(78, 0, 1);
-    sim->EditUnit(Serial, [](Simulator::SimUnit& unit) { unit.memory[Sim::BlockKey(78, 0)] = {0}; });
+    sim->EditUnit(Serial, [](Simulator::SimUnit& unit) { unit.memory[Simulator::BlockKey(78, 0)] = {0}; });
     Poll(78, 0, 1);
     EXPECT_EQ(host.ValuesOf(IdOf("OPEN_TSCC")), (std::vector<float>{1.0f, 1.0f}));
 }

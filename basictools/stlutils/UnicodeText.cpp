@@ -1,0 +1,64 @@
+#include "basictools/stlutils/UnicodeText.h"
+
+#include <utf8.h>
+
+#include <iterator>
+
+namespace stlutils {
+
+namespace {
+
+constexpr char Replacement = '?';
+
+bool IsHighSurrogate(char32_t code)
+{
+    return code >= 0xD800 && code <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t code)
+{
+    return code >= 0xDC00 && code <= 0xDFFF;
+}
+
+bool IsCodePoint(char32_t code)
+{
+    return code <= 0x10FFFF && !IsHighSurrogate(code) && !IsLowSurrogate(code);
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text)
+{
+    std::u16string paired(text);
+    for (std::size_t i = 0; i < paired.size(); ++i) {
+        if (IsHighSurrogate(paired[i]) && i + 1 < paired.size() && IsLowSurrogate(paired[i + 1]))
+            ++i;
+        else if (!IsCodePoint(paired[i]))
+            paired[i] = Replacement;
+    }
+    std::string result;
+    utf8::utf16to8(paired.begin(), paired.end(), std::back_inserter(result));
+    return result;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text)
+{
+    std::u16string result;
+    utf8::utf8to16(text.begin(), text.end(), std::back_inserter(result));
+    return result;
+}
+
+std::string WideToUtf8(std::wstring_view text)
+{
+    std::string result;
+    for (const wchar_t character : text) {
+        const auto code = static_cast<char32_t>(character);
+        if (IsCodePoint(code))
+            utf8::append(code, std::back_inserter(result));
+        else
+            result += Replacement;
+    }
+    return result;
+}
+
+}  // namespace stlutils

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between UTF-8 and the wider forms that device and driver texts come in (utfcpp).
+namespace stlutils {
+
+// UTF-8 of UTF-16 code units; an unpaired surrogate becomes '?'.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+// UTF-16 of UTF-8 text; throws utf8::exception when the text is not valid UTF-8.
+std::u16string Utf8ToUtf16(std::string_view text);
+
+// UTF-8 of a wide string (UTF-32 on this platform); a surrogate or a value above U+10FFFF
+// becomes '?'.
+std::string WideToUtf8(std::wstring_view text);
+
+}  // namespace stlutils

@@ -1,0 +1,57 @@
+#include "simulator/models/SimBehaviour.h"
+
+#include "simulator/models/SimWords.h"
+
+#include <algorithm>
+
+namespace Velmara::Simulator {
+
+namespace {
+
+constexpr std::uint8_t MemRequest = 3;
+constexpr std::uint8_t ReadBit = 0x80;
+
+bool IsMem(const SimRequest& request)
+{
+    return request.kind == USB::DriverRequestKind::Class &&
+           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
+}
+
+}  // namespace
+
+std::optional<USB::DriverStatus> MemBehaviour::Write(SimUnit& unit, const SimRequest& request) const
+{
+    return IsMem(request) ? mWrite(unit, request) : std::nullopt;
+}
+
+std::optional<USB::DriverStatus> MemBehaviour::Read(SimUnit& unit, SimRequest& request, std::uint16_t length,
+                                                    std::chrono::milliseconds now) const
+{
+    if (!IsMem(request))
+        return std::nullopt;
+    const std::optional<USB::DriverStatus> status = mRead(unit, request, length, now);
+    if (status == USB::DriverCode::Success)
+        request.data.resize(std::min<std::size_t>(length, request.data.size()));
+    return status;
+}
+
+MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
+{
+    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
+}
+
+std::vector<std::uint8_t> Int32MeterBytes(const SimUnit& unit, const MemoryKey& key, std::size_t count,
+                                          std::chrono::milliseconds now)
+{
+    std::vector<std::int32_t> words(count, 0);
+    if (const auto found = unit.memory.find(key); found != unit.memory.end()) {
+        Int32FromBytes(found->second, words);
+    } else {
+        constexpr double FullScale = 8388608.0;  // 2^23: a level of 1.0
+        for (std::size_t i = 0; i < count; ++i)
+            words[i] = static_cast<std::int32_t>(SwingingLevel(i, now) * FullScale) * 256;
+    }
+    return Int32ToBytes(words);
+}
+
+}  // namespace Velmara::Simulator
