@@ -1,6 +1,8 @@
 #include "simulator/models/Tessaro2Behaviour.h"
 
 #include "simulator/models/SimWords.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <algorithm>
 
@@ -10,18 +12,19 @@ namespace {
 
 namespace Code = USB::DriverCode;
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
-constexpr std::uint16_t StateAddress = 0;
-constexpr std::uint16_t MeterAddress = 0;
-constexpr std::size_t StatusBytes = 7;
-constexpr std::uint8_t PllLocked = 0x01;
-constexpr std::uint8_t ExternalRateValid = 0x02;
+using USB::Protocol::ReadBit;
+namespace AudioRequest = USB::Protocol::AudioRequest;
+using USB::Protocol::Tessaro2::ExternalRateValid;
+using USB::Protocol::Tessaro2::MeterAddress;
+using USB::Protocol::Tessaro2::PllLocked;
+using USB::Protocol::Tessaro2::StateAddress;
+using USB::Protocol::Tessaro2::StatusBytes;
+using USB::Protocol::Tessaro2::StatusFlagsByte;
 
 bool IsMem(const SimRequest& request)
 {
     return request.kind == USB::DriverRequestKind::Class &&
-           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
+           static_cast<std::uint8_t>(request.request & ~ReadBit) == AudioRequest::Mem;
 }
 
 bool IsText(std::uint8_t entity, std::uint16_t wValue)
@@ -50,7 +53,7 @@ std::vector<std::uint8_t> Meters(const SimUnit& unit, std::chrono::milliseconds 
 
 MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
 {
-    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
+    return {USB::DriverRequestKind::Class, AudioRequest::Mem, static_cast<std::uint16_t>(entity << 8), address};
 }
 
 StateBlock LoadState(const SimUnit& unit)
@@ -87,7 +90,8 @@ std::vector<std::uint8_t> Status(const SimUnit& unit)
     std::vector<std::uint8_t> status(StatusBytes, 0);
     for (std::size_t i = 0; i < 4; ++i)
         status[i] = static_cast<std::uint8_t>(unit.sampleRate >> (8 * i));
-    status[5] = static_cast<std::uint8_t>((valid ? PllLocked : 0) | (valid && unit.clockSource > 0 ? ExternalRateValid : 0));
+    status[StatusFlagsByte] =
+        static_cast<std::uint8_t>((valid ? PllLocked : 0) | (valid && unit.clockSource > 0 ? ExternalRateValid : 0));
     return status;
 }
 

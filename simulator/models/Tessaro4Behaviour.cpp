@@ -1,5 +1,8 @@
 #include "simulator/models/Tessaro4Behaviour.h"
 
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,13 +13,13 @@ namespace {
 
 namespace Code = USB::DriverCode;
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
+using USB::Protocol::ReadBit;
+namespace AudioRequest = USB::Protocol::AudioRequest;
 
 bool IsMem(const SimRequest& request)
 {
     return request.kind == USB::DriverRequestKind::Class &&
-           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
+           static_cast<std::uint8_t>(request.request & ~ReadBit) == AudioRequest::Mem;
 }
 
 // The clock state of the unit into registers 324-326 and 337-340: the selected source (1-based),
@@ -40,7 +43,7 @@ void ShowClockState(Image& image, const SimUnit& unit)
 
 MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
 {
-    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
+    return {USB::DriverRequestKind::Class, AudioRequest::Mem, static_cast<std::uint16_t>(entity << 8), address};
 }
 
 Image LoadImage(SimUnit& unit)

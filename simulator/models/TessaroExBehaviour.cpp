@@ -1,6 +1,8 @@
 #include "simulator/models/TessaroExBehaviour.h"
 
 #include "simulator/models/SimWords.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <algorithm>
 
@@ -10,20 +12,20 @@ namespace {
 
 namespace Code = USB::DriverCode;
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
+using USB::Protocol::ReadBit;
+namespace AudioRequest = USB::Protocol::AudioRequest;
 
 bool IsMem(const SimRequest& request)
 {
     return request.kind == USB::DriverRequestKind::Class &&
-           static_cast<std::uint8_t>(request.request & ~ReadBit) == MemRequest;
+           static_cast<std::uint8_t>(request.request & ~ReadBit) == AudioRequest::Mem;
 }
 
 }  // namespace
 
 MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
 {
-    return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
+    return {USB::DriverRequestKind::Class, AudioRequest::Mem, static_cast<std::uint16_t>(entity << 8), address};
 }
 
 Image LoadImage(const SimUnit& unit)

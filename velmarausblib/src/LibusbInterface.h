@@ -29,7 +29,6 @@ public:
     static constexpr unsigned int DefaultTimeoutMs = 1000;
     // Every DFU request; a silent device ends a transfer instead of hanging it.
     static constexpr unsigned int DfuRequestTimeoutMs = 5000;
-    static constexpr std::uint16_t EnglishLanguage = 0x0409;
 
     LibusbInterface(DeviceContext* context, libusb_device* device,
                     std::shared_ptr<PollClock> clock = std::make_shared<SteadyPollClock>());

@@ -6,6 +6,7 @@ namespace Velmara::Tessaro::TS4 {
 namespace {
 
 using namespace Names;
+using USB::Protocol::Tessaro4::RegisterEntity;
 
 struct MixerRegisters {
     int gainsAnalog;     // gains of analog inputs 1-4
@@ -54,7 +55,7 @@ void Tessaro4StateController::AddRead(std::vector<ReadBinding>& list, int id, in
 
 void Tessaro4StateController::AddSingle(int id, int reg, int index, int sub)
 {
-    mSingleWrites.emplace(id, WriteBinding{79, reg, index, sub, id});
+    mSingleWrites.emplace(id, WriteBinding{RegisterEntity, reg, index, sub, id});
 }
 
 void Tessaro4StateController::AddMulti(int id, int reg, int index, int sub)
@@ -62,7 +63,7 @@ void Tessaro4StateController::AddMulti(int id, int reg, int index, int sub)
     // The first binding stored for a parameter is the one its writes use.
     auto [entry, added] = mMultiWrites.try_emplace(id);
     if (added || entry->second.empty())
-        entry->second.push_back({79, reg, index, sub, id});
+        entry->second.push_back({RegisterEntity, reg, index, sub, id});
 }
 
 void Tessaro4StateController::BuildBindingTables()
@@ -206,7 +207,7 @@ void Tessaro4StateController::BuildBindingTables()
         AddSingle(id, reg, 0);
     }
     const std::pair<std::string_view, int> readASingle[] = {
-        {kDeviceName, kDeviceNameRegister}, {kSmuxMode, 335}, {kListenSoloRouting, 40}, {kWordclockImpedance, 331}};
+        {kDeviceName, DeviceNameRegister}, {kSmuxMode, 335}, {kListenSoloRouting, 40}, {kWordclockImpedance, 331}};
     for (const auto& [name, reg] : readASingle) {
         const int id = Id(name);
         AddRead(mListA, id, reg, 0);

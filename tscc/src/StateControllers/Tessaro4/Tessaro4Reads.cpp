@@ -4,6 +4,7 @@
 #include "tscc/src/Controller/params/names/Tessaro4ParameterNames.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,10 @@ namespace {
 
 using namespace Names;
 
-constexpr int kClockSourceRegister = 325;
-constexpr int kRunningClockRegister = 324;
-constexpr int kSampleRateRegister = 326;
-constexpr int kDetectedRateRegister = 337;
+constexpr int kClockSourceRegister = USB::Protocol::Tessaro4::ClockSelectedRegister;
+constexpr int kRunningClockRegister = USB::Protocol::Tessaro4::ClockRunningRegister;
+constexpr int kSampleRateRegister = USB::Protocol::Tessaro4::SampleRateRegister;
+constexpr int kDetectedRateRegister = USB::Protocol::Tessaro4::DetectedRateRegister;
 constexpr int kSpdifModeRegister = 322;
 constexpr int kSpeakersLinkRegister = 328;
 constexpr int kTalkbackStateRegister = 72;
@@ -71,7 +72,7 @@ void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
     const int sub = binding.sub >= 0 ? binding.sub : binding.index;
     const std::uint16_t before = Previous(binding.reg, sub);
     const std::uint16_t now = Current(binding.reg, sub);
-    const bool textBinding = binding.reg == kDeviceNameRegister;
+    const bool textBinding = binding.reg == DeviceNameRegister;
     const bool changed = textBinding ? GetImageText(mPrevious) != GetImageText(mCurrent) : before != now;
     const bool postAll = !mInitialised;
 
@@ -95,7 +96,7 @@ void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
         case kSampleRateRegister:
             SampleRateChanged(RateOfIndex(now));
             break;
-        case kDeviceNameRegister:
+        case DeviceNameRegister:
             Host().SetParameterInGuiThread(binding.id, GetImageText(mCurrent), true, 0.0f);
             break;
         default:
@@ -359,7 +360,7 @@ void Tessaro4StateController::SampleRateChanged(std::uint32_t rate)
     while (index < 6 && RateOfIndex(index) != rate)
         ++index;
     UpdateClockLabel(0, index);
-    const USBParameter& parameter = Parameters().GetSampleRateParam(0, 40);
+    const USBParameter& parameter = Parameters().GetSampleRateParam(0, USB::Protocol::ClockEntity);
     if (parameter.mId > 0)
         Post(parameter.mId, parameter.GetNormalisedValue(static_cast<float>(rate)));
     UpdateAdatAvailability();
@@ -377,7 +378,7 @@ void Tessaro4StateController::UpdateClockLabel(int source, int rateIndex)
         label = (open == std::string::npos ? WithoutTrailingBlank(label) + " " : label.substr(0, open)) +
                 RateLabel(rateIndex);
     }
-    Parameters().SetClockValues(0, 40, labels);
+    Parameters().SetClockValues(0, USB::Protocol::ClockEntity, labels);
 }
 
 void Tessaro4StateController::UpdateClockLabels(int oldSource, int newSource)
@@ -395,7 +396,7 @@ void Tessaro4StateController::UpdateClockLabels(int oldSource, int newSource)
         std::string& label = labels[static_cast<std::size_t>(oldSource)];
         label = WithoutTrailingBlank(label) + " " + RateLabel(rateIndex);
     }
-    Parameters().SetClockValues(0, 40, labels);
+    Parameters().SetClockValues(0, USB::Protocol::ClockEntity, labels);
 }
 
 }  // namespace Velmara::Tessaro::TS4

@@ -29,7 +29,7 @@ struct ReadBinding {
 };
 
 struct WriteBinding {
-    int entity = 79;
+    int entity = USB::Protocol::Tessaro4::RegisterEntity;
     int reg = 0;
     int index = 0;
     int sub = -1;

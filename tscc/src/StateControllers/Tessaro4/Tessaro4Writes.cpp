@@ -4,6 +4,7 @@
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,8 @@ namespace {
 
 using namespace Names;
 
-constexpr std::uint8_t kMemRequest = 3;
-constexpr int kRegisterEntity = 79;
-constexpr int kGainEntity = 81;
-constexpr int kSubShift = 10;
+using USB::Protocol::Tessaro4::GainEntity;
+using USB::Protocol::Tessaro4::RegisterEntity;
 constexpr unsigned int kQueuedWriteTimeoutMs = 500;
 constexpr unsigned int kImmediateTimeoutMs = 500;
 constexpr unsigned int kDeviceNameTimeoutMs = 10000;
@@ -39,13 +38,14 @@ bool Tessaro4StateController::WriteRegister(int entity, int reg, int sub, const 
     const auto device = LockDevice();
     if (!device)
         return false;
-    const auto wValue = static_cast<std::uint16_t>(reg | (std::max(sub, 0) << kSubShift));
+    const std::uint16_t wValue = USB::Protocol::Tessaro4::RegisterAddress(static_cast<std::uint16_t>(reg),
+                                                                         static_cast<std::uint16_t>(std::max(sub, 0)));
     std::vector<std::uint8_t> data = bytes;
     std::uint32_t transferred = 0;
     device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
         return audio->ClassRequestOut(0, static_cast<std::uint8_t>(entity), wValue,
                                       static_cast<std::uint16_t>(data.size()), data.data(), transferred, timeoutMs,
-                                      kMemRequest);
+                                      USB::Protocol::AudioRequest::Mem);
     });
     return transferred == data.size();
 }
@@ -64,7 +64,7 @@ bool Tessaro4StateController::HandleParamChange(std::int32_t id, float value, co
         return WriteSingle(single->second, value, text);
     if (const auto multi = mMultiWrites.find(id); multi != mMultiWrites.end()) {
         for (const WriteBinding& binding : multi->second) {
-            if (binding.entity != kRegisterEntity)
+            if (binding.entity != RegisterEntity)
                 continue;
             if (const std::optional<bool> result = ApplyWriteRule(binding, value))
                 return *result;
@@ -93,7 +93,7 @@ bool Tessaro4StateController::WriteSingle(const WriteBinding& binding, float val
         payload = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)};
     }
     const int sub = binding.sub >= 0 ? binding.sub : binding.index;
-    if (binding.reg == kDeviceNameRegister) {
+    if (binding.reg == DeviceNameRegister) {
         const bool written = WriteRegister(binding.entity, binding.reg, sub, payload, kDeviceNameTimeoutMs);
         if (written && mServices.deviceRenamed)
             mServices.deviceRenamed();
@@ -114,7 +114,7 @@ std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& 
     case 6:
         return WriteRangeMic(binding, value);
     case 7: {
-        const bool written = WriteRegister(kRegisterEntity, 7, sub, Word(integer), kImmediateTimeoutMs);
+        const bool written = WriteRegister(RegisterEntity, 7, sub, Word(integer), kImmediateTimeoutMs);
         const std::uint16_t kind = Current(50, sub);
         const float type = written && integer == 1 ? 1.0f : kind == 1 ? 0.6666667f : kind == 2 ? 0.33333334f : 0.0f;
         Post(Expanded(kInputChannelType, sub), type);
@@ -147,20 +147,20 @@ std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& 
         for (std::size_t bit = 0; bit < names.size(); ++bit)
             if (StoredByName(names[bit]) > 0.5f)
                 word = static_cast<std::uint16_t>(word | (1u << bit));
-        return WriteRegister(kRegisterEntity, binding.reg, 0, Word(word), kImmediateTimeoutMs);
+        return WriteRegister(RegisterEntity, binding.reg, 0, Word(word), kImmediateTimeoutMs);
     }
     case 62: {
         if (integer != 0 && Current(301, 0) == 0) {
             PostByName(kInput56Link, 1.0f);
-            WriteRegister(kRegisterEntity, 301, 0, Word(1), kImmediateTimeoutMs);
+            WriteRegister(RegisterEntity, 301, 0, Word(1), kImmediateTimeoutMs);
         }
-        const bool written = WriteRegister(kRegisterEntity, 62, 0, Word(integer), kImmediateTimeoutMs);
+        const bool written = WriteRegister(RegisterEntity, 62, 0, Word(integer), kImmediateTimeoutMs);
         if (written)
             UpdateInputs56(integer);
         return written;
     }
     case 73: {
-        const bool written = WriteRegister(kRegisterEntity, 73, 0, Word(integer), kImmediateTimeoutMs);
+        const bool written = WriteRegister(RegisterEntity, 73, 0, Word(integer), kImmediateTimeoutMs);
         if (written)
             UpdateInputs78(integer);
         return written;
@@ -170,44 +170,44 @@ std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& 
     case 316:
     case 321:
     case 334:
-        return WriteRegister(kRegisterEntity, binding.reg, sub, Word(integer), kImmediateTimeoutMs);
+        return WriteRegister(RegisterEntity, binding.reg, sub, Word(integer), kImmediateTimeoutMs);
     case 87:
         return WriteLevel87(binding, value);
     case 90: {
-        const bool written = WriteRegister(kRegisterEntity, 90, sub, Word(integer), kImmediateTimeoutMs);
+        const bool written = WriteRegister(RegisterEntity, 90, sub, Word(integer), kImmediateTimeoutMs);
         if (written && integer == 1)
-            WriteRegister(kRegisterEntity, 307, sub, Word(LevelWord(kReampLevelDb, true)), kImmediateTimeoutMs);
+            WriteRegister(RegisterEntity, 307, sub, Word(LevelWord(kReampLevelDb, true)), kImmediateTimeoutMs);
         return written;
     }
     case 91: {
         const std::vector<std::uint8_t> payload{static_cast<std::uint8_t>(scaled > 0.0f ? 1 : 0), 0};
-        return WriteRegister(kRegisterEntity, 91, 0, payload, kImmediateTimeoutMs) &&
-               WriteRegister(kRegisterEntity, 91, 1, payload, kImmediateTimeoutMs);
+        return WriteRegister(RegisterEntity, 91, 0, payload, kImmediateTimeoutMs) &&
+               WriteRegister(RegisterEntity, 91, 1, payload, kImmediateTimeoutMs);
     }
     case 284:
     case 307:
-        return QueueRegisterWrite(binding.id, kRegisterEntity, binding.reg, sub, Word(EncodeLevel(scaled, -61.0f, true)));
+        return QueueRegisterWrite(binding.id, RegisterEntity, binding.reg, sub, Word(EncodeLevel(scaled, -61.0f, true)));
     case 296:
-        return QueueRegisterWrite(binding.id, kRegisterEntity, 296, sub, Word(EncodeLevel(scaled, 0.0f, false)));
+        return QueueRegisterWrite(binding.id, RegisterEntity, 296, sub, Word(EncodeLevel(scaled, 0.0f, false)));
     case 302:
-        return QueueRegisterWrite(binding.id, kRegisterEntity, 302, sub, Word(EncodeLevel(scaled, -127.0f, false)));
+        return QueueRegisterWrite(binding.id, RegisterEntity, 302, sub, Word(EncodeLevel(scaled, -127.0f, false)));
     case 301: {
         const std::uint16_t word = static_cast<std::uint16_t>((StoredByName(kInput56Link) > 0.5f ? 1 : 0) |
                                                               (StoredByName(kInput78Link) > 0.5f ? 2 : 0));
-        return WriteRegister(kRegisterEntity, 301, 0, Word(word), kImmediateTimeoutMs);
+        return WriteRegister(RegisterEntity, 301, 0, Word(word), kImmediateTimeoutMs);
     }
     case 322:
         return WriteSpdifMode();
     case 328: {
         const bool written =
-            WriteRegister(kRegisterEntity, 328, 0, Word(static_cast<std::uint16_t>(value)), kImmediateTimeoutMs);
+            WriteRegister(RegisterEntity, 328, 0, Word(static_cast<std::uint16_t>(value)), kImmediateTimeoutMs);
         if (written && value > 0.5f)
             UpdateSpeakersB(StoredScaled("Analog Output 1 Level"));
         return written;
     }
     case 329: {
         const bool queued =
-            QueueRegisterWrite(binding.id, kRegisterEntity, 329, sub, Word(EncodeLevel(scaled, -12.0f, false)));
+            QueueRegisterWrite(binding.id, RegisterEntity, 329, sub, Word(EncodeLevel(scaled, -12.0f, false)));
         if (Current(328) == 0) {
             mSpeakersPending = true;
             UpdateSpeakersB(StoredScaled("Analog Output 1 Level"));
@@ -218,7 +218,7 @@ std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& 
         const auto index = static_cast<std::size_t>(integer);
         if (index >= std::size(kDimLevels))
             throw std::out_of_range("dim level index " + std::to_string(index));
-        return WriteRegister(kRegisterEntity, 330, 0, Word(LevelWord(kDimLevels[index], true)), kImmediateTimeoutMs);
+        return WriteRegister(RegisterEntity, 330, 0, Word(LevelWord(kDimLevels[index], true)), kImmediateTimeoutMs);
     }
     default:
         return std::nullopt;
@@ -233,11 +233,11 @@ bool Tessaro4StateController::WriteRangeMic(const WriteBinding& binding, float v
         return false;
     const std::uint16_t pad = scaled == 1 ? 1 : 0;
     const std::uint16_t boost = scaled == 2 ? 1 : 0;
-    if (Current(4, input) != pad && !WriteRegister(kRegisterEntity, 4, input, Word(pad), kImmediateTimeoutMs)) {
+    if (Current(4, input) != pad && !WriteRegister(RegisterEntity, 4, input, Word(pad), kImmediateTimeoutMs)) {
         LOG_ERROR("internal", "Could not send MIC PAD.");
         return false;
     }
-    if (Current(6, input) != boost && !WriteRegister(kRegisterEntity, 6, input, Word(boost), kImmediateTimeoutMs)) {
+    if (Current(6, input) != boost && !WriteRegister(RegisterEntity, 6, input, Word(boost), kImmediateTimeoutMs)) {
         LOG_ERROR("internal", "Could not send MIC BOOST.");
         return false;
     }
@@ -254,14 +254,14 @@ bool Tessaro4StateController::WriteMixerGain(const GainBinding& gain)
     const std::vector<std::uint8_t> right = Word(words.right);
     payload.insert(payload.end(), right.begin(), right.end());
     LOG_INFO("gui", "Update channel ", gain.channel, " dB ", levelDb, " pan ", pan);
-    return QueueRegisterWrite(gain.levelId, kGainEntity, gain.reg, 2 * gain.channel, std::move(payload));
+    return QueueRegisterWrite(gain.levelId, GainEntity, gain.reg, 2 * gain.channel, std::move(payload));
 }
 
 bool Tessaro4StateController::WriteLevel87(const WriteBinding& binding, float value)
 {
     const float db = Parameters().GetParam(binding.id).GetScaledValue(value);
     const std::uint16_t word = value == 0.0f ? kSilence : EncodeLevel(db, -76.0f, true);
-    const bool queued = QueueRegisterWrite(binding.id, kRegisterEntity, 87, binding.index, Word(word));
+    const bool queued = QueueRegisterWrite(binding.id, RegisterEntity, 87, binding.index, Word(word));
     if (Current(328) == 0)
         UpdateSpeakersB(db);
     StartHold(kAnalogOutputHold);
@@ -281,7 +281,7 @@ bool Tessaro4StateController::WriteSpdifMode()
     } else {
         PostByName(kSpdifEnabled, 0.0f);
     }
-    const bool written = WriteRegister(kRegisterEntity, 322, 0, Word(mode), kImmediateTimeoutMs);
+    const bool written = WriteRegister(RegisterEntity, 322, 0, Word(mode), kImmediateTimeoutMs);
     UpdateAdatAvailability();
     return written;
 }
@@ -293,7 +293,7 @@ void Tessaro4StateController::UpdateSpeakersB(float levelDb)
     const std::uint16_t word = EncodeLevel(total, -76.0f, true);
     const USBParameter& speakersB = GetParam("Analog Output 2 Level");
     Post(speakersB.mId, speakersB.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, -76.0f, 0.0f))));
-    QueueRegisterWrite(speakersB.mId, kRegisterEntity, 87, 1, Word(word));
+    QueueRegisterWrite(speakersB.mId, RegisterEntity, 87, 1, Word(word));
 }
 
 void Tessaro4StateController::ShowLoadingScreen(bool show)
