@@ -28,6 +28,8 @@ struct ReadBinding {
     int mixer = -1;
 };
 
+struct WriteRequest;
+
 struct WriteBinding {
     int entity = USB::Protocol::Tessaro4::RegisterEntity;
     int reg = 0;
@@ -104,13 +106,27 @@ private:
     void ReadMeters();
     void ApplyImage(const RegisterImage& image, bool listA, bool listB, bool gains);
     void UpdateBinding(const ReadBinding& binding);
+    void PostBinding(const ReadBinding& binding, std::uint16_t before, std::uint16_t now);
+    void PostRunningClock(const ReadBinding& binding, std::uint16_t source);
+    void PostClockSource(const ReadBinding& binding, std::uint16_t before, std::uint16_t now);
     void DecodeRegister(const ReadBinding& binding, std::uint16_t value);
+    void DecodeRangeMic(const ReadBinding& binding, std::uint16_t value);
+    void DecodeInputKind(const ReadBinding& binding, std::uint16_t value);
+    void DecodeRoutingSwitches(const ReadBinding& binding, std::uint16_t value);
+    void DecodeInputs56State(const ReadBinding& binding, std::uint16_t value);
+    void DecodeInputs78State(const ReadBinding& binding, std::uint16_t value);
+    void DecodeLineInputKind(const ReadBinding& binding, std::uint16_t value);
+    void DecodeOutputSource(const ReadBinding& binding, std::uint16_t value);
+    void DecodeAnalogOutputLevel(const ReadBinding& binding, std::uint16_t value);
+    void DecodeInputLinks(const ReadBinding& binding, std::uint16_t value);
+    void DecodeTalkbackLevel(const ReadBinding& binding, std::uint16_t value);
+    void DecodeSpdifMode(const ReadBinding& binding, std::uint16_t mode);
+    void DecodeDimLevel(const ReadBinding& binding, std::uint16_t value);
+    void DecodeDetectedRate(const ReadBinding& binding, std::uint16_t value);
     void UpdateMixerGain(const GainBinding& gain);
     void UpdateMeters(const std::vector<std::uint8_t>& data);
-    void UpdateInputKind(int input);
     void UpdateInputs56(std::uint16_t state);
     void UpdateInputs78(std::uint16_t state);
-    void UpdateSpdifMode(std::uint16_t mode);
     void UpdateAdatAvailability();
     void UpdateSpeakersFromImage(const ReadBinding& binding);
     void SampleRateChanged(std::uint32_t rate);
@@ -123,10 +139,25 @@ private:
     bool QueueRegisterWrite(int key, int entity, int reg, int sub, std::vector<std::uint8_t> bytes);
     bool WriteSingle(const WriteBinding& binding, float value, const std::string& text);
     std::optional<bool> ApplyWriteRule(const WriteBinding& binding, float value);
+    bool WriteNow(int reg, int sub, std::uint16_t word);
+    bool QueueWord(int key, int reg, int sub, std::uint16_t word);
+    bool WriteWord(const WriteRequest& request);
+    bool WriteRangeMic(const WriteRequest& request);
+    bool WriteInstrument(const WriteRequest& request);
+    bool WriteGainPair(const WriteRequest& request);
+    bool WriteRoutingSwitches(const WriteRequest& request);
+    bool WriteInputs56State(const WriteRequest& request);
+    bool WriteInputs78State(const WriteRequest& request);
+    bool WriteInputLinks(const WriteRequest& request);
+    bool WriteQueuedLevel(const WriteRequest& request);
+    bool WriteAnalogOutputLevel(const WriteRequest& request);
+    bool WriteReamp(const WriteRequest& request);
+    bool WriteGroundLift(const WriteRequest& request);
+    bool WriteSpeakersLink(const WriteRequest& request);
+    bool WriteSpeakersTrim(const WriteRequest& request);
+    bool WriteDimLevel(const WriteRequest& request);
+    bool WriteSpdifMode(const WriteRequest& request);
     bool WriteMixerGain(const GainBinding& gain);
-    bool WriteRangeMic(const WriteBinding& binding, float value);
-    bool WriteLevel87(const WriteBinding& binding, float value);
-    bool WriteSpdifMode();
     void UpdateSpeakersB(float levelDb);
     bool ChangeSampleRate(float value);
     bool ChangeClockSource();
