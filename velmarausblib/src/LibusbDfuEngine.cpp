@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -201,95 +200,6 @@ DeviceStatus LibusbInterface::SendBlock(std::uint16_t blockNumber, std::uint16_t
     std::uint32_t transferred = 0;
     return RawControlTransfer(ClassOut, DfuRequest::Dnload, blockNumber, 0, data, length, transferred,
                               DfuRequestTimeoutMs);
-}
-
-DeviceStatus LibusbInterface::Download(const std::string& path, std::uint16_t imageSelector)
-{
-    DfuFunctionalDescriptor functional;
-    if (ReadFunctionalDescriptor(functional) != DeviceStatus::Success || functional.wTransferSize == 0)
-        return DeviceStatus::NotAllowed;
-    const std::uint16_t blockSize = functional.wTransferSize;
-    mTransferBuffer.assign(blockSize, 0);
-    mCancelled = false;
-    mClock->Rearm();
-
-    SetState(DfuState::InProgress);
-    mTransferred = 0;
-
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fputs("Error: Failed to open input data file.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-    if (!file.seekg(0, std::ios::end)) {
-        std::fputs("Error: Failed to discover input data file size.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-    const std::streamoff fileSize = file.tellg();
-    if (fileSize < 0 || fileSize > 0xFFFFFFFE) {
-        std::fputs("Error: Failed to discover input data file size.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-    const auto size = static_cast<std::uint32_t>(fileSize);
-    mTransferred = 0;
-    mTotal = size;
-    if (!file.seekg(0, std::ios::beg)) {
-        std::fputs("Error: Failed to input file pointer.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-
-    const std::uint32_t fullBlocks = size / blockSize;
-    const std::uint32_t remainder = size % blockSize;
-    std::printf("... Downloading image (%s) to device. Number of blocks to send: %d, Total size: %d, Blocks size: "
-                "%d\n",
-                path.c_str(), static_cast<int>(fullBlocks + (remainder ? 1 : 0)), static_cast<int>(size),
-                static_cast<int>(blockSize));
-    std::fflush(stdout);
-
-    std::uint32_t transferred = 0;
-    RawControlTransfer(ClassOut, DfuRequest::SelectImage, imageSelector, 0, nullptr, 0, transferred,
-                       DfuRequestTimeoutMs);
-
-    bool failed = false;
-    auto sendFromFile = [&](std::uint32_t block, std::uint16_t length, const char* what) {
-        std::fill(mTransferBuffer.begin(), mTransferBuffer.end(), 0);
-        file.read(reinterpret_cast<char*>(mTransferBuffer.data()), length);
-        const DeviceStatus status = SendBlock(static_cast<std::uint16_t>(block), length, mTransferBuffer.data());
-        if (status != DeviceStatus::Success) {
-            LOG_ERROR("usb", "Failed to send block ", block, what, " (size=", length, "). Status: ",
-                      StatusName(status));
-            failed = true;
-        }
-        ReadStatusUntilNotBusy();
-        mTransferred += length;
-    };
-
-    auto stopped = [&] { return static_cast<DfuState>(mState.load()) == DfuState::Failed || Cancelled(); };
-    for (std::uint32_t block = 0; block < fullBlocks && !stopped(); ++block)
-        sendFromFile(block, blockSize, "");
-    std::uint32_t nextBlock = fullBlocks;
-    if (remainder != 0 && !stopped()) {
-        sendFromFile(fullBlocks, static_cast<std::uint16_t>(remainder), " (last block)");
-        nextBlock = fullBlocks + 1;
-    }
-
-    if (stopped()) {
-        SetState(DfuState::Failed);
-        std::fputs("... Download failed!\n", stdout);
-        return DeviceStatus::GenericFailure;
-    }
-
-    const DeviceStatus endStatus = SendBlock(static_cast<std::uint16_t>(nextBlock), 0, nullptr);
-    if (endStatus != DeviceStatus::Success) {
-        LOG_ERROR("usb", "Failed to send block ", nextBlock, " (0 length ending block). Status: ",
-                  StatusName(endStatus));
-        failed = true;
-    }
-    ReadDfuStatus(0);
-
-    std::fputs(failed ? "... Download failed\n" : "... Download complete\n", stdout);
-    SetState(failed ? DfuState::Failed : DfuState::Finished);
-    return failed ? DeviceStatus::GenericFailure : DeviceStatus::Success;
 }
 
 DeviceStatus LibusbInterface::Upload(const std::string& path)
