@@ -23,7 +23,9 @@ constexpr std::size_t MeterCount = 22;
 
 // Texts of the settings unit.
 constexpr std::uint16_t DeviceNameAddress = 0x905;  // index 9, sub-index 5
-constexpr std::uint16_t SerialAddress = 0x605;      // index 6, sub-index 5
+constexpr std::uint16_t DeviceNameBytes = 14;
+constexpr std::uint16_t SerialAddress = 0x605;  // index 6, sub-index 5
+constexpr std::uint16_t SerialBytes = 16;
 
 // Status entity: the status bytes (the rate in Hz in bytes 0-3, the flags in byte 5) and the
 // control-center button byte.

@@ -26,6 +26,12 @@ constexpr std::size_t InputsBytes = 56;
 constexpr std::size_t MixerFirstByte = 62;
 constexpr std::size_t MixerBytes = ImageBytes - MixerFirstByte;
 
+// wValue of a word's read or write: the word address as control selector, the sub-index as channel.
+constexpr std::uint16_t WordValue(std::uint16_t address, std::uint16_t sub)
+{
+    return static_cast<std::uint16_t>((address << 8) | sub);
+}
+
 constexpr std::uint16_t DeviceModeAddress = 102;  // a write makes the unit re-enumerate
 constexpr std::uint16_t DeviceNameAddress = 104;
 constexpr std::size_t TextBytes = 16;

@@ -14,7 +14,8 @@ namespace VendorRequest {
 // wIndex the sub-index).
 constexpr std::uint8_t SetParam = 0x10;
 constexpr std::uint8_t GetParam = SetParam | ReadBit;
-constexpr std::uint8_t SetText = 0x1B;
+constexpr std::uint8_t SetText = 0x1B;  // wValue the text field
+constexpr std::uint8_t GetText = SetText | ReadBit;
 // A page of the screen's pixels: wIndex the page number.
 constexpr std::uint8_t Screenshot = 0xC8;
 constexpr std::size_t ScreenshotPageBytes = 1024;

@@ -98,8 +98,8 @@ void Tessaro2StateController::RegisterPollingTasks(const std::shared_ptr<Tessaro
         using USB::WatchKind;
         audio->AddWatch(WatchKind::Memory, 0, StateEntity, kStateBlockBytes, StateAddress, 4);
         audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterCount * 2, MeterAddress, 1);
-        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, 14, DeviceNameAddress, 32);
-        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, 16, SerialAddress, 32);
+        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, DeviceNameBytes, DeviceNameAddress, 32);
+        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, SerialBytes, SerialAddress, 32);
         audio->AddWatch(WatchKind::Memory, 0, StatusEntity, StatusBytes, StatusAddress, 8);
         audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, 8);
         audio->AddWatch(WatchKind::Memory, 0, TestUnit, 4, TestStatusAddress, 8);
