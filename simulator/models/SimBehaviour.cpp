@@ -1,6 +1,8 @@
 #include "simulator/models/SimBehaviour.h"
 
 #include "simulator/models/SimWords.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <algorithm>
 
@@ -8,8 +10,8 @@ namespace Velmara::Simulator {
 
 namespace {
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ReadBit = 0x80;
+using USB::Protocol::ReadBit;
+constexpr std::uint8_t MemRequest = USB::Protocol::AudioRequest::Mem;
 
 bool IsMem(const SimRequest& request)
 {

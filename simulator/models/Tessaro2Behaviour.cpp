@@ -1,6 +1,7 @@
 #include "simulator/models/Tessaro2Behaviour.h"
 
 #include "simulator/models/SimWords.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <algorithm>
 
@@ -10,11 +11,12 @@ namespace {
 
 namespace Code = USB::DriverCode;
 
-constexpr std::uint16_t StateAddress = 0;
-constexpr std::uint16_t MeterAddress = 0;
-constexpr std::size_t StatusBytes = 7;
-constexpr std::uint8_t PllLocked = 0x01;
-constexpr std::uint8_t ExternalRateValid = 0x02;
+using USB::Protocol::Tessaro2::ExternalRateValid;
+using USB::Protocol::Tessaro2::MeterAddress;
+using USB::Protocol::Tessaro2::PllLocked;
+using USB::Protocol::Tessaro2::StateAddress;
+using USB::Protocol::Tessaro2::StatusBytes;
+using USB::Protocol::Tessaro2::StatusFlagsByte;
 
 bool IsText(std::uint8_t entity, std::uint16_t wValue)
 {
@@ -74,7 +76,8 @@ std::vector<std::uint8_t> Status(const SimUnit& unit)
     std::vector<std::uint8_t> status(StatusBytes, 0);
     for (std::size_t i = 0; i < 4; ++i)
         status[i] = static_cast<std::uint8_t>(unit.sampleRate >> (8 * i));
-    status[5] = static_cast<std::uint8_t>((valid ? PllLocked : 0) | (valid && unit.clockSource > 0 ? ExternalRateValid : 0));
+    status[StatusFlagsByte] =
+        static_cast<std::uint8_t>((valid ? PllLocked : 0) | (valid && unit.clockSource > 0 ? ExternalRateValid : 0));
     return status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velmarausblib/src/driverapi/DriverStatus.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
 
 #include <array>
 #include <cstdint>
@@ -11,23 +12,22 @@
 // addressed by (unit, index, sub-index) changes the block.
 namespace Velmara::Simulator::Tessaro2 {
 
-constexpr std::uint8_t SettingsUnit = 70;
-constexpr std::uint8_t StateEntity = 71;
-constexpr std::uint8_t TestUnit = 72;
-constexpr std::uint8_t MixerUnit = 76;
-constexpr std::uint8_t MeterEntity = 77;
-constexpr std::uint8_t StatusEntity = 78;
-constexpr std::uint8_t AdatUnit = 80;
-
-constexpr std::size_t StateBytes = 178;
-constexpr std::size_t MeterCount = 22;
-constexpr std::uint16_t DeviceNameAddress = 0x905;  // index 9, sub-index 5
-constexpr std::uint16_t SerialAddress = 0x605;      // index 6, sub-index 5
-constexpr std::uint16_t StatusAddress = 0x100;
-constexpr std::uint16_t ButtonAddress = 0;
-constexpr std::uint16_t TestStatusAddress = 0x100;
-constexpr std::uint8_t AdatModeOff = 1;
-constexpr std::uint8_t AdatModeOn = 2;
+using USB::Protocol::Tessaro2::AdatModeOff;
+using USB::Protocol::Tessaro2::AdatModeOn;
+using USB::Protocol::Tessaro2::AdatUnit;
+using USB::Protocol::Tessaro2::ButtonAddress;
+using USB::Protocol::Tessaro2::DeviceNameAddress;
+using USB::Protocol::Tessaro2::MeterCount;
+using USB::Protocol::Tessaro2::MeterEntity;
+using USB::Protocol::Tessaro2::MixerUnit;
+using USB::Protocol::Tessaro2::SerialAddress;
+using USB::Protocol::Tessaro2::SettingsUnit;
+using USB::Protocol::Tessaro2::StateBytes;
+using USB::Protocol::Tessaro2::StateEntity;
+using USB::Protocol::Tessaro2::StatusAddress;
+using USB::Protocol::Tessaro2::StatusEntity;
+using USB::Protocol::Tessaro2::TestStatusAddress;
+using USB::Protocol::Tessaro2::TestUnit;
 
 using StateBlock = std::array<std::uint8_t, StateBytes>;
 using MeterWords = std::array<std::uint16_t, MeterCount>;

@@ -22,8 +22,8 @@ bool In(std::uint16_t reg, std::initializer_list<Range> ranges)
     return std::any_of(ranges.begin(), ranges.end(), [reg](Range r) { return reg >= r.first && reg <= r.last; });
 }
 
-constexpr std::uint16_t SubShift = 10;
-constexpr std::uint16_t RegisterMask = (1u << SubShift) - 1;
+using USB::Protocol::Tessaro4::RegisterMask;
+using USB::Protocol::Tessaro4::SubAddressShift;
 
 struct ArrayLength {
     std::uint16_t reg;
@@ -139,7 +139,7 @@ USB::DriverStatus ApplyWrite(Image& image, std::uint8_t entity, std::uint16_t wV
                              const std::vector<std::uint8_t>& payload)
 {
     const auto reg = static_cast<std::uint16_t>(wValue & RegisterMask);
-    const auto sub = static_cast<std::uint16_t>(wValue >> SubShift);
+    const auto sub = static_cast<std::uint16_t>(wValue >> SubAddressShift);
     const RegisterLayout layout = LayoutOf(reg);
     if (payload.empty())
         return Code::InvalidLength;
@@ -188,7 +188,8 @@ std::optional<std::vector<std::uint8_t>> RegisterBytes(const Image& image, std::
         const auto first = bytes.begin() + 2 * reg;
         return std::vector<std::uint8_t>(first, first + DeviceNameBytes);
     }
-    const std::optional<std::uint16_t> value = ReadRegister(image, reg, static_cast<std::uint16_t>(wValue >> SubShift));
+    const auto sub = static_cast<std::uint16_t>(wValue >> SubAddressShift);
+    const std::optional<std::uint16_t> value = ReadRegister(image, reg, sub);
     if (!value)
         return std::nullopt;
     return std::vector<std::uint8_t>{static_cast<std::uint8_t>(*value & 0xFF), static_cast<std::uint8_t>(*value >> 8)};

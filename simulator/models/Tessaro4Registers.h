@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velmarausblib/src/driverapi/DriverStatus.h"
+#include "velmarausblib/src/protocol/Tessaro4Protocol.h"
 
 #include <array>
 #include <cstdint>
@@ -10,25 +11,23 @@
 // The device side of the 0xE504 unit: its register image and how the unit addresses it.
 namespace Velmara::Simulator::Tessaro4 {
 
-constexpr std::uint8_t MeterEntity = 75;
-constexpr std::uint16_t MeterAddress = 0;
-constexpr std::uint8_t ImageEntity = 76;
-constexpr std::uint16_t ImageAddress = 2;
-constexpr std::uint8_t RegisterEntity = 79;
-constexpr std::uint8_t GainEntity = 81;
-
-constexpr std::size_t RegisterCount = 350;
-constexpr std::size_t ImageBytes = RegisterCount * 2;
-constexpr std::size_t MeterCount = 48;
-constexpr std::size_t MeterBytes = MeterCount * 4;
-
-constexpr std::uint16_t ClockSelectedRegister = 325;     // source number, 1-based
-constexpr std::uint16_t ClockRunningRegister = 324;      // the source the unit runs on
-constexpr std::uint16_t SampleRateRegister = 326;        // rate index
-constexpr std::uint16_t DetectedRateRegister = 337;      // rate index of sources 2-5
-constexpr std::uint16_t DeviceNameRegister = 342;
-constexpr std::uint16_t DeviceNameBytes = 16;
-constexpr std::uint16_t NoRate = 0xFF;                    // a rate index without a rate
+using USB::Protocol::Tessaro4::ClockRunningRegister;
+using USB::Protocol::Tessaro4::ClockSelectedRegister;
+using USB::Protocol::Tessaro4::DetectedRateRegister;
+using USB::Protocol::Tessaro4::DeviceNameBytes;
+using USB::Protocol::Tessaro4::DeviceNameRegister;
+using USB::Protocol::Tessaro4::GainEntity;
+using USB::Protocol::Tessaro4::ImageAddress;
+using USB::Protocol::Tessaro4::ImageBytes;
+using USB::Protocol::Tessaro4::ImageEntity;
+using USB::Protocol::Tessaro4::MeterAddress;
+using USB::Protocol::Tessaro4::MeterBytes;
+using USB::Protocol::Tessaro4::MeterCount;
+using USB::Protocol::Tessaro4::MeterEntity;
+using USB::Protocol::Tessaro4::NoRate;
+using USB::Protocol::Tessaro4::RegisterCount;
+using USB::Protocol::Tessaro4::RegisterEntity;
+using USB::Protocol::Tessaro4::SampleRateRegister;
 
 using Image = std::array<std::uint16_t, RegisterCount>;
 

@@ -51,8 +51,7 @@ std::optional<Location> Locate(std::uint16_t address, std::uint16_t sub)
     return std::nullopt;
 }
 
-constexpr std::size_t InputsFirstByte = 6;
-constexpr std::size_t MixerFirstByte = 62;
+namespace Wire = USB::Protocol::TessaroEx;
 
 }  // namespace
 
@@ -127,11 +126,11 @@ std::optional<std::vector<std::uint8_t>> PartBytes(const Image& image, std::uint
 {
     std::vector<std::uint8_t> bytes = WordsToBytes(image);
     switch (part) {
-    case 0:
-        return std::vector<std::uint8_t>(bytes.begin() + InputsFirstByte, bytes.begin() + MixerFirstByte);
-    case 1:
-        return std::vector<std::uint8_t>(bytes.begin() + MixerFirstByte, bytes.end());
-    case 2:
+    case Wire::InputsPart:
+        return std::vector<std::uint8_t>(bytes.begin() + Wire::InputsFirstByte, bytes.begin() + Wire::MixerFirstByte);
+    case Wire::MixerPart:
+        return std::vector<std::uint8_t>(bytes.begin() + Wire::MixerFirstByte, bytes.end());
+    case Wire::WholePart:
         return bytes;
     default:
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velmarausblib/src/driverapi/DriverStatus.h"
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
 
 #include <array>
 #include <cstdint>
@@ -12,20 +13,19 @@
 // it (word address, and a sub-index that picks a bit of a bit field or an element of an array).
 namespace Velmara::Simulator::TessaroEx {
 
-constexpr std::uint8_t WriteEntity = 10;
-constexpr std::uint8_t ImageEntity = 13;
-constexpr std::uint8_t MeterEntity = 17;
-constexpr std::uint16_t ImageAddress = 2;  // where the whole image is kept (the read of part 2)
-constexpr std::uint16_t MeterAddress = 0;
-
-constexpr std::size_t WordCount = 133;
-constexpr std::size_t ImageBytes = WordCount * 2;
-constexpr std::size_t MeterCount = 38;
-constexpr std::size_t MeterBytes = MeterCount * 4;
-
-constexpr std::uint16_t DeviceModeAddress = 102;
-constexpr std::uint16_t DeviceNameAddress = 104;
-constexpr std::size_t TextBytes = 16;
+using USB::Protocol::TessaroEx::DeviceModeAddress;
+using USB::Protocol::TessaroEx::DeviceNameAddress;
+using USB::Protocol::TessaroEx::ImageBytes;
+using USB::Protocol::TessaroEx::ImageEntity;
+using USB::Protocol::TessaroEx::MeterAddress;
+using USB::Protocol::TessaroEx::MeterBytes;
+using USB::Protocol::TessaroEx::MeterCount;
+using USB::Protocol::TessaroEx::MeterEntity;
+using USB::Protocol::TessaroEx::TextBytes;
+using USB::Protocol::TessaroEx::WordCount;
+using USB::Protocol::TessaroEx::WriteEntity;
+// Where the unit keeps its whole image (the address of the read of part 2).
+constexpr std::uint16_t ImageAddress = USB::Protocol::TessaroEx::WholePart;
 
 using Image = std::array<std::uint16_t, WordCount>;
 using MeterWords = std::array<std::int32_t, MeterCount>;

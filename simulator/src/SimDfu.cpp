@@ -16,8 +16,6 @@ constexpr auto EnteringDfuTime = 500ms;
 constexpr auto EnteringAppTime = 500ms;
 constexpr std::uint32_t BytesPerMs = 64;
 
-enum DriverDfuState : std::uint32_t { Idle = 0, Initializing, EnteringDfuMode, InProgress, EnteringAppMode, Finished, Failed };
-
 }  // namespace
 
 DriverStatus SimDfu::LoadImage(const std::string& path)
@@ -62,7 +60,7 @@ DriverStatus SimDfu::Status(USB::DriverDfuStatus& status)
     const auto total = static_cast<std::uint32_t>(mTransfer.size());
     status.bytesTotal = total;
     if (mPhase == Phase::Failed) {
-        status.state = Failed;
+        status.state = USB::DriverDfuState::Failed;
         status.completionStatus = mFailure;
         return Code::Success;
     }
@@ -75,17 +73,17 @@ DriverStatus SimDfu::Status(USB::DriverDfuStatus& status)
         return true;
     };
     if (!step(InitializingTime)) {
-        status.state = Initializing;
+        status.state = USB::DriverDfuState::Initializing;
     } else if (!step(EnteringDfuTime)) {
-        status.state = EnteringDfuMode;
+        status.state = USB::DriverDfuState::EnteringDfuMode;
     } else if (!step(transferTime)) {
-        status.state = InProgress;
+        status.state = USB::DriverDfuState::InProgress;
         status.bytesDone = static_cast<std::uint32_t>(elapsed.count()) * BytesPerMs;
     } else if (!step(EnteringAppTime)) {
-        status.state = EnteringAppMode;
+        status.state = USB::DriverDfuState::EnteringAppMode;
         status.bytesDone = total;
     } else {
-        status.state = Finished;
+        status.state = USB::DriverDfuState::Finished;
         status.bytesDone = total;
         if (mDownload)
             mWritten = mTransfer;

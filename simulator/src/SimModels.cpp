@@ -1,5 +1,6 @@
 #include "simulator/src/SimModels.h"
 
+#include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/driverapi/IDriverApi.h"
 
 #include <array>
@@ -11,19 +12,20 @@ namespace Velmara::Simulator {
 namespace {
 
 using namespace USB::DriverDeviceFlag;
+namespace ProductId = TessaroLib::ProductId;
 
 constexpr std::uint32_t AudioUnit = HighSpeed | Dfu | AudioClass2;
 
 constexpr std::array<SimModel, 9> Models{{
-    {"TS2", 0xE502, 0, "TS2", AudioUnit},
-    {"TSLoft", 0xE504, 0, "TSLoft", AudioUnit},
-    {"TSOctavo", 0xE50E, 0, "TSOctavo", AudioUnit},
-    {"TSRack16", 0xE520, 0xE521, "TSRack16", AudioUnit},
-    {"TSZeta8", 0xE5E0, 0, "TSZeta8", AudioUnit},
-    {"BV1", 0xE580, 0, "BV1", AudioUnit},
-    {"BV2", 0xE590, 0, "BV2", AudioUnit},
-    {"BV2OTG", 0xE593, 0, "BV2OTG", AudioUnit},
-    {"BV4", 0xE570, 0, "BV4", AudioUnit},
+    {"TS2", ProductId::TS2, 0, "TS2", AudioUnit},
+    {"TSLoft", ProductId::TS4, 0, "TSLoft", AudioUnit},
+    {"TSOctavo", ProductId::TSEX, 0, "TSOctavo", AudioUnit},
+    {"TSRack16", ProductId::TSSS, ProductId::TSSSComm, "TSRack16", AudioUnit},
+    {"TSZeta8", ProductId::TSZeta8, 0, "TSZeta8", AudioUnit},
+    {"BV1", ProductId::BV1, 0, "BV1", AudioUnit},
+    {"BV2", ProductId::BV2, 0, "BV2", AudioUnit},
+    {"BV2OTG", ProductId::BV2OTG, 0, "BV2OTG", AudioUnit},
+    {"BV4", ProductId::BV4, 0, "BV4", AudioUnit},
 }};
 
 }  // namespace

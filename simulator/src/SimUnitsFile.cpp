@@ -4,6 +4,9 @@
 #include "simulator/src/SimModels.h"
 #include "simulator/src/Simulator.h"
 
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -17,8 +20,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t SetParamRequest = 0x10;
 
 void ReadUnit(const json& entry, SimUnitEntry& result)
 {
@@ -48,13 +49,14 @@ void ReadUnit(const json& entry, SimUnitEntry& result)
     }
     for (const json& memory : entry.value("memory", json::array())) {
         const auto entity = memory.at("entity").get<std::uint8_t>();
-        const MemoryKey key{USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8),
-                            memory.at("address").get<std::uint16_t>()};
+        const MemoryKey key{USB::DriverRequestKind::Class, USB::Protocol::AudioRequest::Mem,
+                            static_cast<std::uint16_t>(entity << 8), memory.at("address").get<std::uint16_t>()};
         unit.memory[key] = memory.at("bytes").get<std::vector<std::uint8_t>>();
     }
     for (const json& param : entry.value("stateParams", json::array())) {
         const auto type = param.at("type").get<std::uint8_t>();
-        const MemoryKey key{USB::DriverRequestKind::Vendor, static_cast<std::uint8_t>(SetParamRequest + type),
+        const MemoryKey key{USB::DriverRequestKind::Vendor,
+                            static_cast<std::uint8_t>(USB::Protocol::VendorRequest::SetParam + type),
                             param.value("sub", std::uint16_t{0}), param.at("index").get<std::uint16_t>()};
         const auto value = param.at("value").get<std::uint16_t>();
         unit.memory[key] = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};

@@ -1,6 +1,7 @@
 #include "simulator/src/Simulator.h"
 
 #include "simulator/models/SimBehaviour.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,9 +14,8 @@ namespace {
 using USB::DriverStatus;
 namespace Code = USB::DriverCode;
 
-constexpr std::uint8_t ScreenshotRequest = 0xC8;
-constexpr std::size_t ScreenshotPage = 1024;
-constexpr std::uint8_t ReadBit = 0x80;
+using USB::Protocol::ReadBit;
+namespace VendorRequest = USB::Protocol::VendorRequest;
 
 std::string NarrowPath(const std::wstring& path)
 {
@@ -103,8 +103,8 @@ DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::u
         transferred = length;
         return Code::Success;
     }
-    if (record.kind == USB::DriverRequestKind::Vendor && record.request == ScreenshotRequest) {
-        const std::size_t offset = std::size_t{record.wIndex} * ScreenshotPage;
+    if (record.kind == USB::DriverRequestKind::Vendor && record.request == VendorRequest::Screenshot) {
+        const std::size_t offset = std::size_t{record.wIndex} * VendorRequest::ScreenshotPageBytes;
         const std::vector<std::uint8_t>& pixels = unit.screen.pixels;
         const std::size_t count = offset < pixels.size() ? std::min<std::size_t>(length, pixels.size() - offset) : 0;
         record.data.assign(pixels.begin() + static_cast<std::ptrdiff_t>(std::min(offset, pixels.size())),

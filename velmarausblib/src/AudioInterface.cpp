@@ -1,15 +1,20 @@
 #include "velmarausblib/src/AudioInterface.h"
 
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
+
 #include <array>
 
 namespace Velmara::USB {
 
 namespace {
 
-constexpr std::uint8_t RecipientInterface = 0x01;
-constexpr std::uint8_t DirectionIn = 0x80;
-constexpr std::uint8_t VendorIn = 0xC0;
-constexpr std::uint8_t VendorOut = 0x40;
+using Protocol::DirectionIn;
+using Protocol::RequestType::RecipientInterface;
+using Protocol::RequestType::RecipientMask;
+using Protocol::RequestType::VendorIn;
+using Protocol::RequestType::VendorOut;
+namespace AudioRequest = Protocol::AudioRequest;
 constexpr std::size_t MaxRequestLength = 0xFFFF;
 
 // The value size of a control word; false when the size byte is not supported (0xFF or above 4).
@@ -116,8 +121,8 @@ DeviceStatus AudioInterface::VendorRequestIn(std::uint8_t recipient, std::uint8_
     IUsbGenericIface* generic = GetGenericInterface();
     if (!generic)
         return DeviceStatus::InvalidDevice;
-    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorIn | (recipient & 0x1F)), request, wValue, wIndex,
-                                    length, data, transferred, timeoutMs);
+    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorIn | (recipient & RecipientMask)), request, wValue,
+                                    wIndex, length, data, transferred, timeoutMs);
 }
 
 DeviceStatus AudioInterface::VendorRequestOut(std::uint8_t recipient, std::uint8_t request, std::uint16_t wValue,
@@ -127,7 +132,7 @@ DeviceStatus AudioInterface::VendorRequestOut(std::uint8_t recipient, std::uint8
     IUsbGenericIface* generic = GetGenericInterface();
     if (!generic)
         return DeviceStatus::InvalidDevice;
-    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorOut | (recipient & 0x1F)), request, wValue,
+    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorOut | (recipient & RecipientMask)), request, wValue,
                                     wIndex, length, data, transferred, timeoutMs);
 }
 
@@ -172,7 +177,7 @@ DeviceStatus AudioInterface::GetCurrent(std::uint8_t iface, std::uint8_t entity,
         return DeviceStatus::NotSupported;
     std::array<std::uint8_t, 4> bytes{};
     std::uint32_t transferred = 0;
-    const DeviceStatus status = ControlIn(iface, entity, RequestCur, Selector(controlWord), channel,
+    const DeviceStatus status = ControlIn(iface, entity, AudioRequest::Cur, Selector(controlWord), channel,
                                           static_cast<std::uint16_t>(size), bytes.data(), transferred, timeoutMs,
                                           RequestTypeClass);
     if (status != DeviceStatus::Success)
@@ -192,8 +197,8 @@ DeviceStatus AudioInterface::SetCurrent(std::uint8_t iface, std::uint8_t entity,
     std::array<std::uint8_t, 4> bytes{};
     WriteLittleEndian(bytes.data(), size, value);
     std::uint32_t transferred = 0;
-    return ControlOut(iface, entity, RequestCur, Selector(controlWord), channel, static_cast<std::uint16_t>(size),
-                      bytes.data(), transferred, timeoutMs, RequestTypeClass);
+    return ControlOut(iface, entity, AudioRequest::Cur, Selector(controlWord), channel,
+                      static_cast<std::uint16_t>(size), bytes.data(), transferred, timeoutMs, RequestTypeClass);
 }
 
 DeviceStatus AudioInterface::GetRange(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
@@ -206,8 +211,8 @@ DeviceStatus AudioInterface::GetRange(std::uint8_t iface, std::uint8_t entity, s
 
     std::array<std::uint8_t, 2> countBytes{};
     std::uint32_t transferred = 0;
-    DeviceStatus status = ControlIn(iface, entity, RequestRange, Selector(controlWord), channel, 2, countBytes.data(),
-                                    transferred, timeoutMs, RequestTypeClass);
+    DeviceStatus status = ControlIn(iface, entity, AudioRequest::Range, Selector(controlWord), channel, 2,
+                                    countBytes.data(), transferred, timeoutMs, RequestTypeClass);
     if (status != DeviceStatus::Success)
         return status;
     if (transferred != 2)
@@ -221,7 +226,7 @@ DeviceStatus AudioInterface::GetRange(std::uint8_t iface, std::uint8_t entity, s
 
     std::vector<std::uint8_t> reply(length);
     transferred = 0;
-    status = ControlIn(iface, entity, RequestRange, Selector(controlWord), channel,
+    status = ControlIn(iface, entity, AudioRequest::Range, Selector(controlWord), channel,
                        static_cast<std::uint16_t>(length), reply.data(), transferred, timeoutMs, RequestTypeClass);
     if (status != DeviceStatus::Success)
         return status;
@@ -261,7 +266,7 @@ DeviceStatus AudioInterface::SetRange(std::uint8_t iface, std::uint8_t entity, s
         offset += 3 * size;
     }
     std::uint32_t transferred = 0;
-    const DeviceStatus status = ControlOut(iface, entity, RequestRange, Selector(controlWord), channel,
+    const DeviceStatus status = ControlOut(iface, entity, AudioRequest::Range, Selector(controlWord), channel,
                                            static_cast<std::uint16_t>(length), request.data(), transferred,
                                            timeoutMs, RequestTypeClass);
     if (status != DeviceStatus::Success)

@@ -71,9 +71,7 @@ public:
                                           const std::vector<std::uint8_t>& data) = 0;
     };
 
-    static constexpr std::uint8_t RequestCur = 1;
-    static constexpr std::uint8_t RequestRange = 2;
-    static constexpr std::uint8_t RequestMem = 3;
+    // The requestType argument of the request operations (bits 5-6 of bmRequestType).
     static constexpr std::uint8_t RequestTypeStandard = 0;
     static constexpr std::uint8_t RequestTypeClass = 1;
     static constexpr std::uint8_t RequestTypeVendor = 2;

@@ -1,6 +1,7 @@
 #include "velmarausblib/src/AudioInterface.h"
 
 #include "basictools/log/CLog.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
 #include <system_error>
@@ -162,7 +163,7 @@ void AudioInterface::PollWatch(const WatchKey& key)
         std::vector<std::uint8_t> buffer(key.word1, 0);
         std::uint32_t transferred = 0;
         if (ClassRequestIn(a1, a2, key.word2, key.word1, buffer.data(), transferred, MemoryReadTimeoutMs,
-                           RequestMem) == DeviceStatus::Success) {
+                           Protocol::AudioRequest::Mem) == DeviceStatus::Success) {
             buffer.resize(transferred, 0);
             const UniqueDeviceIdentifier device = GetDeviceIdentifier();
             ForEachListener([&](Listener& l) { l.OnVendorNotification(device, a1, a2, key.word2, buffer); });

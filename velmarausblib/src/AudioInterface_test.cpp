@@ -2,6 +2,7 @@
 
 #include "velmarausblib/src/LibusbInterface.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 #include "velmarausblib/src/testing/QuietAudioListener.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
@@ -150,13 +151,13 @@ TEST_F(AudioInterfaceTest, MemoryRequestsAddressTheVendorUnit)
     std::uint8_t value[2] = {};
     std::uint32_t transferred = 0;
     // Parameter 12, sub-index 3 of a unit whose vendor unit is 79.
-    ASSERT_EQ(audio->ClassRequestIn(0, 79, 0x0C03, 2, value, transferred, 500, AudioInterface::RequestMem),
+    ASSERT_EQ(audio->ClassRequestIn(0, 79, 0x0C03, 2, value, transferred, 500, Protocol::AudioRequest::Mem),
               DeviceStatus::Success);
     EXPECT_EQ(transferred, 2u);
     EXPECT_EQ(value[0], 0x34);
 
     std::uint8_t data[2] = {0x01, 0x02};
-    ASSERT_EQ(audio->ClassRequestOut(0, 79, 0x0C03, 2, data, transferred, 500, AudioInterface::RequestMem),
+    ASSERT_EQ(audio->ClassRequestOut(0, 79, 0x0C03, 2, data, transferred, 500, Protocol::AudioRequest::Mem),
               DeviceStatus::Success);
 
     const auto calls = libusb->ControlCalls();
@@ -203,7 +204,7 @@ TEST_F(AudioInterfaceTest, CurrentValuesUseTheSizeOfTheControlWord)
 
     const auto calls = libusb->ControlCalls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].request, AudioInterface::RequestCur);
+    EXPECT_EQ(calls[0].request, Protocol::AudioRequest::Cur);
     EXPECT_EQ(calls[0].value, 0x0101);
     EXPECT_EQ(calls[0].index, 0x0A00);
     EXPECT_EQ(calls[0].length, 2);
@@ -257,7 +258,7 @@ TEST_F(AudioInterfaceTest, RangeRepliesAreCheckedAgainstTheirCount)
         EXPECT_EQ(ranges, c.ranges) << c.name;
         const auto calls = libusb->ControlCalls();
         ASSERT_EQ(static_cast<int>(calls.size()), c.requests) << c.name;
-        EXPECT_EQ(calls[0].request, AudioInterface::RequestRange) << c.name;
+        EXPECT_EQ(calls[0].request, Protocol::AudioRequest::Range) << c.name;
         EXPECT_EQ(calls[0].value, (c.controlWord & 0xFF) << 8) << c.name;
     }
 }
@@ -353,7 +354,7 @@ TEST_F(AudioInterfaceTest, MemoryWatchReadsWithAFiniteTimeoutAndReportsTheBytesR
     const auto calls = libusb->ControlCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].requestType, 0xA1);
-    EXPECT_EQ(calls[0].request, AudioInterface::RequestMem);
+    EXPECT_EQ(calls[0].request, Protocol::AudioRequest::Mem);
     EXPECT_EQ(calls[0].value, 0x0C03);
     EXPECT_EQ(calls[0].index, 0x4F00);
     EXPECT_EQ(calls[0].length, 8);

@@ -3,6 +3,7 @@
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
 #include "velmarausblib/src/LibusbInterface.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST_F(BulkInterfaceTest, StringDescriptorWithAWrongLengthByteIsRefused)
     ASSERT_EQ(generic.Open(), DeviceStatus::Success);
     libusb->FailNext("libusb_control_transfer", 0);  // answers "0 bytes"
     std::string text = "old";
-    EXPECT_EQ(generic.GetStringDescriptor(text, 3, LibusbInterface::EnglishLanguage), DeviceStatus::BadDeviceResponse);
+    EXPECT_EQ(generic.GetStringDescriptor(text, 3, Protocol::EnglishLanguage), DeviceStatus::BadDeviceResponse);
     EXPECT_EQ(text, "");
     EXPECT_TRUE(context->identifier.serial.empty());  // no serial index: no serial
 }

@@ -9,6 +9,7 @@
 #include "velmarausblib/src/LibusbInterface.h"
 #include "velmarausblib/src/driverapi/DriverDiscovery.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/protocol/InterfaceClasses.h"
 
 #include <cctype>
 
@@ -16,10 +17,7 @@ namespace Velmara::USB {
 
 namespace {
 
-constexpr std::uint8_t AudioClass = 1;
-constexpr std::uint8_t AudioStreamingSubClass = 2;
-constexpr std::uint8_t DfuClass = 0xFE;
-constexpr std::uint8_t VendorClass = 0xFF;
+namespace InterfaceClass = Protocol::InterfaceClass;
 constexpr int CloseWaitRounds = 9;
 constexpr std::chrono::milliseconds CloseWaitStep{100};
 constexpr std::uint32_t BulkTimeoutMs = 8000;
@@ -81,22 +79,25 @@ Device::Discovered Device::DiscoverWithLibusb(InterfaceKind forcedKind)
             continue;
         const InterfaceDescriptor& setting = config.interfaces[i].front();
         InterfaceKind kind = InterfaceKind::None;
-        if (setting.bInterfaceClass == AudioClass) {
-            if (forcedKind == InterfaceKind::Audio || setting.bInterfaceSubClass == AudioStreamingSubClass) {
+        if (setting.bInterfaceClass == InterfaceClass::Audio) {
+            if (forcedKind == InterfaceKind::Audio ||
+                setting.bInterfaceSubClass == InterfaceClass::AudioStreamingSubClass) {
                 kind = InterfaceKind::Audio;
                 LOG_INFO("manager", "Audio interface available for: ", uid);
             }
-        } else if (setting.bInterfaceClass == DfuClass && setting.bInterfaceSubClass == 1) {
+        } else if (setting.bInterfaceClass == InterfaceClass::Dfu &&
+                   setting.bInterfaceSubClass == InterfaceClass::DfuSubClass) {
             kind = InterfaceKind::Dfu;
             LOG_INFO("manager", "DFU interface available for: ", uid);
-        } else if (setting.bInterfaceClass == VendorClass) {
-            if (setting.bInterfaceSubClass == 0) {
+        } else if (setting.bInterfaceClass == InterfaceClass::VendorSpecific) {
+            if (setting.bInterfaceSubClass == InterfaceClass::CollageDataSubClass) {
                 kind = InterfaceKind::CollageData;
                 LOG_INFO("manager", "Collage data interface available for: ", uid);
-            } else if (setting.bInterfaceSubClass == 1) {
+            } else if (setting.bInterfaceSubClass == InterfaceClass::ProtoxydeDataSubClass) {
                 kind = InterfaceKind::ProtoxydeData;
                 LOG_INFO("manager", "Protoxyde data interface available for: ", uid);
-            } else if (setting.bInterfaceSubClass == 6 && setting.bInterfaceProtocol == 5) {
+            } else if (setting.bInterfaceSubClass == InterfaceClass::LoaderSubClass &&
+                       setting.bInterfaceProtocol == InterfaceClass::LoaderProtocol) {
                 kind = InterfaceKind::Loader;
                 LOG_INFO("manager", "Loader interface available for: ", uid);
             }

@@ -2,9 +2,12 @@
 
 #include "basictools/log/CLog.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/protocol/Dfu.h"
+#include "velmarausblib/src/protocol/InterfaceClasses.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -12,43 +15,41 @@ namespace Velmara::USB {
 
 namespace {
 
-constexpr std::uint8_t DfuClass = 0xFE;
-constexpr std::uint8_t DfuSubClass = 1;
-constexpr std::uint8_t ClassOut = 0x21;
-constexpr std::uint8_t ClassIn = 0xA1;
-constexpr std::uint8_t RequestDnload = 1;
-constexpr std::uint8_t RequestUpload = 2;
-constexpr std::uint8_t RequestGetStatus = 3;
-constexpr std::uint8_t RequestEnterDfuMode = 0xF2;
-constexpr std::uint8_t RequestFinish = 0xF3;
-constexpr std::uint8_t RequestSelectImage = 0xF4;
+using Protocol::RequestType::ClassIn;
+using Protocol::RequestType::ClassOut;
+namespace DfuRequest = Protocol::Dfu::Request;
+namespace DeviceState = Protocol::Dfu::DeviceState;
+namespace InterfaceClass = Protocol::InterfaceClass;
 constexpr std::uint16_t UploadBlockSize = 64;
-constexpr std::size_t StatusReplySize = 6;
-constexpr std::size_t FunctionalDescriptorSize = 7;
-constexpr std::uint8_t DfuErrorState = 10;
 // A device that stays busy longer than this, in total, fails the transfer.
 constexpr std::chrono::milliseconds MaxBusyWait{60000};
 constexpr unsigned MaxBusyPolls = 10000;
 
 bool IsDfuInterface(const libusb_interface_descriptor& setting)
 {
-    return setting.bInterfaceClass == DfuClass && setting.bInterfaceSubClass == DfuSubClass;
+    return setting.bInterfaceClass == InterfaceClass::Dfu && setting.bInterfaceSubClass == InterfaceClass::DfuSubClass;
+}
+
+bool IsDfuModeProduct(std::uint16_t productId)
+{
+    const auto& ids = Protocol::Dfu::DfuModeProductIds;
+    return std::find(std::begin(ids), std::end(ids), productId) != std::end(ids);
 }
 
 DfuState FromDeviceState(std::uint8_t deviceState, DfuState current)
 {
     switch (deviceState) {
-    case 0: return DfuState::Idle;
-    case 1: return DfuState::EnteringDfuMode;
-    case 4: return DfuState::Busy;
-    case 6:
-    case 7: return DfuState::Finished;
-    case 8: return DfuState::EnteringAppMode;
-    case 10: return DfuState::Failed;
-    case 2:
-    case 3:
-    case 5:
-    case 9: return DfuState::InProgress;
+    case DeviceState::AppIdle: return DfuState::Idle;
+    case DeviceState::AppDetach: return DfuState::EnteringDfuMode;
+    case DeviceState::DnBusy: return DfuState::Busy;
+    case DeviceState::ManifestSync:
+    case DeviceState::Manifest: return DfuState::Finished;
+    case DeviceState::ManifestWaitReset: return DfuState::EnteringAppMode;
+    case DeviceState::Error: return DfuState::Failed;
+    case DeviceState::DfuIdle:
+    case DeviceState::DnloadSync:
+    case DeviceState::DnloadIdle:
+    case DeviceState::UploadIdle: return DfuState::InProgress;
     default: return current;
     }
 }
@@ -82,8 +83,8 @@ DeviceStatus LibusbInterface::FindDfuInterface(int& interfaceIndex, bool& alread
             break;
         }
     }
-    alreadyInDfuMode = config->bNumInterfaces == 1 ||
-                       (config->bNumInterfaces == 2 && (device.idProduct == 0x0602 || device.idProduct == 0x0605));
+    alreadyInDfuMode =
+        config->bNumInterfaces == 1 || (config->bNumInterfaces == 2 && IsDfuModeProduct(device.idProduct));
     CurrentLibusb()->libusb_free_config_descriptor(config);
     return status;
 }
@@ -91,14 +92,14 @@ DeviceStatus LibusbInterface::FindDfuInterface(int& interfaceIndex, bool& alread
 DeviceStatus LibusbInterface::RequestDfuMode(int interfaceNumber)
 {
     std::uint32_t transferred = 0;
-    return RawControlTransfer(ClassOut, RequestEnterDfuMode, 0, static_cast<std::uint16_t>(interfaceNumber), nullptr,
-                              0, transferred, DfuRequestTimeoutMs);
+    return RawControlTransfer(ClassOut, DfuRequest::EnterDfuMode, 0, static_cast<std::uint16_t>(interfaceNumber),
+                              nullptr, 0, transferred, DfuRequestTimeoutMs);
 }
 
 DeviceStatus LibusbInterface::SendFinishRequest()
 {
     std::uint32_t transferred = 0;
-    return RawControlTransfer(ClassOut, RequestFinish, 0, 0, nullptr, 0, transferred, DfuRequestTimeoutMs);
+    return RawControlTransfer(ClassOut, DfuRequest::Finish, 0, 0, nullptr, 0, transferred, DfuRequestTimeoutMs);
 }
 
 DeviceStatus LibusbInterface::ReadFunctionalDescriptor(DfuFunctionalDescriptor& descriptor)
@@ -124,7 +125,7 @@ DeviceStatus LibusbInterface::ReadFunctionalDescriptor(DfuFunctionalDescriptor& 
                 }
         DeviceStatus result = DeviceStatus::GenericFailure;
         bool found = extra != nullptr;
-        if (found && extraLength >= static_cast<int>(FunctionalDescriptorSize)) {
+        if (found && extraLength >= static_cast<int>(Protocol::Dfu::FunctionalDescriptorBytes)) {
             descriptor.bLength = extra[0];
             descriptor.bDescriptorType = extra[1];
             descriptor.bmAttributes = extra[2];
@@ -151,14 +152,14 @@ DeviceStatus LibusbInterface::ReadDfuStatus(int interfaceNumber, std::uint32_t& 
         LOG_ERROR("usb", "DfuUpdateStatus: Failed to get libusb handle.");
         return DeviceStatus::GenericFailure;
     }
-    std::uint8_t reply[StatusReplySize] = {};
+    std::uint8_t reply[Protocol::Dfu::StatusReplyBytes] = {};
     std::uint32_t transferred = 0;
-    const DeviceStatus status = RawControlTransfer(ClassIn, RequestGetStatus, 0,
+    const DeviceStatus status = RawControlTransfer(ClassIn, DfuRequest::GetStatus, 0,
                                                    static_cast<std::uint16_t>(interfaceNumber), reply,
-                                                   StatusReplySize, transferred, DfuRequestTimeoutMs);
-    std::uint8_t deviceState = DfuErrorState;
+                                                   sizeof(reply), transferred, DfuRequestTimeoutMs);
+    std::uint8_t deviceState = DeviceState::Error;
     pollTimeoutMs = 0;
-    if (status == DeviceStatus::Success && transferred == StatusReplySize) {
+    if (status == DeviceStatus::Success && transferred == sizeof(reply)) {
         mLastStatus = reply[0];
         pollTimeoutMs = reply[1] | (reply[2] << 8) | (reply[3] << 16);
         deviceState = reply[4];
@@ -197,96 +198,8 @@ DeviceStatus LibusbInterface::SendBlock(std::uint16_t blockNumber, std::uint16_t
         LOG_DEBUG("usb", "DfuDownload: sending block ", blockNumber, " (size=", length, "), Data: ",
                   HexBytes(data, length));
     std::uint32_t transferred = 0;
-    return RawControlTransfer(ClassOut, RequestDnload, blockNumber, 0, data, length, transferred,
+    return RawControlTransfer(ClassOut, DfuRequest::Dnload, blockNumber, 0, data, length, transferred,
                               DfuRequestTimeoutMs);
-}
-
-DeviceStatus LibusbInterface::Download(const std::string& path, std::uint16_t imageSelector)
-{
-    DfuFunctionalDescriptor functional;
-    if (ReadFunctionalDescriptor(functional) != DeviceStatus::Success || functional.wTransferSize == 0)
-        return DeviceStatus::NotAllowed;
-    const std::uint16_t blockSize = functional.wTransferSize;
-    mTransferBuffer.assign(blockSize, 0);
-    mCancelled = false;
-    mClock->Rearm();
-
-    SetState(DfuState::InProgress);
-    mTransferred = 0;
-
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fputs("Error: Failed to open input data file.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-    if (!file.seekg(0, std::ios::end)) {
-        std::fputs("Error: Failed to discover input data file size.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-    const std::streamoff fileSize = file.tellg();
-    if (fileSize < 0 || fileSize > 0xFFFFFFFE) {
-        std::fputs("Error: Failed to discover input data file size.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-    const auto size = static_cast<std::uint32_t>(fileSize);
-    mTransferred = 0;
-    mTotal = size;
-    if (!file.seekg(0, std::ios::beg)) {
-        std::fputs("Error: Failed to input file pointer.\n", stderr);
-        return DeviceStatus::IoError;
-    }
-
-    const std::uint32_t fullBlocks = size / blockSize;
-    const std::uint32_t remainder = size % blockSize;
-    std::printf("... Downloading image (%s) to device. Number of blocks to send: %d, Total size: %d, Blocks size: "
-                "%d\n",
-                path.c_str(), static_cast<int>(fullBlocks + (remainder ? 1 : 0)), static_cast<int>(size),
-                static_cast<int>(blockSize));
-    std::fflush(stdout);
-
-    std::uint32_t transferred = 0;
-    RawControlTransfer(ClassOut, RequestSelectImage, imageSelector, 0, nullptr, 0, transferred, DfuRequestTimeoutMs);
-
-    bool failed = false;
-    auto sendFromFile = [&](std::uint32_t block, std::uint16_t length, const char* what) {
-        std::fill(mTransferBuffer.begin(), mTransferBuffer.end(), 0);
-        file.read(reinterpret_cast<char*>(mTransferBuffer.data()), length);
-        const DeviceStatus status = SendBlock(static_cast<std::uint16_t>(block), length, mTransferBuffer.data());
-        if (status != DeviceStatus::Success) {
-            LOG_ERROR("usb", "Failed to send block ", block, what, " (size=", length, "). Status: ",
-                      StatusName(status));
-            failed = true;
-        }
-        ReadStatusUntilNotBusy();
-        mTransferred += length;
-    };
-
-    auto stopped = [&] { return static_cast<DfuState>(mState.load()) == DfuState::Failed || Cancelled(); };
-    for (std::uint32_t block = 0; block < fullBlocks && !stopped(); ++block)
-        sendFromFile(block, blockSize, "");
-    std::uint32_t nextBlock = fullBlocks;
-    if (remainder != 0 && !stopped()) {
-        sendFromFile(fullBlocks, static_cast<std::uint16_t>(remainder), " (last block)");
-        nextBlock = fullBlocks + 1;
-    }
-
-    if (stopped()) {
-        SetState(DfuState::Failed);
-        std::fputs("... Download failed!\n", stdout);
-        return DeviceStatus::GenericFailure;
-    }
-
-    const DeviceStatus endStatus = SendBlock(static_cast<std::uint16_t>(nextBlock), 0, nullptr);
-    if (endStatus != DeviceStatus::Success) {
-        LOG_ERROR("usb", "Failed to send block ", nextBlock, " (0 length ending block). Status: ",
-                  StatusName(endStatus));
-        failed = true;
-    }
-    ReadDfuStatus(0);
-
-    std::fputs(failed ? "... Download failed\n" : "... Download complete\n", stdout);
-    SetState(failed ? DfuState::Failed : DfuState::Finished);
-    return failed ? DeviceStatus::GenericFailure : DeviceStatus::Success;
 }
 
 DeviceStatus LibusbInterface::Upload(const std::string& path)
@@ -305,8 +218,9 @@ DeviceStatus LibusbInterface::Upload(const std::string& path)
             return DeviceStatus::OperationAborted;
         }
         std::uint32_t transferred = 0;
-        const DeviceStatus status = RawControlTransfer(ClassIn, RequestUpload, static_cast<std::uint16_t>(number), 0,
-                                                       block, UploadBlockSize, transferred, DfuRequestTimeoutMs);
+        const DeviceStatus status =
+            RawControlTransfer(ClassIn, DfuRequest::Upload, static_cast<std::uint16_t>(number), 0, block,
+                               UploadBlockSize, transferred, DfuRequestTimeoutMs);
         if (status != DeviceStatus::Success) {
             LOG_ERROR("usb", "DfuUpload: failed to read block ", number, ". Status: ", StatusName(status));
             SetState(DfuState::Failed);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
 
 namespace Velmara::USB {
@@ -29,10 +32,13 @@ struct DfuUnit {
     std::deque<std::pair<std::uint8_t, std::uint32_t>> states{{DnloadIdle, 0}};  // (bState, bwPollTimeout)
     std::vector<std::uint8_t> image;
     int failUploadBlock = -1;
+    std::function<void()> onBlock;  // called at each downloaded block
 
     ControlAnswer operator()(const ControlCall& call)
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (call.requestType == 0x21 && call.request == 1 && onBlock)
+            onBlock();
         if (call.requestType == 0xA1 && call.request == 3) {
             const auto [state, poll] = states.front();
             if (states.size() > 1)
@@ -158,6 +164,18 @@ TEST_F(DfuEngineTest, RejectedBlockFailsTheDownloadButCountingGoesOn)
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("... Download failed\n"), std::string::npos);
     EXPECT_EQ(Requests(1).size(), 3u);
     EXPECT_EQ(engine->GetProgress().transferred, 8u);
+    EXPECT_EQ(engine->GetProgress().state, DfuState::Failed);
+}
+
+TEST_F(DfuEngineTest, CancelStopsTheDownloadAfterTheBlockInFlight)
+{
+    dfu.onBlock = [this] { engine->CancelTransfer(); };
+    const std::string file = WriteImage(10);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(engine->Download(file, 0), DeviceStatus::GenericFailure);
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("... Download failed!\n"), std::string::npos);
+    EXPECT_EQ(Requests(1).size(), 1u);
+    EXPECT_EQ(engine->GetProgress().transferred, 4u);
     EXPECT_EQ(engine->GetProgress().state, DfuState::Failed);
 }
 

@@ -5,14 +5,13 @@
 #include "velmarausblib/src/Descriptors.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
 
 namespace Velmara::USB {
 
 namespace {
 
 constexpr int StringBufferSize = 255;
-constexpr std::uint8_t GetInterfaceRequestType = 0x81;
-constexpr std::uint8_t GetInterfaceRequest = 10;
 
 unsigned int Finite(unsigned int timeoutMs)
 {
@@ -71,7 +70,7 @@ DeviceStatus LibusbInterface::Open()
     };
     for (const auto& [index, target] : strings)
         if (index != 0)
-            GetStringDescriptor(*target, index, EnglishLanguage);
+            GetStringDescriptor(*target, index, Protocol::EnglishLanguage);
     return DeviceStatus::Success;
 }
 
@@ -283,8 +282,9 @@ DeviceStatus LibusbInterface::GetAlternateSetting(std::uint8_t interfaceNumber, 
                                                   unsigned int timeoutMs)
 {
     std::uint32_t transferred = 0;
-    const DeviceStatus status = ControlTransfer(GetInterfaceRequestType, GetInterfaceRequest, 0, interfaceNumber, 1,
-                                                &setting, transferred, timeoutMs);
+    const DeviceStatus status =
+        ControlTransfer(Protocol::RequestType::StandardInInterface, Protocol::StandardRequest::GetInterface, 0,
+                        interfaceNumber, 1, &setting, transferred, timeoutMs);
     if (status != DeviceStatus::Success)
         return status;
     return transferred == 1 ? DeviceStatus::Success : DeviceStatus::BadDeviceResponse;

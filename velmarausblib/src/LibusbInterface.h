@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@ public:
     static constexpr unsigned int DefaultTimeoutMs = 1000;
     // Every DFU request; a silent device ends a transfer instead of hanging it.
     static constexpr unsigned int DfuRequestTimeoutMs = 5000;
-    static constexpr std::uint16_t EnglishLanguage = 0x0409;
 
     LibusbInterface(DeviceContext* context, libusb_device* device,
                     std::shared_ptr<PollClock> clock = std::make_shared<SteadyPollClock>());
@@ -90,6 +90,17 @@ private:
     void ReadStatusUntilNotBusy();
     void SetState(DfuState state);
     bool Cancelled() const { return mCancelled; }
+    // A failed state or a cancel ends a transfer.
+    bool TransferStopped() const;
+
+    // Download steps: the block size from the functional descriptor, the image file, the image
+    // selection, the blocks (false when one was refused) and the empty end block.
+    DeviceStatus PrepareDownload(std::uint16_t& blockSize);
+    DeviceStatus OpenImage(const std::string& path, std::ifstream& file, std::uint32_t& size);
+    void SelectImage(std::uint16_t imageSelector);
+    bool SendImageBlocks(std::ifstream& file, std::uint32_t size, std::uint16_t blockSize);
+    bool SendImageBlock(std::ifstream& file, std::uint32_t block, std::uint16_t length, const char* what);
+    bool SendEndBlock(std::uint32_t block);
 
     DeviceContext* mContext;
     std::vector<std::uint8_t> mTransferBuffer;

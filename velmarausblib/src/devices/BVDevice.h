@@ -2,6 +2,7 @@
 
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 namespace Velmara::TessaroLib {
 
@@ -68,7 +69,8 @@ public:
             return false;
         std::uint32_t count = 0;
         const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-            return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs, ReadRequest);
+            return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs,
+                                         USB::Protocol::BvRequest::ReadParam);
         });
         if (transferred)
             *transferred = count;
@@ -82,8 +84,8 @@ public:
         if (!audio)
             return false;
         std::uint32_t count = 0;
-        const USB::DeviceStatus status =
-            audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs, WriteRequest);
+        const USB::DeviceStatus status = audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs,
+                                                                USB::Protocol::BvRequest::WriteParam);
         if (transferred)
             *transferred = count;
         return status == USB::DeviceStatus::Success;
@@ -94,8 +96,6 @@ public:
     virtual std::uint16_t GetStateParamIndexCount() const { return Traits::StateParamIndexCount; }
 
 private:
-    static constexpr std::uint8_t ReadRequest = 0xA2;
-    static constexpr std::uint8_t WriteRequest = 0x22;
     static constexpr std::uint16_t TextLength = 16;
     static constexpr unsigned int RequestTimeoutMs = 500;
 };

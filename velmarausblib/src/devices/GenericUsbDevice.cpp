@@ -1,5 +1,8 @@
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
 
+#include "velmarausblib/src/protocol/UsbRequests.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -7,12 +10,10 @@ namespace Velmara::TessaroLib {
 
 namespace {
 
-constexpr std::uint8_t RecipientDevice = 0;
-constexpr std::uint8_t GetParamRequest = 0x90;
-constexpr std::uint8_t SetParamRequest = 0x10;
-constexpr std::uint8_t ScreenshotRequest = 200;
+using USB::Protocol::RequestType::RecipientDevice;
+namespace VendorRequest = USB::Protocol::VendorRequest;
 constexpr unsigned int VendorTimeoutMs = 1000;
-constexpr std::size_t PageSize = 1024;
+constexpr std::size_t PageSize = VendorRequest::ScreenshotPageBytes;
 constexpr std::size_t MaxPages = 0xFFFF;  // pages are numbered in 16 bits
 
 std::uint8_t Scale(unsigned int value, double maximum)
@@ -61,7 +62,7 @@ bool GenericUsbDevice::GetParam(std::uint16_t index, std::uint16_t subIndex, std
 {
     const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
     std::uint32_t transferred = 0;
-    return comm && comm->VendorRequestIn(RecipientDevice, static_cast<std::uint8_t>(selector + GetParamRequest),
+    return comm && comm->VendorRequestIn(RecipientDevice, static_cast<std::uint8_t>(selector + VendorRequest::GetParam),
                                          index, subIndex, 2, reinterpret_cast<std::uint8_t*>(value), transferred,
                                          VendorTimeoutMs) == USB::DeviceStatus::Success;
 }
@@ -69,7 +70,7 @@ bool GenericUsbDevice::GetParam(std::uint16_t index, std::uint16_t subIndex, std
 bool GenericUsbDevice::SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
                                 std::uint8_t selector)
 {
-    return SendVendorRequest(static_cast<std::uint8_t>(selector + SetParamRequest), index, subIndex, 2,
+    return SendVendorRequest(static_cast<std::uint8_t>(selector + VendorRequest::SetParam), index, subIndex, 2,
                              reinterpret_cast<std::uint8_t*>(value), nullptr);
 }
 
@@ -105,7 +106,7 @@ bool GenericUsbDevice::ReadScreenshot(std::uint32_t dimensions, std::uint8_t for
     const auto readPage = [&](std::size_t page, std::size_t length) {
         std::uint32_t transferred = 0;
         return comm &&
-               comm->VendorRequestIn(RecipientDevice, ScreenshotRequest, 0, static_cast<std::uint16_t>(page),
+               comm->VendorRequestIn(RecipientDevice, VendorRequest::Screenshot, 0, static_cast<std::uint16_t>(page),
                                      static_cast<std::uint16_t>(length), buffer.data() + page * PageSize,
                                      transferred, VendorTimeoutMs) == USB::DeviceStatus::Success &&
                transferred == length;

@@ -1,13 +1,15 @@
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
+#include "velmarausblib/src/protocol/AudioControl.h"
+
 #include <unordered_map>
 
 namespace Velmara::TessaroLib {
 
 namespace {
 
-constexpr std::uint8_t MemRequest = 3;
-constexpr std::uint8_t ClockEntity = 40;
+using USB::Protocol::ClockEntity;
+namespace AudioRequest = USB::Protocol::AudioRequest;
 constexpr unsigned int ParamTimeoutMs = 500;
 constexpr std::uint32_t SampleRateWatchPeriod = 8;
 
@@ -42,7 +44,7 @@ bool LegacyDevice::ControlRead(std::uint8_t unit, std::uint16_t address, std::ui
 {
     std::uint32_t count = 0;
     const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs, MemRequest);
+        return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs, AudioRequest::Mem);
     });
     if (transferred)
         *transferred = count;
@@ -54,7 +56,7 @@ bool LegacyDevice::ControlWrite(std::uint8_t unit, std::uint16_t address, std::u
 {
     std::uint32_t count = 0;
     const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs, MemRequest);
+        return audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs, AudioRequest::Mem);
     });
     if (transferred)
         *transferred = count;
@@ -68,7 +70,7 @@ bool LegacyDevice::WriteMemory(std::uint8_t unit, std::uint8_t addressHigh, std:
     std::uint32_t count = 0;
     const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
         return audio->ControlRequestOut(0, unit, addressHigh, addressLow, length, data, count, timeoutMs,
-                                        MemRequest);
+                                        AudioRequest::Mem);
     });
     if (transferred)
         *transferred = count;

@@ -1,15 +1,17 @@
 #include "velmarausblib/src/devices/TSSSDevice.h"
 
 #include "velmarausblib/src/IDeviceManager.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 namespace Velmara::TessaroLib {
 
 namespace {
 
 constexpr std::uint8_t StateTypeCount = 5;
-constexpr std::uint8_t GetVolatileParam = 0x90;
+using USB::Protocol::RequestType::RecipientDevice;
+namespace VendorRequest = USB::Protocol::VendorRequest;
 constexpr std::uint16_t ButtonParam = 3;
-constexpr std::uint8_t SetTextRequest = 0x1B;
 constexpr std::uint16_t SerialTextField = 5;
 constexpr unsigned int VendorTimeoutMs = 1000;
 
@@ -105,8 +107,9 @@ bool TSSSDevice::ModelRequest1(std::uint16_t* value)
 {
     const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
     std::uint32_t transferred = 0;
-    return comm && comm->VendorRequestIn(0, GetVolatileParam, ButtonParam, 0, 2, reinterpret_cast<std::uint8_t*>(value),
-                                         transferred, VendorTimeoutMs) == USB::DeviceStatus::Success;
+    return comm && comm->VendorRequestIn(RecipientDevice, VendorRequest::GetParam, ButtonParam, 0, 2,
+                                         reinterpret_cast<std::uint8_t*>(value), transferred,
+                                         VendorTimeoutMs) == USB::DeviceStatus::Success;
 }
 
 bool TSSSDevice::ModelRequest2(const std::string& text)
@@ -115,8 +118,8 @@ bool TSSSDevice::ModelRequest2(const std::string& text)
     data.push_back(0);
     if (data.size() > 0xFFFF)
         return false;
-    return SendVendorRequest(SetTextRequest, SerialTextField, 0, static_cast<std::uint16_t>(data.size()), data.data(),
-                             nullptr);
+    return SendVendorRequest(VendorRequest::SetText, SerialTextField, 0, static_cast<std::uint16_t>(data.size()),
+                             data.data(), nullptr);
 }
 
 bool TSSSDevice::StateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,

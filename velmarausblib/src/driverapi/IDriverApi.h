@@ -61,9 +61,19 @@ struct DriverNotification {
     std::vector<std::uint8_t> data;  // at most 64 bytes
 };
 
+// The state of the driver's DFU procedure.
+namespace DriverDfuState {
+constexpr std::uint32_t Idle = 0;
+constexpr std::uint32_t Initializing = 1;
+constexpr std::uint32_t EnteringDfuMode = 2;
+constexpr std::uint32_t InProgress = 3;
+constexpr std::uint32_t EnteringAppMode = 4;
+constexpr std::uint32_t Finished = 5;
+constexpr std::uint32_t Failed = 6;
+}  // namespace DriverDfuState
+
 struct DriverDfuStatus {
-    std::uint32_t state = 0;  // 0 idle, 1 initializing, 2 entering DFU mode, 3 in progress,
-                              // 4 entering application mode, 5 finished, 6 failed
+    std::uint32_t state = DriverDfuState::Idle;
     std::uint32_t bytesDone = 0;
     std::uint32_t bytesTotal = 0;
     DriverStatus completionStatus = DriverCode::Success;

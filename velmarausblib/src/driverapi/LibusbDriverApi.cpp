@@ -7,6 +7,9 @@
 #include "velmarausblib/src/platform/LibusbHotplugSource.h"
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/InterfaceClasses.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
 
 #include <stdexcept>
 
@@ -14,22 +17,15 @@ namespace Velmara::USB {
 
 namespace {
 
-constexpr std::uint8_t DirectionIn = 0x80;
-constexpr std::uint8_t TypeClass = 0x20;
-constexpr std::uint8_t TypeVendor = 0x40;
-constexpr std::uint8_t RecipientInterface = 0x01;
-constexpr std::uint8_t GetDescriptor = 6;
-constexpr std::uint16_t ConfigurationDescriptor = 0x0200;
+using Protocol::ClockEntity;
+using Protocol::DirectionIn;
+using Protocol::RequestType::RecipientInterface;
+using Protocol::RequestType::TypeClass;
+using Protocol::RequestType::TypeVendor;
+namespace AudioRequest = Protocol::AudioRequest;
+namespace ClockControl = Protocol::ClockControl;
+namespace InterfaceClass = Protocol::InterfaceClass;
 constexpr unsigned int DescriptorTimeoutMs = 1000;
-constexpr std::uint8_t AudioClass = 1;
-constexpr std::uint8_t AudioControlSubClass = 1;
-constexpr std::uint8_t DfuClass = 0xFE;
-// UAC2 clock source of the family's units.
-constexpr std::uint8_t ClockEntity = 40;
-constexpr std::uint8_t RequestCur = 1;
-constexpr std::uint8_t RequestRange = 2;
-constexpr std::uint8_t SamplingFrequencyControl = 1;
-constexpr std::uint8_t ClockValidControl = 2;
 constexpr unsigned int ClockTimeoutMs = 1000;
 constexpr std::uint32_t ClockSourceId = 1;
 
@@ -143,8 +139,8 @@ std::uint8_t LibusbDriverApi::FindAudioControlInterface(libusb_device* device)
         return found;
     for (int i = 0; i < config->bNumInterfaces; ++i) {
         const libusb_interface& interface = config->interface[i];
-        if (interface.num_altsetting > 0 && interface.altsetting[0].bInterfaceClass == AudioClass &&
-            interface.altsetting[0].bInterfaceSubClass == AudioControlSubClass) {
+        if (interface.num_altsetting > 0 && interface.altsetting[0].bInterfaceClass == InterfaceClass::Audio &&
+            interface.altsetting[0].bInterfaceSubClass == InterfaceClass::AudioControlSubClass) {
             found = interface.altsetting[0].bInterfaceNumber;
             break;
         }
@@ -210,9 +206,10 @@ DriverStatus LibusbDriverApi::GetDeviceProperties(DriverHandle handle, DriverDev
             if (config->interface[i].num_altsetting == 0)
                 continue;
             const libusb_interface_descriptor& setting = config->interface[i].altsetting[0];
-            if (setting.bInterfaceClass == AudioClass)
+            if (setting.bInterfaceClass == InterfaceClass::Audio)
                 properties.flags |= DriverDeviceFlag::AudioClass2;
-            else if (setting.bInterfaceClass == DfuClass && setting.bInterfaceSubClass == 1)
+            else if (setting.bInterfaceClass == InterfaceClass::Dfu &&
+                     setting.bInterfaceSubClass == InterfaceClass::DfuSubClass)
                 properties.flags |= DriverDeviceFlag::Dfu;
         }
         mLib.libusb_free_config_descriptor(config);
@@ -263,8 +260,9 @@ DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestT
 DriverStatus LibusbDriverApi::GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer, std::uint16_t length,
                                                      std::uint32_t& transferred)
 {
-    return Control(handle, DirectionIn, GetDescriptor, ConfigurationDescriptor, 0, buffer, length, transferred,
-                   DescriptorTimeoutMs);
+    return Control(handle, DirectionIn, Protocol::StandardRequest::GetDescriptor,
+                   Protocol::DescriptorValue(Protocol::DescriptorType::Configuration, 0), 0, buffer, length,
+                   transferred, DescriptorTimeoutMs);
 }
 
 DriverStatus LibusbDriverApi::GetUsbStringDescriptorString(DriverHandle handle, std::uint8_t index,
@@ -365,7 +363,8 @@ DriverStatus LibusbDriverApi::GetSupportedSampleRates(DriverHandle handle, std::
                                                       std::vector<std::uint32_t>& rates)
 {
     std::uint8_t count[2] = {};
-    DriverStatus status = ClockRequest(handle, true, RequestRange, SamplingFrequencyControl, count, sizeof(count));
+    DriverStatus status =
+        ClockRequest(handle, true, AudioRequest::Range, ClockControl::SamplingFrequency, count, sizeof(count));
     if (status != DriverCode::Success)
         return status;
     const std::size_t ranges = count[0] | (count[1] << 8);
@@ -373,7 +372,7 @@ DriverStatus LibusbDriverApi::GetSupportedSampleRates(DriverHandle handle, std::
     if (length > 0xFFFF)
         return DriverCode::BadResponse;
     std::vector<std::uint8_t> reply(length);
-    status = ClockRequest(handle, true, RequestRange, SamplingFrequencyControl, reply.data(),
+    status = ClockRequest(handle, true, AudioRequest::Range, ClockControl::SamplingFrequency, reply.data(),
                           static_cast<std::uint16_t>(length));
     if (status != DriverCode::Success)
         return status;
@@ -399,17 +398,18 @@ DriverStatus LibusbDriverApi::SetSampleRate(DriverHandle handle, std::uint32_t r
 {
     std::uint8_t bytes[4] = {static_cast<std::uint8_t>(rate), static_cast<std::uint8_t>(rate >> 8),
                              static_cast<std::uint8_t>(rate >> 16), static_cast<std::uint8_t>(rate >> 24)};
-    return ClockRequest(handle, false, RequestCur, SamplingFrequencyControl, bytes, sizeof(bytes));
+    return ClockRequest(handle, false, AudioRequest::Cur, ClockControl::SamplingFrequency, bytes, sizeof(bytes));
 }
 
 DriverStatus LibusbDriverApi::GetCurrentClockSource(DriverHandle handle, DriverClockSource& source)
 {
     std::uint8_t rate[4] = {};
-    DriverStatus status = ClockRequest(handle, true, RequestCur, SamplingFrequencyControl, rate, sizeof(rate));
+    DriverStatus status =
+        ClockRequest(handle, true, AudioRequest::Cur, ClockControl::SamplingFrequency, rate, sizeof(rate));
     if (status != DriverCode::Success)
         return status;
     std::uint8_t valid = 1;
-    if (ClockRequest(handle, true, RequestCur, ClockValidControl, &valid, 1) != DriverCode::Success)
+    if (ClockRequest(handle, true, AudioRequest::Cur, ClockControl::ClockValid, &valid, 1) != DriverCode::Success)
         valid = 1;  // a clock without a validity control counts as valid
     source.id = ClockSourceId;
     source.position = 1;

@@ -1,6 +1,7 @@
 #include "velmarausblib/src/driverapi/TUSBAudioInterface.h"
 
 #include "basictools/stlutils/UnicodeText.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,8 +14,6 @@ constexpr std::uint32_t MaxSampleRates = 16;
 constexpr std::uint32_t MaxClockSources = 32;
 constexpr std::uint32_t AsioInstance = 0;
 constexpr std::string_view ClockNamePrefix = "VELMARA ";
-constexpr std::uint16_t VolumeControl = 0x0202;
-constexpr std::uint16_t MuteControl = 0x0101;
 
 }  // namespace
 
@@ -295,11 +294,11 @@ void TUSBAudioInterface::OnPollCycle()
         const auto value = static_cast<std::int16_t>(data[2] | (data[3] << 8));
         for (Listener* listener : Listeners())
             if (listener)
-                listener->OnControlChanged(0, data[0], VolumeControl, data[1], value);
+                listener->OnControlChanged(0, data[0], Protocol::VolumeControlWord, data[1], value);
     } else if (notification.kind == DriverNotificationKind::MuteChange && data.size() >= 3) {
         for (Listener* listener : Listeners())
             if (listener)
-                listener->OnControlChanged(0, data[0], MuteControl, data[1], data[2]);
+                listener->OnControlChanged(0, data[0], Protocol::MuteControlWord, data[1], data[2]);
     }
 }
 

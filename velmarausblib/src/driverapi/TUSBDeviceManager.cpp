@@ -31,12 +31,12 @@ const char* LoadFailureText(DriverStatus status)
 DfuState DfuStateOf(std::uint32_t driverState)
 {
     switch (driverState) {
-    case 0: return DfuState::Idle;
-    case 1: return DfuState::Initializing;
-    case 2: return DfuState::EnteringDfuMode;
-    case 3: return DfuState::InProgress;
-    case 4: return DfuState::EnteringAppMode;
-    case 5: return DfuState::Finished;
+    case DriverDfuState::Idle: return DfuState::Idle;
+    case DriverDfuState::Initializing: return DfuState::Initializing;
+    case DriverDfuState::EnteringDfuMode: return DfuState::EnteringDfuMode;
+    case DriverDfuState::InProgress: return DfuState::InProgress;
+    case DriverDfuState::EnteringAppMode: return DfuState::EnteringAppMode;
+    case DriverDfuState::Finished: return DfuState::Finished;
     default: return DfuState::Failed;
     }
 }
@@ -323,9 +323,9 @@ DeviceStatus TUSBDeviceManager::GetDfuStatus(DfuProgress& progress)
     progress.transferred = driver.bytesDone;
     progress.total = driver.bytesTotal;
     DeviceStatus status = DeviceStatus::Success;
-    if (driver.state == 6)
+    if (driver.state == DriverDfuState::Failed)
         status = DriverStatusToDeviceStatus(driver.completionStatus);
-    else if (driver.state > 6)
+    else if (driver.state > DriverDfuState::Failed)
         status = DriverStatusToDeviceStatus(DriverCode::GenericError);
     LOG_DEBUG("usb", "state: ", DfuStateName(progress.state), " transferred: ", progress.transferred, "/",
               progress.total);

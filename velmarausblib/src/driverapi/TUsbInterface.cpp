@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/UnicodeText.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,10 +11,10 @@ namespace Velmara::USB {
 
 namespace {
 
-constexpr std::uint8_t TypeMask = 0x60;
-constexpr std::uint8_t TypeClass = 0x20;
-constexpr std::uint8_t TypeVendor = 0x40;
-constexpr std::uint8_t DirectionIn = 0x80;
+using Protocol::DirectionIn;
+using Protocol::RequestType::TypeClass;
+using Protocol::RequestType::TypeMask;
+using Protocol::RequestType::TypeVendor;
 constexpr std::size_t StringCharacters = 128;
 
 }  // namespace

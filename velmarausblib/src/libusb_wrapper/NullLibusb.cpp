@@ -1,12 +1,14 @@
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
 
+#include "velmarausblib/src/protocol/UsbRequests.h"
+
 #include <cstring>
 
 namespace Velmara::USB {
 
 namespace {
 constexpr unsigned char FillerByte = 0x23;
-constexpr unsigned char DirectionIn = 0x80;
+using Protocol::DirectionIn;
 }  // namespace
 
 int NullLibusb::libusb_init(libusb_context**) { return 0; }

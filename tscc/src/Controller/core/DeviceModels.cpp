@@ -2,6 +2,11 @@
 
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
+#include "velmarausblib/src/protocol/Tessaro4Protocol.h"
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
+#include "velmarausblib/src/protocol/UsbRequests.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <array>
 #include <vector>
@@ -14,6 +19,9 @@ using TessaroLib::ProductId::TS4;
 using TessaroLib::ProductId::TSEX;
 using TessaroLib::ProductId::TSSS;
 using TessaroLib::ProductId::TSSSComm;
+namespace Tessaro2Wire = USB::Protocol::Tessaro2;
+namespace Tessaro4Wire = USB::Protocol::Tessaro4;
+namespace TessaroExWire = USB::Protocol::TessaroEx;
 
 // Where a model keeps the device name: a memory read through its audio interface.
 struct NameLocation {
@@ -29,14 +37,15 @@ struct NameLocation {
 constexpr unsigned int kTessaro4NameTimeoutMs = 1000;
 
 constexpr std::array kNameLocations{
-    NameLocation{TS2, 0x46, 0x0905, 14, 0},
-    NameLocation{TSEX, 0x0A, 0x6800, 16, 0},
-    NameLocation{TS4, 0x4F, 0x0156, 16, kTessaro4NameTimeoutMs},
+    NameLocation{TS2, Tessaro2Wire::SettingsUnit, Tessaro2Wire::DeviceNameAddress, Tessaro2Wire::DeviceNameBytes, 0},
+    NameLocation{TSEX, TessaroExWire::WriteEntity, TessaroExWire::WordValue(TessaroExWire::DeviceNameAddress, 0),
+                 TessaroExWire::TextBytes, 0},
+    NameLocation{TS4, Tessaro4Wire::RegisterEntity, Tessaro4Wire::RegisterAddress(Tessaro4Wire::DeviceNameRegister, 0),
+                 Tessaro4Wire::DeviceNameBytes, kTessaro4NameTimeoutMs},
 };
 
 // The rack answers a vendor request instead.
-constexpr std::uint8_t kRackNameRequest = 0x9B;
-constexpr std::uint16_t kRackNameValue = 7;
+constexpr std::uint16_t kRackNameField = 7;
 constexpr std::uint16_t kRackNameLength = 12;
 constexpr unsigned int kRackNameTimeoutMs = 1000;
 
@@ -62,8 +71,9 @@ std::string ReadRackName(TessaroLib::LegacyDevice& device)
     std::vector<std::uint8_t> buffer(kRackNameLength, 0);
     const USB::DeviceStatus status = device.CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
         std::uint32_t transferred = 0;
-        return audio->VendorRequestIn(0, kRackNameRequest, kRackNameValue, 0, kRackNameLength, buffer.data(),
-                                      transferred, kRackNameTimeoutMs);
+        return audio->VendorRequestIn(USB::Protocol::RequestType::RecipientDevice,
+                                      USB::Protocol::VendorRequest::GetText, kRackNameField, 0, kRackNameLength,
+                                      buffer.data(), transferred, kRackNameTimeoutMs);
     });
     return status == USB::DeviceStatus::Success ? TextOf(buffer) : std::string();
 }
@@ -83,7 +93,8 @@ std::string ReadDeviceName(TessaroLib::LegacyDevice& device)
 
 std::string ReadTessaro2Serial(TessaroLib::LegacyDevice& device)
 {
-    return ReadMemoryText(device, 0x46, 0x0605, 16, 500);
+    return ReadMemoryText(device, Tessaro2Wire::SettingsUnit, Tessaro2Wire::SerialAddress, Tessaro2Wire::SerialBytes,
+                          500);
 }
 
 std::string DeviceListEntry(const std::string& modelFolder, const std::string& deviceName)

@@ -9,6 +9,8 @@
 #include "tscc/src/StateControllers/RequiredService.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,19 +20,9 @@ namespace Velmara::Tessaro::TS2 {
 
 namespace {
 
-constexpr std::uint8_t SettingsUnit = 70;
-constexpr std::uint8_t StateEntity = 71;
-constexpr std::uint8_t TestEntity = 72;
-constexpr std::uint8_t MeterEntity = 77;
-constexpr std::uint8_t StatusEntity = 78;
-constexpr std::uint8_t ClockEntity = 40;
-constexpr std::uint16_t NameAddress = 0x905;
-constexpr std::uint16_t SerialAddress = 0x605;
-constexpr std::uint16_t StatusAddress = 0x100;
-constexpr std::uint16_t TestStatusAddress = 0x100;
-constexpr std::uint16_t ButtonAddress = 0;
+using namespace USB::Protocol::Tessaro2;
+using USB::Protocol::ClockEntity;
 constexpr unsigned int ReadTimeoutMs = 500;
-constexpr std::size_t MeterWords = 22;
 constexpr float MeterTolerance = 1e-5f;
 constexpr const char* FirstCompatibleFirmware = "1.1.2";
 
@@ -102,13 +94,13 @@ void Tessaro2StateController::RegisterPollingTasks(const std::shared_ptr<Tessaro
 {
     device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) {
         using USB::WatchKind;
-        audio->AddWatch(WatchKind::Memory, 0, StateEntity, kStateBlockBytes, 0, 4);
-        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterWords * 2, 0, 1);
-        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, 14, NameAddress, 32);
-        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, 16, SerialAddress, 32);
-        audio->AddWatch(WatchKind::Memory, 0, StatusEntity, 7, StatusAddress, 8);
+        audio->AddWatch(WatchKind::Memory, 0, StateEntity, kStateBlockBytes, StateAddress, 4);
+        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterCount * 2, MeterAddress, 1);
+        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, DeviceNameBytes, DeviceNameAddress, 32);
+        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, SerialBytes, SerialAddress, 32);
+        audio->AddWatch(WatchKind::Memory, 0, StatusEntity, StatusBytes, StatusAddress, 8);
         audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, 8);
-        audio->AddWatch(WatchKind::Memory, 0, TestEntity, 4, TestStatusAddress, 8);
+        audio->AddWatch(WatchKind::Memory, 0, TestUnit, 4, TestStatusAddress, 8);
         audio->AddWatch(WatchKind::Memory, 0, StatusEntity, 1, ButtonAddress, 8);
     });
 }
@@ -123,8 +115,8 @@ void Tessaro2StateController::RefreshAll()
     for (int attempt = 0; attempt < kRefreshAttempts && !read; ++attempt) {
         std::uint32_t transferred = 0;
         read = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-                   return audio->ClassRequestIn(0, StateEntity, 0, kStateBlockBytes, block.data(), transferred,
-                                                ReadTimeoutMs, USB::AudioInterface::RequestMem);
+                   return audio->ClassRequestIn(0, StateEntity, StateAddress, kStateBlockBytes, block.data(),
+                                                transferred, ReadTimeoutMs, USB::Protocol::AudioRequest::Mem);
                }) == USB::DeviceStatus::Success &&
                transferred == kStateBlockBytes;
     }
@@ -287,7 +279,7 @@ void Tessaro2StateController::OnVendorNotification(const USB::UniqueDeviceIdenti
 {
     switch (entity) {
     case SettingsUnit:
-        if (address == NameAddress)
+        if (address == DeviceNameAddress)
             PostText("Device Name", TextOf(data));
         else if (address == SerialAddress)
             PostText("Serial Number", TextOf(data));
@@ -305,12 +297,12 @@ void Tessaro2StateController::OnVendorNotification(const USB::UniqueDeviceIdenti
         mBlock = block;
         break;
     }
-    case TestEntity:
+    case TestUnit:
         if (address == TestStatusAddress)
             UpdateTestStatus(data);
         break;
     case MeterEntity:
-        if (address == 0)
+        if (address == MeterAddress)
             UpdateMeters(data);
         break;
     case StatusEntity:
@@ -357,12 +349,12 @@ void Tessaro2StateController::UpdateMeters(const std::vector<std::uint8_t>& data
 
 void Tessaro2StateController::UpdateStatus(const std::vector<std::uint8_t>& data)
 {
-    if (data.size() < 6)
+    if (data.size() <= StatusFlagsByte)
         return;
-    const std::uint8_t flags = data[5];
-    PostNamed("PLL Locked", (flags & 0x01) != 0 ? 1.0f : 0.0f);
+    const std::uint8_t flags = data[StatusFlagsByte];
+    PostNamed("PLL Locked", (flags & PllLocked) != 0 ? 1.0f : 0.0f);
     std::string text = "(not valid)";
-    if ((flags & 0x02) != 0) {
+    if ((flags & ExternalRateValid) != 0) {
         const std::uint32_t rate = data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::uint32_t>(data[3]) << 24;
         text = "(" + std::to_string(rate / 1000);
         if (const std::uint32_t tenths = (rate % 1000) / 100; tenths != 0)

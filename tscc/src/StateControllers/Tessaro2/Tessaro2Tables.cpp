@@ -1,6 +1,7 @@
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Tables.h"
 
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
 
 #include <string>
 
@@ -9,9 +10,10 @@ namespace Velmara::Tessaro::TS2 {
 namespace {
 
 constexpr std::int32_t Special = -1;
-constexpr std::int32_t Settings = 70;
-constexpr std::int32_t Test = 72;
-constexpr std::int32_t Mixer = 76;
+// The units the writes address.
+constexpr std::int32_t Settings = USB::Protocol::Tessaro2::SettingsUnit;
+constexpr std::int32_t Test = USB::Protocol::Tessaro2::TestUnit;
+constexpr std::int32_t Mixer = USB::Protocol::Tessaro2::MixerUnit;
 
 struct FieldName {
     std::string_view name;

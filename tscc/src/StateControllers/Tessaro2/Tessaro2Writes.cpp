@@ -5,6 +5,8 @@
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
 
 #include <algorithm>
 #include <array>
@@ -14,10 +16,7 @@ namespace Velmara::Tessaro::TS2 {
 
 namespace {
 
-constexpr std::int32_t SettingsUnit = 70;
-constexpr std::int32_t TestUnit = 72;
-constexpr std::int32_t MixerUnit = 76;
-constexpr std::int32_t AdatUnit = 80;
+using namespace USB::Protocol::Tessaro2;
 constexpr unsigned int WriteTimeoutMs = 50;
 constexpr std::uint32_t AdatMaximumRate = 96000;
 constexpr const char* RebootTitle = "Reboot";
@@ -239,11 +238,11 @@ void Tessaro2StateController::SetAdatMode(bool on)
     if (on == mAdat)
         return;
     mAdat = on;
-    const USBParameter& rate = Parameters().GetSampleRateParam(0, 40);
+    const USBParameter& rate = Parameters().GetSampleRateParam(0, USB::Protocol::ClockEntity);
     if (on && rate.GetScaledValue(rate.mValue.GetFloat()) > static_cast<float>(AdatMaximumRate))
         if (const auto device = LockDevice())
             device->SetSampleRate(AdatMaximumRate, 0);
-    WriteDeviceValue(AdatUnit, 0, 0, {Byte(on ? 2 : 1), 0});
+    WriteDeviceValue(AdatUnit, 0, 0, {on ? AdatModeOn : AdatModeOff, 0});
 }
 
 void Tessaro2StateController::ApplyClockSource()

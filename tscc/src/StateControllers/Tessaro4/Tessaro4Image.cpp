@@ -56,8 +56,8 @@ Layout LayoutOf(int reg)
         return {Kind::Bits, 24};
     if (reg == 81 || reg == 305 || reg == 307)
         return {Kind::OpenArray, 0};
-    if (reg == kDeviceNameRegister)
-        return {Kind::Text, kDeviceNameBytes};
+    if (reg == DeviceNameRegister)
+        return {Kind::Text, DeviceNameBytes};
     return {};
 }
 
@@ -80,7 +80,7 @@ std::optional<std::uint16_t> GetImageValue(const RegisterImage& image, int reg, 
             return std::nullopt;
         return image[static_cast<std::size_t>(reg + sub)];
     case Kind::OpenArray:
-        if (static_cast<std::size_t>(reg + sub) >= kRegisterCount)
+        if (static_cast<std::size_t>(reg + sub) >= RegisterCount)
             return std::nullopt;
         return image[static_cast<std::size_t>(reg + sub)];
     case Kind::Text:
@@ -94,8 +94,8 @@ std::optional<std::uint16_t> GetImageValue(const RegisterImage& image, int reg, 
 std::string GetImageText(const RegisterImage& image)
 {
     std::string text;
-    for (int i = 0; i < kDeviceNameBytes; ++i) {
-        const std::uint16_t word = image[static_cast<std::size_t>(kDeviceNameRegister + i / 2)];
+    for (int i = 0; i < DeviceNameBytes; ++i) {
+        const std::uint16_t word = image[static_cast<std::size_t>(DeviceNameRegister + i / 2)];
         const char c = static_cast<char>(i % 2 == 0 ? word & 0xFF : word >> 8);
         if (c == '\0')
             break;
@@ -107,7 +107,7 @@ std::string GetImageText(const RegisterImage& image)
 RegisterImage ImageFromBytes(const std::uint8_t* bytes, std::size_t count, const RegisterImage& rest)
 {
     RegisterImage image = rest;
-    for (std::size_t i = 0; i < kRegisterCount && 2 * i + 1 < count; ++i)
+    for (std::size_t i = 0; i < RegisterCount && 2 * i + 1 < count; ++i)
         image[i] = static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     return image;
 }

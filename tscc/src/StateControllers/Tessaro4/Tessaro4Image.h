@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmarausblib/src/protocol/Tessaro4Protocol.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,12 +10,12 @@
 // The register image of the 0xE504 unit as the controller reads it.
 namespace Velmara::Tessaro::TS4 {
 
-constexpr std::size_t kRegisterCount = 350;
-constexpr std::size_t kImageBytes = kRegisterCount * 2;
-constexpr int kDeviceNameRegister = 342;
-constexpr int kDeviceNameBytes = 16;
+using USB::Protocol::Tessaro4::DeviceNameBytes;
+using USB::Protocol::Tessaro4::DeviceNameRegister;
+using USB::Protocol::Tessaro4::ImageBytes;
+using USB::Protocol::Tessaro4::RegisterCount;
 
-using RegisterImage = std::array<std::uint16_t, kRegisterCount>;
+using RegisterImage = std::array<std::uint16_t, RegisterCount>;
 
 // The value of a register at a sub-address (a bit of a bit field, a word of an array); nothing
 // when the register or the sub-address does not exist.

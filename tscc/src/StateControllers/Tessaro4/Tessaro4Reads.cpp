@@ -3,10 +3,14 @@
 #include "tscc/src/Controller/params/names/ParameterNameTemplates.h"
 #include "tscc/src/Controller/params/names/Tessaro4ParameterNames.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
+#include "tscc/src/StateControllers/Tessaro4/Tessaro4Registers.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
 #include <string>
 
 namespace Velmara::Tessaro::TS4 {
@@ -15,13 +19,6 @@ namespace {
 
 using namespace Names;
 
-constexpr int kClockSourceRegister = 325;
-constexpr int kRunningClockRegister = 324;
-constexpr int kSampleRateRegister = 326;
-constexpr int kDetectedRateRegister = 337;
-constexpr int kSpdifModeRegister = 322;
-constexpr int kSpeakersLinkRegister = 328;
-constexpr int kTalkbackStateRegister = 72;
 constexpr float kOneStep = 0.33333334f;  // one item of a four-item list, normalised
 constexpr float kMeterScale = 1.192093e-7f;  // 2^-23
 constexpr float kMeterThreshold = 1e-4f;
@@ -29,9 +26,31 @@ constexpr int kAnalogInputMeters = 8;
 constexpr int kMixerMainMeters = 24;
 constexpr std::uint32_t kLoopbackMaxRate = 48000;
 
+// The registers read as 8.8 dB words, limited to their parameters' ranges; the others read as numbers.
+struct LevelRange {
+    int reg;
+    float minimumDb;
+    float maximumDb;
+};
+
+constexpr LevelRange kLevelRanges[] = {
+    {Reg::MixerOutputLevel, -127.0f, 12.0f},
+    {Reg::AuxLevel, -127.0f, 12.0f},
+    {Reg::SpeakersTrim, -12.0f, 12.0f},
+    {Reg::LineInputGain, 0.0f, 24.0f},
+};
+
 float Bit(std::uint16_t word, int bit)
 {
     return (word >> bit) & 1u ? 1.0f : 0.0f;
+}
+
+// An analog output's level word as its parameter's value.
+float NormalisedOutputLevel(const USBParameter& level, std::uint16_t word)
+{
+    if (word == kSilence)
+        return 0.0f;
+    return level.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, kAnalogOutputFloorDb, 0)));
 }
 
 std::string RateLabel(int rateIndex)
@@ -53,17 +72,11 @@ float Tessaro4StateController::Converted(const ReadBinding& binding, std::uint16
 {
     const USBParameter& parameter = Parameters().GetParam(binding.id);
     const float db = static_cast<float>(static_cast<std::int16_t>(word)) / 256.0f;
-    switch (binding.reg) {
-    case 284:
-    case 307:
-        return parameter.GetNormalisedValue(RoundTenth(std::clamp(db, -127.0f, 12.0f)));
-    case 329:
-        return parameter.GetNormalisedValue(RoundTenth(std::clamp(db, -12.0f, 12.0f)));
-    case 296:
-        return parameter.GetNormalisedValue(RoundTenth(std::clamp(db, 0.0f, 24.0f)));
-    default:
+    const auto range = std::find_if(std::begin(kLevelRanges), std::end(kLevelRanges),
+                                    [&](const LevelRange& level) { return level.reg == binding.reg; });
+    if (range == std::end(kLevelRanges))
         return parameter.GetNormalisedValue(static_cast<float>(word));
-    }
+    return parameter.GetNormalisedValue(RoundTenth(std::clamp(db, range->minimumDb, range->maximumDb)));
 }
 
 void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
@@ -71,170 +84,205 @@ void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
     const int sub = binding.sub >= 0 ? binding.sub : binding.index;
     const std::uint16_t before = Previous(binding.reg, sub);
     const std::uint16_t now = Current(binding.reg, sub);
-    const bool textBinding = binding.reg == kDeviceNameRegister;
-    const bool changed = textBinding ? GetImageText(mPrevious) != GetImageText(mCurrent) : before != now;
-    const bool postAll = !mInitialised;
-
-    if (binding.id < 0) {
-        if (postAll || changed)
+    const bool changed =
+        binding.reg == Reg::DeviceName ? GetImageText(mPrevious) != GetImageText(mCurrent) : before != now;
+    if (!mInitialised || changed) {
+        if (binding.id < 0)
             DecodeRegister(binding, now);
-    } else if (postAll || changed) {
-        switch (binding.reg) {
-        case kRunningClockRegister:
-            PostByName(kClockLocked, Current(kClockSourceRegister) == now ? 1.0f : 0.0f);
-            Post(binding.id, Converted(binding, now) - kOneStep);
-            break;
-        case kClockSourceRegister: {
-            // The register holds the source number from 1; the parameter, the list position.
-            const USBParameter& clock = Parameters().GetParam(binding.id);
-            Post(binding.id, clock.GetNormalisedValue(static_cast<float>(now) - 1.0f));
-            PostByName(kClockLocked, Current(kRunningClockRegister) == now ? 1.0f : 0.0f);
-            UpdateClockLabels(before - 1, now - 1);
-            break;
-        }
-        case kSampleRateRegister:
-            SampleRateChanged(RateOfIndex(now));
-            break;
-        case kDeviceNameRegister:
-            Host().SetParameterInGuiThread(binding.id, GetImageText(mCurrent), true, 0.0f);
-            break;
-        default:
-            Post(binding.id, Converted(binding, now));
-        }
+        else
+            PostBinding(binding, before, now);
     }
-    if (binding.reg == 87 && binding.id < 0 && sub == 0)
+    if (binding.reg == Reg::AnalogOutputLevel && binding.id < 0 && sub == 0)
         UpdateSpeakersFromImage(binding);
+}
+
+// The value of a parameter bound to a register.
+void Tessaro4StateController::PostBinding(const ReadBinding& binding, std::uint16_t before, std::uint16_t now)
+{
+    switch (binding.reg) {
+    case Reg::ClockRunning:
+        PostRunningClock(binding, now);
+        break;
+    case Reg::ClockSource:
+        PostClockSource(binding, before, now);
+        break;
+    case Reg::SampleRate:
+        SampleRateChanged(RateOfIndex(now));
+        break;
+    case Reg::DeviceName:
+        Host().SetParameterInGuiThread(binding.id, GetImageText(mCurrent), true, 0.0f);
+        break;
+    default:
+        Post(binding.id, Converted(binding, now));
+    }
+}
+
+void Tessaro4StateController::PostRunningClock(const ReadBinding& binding, std::uint16_t source)
+{
+    PostByName(kClockLocked, Current(Reg::ClockSource) == source ? 1.0f : 0.0f);
+    Post(binding.id, Converted(binding, source) - kOneStep);
+}
+
+// The register holds the source number from 1; the parameter, the list position.
+void Tessaro4StateController::PostClockSource(const ReadBinding& binding, std::uint16_t before, std::uint16_t now)
+{
+    const USBParameter& clock = Parameters().GetParam(binding.id);
+    Post(binding.id, clock.GetNormalisedValue(static_cast<float>(now) - 1.0f));
+    PostByName(kClockLocked, Current(Reg::ClockRunning) == now ? 1.0f : 0.0f);
+    UpdateClockLabels(before - 1, now - 1);
 }
 
 void Tessaro4StateController::UpdateSpeakersFromImage(const ReadBinding&)
 {
-    if (!mSpeakersPending || Current(kSpeakersLinkRegister) != 0)
+    if (!mSpeakersPending || Current(Reg::SpeakersLink) != 0)
         return;
     if (mInitialised && mServices.ui && mServices.ui->IsComponentShowing("Speakers A Output Level"))
         return;
-    const std::uint16_t word = Current(87, 0);
+    const std::uint16_t word = Current(Reg::AnalogOutputLevel, 0);
     const USBParameter& level = GetParam("Analog Output 1 Level");
-    Post(level.mId, word == kSilence ? 0.0f : level.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, -76, 0))));
+    Post(level.mId, NormalisedOutputLevel(level, word));
     mSpeakersPending = false;
 }
 
 void Tessaro4StateController::DecodeRegister(const ReadBinding& binding, std::uint16_t value)
 {
-    const int sub = binding.sub >= 0 ? binding.sub : binding.index;
-    switch (binding.reg) {
-    case 4:
-    case 6: {
-        const int input = sub;
-        const bool pad = Current(4, input) != 0;
-        const bool boost = Current(6, input) != 0;
-        const int id = Expanded(kInputChannelRangeMic, input);
-        if (!pad && !boost)
-            Post(id, 0.0f);
-        else if (binding.reg == 4 && pad)
-            Post(id, 0.5f);
-        else if (binding.reg == 6 && boost)
-            Post(id, 1.0f);
-        break;
-    }
-    case 7:
-    case 50:
-    case 54:
-        UpdateInputKind(sub);
-        break;
-    case 61: {
-        const std::string_view names[] = {kTalkbackRoutingSpk, kTalkbackRoutingPhones1, kTalkbackRoutingPhones2,
-                                          kTalkbackRoutingAdat12};
-        for (int bit = 0; bit < 4; ++bit)
-            PostByName(names[bit], Bit(value, bit));
-        break;
-    }
-    case 62:
-        PostByName(kInput56CommutationState, GetParam(std::string(kInput56CommutationState)).GetNormalisedValue(value));
-        UpdateInputs56(value);
-        break;
-    case 73:
-        PostByName(kInput78CommutationState, GetParam(std::string(kInput78CommutationState)).GetNormalisedValue(value));
-        UpdateInputs78(value);
-        break;
-    case 74: {
-        const int k = sub;
-        if (!mInitialised || Previous(74, k) != value)
-            Post(Expanded(kInputChannelType, k + 4), value ? 1.0f : 0.0f);
-        if (k < 2)
-            UpdateInputs56(Current(62));
-        else
-            UpdateInputs78(Current(73));
-        break;
-    }
-    case 81: {
-        const USBParameter& source = GetParam(ExpandName(kAnalogOutputChannelSource, sub, -1, -1));
-        const float normalised = source.GetNormalisedValue(value);
-        Post(source.mId, normalised);
-        if (mInitialised && sub == 0)
-            PostByName(kCurrentMixer, normalised);
-        break;
-    }
-    case 87: {
-        if (mAnalogOutputHold)
-            break;
-        const USBParameter& level = GetParam(ExpandName(kAnalogOutputChannelLevel, sub, -1, -1));
-        Post(level.mId, value == kSilence ? 0.0f : level.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(value, -76, 0))));
-        break;
-    }
-    case 301:
-        PostByName(kInput56Link, Bit(value, 0));
-        PostByName(kInput78Link, Bit(value, 1));
-        break;
-    case 302: {
-        const USBParameter& level = GetParam(std::string(kTalkbackLevel));
-        const float db = Fixed8_8ToDb(value, -61, 0);
-        Post(level.mId, level.GetNormalisedValue(RoundTenth(20.0f * std::log10(std::pow(10.0f, db / 20.0f)))));
-        break;
-    }
-    case 322:
-        UpdateSpdifMode(value);
-        break;
-    case 330: {
-        const float db = Fixed8_8ToDb(value, -20, -10);
-        const auto level = static_cast<int>(db);
-        const auto entry = std::find(std::begin(kDimLevels), std::end(kDimLevels), static_cast<float>(level));
-        const auto index = static_cast<float>(std::distance(std::begin(kDimLevels), entry));
-        PostByName(kSpeakersDimLevel, GetParam(std::string(kSpeakersDimLevel)).GetNormalisedValue(index));
-        break;
-    }
-    case 333: {
-        const std::string_view names[] = {kListenPflRoutingSpk, kListenPflRoutingPhones1, kListenPflRoutingPhones2};
-        for (int bit = 0; bit < 3; ++bit)
-            PostByName(names[bit], Bit(value, bit));
-        break;
-    }
-    case 337:
-    case 338:
-    case 339:
-        UpdateClockLabel(binding.reg - kDetectedRateRegister + 1, value);
-        break;
-    default:
-        break;
-    }
+    using Decoder = void (Tessaro4StateController::*)(const ReadBinding&, std::uint16_t);
+    static const std::map<int, Decoder> kDecoders = {
+        {Reg::InputPad, &Tessaro4StateController::DecodeRangeMic},
+        {Reg::InputBoost, &Tessaro4StateController::DecodeRangeMic},
+        {Reg::InputInstrument, &Tessaro4StateController::DecodeInputKind},
+        {Reg::InputKind, &Tessaro4StateController::DecodeInputKind},
+        {Reg::TalkbackRouting, &Tessaro4StateController::DecodeRoutingSwitches},
+        {Reg::ListenPflRouting, &Tessaro4StateController::DecodeRoutingSwitches},
+        {Reg::Inputs56State, &Tessaro4StateController::DecodeInputs56State},
+        {Reg::Inputs78State, &Tessaro4StateController::DecodeInputs78State},
+        {Reg::LineInputKind, &Tessaro4StateController::DecodeLineInputKind},
+        {Reg::AnalogOutputSource, &Tessaro4StateController::DecodeOutputSource},
+        {Reg::AnalogOutputLevel, &Tessaro4StateController::DecodeAnalogOutputLevel},
+        {Reg::InputLinks, &Tessaro4StateController::DecodeInputLinks},
+        {Reg::TalkbackLevel, &Tessaro4StateController::DecodeTalkbackLevel},
+        {Reg::SpdifMode, &Tessaro4StateController::DecodeSpdifMode},
+        {Reg::SpeakersDimLevel, &Tessaro4StateController::DecodeDimLevel},
+        {Reg::DetectedRate, &Tessaro4StateController::DecodeDetectedRate},
+        {Reg::DetectedRate + 1, &Tessaro4StateController::DecodeDetectedRate},
+        {Reg::DetectedRate + 2, &Tessaro4StateController::DecodeDetectedRate},
+    };
+    if (const auto decoder = kDecoders.find(binding.reg); decoder != kDecoders.end())
+        (this->*decoder->second)(binding, value);
 }
 
-void Tessaro4StateController::UpdateInputKind(int input)
+// Pad and boost as the three-way range of a microphone input.
+void Tessaro4StateController::DecodeRangeMic(const ReadBinding& binding, std::uint16_t)
 {
-    const std::uint16_t a = Current(50, input);
-    const std::uint16_t b = Current(7, input);
-    if (mInitialised && a == Previous(50, input) && b == Previous(7, input))
+    const int input = binding.sub >= 0 ? binding.sub : binding.index;
+    const bool pad = Current(Reg::InputPad, input) != 0;
+    const bool boost = Current(Reg::InputBoost, input) != 0;
+    const int id = Expanded(kInputChannelRangeMic, input);
+    if (!pad && !boost)
+        Post(id, 0.0f);
+    else if (binding.reg == Reg::InputPad && pad)
+        Post(id, 0.5f);
+    else if (binding.reg == Reg::InputBoost && boost)
+        Post(id, 1.0f);
+}
+
+void Tessaro4StateController::DecodeInputKind(const ReadBinding& binding, std::uint16_t)
+{
+    const int input = binding.sub >= 0 ? binding.sub : binding.index;
+    const std::uint16_t kind = Current(Reg::InputKind, input);
+    const std::uint16_t instrument = Current(Reg::InputInstrument, input);
+    if (mInitialised && kind == Previous(Reg::InputKind, input) && instrument == Previous(Reg::InputInstrument, input))
         return;
-    const int kind = a == 2 ? 1 : a == 1 ? (b == 0 ? 2 : 3) : 0;
-    Post(Expanded(kInputChannelMic, input), a == 2 ? 1.0f : 0.0f);
-    Post(Expanded(kInputChannelJack, input), a == 1 ? 1.0f : 0.0f);
-    Post(Expanded(kInputChannelType, input), static_cast<float>(kind) * kOneStep);
-    Post(Expanded(kInputChannelInst, input), a == 1 && b == 1 ? 1.0f : 0.0f);
+    const int type = kind == 2 ? 1 : kind == 1 ? (instrument == 0 ? 2 : 3) : 0;
+    Post(Expanded(kInputChannelMic, input), kind == 2 ? 1.0f : 0.0f);
+    Post(Expanded(kInputChannelJack, input), kind == 1 ? 1.0f : 0.0f);
+    Post(Expanded(kInputChannelType, input), static_cast<float>(type) * kOneStep);
+    Post(Expanded(kInputChannelInst, input), kind == 1 && instrument == 1 ? 1.0f : 0.0f);
+}
+
+void Tessaro4StateController::DecodeRoutingSwitches(const ReadBinding& binding, std::uint16_t value)
+{
+    const std::span<const std::string_view> switches = RoutingSwitches(binding.reg);
+    for (std::size_t bit = 0; bit < switches.size(); ++bit)
+        PostByName(switches[bit], Bit(value, static_cast<int>(bit)));
+}
+
+void Tessaro4StateController::DecodeInputs56State(const ReadBinding&, std::uint16_t value)
+{
+    PostByName(kInput56CommutationState, GetParam(std::string(kInput56CommutationState)).GetNormalisedValue(value));
+    UpdateInputs56(value);
+}
+
+void Tessaro4StateController::DecodeInputs78State(const ReadBinding&, std::uint16_t value)
+{
+    PostByName(kInput78CommutationState, GetParam(std::string(kInput78CommutationState)).GetNormalisedValue(value));
+    UpdateInputs78(value);
+}
+
+// Whether line input 5-8 has its gain stage.
+void Tessaro4StateController::DecodeLineInputKind(const ReadBinding& binding, std::uint16_t value)
+{
+    const int k = binding.sub >= 0 ? binding.sub : binding.index;
+    if (!mInitialised || Previous(Reg::LineInputKind, k) != value)
+        Post(Expanded(kInputChannelType, k + 4), value ? 1.0f : 0.0f);
+    if (k < 2)
+        UpdateInputs56(Current(Reg::Inputs56State));
+    else
+        UpdateInputs78(Current(Reg::Inputs78State));
+}
+
+void Tessaro4StateController::DecodeOutputSource(const ReadBinding& binding, std::uint16_t value)
+{
+    const int output = binding.sub >= 0 ? binding.sub : binding.index;
+    const USBParameter& source = GetParam(ExpandName(kAnalogOutputChannelSource, output, -1, -1));
+    const float normalised = source.GetNormalisedValue(value);
+    Post(source.mId, normalised);
+    if (mInitialised && output == 0)
+        PostByName(kCurrentMixer, normalised);
+}
+
+void Tessaro4StateController::DecodeAnalogOutputLevel(const ReadBinding& binding, std::uint16_t value)
+{
+    if (mAnalogOutputHold)
+        return;
+    const int output = binding.sub >= 0 ? binding.sub : binding.index;
+    const USBParameter& level = GetParam(ExpandName(kAnalogOutputChannelLevel, output, -1, -1));
+    Post(level.mId, NormalisedOutputLevel(level, value));
+}
+
+void Tessaro4StateController::DecodeInputLinks(const ReadBinding&, std::uint16_t value)
+{
+    PostByName(kInput56Link, Bit(value, 0));
+    PostByName(kInput78Link, Bit(value, 1));
+}
+
+void Tessaro4StateController::DecodeTalkbackLevel(const ReadBinding&, std::uint16_t value)
+{
+    const USBParameter& level = GetParam(std::string(kTalkbackLevel));
+    const float db = Fixed8_8ToDb(value, -61, 0);
+    Post(level.mId, level.GetNormalisedValue(RoundTenth(20.0f * std::log10(std::pow(10.0f, db / 20.0f)))));
+}
+
+// The dim level's item: the position of its dB value in the list.
+void Tessaro4StateController::DecodeDimLevel(const ReadBinding&, std::uint16_t value)
+{
+    const float db = Fixed8_8ToDb(value, -20, -10);
+    const auto level = static_cast<int>(db);
+    const auto entry = std::find(std::begin(kDimLevels), std::end(kDimLevels), static_cast<float>(level));
+    const auto index = static_cast<float>(std::distance(std::begin(kDimLevels), entry));
+    PostByName(kSpeakersDimLevel, GetParam(std::string(kSpeakersDimLevel)).GetNormalisedValue(index));
+}
+
+// The rate a clock source detects, in its label.
+void Tessaro4StateController::DecodeDetectedRate(const ReadBinding& binding, std::uint16_t value)
+{
+    UpdateClockLabel(binding.reg - Reg::DetectedRate + 1, value);
 }
 
 void Tessaro4StateController::UpdateInputs56(std::uint16_t state)
 {
-    const bool g5 = Current(74, 0) != 0;
-    const bool g6 = Current(74, 1) != 0;
+    const bool g5 = Current(Reg::LineInputKind, 0) != 0;
+    const bool g6 = Current(Reg::LineInputKind, 1) != 0;
     if (state == 0) {
         PostByName("Input 5 Gain State", g5 ? 1.0f : 0.0f);
         PostByName("Input 6 Gain State", g6 ? 1.0f : 0.0f);
@@ -252,8 +300,8 @@ void Tessaro4StateController::UpdateInputs56(std::uint16_t state)
 
 void Tessaro4StateController::UpdateInputs78(std::uint16_t state)
 {
-    const bool g7 = Current(74, 2) != 0;
-    const bool g8 = Current(74, 3) != 0;
+    const bool g7 = Current(Reg::LineInputKind, 2) != 0;
+    const bool g8 = Current(Reg::LineInputKind, 3) != 0;
     if (state == 0) {
         PostByName("Input 7 Gain State", g7 ? 1.0f : 0.0f);
         PostByName("Input 8 Gain State", g8 ? 1.0f : 0.0f);
@@ -269,7 +317,7 @@ void Tessaro4StateController::UpdateInputs78(std::uint16_t state)
     }
 }
 
-void Tessaro4StateController::UpdateSpdifMode(std::uint16_t mode)
+void Tessaro4StateController::DecodeSpdifMode(const ReadBinding&, std::uint16_t mode)
 {
     if (mode > 2) {
         PostByName(kSpdifType, 0.0f);
@@ -284,14 +332,14 @@ void Tessaro4StateController::UpdateSpdifMode(std::uint16_t mode)
 
 void Tessaro4StateController::UpdateAdatAvailability()
 {
-    const std::uint32_t rate = RateOfIndex(Current(kSampleRateRegister));
+    const std::uint32_t rate = RateOfIndex(Current(Reg::SampleRate));
     float enabled = 1.0f;
     float disableButtons = 0.0f;
     float hide = 0.0f;
     if (rate > 96000) {
         enabled = 0.0f;
         hide = 1.0f;
-    } else if (rate > 48000 && Current(kSpdifModeRegister) == 2) {
+    } else if (rate > 48000 && Current(Reg::SpdifMode) == 2) {
         disableButtons = 1.0f;
         hide = 1.0f;
     }
@@ -331,14 +379,14 @@ void Tessaro4StateController::UpdateMeters(const std::vector<std::uint8_t>& data
             Post(mMeterIds[i], levels[i]);
         }
         if (i < kAnalogInputMeters) {
-            if (i == kAnalogInputMeters - 1 && Current(kTalkbackStateRegister) == 1)
+            if (i == kAnalogInputMeters - 1 && Current(Reg::TalkbackState) == 1)
                 Post(talkbackVu, levels[i]);
             else if (Stored(talkbackVu) != 0.0f)
                 Post(talkbackVu, 0.0f);
         }
     }
     const auto source = static_cast<int>(StoredScaled(kLoopbackSource));
-    const bool loopback = RateOfIndex(Current(kSampleRateRegister)) <= kLoopbackMaxRate && source >= 1 && source <= 3;
+    const bool loopback = RateOfIndex(Current(Reg::SampleRate)) <= kLoopbackMaxRate && source >= 1 && source <= 3;
     for (int side = 0; side < 2; ++side) {
         const int id = Expanded(kLoopbackChannelVu, side);
         const float level = loopback ? levels[kMixerMainMeters + 2 * (source - 1) + side] : 0.0f;
@@ -359,7 +407,7 @@ void Tessaro4StateController::SampleRateChanged(std::uint32_t rate)
     while (index < 6 && RateOfIndex(index) != rate)
         ++index;
     UpdateClockLabel(0, index);
-    const USBParameter& parameter = Parameters().GetSampleRateParam(0, 40);
+    const USBParameter& parameter = Parameters().GetSampleRateParam(0, USB::Protocol::ClockEntity);
     if (parameter.mId > 0)
         Post(parameter.mId, parameter.GetNormalisedValue(static_cast<float>(rate)));
     UpdateAdatAvailability();
@@ -377,7 +425,7 @@ void Tessaro4StateController::UpdateClockLabel(int source, int rateIndex)
         label = (open == std::string::npos ? WithoutTrailingBlank(label) + " " : label.substr(0, open)) +
                 RateLabel(rateIndex);
     }
-    Parameters().SetClockValues(0, 40, labels);
+    Parameters().SetClockValues(0, USB::Protocol::ClockEntity, labels);
 }
 
 void Tessaro4StateController::UpdateClockLabels(int oldSource, int newSource)
@@ -391,11 +439,11 @@ void Tessaro4StateController::UpdateClockLabels(int oldSource, int newSource)
             label.erase(open);
     }
     if (inList(oldSource) && oldSource != newSource) {
-        const int rateIndex = oldSource == 0 ? Current(kSampleRateRegister) : Current(kDetectedRateRegister + oldSource - 1);
+        const int rateIndex = oldSource == 0 ? Current(Reg::SampleRate) : Current(Reg::DetectedRate + oldSource - 1);
         std::string& label = labels[static_cast<std::size_t>(oldSource)];
         label = WithoutTrailingBlank(label) + " " + RateLabel(rateIndex);
     }
-    Parameters().SetClockValues(0, 40, labels);
+    Parameters().SetClockValues(0, USB::Protocol::ClockEntity, labels);
 }
 
 }  // namespace Velmara::Tessaro::TS4

@@ -6,6 +6,7 @@
 #include "tscc/src/Controller/params/names/ParameterNameTemplates.h"
 #include "tscc/src/StateControllers/RequiredService.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <cmath>
 #include <thread>
@@ -14,21 +15,13 @@ namespace Velmara::Tessaro::TS4 {
 
 namespace {
 
-constexpr std::uint8_t kMemRequest = 3;
-constexpr std::uint8_t kImageEntity = 76;
-constexpr std::uint16_t kImageAddress = 2;
-constexpr std::uint8_t kMeterEntity = 75;
-constexpr std::uint16_t kMeterAddress = 0;
-constexpr std::size_t kMeterBytes = 192;
+namespace Wire = USB::Protocol::Tessaro4;
+namespace AudioRequest = USB::Protocol::AudioRequest;
 constexpr unsigned int kPollTimeoutMs = 1000;
 constexpr unsigned int kRefreshTimeoutMs = 500;
 constexpr std::chrono::milliseconds kJobPause{10};
 constexpr int kImageJobKey = 0;
 constexpr int kMeterJobKey = 1;
-
-// Words 3-114 and 115-349 of the image as the unit pushes them.
-constexpr std::size_t kFirstHalfStart = 3;
-constexpr std::size_t kSecondHalfStart = 115;
 
 bool IsVersionLower(const std::string& version, const std::string& minimum)
 {
@@ -41,7 +34,7 @@ Tessaro4StateController::Tessaro4StateController(IStateControllerHost& host,
                                                  std::weak_ptr<TessaroLib::LegacyDevice> device,
                                                  USBParameterSet& parameters, Tessaro4Services services)
     : IDeviceStateController(parameters, host, std::move(device)), mServices(std::move(services)),
-      mMeterBlock(kMeterBytes, 0), mPoller(mServices.pollTimers)
+      mMeterBlock(Wire::MeterBytes, 0), mPoller(mServices.pollTimers)
 {
     RequiredService(mServices.holdTimers, "hold timers").SetCallback([this](int timerId) { EndHold(timerId); });
     if (!mServices.sleep)
@@ -56,7 +49,7 @@ Tessaro4StateController::Tessaro4StateController(IStateControllerHost& host,
 
 Tessaro4StateController::~Tessaro4StateController()
 {
-    UpdateMeters(std::vector<std::uint8_t>(kMeterBytes, 0));
+    UpdateMeters(std::vector<std::uint8_t>(Wire::MeterBytes, 0));
     DetachFromDevice();
     mInitialised = false;
     for (int timer : {kAnalogOutputHold, kMixerHold})
@@ -84,11 +77,12 @@ bool Tessaro4StateController::ReadImage(unsigned int timeoutMs)
     const auto device = LockDevice();
     if (!device)
         return false;
-    std::vector<std::uint8_t> bytes(kImageBytes, 0);
+    std::vector<std::uint8_t> bytes(ImageBytes, 0);
     std::uint32_t transferred = 0;
     const USB::DeviceStatus status = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestIn(0, kImageEntity, kImageAddress, static_cast<std::uint16_t>(bytes.size()),
-                                     bytes.data(), transferred, timeoutMs, kMemRequest);
+        return audio->ClassRequestIn(0, Wire::ImageEntity, Wire::ImageAddress,
+                                     static_cast<std::uint16_t>(bytes.size()), bytes.data(), transferred, timeoutMs,
+                                     AudioRequest::Mem);
     });
     if (status != USB::DeviceStatus::Success)
         return false;
@@ -102,11 +96,12 @@ void Tessaro4StateController::ReadMeters()
     const auto device = LockDevice();
     if (!device)
         return;
-    std::vector<std::uint8_t> bytes(kMeterBytes, 0);
+    std::vector<std::uint8_t> bytes(Wire::MeterBytes, 0);
     std::uint32_t transferred = 0;
     const USB::DeviceStatus status = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestIn(0, kMeterEntity, kMeterAddress, static_cast<std::uint16_t>(bytes.size()),
-                                     bytes.data(), transferred, kPollTimeoutMs, kMemRequest);
+        return audio->ClassRequestIn(0, Wire::MeterEntity, Wire::MeterAddress,
+                                     static_cast<std::uint16_t>(bytes.size()), bytes.data(), transferred,
+                                     kPollTimeoutMs, AudioRequest::Mem);
     });
     if (status != USB::DeviceStatus::Success)
         return;
@@ -147,11 +142,11 @@ void Tessaro4StateController::RefreshAll()
 void Tessaro4StateController::OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t id,
                                                    std::uint16_t value, const std::vector<std::uint8_t>& data)
 {
-    if (id == 'K') {
+    if (id == Wire::MeterNotification) {
         UpdateMeters(data);
         return;
     }
-    if (id != 'L')
+    if (id != Wire::ImageNotification)
         return;
     std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     RegisterImage image = mCurrent;
@@ -159,13 +154,13 @@ void Tessaro4StateController::OnVendorNotification(const USB::UniqueDeviceIdenti
     std::size_t words = 0;
     switch (value) {
     case 0:
-        first = kFirstHalfStart, words = kSecondHalfStart - kFirstHalfStart;
+        first = Wire::FirstPartStart, words = Wire::SecondPartStart - Wire::FirstPartStart;
         break;
     case 1:
-        first = kSecondHalfStart, words = kRegisterCount - kSecondHalfStart;
+        first = Wire::SecondPartStart, words = RegisterCount - Wire::SecondPartStart;
         break;
     case 2:
-        first = 0, words = kRegisterCount;
+        first = 0, words = RegisterCount;
         break;
     default:
         return;

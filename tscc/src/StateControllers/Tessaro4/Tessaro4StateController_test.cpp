@@ -421,5 +421,170 @@ TEST_F(Tessaro4WhileTheUnitAnswers, MetersArriveWhileAWriteWaitsForTheUnit)
     EXPECT_EQ(Writes().size(), 2u);
 }
 
+TEST_F(Tessaro4StateControllerTest, EverySwitchWrittenReadsBackAsItselfAlone)
+{
+    Initialise();
+    const std::vector<std::string> suffixes = {" Mute", " Solo", " Show", " Phantom", " Phase Invert Mic",
+                                               " Phase Invert Line", " Range Line", " Mono"};
+    std::vector<std::string> switches;
+    for (const auto& [id, parameter] : set.GetDeviceParams())
+        for (const std::string& suffix : suffixes)
+            if (parameter.mName.ends_with(suffix) && parameter.mName.find("Output") == std::string::npos)
+                switches.push_back(parameter.mName);
+    ASSERT_FALSE(switches.empty());
+    for (const std::string& name : switches) {
+        for (const float value : {1.0f, 0.0f}) {
+            SCOPED_TRACE(name + " " + std::to_string(value));
+            ASSERT_TRUE(Change(name, value));
+            controller->Jobs().RunAll();
+            set.SetFloatValue(Id(name), 1.0f - value, false);
+            host.published.clear();
+            Poll(Tessaro4StateController::kImagePeriodMs);
+            EXPECT_EQ(host.published, (std::vector<std::pair<std::int32_t, float>>{{Id(name), value}}));
+        }
+    }
+}
+
+struct MemWriteCase {
+    std::uint8_t entity;
+    std::uint16_t wValue;
+    Bytes data;
+    bool operator==(const MemWriteCase&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MemWriteCase& write)
+{
+    out << "{" << int(write.entity) << ", " << (write.wValue & 0x3FF) << " sub " << (write.wValue >> 10) << ", [";
+    for (std::uint8_t byte : write.data)
+        out << ' ' << int(byte);
+    return out << " ]}";
+}
+
+// A parameter change, the writes it sends and the values it posts on the way.
+struct WriteRuleCase {
+    const char* name;
+    float normalised;
+    std::vector<MemWriteCase> writes;
+    std::vector<std::pair<const char*, float>> posted;
+};
+
+std::ostream& operator<<(std::ostream& out, const WriteRuleCase& c)
+{
+    return out << c.name << " " << c.normalised;
+}
+
+class Tessaro4WriteRuleTest : public Tessaro4StateControllerTest,
+                              public ::testing::WithParamInterface<WriteRuleCase> {};
+
+TEST_P(Tessaro4WriteRuleTest, SendsTheRegisterWords)
+{
+    const WriteRuleCase& c = GetParam();
+    Initialise();
+    EXPECT_TRUE(Change(c.name, c.normalised));
+    controller->Jobs().RunAll();
+    std::vector<MemWriteCase> writes;
+    for (const Simulator::SimRequest& request : Writes())
+        writes.push_back({request.Entity(), request.wValue, request.data});
+    EXPECT_EQ(writes, c.writes);
+    for (const auto& [name, value] : c.posted)
+        EXPECT_NEAR(host.Last(Id(name)).value_or(-1.0f), value, 1e-6) << name;
+}
+
+constexpr std::uint16_t Sub(int sub)
+{
+    return static_cast<std::uint16_t>(sub << 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Tessaro4WriteRuleTest,
+    ::testing::Values(
+        WriteRuleCase{"Input 2 Inst", 1.0f, {{79, 7 | Sub(1), {1, 0}}}, {{"Input 2 Type", 1.0f}}},
+        WriteRuleCase{"Talkback Routing Phones 1", 1.0f, {{79, 61, {2, 0}}}, {}},
+        WriteRuleCase{"Listen PFL Routing Phones 2", 1.0f, {{79, 333, {4, 0}}}, {}},
+        WriteRuleCase{"Input 5/6 Commutation State", 1.0f, {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
+                      {{"Input 5/6 Link", 1.0f}, {"Input 5 Gain State", 1.0f}, {"Input 5/6 Link State", 1.0f}}},
+        WriteRuleCase{"Input 7/8 Commutation State", 1.0f, {{79, 73, {1, 0}}},
+                      {{"Input 7 Gain State", 0.0f}, {"Input 7/8 PAD Visibility", 0.0f}}},
+        WriteRuleCase{"Analog Output 2 Source", 1.0f, {{79, 81 | Sub(1), {5, 0}}}, {}},
+        WriteRuleCase{"Analog Output Aux 1 Source", 1.0f, {{79, 305, {5, 0}}}, {}},
+        WriteRuleCase{"ADAT Output 3-4 Source", 1.0f, {{79, 316 | Sub(1), {5, 0}}}, {}},
+        WriteRuleCase{"SPDIF Output Source", 1.0f, {{79, 321, {5, 0}}}, {}},
+        WriteRuleCase{"Loopback Source", 1.0f, {{79, 334, {3, 0}}}, {}},
+        WriteRuleCase{"Analog Output Aux 1 Reamp", 1.0f, {{79, 90, {1, 0}}, {79, 307, {0x00, 0xE2}}}, {}},
+        WriteRuleCase{"Analog Output Aux 2 Reamp", 0.0f, {{79, 90 | Sub(1), {0, 0}}}, {}},
+        WriteRuleCase{"Output Ground Lift Pref", 1.0f, {{79, 91, {1, 0}}, {79, 91 | Sub(1), {1, 0}}}, {}},
+        WriteRuleCase{"Analog Output Aux 2 Level", 1.0f, {{79, 307 | Sub(1), {0x00, 0x0C}}}, {}},
+        WriteRuleCase{"Input 6 Gain", 1.0f, {{79, 296 | Sub(1), {0x00, 0x18}}}, {}},
+        WriteRuleCase{"Talkback Level", 0.5f, {{79, 302, {0x80, 0xE1}}}, {}},
+        WriteRuleCase{"Input 7/8 Link", 1.0f, {{79, 301, {2, 0}}}, {}},
+        WriteRuleCase{"SPDIF Type", 1.0f, {{79, 322, {2, 0}}},
+                      {{"Digital Coax Format", 1.0f}, {"SPDIF Enabled", 1.0f}}},
+        WriteRuleCase{"Digital Coax Format", 0.0f, {{79, 322, {0, 0}}}, {{"SPDIF Enabled", 0.0f}}},
+        WriteRuleCase{"Speakers A/B Link", 1.0f, {{79, 328, {1, 0}}, {79, 87 | Sub(1), {0x00, 0xEC}}},
+                      {{"Analog Output 2 Level", 56.0f / 76.0f}}},
+        WriteRuleCase{"Speakers Trim Level", 0.0f, {{79, 329, {0x00, 0xF4}}, {79, 87 | Sub(1), {0x00, 0xE0}}}, {}},
+        WriteRuleCase{"Speakers Dim Level", 1.0f, {{79, 330, {0x00, 0xEC}}}, {}},
+        WriteRuleCase{"Speakers Switch", 1.0f, {{79, 84, {1, 1}}}, {}},
+        WriteRuleCase{"Listen Mode", 1.0f, {{79, 332, {1, 1}}}, {}}));
+
+// A register the unit changes and the values the controller posts for it.
+struct DecodeCase {
+    const char* what;
+    int reg;
+    int sub;
+    std::uint16_t value;
+    std::vector<std::pair<const char*, float>> posted;
+};
+
+std::ostream& operator<<(std::ostream& out, const DecodeCase& c)
+{
+    return out << c.what;
+}
+
+class Tessaro4DecodeTest : public Tessaro4StateControllerTest, public ::testing::WithParamInterface<DecodeCase> {};
+
+TEST_P(Tessaro4DecodeTest, PostsTheParameters)
+{
+    const DecodeCase& c = GetParam();
+    Initialise();
+    ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, static_cast<std::uint16_t>(c.reg),
+                                        static_cast<std::uint16_t>(c.sub), c.value));
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    for (const auto& [name, value] : c.posted)
+        EXPECT_NEAR(host.Last(Id(name)).value_or(-1.0f), value, 1e-5) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registers, Tessaro4DecodeTest,
+    ::testing::Values(
+        DecodeCase{"pad", 4, 0, 1, {{"Input 1 Range Mic", 0.5f}}},
+        DecodeCase{"input kind mic", 50, 2, 2,
+                   {{"Input 3 Mic", 1.0f}, {"Input 3 Jack", 0.0f}, {"Input 3 Type", 1.0f / 3.0f}, {"Input 3 Inst", 0.0f}}},
+        DecodeCase{"instrument", 7, 2, 1,
+                   {{"Input 3 Mic", 0.0f}, {"Input 3 Jack", 1.0f}, {"Input 3 Type", 1.0f}, {"Input 3 Inst", 1.0f}}},
+        DecodeCase{"talkback routing", 61, 0, 0b1010,
+                   {{"Talkback Routing SPK", 0.0f}, {"Talkback Routing Phones 1", 1.0f},
+                    {"Talkback Routing Phones 2", 0.0f}, {"Talkback Routing ADAT 1-2", 1.0f}}},
+        DecodeCase{"listen routing", 333, 0, 0b101,
+                   {{"Listen PFL Routing SPK", 1.0f}, {"Listen PFL Routing Phones 1", 0.0f},
+                    {"Listen PFL Routing Phones 2", 1.0f}}},
+        DecodeCase{"links", 301, 0, 2, {{"Input 5/6 Link", 0.0f}, {"Input 7/8 Link", 1.0f}}},
+        DecodeCase{"inputs 5/6 phono", 62, 0, 1,
+                   {{"Input 5/6 Commutation State", 0.5f}, {"Input 5 Gain State", 1.0f},
+                    {"Input 5/6 PAD Visibility", 0.0f}, {"Input 5/6 Link State", 1.0f}}},
+        DecodeCase{"inputs 7/8 switched", 73, 0, 1,
+                   {{"Input 7/8 Commutation State", 1.0f}, {"Input 8 Gain State", 0.0f},
+                    {"Input 7/8 Link State", 0.0f}}},
+        DecodeCase{"line input 6 gain stage", 74, 1, 1,
+                   {{"Input 6 Type", 1.0f}, {"Input 6 Gain State", 1.0f}, {"Input 5/6 PAD Visibility", 1.0f},
+                    {"Input 5/6 Link State", 0.0f}, {"Input 5/6 Link", 0.0f}}},
+        DecodeCase{"output source", 81, 0, 2, {{"Analog Output 1 Source", 0.4f}, {"Current Mixer", 0.4f}}},
+        DecodeCase{"output level", 87, 1, 0xF600, {{"Analog Output 2 Level", 66.0f / 76.0f}}},
+        DecodeCase{"talkback level", 302, 0, 0xF600, {{"Talkback Level", 51.0f / 61.0f}}},
+        DecodeCase{"S/PDIF optical", 322, 0, 2,
+                   {{"SPDIF Enabled", 1.0f}, {"SPDIF Type", 1.0f}, {"Digital Coax Format", 1.0f}}},
+        DecodeCase{"S/PDIF unknown mode", 322, 0, 3, {{"SPDIF Type", 0.0f}, {"Digital Coax Format", 0.0f}}},
+        DecodeCase{"dim level", 330, 0, 0xEC00, {{"Speakers Dim Level", 1.0f}}}));
+
 }  // namespace
 }  // namespace Velmara::Tessaro::TS4

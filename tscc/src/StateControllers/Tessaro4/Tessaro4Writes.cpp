@@ -2,11 +2,16 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/Controller/params/names/Tessaro4ParameterNames.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
+#include "tscc/src/StateControllers/Tessaro4/Tessaro4Registers.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
+#include <stdexcept>
 
 namespace Velmara::Tessaro::TS4 {
 
@@ -14,10 +19,8 @@ namespace {
 
 using namespace Names;
 
-constexpr std::uint8_t kMemRequest = 3;
-constexpr int kRegisterEntity = 79;
-constexpr int kGainEntity = 81;
-constexpr int kSubShift = 10;
+using USB::Protocol::Tessaro4::GainEntity;
+using USB::Protocol::Tessaro4::RegisterEntity;
 constexpr unsigned int kQueuedWriteTimeoutMs = 500;
 constexpr unsigned int kImmediateTimeoutMs = 500;
 constexpr unsigned int kDeviceNameTimeoutMs = 10000;
@@ -25,10 +28,32 @@ constexpr unsigned int kClockTimeoutMs = 10000;
 constexpr std::chrono::milliseconds kSampleRateSettle{1000};
 constexpr std::chrono::milliseconds kClockSettle{1500};
 constexpr float kReampLevelDb = -30.0f;
+constexpr int kSpeakersB = 1;  // the second word of the analog output levels
 
 std::vector<std::uint8_t> Word(std::uint16_t value)
 {
     return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+}
+
+// Where the level registers written as queued 8.8 dB words go silent.
+struct LevelFloor {
+    int reg;
+    float floorDb;
+    bool silenceFlag;
+};
+
+constexpr LevelFloor kLevelFloors[] = {
+    {Reg::MixerOutputLevel, -61.0f, true}, {Reg::AuxLevel, -61.0f, true}, {Reg::LineInputGain, 0.0f, false},
+    {Reg::TalkbackLevel, -127.0f, false},  {Reg::SpeakersTrim, -12.0f, false},
+};
+
+LevelFloor LevelFloorOf(int reg)
+{
+    const auto found = std::find_if(std::begin(kLevelFloors), std::end(kLevelFloors),
+                                    [reg](const LevelFloor& floor) { return floor.reg == reg; });
+    if (found == std::end(kLevelFloors))
+        throw std::logic_error("no level floor for register " + std::to_string(reg));
+    return *found;
 }
 
 }  // namespace
@@ -39,13 +64,14 @@ bool Tessaro4StateController::WriteRegister(int entity, int reg, int sub, const 
     const auto device = LockDevice();
     if (!device)
         return false;
-    const auto wValue = static_cast<std::uint16_t>(reg | (std::max(sub, 0) << kSubShift));
+    const std::uint16_t wValue = USB::Protocol::Tessaro4::RegisterAddress(static_cast<std::uint16_t>(reg),
+                                                                         static_cast<std::uint16_t>(std::max(sub, 0)));
     std::vector<std::uint8_t> data = bytes;
     std::uint32_t transferred = 0;
     device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
         return audio->ClassRequestOut(0, static_cast<std::uint8_t>(entity), wValue,
                                       static_cast<std::uint16_t>(data.size()), data.data(), transferred, timeoutMs,
-                                      kMemRequest);
+                                      USB::Protocol::AudioRequest::Mem);
     });
     return transferred == data.size();
 }
@@ -64,7 +90,7 @@ bool Tessaro4StateController::HandleParamChange(std::int32_t id, float value, co
         return WriteSingle(single->second, value, text);
     if (const auto multi = mMultiWrites.find(id); multi != mMultiWrites.end()) {
         for (const WriteBinding& binding : multi->second) {
-            if (binding.entity != kRegisterEntity)
+            if (binding.entity != RegisterEntity)
                 continue;
             if (const std::optional<bool> result = ApplyWriteRule(binding, value))
                 return *result;
@@ -93,7 +119,7 @@ bool Tessaro4StateController::WriteSingle(const WriteBinding& binding, float val
         payload = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)};
     }
     const int sub = binding.sub >= 0 ? binding.sub : binding.index;
-    if (binding.reg == kDeviceNameRegister) {
+    if (binding.reg == Reg::DeviceName) {
         const bool written = WriteRegister(binding.entity, binding.reg, sub, payload, kDeviceNameTimeoutMs);
         if (written && mServices.deviceRenamed)
             mServices.deviceRenamed();
@@ -102,149 +128,222 @@ bool Tessaro4StateController::WriteSingle(const WriteBinding& binding, float val
     return QueueRegisterWrite(binding.id, binding.entity, binding.reg, sub, std::move(payload));
 }
 
+// A parameter change on its way to a register, with what the write rules make of its value.
+struct WriteRequest {
+    const WriteBinding& binding;
+    float value;            // normalised
+    float scaled;           // in the parameter's units
+    std::uint16_t integer;  // the scaled value as a word, 0 below 0
+    int sub;
+};
+
 std::optional<bool> Tessaro4StateController::ApplyWriteRule(const WriteBinding& binding, float value)
 {
-    const USBParameter& parameter = Parameters().GetParam(binding.id);
-    const float scaled = parameter.GetScaledValue(value);
-    const auto integer = static_cast<std::uint16_t>(std::max(0.0f, scaled));
-    const int sub = binding.sub >= 0 ? binding.sub : binding.index;
-    switch (binding.reg) {
-    case 4:
-    case 6:
-        return WriteRangeMic(binding, value);
-    case 7: {
-        const bool written = WriteRegister(kRegisterEntity, 7, sub, Word(integer), kImmediateTimeoutMs);
-        const std::uint16_t kind = Current(50, sub);
-        const float type = written && integer == 1 ? 1.0f : kind == 1 ? 0.6666667f : kind == 2 ? 0.33333334f : 0.0f;
-        Post(Expanded(kInputChannelType, sub), type);
-        return written;
-    }
-    case 16:
-    case 24:
-    case 32:
-    case 116:
-    case 172:
-    case 228: {
-        const auto gain = std::find_if(mListC.begin(), mListC.end(), [&](const GainBinding& g) {
-            return g.reg == binding.reg && g.channel == binding.index;
-        });
-        if (gain == mListC.end())
-            return false;
-        const bool queued = WriteMixerGain(*gain);
-        if (binding.reg < 100)
-            StartHold(kMixerHold);
-        return queued;
-    }
-    case 61:
-    case 333: {
-        const std::vector<std::string_view> names =
-            binding.reg == 61 ? std::vector<std::string_view>{kTalkbackRoutingSpk, kTalkbackRoutingPhones1,
-                                                              kTalkbackRoutingPhones2, kTalkbackRoutingAdat12}
-                              : std::vector<std::string_view>{kListenPflRoutingSpk, kListenPflRoutingPhones1,
-                                                              kListenPflRoutingPhones2};
-        std::uint16_t word = 0;
-        for (std::size_t bit = 0; bit < names.size(); ++bit)
-            if (StoredByName(names[bit]) > 0.5f)
-                word = static_cast<std::uint16_t>(word | (1u << bit));
-        return WriteRegister(kRegisterEntity, binding.reg, 0, Word(word), kImmediateTimeoutMs);
-    }
-    case 62: {
-        if (integer != 0 && Current(301, 0) == 0) {
-            PostByName(kInput56Link, 1.0f);
-            WriteRegister(kRegisterEntity, 301, 0, Word(1), kImmediateTimeoutMs);
-        }
-        const bool written = WriteRegister(kRegisterEntity, 62, 0, Word(integer), kImmediateTimeoutMs);
-        if (written) {
-            std::lock_guard<std::recursive_mutex> lock(mImageMutex);
-            UpdateInputs56(integer);
-        }
-        return written;
-    }
-    case 73: {
-        const bool written = WriteRegister(kRegisterEntity, 73, 0, Word(integer), kImmediateTimeoutMs);
-        if (written) {
-            std::lock_guard<std::recursive_mutex> lock(mImageMutex);
-            UpdateInputs78(integer);
-        }
-        return written;
-    }
-    case 81:
-    case 305:
-    case 316:
-    case 321:
-    case 334:
-        return WriteRegister(kRegisterEntity, binding.reg, sub, Word(integer), kImmediateTimeoutMs);
-    case 87:
-        return WriteLevel87(binding, value);
-    case 90: {
-        const bool written = WriteRegister(kRegisterEntity, 90, sub, Word(integer), kImmediateTimeoutMs);
-        if (written && integer == 1)
-            WriteRegister(kRegisterEntity, 307, sub, Word(LevelWord(kReampLevelDb, true)), kImmediateTimeoutMs);
-        return written;
-    }
-    case 91: {
-        const std::vector<std::uint8_t> payload{static_cast<std::uint8_t>(scaled > 0.0f ? 1 : 0), 0};
-        return WriteRegister(kRegisterEntity, 91, 0, payload, kImmediateTimeoutMs) &&
-               WriteRegister(kRegisterEntity, 91, 1, payload, kImmediateTimeoutMs);
-    }
-    case 284:
-    case 307:
-        return QueueRegisterWrite(binding.id, kRegisterEntity, binding.reg, sub, Word(EncodeLevel(scaled, -61.0f, true)));
-    case 296:
-        return QueueRegisterWrite(binding.id, kRegisterEntity, 296, sub, Word(EncodeLevel(scaled, 0.0f, false)));
-    case 302:
-        return QueueRegisterWrite(binding.id, kRegisterEntity, 302, sub, Word(EncodeLevel(scaled, -127.0f, false)));
-    case 301: {
-        const std::uint16_t word = static_cast<std::uint16_t>((StoredByName(kInput56Link) > 0.5f ? 1 : 0) |
-                                                              (StoredByName(kInput78Link) > 0.5f ? 2 : 0));
-        return WriteRegister(kRegisterEntity, 301, 0, Word(word), kImmediateTimeoutMs);
-    }
-    case 322:
-        return WriteSpdifMode();
-    case 328: {
-        const bool written =
-            WriteRegister(kRegisterEntity, 328, 0, Word(static_cast<std::uint16_t>(value)), kImmediateTimeoutMs);
-        if (written && value > 0.5f)
-            UpdateSpeakersB(StoredScaled("Analog Output 1 Level"));
-        return written;
-    }
-    case 329: {
-        const bool queued =
-            QueueRegisterWrite(binding.id, kRegisterEntity, 329, sub, Word(EncodeLevel(scaled, -12.0f, false)));
-        if (Current(328) == 0) {
-            mSpeakersPending = true;
-            UpdateSpeakersB(StoredScaled("Analog Output 1 Level"));
-        }
-        return queued;
-    }
-    case 330: {
-        const auto index = static_cast<std::size_t>(integer);
-        if (index >= std::size(kDimLevels))
-            throw std::out_of_range("dim level index " + std::to_string(index));
-        return WriteRegister(kRegisterEntity, 330, 0, Word(LevelWord(kDimLevels[index], true)), kImmediateTimeoutMs);
-    }
-    default:
+    using Rule = bool (Tessaro4StateController::*)(const WriteRequest&);
+    static const std::map<int, Rule> kRules = [] {
+        std::map<int, Rule> rules = {
+            {Reg::InputPad, &Tessaro4StateController::WriteRangeMic},
+            {Reg::InputBoost, &Tessaro4StateController::WriteRangeMic},
+            {Reg::InputInstrument, &Tessaro4StateController::WriteInstrument},
+            {Reg::TalkbackRouting, &Tessaro4StateController::WriteRoutingSwitches},
+            {Reg::ListenPflRouting, &Tessaro4StateController::WriteRoutingSwitches},
+            {Reg::Inputs56State, &Tessaro4StateController::WriteInputs56State},
+            {Reg::Inputs78State, &Tessaro4StateController::WriteInputs78State},
+            {Reg::AnalogOutputSource, &Tessaro4StateController::WriteWord},
+            {Reg::AuxSource, &Tessaro4StateController::WriteWord},
+            {Reg::AdatOutputSource, &Tessaro4StateController::WriteWord},
+            {Reg::SpdifOutputSource, &Tessaro4StateController::WriteWord},
+            {Reg::LoopbackSource, &Tessaro4StateController::WriteWord},
+            {Reg::AnalogOutputLevel, &Tessaro4StateController::WriteAnalogOutputLevel},
+            {Reg::AuxReamp, &Tessaro4StateController::WriteReamp},
+            {Reg::OutputGroundLift, &Tessaro4StateController::WriteGroundLift},
+            {Reg::MixerOutputLevel, &Tessaro4StateController::WriteQueuedLevel},
+            {Reg::AuxLevel, &Tessaro4StateController::WriteQueuedLevel},
+            {Reg::LineInputGain, &Tessaro4StateController::WriteQueuedLevel},
+            {Reg::TalkbackLevel, &Tessaro4StateController::WriteQueuedLevel},
+            {Reg::InputLinks, &Tessaro4StateController::WriteInputLinks},
+            {Reg::SpdifMode, &Tessaro4StateController::WriteSpdifMode},
+            {Reg::SpeakersLink, &Tessaro4StateController::WriteSpeakersLink},
+            {Reg::SpeakersTrim, &Tessaro4StateController::WriteSpeakersTrim},
+            {Reg::SpeakersDimLevel, &Tessaro4StateController::WriteDimLevel},
+        };
+        for (const MixerRegisters& mixer : kMixers)
+            rules[mixer.gainsAnalog] = rules[mixer.gainsOthers] = &Tessaro4StateController::WriteGainPair;
+        return rules;
+    }();
+
+    const float scaled = Parameters().GetParam(binding.id).GetScaledValue(value);
+    const WriteRequest request{binding, value, scaled, static_cast<std::uint16_t>(std::max(0.0f, scaled)),
+                               binding.sub >= 0 ? binding.sub : binding.index};
+    const auto rule = kRules.find(binding.reg);
+    if (rule == kRules.end())
         return std::nullopt;
-    }
+    return (this->*rule->second)(request);
 }
 
-bool Tessaro4StateController::WriteRangeMic(const WriteBinding& binding, float value)
+bool Tessaro4StateController::WriteNow(int reg, int sub, std::uint16_t word)
 {
-    const int input = binding.index;
-    const auto scaled = static_cast<int>(Parameters().GetParam(binding.id).GetScaledValue(value));
-    if (scaled < 0 || scaled > 2)
+    return WriteRegister(RegisterEntity, reg, sub, Word(word), kImmediateTimeoutMs);
+}
+
+bool Tessaro4StateController::QueueWord(int key, int reg, int sub, std::uint16_t word)
+{
+    return QueueRegisterWrite(key, RegisterEntity, reg, sub, Word(word));
+}
+
+bool Tessaro4StateController::WriteWord(const WriteRequest& request)
+{
+    return WriteNow(request.binding.reg, request.sub, request.integer);
+}
+
+// Pad (register 4) and boost (register 6) of a microphone input as one three-way range.
+bool Tessaro4StateController::WriteRangeMic(const WriteRequest& request)
+{
+    const int input = request.binding.index;
+    const auto range = static_cast<int>(request.scaled);
+    if (range < 0 || range > 2)
         return false;
-    const std::uint16_t pad = scaled == 1 ? 1 : 0;
-    const std::uint16_t boost = scaled == 2 ? 1 : 0;
-    if (Current(4, input) != pad && !WriteRegister(kRegisterEntity, 4, input, Word(pad), kImmediateTimeoutMs)) {
+    const std::uint16_t pad = range == 1 ? 1 : 0;
+    const std::uint16_t boost = range == 2 ? 1 : 0;
+    if (Current(Reg::InputPad, input) != pad && !WriteNow(Reg::InputPad, input, pad)) {
         LOG_ERROR("internal", "Could not send MIC PAD.");
         return false;
     }
-    if (Current(6, input) != boost && !WriteRegister(kRegisterEntity, 6, input, Word(boost), kImmediateTimeoutMs)) {
+    if (Current(Reg::InputBoost, input) != boost && !WriteNow(Reg::InputBoost, input, boost)) {
         LOG_ERROR("internal", "Could not send MIC BOOST.");
         return false;
     }
     return true;
+}
+
+bool Tessaro4StateController::WriteInstrument(const WriteRequest& request)
+{
+    const bool written = WriteNow(Reg::InputInstrument, request.sub, request.integer);
+    const std::uint16_t kind = Current(Reg::InputKind, request.sub);
+    const float type = written && request.integer == 1 ? 1.0f
+                       : kind == 1                      ? 0.6666667f
+                       : kind == 2                      ? 0.33333334f
+                                                        : 0.0f;
+    Post(Expanded(kInputChannelType, request.sub), type);
+    return written;
+}
+
+bool Tessaro4StateController::WriteGainPair(const WriteRequest& request)
+{
+    const WriteBinding& binding = request.binding;
+    const auto gain = std::find_if(mListC.begin(), mListC.end(), [&](const GainBinding& g) {
+        return g.reg == binding.reg && g.channel == binding.index;
+    });
+    if (gain == mListC.end())
+        return false;
+    const bool queued = WriteMixerGain(*gain);
+    if (IsAnalogGainRegister(binding.reg))
+        StartHold(kMixerHold);
+    return queued;
+}
+
+// A word of routing bits, each from its switch.
+bool Tessaro4StateController::WriteRoutingSwitches(const WriteRequest& request)
+{
+    const std::span<const std::string_view> switches = RoutingSwitches(request.binding.reg);
+    std::uint16_t word = 0;
+    for (std::size_t bit = 0; bit < switches.size(); ++bit)
+        if (StoredByName(switches[bit]) > 0.5f)
+            word = static_cast<std::uint16_t>(word | (1u << bit));
+    return WriteNow(request.binding.reg, 0, word);
+}
+
+bool Tessaro4StateController::WriteInputs56State(const WriteRequest& request)
+{
+    if (request.integer != 0 && Current(Reg::InputLinks, 0) == 0) {
+        PostByName(kInput56Link, 1.0f);
+        WriteNow(Reg::InputLinks, 0, 1);
+    }
+    const bool written = WriteNow(Reg::Inputs56State, 0, request.integer);
+    if (written) {
+        std::lock_guard<std::recursive_mutex> lock(mImageMutex);
+        UpdateInputs56(request.integer);
+    }
+    return written;
+}
+
+bool Tessaro4StateController::WriteInputs78State(const WriteRequest& request)
+{
+    const bool written = WriteNow(Reg::Inputs78State, 0, request.integer);
+    if (written) {
+        std::lock_guard<std::recursive_mutex> lock(mImageMutex);
+        UpdateInputs78(request.integer);
+    }
+    return written;
+}
+
+bool Tessaro4StateController::WriteInputLinks(const WriteRequest&)
+{
+    const auto word = static_cast<std::uint16_t>((StoredByName(kInput56Link) > 0.5f ? 1 : 0) |
+                                                 (StoredByName(kInput78Link) > 0.5f ? 2 : 0));
+    return WriteNow(Reg::InputLinks, 0, word);
+}
+
+// A level word queued under the parameter's key, with the register's floor.
+bool Tessaro4StateController::WriteQueuedLevel(const WriteRequest& request)
+{
+    const LevelFloor floor = LevelFloorOf(request.binding.reg);
+    return QueueWord(request.binding.id, request.binding.reg, request.sub,
+                     EncodeLevel(request.scaled, floor.floorDb, floor.silenceFlag));
+}
+
+bool Tessaro4StateController::WriteAnalogOutputLevel(const WriteRequest& request)
+{
+    const WriteBinding& binding = request.binding;
+    const float db = request.scaled;
+    const std::uint16_t word = request.value == 0.0f ? kSilence : EncodeLevel(db, kAnalogOutputFloorDb, true);
+    const bool queued = QueueWord(binding.id, Reg::AnalogOutputLevel, binding.index, word);
+    if (Current(Reg::SpeakersLink) == 0)
+        UpdateSpeakersB(db);
+    StartHold(kAnalogOutputHold);
+    return queued;
+}
+
+// Re-amping an auxiliary output also sets its level.
+bool Tessaro4StateController::WriteReamp(const WriteRequest& request)
+{
+    const bool written = WriteNow(Reg::AuxReamp, request.sub, request.integer);
+    if (written && request.integer == 1)
+        WriteNow(Reg::AuxLevel, request.sub, LevelWord(kReampLevelDb, true));
+    return written;
+}
+
+// Both bits of the ground lift follow the one switch.
+bool Tessaro4StateController::WriteGroundLift(const WriteRequest& request)
+{
+    const std::uint16_t lift = request.scaled > 0.0f ? 1 : 0;
+    return WriteNow(Reg::OutputGroundLift, 0, lift) && WriteNow(Reg::OutputGroundLift, 1, lift);
+}
+
+bool Tessaro4StateController::WriteSpeakersLink(const WriteRequest& request)
+{
+    const bool written = WriteNow(Reg::SpeakersLink, 0, static_cast<std::uint16_t>(request.value));
+    if (written && request.value > 0.5f)
+        UpdateSpeakersB(StoredScaled("Analog Output 1 Level"));
+    return written;
+}
+
+bool Tessaro4StateController::WriteSpeakersTrim(const WriteRequest& request)
+{
+    const bool queued = WriteQueuedLevel(request);
+    if (Current(Reg::SpeakersLink) == 0) {
+        mSpeakersPending = true;
+        UpdateSpeakersB(StoredScaled("Analog Output 1 Level"));
+    }
+    return queued;
+}
+
+bool Tessaro4StateController::WriteDimLevel(const WriteRequest& request)
+{
+    const auto index = static_cast<std::size_t>(request.integer);
+    if (index >= std::size(kDimLevels))
+        throw std::out_of_range("dim level index " + std::to_string(index));
+    return WriteNow(Reg::SpeakersDimLevel, 0, LevelWord(kDimLevels[index], true));
 }
 
 bool Tessaro4StateController::WriteMixerGain(const GainBinding& gain)
@@ -257,21 +356,10 @@ bool Tessaro4StateController::WriteMixerGain(const GainBinding& gain)
     const std::vector<std::uint8_t> right = Word(words.right);
     payload.insert(payload.end(), right.begin(), right.end());
     LOG_INFO("gui", "Update channel ", gain.channel, " dB ", levelDb, " pan ", pan);
-    return QueueRegisterWrite(gain.levelId, kGainEntity, gain.reg, 2 * gain.channel, std::move(payload));
+    return QueueRegisterWrite(gain.levelId, GainEntity, gain.reg, 2 * gain.channel, std::move(payload));
 }
 
-bool Tessaro4StateController::WriteLevel87(const WriteBinding& binding, float value)
-{
-    const float db = Parameters().GetParam(binding.id).GetScaledValue(value);
-    const std::uint16_t word = value == 0.0f ? kSilence : EncodeLevel(db, -76.0f, true);
-    const bool queued = QueueRegisterWrite(binding.id, kRegisterEntity, 87, binding.index, Word(word));
-    if (Current(328) == 0)
-        UpdateSpeakersB(db);
-    StartHold(kAnalogOutputHold);
-    return queued;
-}
-
-bool Tessaro4StateController::WriteSpdifMode()
+bool Tessaro4StateController::WriteSpdifMode(const WriteRequest&)
 {
     std::uint16_t mode = 0;
     if (StoredByName(kSpdifType) > 0.5f) {
@@ -284,7 +372,7 @@ bool Tessaro4StateController::WriteSpdifMode()
     } else {
         PostByName(kSpdifEnabled, 0.0f);
     }
-    const bool written = WriteRegister(kRegisterEntity, 322, 0, Word(mode), kImmediateTimeoutMs);
+    const bool written = WriteNow(Reg::SpdifMode, 0, mode);
     std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     UpdateAdatAvailability();
     return written;
@@ -293,11 +381,11 @@ bool Tessaro4StateController::WriteSpdifMode()
 void Tessaro4StateController::UpdateSpeakersB(float levelDb)
 {
     float total = levelDb + StoredScaled(kSpeakersTrimLevel);
-    total = std::min(std::max(total, -76.0f), 0.0f);
-    const std::uint16_t word = EncodeLevel(total, -76.0f, true);
+    total = std::min(std::max(total, kAnalogOutputFloorDb), 0.0f);
+    const std::uint16_t word = EncodeLevel(total, kAnalogOutputFloorDb, true);
     const USBParameter& speakersB = GetParam("Analog Output 2 Level");
-    Post(speakersB.mId, speakersB.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, -76.0f, 0.0f))));
-    QueueRegisterWrite(speakersB.mId, kRegisterEntity, 87, 1, Word(word));
+    Post(speakersB.mId, speakersB.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, kAnalogOutputFloorDb, 0.0f))));
+    QueueWord(speakersB.mId, Reg::AnalogOutputLevel, kSpeakersB, word);
 }
 
 void Tessaro4StateController::ShowLoadingScreen(bool show)

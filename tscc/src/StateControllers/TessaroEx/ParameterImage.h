@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +12,8 @@ namespace Velmara::Tessaro::TSEX {
 
 class ParameterImage {
 public:
-    static constexpr std::size_t Words = 133;
-    static constexpr std::size_t Bytes = Words * 2;
+    static constexpr std::size_t Words = USB::Protocol::TessaroEx::WordCount;
+    static constexpr std::size_t Bytes = USB::Protocol::TessaroEx::ImageBytes;
     using Data = std::array<std::uint8_t, Bytes>;
 
     // The value at a word address and sub-index (a bit reads into the low bit); nothing for an

@@ -6,6 +6,8 @@
 #include "tscc/src/Controller/params/names/TessaroExParameterNames.h"
 #include "tscc/src/StateControllers/PanLaw.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,18 +19,12 @@ namespace {
 
 using namespace Names;
 
-constexpr std::uint16_t PartInputs = 0;
-constexpr std::uint16_t PartMixer = 1;
-constexpr std::uint16_t PartWhole = 2;
-constexpr std::size_t InputsFirst = 6;
-constexpr std::size_t InputsCount = 56;
-constexpr std::size_t MixerFirst = 62;
-constexpr std::size_t MixerCount = 204;
+using namespace USB::Protocol::TessaroEx;
+using USB::Protocol::ClockEntity;
 constexpr unsigned int ReadTimeoutMs = 500;
 constexpr std::uint32_t ImageWatchDivisor = 4;
 constexpr std::uint32_t MeterWatchDivisor = 1;
 constexpr std::uint32_t ClockWatchDivisor = 8;
-constexpr std::int32_t OutputLevelAddress = 85;
 constexpr float GainFloorDb = -64.0f;
 constexpr float GainCeilingDb = 12.0f;
 
@@ -98,11 +94,11 @@ void TessaroExStateController::RegisterPollingTasks(const std::shared_ptr<Tessar
 {
     device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) {
         using USB::WatchKind;
-        audio->AddWatch(WatchKind::Memory, 0, kImageEntity, InputsCount, PartInputs, ImageWatchDivisor);
-        audio->AddWatch(WatchKind::Memory, 0, kMeterEntity, kMeterCount * 4, 0, MeterWatchDivisor);
-        audio->AddWatch(WatchKind::ClockSourceList, 0, kClockEntity, 0, 0, ClockWatchDivisor);
-        audio->AddWatch(WatchKind::ClockSource, 0, kClockEntity, 0, 0, ClockWatchDivisor);
-        audio->AddWatch(WatchKind::SampleRate, 0, kClockEntity, 0, 0, ClockWatchDivisor);
+        audio->AddWatch(WatchKind::Memory, 0, ImageEntity, InputsBytes, InputsPart, ImageWatchDivisor);
+        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterBytes, MeterAddress, MeterWatchDivisor);
+        audio->AddWatch(WatchKind::ClockSourceList, 0, ClockEntity, 0, 0, ClockWatchDivisor);
+        audio->AddWatch(WatchKind::ClockSource, 0, ClockEntity, 0, 0, ClockWatchDivisor);
+        audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, ClockWatchDivisor);
     });
 }
 
@@ -119,8 +115,8 @@ void TessaroExStateController::RefreshAll()
         for (int attempt = 0; attempt < kRefreshAttempts && !read; ++attempt) {
             std::uint32_t transferred = 0;
             read = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-                       return audio->ClassRequestIn(0, kImageEntity, PartWhole, ParameterImage::Bytes, data.data(),
-                                                    transferred, ReadTimeoutMs, USB::AudioInterface::RequestMem);
+                       return audio->ClassRequestIn(0, ImageEntity, WholePart, ParameterImage::Bytes, data.data(),
+                                                    transferred, ReadTimeoutMs, USB::Protocol::AudioRequest::Mem);
                    }) == USB::DeviceStatus::Success &&
                    transferred == ParameterImage::Bytes;
         }
@@ -146,21 +142,21 @@ void TessaroExStateController::OnVendorNotification(const USB::UniqueDeviceIdent
                                                     std::uint8_t entity, std::uint16_t address,
                                                     const std::vector<std::uint8_t>& data)
 {
-    if (entity == kMeterEntity) {
+    if (entity == MeterEntity) {
         DistributeVuMeters(data, false);
         return;
     }
-    if (entity != kImageEntity)
+    if (entity != ImageEntity)
         return;
     std::lock_guard<std::mutex> lock(mImageMutex);
     switch (address) {
-    case PartInputs:
-        ApplyImagePart(InputsFirst, InputsCount, data, true, false);
+    case InputsPart:
+        ApplyImagePart(InputsFirstByte, InputsBytes, data, true, false);
         break;
-    case PartMixer:
-        ApplyImagePart(MixerFirst, MixerCount, data, false, true);
+    case MixerPart:
+        ApplyImagePart(MixerFirstByte, MixerBytes, data, false, true);
         break;
-    case PartWhole:
+    case WholePart:
         ApplyImagePart(0, ParameterImage::Bytes, data, true, true);
         break;
     default:
@@ -211,7 +207,7 @@ void TessaroExStateController::UpdateFromImage(const ImageBinding& binding)
         return;
     }
     float number = now;
-    if (binding.address == OutputLevelAddress)
+    if (binding.address == Word::OutputLevel)
         number = Fixed8_8ToDb(static_cast<std::int16_t>(now), GainFloorDb, GainCeilingDb);
     Post(parameter->mId, parameter->GetNormalisedValue(number));
 }

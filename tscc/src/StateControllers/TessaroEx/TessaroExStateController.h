@@ -32,11 +32,6 @@ struct TessaroExServices {
 // over the input, output and monitor meters by the routing.
 class TessaroExStateController : public IDeviceStateController {
 public:
-    static constexpr std::uint8_t kWriteUnit = 10;
-    static constexpr std::uint8_t kImageEntity = 13;
-    static constexpr std::uint8_t kMeterEntity = 17;
-    static constexpr std::uint8_t kClockEntity = 40;
-    static constexpr std::size_t kMeterCount = 38;
     static constexpr int kRefreshAttempts = 3;
 
     TessaroExStateController(IStateControllerHost& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
@@ -112,7 +107,7 @@ private:
     bool mInitialised = false;
     BindingTables mTables;
     // The meters' state: the poll thread's alone (listener calls; the destructor detaches first).
-    std::array<float, kMeterCount> mLevels{};
+    std::array<float, USB::Protocol::TessaroEx::MeterCount> mLevels{};
     struct Routing {
         int deviceMode = -1;
         int speakersSource = -1;

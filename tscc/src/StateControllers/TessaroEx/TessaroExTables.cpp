@@ -13,6 +13,7 @@ using namespace Names;
 
 constexpr std::int32_t Special = -1;
 constexpr int NoType = -1;
+constexpr std::int32_t WriteUnit = USB::Protocol::TessaroEx::WriteEntity;
 
 void AddInputBindings(const ParamIdOf& idOf, BindingTables& tables)
 {
@@ -35,7 +36,7 @@ void AddInputBindings(const ParamIdOf& idOf, BindingTables& tables)
     list.push_back({idOf(kPhonesSource, -1, NoType), -1, 16, -1});
     list.push_back({idOf(kSpeakersMono, -1, NoType), -1, 17, -1});
     list.push_back({idOf(kPhonesMono, -1, NoType), -1, 18, -1});
-    list.push_back({idOf(kDeviceMode, -1, NoType), -1, 102, -1});
+    list.push_back({idOf(kDeviceMode, -1, NoType), -1, Word::DeviceMode, -1});
 }
 
 void AddMixerBindings(const ParamIdOf& idOf, BindingTables& tables)
@@ -60,13 +61,13 @@ void AddMixerBindings(const ParamIdOf& idOf, BindingTables& tables)
         list.push_back({idOf(kMixerAdatChannelStereoShow, p, p + 4), p, 88, p + 4});
         list.push_back({idOf(kMixerUsbChannelStereoShow, p, p + 8), p, 88, p + 8});
     }
-    list.push_back({idOf(kMixerOutputLevel, -1, NoType), -1, 85, -1});
+    list.push_back({idOf(kMixerOutputLevel, -1, NoType), -1, Word::OutputLevel, -1});
     for (int p = 0; p < 4; ++p) {
         list.push_back({Special, p, 122, -1});
         list.push_back({Special, p, 126, -1});
     }
     list.push_back({Special, 0, 130, -1});
-    list.push_back({idOf(kDeviceName, -1, NoType), -1, 104, -1});
+    list.push_back({idOf(kDeviceName, -1, NoType), -1, Word::DeviceName, -1});
     list.push_back({idOf(kWordclockImpedance, -1, NoType), -1, 112, -1});
     list.push_back({idOf(kWordclockThru, -1, NoType), -1, 113, -1});
     list.push_back({idOf(kSmuxMode, 0, 0), 0, 131, 0});
@@ -103,7 +104,7 @@ void AddDirectWrites(const ParamIdOf& idOf, BindingTables& tables)
     }
     const std::pair<std::string_view, std::int32_t> words[] = {
         {kSpeakersSource, 15}, {kPhonesSource, 16},        {kSpeakersMono, 17},  {kPhonesMono, 18},
-        {kDeviceMode, 102},    {kDeviceName, 104},         {kWordclockImpedance, 112},
+        {kDeviceMode, Word::DeviceMode}, {kDeviceName, Word::DeviceName}, {kWordclockImpedance, 112},
         {kWordclockThru, 113},
     };
     for (const auto& [name, address] : words)
@@ -118,17 +119,17 @@ void AddGroupedWrites(const ParamIdOf& idOf, BindingTables& tables)
     };
     for (int k = 0; k < 8; ++k) {
         for (int type : {k, k + 8, k + 16}) {
-            add(kMixerChannelTypeChannelLevel, k, type, {type, k, 32, 10});
-            add(kMixerChannelTypeChannelPan, k, type, {type, k, 32, 10});
+            add(kMixerChannelTypeChannelLevel, k, type, {type, k, Word::LeftGains, WriteUnit});
+            add(kMixerChannelTypeChannelPan, k, type, {type, k, Word::LeftGains, WriteUnit});
         }
     }
-    add(kMixerOutputLevel, -1, NoType, {-1, 0, 85, 10});
+    add(kMixerOutputLevel, -1, NoType, {-1, 0, Word::OutputLevel, WriteUnit});
     for (int p = 0; p < 4; ++p) {
-        add(kAnalogStereoPairSource, p, NoType, {-1, p, 122, 10});
-        add(kAdatStereoPairSource, p, NoType, {-1, p, 126, 10});
+        add(kAnalogStereoPairSource, p, NoType, {-1, p, Word::AnalogPairSource, WriteUnit});
+        add(kAdatStereoPairSource, p, NoType, {-1, p, Word::AdatPairSource, WriteUnit});
     }
-    add(kLoopbackSource, -1, NoType, {-1, 0, 130, 10});
-    add(kClockSource, -1, NoType, {-1, 0, 98, 10});
+    add(kLoopbackSource, -1, NoType, {-1, 0, Word::LoopbackSource, WriteUnit});
+    add(kClockSource, -1, NoType, {-1, 0, Word::ClockSource, WriteUnit});
 }
 
 }  // namespace

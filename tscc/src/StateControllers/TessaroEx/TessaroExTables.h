@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +11,19 @@
 // The tables that bind the 0xE50E unit's parameters to its parameter image.
 namespace Velmara::Tessaro::TSEX {
 
+// Word addresses of the image that the writes and reads treat apart.
+namespace Word {
+constexpr std::int32_t LeftGains = 32;
+constexpr std::int32_t RightGains = 56;
+constexpr std::int32_t OutputLevel = 85;
+constexpr std::int32_t ClockSource = 98;
+constexpr std::int32_t DeviceMode = USB::Protocol::TessaroEx::DeviceModeAddress;
+constexpr std::int32_t DeviceName = USB::Protocol::TessaroEx::DeviceNameAddress;
+constexpr std::int32_t AnalogPairSource = 122;
+constexpr std::int32_t AdatPairSource = 126;
+constexpr std::int32_t LoopbackSource = 130;
+}  // namespace Word
+
 // A parameter (or, with id -1, a special update) bound to a word of the image.
 struct ImageBinding {
     std::int32_t id = -1;
@@ -17,12 +32,12 @@ struct ImageBinding {
     std::int32_t sub = -1;      // bit or array element; -1 uses the channel
 };
 
-// Where a parameter's value is written (unit 10: the image's write entity).
+// Where a parameter's value is written.
 struct ImageWrite {
     std::int32_t sub = -1;  // -1 uses the channel
     std::int32_t channel = 0;
     std::int32_t address = 0;
-    std::int32_t unit = 10;
+    std::int32_t unit = USB::Protocol::TessaroEx::WriteEntity;
 
     std::int32_t SubIndex() const { return sub == -1 ? channel : sub; }
 };

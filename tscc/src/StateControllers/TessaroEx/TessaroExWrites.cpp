@@ -5,6 +5,7 @@
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
 
 #include <cmath>
 #include <limits>
@@ -17,15 +18,7 @@ using namespace Names;
 
 constexpr unsigned int WriteTimeoutMs = 500;
 constexpr unsigned int ClockTimeoutMs = 10000;
-constexpr std::int32_t LeftGains = 32;
-constexpr std::int32_t RightGains = 56;
-constexpr std::int32_t OutputLevel = 85;
-constexpr std::int32_t ClockSource = 98;
-constexpr std::int32_t DeviceMode = 102;
-constexpr std::int32_t DeviceName = 104;
-constexpr std::int32_t AnalogPairSource = 122;
-constexpr std::int32_t AdatPairSource = 126;
-constexpr std::int32_t LoopbackSource = 130;
+using USB::Protocol::TessaroEx::WriteEntity;
 constexpr float GainFloorDb = -64.0f;
 constexpr float OutputFloorDb = -61.0f;
 constexpr int SampleRateTimeoutMs = 500;
@@ -62,7 +55,7 @@ bool TessaroExStateController::HandleParamChange(std::int32_t id, float value, c
         return WriteDirect(Parameters().GetParam(id), direct->second, value, text);
     if (const auto grouped = mTables.grouped.find(id); grouped != mTables.grouped.end()) {
         for (const ImageWrite& write : grouped->second)
-            if (write.unit == kWriteUnit)
+            if (write.unit == WriteEntity)
                 if (const auto result = WriteGrouped(Parameters().GetParam(id), write, value))
                     return *result;
     }
@@ -80,11 +73,11 @@ bool TessaroExStateController::WriteDirect(const USBParameter& parameter, const 
         const int v = !parameter.mItems.empty() ? ListIndex(parameter, value) : (value != 0.0f ? 1 : 0);
         data = {static_cast<std::uint8_t>(v), 0};
     }
-    if (!WriteDeviceValue(kWriteUnit, write.address, write.SubIndex(), data))
+    if (!WriteDeviceValue(WriteEntity, write.address, write.SubIndex(), data))
         return false;
-    if (write.address == DeviceName && mServices.deviceRenamed)
+    if (write.address == Word::DeviceName && mServices.deviceRenamed)
         mServices.deviceRenamed();
-    if (write.address == DeviceMode && mServices.stopDevicePolling)
+    if (write.address == Word::DeviceMode && mServices.stopDevicePolling)
         mServices.stopDevicePolling();
     return true;
 }
@@ -93,25 +86,25 @@ std::optional<bool> TessaroExStateController::WriteGrouped(const USBParameter& p
                                                            float value)
 {
     switch (write.address) {
-    case LeftGains:
+    case Word::LeftGains:
         return ApplyMixerGain(write.sub, write.channel);
-    case OutputLevel: {
+    case Word::OutputLevel: {
         const float db = parameter.GetScaledValue(value);
         const float amplitude = db > OutputFloorDb ? DbToAmplitude(db) : 0.0f;
         const float level = amplitude > 0.0f ? 20.0f * std::log10(amplitude) : -std::numeric_limits<float>::infinity();
-        return WriteDeviceValue(kWriteUnit, OutputLevel, write.SubIndex(),
+        return WriteDeviceValue(WriteEntity, Word::OutputLevel, write.SubIndex(),
                                 WordBytes(static_cast<std::uint16_t>(DbToFixed8_8(level, true))));
     }
-    case ClockSource:
+    case Word::ClockSource:
         ApplyClockSource();
         return true;
-    case AnalogPairSource:
-    case AdatPairSource:
-        return WriteDeviceValue(kWriteUnit, write.address, write.channel,
+    case Word::AnalogPairSource:
+    case Word::AdatPairSource:
+        return WriteDeviceValue(WriteEntity, write.address, write.channel,
                                 WordBytes(static_cast<std::uint16_t>(1u << ListIndex(parameter, value))));
-    case LoopbackSource: {
+    case Word::LoopbackSource: {
         const int index = ListIndex(parameter, value);
-        return WriteDeviceValue(kWriteUnit, LoopbackSource, write.channel,
+        return WriteDeviceValue(WriteEntity, Word::LoopbackSource, write.channel,
                                 WordBytes(static_cast<std::uint16_t>(index < 1 ? 0 : 1u << (index - 1))));
     }
     default:
@@ -127,18 +120,19 @@ bool TessaroExStateController::ApplyMixerGain(int input, int channel)
     const GainWords words = PanLawWords(pan.mValue.GetFloat(), db > GainFloorDb ? DbToAmplitude(db) : 0.0f);
     {
         std::lock_guard<std::mutex> lock(mImageMutex);
-        if (mImage.Get(LeftGains, input) == static_cast<std::uint16_t>(words.left) &&
-            mImage.Get(RightGains, input) == static_cast<std::uint16_t>(words.right))
+        if (mImage.Get(Word::LeftGains, input) == static_cast<std::uint16_t>(words.left) &&
+            mImage.Get(Word::RightGains, input) == static_cast<std::uint16_t>(words.right))
             return true;
     }
-    const bool left = WriteDeviceValue(kWriteUnit, LeftGains, input, WordBytes(static_cast<std::uint16_t>(words.left)));
+    const bool left =
+        WriteDeviceValue(WriteEntity, Word::LeftGains, input, WordBytes(static_cast<std::uint16_t>(words.left)));
     const bool right =
-        WriteDeviceValue(kWriteUnit, RightGains, input, WordBytes(static_cast<std::uint16_t>(words.right)));
+        WriteDeviceValue(WriteEntity, Word::RightGains, input, WordBytes(static_cast<std::uint16_t>(words.right)));
     if (!left || !right)
         return false;  // the image keeps the old words, so the same request is sent again
     std::lock_guard<std::mutex> lock(mImageMutex);
-    mImage.SetGain(LeftGains, input, words.left);
-    mImage.SetGain(RightGains, input, words.right);
+    mImage.SetGain(Word::LeftGains, input, words.left);
+    mImage.SetGain(Word::RightGains, input, words.right);
     return true;
 }
 
