@@ -440,7 +440,9 @@ TEST_F(Tessaro4StateControllerTest, EverySwitchWrittenReadsBackAsItselfAlone)
             set.SetFloatValue(Id(name), 1.0f - value, false);
             host.published.clear();
             Poll(Tessaro4StateController::kImagePeriodMs);
-            EXPECT_EQ(host.published, (std::vector<std::pair<std::int32_t, float>>{{Id(name), value}}));
+            ASSERT_EQ(host.published.size(), 1u);
+            EXPECT_EQ(host.published[0].id, Id(name));
+            EXPECT_EQ(host.published[0].value, value);
         }
     }
 }
