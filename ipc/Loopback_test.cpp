@@ -45,11 +45,12 @@ protected:
         return mLastSession;
     }
 
-    IPCServer mServer {"TsccServer"};
     Inbox<Message> mMessages;
     Inbox<std::string> mNotifications;
     std::mutex mSessionLock;
     std::shared_ptr<IMessageServer::Session> mLastSession;
+    // Declared last, so it stops its thread before the members its handler uses go away.
+    IPCServer mServer {"TsccServer"};
 };
 
 TEST_F(LoopbackTest, RequestsWithAndWithoutReply)

@@ -16,6 +16,8 @@ PACKAGES=(
   libavahi-compat-libdnssd-dev robin-map-dev
   # tests and tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick umockdev
+  # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
+  libasan8 libubsan1 libtsan2
 )
 
 missing=()

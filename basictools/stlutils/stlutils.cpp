@@ -111,15 +111,19 @@ void split_views(std::vector<std::string_view>& out, std::string_view text,
 
 bool replace_all(std::string& text, std::string_view search, std::string_view replacement)
 {
-    if (search.empty())
+    std::size_t pos = search.empty() ? std::string::npos : text.find(search);
+    if (pos == std::string::npos)
         return false;
-    bool replaced = false;
-    for (std::size_t pos = text.find(search); pos != std::string::npos;
-         pos = text.find(search, pos + replacement.size())) {
-        text.replace(pos, search.size(), replacement);
-        replaced = true;
+    // Built anew: replacing in place would move the tail once per occurrence.
+    std::string result;
+    std::size_t copied = 0;
+    for (; pos != std::string::npos; pos = text.find(search, copied)) {
+        result.append(text, copied, pos - copied).append(replacement);
+        copied = pos + search.size();
     }
-    return replaced;
+    result.append(text, copied);
+    text = std::move(result);
+    return true;
 }
 
 std::string replace_all_copy(std::string text, std::string_view search,

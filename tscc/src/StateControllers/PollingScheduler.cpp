@@ -57,7 +57,8 @@ bool PollingScheduler::Start()
         mRunning = true;
     }
     mWake.notify_all();
-    return mRunning;
+    // Not mRunning: a task that throws at once may already have ended polling.
+    return true;
 }
 
 void PollingScheduler::Stop()

@@ -1,0 +1,41 @@
+# Sanitizer builds. TESSARO_SANITIZE names the sanitizers every target is built with, the JUCE
+# modules included, so that our code and JUCE agree on the instrumented layout: "address,undefined"
+# or "thread" (ThreadSanitizer cannot be combined with AddressSanitizer). Empty: no sanitizer.
+set(TESSARO_SANITIZE "" CACHE STRING "Sanitizers of this build: address,undefined or thread")
+if(NOT TESSARO_SANITIZE)
+  return()
+endif()
+if(TESSARO_SANITIZE MATCHES "thread" AND TESSARO_SANITIZE MATCHES "address")
+  message(FATAL_ERROR "TESSARO_SANITIZE: ThreadSanitizer cannot be combined with AddressSanitizer")
+endif()
+
+add_compile_options(-fsanitize=${TESSARO_SANITIZE} -fno-omit-frame-pointer)
+add_link_options(-fsanitize=${TESSARO_SANITIZE})
+# An undefined-behaviour finding ends the program, so the test fails.
+if(TESSARO_SANITIZE MATCHES "undefined")
+  add_compile_options(-fno-sanitize-recover=undefined)
+endif()
+
+# tessaro_sanitizer_runtime_options(): compiles the run-time options of the sanitizers (and their
+# suppression files in cmake/sanitizers) into every executable, so that a test behaves the same
+# under CTest, under its discovery, from the shell and in the programs it starts. Called once all
+# targets exist.
+function(tessaro_sanitizer_runtime_options)
+  set(dir ${PROJECT_SOURCE_DIR}/cmake/sanitizers)
+  add_library(sanitizer_runtime_options OBJECT ${dir}/RuntimeOptions.cpp)
+  target_compile_definitions(sanitizer_runtime_options PRIVATE
+    TESSARO_SANITIZER_SUPPRESSIONS_DIR="${dir}")
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE $<TARGET_OBJECTS:sanitizer_runtime_options>)
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+endfunction()
