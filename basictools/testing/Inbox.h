@@ -17,12 +17,11 @@ inline constexpr std::chrono::seconds kPatience {10};
 template <typename T>
 class Inbox {
 public:
+    // Notifies under the lock: a test that saw the value may destroy the inbox at once.
     void Push(T value)
     {
-        {
-            std::lock_guard lock(mLock);
-            mValues.push_back(std::move(value));
-        }
+        std::lock_guard lock(mLock);
+        mValues.push_back(std::move(value));
         mChanged.notify_all();
     }
     // Waits until count values have arrived (up to kPatience); returns what arrived.

@@ -90,8 +90,8 @@ TEST(LibusbDeviceManagerTest, HotplugEventsReconcileTheListWithTheBus)
 {
     ScopedScriptedLibusb libusb;
     libusb_device* first = libusb->Plug(Unit(0xE502, 1, {1}));
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
     Testing::ConnectionRecorder listener;
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
     manager.AddListener(&listener);
     const UniqueDeviceIdentifier event(0x7E55, 0xE502, "USB\\VID_7E55&PID_E502\\X", "", "");
 
@@ -123,9 +123,9 @@ TEST(LibusbDeviceManagerTest, HotplugEventsReconcileTheListWithTheBus)
 TEST(LibusbDeviceManagerTest, HotplugPathRequiresTheFamilyVendorAndTheProductList)
 {
     ScopedScriptedLibusb libusb;
+    Testing::ConnectionRecorder listener;
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {{0xE502, "", InterfaceKind::None}}, KeepInstalled,
                                 false, false, TestOptions());
-    Testing::ConnectionRecorder listener;
     manager.AddListener(&listener);
     libusb->Plug(Unit(0xE502, 1, {1}, u"", 0x1234));
     libusb->Plug(Unit(0xE504, 1, {2}));
@@ -254,8 +254,8 @@ TEST(LibusbDeviceManagerTest, RegisteredManagersShareTheNotifier)
 TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
 {
     ScopedScriptedLibusb libusb;
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
     Testing::ConnectionRecorder listener;
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
     manager.AddListener(&listener);
 
     libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));

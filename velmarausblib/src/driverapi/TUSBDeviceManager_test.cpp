@@ -104,8 +104,8 @@ TEST_F(TUSBDeviceManagerTest, EnumeratesListedProductsWithTheirSerials)
 TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUnit)
 {
     sim->AddUnit(Unit("TSLoft", "loft"));
-    auto manager = MakeManager();
     Testing::ConnectionRecorder listener;
+    auto manager = MakeManager();
     manager->AddListener(&listener);
 
     sim->Plug("loft");
@@ -133,8 +133,8 @@ TEST_F(TUSBDeviceManagerTest, ArrivalWaitsBrieflyForTheDriverListing)
     sim->AddUnit(Unit("TS2", "late"));
     sim->AddUnit(Unit("TS2", "never"));
     sim->AddUnit(Unit("TS2", "next"));
-    auto manager = MakeManager();
     Testing::ConnectionRecorder listener;
+    auto manager = MakeManager();
     manager->AddListener(&listener);
 
     sim->DelayListing(3);
