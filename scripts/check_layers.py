@@ -22,7 +22,7 @@ LIBRARIES = [
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),
     ("tscc/src/Controller/preferences", "preferences", ["basictools"]),
-    ("tscc/src/Controller/params", "params", ["declarativecore"]),
+    ("tscc/src/Controller/params", "params", ["declarativecore", "velmarausblib"]),
     ("tscc/src/StateControllers", "statecontrollers", ["params", "velmarausblib"]),
     ("tscc/src/platform", "tscc_platform", ["ipc"]),
     ("tscc/src/Controller/core", "tscc_core",

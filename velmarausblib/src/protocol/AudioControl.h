@@ -19,9 +19,11 @@ constexpr std::uint8_t SamplingFrequency = 1;
 constexpr std::uint8_t ClockValid = 2;
 }  // namespace ClockControl
 
-// Control words of the driver's volume and mute notifications: value size in the high byte, control
-// selector in the low one.
+// Control words of the feature unit's controls (the driver's volume and mute notifications, the
+// description files' selector names): value size in the high byte, control selector in the low one.
 constexpr std::uint16_t VolumeControlWord = 0x0202;
 constexpr std::uint16_t MuteControlWord = 0x0101;
+constexpr std::uint16_t InputGainControlWord = 0x020B;
+constexpr std::uint16_t PhaseInverterControlWord = 0x010D;
 
 }  // namespace Velmara::USB::Protocol

@@ -1,15 +1,19 @@
 #include "tscc/src/Controller/params/AppConstants.h"
 
+#include "velmarausblib/src/devices/ProductIds.h"
+
 #include <cmath>
 #include <unordered_map>
 
 namespace Velmara::Tessaro {
 
+namespace ProductId = TessaroLib::ProductId;
+
 const std::map<std::uint16_t, std::string>& ProductModelNames()
 {
     static const std::map<std::uint16_t, std::string> names = {
-        {0xE502, "TS2"},      {0xE504, "TSLoft"},   {0xE50E, "TSOctavo"},
-        {0xE520, "TSRack16"}, {0xE521, "TSRack16"},
+        {ProductId::TS2, "TS2"},       {ProductId::TS4, "TSLoft"},        {ProductId::TSEX, "TSOctavo"},
+        {ProductId::TSSS, "TSRack16"}, {ProductId::TSSSComm, "TSRack16"},
     };
     return names;
 }
@@ -23,7 +27,8 @@ std::string GetModelName(std::uint16_t productId)
 
 const std::set<std::uint16_t>& SupportedProductIds()
 {
-    static const std::set<std::uint16_t> ids = {0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521};
+    static const std::set<std::uint16_t> ids = {0x0000,         ProductId::TS2,  ProductId::TS4,
+                                                 ProductId::TSEX, ProductId::TSSS, ProductId::TSSSComm};
     return ids;
 }
 
@@ -43,10 +48,10 @@ const std::string& FirmwareUpdateStatusText(int status)
 bool IsFirmwareFileAccepted(std::uint16_t productId, std::string_view fileName)
 {
     switch (productId) {
-    case 0xE502:
+    case ProductId::TS2:
         return fileName.starts_with("tessaro_");
-    case 0xE504:
-    case 0xE50E:
+    case ProductId::TS4:
+    case ProductId::TSEX:
         return true;
     default:
         return false;

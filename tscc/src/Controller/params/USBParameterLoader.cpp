@@ -7,6 +7,7 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 #include "tscc/src/Controller/params/LoaderAttributes.h"
+#include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <fstream>
 #include <limits>
@@ -33,13 +34,13 @@ std::uint16_t ControlCode(const char* word)
 {
     const std::string_view text(word);
     if (text == "FU_VOLUME_CONTROL")
-        return 0x0202;
+        return USB::Protocol::VolumeControlWord;
     if (text == "FU_MUTE_CONTROL")
-        return 0x0101;
+        return USB::Protocol::MuteControlWord;
     if (text == "FU_INPUT_GAIN_CONTROL")
-        return 0x020B;
+        return USB::Protocol::InputGainControlWord;
     if (text == "FU_PHASE_INVERTER_CONTROL")
-        return 0x010D;
+        return USB::Protocol::PhaseInverterControlWord;
     return 0;
 }
 
@@ -92,6 +93,75 @@ void SetBlockPollFrequency(BlockTable& blocks, const UsbAddress& address, const 
                            std::string_view nodeName)
 {
     blocks[address].mPollFrequency = ParsePollFrequency(text, nodeName);
+}
+
+
+bool ReadHidAddress(const USBParameterLoader::Node& node, const std::string& name,
+                    USBParameter& parameter)
+{
+    const char* reportId = Attr(node, "report-id");
+    const char* itemSize = Attr(node, "item-size");
+    if (const char* itemId = Attr(node, "item-id"))
+        parameter.mItemId = Decimal(itemId);
+    if (const char* itemOffset = Attr(node, "item-offset"))
+        parameter.mItemOffset = Decimal(itemOffset);
+    if (!reportId || !itemSize) {
+        LOG_ERROR(kCategory, "[XML] Error in report and item ids for node ", name);
+        return false;
+    }
+    parameter.mAddress.mAddress = static_cast<std::uint32_t>(Decimal(reportId));
+    parameter.mItemSize = Decimal(itemSize);
+    return true;
+}
+
+bool ReadClockIds(const USBParameterLoader::Node& node, const std::string& name,
+                  USBParameter& parameter)
+{
+    const char* clockIds = Attr(node, "clock-ids");
+    if (!clockIds) {
+        LOG_ERROR(kCategory, "[XML] Error: param ", name,
+                  " of type clock must have a clock-ids attribute.");
+        return false;
+    }
+    std::string badItem;
+    const auto ids = ParseClockIds(clockIds, badItem);
+    if (!ids) {
+        LOG_ERROR(kCategory, "[XML] Error: param ", name,
+                  " have an invalid clock-id in it's attribute attribute: ", badItem);
+        return false;
+    }
+    parameter.mClockIds = *ids;
+    return true;
+}
+
+// The type of a parameter addressed by control or memory: the "type" keyword with its flags, else
+// memory inside a block and audio control outside one.
+bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& scope,
+                     const char* typeText, const std::string& name, USBParameter& parameter)
+{
+    const bool insideBlock = scope.mAddress != kUnset;
+    if (!typeText) {
+        parameter.mAddress.mType = static_cast<std::int32_t>(
+            insideBlock ? USBParameterType::Memory : USBParameterType::AudioControl);
+        return true;
+    }
+    SetFlag(parameter.mFlags, kFlagExportable,
+            ReadBool(node, "exportableparam", name).value_or(false));
+    SetFlag(parameter.mFlags, kFlagOptionalClockImport,
+            ReadBool(node, "optional-clock-import", name).value_or(false));
+    const auto type = ParameterTypeFromKeyword(typeText);
+    if (insideBlock && type != USBParameterType::Memory) {
+        LOG_ERROR(kCategory, "[XML] Error: param ", name,
+                  " inside a memory block must be of type \"memory\"");
+        return false;
+    }
+    if (!type) {
+        LOG_ERROR(kCategory, "[XML] Error: unknown parameter type ", typeText,
+                  "for param ", name);
+        return false;
+    }
+    parameter.mAddress.mType = static_cast<std::int32_t>(*type);
+    return *type != USBParameterType::Clock || ReadClockIds(node, name, parameter);
 }
 
 }  // namespace
@@ -244,90 +314,42 @@ void USBParameterLoader::ReadDeviceParameter(Node& node, const UsbAddress& scope
     JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__,
                                                    node.first_attribute("name"), "name", {});
     const std::string name = ReadText(node, "name", kUnknownName);
-
-    switch (static_cast<USBParameterType>(scope.mType)) {
-    case USBParameterType::Hid: {
-        const char* reportId = Attr(node, "report-id");
-        const char* itemSize = Attr(node, "item-size");
-        if (const char* itemId = Attr(node, "item-id"))
-            parameter.mItemId = Decimal(itemId);
-        if (const char* itemOffset = Attr(node, "item-offset"))
-            parameter.mItemOffset = Decimal(itemOffset);
-        if (!reportId || !itemSize) {
-            LOG_ERROR(kCategory, "[XML] Error in report and item ids for node ", name);
-            return;
-        }
-        parameter.mAddress.mAddress = static_cast<std::uint32_t>(Decimal(reportId));
-        parameter.mItemSize = Decimal(itemSize);
-        break;
-    }
-    case USBParameterType::Dfu:
-        break;
-    case USBParameterType::Asio:
-        if (const char* entity = Attr(node, "entity-id"))
-            CheckEntity(entity, name, parameter.mAddress, scope);
-        break;
-    default: {
-        const bool insideBlock = scope.mAddress != kUnset;
-        const char* typeText = Attr(node, "type");
-        if (!typeText) {
-            parameter.mAddress.mType = static_cast<std::int32_t>(
-                insideBlock ? USBParameterType::Memory : USBParameterType::AudioControl);
-        } else {
-            SetFlag(parameter.mFlags, kFlagExportable,
-                    ReadBool(node, "exportableparam", name).value_or(false));
-            SetFlag(parameter.mFlags, kFlagOptionalClockImport,
-                    ReadBool(node, "optional-clock-import", name).value_or(false));
-            const auto type = ParameterTypeFromKeyword(typeText);
-            if (insideBlock && type != USBParameterType::Memory) {
-                LOG_ERROR(kCategory, "[XML] Error: param ", name,
-                          " inside a memory block must be of type \"memory\"");
-                return;
-            }
-            if (!type) {
-                LOG_ERROR(kCategory, "[XML] Error: unknown parameter type ", typeText,
-                          "for param ", name);
-                return;
-            }
-            parameter.mAddress.mType = static_cast<std::int32_t>(*type);
-            if (*type == USBParameterType::Clock) {
-                const char* clockIds = Attr(node, "clock-ids");
-                if (!clockIds) {
-                    LOG_ERROR(kCategory, "[XML] Error: param ", name,
-                              " of type clock must have a clock-ids attribute.");
-                    return;
-                }
-                std::string badItem;
-                const auto ids = ParseClockIds(clockIds, badItem);
-                if (!ids) {
-                    LOG_ERROR(kCategory, "[XML] Error: param ", name,
-                              " have an invalid clock-id in it's attribute attribute: ", badItem);
-                    return;
-                }
-                parameter.mClockIds = *ids;
-            }
-        }
-        bool addressed = true;
-        switch (parameter.GetType()) {
-        case USBParameterType::Memory:
-            addressed = ReadMemoryAddress(node, scope, typeText != nullptr, name, parameter, target);
-            break;
-        case USBParameterType::Vendor:
-            addressed = ReadVendorAddress(node, name, parameter);
-            break;
-        default:
-            addressed = ReadAudioControlAddress(node, scope, name, parameter);
-            break;
-        }
-        if (!addressed)
-            return;
-    }
-    }
+    if (!ReadAddress(node, scope, name, parameter, target))
+        return;
     parameter.mPollFrequency =
         static_cast<std::int32_t>(ParsePollFrequency(Attr(node, "poll-frequency"), name));
     if (const auto send = ReadBool(node, "send-to-device", name))
         parameter.mSendToDevice = *send;
     DefineParameter(node, std::move(parameter), target);
+}
+
+bool USBParameterLoader::ReadAddress(const Node& node, const UsbAddress& scope,
+                                     const std::string& name, USBParameter& parameter,
+                                     Target& target)
+{
+    switch (static_cast<USBParameterType>(scope.mType)) {
+    case USBParameterType::Hid:
+        return ReadHidAddress(node, name, parameter);
+    case USBParameterType::Dfu:
+        return true;
+    case USBParameterType::Asio:
+        if (const char* entity = Attr(node, "entity-id"))
+            CheckEntity(entity, name, parameter.mAddress, scope);
+        return true;
+    default:
+        break;
+    }
+    const char* typeText = Attr(node, "type");
+    if (!ReadControlType(node, scope, typeText, name, parameter))
+        return false;
+    switch (parameter.GetType()) {
+    case USBParameterType::Memory:
+        return ReadMemoryAddress(node, scope, typeText != nullptr, name, parameter, target);
+    case USBParameterType::Vendor:
+        return ReadVendorAddress(node, name, parameter);
+    default:
+        return ReadAudioControlAddress(node, scope, name, parameter);
+    }
 }
 
 bool USBParameterLoader::ReadMemoryAddress(const Node& node, const UsbAddress& scope,

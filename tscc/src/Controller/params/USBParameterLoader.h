@@ -55,6 +55,8 @@ private:
     void ReadScopeChild(Node& child, const UsbAddress& scope, Target& target);
     void ReadDeviceParameter(Node& node, const UsbAddress& scope, Target& target);
     // The addressing step by type; false when the parameter is dropped.
+    bool ReadAddress(const Node& node, const UsbAddress& scope, const std::string& name,
+                     USBParameter& parameter, Target& target);
     bool ReadMemoryAddress(const Node& node, const UsbAddress& scope, bool typeGiven,
                            const std::string& name, USBParameter& parameter, Target& target);
     bool ReadVendorAddress(const Node& node, const std::string& name, USBParameter& parameter);
