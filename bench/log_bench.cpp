@@ -12,16 +12,15 @@
 
 namespace {
 
-const char* const kCategories[] = {"description", "gui",    "internal", "init",  "exit",
-                                   "parameters",  "param",  "usb",      "state", "preset",
-                                   "update_manager", "midi", "timing"};
+const char* const kCategories[] = {"description",    "gui",   "internal", "init",  "exit",
+                                   "parameters",     "param", "usb",      "state", "preset",
+                                   "update_manager", "midi",  "timing"};
 
 // Opens the filter (log in release) with every category above at warning, so that a debug
 // statement is stopped by the category look-up itself.
 void ConfigureOpenFilter()
 {
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() / "tessaro-log-bench.conf";
+    const std::filesystem::path config = std::filesystem::temp_directory_path() / "tessaro-log-bench.conf";
     {
         std::ofstream file(config);
         file << "LogInRelease 1\n";

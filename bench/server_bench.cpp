@@ -46,8 +46,7 @@ void BM_PluggedServant(benchmark::State& state)
 {
     Velmara::Companion::Server server(nullptr);
     server.Configure("http://127.0.0.1:0", nullptr);
-    TestService service("bench",
-                        {{static_cast<int>(HttpMethod::Get), "/api/v1/ping", TrivialHandler}});
+    TestService service("bench", {{static_cast<int>(HttpMethod::Get), "/api/v1/ping", TrivialHandler}});
     server.Plug(&service);
     const int port = server.Start(-1, true);
     RunRequests(state, port, gServantRate);

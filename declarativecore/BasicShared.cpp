@@ -36,7 +36,8 @@ namespace {
 template <typename Shared>
 auto* AsBuildContext(Shared* shared)
 {
-    using Target = std::conditional_t<std::is_const_v<Shared>, const DeclarativeUI::SShared, DeclarativeUI::SShared>;
+    using Target =
+        std::conditional_t<std::is_const_v<Shared>, const DeclarativeUI::SShared, DeclarativeUI::SShared>;
     return dynamic_cast<Target*>(shared);
 }
 
@@ -86,8 +87,7 @@ void BasicShared::SetSyntaxVersion(std::int32_t version)
     useDollarSyntax = version >= 2;
 }
 
-void BasicShared::AddStringConstant(const std::string& name, const std::string& value,
-                                    bool replaceAllowed)
+void BasicShared::AddStringConstant(const std::string& name, const std::string& value, bool replaceAllowed)
 {
     if (!useDollarSyntax) {
         // Bare names are replaced wherever they occur: no name may contain another.
@@ -95,8 +95,8 @@ void BasicShared::AddStringConstant(const std::string& name, const std::string& 
             if (existing.find(name) == std::string::npos && name.find(existing) == std::string::npos)
                 continue;
             if (existing != name)
-                THROW_XMLUTILS_ERROR("Conflict in constant names (one is a substring of the other): " +
-                                     name + " vs " + existing + " ");
+                THROW_XMLUTILS_ERROR("Conflict in constant names (one is a substring of the other): " + name +
+                                     " vs " + existing + " ");
             if (!replaceAllowed)
                 THROW_XMLUTILS_ERROR("String constant " + name + " already exists !");
             break;
@@ -115,14 +115,13 @@ void BasicShared::OverrideStringConstant(const std::string& name, const std::str
     found->second = SubstituteConstants(value);
 }
 
-bool BasicShared::ReadBoolAttribute(const XmlAttribute* attribute,
-                                    std::string_view contextName) const
+bool BasicShared::ReadBoolAttribute(const XmlAttribute* attribute, std::string_view contextName) const
 {
     if (!attribute)
         ThrowXmlError("Attribute empty for node " + std::string(contextName), "basictools/xml/xml_tools",
                       __LINE__);
-    return ParseBoolWithConstants(ValueOf(*attribute),
-                                  stringConstants, useDollarSyntax, numericConstants, contextName);
+    return ParseBoolWithConstants(ValueOf(*attribute), stringConstants, useDollarSyntax, numericConstants,
+                                  contextName);
 }
 
 bool BasicShared::IsUsingPlaylists() const
@@ -131,22 +130,23 @@ bool BasicShared::IsUsingPlaylists() const
     return found == numericConstants.end() || found->second == 1.0;
 }
 
-std::string BasicShared::GetAttributeString(const XmlNode* node, const XmlNode* style,
-                                            std::string_view name, const std::string& defaultText)
+std::string BasicShared::GetAttributeString(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                            const std::string& defaultText)
 {
     return GetStyledPrefixedStringAttribute({}, name, node, style, defaultText);
 }
 
-std::string BasicShared::GetStyledPrefixedStringAttribute(std::string_view prefix,
-                                                          std::string_view name,
+std::string BasicShared::GetStyledPrefixedStringAttribute(std::string_view prefix, std::string_view name,
                                                           const XmlNode* node, const XmlNode* style,
                                                           const std::string& defaultText)
 {
     return GetOptionalStyledPrefixedStringAttribute(prefix, name, node, style).value_or(defaultText);
 }
 
-std::optional<std::string> BasicShared::GetOptionalStyledPrefixedStringAttribute(
-    std::string_view prefix, std::string_view name, const XmlNode* node, const XmlNode* style)
+std::optional<std::string> BasicShared::GetOptionalStyledPrefixedStringAttribute(std::string_view prefix,
+                                                                                 std::string_view name,
+                                                                                 const XmlNode* node,
+                                                                                 const XmlNode* style)
 {
     const XmlAttribute* attribute = FindStyledPrefixedAttribute(name, prefix, node, style);
     if (!attribute)
@@ -155,15 +155,13 @@ std::optional<std::string> BasicShared::GetOptionalStyledPrefixedStringAttribute
     return BasicShared::ResolveConstants(attribute->value(), attribute->value_size());
 }
 
-std::vector<std::string> BasicShared::GetStyledAttributeList(const XmlNode* node,
-                                                             const XmlNode* style,
+std::vector<std::string> BasicShared::GetStyledAttributeList(const XmlNode* node, const XmlNode* style,
                                                              std::string_view name,
                                                              std::string_view separators)
 {
     std::vector<std::string> items;
     if (const XmlAttribute* attribute = FindStyledAttribute(style, node, name))
-        stlutils::split(items, false,
-                        ResolveConstants(ValueOf(*attribute)), separators);
+        stlutils::split(items, false, ResolveConstants(ValueOf(*attribute)), separators);
     return items;
 }
 

@@ -33,18 +33,14 @@ struct BasicShared {
     // key, translated. Throws CException for an unknown constant or unbalanced brackets.
     virtual std::string ResolveConstants(const char* text, std::size_t length);
 
-    std::string ResolveConstants(std::string_view text)
-    {
-        return ResolveConstants(text.data(), text.size());
-    }
+    std::string ResolveConstants(std::string_view text) { return ResolveConstants(text.data(), text.size()); }
     // As ResolveConstants, but a "${...}" reference to an unknown name stays in the text.
     std::string Translate(std::string_view text) const;
 
     // Look-ups in the registries of the UI builder's context (SShared): null, or the failure of
     // the SShared operation, when this context is not one.
     DeclarativeUI::SmartComponent* FindComponent(std::string_view name) const;
-    std::uint32_t GetParamIdByName(const std::string& parameterName,
-                                   std::string_view componentName) const;
+    std::uint32_t GetParamIdByName(const std::string& parameterName, std::string_view componentName) const;
     const XmlNode* GetPredefinedStyleNode(const XmlNode* node);
     const XmlNode* GetStyleNode(const XmlAttribute* attribute);
 
@@ -63,8 +59,8 @@ struct BasicShared {
 
     // The attribute on the node, else on the style node, constants resolved by this base;
     // the default (unchanged) when absent.
-    std::string GetAttributeString(const XmlNode* node, const XmlNode* style,
-                                   std::string_view name, const std::string& defaultText);
+    std::string GetAttributeString(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                   const std::string& defaultText);
     std::string GetStyledPrefixedStringAttribute(std::string_view prefix, std::string_view name,
                                                  const XmlNode* node, const XmlNode* style,
                                                  const std::string& defaultText);
@@ -75,8 +71,7 @@ struct BasicShared {
     // The styled attribute, constants resolved, split at any separator character (empty items
     // dropped); empty when absent.
     std::vector<std::string> GetStyledAttributeList(const XmlNode* node, const XmlNode* style,
-                                                    std::string_view name,
-                                                    std::string_view separators);
+                                                    std::string_view name, std::string_view separators);
 
     StringConstants stringConstants;
     ColourConstants colourConstants;

@@ -5,8 +5,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 DeclarativeUI::Signals* ReadSignalConnectorAttributes(BasicShared& shared, const XmlNode& element,
-                                                      std::string& signalName,
-                                                      std::string& sourceName)
+                                                      std::string& signalName, std::string& sourceName)
 {
     signalName = shared.GetAttributeString(&element, nullptr, "signal", {});
     sourceName = shared.GetAttributeString(&element, nullptr, "src", {});

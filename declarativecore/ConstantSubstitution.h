@@ -21,8 +21,7 @@ enum class UnknownConstant {
 //   name order, replaces every occurrence of its name; when something was replaced and the
 //   result is a constant's name, that constant's value.
 std::string SubstituteStringConstants(const StringConstants& constants, bool dollarSyntax,
-                                      std::string_view text,
-                                      UnknownConstant unknown = UnknownConstant::Fail);
+                                      std::string_view text, UnknownConstant unknown = UnknownConstant::Fail);
 
 // The text after constant substitution with the context's string constants and, when the result
 // is a translation key, its translation.

@@ -20,8 +20,8 @@ protected:
     DollarSubstitution()
     {
         shared.SetSyntaxVersion(2);
-        shared.stringConstants = {{"A", "x"}, {"B", "y"}, {"IDX", "2"}, {"W_2", "40"},
-                                  {"NESTED", "${A}"}, {"EMPTY", ""}};
+        shared.stringConstants = {{"A", "x"},    {"B", "y"},         {"IDX", "2"},
+                                  {"W_2", "40"}, {"NESTED", "${A}"}, {"EMPTY", ""}};
     }
     SShared shared;
 };
@@ -81,11 +81,9 @@ TEST(BareNameSubstitution, ReplacesNamesWhereverTheyOccur)
     SShared shared;
     shared.stringConstants = {{"A", "1"}, {"B", "A"}};
     const std::vector<SubstitutionCase> cases = {
-        {"A+A", "1+1"},
-        {"B", "A"},    // a whole-text match is not substituted further
-        {"xB", "xA"},  // B gives A, then A gives 1: constants apply in name order
-        {"C", "C"},
-        {"${A}", "${1}"},
+        {"A+A", "1+1"}, {"B", "A"},  // a whole-text match is not substituted further
+        {"xB", "xA"},                // B gives A, then A gives 1: constants apply in name order
+        {"C", "C"},     {"${A}", "${1}"},
     };
     for (const SubstitutionCase& c : cases)
         EXPECT_EQ(ResolveConstantsInString(shared, c.text), c.expected) << c.text;

@@ -61,9 +61,9 @@ bool ConstantsSection::BuildConstantsAndMacrosNode(XmlNode* constants, bool main
     if (constants)
         ForEachChildNode(*constants, mShared, kNoControlNodeFlags,
                          [&](XmlNode* element) { result = ReadConstant(*element) && result; });
-    mMicroseconds += std::chrono::duration_cast<std::chrono::microseconds>(
-                         std::chrono::steady_clock::now() - start)
-                         .count();
+    mMicroseconds +=
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
     return result;
 }
 
@@ -99,13 +99,15 @@ bool ConstantsSection::ReadConstant(XmlNode& element)
 
     if (type == "double") {
         const XmlAttribute* param = Attribute(element, "param");
-        const std::string expression = param ? ChooseParameterValue(element, name, mShared.ResolveConstants(ValueOf(*param)))
-                                             : std::string(RequiredValue(element, "value", name));
+        const std::string expression =
+            param ? ChooseParameterValue(element, name, mShared.ResolveConstants(ValueOf(*param)))
+                  : std::string(RequiredValue(element, "value", name));
         AddDoubleConstant(mShared, EvaluateExpression(&mShared.numericConstants, expression), name, ignore);
     } else if (type == "color") {
         const std::string_view text = RequiredValue(element, "value", name);
         if (!mShared.colourParser)
-            THROW_UIBUILDER_ERROR("Color constant " + name + " needs the colour parser of the look and feel.");
+            THROW_UIBUILDER_ERROR("Color constant " + name +
+                                  " needs the colour parser of the look and feel.");
         AddColourConstant(mShared.colourConstants, name, mShared.colourParser(mShared, text), ignore);
     } else if (type == "string") {
         ReadStringConstant(element, name, ignore);
@@ -141,7 +143,8 @@ void ConstantsSection::ReadStringConstant(XmlNode& element, const std::string& n
 {
     if (mShared.useDollarSyntax) {
         if (name == kBlockIndexMacro)
-            THROW_UIBUILDER_ERROR(std::string("Constant ") + kBlockIndexMacro + " is reserved by ParamBlockSelector.");
+            THROW_UIBUILDER_ERROR(std::string("Constant ") + kBlockIndexMacro +
+                                  " is reserved by ParamBlockSelector.");
     } else if (name.find(kBlockIndexMacro) != std::string::npos ||
                std::string(kBlockIndexMacro).find(name) != std::string::npos) {
         THROW_UIBUILDER_ERROR("Constant " + name + " conflicts with macro " + kBlockIndexMacro +
@@ -160,7 +163,8 @@ void ConstantsSection::ReadStringConstant(XmlNode& element, const std::string& n
         return;
     }
     if (const XmlAttribute* param = Attribute(element, "param")) {
-        const std::string value = ChooseParameterValue(element, name, mShared.ResolveConstants(ValueOf(*param)));
+        const std::string value =
+            ChooseParameterValue(element, name, mShared.ResolveConstants(ValueOf(*param)));
         mShared.AddStringConstant(name, mShared.ResolveConstants(value), ignore);
         return;
     }
@@ -168,9 +172,12 @@ void ConstantsSection::ReadStringConstant(XmlNode& element, const std::string& n
     std::vector<std::string> pieces;
     if (const XmlAttribute* value = Attribute(element, "value"))
         pieces.emplace_back(ValueOf(*value));
-    ProcessChildNodes(element, mShared, "append", [&](XmlNode* append) {
-        pieces.push_back(mShared.ResolveConstants(RequiredValue(*append, "value", "append")));
-    }, RejectArrayAndReplace);
+    ProcessChildNodes(
+        element, mShared, "append",
+        [&](XmlNode* append) {
+            pieces.push_back(mShared.ResolveConstants(RequiredValue(*append, "value", "append")));
+        },
+        RejectArrayAndReplace);
     if (pieces.empty())
         THROW_UIBUILDER_ERROR("Constant " + name + ": Attribute value required not defined");
     const XmlAttribute* delimiter = Attribute(element, "delimiter");
@@ -251,12 +258,14 @@ std::string ConstantsSection::ChooseParameterValue(XmlNode& element, const std::
             values.push_back(RequiredValue(*child, "val", name));
     if (static_cast<int>(values.size()) != discreteCount)
         THROW_UIBUILDER_ERROR("Number of values node of constant " + name +
-                              " doesn't match with nb of discrete values of param " + parameterName +
-                              " : " + std::to_string(values.size()) + " vs " + std::to_string(discreteCount) + " ");
-    const float position = controller->GetNormalizedValue() * static_cast<float>(std::max(discreteCount - 1, 0));
+                              " doesn't match with nb of discrete values of param " + parameterName + " : " +
+                              std::to_string(values.size()) + " vs " + std::to_string(discreteCount) + " ");
+    const float position = controller->GetNormalizedValue() *
+                           static_cast<float>(std::max(discreteCount - 1, 0));
     const auto index = std::clamp(static_cast<int>(std::lround(position)), 0, std::max(discreteCount - 1, 0));
     if (values.empty())
-        THROW_UIBUILDER_ERROR("Constant " + name + ": parameter " + parameterName + " has no discrete values");
+        THROW_UIBUILDER_ERROR("Constant " + name + ": parameter " + parameterName +
+                              " has no discrete values");
     return std::string(values[static_cast<std::size_t>(index)]);
 }
 

@@ -29,10 +29,14 @@ public:
         const auto found = preferences.find(name);
         return found == preferences.end() ? std::string() : found->second;
     }
-    void SetPreference(const std::string& name, const std::string& value) override { preferences[name] = value; }
+    void SetPreference(const std::string& name, const std::string& value) override
+    {
+        preferences[name] = value;
+    }
     XmlNode& LoadIncludedFile(const std::string& fileName) override
     {
-        included.push_back(std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes, fileName, files.at(fileName)));
+        included.push_back(
+            std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes, fileName, files.at(fileName)));
         return *included.back()->GetRoot();
     }
     void ReadResolutions(XmlNode&) override { ++resolutionsRead; }
@@ -40,7 +44,8 @@ public:
     void ReadSkinConstant(XmlNode&) override { ++skinsRead; }
     void RefreshView() override { ++refreshes; }
 
-    IParameterController* CreateParameterController(std::uint32_t id, SmartComponent*, IViewControlled*) override
+    IParameterController* CreateParameterController(std::uint32_t id, SmartComponent*,
+                                                    IViewControlled*) override
     {
         auto* controller = new FakeController(parameters.at(id).first, parameters.at(id).second);
         controller->mSetTo = &languagePosition;
@@ -71,8 +76,14 @@ struct ConstantsFixture : XmlFixture {
             return found == ids.end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
         });
     }
-    bool Build(bool mainFile = true) { return section.BuildConstantsAndMacrosNode(Root().first_node("constants"), mainFile); }
-    std::string BuildError() { return ErrorOf([&] { Build(); }); }
+    bool Build(bool mainFile = true)
+    {
+        return section.BuildConstantsAndMacrosNode(Root().first_node("constants"), mainFile);
+    }
+    std::string BuildError()
+    {
+        return ErrorOf([&] { Build(); });
+    }
     double Number(const std::string& name) { return shared.numericConstants.Find(name)->second; }
 
     FakeBuilder builder;
@@ -109,7 +120,9 @@ TEST(ConstantsSection, ReadsDoublesColoursAndStrings)
         <string name="JOINED" value="v"><append value="w"/></string>
         <string name="T2" value="${T}"/>)");
     ok.shared.stringConstants["T"] = "t";
-    ok.shared.colourParser = [](BasicShared&, std::string_view text) { return text == "#FF0000" ? 0xFFFF0000u : 0u; };
+    ok.shared.colourParser = [](BasicShared&, std::string_view text) {
+        return text == "#FF0000" ? 0xFFFF0000u : 0u;
+    };
     EXPECT_TRUE(ok.Build());
     EXPECT_EQ(ok.Number("HALF"), 50.0);
     EXPECT_EQ(ok.shared.stringConstants.at("S2"), "v2");
@@ -130,27 +143,33 @@ TEST(ConstantsSection, RefusesBadConstants)
         {R"(<double name="X" value="1"/><double name="X" value="2"/>)", "Double constant X already exists !"},
         {R"(<string name="X"/>)", "Constant X: Attribute value required not defined"},
         {R"(<string name="X"><append/></string>)", "append: Attribute (value) required not defined"},
-        {R"(<string name="X"><array/></string>)", "<array> and <replace> nodes are not supported in this context. Use <for> instead."},
+        {R"(<string name="X"><array/></string>)",
+         "<array> and <replace> nodes are not supported in this context. Use <for> instead."},
         {R"(<string name="BLOCK_IDX" value="1"/>)", "Constant BLOCK_IDX is reserved by ParamBlockSelector."},
-        {R"(<color name="C" value="red"/>)", "Color constant C needs the colour parser of the look and feel."},
+        {R"(<color name="C" value="red"/>)",
+         "Color constant C needs the colour parser of the look and feel."},
         {R"(<double name="X" param="Three"><val val="1"/><val val="2"/></double>)",
-         "Number of values node of constant X doesn't match with nb of discrete values of param Three : 2 vs 3 "},
+         "Number of values node of constant X doesn't match with nb of discrete values of param Three : 2 vs "
+         "3 "},
         {R"(<double name="X" param="Nope"/>)", " Parameter name \"Nope\" not found for component X"},
         {R"(<xmlfile filename="self.xml"/>)", "Constants includes nested deeper than 16 levels at self.xml"},
     };
     for (const auto& [constants, message] : cases) {
         ConstantsFixture fixture(constants);
-        fixture.builder.files["self.xml"] = R"(<rootnode><constants><xmlfile filename="self.xml"/></constants></rootnode>)";
+        fixture.builder.files["self.xml"] =
+            R"(<rootnode><constants><xmlfile filename="self.xml"/></constants></rootnode>)";
         EXPECT_EQ(fixture.BuildError(), message) << constants;
     }
 
     ConstantsFixture bare(R"(<string name="IDX" value="1"/>)", 1);
-    EXPECT_EQ(bare.BuildError(), "Constant IDX conflicts with macro BLOCK_IDX reserved by ParamBlockSelector.");
+    EXPECT_EQ(bare.BuildError(),
+              "Constant IDX conflicts with macro BLOCK_IDX reserved by ParamBlockSelector.");
 }
 
 TEST(ConstantsSection, IgnoreIfExistsKeepsTheFirstValueAndUnknownTypesAreReported)
 {
-    ConstantsFixture fixture(R"(<double name="X" value="1"/><double name="X" value="2" ignore-if-exists="1"/><integer name="Y" value="1"/><double name="Z" value="3"/>)");
+    ConstantsFixture fixture(
+        R"(<double name="X" value="1"/><double name="X" value="2" ignore-if-exists="1"/><integer name="Y" value="1"/><double name="Z" value="3"/>)");
     EXPECT_FALSE(fixture.Build());
     EXPECT_EQ(fixture.Number("X"), 1.0);
     EXPECT_EQ(fixture.Number("Z"), 3.0);
@@ -158,7 +177,8 @@ TEST(ConstantsSection, IgnoreIfExistsKeepsTheFirstValueAndUnknownTypesAreReporte
 
 TEST(ConstantsSection, ParameterBoundConstantsTakeTheCurrentValue)
 {
-    ConstantsFixture fixture(R"(<double name="X" param="Three"><val val="10"/><val val="20+1"/><val val="30"/></double>
+    ConstantsFixture fixture(
+        R"(<double name="X" param="Three"><val val="10"/><val val="20+1"/><val val="30"/></double>
                                 <string name="S" param="Three"><val val="a"/><val val="${T}"/><val val="c"/></string>)");
     fixture.shared.stringConstants["T"] = "t";
     EXPECT_TRUE(fixture.Build());
@@ -180,7 +200,8 @@ TEST(ConstantsSection, IncludedFilesBringConstantsResolutionsAndLookAndFeel)
 
 TEST(ConstantsSection, SizeAndSkinConstants)
 {
-    ConstantsFixture fixture(R"(<string name="__SIZE__" param="Size"/><string name="__SKIN__" value="dark"/>)");
+    ConstantsFixture fixture(
+        R"(<string name="__SIZE__" param="Size"/><string name="__SKIN__" value="dark"/>)");
     EXPECT_TRUE(fixture.Build());
     EXPECT_EQ(fixture.shared.sizeText, "150%");
     EXPECT_EQ(fixture.shared.sizeParamId, 3);

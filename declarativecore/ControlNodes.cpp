@@ -43,9 +43,9 @@ public:
     {
         if (++mShared.controlNodeDepth > kMaxControlNodeDepth) {
             --mShared.controlNodeDepth;
-            THROW_UIBUILDER_ERROR("Elements nested deeper than " + std::to_string(kMaxControlNodeDepth) +
-                                  " levels" +
-                                  (mShared.currentFile.empty() ? std::string() : " in file " + mShared.currentFile));
+            THROW_UIBUILDER_ERROR(
+                "Elements nested deeper than " + std::to_string(kMaxControlNodeDepth) + " levels" +
+                (mShared.currentFile.empty() ? std::string() : " in file " + mShared.currentFile));
         }
     }
     ~DepthGuard() { --mShared.controlNodeDepth; }
@@ -65,16 +65,16 @@ public:
         if (!(flags & TimingLogs) || !title)
             return;
         const XmlNode* parent = element.parent();
-        mLabel = "Build Array " + std::string(ValueOf(*title)) + " - parent : " +
-                 (parent ? AttributeText(*parent, "title") : std::string());
+        mLabel = "Build Array " + std::string(ValueOf(*title)) +
+                 " - parent : " + (parent ? AttributeText(*parent, "title") : std::string());
         mStart = std::chrono::steady_clock::now();
     }
     ~ExpansionTimer()
     {
         if (mLabel.empty())
             return;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::steady_clock::now() - mStart);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mStart);
         LOG_INFO("timing", mLabel, " : ", elapsed.count(), " us");
     }
     ExpansionTimer(const ExpansionTimer&) = delete;
@@ -90,8 +90,7 @@ public:
     ChildWalker(BasicShared& shared, std::string_view filter, const ChildNodeCallback& callback,
                 ControlNodeFlags flags)
         : mShared(shared), mFilter(filter), mCallback(callback), mFlags(flags)
-    {
-    }
+    {}
 
     void Walk(XmlNode& node)
     {
@@ -115,7 +114,8 @@ public:
                 continue;  // template attribute declarations keep the if-chain open
             } else if (name == "for") {
                 Loop(*child);
-            } else if (name.size() > kTemplatePrefix.size() && name.substr(0, kTemplatePrefix.size()) == kTemplatePrefix) {
+            } else if (name.size() > kTemplatePrefix.size() &&
+                       name.substr(0, kTemplatePrefix.size()) == kTemplatePrefix) {
                 Template(*child, name.substr(kTemplatePrefix.size()));
             } else if (name == "if") {
                 isIfLike = true;
@@ -176,8 +176,9 @@ private:
             if (!all)
                 break;
             if (--mShared.expansionsLeft < 0)
-                THROW_XMLUTILS_ERROR("Array and loop expansion exceeds its limit" +
-                                     (mShared.currentFile.empty() ? std::string() : " in file " + mShared.currentFile));
+                THROW_XMLUTILS_ERROR(
+                    "Array and loop expansion exceeds its limit" +
+                    (mShared.currentFile.empty() ? std::string() : " in file " + mShared.currentFile));
             Walk(element);
         }
         // A variable may still hold its constants when another one ended first.
@@ -250,13 +251,13 @@ WithValues ParseWithNode(const XmlNode& with, BasicShared& shared)
             count += given[i] != nullptr;
         }
         if (count == 0)
-            THROW_UIBUILDER_ERROR("<with>: " + srcName + " needs " + names[0] + " or " + names[1] +
-                                  " or " + names[2] + ".");
+            THROW_UIBUILDER_ERROR("<with>: " + srcName + " needs " + names[0] + " or " + names[1] + " or " +
+                                  names[2] + ".");
         if (count > 1) {
             const int first = given[0] ? 0 : 1;
             const int second = given[first + 1] ? first + 1 : 2;
-            THROW_UIBUILDER_ERROR("<with>: " + srcName + " can't have both " + names[first] +
-                                  " and " + names[second] + ".");
+            THROW_UIBUILDER_ERROR("<with>: " + srcName + " can't have both " + names[first] + " and " +
+                                  names[second] + ".");
         }
         const std::string name(ValueOf(*src));
         if (given[0]) {
@@ -266,7 +267,8 @@ WithValues ParseWithNode(const XmlNode& with, BasicShared& shared)
                 name, EvaluateExpression(&shared.numericConstants, shared.Translate(ValueOf(*given[1]))));
         } else {
             if (!shared.colourParser)
-                THROW_UIBUILDER_ERROR("<with>: " + srcName + " needs the colour parser of the look and feel.");
+                THROW_UIBUILDER_ERROR("<with>: " + srcName +
+                                      " needs the colour parser of the look and feel.");
             values.colours.emplace_back(name, shared.colourParser(shared, ValueOf(*given[2])));
         }
     }

@@ -25,14 +25,18 @@ std::vector<std::string> Walk(XmlFixture& fixture, ControlNodeFlags flags = kNoC
                               std::string_view filter = {})
 {
     std::vector<std::string> visited;
-    ProcessChildNodes(fixture.Root(), fixture.shared, filter, [&](XmlNode* child) {
-        std::string entry = std::string(child->name()) + ":";
-        if (const XmlAttribute* title = child->first_attribute("title"))
-            entry += fixture.shared.ResolveConstants(title->value());
-        if (const XmlAttribute* w = child->first_attribute("w"))
-            entry += "=" + std::to_string(EvaluateExpression(&fixture.shared.numericConstants, w->value()));
-        visited.push_back(entry);
-    }, flags);
+    ProcessChildNodes(
+        fixture.Root(), fixture.shared, filter,
+        [&](XmlNode* child) {
+            std::string entry = std::string(child->name()) + ":";
+            if (const XmlAttribute* title = child->first_attribute("title"))
+                entry += fixture.shared.ResolveConstants(title->value());
+            if (const XmlAttribute* w = child->first_attribute("w"))
+                entry += "=" +
+                         std::to_string(EvaluateExpression(&fixture.shared.numericConstants, w->value()));
+            visited.push_back(entry);
+        },
+        flags);
     return visited;
 }
 
@@ -68,15 +72,13 @@ TEST(ForNode, RunsItsBodyOncePerValue)
         {R"(src="i" in="x,,y")", {"x", "y"}},
         {R"(src="i" in="")", {}},
         {R"(src="i" from="1" to="2" src2="j" in2="p,q")", {"1p", "2q"}},
-        {R"(src="i" from="1" to="4" src2="j" from2="a" to2="d" index="k")",
-         {"1a1", "2b2", "3c3", "4d4"}},
+        {R"(src="i" from="1" to="4" src2="j" from2="a" to2="d" index="k")", {"1a1", "2b2", "3c3", "4d4"}},
     };
     for (const LoopCase& c : cases) {
-        const std::string body = c.forAttributes.find("src2") == std::string::npos
-                                      ? R"(<item title="${i}"/>)"
-                                      : c.forAttributes.find("index") == std::string::npos
-                                            ? R"(<item title="${i}${j}"/>)"
-                                            : R"(<item title="${i}${j}${k}"/>)";
+        const std::string body = c.forAttributes.find("src2") == std::string::npos ? R"(<item title="${i}"/>)"
+                                 : c.forAttributes.find("index") == std::string::npos
+                                     ? R"(<item title="${i}${j}"/>)"
+                                     : R"(<item title="${i}${j}${k}"/>)";
         std::vector<std::string> expected;
         for (const std::string& title : c.titles)
             expected.push_back("item:" + title);
@@ -104,11 +106,11 @@ TEST(ForNode, RefusesMalformedLoops)
         {R"(src="i" from="1")", "<for>: i needs 'from' and 'to', or 'in'."},
         {R"(src="i" from="1" to="2" src2="j" to2="3")", "<for>: j needs 'from2' and 'to2', or 'in2'."},
         {R"(src="i" from="1" to="2" src2="j" from2="1" to2="3")",
-         "<for>: All src must have the same number of values (3 values for j conflicts with 2 for previous srcs."},
+         "<for>: All src must have the same number of values (3 values for j conflicts with 2 for previous "
+         "srcs."},
         {R"(src="i" from="1" to="5" inc="0")", "<for>: i needs a step of at least 1, not inc = 0"},
         {R"(src="i" from="1" to="5" inc="-2")", "<for>: i needs a step of at least 1, not inc = -2"},
-        {R"(src="i" from="0" to="1000000")",
-         "<for>: i runs over 1000001 values, more than 100000"},
+        {R"(src="i" from="0" to="1000000")", "<for>: i runs over 1000001 values, more than 100000"},
         {R"(src="i" from="0" to="9999999999")", "<for>: i: value of to out of range"},
         {R"(src="i" from="1" to="3" inc="3000000000")",
          "attribute inc too big: 3000000000.000000 (max 2147483647.000000)"},
@@ -127,10 +129,13 @@ TEST(ForNode, MendedErrorsNameTheFile)
 
 TEST(ForNode, NestedLoopsOfOneNameAndOverlongExpansionsAreRefused)
 {
-    EXPECT_EQ(WalkError(R"(<root><for src="i" from="1" to="2"><for src="i" from="1" to="2"><item/></for></for></root>)"),
-              "String constant i already exists !");
+    EXPECT_EQ(
+        WalkError(
+            R"(<root><for src="i" from="1" to="2"><for src="i" from="1" to="2"><item/></for></for></root>)"),
+        "String constant i already exists !");
 
-    XmlFixture fixture(R"(<root><for src="i" from="1" to="10"><for src="j" from="1" to="10"><item/></for></for></root>)");
+    XmlFixture fixture(
+        R"(<root><for src="i" from="1" to="10"><for src="j" from="1" to="10"><item/></for></for></root>)");
     fixture.shared.expansionsLeft = 50;
     EXPECT_THAT(ErrorOf([&] { Walk(fixture); }), HasSubstr("Array and loop expansion exceeds its limit"));
 }
@@ -169,7 +174,8 @@ TEST(WithNode, RefusesMalformedSources)
         {R"(src="A")", "<with>: src needs string or double or color."},
         {R"(src="A" string="a" double="1")", "<with>: src can't have both string and double."},
         {R"(src="A" double="1" color="red")", "<with>: src can't have both double and color."},
-        {R"(src="A" string="1" src2="B" string2="b" color2="c")", "<with>: src2 can't have both string2 and color2."},
+        {R"(src="A" string="1" src2="B" string2="b" color2="c")",
+         "<with>: src2 can't have both string2 and color2."},
         {R"(src="A" color="red")", "<with>: src needs the colour parser of the look and feel."},
     };
     for (const auto& [attributes, message] : cases)
@@ -210,10 +216,12 @@ TEST(IfNode, RefusesBrokenChains)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"(<for src="i" from="1" to="1"><a/></for><else><b/></else>)",
          "<else> node is only accepted after a <if> or <elseif>."},
-        {R"(<a/><elseif constant="1"><b/></elseif>)", "<elseif> node is only accepted after a <if> or <elseif>."},
+        {R"(<a/><elseif constant="1"><b/></elseif>)",
+         "<elseif> node is only accepted after a <if> or <elseif>."},
         {R"(<if><a/></if>)", "if: Attribute (constant) required not defined"},
         {R"(<if constant="1" positive_or_negative="yes"><a/></if>)",
-         "Invalid argument for attribute positive_or_negative in node if: required one of 0, false, 1, true instead of : yes"},
+         "Invalid argument for attribute positive_or_negative in node if: required one of 0, false, 1, true "
+         "instead of : yes"},
     };
     for (const auto& [children, message] : cases)
         EXPECT_EQ(WalkError("<root>" + children + "</root>"), message) << children;
@@ -235,8 +243,10 @@ TEST(ChildWalk, TemplateInstancesGoToTheTemplateSeam)
 
 TEST(ChildWalk, FilterAppliesToOrdinaryChildrenOnly)
 {
-    XmlFixture fixture(R"(<root><append title="1"/><other/><for src="i" from="1" to="2"><append title="${i}"/><other/></for></root>)");
-    EXPECT_THAT(Walk(fixture, kNoControlNodeFlags, "append"), ElementsAre("append:1", "append:1", "append:2"));
+    XmlFixture fixture(
+        R"(<root><append title="1"/><other/><for src="i" from="1" to="2"><append title="${i}"/><other/></for></root>)");
+    EXPECT_THAT(Walk(fixture, kNoControlNodeFlags, "append"),
+                ElementsAre("append:1", "append:1", "append:2"));
 }
 
 TEST(ChildWalk, NestingIsBounded)
@@ -253,7 +263,8 @@ TEST(ChildWalk, NestingIsBounded)
 
 TEST(ReplaceNode, RepeatsTheContainersChildrenPerValue)
 {
-    XmlFixture fixture(R"(<root><replace src="i" from="1" to="3"/><a title="${i}"/><b title="${i}"/></root>)");
+    XmlFixture fixture(
+        R"(<root><replace src="i" from="1" to="3"/><a title="${i}"/><b title="${i}"/></root>)");
     fixture.shared.stringConstants["i"] = "0";
     EXPECT_THAT(Walk(fixture), ElementsAre("a:1", "b:1", "a:2", "b:2", "a:3", "b:3"));
     EXPECT_EQ(fixture.shared.stringConstants.at("i"), "3");
@@ -261,7 +272,8 @@ TEST(ReplaceNode, RepeatsTheContainersChildrenPerValue)
 
 TEST(ReplaceNode, ArraysAndAliasesWithNumericConstants)
 {
-    XmlFixture fixture(R"(<root><array><replace src="L" from="C" to="A" src2="x" from2="x"/><k title="${L}${x}"/></array>
+    XmlFixture fixture(
+        R"(<root><array><replace src="L" from="C" to="A" src2="x" from2="x"/><k title="${L}${x}"/></array>
         <array><replace src="n" from="1" to="2"/><k w="n*2"/></array></root>)");
     for (const char* alias : {"L", "x", "n"})
         fixture.shared.stringConstants[alias] = "";
@@ -274,7 +286,8 @@ TEST(ReplaceNode, RefusedWhereTheCallerAsks)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"(<replace src="i" from="1" to="2"/><a/>)",
          "<array> and <replace> nodes are not supported in this context. Use <for> instead."},
-        {R"(<array><a/></array>)", "<array> and <replace> nodes are not supported in this context. Use <for> instead."},
+        {R"(<array><a/></array>)",
+         "<array> and <replace> nodes are not supported in this context. Use <for> instead."},
     };
     for (const auto& [children, message] : cases)
         EXPECT_EQ(WalkError("<root>" + children + "</root>", RejectArrayAndReplace), message);

@@ -31,19 +31,18 @@ std::int64_t EvaluateBound(const BasicShared& shared, const XmlAttribute& attrib
     return static_cast<std::int64_t>(std::trunc(value));
 }
 
-void ReadRange(ForVariable& variable, const XmlNode& element, BasicShared& shared,
-               const XmlAttribute& from, const XmlAttribute& to, int k, const std::string& source)
+void ReadRange(ForVariable& variable, const XmlNode& element, BasicShared& shared, const XmlAttribute& from,
+               const XmlAttribute& to, int k, const std::string& source)
 {
-    variable.inclusive = GetStyledBoolAttribute(&element, nullptr, "inclusive", true,
-                                                shared.numericConstants);
+    variable.inclusive =
+        GetStyledBoolAttribute(&element, nullptr, "inclusive", true, shared.numericConstants);
     const std::string incName = NumberedName("inc", k);
-    const int step = XMLUtils::GetBoundedIntAttribute(&element, nullptr, incName, 1,
-                                                      std::numeric_limits<std::int32_t>::max(),
-                                                      shared.numericConstants);
+    const int step = XMLUtils::GetBoundedIntAttribute(
+        &element, nullptr, incName, 1, std::numeric_limits<std::int32_t>::max(), shared.numericConstants);
     // A step of 0 or less would never reach the last value.
     if (step < 1)
-        THROW_XMLUTILS_ERROR("<for>: " + source + " needs a step of at least 1, not " + incName +
-                             " = " + std::to_string(step) + InFile(shared));
+        THROW_XMLUTILS_ERROR("<for>: " + source + " needs a step of at least 1, not " + incName + " = " +
+                             std::to_string(step) + InFile(shared));
     variable.step = step;
 
     if (IsOneLetter(ValueOf(from)) && IsOneLetter(ValueOf(to))) {
@@ -126,8 +125,7 @@ std::vector<ForVariable> ParseForNode(const XmlNode& element, BasicShared& share
         const std::int64_t count = CountOf(variable);
         if (count > kMaxLoopValues)
             THROW_XMLUTILS_ERROR("<for>: " + source + " runs over " + std::to_string(count) +
-                                 " values, more than " + std::to_string(kMaxLoopValues) +
-                                 InFile(shared));
+                                 " values, more than " + std::to_string(kMaxLoopValues) + InFile(shared));
         if (commonCount >= 0 && count != commonCount)
             THROW_XMLUTILS_ERROR("<for>: All src must have the same number of values (" +
                                  std::to_string(count) + " values for " + source + " conflicts with " +

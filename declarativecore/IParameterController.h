@@ -96,8 +96,7 @@ class IParameterControllerGenerator {
 public:
     virtual ~IParameterControllerGenerator() = default;
     // A new controller owned by the caller; component and view-controlled part may be null.
-    virtual IParameterController* CreateParameterController(std::uint32_t paramId,
-                                                            SmartComponent* component,
+    virtual IParameterController* CreateParameterController(std::uint32_t paramId, SmartComponent* component,
                                                             IViewControlled* viewControlled) = 0;
     // Tells the generator that a controller now serves another id (-1: none).
     virtual void ParameterControllerHook(IParameterController* controller, std::int32_t paramId) = 0;

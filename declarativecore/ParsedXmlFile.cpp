@@ -26,8 +26,7 @@ std::unique_ptr<ParsedXmlFile> LoadParsedXmlFile(const std::string& path)
     if (content.empty())
         return nullptr;
     return std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes,
-                                           std::filesystem::path(path).generic_string(),
-                                           std::move(content));
+                                           std::filesystem::path(path).generic_string(), std::move(content));
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
@@ -40,8 +39,7 @@ void ParseString(std::string text,
 {
     using Velmara::JuceVelmaraLib::DeclarativeUI::ParsedXmlFile;
     parsed = std::make_unique<ParsedXmlFile>(
-        keepAllNodes ? ParsedXmlFile::kAllNodes : ParsedXmlFile::kDefaultNodes, "<string>",
-        std::move(text));
+        keepAllNodes ? ParsedXmlFile::kAllNodes : ParsedXmlFile::kDefaultNodes, "<string>", std::move(text));
 }
 
 }  // namespace xml_tools

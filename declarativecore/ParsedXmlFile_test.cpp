@@ -40,7 +40,8 @@ TEST(LoadParsedXmlFile, ReadsFilesAndNamesThemWithForwardSlashes)
     const Testing::TempFolder folder;
     EXPECT_EQ(LoadParsedXmlFile(folder / "missing.xml"), nullptr);
     EXPECT_EQ(LoadParsedXmlFile(folder.WriteFile("empty.xml", "")), nullptr);
-    const auto loaded = LoadParsedXmlFile(folder.WriteFile("sub/ok.xml", R"(<?xml version="1.0"?><rootnode a="1"/>)"));
+    const auto loaded =
+        LoadParsedXmlFile(folder.WriteFile("sub/ok.xml", R"(<?xml version="1.0"?><rootnode a="1"/>)"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_STREQ(loaded->GetRoot()->name(), "rootnode");
     EXPECT_EQ(loaded->GetName(), folder / "sub/ok.xml");

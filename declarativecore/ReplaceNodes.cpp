@@ -41,8 +41,7 @@ std::int64_t EvaluateCounter(const BasicShared& shared, const XmlAttribute* attr
         return 0;
     const double value = DeclarativeUI::EvaluateExpression(&shared.numericConstants, ValueOf(*attribute));
     if (!(std::fabs(value) <= std::numeric_limits<std::int32_t>::max()))
-        THROW_XMLUTILS_ERROR("<replace>: value of " + std::string(attribute->name()) +
-                             " out of range");
+        THROW_XMLUTILS_ERROR("<replace>: value of " + std::string(attribute->name()) + " out of range");
     return static_cast<std::int64_t>(std::trunc(value));
 }
 
@@ -76,8 +75,7 @@ class ReplaceReader {
 public:
     ReplaceReader(BasicShared& shared, std::vector<ReplaceInstance>& result)
         : mShared(shared), mResult(result)
-    {
-    }
+    {}
 
     void Read(const XmlNode& replace, XmlNode* entry)
     {
@@ -116,14 +114,13 @@ public:
             if (replace.first_node("item"))
                 AddItems(replace, aliases, entry);
             else
-                Add(aliases, entry, "[XML] Array - Duplicate node - No item - Add one duplicate. Src = ",
-                    src, std::to_string(low + i));
+                Add(aliases, entry, "[XML] Array - Duplicate node - No item - Add one duplicate. Src = ", src,
+                    std::to_string(low + i));
         }
     }
 
 private:
-    std::vector<Counter> ReadExtraCounters(const XmlNode& replace, std::int64_t from,
-                                           std::int64_t to) const
+    std::vector<Counter> ReadExtraCounters(const XmlNode& replace, std::int64_t from, std::int64_t to) const
     {
         std::vector<Counter> extras;
         for (int k = 2;; ++k) {
@@ -164,8 +161,9 @@ private:
                 aliases[std::string(ValueOf(*extraSrc))] =
                     ResolveConstantsInString(mShared, aliases, ValueOf(*extraDest));
             }
-            Add(aliases, entry, "[XML] Array - Duplicate node - Item - Add one duplicate. Src = ",
-                std::string(ValueOf(*src)), std::string(ValueOf(*dest)));
+            Add(aliases, entry,
+                "[XML] Array - Duplicate node - Item - Add one duplicate. Src = ", std::string(ValueOf(*src)),
+                std::string(ValueOf(*dest)));
         }
     }
 

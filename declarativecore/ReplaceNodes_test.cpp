@@ -67,17 +67,19 @@ TEST(ReplaceNodeGetListOfAliasMap, GroupsFollowTheContainer)
 TEST(ReplaceNodeGetListOfAliasMap, RefusesMalformedArrays)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"(<group/><a/>)",
-         "Group failed in root: as soon as there is a group, we cant have different children - move it to a group wihtout replace"},
+        {R"(<group/><a/>)", "Group failed in root: as soon as there is a group, we cant have different "
+                            "children - move it to a group wihtout replace"},
         {R"(<replace src="i" from="0" to="5" src2="c" from2="x"/>)",
          "Can't use letters in array node because it would go after Z."},
         {R"(<replace src="i" from="5" to="0" src2="c" from2="b"/>)",
          "Can't use letters in array node because it would go after Z."},
         {R"(<replace src="i" from="a" to="3"/>)", "Unknown constant: a"},
-        {R"(<replace src="i" from="0" to="1"><item src="a"/></replace>)", "item: Attribute (dest) required not defined"},
+        {R"(<replace src="i" from="0" to="1"><item src="a"/></replace>)",
+         "item: Attribute (dest) required not defined"},
         {R"(<replace src="i" from="0" to="1"><item src="a" dest="1" src2="b"/></replace>)",
          "item: Attribute (dest2) required not defined"},
-        {R"(<replace src="i" from="0" to="999999"/>)", "<replace>: i runs over 1000000 values, more than 100000"},
+        {R"(<replace src="i" from="0" to="999999"/>)",
+         "<replace>: i runs over 1000000 values, more than 100000"},
     };
     for (const auto& [children, message] : cases)
         EXPECT_THAT(CopiesError("<root>" + children + "</root>"), ::testing::StartsWith(message)) << children;
@@ -85,19 +87,26 @@ TEST(ReplaceNodeGetListOfAliasMap, RefusesMalformedArrays)
 
 TEST(ExpandReplaceNode, WritesAliasesIntoDeclaredConstants)
 {
-    XmlFixture fixture(R"(<root><replace src="v" from="1" to="2"><item src="t" dest="2.5"/><item src="t" dest="2.5px"/></replace><a/></root>)");
+    XmlFixture fixture(
+        R"(<root><replace src="v" from="1" to="2"><item src="t" dest="2.5"/><item src="t" dest="2.5px"/></replace><a/></root>)");
     fixture.shared.stringConstants = {{"v", ""}, {"t", ""}};
     std::vector<std::string> seen;
-    ExpandReplaceNode(fixture.shared, fixture.Root(), {}, [&](XmlNode*) {
-        const auto t = fixture.shared.numericConstants.Find("t");
-        seen.push_back(fixture.shared.stringConstants.at("t") + "/" +
-                       (t == fixture.shared.numericConstants.end() ? "-" : std::to_string(t->second)));
-    }, true);
+    ExpandReplaceNode(
+        fixture.shared, fixture.Root(), {},
+        [&](XmlNode*) {
+            const auto t = fixture.shared.numericConstants.Find("t");
+            seen.push_back(fixture.shared.stringConstants.at("t") + "/" +
+                           (t == fixture.shared.numericConstants.end() ? "-" : std::to_string(t->second)));
+        },
+        true);
     // 2.5px leaves the numeric constant of the earlier copy.
     EXPECT_THAT(seen, ElementsAre("2.5/2.500000", "2.5px/2.500000", "2.5/2.500000", "2.5px/2.500000"));
 
     XmlFixture undeclared(R"(<root><replace src="v" from="1" to="2"/><a/></root>)");
-    EXPECT_EQ(ErrorOf([&] { ExpandReplaceNode(undeclared.shared, undeclared.Root(), {}, [](XmlNode*) {}, false); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  ExpandReplaceNode(
+                      undeclared.shared, undeclared.Root(), {}, [](XmlNode*) {}, false);
+              }),
               "Constant v has not been defined in string constants");
 }
 

@@ -19,9 +19,8 @@ constexpr const char* kRequiredListenerOrigin =
 constexpr const char* kWrongTypeOrigin =
     "Velmara::JuceVelmaraLib::DeclarativeUI::SShared::GetRequiredComponentAs";
 
-std::string ComposeLookupFailure(std::string_view kind, std::string_view name,
-                                 std::string_view context, std::string_view detail,
-                                 std::string_view ending)
+std::string ComposeLookupFailure(std::string_view kind, std::string_view name, std::string_view context,
+                                 std::string_view detail, std::string_view ending)
 {
     std::string text;
     if (!context.empty())
@@ -39,8 +38,7 @@ auto* FindIn(const Map& map, std::string_view name)
     return found == map.end() ? nullptr : &found->second;
 }
 
-const XmlNode* LookUpStyle(const tsl::robin_map<std::string, StyleEntry>& styles,
-                           const std::string& name)
+const XmlNode* LookUpStyle(const tsl::robin_map<std::string, StyleEntry>& styles, const std::string& name)
 {
     const StyleEntry* entry = FindIn(styles, name);
     if (!entry)
@@ -93,7 +91,8 @@ std::string SShared::ResolveConstants(const char* text, std::size_t length)
     const std::uint32_t paramId = GetParamIdByName(parameterName, "with");
     const std::unique_ptr<IParameterController> controller(
         controllerGenerator->CreateParameterController(paramId, nullptr, nullptr));
-    const std::vector<std::string> items = controller ? controller->GetItemList() : std::vector<std::string>();
+    const std::vector<std::string> items = controller ? controller->GetItemList()
+                                                      : std::vector<std::string>();
     if (items.empty())
         THROW_UIBUILDER_ERROR("item_list(param) needs a discrete parameter. " + parameterName +
                               " is not discrete.");
@@ -136,8 +135,8 @@ ISmartComponentListener* SShared::GetRequiredComponentListener(std::string_view 
 void SShared::ThrowWrongType(std::string_view kind, std::string_view name, std::string_view context,
                              std::string_view detail)
 {
-    ThrowXmlError(ComposeLookupFailure(kind, name, context, detail, " has wrong type."),
-                  kWrongTypeOrigin, __LINE__);
+    ThrowXmlError(ComposeLookupFailure(kind, name, context, detail, " has wrong type."), kWrongTypeOrigin,
+                  __LINE__);
 }
 
 std::uint32_t SShared::GetParamIdByName(const std::string& parameterName,
@@ -189,11 +188,11 @@ std::string GetRequiredResolvedAttribute(const BasicShared& shared, std::string_
     return shared.Translate(ValueOf(*attribute));
 }
 
-XmlAttributeIterator::XmlAttributeIterator(const XmlNode* node, std::string_view name)
-    : mName(name)
+XmlAttributeIterator::XmlAttributeIterator(const XmlNode* node, std::string_view name) : mName(name)
 {
     if (node)
-        mCurrent = mName.empty() ? node->first_attribute() : node->first_attribute(mName.c_str(), mName.size());
+        mCurrent = mName.empty() ? node->first_attribute()
+                                 : node->first_attribute(mName.c_str(), mName.size());
 }
 
 void XmlAttributeIterator::Next()

@@ -92,21 +92,20 @@ struct SShared : BasicShared {
     T* GetRequiredComponentAs(std::string_view name, std::string_view context = {},
                               std::string_view detail = {}) const
     {
-        return CastOrThrow<T>(GetRequiredComponent(name, context, detail), kComponentKind, name,
-                              context, detail);
+        return CastOrThrow<T>(GetRequiredComponent(name, context, detail), kComponentKind, name, context,
+                              detail);
     }
     template <typename T>
     T* GetRequiredComponentListenerAs(std::string_view name, std::string_view context = {},
                                       std::string_view detail = {}) const
     {
-        return CastOrThrow<T>(GetRequiredComponentListener(name, context, detail), kListenerKind,
-                              name, context, detail);
+        return CastOrThrow<T>(GetRequiredComponentListener(name, context, detail), kListenerKind, name,
+                              context, detail);
     }
 
     // The parameter id of a name; an unknown name throws, an unset lookup throws
     // std::bad_function_call.
-    std::uint32_t GetParamIdByName(const std::string& parameterName,
-                                   std::string_view componentName) const;
+    std::uint32_t GetParamIdByName(const std::string& parameterName, std::string_view componentName) const;
     void SetParamIdLookup(std::function<std::optional<std::uint32_t>(const std::string&)> lookup);
 
     // The style named by the node's "predefined-style" (constants resolved), or null.

@@ -99,20 +99,23 @@ TEST(SShared, SignalsAndSlotsComeFromComponentsFirst)
     EXPECT_EQ(shared.GetSlotsByName("SlotsOnly"), &actionSlots);
     EXPECT_EQ(ErrorOf([&] { shared.GetSignalsByName("SlotsOnly"); }),
               "Action 'SlotsOnly' can't send signals.");
-    EXPECT_EQ(ErrorOf([&] { shared.GetSlotsByName("None"); }),
-              "'None' not found in components and actions.");
+    EXPECT_EQ(ErrorOf([&] { shared.GetSlotsByName("None"); }), "'None' not found in components and actions.");
 }
 
 TEST(SShared, StylesAreFoundByResolvedName)
 {
-    XmlFixture fixture(R"(<root><a predefined-style="${S}"/><b/><c predefined-style="nope"/><style/></root>)");
+    XmlFixture fixture(
+        R"(<root><a predefined-style="${S}"/><b/><c predefined-style="nope"/><style/></root>)");
     fixture.shared.stringConstants["S"] = "big";
     fixture.shared.styles["big"] = {"big", {}, fixture.Root().first_node("style")};
-    EXPECT_EQ(fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("a")), fixture.Root().first_node("style"));
+    EXPECT_EQ(fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("a")),
+              fixture.Root().first_node("style"));
     EXPECT_EQ(fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("b")), nullptr);
     EXPECT_EQ(ErrorOf([&] { fixture.shared.GetPredefinedStyleNode(fixture.Root().first_node("c")); }),
               "Style nope not existing");
-    EXPECT_EQ(ErrorOf([&] { GetStyleNode(fixture.Root().first_node("a")->first_attribute(), fixture.shared.styles); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  GetStyleNode(fixture.Root().first_node("a")->first_attribute(), fixture.shared.styles);
+              }),
               "Style ${S} not existing");
 }
 

@@ -63,8 +63,8 @@ XmlAttribute* FindStyledAttribute(const XmlNode* style, const XmlNode* node, std
     return FindAttribute(style, name);
 }
 
-XmlAttribute* FindStyledPrefixedAttribute(std::string_view name, std::string_view prefix,
-                                          const XmlNode* node, const XmlNode* style)
+XmlAttribute* FindStyledPrefixedAttribute(std::string_view name, std::string_view prefix, const XmlNode* node,
+                                          const XmlNode* style)
 {
     const std::string fullName = std::string(prefix) + std::string(name);
     if (!node)
@@ -85,25 +85,23 @@ bool HasStyledAttribute(const XmlNode* node, const XmlNode* style, std::string_v
     return hasPrefixed(node) || hasPrefixed(style);
 }
 
-std::string GetStyledStringAttribute(const XmlNode* node, std::string_view name,
-                                     const XmlNode* style, const std::string& defaultText)
+std::string GetStyledStringAttribute(const XmlNode* node, std::string_view name, const XmlNode* style,
+                                     const std::string& defaultText)
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     return attribute ? std::string(ValueOf(*attribute)) : defaultText;
 }
 
-std::string GetRequiredStyledStringAttribute(const XmlNode* node, std::string_view name,
-                                             const XmlNode* style, std::string_view context)
+std::string GetRequiredStyledStringAttribute(const XmlNode* node, std::string_view name, const XmlNode* style,
+                                             std::string_view context)
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     XMLUtils::GetAttributeRequired(kXMLUtilsOrigin, __LINE__, attribute, name, context);
     return std::string(ValueOf(*attribute));
 }
 
-std::optional<std::string> GetStyledOptionalStringAttribute(const BasicShared& shared,
-                                                            std::string_view name,
-                                                            const XmlNode* node,
-                                                            const XmlNode* style)
+std::optional<std::string> GetStyledOptionalStringAttribute(const BasicShared& shared, std::string_view name,
+                                                            const XmlNode* node, const XmlNode* style)
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     if (!attribute)
@@ -111,8 +109,7 @@ std::optional<std::string> GetStyledOptionalStringAttribute(const BasicShared& s
     return ResolveConstantsInString(shared, ValueOf(*attribute));
 }
 
-bool ParseBoolValue(std::string_view value, const ConstantTable& constants,
-                    std::string_view attributeName)
+bool ParseBoolValue(std::string_view value, const ConstantTable& constants, std::string_view attributeName)
 {
     const xml_tools::NumericConstants lookup = [&constants](std::string_view name) -> std::optional<double> {
         const auto found = constants.Find(name);
@@ -123,29 +120,24 @@ bool ParseBoolValue(std::string_view value, const ConstantTable& constants,
     return xml_tools::ParseBoolWithConstants(lookup, value, attributeName, attributeName);
 }
 
-bool ParseBoolWithConstants(std::string_view value, const StringConstants& strings,
-                            bool dollarSyntax, const ConstantTable& numbers,
-                            std::string_view nodeName)
+bool ParseBoolWithConstants(std::string_view value, const StringConstants& strings, bool dollarSyntax,
+                            const ConstantTable& numbers, std::string_view nodeName)
 {
     if (value == "0" || value == "false")
         return false;
     if (value == "1" || value == "true")
         return true;
-    return ParseBoolValue(SubstituteStringConstants(strings, dollarSyntax, value), numbers,
-                          nodeName);
+    return ParseBoolValue(SubstituteStringConstants(strings, dollarSyntax, value), numbers, nodeName);
 }
 
-bool GetStyledPrefixedBoolAttribute(std::string_view prefix, std::string_view name,
-                                    const XmlNode* node, const XmlNode* style,
-                                    const ConstantTable& constants)
+bool GetStyledPrefixedBoolAttribute(std::string_view prefix, std::string_view name, const XmlNode* node,
+                                    const XmlNode* style, const ConstantTable& constants)
 {
     return GetStyledPrefixedOptionalBoolAttribute(prefix, name, node, style, constants).value_or(false);
 }
 
-std::optional<bool> GetStyledPrefixedOptionalBoolAttribute(std::string_view prefix,
-                                                           std::string_view name,
-                                                           const XmlNode* node,
-                                                           const XmlNode* style,
+std::optional<bool> GetStyledPrefixedOptionalBoolAttribute(std::string_view prefix, std::string_view name,
+                                                           const XmlNode* node, const XmlNode* style,
                                                            const ConstantTable& constants)
 {
     const XmlAttribute* attribute = FindStyledPrefixedAttribute(name, prefix, node, style);
@@ -168,8 +160,7 @@ bool GetStyledPlainBoolAttribute(const XmlNode* node, const XmlNode* style, std:
 }
 
 std::optional<bool> GetStyledOptionalBoolAttribute(const XmlNode* node, std::string_view name,
-                                                   const XmlNode* style,
-                                                   const ConstantTable& constants)
+                                                   const XmlNode* style, const ConstantTable& constants)
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     if (!attribute)
@@ -178,8 +169,7 @@ std::optional<bool> GetStyledOptionalBoolAttribute(const XmlNode* node, std::str
 }
 
 std::optional<double> GetStyledNumberAttribute(const XmlNode* node, std::string_view name,
-                                               const XmlNode* style,
-                                               const ConstantTable& constants)
+                                               const XmlNode* style, const ConstantTable& constants)
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     if (!attribute)
@@ -187,8 +177,7 @@ std::optional<double> GetStyledNumberAttribute(const XmlNode* node, std::string_
     return EvaluateAttribute(*attribute, &constants);
 }
 
-std::optional<double> GetStyledPrefixedNumberAttribute(std::string_view prefix,
-                                                       std::string_view name,
+std::optional<double> GetStyledPrefixedNumberAttribute(std::string_view prefix, std::string_view name,
                                                        const XmlNode* node, const XmlNode* style,
                                                        const ConstantTable& constants)
 {
@@ -208,15 +197,14 @@ std::optional<double> GetStyledPlainNumberAttribute(const XmlNode* node, const X
 }
 
 double GetBoundedNumberAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
-                                 const ConstantTable& constants, double defaultValue,
-                                 double maximum)
+                                 const ConstantTable& constants, double defaultValue, double maximum)
 {
     return BoundedNumber(node, style, name, maximum, -HUGE_VAL, constants, {}).value_or(defaultValue);
 }
 
-double GetRequiredBoundedNumberAttribute(const XmlNode* node, const XmlNode* style,
-                                         std::string_view name, std::string_view context,
-                                         const ConstantTable& constants, double maximum)
+double GetRequiredBoundedNumberAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                         std::string_view context, const ConstantTable& constants,
+                                         double maximum)
 {
     const auto value =
         BoundedNumber(node, style, name, maximum, -HUGE_VAL, constants, std::string(context) + ": ");
@@ -232,15 +220,13 @@ void AddColourConstant(ColourConstants& constants, const std::string& name, std:
         THROW_XMLUTILS_ERROR("Color constant " + name + " already exists !");
 }
 
-void AddDoubleConstant(BasicShared& shared, double value, const std::string& name,
-                       bool ignoreIfExists)
+void AddDoubleConstant(BasicShared& shared, double value, const std::string& name, bool ignoreIfExists)
 {
     if (!shared.numericConstants.Insert(name, value) && !ignoreIfExists)
         THROW_XMLUTILS_ERROR("Double constant " + name + " already exists !");
 }
 
-void OverrideStringConstants(StringConstants& constants, const StringConstants& aliases,
-                             bool dollarSyntax)
+void OverrideStringConstants(StringConstants& constants, const StringConstants& aliases, bool dollarSyntax)
 {
     for (const auto& [name, value] : aliases) {
         const auto found = constants.find(name);
@@ -254,58 +240,55 @@ const std::string& GetConstStringAlias(const BasicShared& shared, const std::str
 {
     const auto found = shared.stringConstants.find(name);
     if (found == shared.stringConstants.end())
-        ThrowXmlError("String constant is missing : " + name,
-                      "Velmara::JuceVelmaraLib::GetConstStringAlias", __LINE__);
+        ThrowXmlError("String constant is missing : " + name, "Velmara::JuceVelmaraLib::GetConstStringAlias",
+                      __LINE__);
     return found->second;
 }
 
 void RestoreSavedConstant(BasicShared& shared, const SavedConstant& saved)
 {
     switch (saved.kind) {
-    case SavedConstant::Kind::Double:
-        shared.numericConstants.Insert(saved.name, saved.number);
-        break;
-    case SavedConstant::Kind::Text:
-        shared.stringConstants.emplace(saved.name, saved.text);
-        break;
-    case SavedConstant::Kind::Colour:
-        shared.colourConstants.emplace(saved.name, saved.colour);
-        break;
+        case SavedConstant::Kind::Double:
+            shared.numericConstants.Insert(saved.name, saved.number);
+            break;
+        case SavedConstant::Kind::Text:
+            shared.stringConstants.emplace(saved.name, saved.text);
+            break;
+        case SavedConstant::Kind::Colour:
+            shared.colourConstants.emplace(saved.name, saved.colour);
+            break;
     }
 }
 
 namespace XMLUtils {
 
-void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attribute,
-                          std::string_view name, std::string_view context)
+void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attribute, std::string_view name,
+                          std::string_view context)
 {
     if (attribute)
         return;
     std::string message;
     if (!context.empty())
         message = std::string(context) + ": ";
-    ThrowXmlError(message + "Attribute (" + std::string(name) + ") required not defined", origin,
-                  line);
+    ThrowXmlError(message + "Attribute (" + std::string(name) + ") required not defined", origin, line);
 }
 
-std::string GetAttributeString(const BasicShared& shared, std::string_view name,
-                               const XmlNode* node, const XmlNode* style,
-                               const std::string& defaultText)
+std::string GetAttributeString(const BasicShared& shared, std::string_view name, const XmlNode* node,
+                               const XmlNode* style, const std::string& defaultText)
 {
     return GetStyledOptionalStringAttribute(shared, name, node, style).value_or(defaultText);
 }
 
-std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name,
-                                       const XmlNode* node, const XmlNode* style,
-                                       std::string_view context)
+std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name, const XmlNode* node,
+                                       const XmlNode* style, std::string_view context)
 {
     const XmlAttribute* attribute = FindStyledAttribute(style, node, name);
     GetAttributeRequired(kXMLUtilsOrigin, __LINE__, attribute, name, context);
     return ResolveConstantsInString(shared, ValueOf(*attribute));
 }
 
-int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
-                           int defaultValue, int maximum, const ConstantTable& constants)
+int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int defaultValue,
+                           int maximum, const ConstantTable& constants)
 {
     const auto value = BoundedNumber(node, style, name, maximum, INT32_MIN, constants, {});
     return value ? static_cast<int>(*value) : defaultValue;
@@ -323,9 +306,9 @@ float GetBoundedFloatAttribute(const XmlNode* node, const XmlNode* style, std::s
     return number;
 }
 
-std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style,
-                                          std::string_view name, std::int64_t defaultValue,
-                                          std::uint32_t maximum, const ConstantTable& constants)
+std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                          std::int64_t defaultValue, std::uint32_t maximum,
+                                          const ConstantTable& constants)
 {
     const auto value = BoundedNumber(node, style, name, maximum, 0.0, constants, {});
     if (!value)
@@ -333,9 +316,8 @@ std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* st
     return static_cast<std::uint32_t>(*value);
 }
 
-int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
-                                int maximum, const ConstantTable& constants,
-                                std::string_view context)
+int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int maximum,
+                                const ConstantTable& constants, std::string_view context)
 {
     const auto value =
         BoundedNumber(node, style, name, maximum, INT32_MIN, constants, std::string(context) + ": ");
@@ -346,8 +328,7 @@ int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::
 
 NamedChildIterator::NamedChildIterator(const XmlNode* parent, std::string name)
     : mName(std::move(name)), mCurrent(parent ? parent->first_node(mName.c_str(), mName.size()) : nullptr)
-{
-}
+{}
 
 void NamedChildIterator::Next()
 {

@@ -14,52 +14,42 @@ namespace Velmara::JuceVelmaraLib {
 // The attribute on the node, else on the style node; null when neither has it. A null node
 // throws "Node null when accessing to attribute " + name.
 XmlAttribute* FindStyledAttribute(const XmlNode* style, const XmlNode* node, std::string_view name);
-XmlAttribute* FindStyledPrefixedAttribute(std::string_view name, std::string_view prefix,
-                                          const XmlNode* node, const XmlNode* style);
+XmlAttribute* FindStyledPrefixedAttribute(std::string_view name, std::string_view prefix, const XmlNode* node,
+                                          const XmlNode* style);
 // True when the node (else the style) has an attribute whose name begins with the prefix.
 bool HasStyledAttribute(const XmlNode* node, const XmlNode* style, std::string_view prefix);
 
-std::string GetStyledStringAttribute(const XmlNode* node, std::string_view name,
-                                     const XmlNode* style, const std::string& defaultText);
-std::string GetRequiredStyledStringAttribute(const XmlNode* node, std::string_view name,
-                                             const XmlNode* style, std::string_view context);
-std::optional<std::string> GetStyledOptionalStringAttribute(const BasicShared& shared,
-                                                            std::string_view name,
-                                                            const XmlNode* node,
-                                                            const XmlNode* style);
+std::string GetStyledStringAttribute(const XmlNode* node, std::string_view name, const XmlNode* style,
+                                     const std::string& defaultText);
+std::string GetRequiredStyledStringAttribute(const XmlNode* node, std::string_view name, const XmlNode* style,
+                                             std::string_view context);
+std::optional<std::string> GetStyledOptionalStringAttribute(const BasicShared& shared, std::string_view name,
+                                                            const XmlNode* node, const XmlNode* style);
 
 // Reads "0", "false", "1", "true", or the name (or "${name}") of a numeric constant whose value
 // rounds to 0 or 1; anything else throws the "Invalid argument for attribute" error.
-bool ParseBoolValue(std::string_view value, const ConstantTable& constants,
-                    std::string_view attributeName);
+bool ParseBoolValue(std::string_view value, const ConstantTable& constants, std::string_view attributeName);
 // "0", "1", "true" and "false" exactly; else string constants substituted, then ParseBoolValue.
-bool ParseBoolWithConstants(std::string_view value, const StringConstants& strings,
-                            bool dollarSyntax, const ConstantTable& numbers,
-                            std::string_view nodeName);
+bool ParseBoolWithConstants(std::string_view value, const StringConstants& strings, bool dollarSyntax,
+                            const ConstantTable& numbers, std::string_view nodeName);
 
 bool GetStyledBoolAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                             bool defaultValue, const ConstantTable& constants);
 bool GetStyledPlainBoolAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                                  bool defaultValue);
 std::optional<bool> GetStyledOptionalBoolAttribute(const XmlNode* node, std::string_view name,
-                                                   const XmlNode* style,
-                                                   const ConstantTable& constants);
+                                                   const XmlNode* style, const ConstantTable& constants);
 // The prefixed forms look up the attribute named prefix + name.
-bool GetStyledPrefixedBoolAttribute(std::string_view prefix, std::string_view name,
-                                    const XmlNode* node, const XmlNode* style,
-                                    const ConstantTable& constants);
-std::optional<bool> GetStyledPrefixedOptionalBoolAttribute(std::string_view prefix,
-                                                           std::string_view name,
-                                                           const XmlNode* node,
-                                                           const XmlNode* style,
+bool GetStyledPrefixedBoolAttribute(std::string_view prefix, std::string_view name, const XmlNode* node,
+                                    const XmlNode* style, const ConstantTable& constants);
+std::optional<bool> GetStyledPrefixedOptionalBoolAttribute(std::string_view prefix, std::string_view name,
+                                                           const XmlNode* node, const XmlNode* style,
                                                            const ConstantTable& constants);
 
 // The attribute evaluated as an arithmetic expression over the numeric constants.
 std::optional<double> GetStyledNumberAttribute(const XmlNode* node, std::string_view name,
-                                               const XmlNode* style,
-                                               const ConstantTable& constants);
-std::optional<double> GetStyledPrefixedNumberAttribute(std::string_view prefix,
-                                                       std::string_view name,
+                                               const XmlNode* style, const ConstantTable& constants);
+std::optional<double> GetStyledPrefixedNumberAttribute(std::string_view prefix, std::string_view name,
                                                        const XmlNode* node, const XmlNode* style,
                                                        const ConstantTable& constants);
 std::optional<double> GetStyledPlainNumberAttribute(const XmlNode* node, const XmlNode* style,
@@ -67,21 +57,18 @@ std::optional<double> GetStyledPlainNumberAttribute(const XmlNode* node, const X
 // The default when absent (not checked); above the maximum throws
 // "attribute <name> too big: <value> (max <maximum>)".
 double GetBoundedNumberAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
-                                 const ConstantTable& constants, double defaultValue,
-                                 double maximum);
-double GetRequiredBoundedNumberAttribute(const XmlNode* node, const XmlNode* style,
-                                         std::string_view name, std::string_view context,
-                                         const ConstantTable& constants, double maximum);
+                                 const ConstantTable& constants, double defaultValue, double maximum);
+double GetRequiredBoundedNumberAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                         std::string_view context, const ConstantTable& constants,
+                                         double maximum);
 
 // Inserts unless present; a present name keeps its value and, unless ignoring, throws.
 void AddColourConstant(ColourConstants& constants, const std::string& name, std::uint32_t colour,
                        bool ignoreIfExists);
-void AddDoubleConstant(BasicShared& shared, double value, const std::string& name,
-                       bool ignoreIfExists);
+void AddDoubleConstant(BasicShared& shared, double value, const std::string& name, bool ignoreIfExists);
 // Every name of the alias map must be a string constant; each takes its alias text with
 // constants substituted.
-void OverrideStringConstants(StringConstants& constants, const StringConstants& aliases,
-                             bool dollarSyntax);
+void OverrideStringConstants(StringConstants& constants, const StringConstants& aliases, bool dollarSyntax);
 const std::string& GetConstStringAlias(const BasicShared& shared, const std::string& name);
 
 // A constant saved when a scope (a template) began.
@@ -100,34 +87,31 @@ namespace XMLUtils {
 
 // The mandatory-attribute check: a null attribute throws
 // (context + ": " when given) + "Attribute (" + name + ") required not defined".
-void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attribute,
-                          std::string_view name, std::string_view context);
+void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attribute, std::string_view name,
+                          std::string_view context);
 
 // The attribute on the node or its style, constants resolved; the default when absent.
-std::string GetAttributeString(const BasicShared& shared, std::string_view name,
-                               const XmlNode* node, const XmlNode* style,
-                               const std::string& defaultText);
+std::string GetAttributeString(const BasicShared& shared, std::string_view name, const XmlNode* node,
+                               const XmlNode* style, const std::string& defaultText);
 // The same, required: absent throws the mandatory-attribute error naming the context.
-std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name,
-                                       const XmlNode* node, const XmlNode* style,
-                                       std::string_view context);
+std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name, const XmlNode* node,
+                                       const XmlNode* style, std::string_view context);
 
 // Bounded readers: the attribute evaluated as a number (integers truncated toward zero); the
 // default when absent; above the maximum throws
 // "attribute <name> too big: <value> (max <maximum>)".
-int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
-                           int defaultValue, int maximum, const ConstantTable& constants);
+int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int defaultValue,
+                           int maximum, const ConstantTable& constants);
 float GetBoundedFloatAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                                float defaultValue, float maximum, const ConstantTable& constants);
 // A default of -1 stands for the largest unsigned value.
-std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style,
-                                          std::string_view name, std::int64_t defaultValue,
-                                          std::uint32_t maximum, const ConstantTable& constants);
+std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                          std::int64_t defaultValue, std::uint32_t maximum,
+                                          const ConstantTable& constants);
 // Required: absent throws the mandatory-attribute error; too big throws
 // context + ": attribute <name> too big: ...".
-int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
-                                int maximum, const ConstantTable& constants,
-                                std::string_view context);
+int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int maximum,
+                                const ConstantTable& constants, std::string_view context);
 
 // Walks the child elements of one name.
 class NamedChildIterator {

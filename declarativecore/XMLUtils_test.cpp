@@ -17,7 +17,8 @@ using ::testing::StartsWith;
 // A root element with one "node" child and one "style" child.
 struct StyledFixture : XmlFixture {
     StyledFixture()
-        : XmlFixture(R"(<root><node own="n" both="node" flag="${ENABLED}" plain="ENABLED" w="PW/2" big="10.5" max="10"/>
+        : XmlFixture(
+              R"(<root><node own="n" both="node" flag="${ENABLED}" plain="ENABLED" w="PW/2" big="10.5" max="10"/>
                        <style both="style" only="s" hover-x="1"/></root>)")
     {
         node = Root().first_node("node");
@@ -51,13 +52,18 @@ TEST(StyledAttributes, BoolsMayNameNumericConstants)
         std::string result;  // "1", "0" or the error
     };
     const std::string invalid = "Invalid argument for attribute ";
-    for (const Case& c : std::vector<Case>{{1.0, "1"}, {0.4, "0"}, {2.0, invalid + "flag in node flag: required one of 0, false, 1, true instead of : 2"}}) {
+    for (const Case& c : std::vector<Case>{
+             {1.0, "1"},
+             {0.4, "0"},
+             {2.0, invalid + "flag in node flag: required one of 0, false, 1, true instead of : 2"}}) {
         StyledFixture f;
         f.shared.numericConstants.Set("ENABLED", c.enabled);
         for (const char* name : {"flag", "plain"}) {
             std::string result;
             const std::string error = ErrorOf([&] {
-                result = GetStyledBoolAttribute(f.node, nullptr, name, false, f.shared.numericConstants) ? "1" : "0";
+                result = GetStyledBoolAttribute(f.node, nullptr, name, false, f.shared.numericConstants)
+                             ? "1"
+                             : "0";
             });
             if (c.result.size() == 1)
                 EXPECT_EQ(result, c.result) << name << " " << c.enabled;
@@ -66,9 +72,13 @@ TEST(StyledAttributes, BoolsMayNameNumericConstants)
         }
     }
     StyledFixture unknown;
-    EXPECT_THAT(ErrorOf([&] { GetStyledBoolAttribute(unknown.node, nullptr, "flag", false, unknown.shared.numericConstants); }),
+    EXPECT_THAT(ErrorOf([&] {
+                    GetStyledBoolAttribute(unknown.node, nullptr, "flag", false,
+                                           unknown.shared.numericConstants);
+                }),
                 ::testing::EndsWith("instead of : ${ENABLED}"));
-    EXPECT_TRUE(GetStyledBoolAttribute(unknown.node, nullptr, "absent", true, unknown.shared.numericConstants));
+    EXPECT_TRUE(
+        GetStyledBoolAttribute(unknown.node, nullptr, "absent", true, unknown.shared.numericConstants));
 }
 
 TEST(StyledAttributes, NumbersAreEvaluatedAndBounded)
@@ -79,11 +89,16 @@ TEST(StyledAttributes, NumbersAreEvaluatedAndBounded)
     EXPECT_EQ(GetStyledNumberAttribute(f.node, "absent", f.style, f.shared.numericConstants), std::nullopt);
     EXPECT_EQ(GetBoundedNumberAttribute(f.node, nullptr, "max", f.shared.numericConstants, 0, 10), 10.0);
     EXPECT_EQ(GetBoundedNumberAttribute(f.node, nullptr, "absent", f.shared.numericConstants, 99, 10), 99.0);
-    EXPECT_EQ(ErrorOf([&] { GetBoundedNumberAttribute(f.node, nullptr, "big", f.shared.numericConstants, 0, 10); }),
-              "attribute big too big: 10.500000 (max 10.000000)");
-    EXPECT_EQ(ErrorOf([&] { GetRequiredBoundedNumberAttribute(f.node, nullptr, "big", "memory", f.shared.numericConstants, 10); }),
+    EXPECT_EQ(
+        ErrorOf([&] { GetBoundedNumberAttribute(f.node, nullptr, "big", f.shared.numericConstants, 0, 10); }),
+        "attribute big too big: 10.500000 (max 10.000000)");
+    EXPECT_EQ(ErrorOf([&] {
+                  GetRequiredBoundedNumberAttribute(f.node, nullptr, "big", "memory",
+                                                    f.shared.numericConstants, 10);
+              }),
               "memory: attribute big too big: 10.500000 (max 10.000000)");
-    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(f.node, nullptr, "big", 1, 100, f.shared.numericConstants), 10);
+    EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(f.node, nullptr, "big", 1, 100, f.shared.numericConstants),
+              10);
 }
 
 TEST(ConstantTables, StringConstantsOfBareNamesMayNotOverlap)
@@ -110,7 +125,8 @@ TEST(ConstantTables, DoublesColoursAndOverrides)
     AddDoubleConstant(shared, 1.0, "D", false);
     AddDoubleConstant(shared, 2.0, "D", true);
     EXPECT_EQ(shared.numericConstants.Find("D")->second, 1.0);
-    EXPECT_EQ(ErrorOf([&] { AddDoubleConstant(shared, 2.0, "D", false); }), "Double constant D already exists !");
+    EXPECT_EQ(ErrorOf([&] { AddDoubleConstant(shared, 2.0, "D", false); }),
+              "Double constant D already exists !");
     AddColourConstant(shared.colourConstants, "C", 1, false);
     EXPECT_EQ(ErrorOf([&] { AddColourConstant(shared.colourConstants, "C", 2, false); }),
               "Color constant C already exists !");
@@ -160,7 +176,8 @@ namespace {
 
 TEST(BoundedReaders, CheckMaximumsAndDefaults)
 {
-    XmlFixture fixture(R"(<n i="7.9" neg="-3" big="3000000000" f="1.5" title="${T}"><attribute a="1"/><x/><attribute a="2"/></n>)");
+    XmlFixture fixture(
+        R"(<n i="7.9" neg="-3" big="3000000000" f="1.5" title="${T}"><attribute a="1"/><x/><attribute a="2"/></n>)");
     fixture.shared.stringConstants["T"] = "t";
     const XmlNode* n = &fixture.Root();
     const ConstantTable& constants = fixture.shared.numericConstants;
@@ -168,16 +185,20 @@ TEST(BoundedReaders, CheckMaximumsAndDefaults)
     EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(n, nullptr, "absent", 5, 100, constants), 5);
     EXPECT_EQ(XMLUtils::GetBoundedFloatAttribute(n, nullptr, "f", 0, 2, constants), 1.5f);
     EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "absent", -1, 60000, constants), UINT32_MAX);
-    EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "big", 0, UINT32_MAX, constants), 3000000000u);
+    EXPECT_EQ(XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "big", 0, UINT32_MAX, constants),
+              3000000000u);
     EXPECT_EQ(ErrorOf([&] { XMLUtils::GetBoundedUnsignedAttribute(n, nullptr, "neg", 0, 10, constants); }),
               "attribute neg out of range: -3.000000");
-    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "i", 5, constants, "memory"); }),
-              "memory: attribute i too big: 7.900000 (max 5.000000)");
-    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "absent", 5, constants, "memory"); }),
-              "memory: Attribute (absent) required not defined");
+    EXPECT_EQ(
+        ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "i", 5, constants, "memory"); }),
+        "memory: attribute i too big: 7.900000 (max 5.000000)");
+    EXPECT_EQ(
+        ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "absent", 5, constants, "memory"); }),
+        "memory: Attribute (absent) required not defined");
     EXPECT_EQ(XMLUtils::GetRequiredStringAttribute(fixture.shared, "title", n, nullptr, "knob"), "t");
-    EXPECT_EQ(ErrorOf([&] { XMLUtils::GetRequiredStringAttribute(fixture.shared, "type", n, nullptr, "knob"); }),
-              "knob: Attribute (type) required not defined");
+    EXPECT_EQ(
+        ErrorOf([&] { XMLUtils::GetRequiredStringAttribute(fixture.shared, "type", n, nullptr, "knob"); }),
+        "knob: Attribute (type) required not defined");
 
     std::string seen;
     for (XMLUtils::NamedChildIterator it(n, "attribute"); it.Current(); it.Next())

@@ -13,10 +13,8 @@ inline constexpr const char* kXMLUtilsOrigin = "jucevelmaralib/src/Utils/XMLUtil
 
 }  // namespace Velmara::JuceVelmaraLib
 
-#define THROW_UIBUILDER_ERROR(message)                                                         \
-    ::Velmara::JuceVelmaraLib::ThrowXmlError((message),                                        \
-                                             ::Velmara::JuceVelmaraLib::kUIBuilderUtilsOrigin, \
+#define THROW_UIBUILDER_ERROR(message)                                                                       \
+    ::Velmara::JuceVelmaraLib::ThrowXmlError((message), ::Velmara::JuceVelmaraLib::kUIBuilderUtilsOrigin,    \
                                              __LINE__)
-#define THROW_XMLUTILS_ERROR(message)                                                          \
-    ::Velmara::JuceVelmaraLib::ThrowXmlError((message),                                        \
-                                             ::Velmara::JuceVelmaraLib::kXMLUtilsOrigin, __LINE__)
+#define THROW_XMLUTILS_ERROR(message)                                                                        \
+    ::Velmara::JuceVelmaraLib::ThrowXmlError((message), ::Velmara::JuceVelmaraLib::kXMLUtilsOrigin, __LINE__)

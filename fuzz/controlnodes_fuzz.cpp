@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t control = data[0];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        ParsedXmlFile file(control & 1 ? ParsedXmlFile::kAllNodes : ParsedXmlFile::kDefaultNodes,
-                           "<fuzz>", std::move(text));
+        ParsedXmlFile file(control & 1 ? ParsedXmlFile::kAllNodes : ParsedXmlFile::kDefaultNodes, "<fuzz>",
+                           std::move(text));
         if (!file.GetRoot())
             return 0;
         SShared shared;

@@ -26,8 +26,7 @@ std::string BuildFrame(std::string_view source, std::string_view replyLine, std:
 
 }  // namespace
 
-bool ParseFrameHeader(std::istream& frame, std::string& sender, bool& replyWanted,
-                      bool& isNotification)
+bool ParseFrameHeader(std::istream& frame, std::string& sender, bool& replyWanted, bool& isNotification)
 {
     sender.clear();
     replyWanted = false;

@@ -35,8 +35,7 @@ struct FrameHeader {
 
 // Reads the header of a complete frame. True when it is good; the stream then stands at the
 // first byte of the payload.
-bool ParseFrameHeader(std::istream& frame, std::string& sender, bool& replyWanted,
-                      bool& isNotification);
+bool ParseFrameHeader(std::istream& frame, std::string& sender, bool& replyWanted, bool& isNotification);
 bool ParseFrameHeader(std::istream& frame, FrameHeader& header);
 
 // The rest of the stream as the receiver hands it on: inner line breaks and empty lines kept,

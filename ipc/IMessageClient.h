@@ -21,8 +21,7 @@ class IMessageClient {
 public:
     IMessageClient(std::string clientName, std::string serverName)
         : clientName(std::move(clientName)), serverName(std::move(serverName))
-    {
-    }
+    {}
     virtual ~IMessageClient() = default;
     IMessageClient(const IMessageClient&) = delete;
     IMessageClient& operator=(const IMessageClient&) = delete;

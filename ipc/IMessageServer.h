@@ -39,8 +39,7 @@ public:
     };
 
     // Called on the server's thread for every message: (session, payload, reply wanted).
-    using MessageHandler =
-        std::function<void(const std::shared_ptr<Session>&, const std::string&, bool)>;
+    using MessageHandler = std::function<void(const std::shared_ptr<Session>&, const std::string&, bool)>;
 
     explicit IMessageServer(std::string endpointName) : name(std::move(endpointName)) {}
     virtual ~IMessageServer() = default;

@@ -4,13 +4,12 @@
 
 namespace Velmara::IPC {
 
-IPCClient::IPCClient(const std::string& clientName, const std::string& serverName,
-                     int waitLimitMs, bool connectNow, NotificationHandler handler)
+IPCClient::IPCClient(const std::string& clientName, const std::string& serverName, int waitLimitMs,
+                     bool connectNow, NotificationHandler handler)
     : IMessageClient(clientName, serverName),
       mImpl(std::make_unique<NamedPipeClient>(clientName, serverName, waitLimitMs, connectNow,
                                               std::move(handler)))
-{
-}
+{}
 
 IPCClient::~IPCClient() = default;
 

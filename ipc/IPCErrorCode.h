@@ -8,12 +8,12 @@ namespace Velmara::IPC {
 // Result codes of the IPC operations.
 enum IPCResult : std::int32_t {
     kIpcSuccess = 0,
-    kIpcNoResult = 1,           // nothing has set the result yet
-    kIpcConnectionFailed = 2,   // no connection, or a write or read failed
-    kIpcTimedOut = 3,           // the wait limit ran out; the connection was closed
-    kIpcBusy = 4,               // a request is in flight, or the client stopped before writing
-    kIpcNothingToWaitFor = 5,   // a reply was asked for while no request was pending
-    kIpcBadReplyHeader = 6,     // the reply's frame header does not parse
+    kIpcNoResult = 1,          // nothing has set the result yet
+    kIpcConnectionFailed = 2,  // no connection, or a write or read failed
+    kIpcTimedOut = 3,          // the wait limit ran out; the connection was closed
+    kIpcBusy = 4,              // a request is in flight, or the client stopped before writing
+    kIpcNothingToWaitFor = 5,  // a reply was asked for while no request was pending
+    kIpcBadReplyHeader = 6,    // the reply's frame header does not parse
 };
 
 // The result of every IPC operation; operations never throw to their callers.
@@ -22,8 +22,7 @@ public:
     IPCErrorCode() = default;
     explicit IPCErrorCode(std::int32_t resultCode, std::string description = {})
         : code(resultCode), text(std::move(description))
-    {
-    }
+    {}
     virtual ~IPCErrorCode() = default;
     IPCErrorCode(const IPCErrorCode&) = default;
     IPCErrorCode& operator=(const IPCErrorCode&) = default;

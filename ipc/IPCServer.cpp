@@ -4,9 +4,7 @@
 
 namespace Velmara::IPC {
 
-IPCServer::IPCServer(const std::string& name) : IMessageServer(name), mImpl(CreateNamedPipeServer(name))
-{
-}
+IPCServer::IPCServer(const std::string& name) : IMessageServer(name), mImpl(CreateNamedPipeServer(name)) {}
 
 IPCServer::~IPCServer()
 {

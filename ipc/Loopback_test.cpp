@@ -50,7 +50,7 @@ protected:
     std::mutex mSessionLock;
     std::shared_ptr<IMessageServer::Session> mLastSession;
     // Declared last, so it stops its thread before the members its handler uses go away.
-    IPCServer mServer {"TsccServer"};
+    IPCServer mServer{"TsccServer"};
 };
 
 TEST_F(LoopbackTest, RequestsWithAndWithoutReply)
@@ -79,7 +79,7 @@ TEST_F(LoopbackTest, NotificationReachesAnAnsweredIdleClient)
     ASSERT_EQ(client.WaitReply(reply).code, kIpcSuccess);
 
     mServer.SendToSession(LastSession(), "device changed");
-    EXPECT_EQ(mNotifications.WaitFor(1), std::vector<std::string> {"device changed"});
+    EXPECT_EQ(mNotifications.WaitFor(1), std::vector<std::string>{"device changed"});
 }
 
 TEST_F(LoopbackTest, UnansweredRequestTimesOutAndTheClientReconnects)

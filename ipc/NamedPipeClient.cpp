@@ -3,8 +3,8 @@
 #include "basictools/log/CLog.h"
 #include "ipc/platform/RuntimeDirectory.h"
 
-#include <exception>
 #include <poll.h>
+#include <exception>
 #include <sstream>
 
 namespace Velmara::IPC {
@@ -15,8 +15,7 @@ constexpr const char* kLogCategory = "internal";
 
 std::chrono::milliseconds WaitLimitOf(int waitLimitMs)
 {
-    return waitLimitMs > 0 ? std::chrono::milliseconds(waitLimitMs)
-                           : NamedPipeClient::kDefaultWaitLimit;
+    return waitLimitMs > 0 ? std::chrono::milliseconds(waitLimitMs) : NamedPipeClient::kDefaultWaitLimit;
 }
 
 }  // namespace
@@ -90,8 +89,7 @@ void NamedPipeClient::ClosePipe()
     mPipe.Reset();
 }
 
-IPCErrorCode NamedPipeClient::Queue(const std::string& text, bool checkConnection,
-                                    bool replyWanted)
+IPCErrorCode NamedPipeClient::Queue(const std::string& text, bool checkConnection, bool replyWanted)
 {
     {
         std::lock_guard lock(mQueueLock);
@@ -186,20 +184,20 @@ void NamedPipeClient::ReadUnsolicited()
     std::string frame;
     for (;;) {
         switch (Platform::ReceiveFrame(mPipe.Get(), frame, kMaxFrameSize)) {
-        case Platform::ReceiveStatus::Frame: {
-            std::istringstream stream(frame);
-            FrameHeader header;
-            if (ParseFrameHeader(stream, header))
-                DeliverMessage(stream);
-            break;  // a bad frame is dropped
-        }
-        case Platform::ReceiveStatus::Nothing:
-            return;
-        case Platform::ReceiveStatus::Closed:
-        case Platform::ReceiveStatus::TooLarge:
-        case Platform::ReceiveStatus::Failed:
-            ClosePipe();
-            return;
+            case Platform::ReceiveStatus::Frame: {
+                std::istringstream stream(frame);
+                FrameHeader header;
+                if (ParseFrameHeader(stream, header))
+                    DeliverMessage(stream);
+                break;  // a bad frame is dropped
+            }
+            case Platform::ReceiveStatus::Nothing:
+                return;
+            case Platform::ReceiveStatus::Closed:
+            case Platform::ReceiveStatus::TooLarge:
+            case Platform::ReceiveStatus::Failed:
+                ClosePipe();
+                return;
         }
     }
 }
@@ -208,20 +206,20 @@ IPCErrorCode NamedPipeClient::WaitForIo(short events, Deadline deadline)
 {
     for (;;) {
         switch (Platform::WaitUntil(mPipe.Get(), events, deadline, mWake.Fd())) {
-        case Platform::WaitStatus::Ready:
-            return IPCErrorCode::Success();
-        case Platform::WaitStatus::Woken:
-            mWake.Drain();
-            if (!mStopRequested)
-                continue;
-            ClosePipe();  // the client stops in the middle of a request
-            return IPCErrorCode(kIpcBusy);
-        case Platform::WaitStatus::TimedOut:
-            ClosePipe();  // a late reply must not be taken for the next one
-            return IPCErrorCode(kIpcTimedOut);
-        case Platform::WaitStatus::Failed:
-            ClosePipe();
-            return IPCErrorCode(kIpcConnectionFailed);
+            case Platform::WaitStatus::Ready:
+                return IPCErrorCode::Success();
+            case Platform::WaitStatus::Woken:
+                mWake.Drain();
+                if (!mStopRequested)
+                    continue;
+                ClosePipe();  // the client stops in the middle of a request
+                return IPCErrorCode(kIpcBusy);
+            case Platform::WaitStatus::TimedOut:
+                ClosePipe();  // a late reply must not be taken for the next one
+                return IPCErrorCode(kIpcTimedOut);
+            case Platform::WaitStatus::Failed:
+                ClosePipe();
+                return IPCErrorCode(kIpcConnectionFailed);
         }
     }
 }
@@ -230,15 +228,15 @@ IPCErrorCode NamedPipeClient::WriteFrame(const std::string& frame, Deadline dead
 {
     for (;;) {
         switch (Platform::SendFrame(mPipe.Get(), frame)) {
-        case Platform::SendStatus::Sent:
-            return IPCErrorCode::Success();
-        case Platform::SendStatus::Failed:
-            ClosePipe();
-            return IPCErrorCode(kIpcConnectionFailed);
-        case Platform::SendStatus::WouldBlock:
-            if (IPCErrorCode waited = WaitForIo(POLLOUT, deadline); !waited.IsSuccess())
-                return waited;
-            break;
+            case Platform::SendStatus::Sent:
+                return IPCErrorCode::Success();
+            case Platform::SendStatus::Failed:
+                ClosePipe();
+                return IPCErrorCode(kIpcConnectionFailed);
+            case Platform::SendStatus::WouldBlock:
+                if (IPCErrorCode waited = WaitForIo(POLLOUT, deadline); !waited.IsSuccess())
+                    return waited;
+                break;
         }
     }
 }
@@ -247,17 +245,17 @@ IPCErrorCode NamedPipeClient::ReadMessage(std::string& frame, Deadline deadline)
 {
     for (;;) {
         switch (Platform::ReceiveFrame(mPipe.Get(), frame, kMaxFrameSize)) {
-        case Platform::ReceiveStatus::Frame:
-            return IPCErrorCode::Success();
-        case Platform::ReceiveStatus::Nothing:
-            if (IPCErrorCode waited = WaitForIo(POLLIN, deadline); !waited.IsSuccess())
-                return waited;
-            break;
-        case Platform::ReceiveStatus::Closed:
-        case Platform::ReceiveStatus::TooLarge:
-        case Platform::ReceiveStatus::Failed:
-            ClosePipe();
-            return IPCErrorCode(kIpcConnectionFailed);
+            case Platform::ReceiveStatus::Frame:
+                return IPCErrorCode::Success();
+            case Platform::ReceiveStatus::Nothing:
+                if (IPCErrorCode waited = WaitForIo(POLLIN, deadline); !waited.IsSuccess())
+                    return waited;
+                break;
+            case Platform::ReceiveStatus::Closed:
+            case Platform::ReceiveStatus::TooLarge:
+            case Platform::ReceiveStatus::Failed:
+                ClosePipe();
+                return IPCErrorCode(kIpcConnectionFailed);
         }
     }
 }
@@ -289,8 +287,7 @@ void NamedPipeClient::DeliverMessage(std::istream& payload)
     try {
         mHandler(ReadPayload(payload));
     } catch (const std::exception& e) {
-        LOG_ERROR(kLogCategory, "IPC client ", clientName, " notification handler failed: ",
-                  e.what());
+        LOG_ERROR(kLogCategory, "IPC client ", clientName, " notification handler failed: ", e.what());
     } catch (...) {
         LOG_ERROR(kLogCategory, "IPC client ", clientName, " notification handler failed");
     }

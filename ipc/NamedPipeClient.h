@@ -20,10 +20,10 @@ namespace Velmara::IPC {
 class NamedPipeClient final : public IMessageClient {
 public:
     // The bound of every wait when the client is given no wait limit of its own.
-    static constexpr std::chrono::milliseconds kDefaultWaitLimit {5000};
+    static constexpr std::chrono::milliseconds kDefaultWaitLimit{5000};
 
-    NamedPipeClient(std::string clientName, std::string serverName, int waitLimitMs,
-                    bool connectNow, NotificationHandler handler);
+    NamedPipeClient(std::string clientName, std::string serverName, int waitLimitMs, bool connectNow,
+                    NotificationHandler handler);
     ~NamedPipeClient() override;
 
     IPCErrorCode Send(const std::string& text, bool checkConnection) override;
@@ -60,8 +60,8 @@ private:
     std::string mPendingSource;
     std::string mPendingText;
     bool mPendingReply = false;
-    std::atomic<bool> mSendPending {false};
-    std::atomic<bool> mStopRequested {false};
+    std::atomic<bool> mSendPending{false};
+    std::atomic<bool> mStopRequested{false};
     bool mInFlight = false;  // from queueing until the result is collected
     std::promise<IPCErrorCode> mResultPromise;
     std::future<IPCErrorCode> mResultFuture;

@@ -83,7 +83,7 @@ TEST_F(ClientTest, NotificationDuringTheWaitGoesToTheHandlerFirst)
     ASSERT_EQ(client->WaitReply(reply).code, kIpcSuccess);
     EXPECT_EQ(reply, "second");
     // Delivered on the worker before the result was handed over.
-    EXPECT_EQ(mNotifications.Values(), std::vector<std::string> {"first"});
+    EXPECT_EQ(mNotifications.Values(), std::vector<std::string>{"first"});
 }
 
 TEST_F(ClientTest, UnsolicitedFrameReachesTheHandler)
@@ -94,7 +94,7 @@ TEST_F(ClientTest, UnsolicitedFrameReachesTheHandler)
     AcceptAndRead(peer);
     Answer(peer, "garbage without header");
     Answer(peer, "source:TsccAgentServer\nnotif:pushed");
-    EXPECT_EQ(mNotifications.WaitFor(1), std::vector<std::string> {"pushed"});
+    EXPECT_EQ(mNotifications.WaitFor(1), std::vector<std::string>{"pushed"});
 }
 
 TEST_F(ClientTest, LargeReplyReturnsWhole)

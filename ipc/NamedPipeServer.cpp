@@ -3,10 +3,10 @@
 #include "basictools/log/CLog.h"
 #include "ipc/platform/RuntimeDirectory.h"
 
-#include <algorithm>
-#include <exception>
 #include <poll.h>
 #include <pthread.h>
+#include <algorithm>
+#include <exception>
 #include <sstream>
 
 namespace Velmara::IPC {
@@ -17,11 +17,9 @@ constexpr const char* kLogCategory = "internal";
 
 // ---- NamedPipeSession ------------------------------------------------------------------------
 
-NamedPipeSession::NamedPipeSession(std::uint64_t id, std::string serverName,
-                                   Platform::UniqueFd socket)
+NamedPipeSession::NamedPipeSession(std::uint64_t id, std::string serverName, Platform::UniqueFd socket)
     : mId(id), mServerName(std::move(serverName)), mSocket(std::move(socket))
-{
-}
+{}
 
 NamedPipeSession::~NamedPipeSession() = default;
 
@@ -75,16 +73,16 @@ void NamedPipeSession::ContinueWrite()
     if (mState != State::Writing)
         return;
     switch (Platform::SendFrame(mSocket.Get(), mOutgoing)) {
-    case Platform::SendStatus::Sent:
-        mOutgoing.clear();
-        mState = State::Idle;
-        break;
-    case Platform::SendStatus::WouldBlock:
-        break;  // the listener waits until the socket can take it
-    case Platform::SendStatus::Failed:
-        lock.unlock();
-        Close();
-        break;
+        case Platform::SendStatus::Sent:
+            mOutgoing.clear();
+            mState = State::Idle;
+            break;
+        case Platform::SendStatus::WouldBlock:
+            break;  // the listener waits until the socket can take it
+        case Platform::SendStatus::Failed:
+            lock.unlock();
+            Close();
+            break;
     }
 }
 
@@ -231,7 +229,7 @@ void NamedPipeServer::ServeTurn()
     FlushQueuedMessages();
     DeliverInjectedMessages();
 
-    std::vector<pollfd> entries {{mWake.Fd(), POLLIN, 0}, {mListenSocket.Get(), POLLIN, 0}};
+    std::vector<pollfd> entries{{mWake.Fd(), POLLIN, 0}, {mListenSocket.Get(), POLLIN, 0}};
     std::vector<std::shared_ptr<NamedPipeSession>> polled;
     {
         std::lock_guard lock(mSessionsLock);
@@ -279,8 +277,7 @@ void NamedPipeServer::AcceptClient()
                     " sessions are connected");
         return;
     }
-    mSessions.push_back(
-        std::make_shared<NamedPipeSession>(++mNextSessionId, name, std::move(socket)));
+    mSessions.push_back(std::make_shared<NamedPipeSession>(++mNextSessionId, name, std::move(socket)));
 }
 
 void NamedPipeServer::ServeSession(NamedPipeSession& session, short events)
@@ -302,20 +299,20 @@ void NamedPipeServer::ReadFrame(NamedPipeSession& session)
     // keeps the others waiting.
     std::string frame;
     switch (Platform::ReceiveFrame(session.Fd(), frame, mMaxFrameSize)) {
-    case Platform::ReceiveStatus::Frame:
-        Dispatch(session, frame);
-        break;
-    case Platform::ReceiveStatus::Nothing:
-        break;
-    case Platform::ReceiveStatus::TooLarge:
-        LOG_WARNING(kLogCategory, "IPC server ", name, " closed session ", session.GetId(),
-                    ": frame larger than ", mMaxFrameSize, " bytes");
-        session.Close();
-        break;
-    case Platform::ReceiveStatus::Closed:
-    case Platform::ReceiveStatus::Failed:
-        session.Close();
-        break;
+        case Platform::ReceiveStatus::Frame:
+            Dispatch(session, frame);
+            break;
+        case Platform::ReceiveStatus::Nothing:
+            break;
+        case Platform::ReceiveStatus::TooLarge:
+            LOG_WARNING(kLogCategory, "IPC server ", name, " closed session ", session.GetId(),
+                        ": frame larger than ", mMaxFrameSize, " bytes");
+            session.Close();
+            break;
+        case Platform::ReceiveStatus::Closed:
+        case Platform::ReceiveStatus::Failed:
+            session.Close();
+            break;
     }
 }
 
@@ -336,8 +333,8 @@ void NamedPipeServer::Dispatch(NamedPipeSession& session, const std::string& fra
     session.ContinueWrite();
 }
 
-void NamedPipeServer::CallHandler(const std::shared_ptr<Session>& session,
-                                  const std::string& payload, bool replyWanted)
+void NamedPipeServer::CallHandler(const std::shared_ptr<Session>& session, const std::string& payload,
+                                  bool replyWanted)
 {
     // An exception must not end the listener: it would leave every client unserved.
     try {
@@ -352,13 +349,11 @@ void NamedPipeServer::CallHandler(const std::shared_ptr<Session>& session,
 void NamedPipeServer::FlushQueuedMessages()
 {
     std::lock_guard lock(mQueueLock);
-    std::erase_if(mQueued, [this](const auto& entry) {
-        return DeliverQueuedMessage(entry.first, entry.second);
-    });
+    std::erase_if(mQueued,
+                  [this](const auto& entry) { return DeliverQueuedMessage(entry.first, entry.second); });
 }
 
-bool NamedPipeServer::DeliverQueuedMessage(const std::weak_ptr<Session>& target,
-                                           const std::string& text)
+bool NamedPipeServer::DeliverQueuedMessage(const std::weak_ptr<Session>& target, const std::string& text)
 {
     std::lock_guard lock(mSessionsLock);
     const auto session = std::dynamic_pointer_cast<NamedPipeSession>(target.lock());

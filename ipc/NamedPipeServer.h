@@ -52,7 +52,7 @@ private:
     std::string mClientName;
     bool mReplyWanted = false;
     std::string mOutgoing;
-    std::atomic<State> mState {State::Reading};
+    std::atomic<State> mState{State::Reading};
     Platform::UniqueFd mSocket;
 };
 
@@ -80,8 +80,7 @@ private:
     void ServeSession(NamedPipeSession& session, short events);
     void ReadFrame(NamedPipeSession& session);
     void Dispatch(NamedPipeSession& session, const std::string& frame);
-    void CallHandler(const std::shared_ptr<Session>& session, const std::string& payload,
-                     bool replyWanted);
+    void CallHandler(const std::shared_ptr<Session>& session, const std::string& payload, bool replyWanted);
     void FlushQueuedMessages();
     bool DeliverQueuedMessage(const std::weak_ptr<Session>& session, const std::string& text);
     void DeliverInjectedMessages();
@@ -98,8 +97,8 @@ private:
     std::deque<std::pair<std::string, std::string>> mInjected;
     std::mutex mInjectLock;
 
-    std::atomic<bool> mStopRequested {false};
-    std::atomic<bool> mRunning {false};
+    std::atomic<bool> mStopRequested{false};
+    std::atomic<bool> mRunning{false};
     std::thread mListener;
     std::uint64_t mNextSessionId = 0;
 

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sys/fsuid.h>
-#include <sys/un.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Velmara::IPC {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(ServerTest, RepliesOnlyWhenAskedWithTheServerFrame)
 
     const auto received = mReceived.WaitFor(2);
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(mReplied.Values(), (std::vector<bool> {false, true}));
+    EXPECT_EQ(mReplied.Values(), (std::vector<bool>{false, true}));
     EXPECT_EQ(received[0].payload, "quiet");
     EXPECT_FALSE(received[0].replyWanted);
     EXPECT_TRUE(received[1].replyWanted);
@@ -167,7 +167,7 @@ TEST_F(ServerTest, InjectedMessageComesFromADummySession)
     EXPECT_EQ(session.GetId(), -1);
     EXPECT_TRUE(session.IsClosed());
     EXPECT_FALSE(session.IsConnected());
-    EXPECT_EQ(mReplied.Values(), std::vector<bool> {false});
+    EXPECT_EQ(mReplied.Values(), std::vector<bool>{false});
 }
 
 TEST_F(ServerTest, HandlerExceptionDoesNotStopTheServer)
@@ -222,7 +222,7 @@ TEST_F(ServerTest, StaleSocketFileIsReplacedAndOtherFilesAreLeftAlone)
     {
         // A socket file whose server is gone.
         Platform::UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET, 0));
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const auto path = SocketPath("TsccServer");
         std::strcpy(address.sun_path, path.c_str());
@@ -268,7 +268,7 @@ int ConnectAsOtherUser(const std::filesystem::path& path)
         return 10;
     ::setfsuid(0);
     const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)

@@ -4,8 +4,7 @@ namespace Velmara {
 
 CException::CException(const std::string& message, const char* location, int line)
     : mText(message + "(" + (location ? location : "") + ":" + std::to_string(line) + ")")
-{
-}
+{}
 
 const char* CException::what() const noexcept
 {

@@ -31,7 +31,10 @@ TEST(CSingletonTest, ConcurrentFirstCallsShareOneInstance)
     Counted::constructions = 0;
     std::promise<void> go;
     std::shared_future<void> start = go.get_future().share();
-    auto get = [start] { start.wait(); return Counted::GetInstance(); };
+    auto get = [start] {
+        start.wait();
+        return Counted::GetInstance();
+    };
     auto a = std::async(std::launch::async, get);
     auto b = std::async(std::launch::async, get);
     go.set_value();

@@ -99,11 +99,11 @@ void LogError(const std::string& category, const std::string& message);
 #define VELMARA_LOG_FUNCTION_NAME AfterLastOf(__FUNCTION__, ":", 1)
 
 // Plain message: the values streamed one after the other.
-#define LOG_AT_LEVEL(level, category, ...)                                                     \
-    do {                                                                                       \
-        CLog* velmaraLog_ = CLog::GetInstance();                                               \
-        if (velmaraLog_->IsEnabled((category), (level)))                                       \
-            velmaraLog_->Log((level), (category), __VA_ARGS__);                                \
+#define LOG_AT_LEVEL(level, category, ...)                                                                   \
+    do {                                                                                                     \
+        CLog* velmaraLog_ = CLog::GetInstance();                                                             \
+        if (velmaraLog_->IsEnabled((category), (level)))                                                     \
+            velmaraLog_->Log((level), (category), __VA_ARGS__);                                              \
     } while (false)
 
 #define LOG_DEBUG(category, ...) LOG_AT_LEVEL(::ELogLevel::debug, category, __VA_ARGS__)
@@ -113,27 +113,27 @@ void LogError(const std::string& category, const std::string& message);
 #define LOG_ERROR(category, ...) LOG_AT_LEVEL(::ELogLevel::error, category, __VA_ARGS__)
 
 // Located message: "<file>:<line> [<function>] " then the values.
-#define LOG_LOCATED(level, category, ...)                                                      \
-    LOG_AT_LEVEL(level, category, VELMARA_LOG_FILE_NAME, ':', __LINE__, " [",                 \
-                 VELMARA_LOG_FUNCTION_NAME, "] ", __VA_ARGS__)
+#define LOG_LOCATED(level, category, ...)                                                                    \
+    LOG_AT_LEVEL(level, category, VELMARA_LOG_FILE_NAME, ':', __LINE__, " [", VELMARA_LOG_FUNCTION_NAME,     \
+                 "] ", __VA_ARGS__)
 
 // Assertion: logs a failed condition at error, then lets the configuration decide whether it
 // becomes an exception (see CLog::HandleExceptLevel).
-#define VELMARA_ASSERT(category, condition, ...)                                               \
-    do {                                                                                       \
-        if (!(condition)) {                                                                    \
-            LOG_AT_LEVEL(::ELogLevel::error, category, "assert fail  => ", #condition, "\n",   \
-                         "at file : ", VELMARA_LOG_FILE_NAME, ":", __LINE__, "\n"              \
-                         __VA_OPT__(, ) __VA_ARGS__);                                          \
-            (void)CLog::GetInstance()->HandleExceptLevel((category), #condition);              \
-        }                                                                                      \
+#define VELMARA_ASSERT(category, condition, ...)                                                             \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            LOG_AT_LEVEL(::ELogLevel::error, category, "assert fail  => ", #condition, "\n",                 \
+                         "at file : ", VELMARA_LOG_FILE_NAME, ":", __LINE__,                                 \
+                         "\n" __VA_OPT__(, ) __VA_ARGS__);                                                   \
+            (void)CLog::GetInstance()->HandleExceptLevel((category), #condition);                            \
+        }                                                                                                    \
     } while (false)
 
 // Check: logs a failed condition at error; nothing else happens.
-#define VELMARA_CHECK(category, condition, ...)                                                \
-    do {                                                                                       \
-        if (!(condition))                                                                      \
-            LOG_AT_LEVEL(::ELogLevel::error, category, "Condition failed  => ", #condition,    \
-                         "\n", "in file : ", VELMARA_LOG_FILE_NAME, ":", __LINE__, "\n"        \
-                         __VA_OPT__(, ) __VA_ARGS__);                                          \
+#define VELMARA_CHECK(category, condition, ...)                                                              \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            LOG_AT_LEVEL(::ELogLevel::error, category, "Condition failed  => ", #condition, "\n",            \
+                         "in file : ", VELMARA_LOG_FILE_NAME, ":", __LINE__,                                 \
+                         "\n" __VA_OPT__(, ) __VA_ARGS__);                                                   \
     } while (false)

@@ -90,13 +90,14 @@ Settings MergeSettings(const Settings& base, const Settings& user)
 
 ELogLevel ParseLevel(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 7> names = {
-        "debug", "info", "notice", "warning", "error", "except", "assert"};
+    static constexpr std::array<std::string_view, 7> names = {"debug", "info",   "notice", "warning",
+                                                              "error", "except", "assert"};
     const std::string lower = ToLower(name);
     const auto found = std::find(names.begin(), names.end(), lower);
     if (found != names.end())
         return static_cast<ELogLevel>(found - names.begin());
-    std::cout << "Log level " << name << " not existing." << "\n";
+    std::cout << "Log level " << name << " not existing."
+              << "\n";
     return ELogLevel::error;
 }
 

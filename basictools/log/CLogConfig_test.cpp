@@ -10,8 +10,8 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Pair;
-using ::testing::UnorderedElementsAre;
 using Testing::TempFolder;
+using ::testing::UnorderedElementsAre;
 
 using Categories = std::map<std::string, ELogLevel, std::less<>>;
 
@@ -30,7 +30,6 @@ protected:
     {
         return ReadConfig(mFolder.WriteFile(name, content));
     }
-
 };
 
 TEST_F(LineFormConfig, BareOutputFileGoesToTheDesktop)
@@ -38,28 +37,27 @@ TEST_F(LineFormConfig, BareOutputFileGoesToTheDesktop)
     const Settings settings = Read("OutputFile log.txt\nusb debug\ngui warning\n");
     EXPECT_EQ(settings.outputFile, Desktop() + "/log.txt");
     EXPECT_TRUE(settings.extendedFileName);
-    EXPECT_THAT(settings.categories, UnorderedElementsAre(Pair("usb", ELogLevel::debug),
-                                                          Pair("gui", ELogLevel::warning)));
+    EXPECT_THAT(settings.categories,
+                UnorderedElementsAre(Pair("usb", ELogLevel::debug), Pair("gui", ELogLevel::warning)));
 }
 
 TEST_F(LineFormConfig, ReadsOptionsAndCategories)
 {
-    const Settings settings = Read(
-        "# comment\n"
-        "// another comment\n"
-        "\t  \r\n"
-        "OutputFile ${CONF_DIR}/logs/app.log\r\n"
-        "LogInRelease 1\n"
-        "LogOutputColors 0\n"
-        "CsvFormat 1\n"
-        "AsyncLogging 1\n"
-        "DailyFileSink 1\n"
-        "DailyRotationHour 5\n"
-        "DailyRotationMinute 30\n"
-        "PERF_Anything 1\n"
-        "usb debug\n"
-        "gui\twarning\n"
-        "usb error\n");
+    const Settings settings = Read("# comment\n"
+                                   "// another comment\n"
+                                   "\t  \r\n"
+                                   "OutputFile ${CONF_DIR}/logs/app.log\r\n"
+                                   "LogInRelease 1\n"
+                                   "LogOutputColors 0\n"
+                                   "CsvFormat 1\n"
+                                   "AsyncLogging 1\n"
+                                   "DailyFileSink 1\n"
+                                   "DailyRotationHour 5\n"
+                                   "DailyRotationMinute 30\n"
+                                   "PERF_Anything 1\n"
+                                   "usb debug\n"
+                                   "gui\twarning\n"
+                                   "usb error\n");
     EXPECT_EQ(settings.outputFile, mFolder / "logs/app.log");
     EXPECT_TRUE(settings.extendedFileName);
     EXPECT_TRUE(settings.logInRelease);
@@ -70,8 +68,8 @@ TEST_F(LineFormConfig, ReadsOptionsAndCategories)
     EXPECT_EQ(settings.dailyRotationHour, 5);
     EXPECT_EQ(settings.dailyRotationMinute, 30);
     EXPECT_FALSE(settings.debugAll);
-    EXPECT_THAT(settings.categories, UnorderedElementsAre(Pair("usb", ELogLevel::debug),
-                                                          Pair("gui", ELogLevel::warning)));
+    EXPECT_THAT(settings.categories,
+                UnorderedElementsAre(Pair("usb", ELogLevel::debug), Pair("gui", ELogLevel::warning)));
 }
 
 struct LineCase {
@@ -101,28 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, LineFormCases,
     ::testing::Values(
         LineCase{"RotateAfterExtended", "ExtendedFilename 1\nLogRotate 3\n", 3, false, 0, 0, {}},
-        LineCase{"ExtendedAfterRotateIgnored", "LogRotate 3\nExtendedFilename 1\n", 3, false, 0,
-                 0, {}},
+        LineCase{"ExtendedAfterRotateIgnored", "LogRotate 3\nExtendedFilename 1\n", 3, false, 0, 0, {}},
         LineCase{"ExtendedOff", "ExtendedFilename 0\n", 0, false, 0, 0, {}},
-        LineCase{"NumbersLikeStoi", "LogRotate  +2abc\nDailyRotationHour 7.9\n", 2, false, 7, 0,
-                 {}},
-        LineCase{"BadNumbers", "LogRotate abc\nDailyRotationHour 24\nDailyRotationMinute -1\n",
-                 0, true, 0, 0, {}},
+        LineCase{"NumbersLikeStoi", "LogRotate  +2abc\nDailyRotationHour 7.9\n", 2, false, 7, 0, {}},
+        LineCase{
+            "BadNumbers", "LogRotate abc\nDailyRotationHour 24\nDailyRotationMinute -1\n", 0, true, 0, 0, {}},
         LineCase{"NumberOutOfRange", "LogRotate 99999999999\n", 0, true, 0, 0, {}},
-        LineCase{"ThreeTokensIgnored", "OutputFile /a b.log\n  # usb debug\nusb debug extra\n", 0,
-                 true, 0, 0, {}},
-        LineCase{"LevelNamesIgnoreCase", "usb DEBUG\nUSB debug\n", 0, true, 0, 0,
+        LineCase{
+            "ThreeTokensIgnored", "OutputFile /a b.log\n  # usb debug\nusb debug extra\n", 0, true, 0, 0, {}},
+        LineCase{"LevelNamesIgnoreCase",
+                 "usb DEBUG\nUSB debug\n",
+                 0,
+                 true,
+                 0,
+                 0,
                  {{"usb", ELogLevel::debug}, {"USB", ELogLevel::debug}}},
-        LineCase{"UnknownLevelIsError", "usb verbose\n", 0, true, 0, 0,
-                 {{"usb", ELogLevel::error}}},
+        LineCase{"UnknownLevelIsError", "usb verbose\n", 0, true, 0, 0, {{"usb", ELogLevel::error}}},
         LineCase{"DebugAllAppliesToLaterCategories",
-                 "gui error\nDebugAllFlag 1\nusb error\nexcept assert\n", 0, true, 0, 0,
-                 {{"gui", ELogLevel::error},
-                  {"usb", ELogLevel::debug},
-                  {"except", ELogLevel::debug}}},
+                 "gui error\nDebugAllFlag 1\nusb error\nexcept assert\n",
+                 0,
+                 true,
+                 0,
+                 0,
+                 {{"gui", ELogLevel::error}, {"usb", ELogLevel::debug}, {"except", ELogLevel::debug}}},
         LineCase{"AllLevelNames",
-                 "a debug\nb info\nc notice\nd warning\ne error\nf except\ng assert\n", 0, true,
-                 0, 0,
+                 "a debug\nb info\nc notice\nd warning\ne error\nf except\ng assert\n",
+                 0,
+                 true,
+                 0,
+                 0,
                  {{"a", ELogLevel::debug},
                   {"b", ELogLevel::info},
                   {"c", ELogLevel::notice},
@@ -169,10 +174,9 @@ class PathVariables : public LineFormConfig, public ::testing::WithParamInterfac
 TEST_P(PathVariables, AreExpandedInTheOutputFile)
 {
     const VariableCase& c = GetParam();
-    const std::string config = mHome.WriteFile("conf/log.conf", std::string("OutputFile ") +
-                                                                c.outputFile + "\n");
-    const std::string expected =
-        c.homeRelative ? mHome.Path().string() + c.homeRelative : c.outputFile;
+    const std::string config =
+        mHome.WriteFile("conf/log.conf", std::string("OutputFile ") + c.outputFile + "\n");
+    const std::string expected = c.homeRelative ? mHome.Path().string() + c.homeRelative : c.outputFile;
     EXPECT_EQ(ReadConfig(config).outputFile, expected);
 }
 
@@ -182,8 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VariableCase{"Desktop", "${DESKTOP_DIR}/a.log", "/Desktop/a.log"},
                       VariableCase{"DownloadsFallsBackToHome", "${DOWNLOADS_DIR}/a.log", "/a.log"},
                       VariableCase{"User", "${USER_DIR}/x/a.log", "/x/a.log"},
-                      VariableCase{"OnlyTheFirst", "${USER_DIR}/${USER_DIR}.log",
-                                   "/${USER_DIR}.log"},
+                      VariableCase{"OnlyTheFirst", "${USER_DIR}/${USER_DIR}.log", "/${USER_DIR}.log"},
                       VariableCase{"VariableAlone", "${USER_DIR}", ""},
                       VariableCase{"Unknown", "${NOPE}/a.log", nullptr},
                       VariableCase{"Unclosed", "${CONF_DIR/a.log", nullptr}),
@@ -203,23 +206,22 @@ class TomlConfig : public LineFormConfig {};
 
 TEST_F(TomlConfig, ReadsOptionsAndCategories)
 {
-    const Settings settings = Read(
-        "[logging]\n"
-        "output_file = \"${CONF_DIR}/my logs/app.log\"\n"
-        "log_rotate = 2.0\n"
-        "extended_filename = true\n"
-        "log_in_release = 1\n"
-        "log_output_colors = \"yes\"\n"
-        "csv_format = true\n"
-        "debug_all_flag = false\n"
-        "async_logging = 0\n"
-        "daily_file_sink = true\n"
-        "daily_rotation_hour = 23\n"
-        "daily_rotation_minute = 60\n"
-        "[categories]\n"
-        "usb = \"DEBUG\"\n"
-        "gui = \"error\"\n",
-        "log.toml");
+    const Settings settings = Read("[logging]\n"
+                                   "output_file = \"${CONF_DIR}/my logs/app.log\"\n"
+                                   "log_rotate = 2.0\n"
+                                   "extended_filename = true\n"
+                                   "log_in_release = 1\n"
+                                   "log_output_colors = \"yes\"\n"
+                                   "csv_format = true\n"
+                                   "debug_all_flag = false\n"
+                                   "async_logging = 0\n"
+                                   "daily_file_sink = true\n"
+                                   "daily_rotation_hour = 23\n"
+                                   "daily_rotation_minute = 60\n"
+                                   "[categories]\n"
+                                   "usb = \"DEBUG\"\n"
+                                   "gui = \"error\"\n",
+                                   "log.toml");
     EXPECT_EQ(settings.outputFile, mFolder / "my logs/app.log");
     EXPECT_EQ(settings.rotateCount, 2);
     EXPECT_FALSE(settings.extendedFileName);
@@ -230,22 +232,20 @@ TEST_F(TomlConfig, ReadsOptionsAndCategories)
     EXPECT_TRUE(settings.dailyFile);
     EXPECT_EQ(settings.dailyRotationHour, 23);
     EXPECT_EQ(settings.dailyRotationMinute, 0);
-    EXPECT_EQ(settings.categories,
-              (Categories{{"usb", ELogLevel::debug}, {"gui", ELogLevel::error}}));
+    EXPECT_EQ(settings.categories, (Categories{{"usb", ELogLevel::debug}, {"gui", ELogLevel::error}}));
 }
 
 TEST_F(TomlConfig, OddValueTypes)
 {
-    const Settings settings = Read(
-        "[logging]\n"
-        "output_file = \"app.log\"\n"
-        "log_rotate = 2.5\n"
-        "extended_filename = \"no\"\n"
-        "log_output_colors = 0\n"
-        "debug_all_flag = 1\n"
-        "[categories]\n"
-        "usb = \"error\"\n",
-        "log.TOML");
+    const Settings settings = Read("[logging]\n"
+                                   "output_file = \"app.log\"\n"
+                                   "log_rotate = 2.5\n"
+                                   "extended_filename = \"no\"\n"
+                                   "log_output_colors = 0\n"
+                                   "debug_all_flag = 1\n"
+                                   "[categories]\n"
+                                   "usb = \"error\"\n",
+                                   "log.TOML");
     EXPECT_EQ(settings.outputFile, Desktop() + "/app.log");
     EXPECT_EQ(settings.rotateCount, 0);
     EXPECT_FALSE(settings.extendedFileName);
@@ -277,15 +277,12 @@ TEST_P(ReaderSelection, FollowsTheExtension)
     EXPECT_EQ(CreateReader(GetParam().path)->GetName(), GetParam().reader);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ReaderSelection,
-                         ::testing::Values(ReaderCase{"/etc/log.conf", "Custom"},
-                                           ReaderCase{"/etc/log.CONF", "Custom"},
-                                           ReaderCase{"/etc/log.TOML", "TOML"},
-                                           ReaderCase{"log.toml", "TOML"},
-                                           ReaderCase{"/etc/.toml", "Custom"},
-                                           ReaderCase{"/etc.toml/log", "Custom"},
-                                           ReaderCase{"C:\\a.toml\\log", "Custom"},
-                                           ReaderCase{"/etc/log", "Custom"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReaderSelection,
+    ::testing::Values(ReaderCase{"/etc/log.conf", "Custom"}, ReaderCase{"/etc/log.CONF", "Custom"},
+                      ReaderCase{"/etc/log.TOML", "TOML"}, ReaderCase{"log.toml", "TOML"},
+                      ReaderCase{"/etc/.toml", "Custom"}, ReaderCase{"/etc.toml/log", "Custom"},
+                      ReaderCase{"C:\\a.toml\\log", "Custom"}, ReaderCase{"/etc/log", "Custom"}));
 
 TEST(UserConfig, IsFoundBesideTheMainFile)
 {
@@ -319,9 +316,9 @@ TEST(MergeSettings, UserMovesSettingsAwayFromDefaultsOnly)
     user.dailyRotationHour = 4;
 
     const Settings merged = MergeSettings(base, user);
-    EXPECT_EQ(merged.categories, (Categories{{"usb", ELogLevel::debug},
-                                             {"gui", ELogLevel::info},
-                                             {"state", ELogLevel::notice}}));
+    EXPECT_EQ(
+        merged.categories,
+        (Categories{{"usb", ELogLevel::debug}, {"gui", ELogLevel::info}, {"state", ELogLevel::notice}}));
     EXPECT_EQ(merged.outputFile, "/base.log");
     EXPECT_EQ(merged.rotateCount, 3);
     EXPECT_FALSE(merged.outputColors);

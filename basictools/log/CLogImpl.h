@@ -20,18 +20,11 @@ struct CLog::Impl {
 
     LevelFilter& Filter() const { return *filter.load(std::memory_order_acquire); }
     void PublishFilter(std::unique_ptr<LevelFilter> next);
-    std::shared_ptr<const Settings> CurrentSettings() const
-    {
-        return settings.Load();
-    }
-    void PublishSettings(Settings next)
-    {
-        settings.Store(std::make_shared<const Settings>(std::move(next)));
-    }
+    std::shared_ptr<const Settings> CurrentSettings() const { return settings.Load(); }
+    void PublishSettings(Settings next) { settings.Store(std::make_shared<const Settings>(std::move(next))); }
 
     // Kept here so that the back end outlives the facade, also during program exit.
-    std::shared_ptr<Velmara::SpdlogWrapper::Backend> backend =
-        Velmara::SpdlogWrapper::SharedBackend();
+    std::shared_ptr<Velmara::SpdlogWrapper::Backend> backend = Velmara::SpdlogWrapper::SharedBackend();
     std::uint8_t categoryWidth = 11;
     // Readers use the current filter without a lock; filters replaced by InitLog stay alive.
     std::atomic<LevelFilter*> filter{nullptr};

@@ -2,8 +2,7 @@
 
 CLog::LevelFilter::LevelFilter() : LevelFilter({}, ELogLevel::warning, false) {}
 
-CLog::LevelFilter::LevelFilter(CategoryMap categories, ELogLevel defaultThreshold,
-                               bool enabledInRelease)
+CLog::LevelFilter::LevelFilter(CategoryMap categories, ELogLevel defaultThreshold, bool enabledInRelease)
     : mDefaultThreshold(defaultThreshold), mEnabledInRelease(enabledInRelease)
 {
     std::lock_guard<std::mutex> lock(mWriteMutex);

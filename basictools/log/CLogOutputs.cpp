@@ -15,13 +15,11 @@
 
 namespace {
 
-spdlog::sink_ptr MakeFileSink(const std::string& fileName,
-                              const Velmara::CLogConfig::Settings& settings)
+spdlog::sink_ptr MakeFileSink(const std::string& fileName, const Velmara::CLogConfig::Settings& settings)
 {
     if (settings.dailyFile) {
-        std::cout << fmt::format("#### Logging to daily rotating file {} (rotates at {}:{:02d})",
-                                 fileName, settings.dailyRotationHour,
-                                 settings.dailyRotationMinute)
+        std::cout << fmt::format("#### Logging to daily rotating file {} (rotates at {}:{:02d})", fileName,
+                                 settings.dailyRotationHour, settings.dailyRotationMinute)
                   << std::endl;
         return std::make_shared<spdlog::sinks::daily_file_sink<std::mutex>>(
             fileName, settings.dailyRotationHour, settings.dailyRotationMinute, false, 0);
@@ -57,8 +55,8 @@ void CLog::InitLog(const std::string& configPath, const std::string& outputFile)
         Velmara::CLogConfig::Settings settings = Velmara::CLogConfig::ReadConfig(configPath);
         const std::string userPath = Velmara::CLogConfig::FindUserConfig(configPath);
         if (!userPath.empty())
-            settings = Velmara::CLogConfig::MergeSettings(
-                settings, Velmara::CLogConfig::ReadConfig(userPath));
+            settings =
+                Velmara::CLogConfig::MergeSettings(settings, Velmara::CLogConfig::ReadConfig(userPath));
         mImpl->PublishSettings(settings);
         mImpl->PublishFilter(std::make_unique<LevelFilter>(
             settings.categories, settings.debugAll ? ELogLevel::debug : ELogLevel::warning,

@@ -1,7 +1,7 @@
 #include "basictools/log/CLog.h"
 
-#include "basictools/testing/LogTestSupport.h"
 #include "basictools/log/SpdlogWrapper.h"
+#include "basictools/testing/LogTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@ using Testing::LogFixture;
 using Testing::ReadFile;
 using Testing::RecordingOutput;
 
-constexpr ELogLevel kAllLevels[] = {ELogLevel::debug,   ELogLevel::info,  ELogLevel::notice,
-                                    ELogLevel::warning, ELogLevel::error, ELogLevel::except,
+constexpr ELogLevel kAllLevels[] = {ELogLevel::debug,    ELogLevel::info,  ELogLevel::notice,
+                                    ELogLevel::warning,  ELogLevel::error, ELogLevel::except,
                                     ELogLevel::assertion};
 
 class CLogTest : public LogFixture {
@@ -70,24 +70,26 @@ TEST_P(FilterCases, LetThroughExactlyTheExpectedLevels)
     EXPECT_EQ(passing, c.passing);
 }
 
-const std::vector<ELogLevel> kFromWarning = {ELogLevel::warning, ELogLevel::error,
-                                             ELogLevel::except, ELogLevel::assertion};
-const std::vector<ELogLevel> kFromError = {ELogLevel::error, ELogLevel::except,
-                                           ELogLevel::assertion};
+const std::vector<ELogLevel> kFromWarning = {ELogLevel::warning, ELogLevel::error, ELogLevel::except,
+                                             ELogLevel::assertion};
+const std::vector<ELogLevel> kFromError = {ELogLevel::error, ELogLevel::except, ELogLevel::assertion};
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, FilterCases,
     ::testing::Values(
         FilterCase{"NoOutputNoRelease", "usb debug\n", "usb", {}},
         FilterCase{"FileDefaultThreshold", "OutputFile ${CONF_DIR}/a.log\n", "usb", kFromWarning},
-        FilterCase{"FileDebugAll", "OutputFile ${CONF_DIR}/a.log\nDebugAllFlag 1\n", "usb",
+        FilterCase{"FileDebugAll",
+                   "OutputFile ${CONF_DIR}/a.log\nDebugAllFlag 1\n",
+                   "usb",
                    {std::begin(kAllLevels), std::end(kAllLevels)}},
         FilterCase{"ReleaseListedAtError", "LogInRelease 1\nusb error\n", "usb", kFromError},
         FilterCase{"ReleaseUnlisted", "LogInRelease 1\nusb error\n", "gui", kFromWarning},
-        FilterCase{"CategoriesAreCaseSensitive", "LogInRelease 1\nusb debug\n", "USB",
-                   kFromWarning},
+        FilterCase{"CategoriesAreCaseSensitive", "LogInRelease 1\nusb debug\n", "USB", kFromWarning},
         FilterCase{"UnwritableFileKeepsFilterClosed",
-                   "OutputFile /proc/no/such/folder/a.log\nusb debug\n", "usb", {}}),
+                   "OutputFile /proc/no/such/folder/a.log\nusb debug\n",
+                   "usb",
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CLogTest, UserFileIsMergedOverTheMainFile)
@@ -129,13 +131,11 @@ TEST_F(CLogTest, RotationCyclesOverRunsAndTruncates)
 {
     const std::string config = "OutputFile ${CONF_DIR}/logs/app.log\nLogRotate 3\n"
                                "LogOutputColors 0\nrotation info\n";
-    const std::vector<std::string> expected = {"app_0.log", "app_1.log", "app_2.log",
-                                               "app_0.log"};
+    const std::vector<std::string> expected = {"app_0.log", "app_1.log", "app_2.log", "app_0.log"};
     for (std::size_t run = 0; run < expected.size(); ++run) {
         CLog::DestroyInstance();
         CLog& log = InitWith(config);
-        EXPECT_EQ(mInitOutput, "#### Logging to file " + (mFolder / "logs/") + expected[run] +
-                                   "\n");
+        EXPECT_EQ(mInitOutput, "#### Logging to file " + (mFolder / "logs/") + expected[run] + "\n");
         log.Log(ELogLevel::info, "rotation", "run ", run);
         log.Flush();
         EXPECT_THAT(ReadFile(mFolder / ("logs/" + expected[run])),
@@ -162,8 +162,8 @@ TEST_P(RotationNames, FollowTheCounterFile)
     const std::string output = base + c.outputFile;
     const std::size_t dot = output.rfind('.');
     const bool hasExtension = dot != std::string::npos && output.find('/', dot) == std::string::npos;
-    const std::string counterFile =
-        hasExtension ? output.substr(0, dot) + "_N" + output.substr(dot) : output + "_N";
+    const std::string counterFile = hasExtension ? output.substr(0, dot) + "_N" + output.substr(dot)
+                                                 : output + "_N";
     if (c.counterContent != nullptr)
         mFolder.WriteFile(counterFile.substr(base.size()), c.counterContent);
     else
@@ -172,15 +172,14 @@ TEST_P(RotationNames, FollowTheCounterFile)
     EXPECT_EQ(ReadFile(counterFile), c.expectedCounter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, RotationNames,
-    ::testing::Values(RotationNameCase{"app.log", 2, nullptr, "app_0.log", "0"},
-                      RotationNameCase{"app.log", 2, "0", "app_1.log", "1"},
-                      RotationNameCase{"app.log", 2, "1", "app_0.log", "0"},
-                      RotationNameCase{"logs.d/app", 2, nullptr, "logs.d/app_0", "0"},
-                      RotationNameCase{"logs.d/app", 3, "1\n", "logs.d/app_2", "2"},
-                      RotationNameCase{"app.log", 3, "garbage", "app_0.log", "0"},
-                      RotationNameCase{"app.log", 3, "-7", "app_0.log", "0"}));
+INSTANTIATE_TEST_SUITE_P(Counters, RotationNames,
+                         ::testing::Values(RotationNameCase{"app.log", 2, nullptr, "app_0.log", "0"},
+                                           RotationNameCase{"app.log", 2, "0", "app_1.log", "1"},
+                                           RotationNameCase{"app.log", 2, "1", "app_0.log", "0"},
+                                           RotationNameCase{"logs.d/app", 2, nullptr, "logs.d/app_0", "0"},
+                                           RotationNameCase{"logs.d/app", 3, "1\n", "logs.d/app_2", "2"},
+                                           RotationNameCase{"app.log", 3, "garbage", "app_0.log", "0"},
+                                           RotationNameCase{"app.log", 3, "-7", "app_0.log", "0"}));
 
 TEST_F(CLogTest, FileNameVariants)
 {
@@ -195,8 +194,8 @@ TEST_F(CLogTest, FileNameVariants)
     EXPECT_EQ(mInitOutput, "#### Logging to file " + plain + "\n");
 
     InitWith("OutputFile " + daily + "\nLogRotate 2\nDailyFileSink 1\nDailyRotationMinute 5\n");
-    EXPECT_EQ(mInitOutput, "#### Logging to daily rotating file " + (mFolder / "daily_0.log") +
-                               " (rotates at 0:05)\n");
+    EXPECT_EQ(mInitOutput,
+              "#### Logging to daily rotating file " + (mFolder / "daily_0.log") + " (rotates at 0:05)\n");
 }
 
 TEST(StartTimeText, HasTheYearFirstAndNoBlanksOrColons)
@@ -334,8 +333,7 @@ TEST_F(CLogTest, FreeFunctionsLogAtTheirLevels)
     std::vector<std::string> tails;
     for (const std::string& line : output.Lines())
         tails.push_back(line.substr(line.find(",free,") + 6));
-    EXPECT_THAT(tails, ElementsAre("info,\"i\"\n", "info,\"n\"\n", "warning,\"w\"\n",
-                                   "error,\"e\"\n"));
+    EXPECT_THAT(tails, ElementsAre("info,\"i\"\n", "info,\"n\"\n", "warning,\"w\"\n", "error,\"e\"\n"));
 }
 
 TEST_F(CLogTest, CustomOutputInstallAndRemove)
@@ -363,8 +361,7 @@ TEST_F(CLogTest, CustomOutputInstallAndRemove)
     ASSERT_EQ(second.Lines().size(), 1u);
     EXPECT_THAT(second.Lines()[0], EndsWith("\u2502 to second\n"));
     const std::string content = ReadFile(file);
-    for (const char* text : {"before any output", "from a logger made before", "to second",
-                             "to nobody"})
+    for (const char* text : {"before any output", "from a logger made before", "to second", "to nobody"})
         EXPECT_THAT(content, HasSubstr(text));
 }
 

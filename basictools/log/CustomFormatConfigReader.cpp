@@ -63,8 +63,7 @@ struct LineReader {
     {
         if (verbose)
             std::cout << fmt::format("## Category : {:<12} level : {}\n", category, value);
-        const ELogLevel level =
-            debugAllCategories ? ELogLevel::debug : CLogConfig::ParseLevel(value);
+        const ELogLevel level = debugAllCategories ? ELogLevel::debug : CLogConfig::ParseLevel(value);
         settings.categories.emplace(category, level);
     }
 

@@ -23,12 +23,18 @@ const LevelStyle& StyleOf(spdlog::level::level_enum level)
     static const LevelStyle critical{"critical", "CRITICAL", "\033[1m\033[41m"};
     static const LevelStyle unknown{"unknown", "UNKNOWN", ""};
     switch (level) {
-    case spdlog::level::debug: return debug;
-    case spdlog::level::info: return info;
-    case spdlog::level::warn: return warning;
-    case spdlog::level::err: return error;
-    case spdlog::level::critical: return critical;
-    default: return unknown;
+        case spdlog::level::debug:
+            return debug;
+        case spdlog::level::info:
+            return info;
+        case spdlog::level::warn:
+            return warning;
+        case spdlog::level::err:
+            return error;
+        case spdlog::level::critical:
+            return critical;
+        default:
+            return unknown;
     }
 }
 
@@ -66,12 +72,10 @@ std::int64_t CurrentTicks()
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
 }
 
-StandardFormatter::StandardFormatter(std::int64_t startTime, int categoryWidth,
-                                     bool outputColors, TickClock clock)
-    : mStartTime(startTime), mCategoryWidth(categoryWidth), mOutputColors(outputColors),
-      mClock(clock)
-{
-}
+StandardFormatter::StandardFormatter(std::int64_t startTime, int categoryWidth, bool outputColors,
+                                     TickClock clock)
+    : mStartTime(startTime), mCategoryWidth(categoryWidth), mOutputColors(outputColors), mClock(clock)
+{}
 
 void StandardFormatter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest)
 {
@@ -91,8 +95,8 @@ void StandardFormatter::format(const spdlog::details::log_msg& msg, spdlog::memo
     Append(dest, category);
     if (mOutputColors)
         Append(dest, kReset);
-    AppendBlanks(dest, static_cast<std::ptrdiff_t>(mCategoryWidth) -
-                           static_cast<std::ptrdiff_t>(category.size()));
+    AppendBlanks(dest,
+                 static_cast<std::ptrdiff_t>(mCategoryWidth) - static_cast<std::ptrdiff_t>(category.size()));
     Append(dest, " ");
     if (colourLevel)
         Append(dest, style.colour);
@@ -112,10 +116,7 @@ std::unique_ptr<spdlog::formatter> StandardFormatter::clone() const
     return std::make_unique<StandardFormatter>(mStartTime, mCategoryWidth, mOutputColors, mClock);
 }
 
-CsvFormatter::CsvFormatter(std::int64_t startTime, TickClock clock)
-    : mStartTime(startTime), mClock(clock)
-{
-}
+CsvFormatter::CsvFormatter(std::int64_t startTime, TickClock clock) : mStartTime(startTime), mClock(clock) {}
 
 void CsvFormatter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest)
 {
@@ -138,10 +139,13 @@ std::unique_ptr<spdlog::formatter> CsvFormatter::clone() const
     return std::make_unique<CsvFormatter>(mStartTime, mClock);
 }
 
-CLogPatternFormatter::CLogPatternFormatter(std::int64_t startTime, bool csvFormat,
-                                           int categoryWidth, bool outputColors, TickClock clock)
-    : mCsvFormat(csvFormat), mStartTime(startTime), mCategoryWidth(categoryWidth),
-      mOutputColors(outputColors), mClock(clock)
+CLogPatternFormatter::CLogPatternFormatter(std::int64_t startTime, bool csvFormat, int categoryWidth,
+                                           bool outputColors, TickClock clock)
+    : mCsvFormat(csvFormat),
+      mStartTime(startTime),
+      mCategoryWidth(categoryWidth),
+      mOutputColors(outputColors),
+      mClock(clock)
 {
     if (csvFormat)
         mInner = std::make_unique<CsvFormatter>(startTime, clock);
@@ -159,12 +163,10 @@ std::unique_ptr<spdlog::formatter> CLogPatternFormatter::clone() const
     return MakeFormatter(mStartTime, mCsvFormat, mCategoryWidth, mOutputColors, mClock);
 }
 
-std::unique_ptr<CLogPatternFormatter> MakeFormatter(std::int64_t startTime, bool csvFormat,
-                                                    int categoryWidth, bool outputColors,
-                                                    TickClock clock)
+std::unique_ptr<CLogPatternFormatter> MakeFormatter(std::int64_t startTime, bool csvFormat, int categoryWidth,
+                                                    bool outputColors, TickClock clock)
 {
-    return std::make_unique<CLogPatternFormatter>(startTime, csvFormat, categoryWidth,
-                                                  outputColors, clock);
+    return std::make_unique<CLogPatternFormatter>(startTime, csvFormat, categoryWidth, outputColors, clock);
 }
 
 }  // namespace Velmara::SpdlogWrapper

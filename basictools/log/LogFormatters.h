@@ -44,8 +44,8 @@ private:
 // The formatter the back end hands to sinks: wraps the standard or the CSV formatter.
 class CLogPatternFormatter final : public spdlog::formatter {
 public:
-    CLogPatternFormatter(std::int64_t startTime, bool csvFormat, int categoryWidth,
-                         bool outputColors, TickClock clock = &CurrentTicks);
+    CLogPatternFormatter(std::int64_t startTime, bool csvFormat, int categoryWidth, bool outputColors,
+                         TickClock clock = &CurrentTicks);
 
     void format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) override;
     std::unique_ptr<spdlog::formatter> clone() const override;
@@ -59,8 +59,7 @@ private:
     TickClock mClock;
 };
 
-std::unique_ptr<CLogPatternFormatter> MakeFormatter(std::int64_t startTime, bool csvFormat,
-                                                    int categoryWidth, bool outputColors,
-                                                    TickClock clock = &CurrentTicks);
+std::unique_ptr<CLogPatternFormatter> MakeFormatter(std::int64_t startTime, bool csvFormat, int categoryWidth,
+                                                    bool outputColors, TickClock clock = &CurrentTicks);
 
 }  // namespace Velmara::SpdlogWrapper

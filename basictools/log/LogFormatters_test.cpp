@@ -20,8 +20,8 @@ std::int64_t AtMilliseconds(std::int64_t milliseconds)
     return kStart + milliseconds * 10'000;
 }
 
-std::string Format(spdlog::formatter& formatter, std::string_view category,
-                   spdlog::level::level_enum level, std::string_view text, std::size_t thread)
+std::string Format(spdlog::formatter& formatter, std::string_view category, spdlog::level::level_enum level,
+                   std::string_view text, std::size_t thread)
 {
     spdlog::details::log_msg msg(spdlog::string_view_t(category.data(), category.size()), level,
                                  spdlog::string_view_t(text.data(), text.size()));
@@ -60,12 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         StandardCase{"WarningPaddedToWidth", 1234, 4242, "usb", 11, spdlog::level::warn, false,
                      "[000001234ms] \xE2\x9F\xA8T4242\xE2\x9F\xA9 \xE2\x96\xB6 usb         "
                      "\xE2\x97\x8F WARNING  \xE2\x94\x82 the text\n"},
-        StandardCase{"LongCategoryIsNotCut", 0, 7, "update_manager", 11, spdlog::level::info,
-                     false,
+        StandardCase{"LongCategoryIsNotCut", 0, 7, "update_manager", 11, spdlog::level::info, false,
                      "[000000000ms] \xE2\x9F\xA8T7\xE2\x9F\xA9 \xE2\x96\xB6 update_manager "
                      "\xE2\x97\x8F INFO     \xE2\x94\x82 the text\n"},
-        StandardCase{"ElapsedBeyondNineDigits", 1234567890, 1, "gui", 4, spdlog::level::critical,
-                     false,
+        StandardCase{"ElapsedBeyondNineDigits", 1234567890, 1, "gui", 4, spdlog::level::critical, false,
                      "[1234567890ms] \xE2\x9F\xA8T1\xE2\x9F\xA9 \xE2\x96\xB6 gui  "
                      "\xE2\x97\x8F CRITICAL \xE2\x94\x82 the text\n"},
         StandardCase{"UnknownLevel", 5, 2, "usb", 3, spdlog::level::trace, false,
@@ -99,13 +97,12 @@ TEST_P(CsvLine, QuotesOnlyTheMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, CsvLine,
-    ::testing::Values(
-        CsvCase{"Plain", spdlog::level::warn, "hello", "1234,4242,a,b,warning,\"hello\"\n"},
-        CsvCase{"QuotesDoubled", spdlog::level::debug, "say \"hi\"",
-                "1234,4242,a,b,debug,\"say \"\"hi\"\"\"\n"},
-        CsvCase{"CommaAndLineFeedKept", spdlog::level::err, "x,y\nz",
-                "1234,4242,a,b,error,\"x,y\nz\"\n"},
-        CsvCase{"Critical", spdlog::level::critical, "", "1234,4242,a,b,critical,\"\"\n"}),
+    ::testing::Values(CsvCase{"Plain", spdlog::level::warn, "hello", "1234,4242,a,b,warning,\"hello\"\n"},
+                      CsvCase{"QuotesDoubled", spdlog::level::debug, "say \"hi\"",
+                              "1234,4242,a,b,debug,\"say \"\"hi\"\"\"\n"},
+                      CsvCase{"CommaAndLineFeedKept", spdlog::level::err, "x,y\nz",
+                              "1234,4242,a,b,error,\"x,y\nz\"\n"},
+                      CsvCase{"Critical", spdlog::level::critical, "", "1234,4242,a,b,critical,\"\"\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PatternFormatter, WrapsTheChosenFormatAndClonesAlike)

@@ -21,8 +21,7 @@ constexpr std::size_t kWorkerQueueSize = 8192;
 
 std::unique_ptr<spdlog::formatter> FormatterOf(const BackendState& state)
 {
-    return MakeFormatter(state.startTime, state.csvFormat, state.categoryWidth,
-                         state.outputColors);
+    return MakeFormatter(state.startTime, state.csvFormat, state.categoryWidth, state.outputColors);
 }
 
 // Back-off between failed compare-and-swap attempts: yield four times, then sleep 1, 2, 4 ...
@@ -94,13 +93,18 @@ private:
 spdlog::level::level_enum ToSpdlogLevel(ELogLevel level)
 {
     switch (level) {
-    case ELogLevel::debug: return spdlog::level::debug;
-    case ELogLevel::info:
-    case ELogLevel::notice: return spdlog::level::info;
-    case ELogLevel::warning: return spdlog::level::warn;
-    case ELogLevel::error: return spdlog::level::err;
-    case ELogLevel::except:
-    case ELogLevel::assertion: return spdlog::level::critical;
+        case ELogLevel::debug:
+            return spdlog::level::debug;
+        case ELogLevel::info:
+        case ELogLevel::notice:
+            return spdlog::level::info;
+        case ELogLevel::warning:
+            return spdlog::level::warn;
+        case ELogLevel::error:
+            return spdlog::level::err;
+        case ELogLevel::except:
+        case ELogLevel::assertion:
+            return spdlog::level::critical;
     }
     return spdlog::level::info;
 }
@@ -117,7 +121,8 @@ std::shared_ptr<const BackendState> InitialState()
 }  // namespace
 
 Backend::Backend()
-    : mState(InitialState()), mFanout(std::make_shared<FanoutSink>(*this)),
+    : mState(InitialState()),
+      mFanout(std::make_shared<FanoutSink>(*this)),
       mFallbackConsole(std::make_shared<spdlog::sinks::stdout_color_sink_mt>())
 {
     mFallbackConsole->set_formatter(FormatterOf(*mState.Load()));
@@ -162,14 +167,12 @@ void Backend::SetSinks(std::vector<spdlog::sink_ptr> sinks)
     RebuildFormatters(*state);
 }
 
-std::shared_ptr<spdlog::logger> Backend::MakeLogger(const BackendState& state,
-                                                    std::string_view category)
+std::shared_ptr<spdlog::logger> Backend::MakeLogger(const BackendState& state, std::string_view category)
 {
     std::shared_ptr<spdlog::logger> logger;
     if (state.async && mWorkerPool) {
-        logger = std::make_shared<spdlog::async_logger>(
-            std::string(category), mFanout, mWorkerPool,
-            spdlog::async_overflow_policy::overrun_oldest);
+        logger = std::make_shared<spdlog::async_logger>(std::string(category), mFanout, mWorkerPool,
+                                                        spdlog::async_overflow_policy::overrun_oldest);
     } else {
         logger = std::make_shared<spdlog::logger>(std::string(category), mFanout);
     }
@@ -204,9 +207,8 @@ void Backend::Log(spdlog::logger& logger, ELogLevel level, std::string_view text
 
 void Backend::SetCategoryLevel(ELogLevel level, std::string_view category)
 {
-    auto state = Update([&](BackendState& next) {
-        next.categoryLevels.insert_or_assign(std::string(category), level);
-    });
+    auto state = Update(
+        [&](BackendState& next) { next.categoryLevels.insert_or_assign(std::string(category), level); });
     if (const auto found = state->loggers.find(category); found != state->loggers.end())
         found->second->set_level(ToSpdlogLevel(level));
 }
@@ -229,8 +231,7 @@ void Backend::SetOutputColors(bool outputColors)
 {
     if (State()->outputColors == outputColors)
         return;
-    RebuildFormatters(
-        *Update([outputColors](BackendState& next) { next.outputColors = outputColors; }));
+    RebuildFormatters(*Update([outputColors](BackendState& next) { next.outputColors = outputColors; }));
 }
 
 void Backend::SetAsync(bool async)

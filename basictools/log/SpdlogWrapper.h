@@ -80,8 +80,7 @@ private:
     using Change = std::function<void(BackendState&)>;
     std::shared_ptr<const BackendState> Update(const Change& change);
     void RebuildFormatters(const BackendState& state);
-    std::shared_ptr<spdlog::logger> MakeLogger(const BackendState& state,
-                                               std::string_view category);
+    std::shared_ptr<spdlog::logger> MakeLogger(const BackendState& state, std::string_view category);
 
     SharedSnapshot<BackendState> mState;
     std::shared_ptr<FanoutSink> mFanout;

@@ -61,8 +61,7 @@ struct TomlLogging {
         Print(label, field);
     }
 
-    void RotationTime(const char* key, const char* label, std::int32_t limit,
-                      std::int32_t& field) const
+    void RotationTime(const char* key, const char* label, std::int32_t limit, std::int32_t& field) const
     {
         if (!Has(key))
             return;
@@ -71,8 +70,7 @@ struct TomlLogging {
     }
 };
 
-void ReadLogging(const TomlLogging& logging, const std::string& path,
-                 CLogConfig::Settings& settings)
+void ReadLogging(const TomlLogging& logging, const std::string& path, CLogConfig::Settings& settings)
 {
     if (logging.Has("output_file")) {
         const auto* text = logging.table["output_file"].as_string();
@@ -93,10 +91,8 @@ void ReadLogging(const TomlLogging& logging, const std::string& path,
     logging.Flag("debug_all_flag", "DebugAllFlag", false, settings.debugAll);
     logging.Flag("async_logging", "AsyncLogging", false, settings.asyncLogging);
     logging.Flag("daily_file_sink", "DailyFileSink", false, settings.dailyFile);
-    logging.RotationTime("daily_rotation_hour", "DailyRotationHour", 23,
-                         settings.dailyRotationHour);
-    logging.RotationTime("daily_rotation_minute", "DailyRotationMinute", 59,
-                         settings.dailyRotationMinute);
+    logging.RotationTime("daily_rotation_hour", "DailyRotationHour", 23, settings.dailyRotationHour);
+    logging.RotationTime("daily_rotation_minute", "DailyRotationMinute", 59, settings.dailyRotationMinute);
 }
 
 void ReadCategories(const toml::table* categories, bool verbose, CLogConfig::Settings& settings)
@@ -108,8 +104,7 @@ void ReadCategories(const toml::table* categories, bool verbose, CLogConfig::Set
         const std::string levelName = text ? text->get() : std::string();
         if (verbose)
             std::cout << "## Category : " << key.str() << " level : " << levelName << '\n';
-        const ELogLevel level =
-            settings.debugAll ? ELogLevel::debug : CLogConfig::ParseLevel(levelName);
+        const ELogLevel level = settings.debugAll ? ELogLevel::debug : CLogConfig::ParseLevel(levelName);
         settings.categories.emplace(std::string(key.str()), level);
     }
 }

@@ -220,13 +220,27 @@ double ArithmeticExpression::ParseMultiplicative()
         ++mPos;
         const double right = ParseUnary();
         switch (op) {
-        case '*': value *= right; break;
-        case '/': value /= right; break;
-        case '%': value = std::fmod(value, right); break;
-        case '\\': value = std::floor(value / right); break;
-        case '^': value = std::pow(value, right); break;
-        case 'M': value = std::max(value, right); break;
-        case 'm': value = std::min(value, right); break;
+            case '*':
+                value *= right;
+                break;
+            case '/':
+                value /= right;
+                break;
+            case '%':
+                value = std::fmod(value, right);
+                break;
+            case '\\':
+                value = std::floor(value / right);
+                break;
+            case '^':
+                value = std::pow(value, right);
+                break;
+            case 'M':
+                value = std::max(value, right);
+                break;
+            case 'm':
+                value = std::min(value, right);
+                break;
         }
     }
 }
@@ -379,8 +393,8 @@ void ArithmeticExpression::MatchBinaryOperator(std::string_view expected)
         }
         const bool symbolic = Contains(kOperatorCharacters, mText[start]);
         std::size_t end = start;
-        while (end < mText.size() && (symbolic ? Contains(kOperatorCharacters, mText[end])
-                                               : !Contains(kOperatorEnd, mText[end])))
+        while (end < mText.size() &&
+               (symbolic ? Contains(kOperatorCharacters, mText[end]) : !Contains(kOperatorEnd, mText[end])))
             ++end;
         mPos = start;
         Fail("Unknown binary operator '" + std::string(mText.substr(start, end - start)) +
@@ -390,15 +404,14 @@ void ArithmeticExpression::MatchBinaryOperator(std::string_view expected)
 
 void ArithmeticExpression::Fail(const std::string& error) const
 {
-    throw CException(error + " in expression:\n" + std::string(mText) + "\n" +
-                         std::string(mPos, ' ') + "^\n",
+    throw CException(error + " in expression:\n" + std::string(mText) + "\n" + std::string(mPos, ' ') + "^\n",
                      kLocation, __LINE__);
 }
 
 void ArithmeticExpression::FailInName(const std::string& error, std::size_t nameStart) const
 {
-    throw CException(error + " in expression:\n" + std::string(mText.substr(nameStart)) + "\n ^\n",
-                     kLocation, __LINE__);
+    throw CException(error + " in expression:\n" + std::string(mText.substr(nameStart)) + "\n ^\n", kLocation,
+                     __LINE__);
 }
 
 bool EnabledFeatures::Contains(std::string_view name)

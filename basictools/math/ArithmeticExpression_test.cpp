@@ -11,12 +11,12 @@
 
 namespace {
 
-using Velmara::ArithmeticExpression;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
+using Velmara::ArithmeticExpression;
 
-const std::map<std::string, double, std::less<>> kNames = {
-    {"PW", 300}, {"w", 10}, {"x", 4}, {"y", 9}, {"a{b c}d", 7}, {"nothing", 5}, {"", 11}};
+const std::map<std::string, double, std::less<>> kNames = {{"PW", 300},    {"w", 10},      {"x", 4}, {"y", 9},
+                                                           {"a{b c}d", 7}, {"nothing", 5}, {"", 11}};
 
 std::optional<double> FromTable(std::string_view name)
 {
@@ -32,20 +32,17 @@ double Evaluate(std::string_view text)
 TEST(ArithmeticExpressionTest, PrecedenceAssociativityAndOperators)
 {
     const std::pair<const char*, double> cases[] = {
-        {"1 + 2 * 3", 7},      {"( 1 + 2 ) * 3", 9},  {"10 - 4 - 3", 3},     {"8 / 4 / 2", 1},
-        {"7 \\ 2", 3},         {"- 7 \\ 2", -4},      {"7 % 3", 1},          {"- 7 % 3", -1},
-        {"2 M 5", 5},          {"2 m 5", 2},          {"2 ^ 10", 1024},      {"2 * 3 ^ 2", 36},
-        {"2 ^ 3 ^ 2", 64},     {"- 2 ^ 2", 4},        {"1 < 2 == 1", 1},     {"3 > 2 > 1", 0},
-        {"1 + 1 < 3", 1},      {"2 <= 1", 0},         {"2 > = 2", 1},        {"1 lt 2", 1},
-        {"2 le 2", 1},         {"3 gt 4", 0},         {"3 ge 3", 1},         {"2 eq 2", 1},
-        {"2 ne 2", 0},         {"1 != 2", 1},         {"2 and 3", 1},        {"2 and 0", 0},
-        {"0 or 0", 0},         {"1 && 0 || 1", 1},    {"1 | | 0", 1},        {"0 || 1 && 0", 0},
-        {"1 + + 2", 3},        {"- - 3", 3},          {"not 0", 1},          {"! 0", 1},
-        {"! 2", 0},            {"not(0)", 1},         {"1 000", 1000},       {".5", 0.5},
-        {"1.25", 1.25},        {"1 . 5", 1.5},        {"PW/2", 150},         {"${w} / 2", 5},
-        {"x M y", 9},          {"a{b c}d * 2", 14},   {"nothing", 5},        {"${}", 11},
-        {"count()", 0},        {"count(a)", 1},       {"count(a,b,c)", 3},   {"count( )", 1},
-        {"feature(x)", 0},     {"(((2)))", 2},
+        {"1 + 2 * 3", 7},    {"( 1 + 2 ) * 3", 9}, {"10 - 4 - 3", 3}, {"8 / 4 / 2", 1}, {"7 \\ 2", 3},
+        {"- 7 \\ 2", -4},    {"7 % 3", 1},         {"- 7 % 3", -1},   {"2 M 5", 5},     {"2 m 5", 2},
+        {"2 ^ 10", 1024},    {"2 * 3 ^ 2", 36},    {"2 ^ 3 ^ 2", 64}, {"- 2 ^ 2", 4},   {"1 < 2 == 1", 1},
+        {"3 > 2 > 1", 0},    {"1 + 1 < 3", 1},     {"2 <= 1", 0},     {"2 > = 2", 1},   {"1 lt 2", 1},
+        {"2 le 2", 1},       {"3 gt 4", 0},        {"3 ge 3", 1},     {"2 eq 2", 1},    {"2 ne 2", 0},
+        {"1 != 2", 1},       {"2 and 3", 1},       {"2 and 0", 0},    {"0 or 0", 0},    {"1 && 0 || 1", 1},
+        {"1 | | 0", 1},      {"0 || 1 && 0", 0},   {"1 + + 2", 3},    {"- - 3", 3},     {"not 0", 1},
+        {"! 0", 1},          {"! 2", 0},           {"not(0)", 1},     {"1 000", 1000},  {".5", 0.5},
+        {"1.25", 1.25},      {"1 . 5", 1.5},       {"PW/2", 150},     {"${w} / 2", 5},  {"x M y", 9},
+        {"a{b c}d * 2", 14}, {"nothing", 5},       {"${}", 11},       {"count()", 0},   {"count(a)", 1},
+        {"count(a,b,c)", 3}, {"count( )", 1},      {"feature(x)", 0}, {"(((2)))", 2},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(Evaluate(text), expected) << text;
@@ -56,14 +53,9 @@ TEST(ArithmeticExpressionTest, PrecedenceAssociativityAndOperators)
 TEST(ArithmeticExpressionTest, Ternaries)
 {
     const std::pair<const char*, double> cases[] = {
-        {"0 ? 1 : 2", 2},
-        {"1 ? 2 : 0 ? 3 : 4", 2},
-        {"0 ? 2 : 0 ? 3 : 4", 4},
-        {"0 ? 2 : 1 ? 3 : 4", 3},
-        {"1 ? 0 ? 5 : 6 : 7", 6},
-        {"w > 5 ? w * 2 : w", 20},
-        {"1 - 1 ? 8 : 9", 9},
-        {"( 1 ? 2 : 3 ) + 1", 3},
+        {"0 ? 1 : 2", 2},         {"1 ? 2 : 0 ? 3 : 4", 2}, {"0 ? 2 : 0 ? 3 : 4", 4},
+        {"0 ? 2 : 1 ? 3 : 4", 3}, {"1 ? 0 ? 5 : 6 : 7", 6}, {"w > 5 ? w * 2 : w", 20},
+        {"1 - 1 ? 8 : 9", 9},     {"( 1 ? 2 : 3 ) + 1", 3},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(Evaluate(text), expected) << text;
@@ -81,13 +73,10 @@ TEST(ArithmeticExpressionTest, ErrorTextsShowTheExpressionAndACaret)
         {"1 = 2", "Unknown binary operator '=', did you mean '==' ? in expression:\n1 = 2\n  ^\n"},
         {"1 =! 2", "Unknown binary operator '=!', did you mean '==' ? in expression:\n1 =! 2\n  ^\n"},
         {"1 & 2", "Unknown binary operator '&', did you mean '&&' ? in expression:\n1 & 2\n  ^\n"},
-        {"1 an 2",
-         "Unknown binary operator 'an', did you mean 'and' ? in expression:\n1 an 2\n  ^\n"},
+        {"1 an 2", "Unknown binary operator 'an', did you mean 'and' ? in expression:\n1 an 2\n  ^\n"},
         {"1 e 2", "Unknown binary operator 'e', did you mean 'eq' ? in expression:\n1 e 2\n  ^\n"},
-        {"2 lx 3",
-         "Unknown operator 'lx', did you mean 'lt' or 'le' ? in expression:\n2 lx 3\n  ^\n"},
-        {"2 gz 3",
-         "Unknown operator 'gz', did you mean 'gt' or 'ge' ? in expression:\n2 gz 3\n  ^\n"},
+        {"2 lx 3", "Unknown operator 'lx', did you mean 'lt' or 'le' ? in expression:\n2 lx 3\n  ^\n"},
+        {"2 gz 3", "Unknown operator 'gz', did you mean 'gt' or 'ge' ? in expression:\n2 gz 3\n  ^\n"},
         {"1 ? 2", "Bad ternary syntax in expression:\n1 ? 2\n     ^\n"},
         {"count(a", "Mismatched parentheses for count(). in expression:\ncount(a\n       ^\n"},
         {"q + 1", "Unknown constant: q in expression:\nq + 1\n ^\n"},

@@ -66,8 +66,8 @@ std::optional<std::string> LocateWithSystemLoader(const std::string& fileName)
         return std::nullopt;
     std::optional<std::string> path;
     link_map* module = nullptr;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &module) == 0 && module != nullptr &&
-        module->l_name != nullptr && module->l_name[0] == '/')
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &module) == 0 && module != nullptr && module->l_name != nullptr &&
+        module->l_name[0] == '/')
         path = module->l_name;
     dlclose(handle);
     return path;

@@ -47,8 +47,8 @@ std::optional<std::string> HomeFolder()
     std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
     passwd entry{};
     passwd* result = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) != 0 ||
-        result == nullptr || result->pw_dir == nullptr || *result->pw_dir == '\0')
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) != 0 || result == nullptr ||
+        result->pw_dir == nullptr || *result->pw_dir == '\0')
         return std::nullopt;
     return WithoutTrailingSlashes(result->pw_dir);
 }
@@ -123,14 +123,22 @@ std::optional<std::string> BelowBaseFolder(const char* variable, const char* hom
 std::optional<std::string> FindFolder(Folder folder)
 {
     switch (folder) {
-    case Folder::ProgramData: return ProgramDataFolder();
-    case Folder::Programs: return InstallPrefix();
-    case Folder::Desktop: return UserFolder("XDG_DESKTOP_DIR", "Desktop");
-    case Folder::Downloads: return UserFolder("XDG_DOWNLOAD_DIR", "Downloads");
-    case Folder::Documents: return UserFolder("XDG_DOCUMENTS_DIR", "Documents");
-    case Folder::Profile: return HomeFolder();
-    case Folder::UserConfig: return BelowBaseFolder("XDG_CONFIG_HOME", "/.config");
-    case Folder::UserData: return BelowBaseFolder("XDG_DATA_HOME", "/.local/share");
+        case Folder::ProgramData:
+            return ProgramDataFolder();
+        case Folder::Programs:
+            return InstallPrefix();
+        case Folder::Desktop:
+            return UserFolder("XDG_DESKTOP_DIR", "Desktop");
+        case Folder::Downloads:
+            return UserFolder("XDG_DOWNLOAD_DIR", "Downloads");
+        case Folder::Documents:
+            return UserFolder("XDG_DOCUMENTS_DIR", "Documents");
+        case Folder::Profile:
+            return HomeFolder();
+        case Folder::UserConfig:
+            return BelowBaseFolder("XDG_CONFIG_HOME", "/.config");
+        case Folder::UserData:
+            return BelowBaseFolder("XDG_DATA_HOME", "/.local/share");
     }
     return std::nullopt;
 }

@@ -12,9 +12,9 @@ enum class Folder {
     Desktop,
     Downloads,
     Documents,
-    Profile,      // the user's home folder
-    UserConfig,   // $XDG_CONFIG_HOME/Velmara/TessaroCenter
-    UserData,     // $XDG_DATA_HOME/Velmara/TessaroCenter
+    Profile,     // the user's home folder
+    UserConfig,  // $XDG_CONFIG_HOME/Velmara/TessaroCenter
+    UserData,    // $XDG_DATA_HOME/Velmara/TessaroCenter
 };
 
 // The folder's path without a trailing separator, or nothing when the system names none.

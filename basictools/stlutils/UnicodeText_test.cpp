@@ -27,16 +27,14 @@ TEST_P(Utf16ToUtf8Test, ConvertsAndReplacesUnpairedSurrogates)
 
 INSTANTIATE_TEST_SUITE_P(
     Units, Utf16ToUtf8Test,
-    testing::Values(Utf16Case{"Ascii", u"TS2-000123", "TS2-000123"},
-                    Utf16Case{"TwoAndThreeBytes", u"\u00e9\u20ac", "\xc3\xa9\xe2\x82\xac"},
-                    Utf16Case{"SurrogatePair", {0xD83C, 0xDFB5, u'x'}, "\xf0\x9f\x8e\xb5x"},
-                    Utf16Case{"HighAtTheEnd", {u'a', 0xD83C}, "a?"},
-                    Utf16Case{"HighBeforeALetter", {0xD83C, u'b'}, "?b"},
-                    Utf16Case{"LoneLow", {0xDFB5, u'c'}, "?c"},
-                    Utf16Case{"LowBeforeHigh", {0xDFB5, 0xD83C}, "??"},
-                    Utf16Case{"TwoHighsThenLow", {0xD83C, 0xD83C, 0xDFB5}, "?\xf0\x9f\x8e\xb5"},
-                    Utf16Case{"NulStays", {u'a', 0, u'b'}, std::string("a\0b", 3)},
-                    Utf16Case{"Empty", u"", ""}),
+    testing::Values(
+        Utf16Case{"Ascii", u"TS2-000123", "TS2-000123"},
+        Utf16Case{"TwoAndThreeBytes", u"\u00e9\u20ac", "\xc3\xa9\xe2\x82\xac"},
+        Utf16Case{"SurrogatePair", {0xD83C, 0xDFB5, u'x'}, "\xf0\x9f\x8e\xb5x"},
+        Utf16Case{"HighAtTheEnd", {u'a', 0xD83C}, "a?"}, Utf16Case{"HighBeforeALetter", {0xD83C, u'b'}, "?b"},
+        Utf16Case{"LoneLow", {0xDFB5, u'c'}, "?c"}, Utf16Case{"LowBeforeHigh", {0xDFB5, 0xD83C}, "??"},
+        Utf16Case{"TwoHighsThenLow", {0xD83C, 0xD83C, 0xDFB5}, "?\xf0\x9f\x8e\xb5"},
+        Utf16Case{"NulStays", {u'a', 0, u'b'}, std::string("a\0b", 3)}, Utf16Case{"Empty", u"", ""}),
     [](const testing::TestParamInfo<Utf16Case>& info) { return info.param.name; });
 
 TEST(WideToUtf8Test, ConvertsCodePointsAndReplacesTheRest)

@@ -48,8 +48,7 @@ long long RunValue(std::string_view digits)
 }
 
 // Expands the text from pos; inside a reference it stops after the closing brace.
-std::string Expand(const std::string& text, std::size_t& pos, bool inReference,
-                   const ConstantLookup& lookup)
+std::string Expand(const std::string& text, std::size_t& pos, bool inReference, const ConstantLookup& lookup)
 {
     std::string result;
     while (pos < text.size()) {
@@ -58,9 +57,8 @@ std::string Expand(const std::string& text, std::size_t& pos, bool inReference,
             const std::string name = Expand(text, pos, true, lookup);
             const std::string* value = lookup(name);
             if (!value)
-                throw Velmara::CException(
-                    "In string \"" + text + "\", constant not found: " + name, kLocation,
-                    __LINE__);
+                throw Velmara::CException("In string \"" + text + "\", constant not found: " + name,
+                                          kLocation, __LINE__);
             result += *value;
         } else if (inReference && text[pos] == '}') {
             ++pos;
@@ -98,8 +96,7 @@ void split(std::vector<std::string>& out, bool wholeDelimiter, std::string_view 
     out.emplace_back(text.substr(start));
 }
 
-void split_views(std::vector<std::string_view>& out, std::string_view text,
-                 std::string_view delimiters)
+void split_views(std::vector<std::string_view>& out, std::string_view text, std::string_view delimiters)
 {
     std::vector<boost::iterator_range<std::string_view::const_iterator>> pieces;
     boost::algorithm::split(pieces, text, boost::algorithm::is_any_of(delimiters),
@@ -126,8 +123,7 @@ bool replace_all(std::string& text, std::string_view search, std::string_view re
     return true;
 }
 
-std::string replace_all_copy(std::string text, std::string_view search,
-                             std::string_view replacement)
+std::string replace_all_copy(std::string text, std::string_view search, std::string_view replacement)
 {
     replace_all(text, search, replacement);
     return text;
@@ -180,8 +176,7 @@ std::string replace_constants(const std::string& text, const ConstantLookup& loo
     return Expand(text, pos, false, lookup);
 }
 
-std::string replace_keys(const std::string& templateText,
-                         const std::map<std::string, std::uint64_t>& keys,
+std::string replace_keys(const std::string& templateText, const std::map<std::string, std::uint64_t>& keys,
                          const std::vector<std::string>& excludedKeys)
 {
     std::string result = templateText;

@@ -53,14 +53,12 @@ void split(std::vector<std::string>& out, bool wholeDelimiter, std::string_view 
            std::string_view delimiter);
 
 // As split in any-character mode, appending views into text (text must outlive them).
-void split_views(std::vector<std::string_view>& out, std::string_view text,
-                 std::string_view delimiters);
+void split_views(std::vector<std::string_view>& out, std::string_view text, std::string_view delimiters);
 
 // Replaces every occurrence of search, never rescanning an inserted replacement. True when at
 // least one occurrence was replaced.
 bool replace_all(std::string& text, std::string_view search, std::string_view replacement);
-std::string replace_all_copy(std::string text, std::string_view search,
-                             std::string_view replacement);
+std::string replace_all_copy(std::string text, std::string_view search, std::string_view replacement);
 
 // text without leading and trailing blanks, tabs, line feeds, vertical tabs, form feeds and
 // carriage returns.
@@ -91,8 +89,7 @@ std::string replace_constants(const std::string& text, const Map& constants)
 
 // templateText with every occurrence of each key (in ascending key order, except the excluded
 // ones) replaced by the key's number in decimal.
-std::string replace_keys(const std::string& templateText,
-                         const std::map<std::string, std::uint64_t>& keys,
+std::string replace_keys(const std::string& templateText, const std::map<std::string, std::uint64_t>& keys,
                          const std::vector<std::string>& excludedKeys);
 
 // pattern with every '%' replaced by a random lower-case hexadecimal digit.

@@ -81,8 +81,8 @@ TEST(StlutilsSplitTest, SplitsInBothModes)
         stlutils::split(out, c.wholeDelimiter, c.text, c.delimiter);
         Pieces expected = {"kept"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-        EXPECT_EQ(out, expected) << (c.wholeDelimiter ? "whole" : "any") << " '" << c.text
-                                 << "' on '" << c.delimiter << "'";
+        EXPECT_EQ(out, expected) << (c.wholeDelimiter ? "whole" : "any") << " '" << c.text << "' on '"
+                                 << c.delimiter << "'";
     }
 }
 
@@ -106,12 +106,8 @@ TEST(StlutilsReplaceTest, ReplacesEveryOccurrenceWithoutRescanning)
         bool replaced;
     };
     const Case cases[] = {
-        {"aaa", "a", "aa", "aaaaaa", true},
-        {"aaa", "x", "y", "aaa", false},
-        {"aaa", "", "y", "aaa", false},
-        {"a.b.c", ".", "", "abc", true},
-        {"abab", "ab", "b", "bb", true},
-        {"", "a", "b", "", false},
+        {"aaa", "a", "aa", "aaaaaa", true}, {"aaa", "x", "y", "aaa", false}, {"aaa", "", "y", "aaa", false},
+        {"a.b.c", ".", "", "abc", true},    {"abab", "ab", "b", "bb", true}, {"", "a", "b", "", false},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
@@ -132,9 +128,8 @@ TEST(StlutilsTrimTest, RemovesTheSixWhiteSpaceCharacters)
 TEST(StlutilsIsNumberTest, WholeTextMustReadAsOneNumber)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"12", true},    {"-3", true},   {".5", true},  {"1e5", true},  {"+2.5e-3", true},
-        {"12a", false},  {" 12", false}, {"12 ", false}, {"", false},   {"1e50", false},
-        {"abc", false},  {"-", false},
+        {"12", true},   {"-3", true},   {".5", true}, {"1e5", true},   {"+2.5e-3", true}, {"12a", false},
+        {" 12", false}, {"12 ", false}, {"", false},  {"1e50", false}, {"abc", false},    {"-", false},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(stlutils::is_number(text), expected) << "'" << text << "'";
@@ -252,8 +247,7 @@ TEST(StlutilsRandomFromPatternTest, ReplacesOnlyPercentSigns)
 TEST(StlutilsUppercaseDriveLetterTest, OnlyALetterColonSeparatorPrefixChanges)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"c:\\data", "C:\\data"}, {"d:/x", "D:/x"}, {"c:", "c:"},
-        {"c:x", "c:x"},           {"/c:/", "/c:/"}, {"", ""},
+        {"c:\\data", "C:\\data"}, {"d:/x", "D:/x"}, {"c:", "c:"}, {"c:x", "c:x"}, {"/c:/", "/c:/"}, {"", ""},
     };
     for (const auto& [text, expected] : cases) {
         std::string path = text;

@@ -31,13 +31,19 @@ std::string::size_type ExtensionStart(const std::string& path)
 std::optional<Platform::Folder> FolderOf(KnownFolderId id)
 {
     switch (id) {
-    case KnownFolderId::ProgramData: return Platform::Folder::ProgramData;
-    case KnownFolderId::ProgramFilesX86:
-    case KnownFolderId::ProgramFiles: return Platform::Folder::Programs;
-    case KnownFolderId::Desktop: return Platform::Folder::Desktop;
-    case KnownFolderId::Downloads: return Platform::Folder::Downloads;
-    case KnownFolderId::Profile: return Platform::Folder::Profile;
-    case KnownFolderId::Documents: return Platform::Folder::Documents;
+        case KnownFolderId::ProgramData:
+            return Platform::Folder::ProgramData;
+        case KnownFolderId::ProgramFilesX86:
+        case KnownFolderId::ProgramFiles:
+            return Platform::Folder::Programs;
+        case KnownFolderId::Desktop:
+            return Platform::Folder::Desktop;
+        case KnownFolderId::Downloads:
+            return Platform::Folder::Downloads;
+        case KnownFolderId::Profile:
+            return Platform::Folder::Profile;
+        case KnownFolderId::Documents:
+            return Platform::Folder::Documents;
     }
     return std::nullopt;
 }
@@ -87,15 +93,25 @@ std::string GetExtension(const std::string& path)
 bool GetKnownFolderPath(int index, std::string& path)
 {
     switch (index) {
-    case kProgramData: return GetKnownFolderPathFromId(KnownFolderId::ProgramData, path);
-    case kProgramFilesX86: return GetKnownFolderPathFromId(KnownFolderId::ProgramFilesX86, path);
-    case kProgramFiles: return GetKnownFolderPathFromId(KnownFolderId::ProgramFiles, path);
-    case kDesktop: return GetKnownFolderPathFromId(KnownFolderId::Desktop, path);
-    case kDownloads: return GetKnownFolderPathFromId(KnownFolderId::Downloads, path);
-    case kProfile: return GetKnownFolderPathFromId(KnownFolderId::Profile, path);
-    case kSystemDrive: path = "/"; return true;
-    case kDocuments: return GetKnownFolderPathFromId(KnownFolderId::Documents, path);
-    default: return false;
+        case kProgramData:
+            return GetKnownFolderPathFromId(KnownFolderId::ProgramData, path);
+        case kProgramFilesX86:
+            return GetKnownFolderPathFromId(KnownFolderId::ProgramFilesX86, path);
+        case kProgramFiles:
+            return GetKnownFolderPathFromId(KnownFolderId::ProgramFiles, path);
+        case kDesktop:
+            return GetKnownFolderPathFromId(KnownFolderId::Desktop, path);
+        case kDownloads:
+            return GetKnownFolderPathFromId(KnownFolderId::Downloads, path);
+        case kProfile:
+            return GetKnownFolderPathFromId(KnownFolderId::Profile, path);
+        case kSystemDrive:
+            path = "/";
+            return true;
+        case kDocuments:
+            return GetKnownFolderPathFromId(KnownFolderId::Documents, path);
+        default:
+            return false;
     }
 }
 

@@ -48,21 +48,19 @@ TEST_P(PathPiecesTest, SplitsThePath)
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathPiecesTest,
     ::testing::Values(
-        //       path                  trailing removed     parent        file name     stem                 ext
-        PathCase{"/a/b/c.exe",         "/a/b/c.exe",        "/a/b",       "c.exe",      "/a/b/c",            ".exe"},
-        PathCase{"/a/b/",              "/a/b",              "/a",         "",           "/a/b/",             ""},
-        PathCase{"/a/b//\\/",          "/a/b",              "/a",         "",           "/a/b//\\/",         ""},
-        PathCase{"///",                "",                  "",           "",           "///",               ""},
-        PathCase{"",                   "",                  "",           "",           "",                  ""},
-        PathCase{"c.exe",              "c.exe",             "",           "c.exe",      "c",                 ".exe"},
-        PathCase{"/usr",               "/usr",              "",           "usr",        "/usr",              ""},
+        //       path                  trailing removed     parent        file name     stem ext
+        PathCase{"/a/b/c.exe", "/a/b/c.exe", "/a/b", "c.exe", "/a/b/c", ".exe"},
+        PathCase{"/a/b/", "/a/b", "/a", "", "/a/b/", ""},
+        PathCase{"/a/b//\\/", "/a/b", "/a", "", "/a/b//\\/", ""}, PathCase{"///", "", "", "", "///", ""},
+        PathCase{"", "", "", "", "", ""}, PathCase{"c.exe", "c.exe", "", "c.exe", "c", ".exe"},
+        PathCase{"/usr", "/usr", "", "usr", "/usr", ""},
         // Paths written on Windows: the backslash counts for the parent folder only.
-        PathCase{"C:\\a\\b\\c.exe",    "C:\\a\\b\\c.exe",   "C:/a/b",     "C:\\a\\b\\c.exe", "C:\\a\\b\\c", ".exe"},
-        PathCase{"C:\\a/b\\",          "C:\\a/b",           "C:/a",       "b\\",        "C:\\a/b\\",         ""},
-        PathCase{"archive.tar.gz",     "archive.tar.gz",    "",           "archive.tar.gz", "archive.tar",  ".gz"},
-        PathCase{"/old.files/readme",  "/old.files/readme", "/old.files", "readme",     "/old.files/readme", ""},
-        PathCase{"a.b\\c",             "a.b\\c",            "a.b",        "a.b\\c",     "a",                 ".b\\c"},
-        PathCase{"/a/.profile",        "/a/.profile",       "/a",         ".profile",   "/a/",               ".profile"}));
+        PathCase{"C:\\a\\b\\c.exe", "C:\\a\\b\\c.exe", "C:/a/b", "C:\\a\\b\\c.exe", "C:\\a\\b\\c", ".exe"},
+        PathCase{"C:\\a/b\\", "C:\\a/b", "C:/a", "b\\", "C:\\a/b\\", ""},
+        PathCase{"archive.tar.gz", "archive.tar.gz", "", "archive.tar.gz", "archive.tar", ".gz"},
+        PathCase{"/old.files/readme", "/old.files/readme", "/old.files", "readme", "/old.files/readme", ""},
+        PathCase{"a.b\\c", "a.b\\c", "a.b", "a.b\\c", "a", ".b\\c"},
+        PathCase{"/a/.profile", "/a/.profile", "/a", ".profile", "/a/", ".profile"}));
 
 // Each case runs with HOME and the XDG variables in a temporary folder.
 class KnownFolderTest : public ::testing::Test {
@@ -81,8 +79,7 @@ void PrintTo(const UserFolderCase& c, std::ostream* out)
     *out << c.usualName;
 }
 
-class UserFolderTest : public KnownFolderTest,
-                       public ::testing::WithParamInterface<UserFolderCase> {};
+class UserFolderTest : public KnownFolderTest, public ::testing::WithParamInterface<UserFolderCase> {};
 
 TEST_P(UserFolderTest, NamedFolderThenUsualFolderThenHome)
 {
@@ -96,15 +93,13 @@ TEST_P(UserFolderTest, NamedFolderThenUsualFolderThenHome)
     ASSERT_TRUE(PathTools::GetKnownFolderPath(c.index, path));
     EXPECT_EQ(path, usual);
 
-    home.root.WriteFile("home/.config/user-dirs.dirs",
-                        "# written by xdg-user-dirs-update\n" + std::string(c.userDirsKey) +
-                            "=\"$HOME/Mine/\"\n");
+    home.root.WriteFile("home/.config/user-dirs.dirs", "# written by xdg-user-dirs-update\n" +
+                                                           std::string(c.userDirsKey) + "=\"$HOME/Mine/\"\n");
     ASSERT_TRUE(PathTools::GetKnownFolderPath(c.index, path));
     EXPECT_EQ(path, home.Home() + "/Mine");
 
     home.environment.Set("XDG_CONFIG_HOME", home.root.MakeFolder("config"));
-    home.root.WriteFile("config/user-dirs.dirs",
-                        std::string(c.userDirsKey) + "=\"/srv/shared\"\n");
+    home.root.WriteFile("config/user-dirs.dirs", std::string(c.userDirsKey) + "=\"/srv/shared\"\n");
     ASSERT_TRUE(PathTools::GetKnownFolderPath(c.index, path));
     EXPECT_EQ(path, "/srv/shared");
 }
@@ -171,8 +166,7 @@ TEST_F(KnownFolderTest, SystemDriveIsTheRootAndUnknownIndicesFail)
 
 TEST(ModulePathTest, IsTheRunningProgram)
 {
-    EXPECT_EQ(PathTools::GetModuleFilePath(),
-              std::filesystem::read_symlink("/proc/self/exe").string());
+    EXPECT_EQ(PathTools::GetModuleFilePath(), std::filesystem::read_symlink("/proc/self/exe").string());
 }
 
 // A minimal 64-bit ELF file holding a section with the given name and content.
@@ -230,8 +224,7 @@ TEST(FileVersionTest, ReadsTheRecordOfAModule)
         {"plain", ElfWithSection(".velmara_version", VersionRecord("VMFV", 3 << 16 | 2, 1 << 16 | 7)),
          "3.2.1.7"},
         {"first two keep 8 bits",
-         ElfWithSection(".velmara_version", VersionRecord("VMFV", 300 << 16 | 258, 1 << 16)),
-         "44.2.1.0"},
+         ElfWithSection(".velmara_version", VersionRecord("VMFV", 300 << 16 | 258, 1 << 16)), "44.2.1.0"},
         {"other section", ElfWithSection(".data", VersionRecord("VMFV", 1, 1)), std::nullopt},
         {"bad magic", ElfWithSection(".velmara_version", VersionRecord("XXXX", 1, 1)), std::nullopt},
         {"short record", ElfWithSection(".velmara_version", {'V', 'M', 'F', 'V'}), std::nullopt},

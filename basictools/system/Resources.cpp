@@ -34,8 +34,7 @@ std::string WorkingCopyOf(const std::string& modulePath)
 {
     if (Platform::IsInBuildTree(modulePath))
         return Platform::SourceTreeFolder();
-    return PathTools::GetParentFolder(
-        PathTools::GetParentFolder(PathTools::GetParentFolder(modulePath)));
+    return PathTools::GetParentFolder(PathTools::GetParentFolder(PathTools::GetParentFolder(modulePath)));
 }
 
 Resources::Origin OriginFromSystem()
@@ -92,10 +91,7 @@ void Resources::EnsureInitialised()
     LogNotice(kCategory, "[CONF] Get Program Data Product Absolute path:" + programData);
 
     mSearchPaths = {
-        moduleFolder,
-        moduleFolder + "resources/",
-        aboveModule + "/resources/",
-        aboveModule + "/",
+        moduleFolder, moduleFolder + "resources/", aboveModule + "/resources/", aboveModule + "/",
         "",  // a name as given, relative to the current folder
     };
     // Program data named explicitly wins over the source tree of a developer build.
@@ -144,8 +140,8 @@ std::vector<std::string> Resources::GetResourcePaths() const
 }
 
 bool Resources::FindFile(const std::string& name, std::string& foundFolder, bool warnIfMissing,
-                         const std::string& preferredFolder,
-                         const std::vector<std::string>& searchPaths, bool quiet)
+                         const std::string& preferredFolder, const std::vector<std::string>& searchPaths,
+                         bool quiet)
 {
     auto reportMissing = [&](const std::string& message) {
         if (quiet)
@@ -182,8 +178,7 @@ bool Resources::FindFile(const std::string& name, std::string& foundFolder, bool
     return false;
 }
 
-bool Resources::FindFile(const std::string& name, std::string& foundFolder, bool warnIfMissing,
-                         bool quiet)
+bool Resources::FindFile(const std::string& name, std::string& foundFolder, bool warnIfMissing, bool quiet)
 {
     EnsureInitialised();
     std::string preferred;
@@ -214,8 +209,8 @@ std::string Resources::GetPacksImagesFolder() const
 std::string Resources::FindDyLibFolder(const std::string& name) const
 {
     const std::string fileName = Platform::LibraryFileName(name);
-    for (const std::string& folder : {PathTools::GetParentFolder(mOrigin.modulePath),
-                                      Platform::InstallLibraryFolder()}) {
+    for (const std::string& folder :
+         {PathTools::GetParentFolder(mOrigin.modulePath), Platform::InstallLibraryFolder()}) {
         if (!folder.empty() && Exists(folder + "/" + fileName))
             return folder;
     }

@@ -40,8 +40,8 @@ public:
     // one is tried in the preferred folder, then in each search path. On success foundFolder is
     // the folder it was found in (empty for an absolute name). Never throws.
     static bool FindFile(const std::string& name, std::string& foundFolder, bool warnIfMissing,
-                         const std::string& preferredFolder,
-                         const std::vector<std::string>& searchPaths, bool quiet);
+                         const std::string& preferredFolder, const std::vector<std::string>& searchPaths,
+                         bool quiet);
     // The same with this object's resources folder and search list.
     bool FindFile(const std::string& name, std::string& foundFolder, bool warnIfMissing = true,
                   bool quiet = false);

@@ -106,8 +106,7 @@ TEST(ResourcesTest, FindFileTriesThePreferredFolderThenTheSearchList)
     };
     for (const Case& c : cases) {
         std::string folder = "untouched";
-        EXPECT_EQ(Resources::FindFile(c.name, folder, true, preferred, searchPaths, true), c.found)
-            << c.name;
+        EXPECT_EQ(Resources::FindFile(c.name, folder, true, preferred, searchPaths, true), c.found) << c.name;
         EXPECT_EQ(folder, c.folder) << c.name;
     }
 }
@@ -154,8 +153,7 @@ TEST(ResourcesTest, SharedFolderPrefersTheWorkingCopy)
         Resources resources({tree / "wc/build/bin/App", tree / "data", tree / "wc"});
         if (c.expected) {
             EXPECT_EQ(resources.GetSharedFolder(), tree / c.expected);
-            EXPECT_EQ(resources.GetPacksImagesFolder(),
-                      tree / c.expected + "images/an8_images/packs");
+            EXPECT_EQ(resources.GetPacksImagesFolder(), tree / c.expected + "images/an8_images/packs");
         } else {
             EXPECT_THROW(resources.GetSharedFolder(), std::runtime_error);
         }

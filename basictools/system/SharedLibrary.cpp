@@ -15,8 +15,7 @@ SharedLibrary::~SharedLibrary()
 
 SharedLibrary::SharedLibrary(SharedLibrary&& other) noexcept
     : mHandle(std::exchange(other.mHandle, nullptr)), mError(std::move(other.mError))
-{
-}
+{}
 
 SharedLibrary& SharedLibrary::operator=(SharedLibrary&& other) noexcept
 {

@@ -12,7 +12,7 @@
 namespace Velmara::Testing {
 
 // How long a test waits for something that should happen at once, before it fails.
-inline constexpr std::chrono::seconds kPatience {10};
+inline constexpr std::chrono::seconds kPatience{10};
 
 template <typename T>
 class Inbox {

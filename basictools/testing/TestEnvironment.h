@@ -3,6 +3,7 @@
 // Test support: a temporary folder tree and environment variables that are put back afterwards,
 // so tests never touch the real home folders.
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace Velmara::Testing {
 
@@ -20,8 +20,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmara-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmara-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder from " + pattern);
         mPath = pattern;

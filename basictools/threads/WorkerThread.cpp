@@ -8,8 +8,7 @@ namespace Velmara {
 
 WorkerThread::WorkerThread(std::string logCategory, std::string failureText)
     : mLogCategory(std::move(logCategory)), mFailureText(std::move(failureText))
-{
-}
+{}
 
 WorkerThread::~WorkerThread()
 {

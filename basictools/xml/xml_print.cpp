@@ -27,13 +27,27 @@ void AppendEscaped(std::string& out, std::string_view text, char keptQuote)
             continue;
         }
         switch (c) {
-        case '\n': out += "&#10;"; break;
-        case '"': out += "&quot;"; break;
-        case '&': out += "&amp;"; break;
-        case '\'': out += "&apos;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c; break;
+            case '\n':
+                out += "&#10;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
 }
@@ -91,32 +105,32 @@ void AppendPrinted(std::string& out, const Node& node, int indent)
     if (node.type() != rapidxml::node_document)
         out.append(static_cast<std::size_t>(indent), '\t');
     switch (node.type()) {
-    case rapidxml::node_document:
-        AppendChildren(out, node, indent);
-        break;
-    case rapidxml::node_element:
-        AppendElement(out, node, indent);
-        break;
-    case rapidxml::node_data:
-        AppendEscaped(out, ValueOf(node), 0);
-        break;
-    case rapidxml::node_cdata:
-        out.append("<![CDATA[").append(ValueOf(node)).append("]]>");
-        break;
-    case rapidxml::node_declaration:
-        out += "<?xml";
-        AppendAttributes(out, node);
-        out += "?>";
-        break;
-    case rapidxml::node_comment:
-        out.append("<!--").append(ValueOf(node)).append("-->");
-        break;
-    case rapidxml::node_doctype:
-        out.append("<!DOCTYPE ").append(ValueOf(node)).append(">");
-        break;
-    case rapidxml::node_pi:
-        out.append("<?").append(NameOf(node)).append(" ").append(ValueOf(node)).append("?>");
-        break;
+        case rapidxml::node_document:
+            AppendChildren(out, node, indent);
+            break;
+        case rapidxml::node_element:
+            AppendElement(out, node, indent);
+            break;
+        case rapidxml::node_data:
+            AppendEscaped(out, ValueOf(node), 0);
+            break;
+        case rapidxml::node_cdata:
+            out.append("<![CDATA[").append(ValueOf(node)).append("]]>");
+            break;
+        case rapidxml::node_declaration:
+            out += "<?xml";
+            AppendAttributes(out, node);
+            out += "?>";
+            break;
+        case rapidxml::node_comment:
+            out.append("<!--").append(ValueOf(node)).append("-->");
+            break;
+        case rapidxml::node_doctype:
+            out.append("<!DOCTYPE ").append(ValueOf(node)).append(">");
+            break;
+        case rapidxml::node_pi:
+            out.append("<?").append(NameOf(node)).append(" ").append(ValueOf(node)).append("?>");
+            break;
     }
     out += '\n';
 }

@@ -45,12 +45,10 @@ void SplitAtColon(std::string_view text, std::string& before, std::string& after
     after = text.substr(colon + 1);
 }
 
-std::optional<std::size_t> FindAttributeInText(std::string_view text,
-                                               std::string_view attributeName)
+std::optional<std::size_t> FindAttributeInText(std::string_view text, std::string_view attributeName)
 {
     // The first spelling that occurs anywhere wins, not the earliest position.
-    static constexpr std::array<std::string_view, 4> kAssignments = {"=\"", "= \"", " =\"",
-                                                                     " = \""};
+    static constexpr std::array<std::string_view, 4> kAssignments = {"=\"", "= \"", " =\"", " = \""};
     for (const std::string_view assignment : kAssignments) {
         const std::string needle = std::string(attributeName) + std::string(assignment);
         const std::size_t pos = text.find(needle);
@@ -60,8 +58,7 @@ std::optional<std::size_t> FindAttributeInText(std::string_view text,
     return std::nullopt;
 }
 
-std::string GetAttributeFromText(std::string_view text, std::string_view attributeName,
-                                 bool stopAtColon)
+std::string GetAttributeFromText(std::string_view text, std::string_view attributeName, bool stopAtColon)
 {
     if (text.empty() || attributeName.empty())
         return {};

@@ -61,8 +61,8 @@ char* PoolCopy(Document& document, std::string_view text)
 
 }  // namespace
 
-void RequireNode(const Node* node, const char* sourceFile, int sourceLine,
-                 std::string_view nodeName, std::string_view context)
+void RequireNode(const Node* node, const char* sourceFile, int sourceLine, std::string_view nodeName,
+                 std::string_view context)
 {
     if (node)
         return;
@@ -83,18 +83,16 @@ bool ParseBool(std::string_view value, std::string_view nodeName, std::string_vi
         return false;
     if (value == "1" || value == "true")
         return true;
-    throw Velmara::CException("Invalid argument for attribute " + std::string(attributeName) +
-                                  " in node " + std::string(nodeName) +
-                                  ": required one of 0, false, 1, true instead of : " +
-                                  std::string(value),
+    throw Velmara::CException("Invalid argument for attribute " + std::string(attributeName) + " in node " +
+                                  std::string(nodeName) +
+                                  ": required one of 0, false, 1, true instead of : " + std::string(value),
                               kLocation, __LINE__);
 }
 
 bool GetAttributeBool(std::string_view nodeName, const Attribute* attribute)
 {
     if (!attribute)
-        throw Velmara::CException("Attribute empty for node " + std::string(nodeName), kLocation,
-                                  __LINE__);
+        throw Velmara::CException("Attribute empty for node " + std::string(nodeName), kLocation, __LINE__);
     return ParseBool(ValueOf(*attribute), nodeName, NameOf(*attribute));
 }
 
@@ -113,8 +111,7 @@ bool GetBoolAttribute(std::string_view nodeName, const Attribute* attribute,
                       const NumericConstants& constants)
 {
     if (!attribute)
-        throw Velmara::CException("Attribute empty for node " + std::string(nodeName), kLocation,
-                                  __LINE__);
+        throw Velmara::CException("Attribute empty for node " + std::string(nodeName), kLocation, __LINE__);
     return ParseBoolWithConstants(constants, ValueOf(*attribute), nodeName, NameOf(*attribute));
 }
 
@@ -137,8 +134,7 @@ bool LoadDocument(const std::string& path, Document& document, std::string& cont
     return true;
 }
 
-void ParseContent(Document& document, std::string& content, const std::string& fileName,
-                  bool keepAllNodes)
+void ParseContent(Document& document, std::string& content, const std::string& fileName, bool keepAllNodes)
 {
     try {
         if (keepAllNodes)
@@ -167,25 +163,24 @@ void ReportParseError(const rapidxml::parse_error& error, const std::string& con
         if (c == '>')
             break;
     }
-    throw Velmara::CException("Failed to parse file: " + fileName + "\nwith message: \"" +
-                                  error.what() + "\"\nat location: " + snippet,
+    throw Velmara::CException("Failed to parse file: " + fileName + "\nwith message: \"" + error.what() +
+                                  "\"\nat location: " + snippet,
                               kLocation, __LINE__);
 }
 
 Node* AppendNode(Document& document, Node* parent, std::string_view name)
 {
-    Node* node = document.allocate_node(rapidxml::node_element, PoolCopy(document, name), nullptr,
-                                        name.size(), 0);
+    Node* node =
+        document.allocate_node(rapidxml::node_element, PoolCopy(document, name), nullptr, name.size(), 0);
     if (parent)
         parent->append_node(node);
     return node;
 }
 
-void AppendAttribute(Document& document, Node* node, std::string_view name,
-                     std::string_view value)
+void AppendAttribute(Document& document, Node* node, std::string_view name, std::string_view value)
 {
-    node->append_attribute(document.allocate_attribute(
-        PoolCopy(document, name), PoolCopy(document, value), name.size(), value.size()));
+    node->append_attribute(document.allocate_attribute(PoolCopy(document, name), PoolCopy(document, value),
+                                                       name.size(), value.size()));
 }
 
 Node* CopyNode(Document& document, Node* parent, std::string_view name, const Node& source)

@@ -31,8 +31,8 @@ inline std::string_view ValueOf(const rapidxml::xml_base<char>& item)
 
 // Throws "[context: ]Node (<nodeName>) required not defined " located at the caller's
 // sourceFile and sourceLine when node is null.
-void RequireNode(const Node* node, const char* sourceFile, int sourceLine,
-                 std::string_view nodeName, std::string_view context = {});
+void RequireNode(const Node* node, const char* sourceFile, int sourceLine, std::string_view nodeName,
+                 std::string_view context = {});
 
 // "0"/"false" give false, "1"/"true" give true; anything else throws.
 bool ParseBool(std::string_view value, std::string_view nodeName, std::string_view attributeName);
@@ -63,8 +63,7 @@ bool LoadDocument(const std::string& path, Document& document, std::string& cont
 
 // Parses content in place with rapidxml's default flags, or keeping declarations, comments,
 // doctype and processing instructions when keepAllNodes is set; a parse error throws.
-void ParseContent(Document& document, std::string& content, const std::string& fileName,
-                  bool keepAllNodes);
+void ParseContent(Document& document, std::string& content, const std::string& fileName, bool keepAllNodes);
 
 // Throws "Failed to parse file: <file>\nwith message: "<msg>"\nat location: <snippet>".
 [[noreturn]] void ReportParseError(const rapidxml::parse_error& error, const std::string& content,
@@ -72,8 +71,7 @@ void ParseContent(Document& document, std::string& content, const std::string& f
 
 // Building: names and values are copied into the document's memory pool.
 Node* AppendNode(Document& document, Node* parent, std::string_view name);
-void AppendAttribute(Document& document, Node* node, std::string_view name,
-                     std::string_view value);
+void AppendAttribute(Document& document, Node* node, std::string_view name, std::string_view value);
 // Appends a copy of source's attributes and child elements (recursively, text left out) under
 // parent as a new element of the given name.
 Node* CopyNode(Document& document, Node* parent, std::string_view name, const Node& source);
@@ -104,10 +102,8 @@ std::string NodeToString(const Node* node);
 // Operations on XML held as text (developer tools).
 std::string GetStyleName(const Node* node);
 void SplitAtColon(std::string_view text, std::string& before, std::string& after);
-std::optional<std::size_t> FindAttributeInText(std::string_view text,
-                                               std::string_view attributeName);
-std::string GetAttributeFromText(std::string_view text, std::string_view attributeName,
-                                 bool stopAtColon);
+std::optional<std::size_t> FindAttributeInText(std::string_view text, std::string_view attributeName);
+std::string GetAttributeFromText(std::string_view text, std::string_view attributeName, bool stopAtColon);
 void RemoveAttributeFromText(std::string& text, std::string_view attributeName);
 
 // The range [start, end) of the element's text in fileText, found by its "title" attribute.

@@ -44,10 +44,9 @@ TEST(XmlRequireNodeTest, MissingNodeThrowsWithTheCallersLocation)
     EXPECT_NO_THROW(xml_tools::RequireNode(parsed.Root(), "Caller.cpp", 3, "rootnode"));
     EXPECT_EQ(ThrownText([] { xml_tools::RequireNode(nullptr, "Caller.cpp", 12, "components"); }),
               "Node (components) required not defined (Caller.cpp:12)");
-    EXPECT_EQ(ThrownText([] {
-                  xml_tools::RequireNode(nullptr, "Caller.cpp", 40, "rootnode", "gui_base.xml");
-              }),
-              "gui_base.xml: Node (rootnode) required not defined (Caller.cpp:40)");
+    EXPECT_EQ(
+        ThrownText([] { xml_tools::RequireNode(nullptr, "Caller.cpp", 40, "rootnode", "gui_base.xml"); }),
+        "gui_base.xml: Node (rootnode) required not defined (Caller.cpp:40)");
 }
 
 TEST(XmlBoolTest, ParsesExactlyTheFourSpellings)
@@ -70,21 +69,17 @@ TEST(XmlBoolTest, AttributeReadersNameTheNode)
     EXPECT_TRUE(xml_tools::GetAttributeBool("button", node->first_attribute("enabled")));
     EXPECT_THAT(ThrownText([&] { xml_tools::GetAttributeBool("button", node->first_attribute("x")); }),
                 StartsWith("Attribute empty for node button("));
-    EXPECT_THAT(ThrownText([&] {
-                    xml_tools::GetAttributeBool("button", node->first_attribute("hidden"));
-                }),
+    EXPECT_THAT(ThrownText([&] { xml_tools::GetAttributeBool("button", node->first_attribute("hidden")); }),
                 StartsWith("Invalid argument for attribute hidden in node button: required one of "
                            "0, false, 1, true instead of : maybe("));
-    EXPECT_THAT(ThrownText([&] {
-                    xml_tools::GetBoolAttribute("button", nullptr, {});
-                }),
+    EXPECT_THAT(ThrownText([&] { xml_tools::GetBoolAttribute("button", nullptr, {}); }),
                 StartsWith("Attribute empty for node button("));
 }
 
 TEST(XmlBoolTest, ConstantsAreRoundedToWholeNumbersFirst)
 {
     const std::map<std::string, double, std::less<>> table = {
-        {"on", 0.6},          {"two", 2.5},  {"off", 0.4}, {"minus", -0.5},
+        {"on", 0.6},           {"two", 2.5},   {"off", 0.4}, {"minus", -0.5},
         {"nan", std::nan("")}, {"huge", 1e10}, {"1", 0.0}};
     const xml_tools::NumericConstants constants = [&](std::string_view name) -> std::optional<double> {
         const auto it = table.find(name);
@@ -96,22 +91,20 @@ TEST(XmlBoolTest, ConstantsAreRoundedToWholeNumbersFirst)
         const char* thrownValue;  // null when the value parses
     };
     const Case cases[] = {
-        {"${on}", true, nullptr},   {"off", false, nullptr},     {"${nan}", false, nullptr},
-        {"${huge}", false, nullptr}, {"true", true, nullptr},     {"1", false, nullptr},
-        {"${two}", false, "3"},     {"${minus}", false, "-1"},   {"${unknown}", false, "${unknown}"},
+        {"${on}", true, nullptr},    {"off", false, nullptr},   {"${nan}", false, nullptr},
+        {"${huge}", false, nullptr}, {"true", true, nullptr},   {"1", false, nullptr},
+        {"${two}", false, "3"},      {"${minus}", false, "-1"}, {"${unknown}", false, "${unknown}"},
     };
     for (const Case& c : cases) {
         if (c.thrownValue) {
-            EXPECT_THAT(ThrownText([&] {
-                            xml_tools::ParseBoolWithConstants(constants, c.value, "node", "attr");
-                        }),
-                        StartsWith(std::string("Invalid argument for attribute attr in node node: "
-                                               "required one of 0, false, 1, true instead of : ") +
-                                   c.thrownValue + "("))
+            EXPECT_THAT(
+                ThrownText([&] { xml_tools::ParseBoolWithConstants(constants, c.value, "node", "attr"); }),
+                StartsWith(std::string("Invalid argument for attribute attr in node node: "
+                                       "required one of 0, false, 1, true instead of : ") +
+                           c.thrownValue + "("))
                 << c.value;
         } else {
-            EXPECT_EQ(xml_tools::ParseBoolWithConstants(constants, c.value, "node", "attr"),
-                      c.expected)
+            EXPECT_EQ(xml_tools::ParseBoolWithConstants(constants, c.value, "node", "attr"), c.expected)
                 << c.value;
         }
     }
@@ -134,8 +127,7 @@ TEST(XmlLoadTest, MissingOrEmptyFileIsFalseAndAValidFileParses)
     ASSERT_NE(document.first_node(), nullptr);
     EXPECT_STREQ(document.first_node()->name(), "rootnode");
     EXPECT_EQ(document.first_node()->next_sibling(), nullptr);
-    EXPECT_EQ(xml_tools::ReadFileContent(std::wstring(path.begin(), path.end())).size(),
-              content.size());
+    EXPECT_EQ(xml_tools::ReadFileContent(std::wstring(path.begin(), path.end())).size(), content.size());
 }
 
 TEST(XmlLoadTest, ParseErrorsShowTheMessageAndASnippet)
@@ -231,10 +223,10 @@ TEST(XmlWriterTest, WritesTheDeclarationAndTheRootNode)
     const std::string path = folder.WriteFile("prefs.xml", "old content that is longer than the new");
     ASSERT_TRUE(writer.SaveToFile(path));
     EXPECT_EQ(xml_tools::ReadFileContent(path), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                      "<rootnode>\n"
-                                      "\t<entry name=\"gain &amp; pad\"/>\n"
-                                      "</rootnode>\n"
-                                      "\n");
+                                                "<rootnode>\n"
+                                                "\t<entry name=\"gain &amp; pad\"/>\n"
+                                                "</rootnode>\n"
+                                                "\n");
     std::ostringstream stream;
     xml_tools::PrintToStream(stream, document);
     EXPECT_EQ(stream.str(), xml_tools::ReadFileContent(path));
@@ -313,8 +305,7 @@ TEST(XmlTextTest, AttributesInText)
         {"", false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(xml_tools::GetAttributeFromText(c.text, "title", c.stopAtColon), c.expected)
-            << c.text;
+        EXPECT_EQ(xml_tools::GetAttributeFromText(c.text, "title", c.stopAtColon), c.expected) << c.text;
     EXPECT_EQ(xml_tools::GetAttributeFromText(R"(<a ="1"/>)", "", false), "");
 
     const std::pair<std::string, std::string> removals[] = {
@@ -350,12 +341,12 @@ TEST(XmlTextTest, ReplaceNodeInFileRewritesOnlyThatElement)
     ASSERT_TRUE(xml_tools::ReplaceNodeInFile(path, *a));
     ASSERT_TRUE(xml_tools::ReplaceNodeInFile(path, *b));
     EXPECT_EQ(xml_tools::ReadFileContent(path), "<rootnode>\n"
-                                      "\t<predefined-style title=\"a\" size=\"9\"/>\n"
-                                      "\t<predefined-style title=\"b\">\n"
-                                      "\t<font title=\"b-font\" name=\"y\"/>\n"
-                                      "</predefined-style>\n"
-                                      "\t<predefined-style title=\"c\" size=\"3\"/>\n"
-                                      "</rootnode>\n");
+                                                "\t<predefined-style title=\"a\" size=\"9\"/>\n"
+                                                "\t<predefined-style title=\"b\">\n"
+                                                "\t<font title=\"b-font\" name=\"y\"/>\n"
+                                                "</predefined-style>\n"
+                                                "\t<predefined-style title=\"c\" size=\"3\"/>\n"
+                                                "</rootnode>\n");
 
     const std::string before = xml_tools::ReadFileContent(path);
     EXPECT_FALSE(xml_tools::ReplaceNodeInFile(path, *b->next_sibling()));

@@ -23,5 +23,4 @@ const char* __tsan_default_options()
 {
     return "second_deadlock_stack=1:" TESSARO_SUPPRESSIONS("tsan.supp");
 }
-
 }

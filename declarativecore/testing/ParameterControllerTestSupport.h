@@ -13,8 +13,7 @@ class FakeParameterController : public IParameterController {
 public:
     explicit FakeParameterController(std::vector<std::string> items, float position = 0.0f)
         : mItems(std::move(items)), mPosition(position)
-    {
-    }
+    {}
     float GetValue() const override { return mPosition; }
     RawValue GetRawValue() const override { return {}; }
     std::string GetValueAsString() const override { return {}; }

@@ -28,8 +28,8 @@ std::optional<std::string> ReadText(const IpcTree& tree, const std::string& path
 }
 
 // A whole decimal integer within [low, high]; nothing for anything else.
-std::optional<std::int64_t> ReadInteger(const IpcTree& tree, const std::string& path,
-                                        std::int64_t low, std::int64_t high)
+std::optional<std::int64_t> ReadInteger(const IpcTree& tree, const std::string& path, std::int64_t low,
+                                        std::int64_t high)
 {
     const auto text = ReadText(tree, path);
     if (!text)
@@ -74,9 +74,7 @@ std::optional<IpcTree> ParseIpcJson(const std::string& text)
 
 // ---- IpcMessage ------------------------------------------------------------------------------
 
-IpcMessage::IpcMessage(std::string_view name) : mName(name), mTimestamp(IpcTimeNow()), mValid(true)
-{
-}
+IpcMessage::IpcMessage(std::string_view name) : mName(name), mTimestamp(IpcTimeNow()), mValid(true) {}
 
 IpcMessage::IpcMessage(const IpcTree& tree)
 {
@@ -113,8 +111,7 @@ std::string IpcMessage::ToJson() const
 
 SwitchDeviceCommand::SwitchDeviceCommand(const USB::UniqueDeviceIdentifier& device)
     : IpcMessage(IpcKeys::kSwitchDevice), mDevice(device)
-{
-}
+{}
 
 SwitchDeviceCommand::SwitchDeviceCommand(const IpcTree& tree) : IpcMessage(tree)
 {
@@ -136,8 +133,7 @@ void SwitchDeviceCommand::WriteTo(IpcTree& tree) const
 
 SwitchHttpPortCommand::SwitchHttpPortCommand(std::int32_t port)
     : IpcMessage(IpcKeys::kSwitchHttpPort), mPort(port)
-{
-}
+{}
 
 SwitchHttpPortCommand::SwitchHttpPortCommand(const IpcTree& tree) : IpcMessage(tree)
 {
@@ -159,8 +155,7 @@ StopHttpServerCommand::StopHttpServerCommand() : IpcMessage(IpcKeys::kStopHttpSe
 
 IpcReply::IpcReply(std::string_view name, std::string_view status, std::string_view error)
     : IpcMessage(name), mStatus(status), mError(error)
-{
-}
+{}
 
 IpcReply IpcReply::Success(std::string_view commandName)
 {
@@ -189,8 +184,7 @@ void IpcReply::WriteTo(IpcTree& tree) const
 
 SwitchHttpPortReply::SwitchHttpPortReply(std::int32_t port)
     : IpcReply(IpcKeys::kSwitchHttpPort, IpcKeys::kStatusSuccess, {}), mPort(port)
-{
-}
+{}
 
 SwitchHttpPortReply::SwitchHttpPortReply(const IpcTree& tree) : IpcReply(tree)
 {

@@ -1,7 +1,7 @@
 #include "ipc/messages/IpcCommands.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
+#include <boost/property_tree/ptree.hpp>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -35,8 +35,7 @@ TEST(IpcCommandsTest, MessagesRoundTripThroughJson)
 
     EXPECT_EQ(IpcCommandHeader(Parse(StartHttpServerCommand().ToJson())).GetName(),
               IpcKeys::kStartHttpServer);
-    EXPECT_EQ(IpcCommandHeader(Parse(StopHttpServerCommand().ToJson())).GetName(),
-              IpcKeys::kStopHttpServer);
+    EXPECT_EQ(IpcCommandHeader(Parse(StopHttpServerCommand().ToJson())).GetName(), IpcKeys::kStopHttpServer);
 
     const IpcReply ack(Parse(IpcReply::Success(IpcKeys::kSwitchDevice).ToJson()));
     EXPECT_TRUE(ack.IsSuccess());
@@ -76,15 +75,19 @@ TEST_P(PortCommandReadTest, ReadsOrInvalidates)
 INSTANTIATE_TEST_SUITE_P(
     Commands, PortCommandReadTest,
     testing::Values(
-        ReadCase {"string_port", R"({"name":"switch_http_port","timestamp":"1","args":{"http_port":"8080"}})", true, 8080},
-        ReadCase {"number_port", R"({"name":"switch_http_port","timestamp":1,"args":{"http_port":0}})", true, 0},
-        ReadCase {"missing_name", R"({"timestamp":"1","args":{"http_port":"80"}})", false, 0},
-        ReadCase {"missing_timestamp", R"({"name":"switch_http_port","args":{"http_port":"80"}})", false, 0},
-        ReadCase {"timestamp_not_a_number", R"({"name":"n","timestamp":"soon","args":{"http_port":"80"}})", false, 0},
-        ReadCase {"missing_args", R"({"name":"switch_http_port","timestamp":"1"})", false, 0},
-        ReadCase {"port_not_a_number", R"({"name":"n","timestamp":"1","args":{"http_port":"80x"}})", false, 0},
-        ReadCase {"port_out_of_range", R"({"name":"n","timestamp":"1","args":{"http_port":"65536"}})", false, 0},
-        ReadCase {"port_negative", R"({"name":"n","timestamp":"1","args":{"http_port":"-1"}})", false, 0}),
+        ReadCase{"string_port", R"({"name":"switch_http_port","timestamp":"1","args":{"http_port":"8080"}})",
+                 true, 8080},
+        ReadCase{"number_port", R"({"name":"switch_http_port","timestamp":1,"args":{"http_port":0}})", true,
+                 0},
+        ReadCase{"missing_name", R"({"timestamp":"1","args":{"http_port":"80"}})", false, 0},
+        ReadCase{"missing_timestamp", R"({"name":"switch_http_port","args":{"http_port":"80"}})", false, 0},
+        ReadCase{"timestamp_not_a_number", R"({"name":"n","timestamp":"soon","args":{"http_port":"80"}})",
+                 false, 0},
+        ReadCase{"missing_args", R"({"name":"switch_http_port","timestamp":"1"})", false, 0},
+        ReadCase{"port_not_a_number", R"({"name":"n","timestamp":"1","args":{"http_port":"80x"}})", false, 0},
+        ReadCase{"port_out_of_range", R"({"name":"n","timestamp":"1","args":{"http_port":"65536"}})", false,
+                 0},
+        ReadCase{"port_negative", R"({"name":"n","timestamp":"1","args":{"http_port":"-1"}})", false, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class PortReplyReadTest : public testing::TestWithParam<ReadCase> {};
@@ -99,10 +102,18 @@ TEST_P(PortReplyReadTest, ReadsOrInvalidates)
 INSTANTIATE_TEST_SUITE_P(
     Replies, PortReplyReadTest,
     testing::Values(
-        ReadCase {"decimal_port", R"({"name":"switch_http_port","timestamp":"1","status":"ok","error":"","value":{"http_port":"8123"}})", true, 8123},
-        ReadCase {"no_result_object", R"({"name":"switch_http_port","timestamp":"1","status":"ok","error":""})", false, 0},
-        ReadCase {"no_status", R"({"name":"switch_http_port","timestamp":"1","error":"","value":{"http_port":"1"}})", false, 0},
-        ReadCase {"no_error_member", R"({"name":"switch_http_port","timestamp":"1","status":"ok","value":{"http_port":"1"}})", false, 0}),
+        ReadCase{
+            "decimal_port",
+            R"({"name":"switch_http_port","timestamp":"1","status":"ok","error":"","value":{"http_port":"8123"}})",
+            true, 8123},
+        ReadCase{"no_result_object",
+                 R"({"name":"switch_http_port","timestamp":"1","status":"ok","error":""})", false, 0},
+        ReadCase{"no_status",
+                 R"({"name":"switch_http_port","timestamp":"1","error":"","value":{"http_port":"1"}})", false,
+                 0},
+        ReadCase{"no_error_member",
+                 R"({"name":"switch_http_port","timestamp":"1","status":"ok","value":{"http_port":"1"}})",
+                 false, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(IpcCommandsTest, SwitchDeviceWithoutIdentifierIsInvalidWithAnEmptyIdentifier)
@@ -117,7 +128,7 @@ TEST(IpcCommandsTest, SwitchDeviceWithAMalformedNumberThrowsToTheHandler)
 {
     const std::string json =
         R"({"name":"switch_device","timestamp":"5","args":{"dev":"{ vid: 0x, pid: 0x1, uid: u, locationId: l }"}})";
-    EXPECT_ANY_THROW(SwitchDeviceCommand {Parse(json)});
+    EXPECT_ANY_THROW(SwitchDeviceCommand{Parse(json)});
 }
 
 TEST(IpcCommandsTest, TextThatIsNotJsonDoesNotParse)

@@ -1,15 +1,15 @@
 #include "ipc/platform/LocalSocket.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 
 namespace Velmara::IPC::Platform {
 
@@ -25,10 +25,9 @@ std::string ErrorText(const std::string& what)
 
 sockaddr_un AddressOf(const std::filesystem::path& path)
 {
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(),
-                std::min(path.native().size(), sizeof(address.sun_path) - 1));
+    std::memcpy(address.sun_path, path.c_str(), std::min(path.native().size(), sizeof(address.sun_path) - 1));
     return address;
 }
 
@@ -90,8 +89,8 @@ void WakeSignal::Drain()
     [[maybe_unused]] const auto read = ::read(mFd.Get(), &count, sizeof(count));
 }
 
-ListenStatus ListenOn(const std::filesystem::path& path, std::size_t maxFrameSize,
-                      UniqueFd& listener, SocketFile& file, std::string& error)
+ListenStatus ListenOn(const std::filesystem::path& path, std::size_t maxFrameSize, UniqueFd& listener,
+                      SocketFile& file, std::string& error)
 {
     struct stat existing {};
     if (::lstat(path.c_str(), &existing) == 0) {
@@ -126,7 +125,7 @@ ListenStatus ListenOn(const std::filesystem::path& path, std::size_t maxFrameSiz
         ::unlink(path.c_str());
         return ListenStatus::Failed;
     }
-    file = SocketFile {path, created.st_dev, created.st_ino};
+    file = SocketFile{path, created.st_dev, created.st_ino};
     if (::listen(fd.Get(), kBacklog) != 0) {
         error = ErrorText("listen " + path.string());
         RemoveSocketFile(file);
@@ -139,8 +138,8 @@ ListenStatus ListenOn(const std::filesystem::path& path, std::size_t maxFrameSiz
 void RemoveSocketFile(const SocketFile& file)
 {
     struct stat current {};
-    if (!file.path.empty() && ::lstat(file.path.c_str(), &current) == 0 &&
-        current.st_dev == file.device && current.st_ino == file.inode)
+    if (!file.path.empty() && ::lstat(file.path.c_str(), &current) == 0 && current.st_dev == file.device &&
+        current.st_ino == file.inode)
         ::unlink(file.path.c_str());
 }
 
@@ -178,7 +177,7 @@ UniqueFd ConnectTo(const std::filesystem::path& path, std::size_t maxFrameSize, 
 
 bool PeerIsSameUser(int fd, uid_t* peerUid)
 {
-    ucred credentials {};
+    ucred credentials{};
     socklen_t size = sizeof(credentials);
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return false;
@@ -189,7 +188,7 @@ bool PeerIsSameUser(int fd, uid_t* peerUid)
 
 bool IsBroken(int fd)
 {
-    pollfd entry {fd, POLLIN, 0};
+    pollfd entry{fd, POLLIN, 0};
     if (::poll(&entry, 1, 0) < 0)
         return true;
     return (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -224,17 +223,15 @@ SendStatus SendFrame(int fd, std::string_view frame)
         sent = ::send(fd, frame.data(), frame.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     if (sent < 0)
-        return errno == EAGAIN || errno == EWOULDBLOCK ? SendStatus::WouldBlock
-                                                       : SendStatus::Failed;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? SendStatus::WouldBlock : SendStatus::Failed;
     return static_cast<std::size_t>(sent) == frame.size() ? SendStatus::Sent : SendStatus::Failed;
 }
 
-WaitStatus WaitUntil(int fd, short events, std::chrono::steady_clock::time_point deadline,
-                     int wakeFd)
+WaitStatus WaitUntil(int fd, short events, std::chrono::steady_clock::time_point deadline, int wakeFd)
 {
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return WaitStatus::TimedOut;
         pollfd entries[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};

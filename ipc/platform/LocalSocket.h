@@ -4,12 +4,12 @@
 // is one frame. Every socket is non-blocking and close-on-exec; every peer is checked to run
 // under the same user.
 
+#include <sys/types.h>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace Velmara::IPC::Platform {
 
@@ -66,8 +66,8 @@ enum class ListenStatus { Listening, LiveServer, Failed };
 
 // Listens on the socket file at path with mode 0600. A live server on that path gives
 // LiveServer; a stale socket file is replaced; anything else at the path is left alone (Failed).
-ListenStatus ListenOn(const std::filesystem::path& path, std::size_t maxFrameSize,
-                      UniqueFd& listener, SocketFile& file, std::string& error);
+ListenStatus ListenOn(const std::filesystem::path& path, std::size_t maxFrameSize, UniqueFd& listener,
+                      SocketFile& file, std::string& error);
 
 // Removes the socket file when it is still the one the server created.
 void RemoveSocketFile(const SocketFile& file);
@@ -98,7 +98,6 @@ enum class WaitStatus { Ready, TimedOut, Woken, Failed };
 
 // Waits until fd has the events (POLLIN or POLLOUT) or the deadline passes; a signal on wakeFd
 // (when not negative) ends the wait early.
-WaitStatus WaitUntil(int fd, short events, std::chrono::steady_clock::time_point deadline,
-                     int wakeFd);
+WaitStatus WaitUntil(int fd, short events, std::chrono::steady_clock::time_point deadline, int wakeFd);
 
 }  // namespace Velmara::IPC::Platform

@@ -2,13 +2,13 @@
 
 #include "ipc/Frame.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace Velmara::IPC::Platform {
 
@@ -52,8 +52,7 @@ std::optional<std::filesystem::path> PrepareFallbackFolder(const std::filesystem
         return std::nullopt;
     }
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::geteuid()) {
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
         SetError(error, folder.string() + " is not a folder of this user");
         return std::nullopt;
     }
@@ -82,8 +81,8 @@ std::optional<std::filesystem::path> RuntimeDirectory(std::string* error)
 
 std::optional<std::filesystem::path> EndpointPath(std::string_view serverName, std::string* error)
 {
-    if (serverName.empty() || serverName.find_first_of(std::string_view("/\0", 2)) !=
-                                  std::string_view::npos) {
+    if (serverName.empty() ||
+        serverName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
         SetError(error, "invalid server name");
         return std::nullopt;
     }

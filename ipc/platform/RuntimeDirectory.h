@@ -21,7 +21,6 @@ std::optional<std::filesystem::path> ResolveRuntimeDirectory(const char* xdgRunt
 
 // The socket file of a server: <runtime folder>/Velmara.<server name>. Nothing when the name is
 // empty or holds a '/' or a NUL, or when the path does not fit a socket address.
-std::optional<std::filesystem::path> EndpointPath(std::string_view serverName,
-                                                  std::string* error = nullptr);
+std::optional<std::filesystem::path> EndpointPath(std::string_view serverName, std::string* error = nullptr);
 
 }  // namespace Velmara::IPC::Platform

@@ -12,10 +12,7 @@ namespace {
 
 class RuntimeDirectoryTest : public Testing::RuntimeFolderTest {
 protected:
-    std::filesystem::path Fallback() const
-    {
-        return mFolder / ("velmara-" + std::to_string(::geteuid()));
-    }
+    std::filesystem::path Fallback() const { return mFolder / ("velmara-" + std::to_string(::geteuid())); }
     std::filesystem::path MakeFolder(const char* name, mode_t mode) const
     {
         const auto folder = mFolder / name;
@@ -41,8 +38,8 @@ TEST_F(RuntimeDirectoryTest, UnsafeOrMissingXdgFolderFallsBackToAPrivateFolder)
 {
     const auto shared = MakeFolder("shared", 01777);
     const auto groupWritable = MakeFolder("group", 0770);
-    const char* unsafe[] = {nullptr, "", "relative/dir", shared.c_str(), groupWritable.c_str(),
-                            "/nonexistent-velmara-folder"};
+    const char* unsafe[] = {
+        nullptr, "", "relative/dir", shared.c_str(), groupWritable.c_str(), "/nonexistent-velmara-folder"};
     for (const char* xdg : unsafe) {
         EXPECT_EQ(ResolveRuntimeDirectory(xdg, mFolder), Fallback()) << (xdg ? xdg : "(unset)");
         EXPECT_EQ(ModeOf(Fallback()), 0700u);
@@ -70,8 +67,8 @@ TEST_F(RuntimeDirectoryTest, EndpointPathJoinsThePrefixAndRefusesUnsafeNames)
 {
     EXPECT_EQ(EndpointPath("TsccServer"), mFolder / "Velmara.TsccServer");
     const std::string tooLong(200, 'n');
-    for (std::string_view name : {std::string_view(""), std::string_view("../x"),
-                                  std::string_view("a\0b", 3), std::string_view(tooLong)})
+    for (std::string_view name : {std::string_view(""), std::string_view("../x"), std::string_view("a\0b", 3),
+                                  std::string_view(tooLong)})
         EXPECT_FALSE(EndpointPath(name)) << name;
 }
 

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <poll.h>
 #include <string>
 
 namespace Velmara::IPC::Testing {

@@ -86,8 +86,7 @@ bool Dictionary::FillDictionary(const std::string& path)
     try {
         return FillFromFile(path);
     } catch (const std::exception& error) {
-        LOG_LOCATED(ELogLevel::error, kCategory, " Error on opening XML document ", path, ": ",
-                    error.what());
+        LOG_LOCATED(ELogLevel::error, kCategory, " Error on opening XML document ", path, ": ", error.what());
         return false;
     }
 }
@@ -137,8 +136,7 @@ bool Dictionary::FillFromFile(const std::string& path)
             translation = key;
         }
         if (!mEntries.try_emplace(key, std::move(translation)).second)
-            LOG_LOCATED(ELogLevel::warning, kCategory, "Inserting ", key,
-                        " in dictionary failed.");
+            LOG_LOCATED(ELogLevel::warning, kCategory, "Inserting ", key, " in dictionary failed.");
     }
     return true;
 }

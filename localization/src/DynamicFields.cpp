@@ -51,14 +51,15 @@ std::string Extract(std::string_view text, std::vector<std::string_view>& fields
         numbered.append(text.substr(copied, open + 1 - copied));
         std::size_t close = 0;
         switch (FindClosingBrace(text, open, close)) {
-        case Closing::NoPostfix:
-            LOG_LOCATED(ELogLevel::error, kCategory, "DynamicField postfix not found.");
-            return std::string(text);
-        case Closing::PrefixBeforePostfix:
-            LOG_LOCATED(ELogLevel::error, kCategory,
-                        "DynamicField prefix found between a prefix and a postfix.");
-            return std::string(text);
-        case Closing::Found: break;
+            case Closing::NoPostfix:
+                LOG_LOCATED(ELogLevel::error, kCategory, "DynamicField postfix not found.");
+                return std::string(text);
+            case Closing::PrefixBeforePostfix:
+                LOG_LOCATED(ELogLevel::error, kCategory,
+                            "DynamicField prefix found between a prefix and a postfix.");
+                return std::string(text);
+            case Closing::Found:
+                break;
         }
         fields.push_back(text.substr(open + 1, close - open - 1));
         numbered += std::to_string(fields.size());
@@ -80,15 +81,16 @@ std::string Replace(const std::vector<std::string_view>& fields, std::string_vie
         result.append(translation.substr(copied, open - copied));
         std::size_t close = 0;
         switch (FindClosingBrace(translation, open, close)) {
-        case Closing::NoPostfix:
-            LOG_LOCATED(ELogLevel::error, kCategory, "Placeholder postfix not found.");
-            return std::string(translation);
-        case Closing::PrefixBeforePostfix:
-            LOG_LOCATED(ELogLevel::error, kCategory,
-                        "Placeholder prefix between a placeholder prefix and a placeholder "
-                        "postfix.");
-            return std::string(translation);
-        case Closing::Found: break;
+            case Closing::NoPostfix:
+                LOG_LOCATED(ELogLevel::error, kCategory, "Placeholder postfix not found.");
+                return std::string(translation);
+            case Closing::PrefixBeforePostfix:
+                LOG_LOCATED(ELogLevel::error, kCategory,
+                            "Placeholder prefix between a placeholder prefix and a placeholder "
+                            "postfix.");
+                return std::string(translation);
+            case Closing::Found:
+                break;
         }
         const std::uint64_t number = FieldNumber(translation.substr(open + 1, close - open - 1));
         if (number >= 1 && number <= fields.size()) {

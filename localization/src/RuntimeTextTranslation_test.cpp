@@ -18,9 +18,12 @@ std::string Xliff(const std::string& language, const std::string& units)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
            "<xliff version=\"1.2\">\n"
-           " <file source-language=\"en\" target-language=\"" + language +
+           " <file source-language=\"en\" target-language=\"" +
+           language +
            "\" datatype=\"plaintext\" original=\"gui\">\n"
-           "  <body>\n" + units + "  </body>\n"
+           "  <body>\n" +
+           units +
+           "  </body>\n"
            " </file>\n"
            "</xliff>\n";
 }

@@ -4,12 +4,12 @@
 // in order. Implementations must not throw.
 class ILogger {
 public:
-    virtual void LogCritical(const char* category, const char* p1, const char* p2,
-                             const char* p3, const char* p4, const char* p5) = 0;
-    virtual void LogInfo(const char* category, const char* p1, const char* p2, const char* p3,
-                         const char* p4, const char* p5) = 0;
-    virtual void LogWarning(const char* category, const char* p1, const char* p2,
-                            const char* p3, const char* p4, const char* p5) = 0;
+    virtual void LogCritical(const char* category, const char* p1, const char* p2, const char* p3,
+                             const char* p4, const char* p5) = 0;
+    virtual void LogInfo(const char* category, const char* p1, const char* p2, const char* p3, const char* p4,
+                         const char* p5) = 0;
+    virtual void LogWarning(const char* category, const char* p1, const char* p2, const char* p3,
+                            const char* p4, const char* p5) = 0;
     virtual void LogError(const char* category, const char* p1, const char* p2, const char* p3,
                           const char* p4, const char* p5) = 0;
 

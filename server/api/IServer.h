@@ -21,10 +21,8 @@ public:
     virtual std::int32_t UnplugAll() = 0;
     virtual std::int32_t GetPort() = 0;
     // Server-sent events on a channel path; payload is JSON text and may be null.
-    virtual std::int32_t PublishEvent(const char* path, const char* event,
-                                      const char* payload) = 0;
-    virtual std::int32_t PublishComment(const char* path, const char* event,
-                                        const char* comment) = 0;
+    virtual std::int32_t PublishEvent(const char* path, const char* event, const char* payload) = 0;
+    virtual std::int32_t PublishComment(const char* path, const char* event, const char* comment) = 0;
 
 protected:
     ~IServer() = default;

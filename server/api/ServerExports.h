@@ -8,8 +8,7 @@ class IServer;
 // Exports of libserver.so, looked up by name. Both return a Velmara::Companion::Result.
 extern "C" {
 // On 0 and 2 *server receives the server, otherwise null. origins and logger may be null.
-std::int32_t CreateServer(IServer** server, const char* url, const char* origins,
-                          ILogger* logger);
+std::int32_t CreateServer(IServer** server, const char* url, const char* origins, ILogger* logger);
 // Stops and destroys the server; returns the result of the stop.
 std::int32_t DestroyServer(IServer* server);
 }

@@ -1,5 +1,5 @@
-#include "server/common/Exception.h"
 #include "server/common/Url.h"
+#include "server/common/Exception.h"
 #include "server/common/UrlPath.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +39,15 @@ TEST_P(UrlParsing, GivesSchemeHostAndPort)
     EXPECT_EQ(url.Port(), expected.port);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Urls, UrlParsing,
-    testing::Values(UrlCase{"http://127.0.0.1:0", false, "127.0.0.1", 0},
-                    UrlCase{"http://127.0.0.1:8080", false, "127.0.0.1", 8080},
-                    UrlCase{"https://localhost:443", true, "localhost", 443},
-                    UrlCase{"http://127.0.0.1", false, "127.0.0.1", -1},
-                    UrlCase{"http://host/api/x", false, "host/api/x", -1},
-                    UrlCase{"http://127.0.0.1:123456", false, "127.0.0.1", 0},
-                    UrlCase{"http://127.0.0.1:65535", false, "127.0.0.1", 65535},
-                    UrlCase{"", false, "", 0}));
+INSTANTIATE_TEST_SUITE_P(Urls, UrlParsing,
+                         testing::Values(UrlCase{"http://127.0.0.1:0", false, "127.0.0.1", 0},
+                                         UrlCase{"http://127.0.0.1:8080", false, "127.0.0.1", 8080},
+                                         UrlCase{"https://localhost:443", true, "localhost", 443},
+                                         UrlCase{"http://127.0.0.1", false, "127.0.0.1", -1},
+                                         UrlCase{"http://host/api/x", false, "host/api/x", -1},
+                                         UrlCase{"http://127.0.0.1:123456", false, "127.0.0.1", 0},
+                                         UrlCase{"http://127.0.0.1:65535", false, "127.0.0.1", 65535},
+                                         UrlCase{"", false, "", 0}));
 
 TEST(UrlTest, RefusesOtherSchemes)
 {
@@ -79,14 +78,14 @@ TEST_P(PortParsing, AcceptsOneToMaxPort)
     EXPECT_EQ(Url::ParsePort(GetParam().text), GetParam().port) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ports, PortParsing,
-    testing::Values(PortCase{"http://a:1", 1}, PortCase{"http://host:80/api", 80},
-                    PortCase{"http://host:65535", 65535}, PortCase{"http://host:65536", 0},
-                    PortCase{"http://host:99999", 0}, PortCase{"http://host:123456", 0},
-                    PortCase{"http://host:", 0}, PortCase{"http://host:x1", 0},
-                    PortCase{"http://host", 0}, PortCase{"http://a", 0},
-                    PortCase{"http://host/:80", 0}, PortCase{"http://host:0", 0}));
+INSTANTIATE_TEST_SUITE_P(Ports, PortParsing,
+                         testing::Values(PortCase{"http://a:1", 1}, PortCase{"http://host:80/api", 80},
+                                         PortCase{"http://host:65535", 65535},
+                                         PortCase{"http://host:65536", 0}, PortCase{"http://host:99999", 0},
+                                         PortCase{"http://host:123456", 0}, PortCase{"http://host:", 0},
+                                         PortCase{"http://host:x1", 0}, PortCase{"http://host", 0},
+                                         PortCase{"http://a", 0}, PortCase{"http://host/:80", 0},
+                                         PortCase{"http://host:0", 0}));
 
 struct PathCase {
     std::string text;

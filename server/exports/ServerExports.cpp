@@ -9,8 +9,7 @@
 using Velmara::Companion::Result;
 using Velmara::Companion::ToCode;
 
-extern "C" std::int32_t CreateServer(IServer** server, const char* url, const char* origins,
-                                     ILogger* logger)
+extern "C" std::int32_t CreateServer(IServer** server, const char* url, const char* origins, ILogger* logger)
 {
     if (server == nullptr)
         return ToCode(Result::InvalidArgument);

@@ -53,10 +53,8 @@ bool PeerClosed(int socket)
 
 ConnectionStream::ConnectionStream(int socket, std::chrono::microseconds readTimeout,
                                    std::chrono::microseconds writeTimeout)
-    : mSocket(socket), mReadTimeout(readTimeout), mWriteTimeout(writeTimeout),
-      mBuffer(kReadBufferSize)
-{
-}
+    : mSocket(socket), mReadTimeout(readTimeout), mWriteTimeout(writeTimeout), mBuffer(kReadBufferSize)
+{}
 
 bool ConnectionStream::Poll(short events, std::chrono::microseconds timeout) const
 {
@@ -105,8 +103,8 @@ ssize_t ConnectionStream::read(char* ptr, size_t size)
 ssize_t ConnectionStream::write(const char* ptr, size_t size)
 {
     const std::string_view data(ptr, size);
-    if (mStatusLinePending && data.starts_with(kStatusLineStart) &&
-        data.size() > kStatusLineStart.size() && data[kStatusLineStart.size()] != '1') {
+    if (mStatusLinePending && data.starts_with(kStatusLineStart) && data.size() > kStatusLineStart.size() &&
+        data[kStatusLineStart.size()] != '1') {
         mStatusLinePending = false;
         if (!mReason.empty()) {
             const std::string rewritten = WithReason(ptr, size);
@@ -143,8 +141,7 @@ std::string ConnectionStream::WithReason(const char* data, size_t size) const
     const std::string_view text(data, size);
     const size_t codeEnd = text.find(' ', kStatusLineStart.size());
     const size_t lineEnd = text.find("\r\n");
-    if (codeEnd == std::string_view::npos || lineEnd == std::string_view::npos ||
-        codeEnd > lineEnd)
+    if (codeEnd == std::string_view::npos || lineEnd == std::string_view::npos || codeEnd > lineEnd)
         return std::string(text);
     std::string rewritten(text.substr(0, codeEnd + 1));
     rewritten += mReason;

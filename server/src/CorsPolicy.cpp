@@ -73,8 +73,7 @@ void CorsPolicy::Apply(IResponse& response) const
 {
     const auto add = [&](const char* value) {
         if (response.AddHeader(kAllowOrigin, value) != ToCode(Result::Ok))
-            mLog.Write(LogSink::Severity::Critical, kCategory,
-                       "Call to IResponse::AddHeader failed.");
+            mLog.Write(LogSink::Severity::Critical, kCategory, "Call to IResponse::AddHeader failed.");
     };
     if (!mRestrictive) {
         add("*");

@@ -1,5 +1,5 @@
-#include "server/api/IResponse.h"
 #include "server/src/CorsPolicy.h"
+#include "server/api/IResponse.h"
 #include "server/src/testing/RecordingLogger.h"
 
 #include <gtest/gtest.h>
@@ -67,20 +67,30 @@ TEST_P(CorsOrigins, AreParsedAndAddedInByteOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, CorsOrigins,
-    testing::Values(
-        OriginsCase{"Null", nullptr, Result::Ok, {}, ""},
-        OriginsCase{"Empty", "", Result::Ok, {}, ""},
-        OriginsCase{"Star", "*", Result::Ok, {},
-                    "warning CorsPolicy: Permissive policy not allowed in Release mode. Force "
-                    "switch to restrictive policy."},
-        OriginsCase{"TwoInByteOrder", "http://b.example,http://a.example:8080", Result::Ok,
-                    {"http://a.example:8080", "http://b.example"}, ""},
-        OriginsCase{"EmptyItemsSkipped", ",http://a.example,,https://b.example,", Result::Ok,
-                    {"http://a.example", "https://b.example"}, ""},
-        OriginsCase{"LeadingSpace", "http://a.example, http://b.example", Result::InvalidArgument,
-                    {},
-                    "error CorsPolicy: Invalid policy argument.  http://b.example is invalid: "
-                    "Invalid scheme. Supported schemes are: http and https."}),
+    testing::Values(OriginsCase{"Null", nullptr, Result::Ok, {}, ""},
+                    OriginsCase{"Empty", "", Result::Ok, {}, ""},
+                    OriginsCase{"Star",
+                                "*",
+                                Result::Ok,
+                                {},
+                                "warning CorsPolicy: Permissive policy not allowed in Release mode. Force "
+                                "switch to restrictive policy."},
+                    OriginsCase{"TwoInByteOrder",
+                                "http://b.example,http://a.example:8080",
+                                Result::Ok,
+                                {"http://a.example:8080", "http://b.example"},
+                                ""},
+                    OriginsCase{"EmptyItemsSkipped",
+                                ",http://a.example,,https://b.example,",
+                                Result::Ok,
+                                {"http://a.example", "https://b.example"},
+                                ""},
+                    OriginsCase{"LeadingSpace",
+                                "http://a.example, http://b.example",
+                                Result::InvalidArgument,
+                                {},
+                                "error CorsPolicy: Invalid policy argument.  http://b.example is invalid: "
+                                "Invalid scheme. Supported schemes are: http and https."}),
     [](const testing::TestParamInfo<OriginsCase>& info) { return info.param.name; });
 
 TEST(CorsPolicyTest, PermissiveAddsOneStar)

@@ -25,14 +25,14 @@ bool WriteNextBlock(EventChannel& channel, std::uint64_t& seen, httplib::DataSin
         std::string block;
         while (true) {
             switch (channel.WaitNewer(seen, block, kLivenessInterval)) {
-            case EventChannel::WaitResult::Closed:
-                return false;
-            case EventChannel::WaitResult::Idle:
-                if (!sink.is_writable())
+                case EventChannel::WaitResult::Closed:
                     return false;
-                break;
-            case EventChannel::WaitResult::Block:
-                return sink.write(block.data(), block.size());
+                case EventChannel::WaitResult::Idle:
+                    if (!sink.is_writable())
+                        return false;
+                    break;
+                case EventChannel::WaitResult::Block:
+                    return sink.write(block.data(), block.size());
             }
         }
     } catch (...) {
@@ -71,8 +71,8 @@ Result EventBroker::PublishEvent(const char* path, const char* event, const char
     return Publish(path, [&](std::string& block) {
         if (event == nullptr)
             return false;
-        block = std::string("event: ") + event + "\ndata: {\"id\": " +
-                std::to_string(mEventNumber.fetch_add(1));
+        block = std::string("event: ") + event +
+                "\ndata: {\"id\": " + std::to_string(mEventNumber.fetch_add(1));
         if (payload != nullptr)
             block += std::string(", \"payload\": ") + payload;
         block += "}\n\n";
@@ -104,8 +104,7 @@ Result EventBroker::Send(const char* path, std::string block)
         const auto found = mChannels.find(normalised);
         if (found != mChannels.end()) {
             channel = found->second.get();
-        } else if (const Result created = CreateChannel(normalised, channel);
-                   created != Result::Ok) {
+        } else if (const Result created = CreateChannel(normalised, channel); created != Result::Ok) {
             return created;
         }
     }
@@ -125,8 +124,9 @@ Result EventBroker::CreateChannel(const std::string& path, EventChannel*& channe
     EventChannel& target = *channel;
     mRoutes.Add(
         HttpMethod::Get, RoutePattern::Literal(path),
-        [this, &target](const httplib::Request& request, httplib::Response& response,
-                        const PathParams&) { HandleStream(target, request, response); },
+        [this, &target](const httplib::Request& request, httplib::Response& response, const PathParams&) {
+            HandleStream(target, request, response);
+        },
         this);
     mRoutes.Add(
         HttpMethod::Options, RoutePattern::Literal(path),
@@ -137,8 +137,7 @@ Result EventBroker::CreateChannel(const std::string& path, EventChannel*& channe
     return Result::Ok;
 }
 
-void EventBroker::HandleStream(EventChannel& channel, const httplib::Request&,
-                               httplib::Response& response)
+void EventBroker::HandleStream(EventChannel& channel, const httplib::Request&, httplib::Response& response)
 {
     Response adapter(response);
     mCors.Apply(adapter);

@@ -43,8 +43,7 @@ private:
     Result Publish(const char* path, BuildBlock buildBlock);
     Result Send(const char* path, std::string block);
     Result CreateChannel(const std::string& path, EventChannel*& channel);
-    void HandleStream(EventChannel& channel, const httplib::Request& request,
-                      httplib::Response& response);
+    void HandleStream(EventChannel& channel, const httplib::Request& request, httplib::Response& response);
     void HandleOptions(httplib::Response& response) const;
     bool TryReserveStream();
     void ReleaseStream();

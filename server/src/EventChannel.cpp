@@ -2,9 +2,7 @@
 
 namespace Velmara::Companion {
 
-EventChannel::EventChannel(std::string path, bool closed) : mPath(std::move(path)), mClosed(closed)
-{
-}
+EventChannel::EventChannel(std::string path, bool closed) : mPath(std::move(path)), mClosed(closed) {}
 
 void EventChannel::Publish(std::string block)
 {
@@ -26,8 +24,7 @@ EventChannel::WaitResult EventChannel::WaitNewer(std::uint64_t& seen, std::strin
                                                  std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mMutex);
-    const bool woken =
-        mWake.wait_for(lock, timeout, [&] { return mClosed || mSequence != seen; });
+    const bool woken = mWake.wait_for(lock, timeout, [&] { return mClosed || mSequence != seen; });
     if (mClosed)
         return WaitResult::Closed;
     if (!woken)

@@ -21,8 +21,7 @@ public:
     std::uint64_t Sequence() const;
     // Waits up to the time-out for a block published after `seen`. On Block, seen and block
     // take the newest block's number and text; Closed when the server is stopping.
-    WaitResult WaitNewer(std::uint64_t& seen, std::string& block,
-                         std::chrono::milliseconds timeout);
+    WaitResult WaitNewer(std::uint64_t& seen, std::string& block, std::chrono::milliseconds timeout);
     // Closing ends every waiting stream and refuses new waits until reopened.
     void SetClosed(bool closed);
     const std::string& Path() const { return mPath; }

@@ -108,8 +108,7 @@ TEST_F(EventStreamTest, StreamsAreCappedBelowTheWorkerPool)
 
     ASSERT_EQ(mServer->PublishEvent(kEvents, "update", "[]"), 0);
     for (auto& stream : streams)
-        EXPECT_NE(stream->ReadChunk().value_or("(ended)").find("\"payload\": []"),
-                  std::string::npos);
+        EXPECT_NE(stream->ReadChunk().value_or("(ended)").find("\"payload\": []"), std::string::npos);
 }
 
 TEST_F(EventStreamTest, StopEndsOpenStreams)

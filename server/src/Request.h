@@ -19,8 +19,7 @@ class Request final : public IRequest {
 public:
     Request(const httplib::Request& request, const PathParams& pathParams)
         : mRequest(request), mPathParams(pathParams)
-    {
-    }
+    {}
 
     const char* GetBody() override;
     const char* GetPath() override;

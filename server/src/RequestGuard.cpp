@@ -58,8 +58,7 @@ bool HasJsonMediaType(const httplib::Request& request)
 
 }  // namespace
 
-std::optional<RequestGuard::Refusal> RequestGuard::Check(const httplib::Request& request,
-                                                         int boundPort) const
+std::optional<RequestGuard::Refusal> RequestGuard::Check(const httplib::Request& request, int boundPort) const
 {
     if (!request.has_header("Host") || !IsAllowedHost(request.get_header_value("Host"), boundPort))
         return Refusal{403, "Forbidden Host"};

@@ -47,8 +47,7 @@ std::int32_t Response::SetStatus(std::int32_t status, const char* reason)
     });
 }
 
-std::int32_t Response::SetContent(const char* data, const char* contentType,
-                                  std::uint32_t length)
+std::int32_t Response::SetContent(const char* data, const char* contentType, std::uint32_t length)
 {
     return Guarded([&] {
         if (data == nullptr)

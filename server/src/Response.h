@@ -14,8 +14,7 @@ public:
     explicit Response(httplib::Response& response) : mResponse(response) {}
 
     std::int32_t SetStatus(std::int32_t status, const char* reason) override;
-    std::int32_t SetContent(const char* data, const char* contentType,
-                            std::uint32_t length) override;
+    std::int32_t SetContent(const char* data, const char* contentType, std::uint32_t length) override;
     std::int32_t AddHeader(const char* name, const char* value) override;
 
 private:

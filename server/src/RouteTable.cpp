@@ -19,11 +19,9 @@ std::string EscapeForRegex(const std::string& text)
 
 }  // namespace
 
-RoutePattern::RoutePattern(std::string text, const std::string& expression,
-                           std::vector<std::string> names)
+RoutePattern::RoutePattern(std::string text, const std::string& expression, std::vector<std::string> names)
     : mText(std::move(text)), mExpression(expression), mNames(std::move(names))
-{
-}
+{}
 
 RoutePattern RoutePattern::FromServant(const std::string& pattern)
 {
@@ -66,11 +64,9 @@ bool RoutePattern::Match(const std::string& path, PathParams& params) const
     return true;
 }
 
-void RouteTable::Add(HttpMethod method, RoutePattern pattern, RouteAction action,
-                     const void* owner)
+void RouteTable::Add(HttpMethod method, RoutePattern pattern, RouteAction action, const void* owner)
 {
-    auto route = std::make_shared<const Route>(
-        Route{method, std::move(pattern), std::move(action), owner});
+    auto route = std::make_shared<const Route>(Route{method, std::move(pattern), std::move(action), owner});
     std::unique_lock lock(mMutex);
     for (auto& existing : mRoutes) {
         if (existing->owner == nullptr && existing->method == method &&
@@ -89,14 +85,12 @@ void RouteTable::Retire(HttpMethod method, const std::string& patternText, const
     for (auto& existing : mRoutes) {
         if (existing->owner == owner && existing->method == method &&
             existing->pattern.Text() == patternText) {
-            existing = std::make_shared<const Route>(
-                Route{method, existing->pattern, action, nullptr});
+            existing = std::make_shared<const Route>(Route{method, existing->pattern, action, nullptr});
         }
     }
 }
 
-std::optional<RouteTable::Found> RouteTable::Find(HttpMethod method,
-                                                  const std::string& path) const
+std::optional<RouteTable::Found> RouteTable::Find(HttpMethod method, const std::string& path) const
 {
     std::shared_lock lock(mMutex);
     PathParams params;

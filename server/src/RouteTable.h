@@ -37,8 +37,7 @@ private:
     std::vector<std::string> mNames;
 };
 
-using RouteAction =
-    std::function<void(const httplib::Request&, httplib::Response&, const PathParams&)>;
+using RouteAction = std::function<void(const httplib::Request&, httplib::Response&, const PathParams&)>;
 
 // The routes of all method kinds, in installation order. Lookups and changes may come from any
 // thread; a found action is run outside the table's lock.
@@ -52,8 +51,7 @@ public:
     // Appends a route, or revives a retired route with the same method and pattern text.
     void Add(HttpMethod method, RoutePattern pattern, RouteAction action, const void* owner);
     // Makes the owner's route with this method and pattern text answer with the given action.
-    void Retire(HttpMethod method, const std::string& patternText, const void* owner,
-                RouteAction action);
+    void Retire(HttpMethod method, const std::string& patternText, const void* owner, RouteAction action);
     std::optional<Found> Find(HttpMethod method, const std::string& path) const;
 
 private:

@@ -20,7 +20,9 @@ TEST(RoutePatternTest, MatchesWholePaths)
         bool matches;
         PathParams params;
     } cases[] = {
-        {RoutePattern::FromServant("/api/v1/output/:index/:param"), "/api/v1/output/2/gain", true,
+        {RoutePattern::FromServant("/api/v1/output/:index/:param"),
+         "/api/v1/output/2/gain",
+         true,
          {{"index", "2"}, {"param", "gain"}}},
         {RoutePattern::FromServant("/api/v1/output/:index/:param"), "/api/v1/output/2", false, {}},
         {RoutePattern::FromServant("/api/v1/output/:index"), "/api/v1/output/2/gain", false, {}},

@@ -38,13 +38,13 @@ std::optional<HttpMethod> MethodKind(const std::string& method)
 std::optional<HttpMethod> RouteKind(std::int32_t value)
 {
     switch (static_cast<HttpMethod>(value)) {
-    case HttpMethod::Get:
-    case HttpMethod::Put:
-    case HttpMethod::Post:
-    case HttpMethod::Delete:
-    case HttpMethod::Options:
-    case HttpMethod::Patch:
-        return static_cast<HttpMethod>(value);
+        case HttpMethod::Get:
+        case HttpMethod::Put:
+        case HttpMethod::Post:
+        case HttpMethod::Delete:
+        case HttpMethod::Options:
+        case HttpMethod::Patch:
+            return static_cast<HttpMethod>(value);
     }
     return std::nullopt;
 }
@@ -62,8 +62,7 @@ void Answer(httplib::Response& response, int status, const char* reason)
 
 }  // namespace
 
-Server::Server(ILogger* logger)
-    : mCors(LogSink(logger)), mEvents(mRoutes), mGuard(mCors, mUrl), mLog(logger)
+Server::Server(ILogger* logger) : mCors(LogSink(logger)), mEvents(mRoutes), mGuard(mCors, mUrl), mLog(logger)
 {
     InstallDispatch();
 }
@@ -114,8 +113,7 @@ std::int32_t Server::Start(std::int32_t port, bool fallbackToAnyPort)
 {
     try {
         if (mHttp.is_running()) {
-            mLog.Write(LogSink::Severity::Error, kCategory,
-                       "Cannot start server: it is already running.");
+            mLog.Write(LogSink::Severity::Error, kCategory, "Cannot start server: it is already running.");
             return mPort;
         }
         JoinFinishedListener();
@@ -204,8 +202,7 @@ std::int32_t Server::Stop()
     try {
         mPort = 0;
         if (!mHttp.is_running()) {
-            mLog.Write(LogSink::Severity::Info, kCategory,
-                       "Nothing to stop: server is not running.");
+            mLog.Write(LogSink::Severity::Info, kCategory, "Nothing to stop: server is not running.");
             return ToCode(Result::NoEffect);
         }
         mEvents.Close();
@@ -237,16 +234,13 @@ std::int32_t Server::GetPort()
     return mPort;
 }
 
-Result Server::ForEachServant(IService* service,
-                              const std::function<void(IServant&, HttpMethod)>& action)
+Result Server::ForEachServant(IService* service, const std::function<void(IServant&, HttpMethod)>& action)
 {
     try {
         const std::int32_t count = service->GetServantCount();
-        for (std::uint32_t index = 0; count > 0 && index < static_cast<std::uint32_t>(count);
-             ++index) {
+        for (std::uint32_t index = 0; count > 0 && index < static_cast<std::uint32_t>(count); ++index) {
             IServant* servant = service->GetServant(index);
-            if (servant == nullptr || servant->GetPath() == nullptr ||
-                servant->GetHandler() == nullptr)
+            if (servant == nullptr || servant->GetPath() == nullptr || servant->GetHandler() == nullptr)
                 return Result::UnexpectedException;
             const std::optional<HttpMethod> method = RouteKind(servant->GetMethod());
             if (!method)
@@ -275,8 +269,8 @@ std::int32_t Server::Plug(IService* service)
         const RouteHandler handler = servant.GetHandler();
         mRoutes.Add(
             method, RoutePattern::FromServant(servant.GetPath()),
-            [this, service, handler](const httplib::Request& request,
-                                     httplib::Response& response, const PathParams& params) {
+            [this, service, handler](const httplib::Request& request, httplib::Response& response,
+                                     const PathParams& params) {
                 ServeServant(service, handler, request, response, params);
             },
             service);
@@ -329,8 +323,9 @@ std::int32_t Server::UnplugLocked(IService* service, IService*& unplugged)
     IService* const plugged = unplugged;
     return ToCode(ForEachServant(plugged, [&](IServant& servant, HttpMethod method) {
         mRoutes.Retire(method, servant.GetPath(), plugged,
-                       [this](const httplib::Request&, httplib::Response& response,
-                              const PathParams&) { AnswerUnplugged(response); });
+                       [this](const httplib::Request&, httplib::Response& response, const PathParams&) {
+                           AnswerUnplugged(response);
+                       });
     }));
 }
 
@@ -365,9 +360,8 @@ void Server::Dispatch(const httplib::Request& request, httplib::Response& respon
         stream->SetReason(response.reason);
 }
 
-void Server::ServeServant(IService* service, RouteHandler handler,
-                          const httplib::Request& request, httplib::Response& response,
-                          const PathParams& params)
+void Server::ServeServant(IService* service, RouteHandler handler, const httplib::Request& request,
+                          httplib::Response& response, const PathParams& params)
 {
     const PluggedServices::Call call(mServices, service);
     if (!call.Entered()) {

@@ -42,8 +42,7 @@ public:
     std::int32_t UnplugAll() override;
     std::int32_t GetPort() override;
     std::int32_t PublishEvent(const char* path, const char* event, const char* payload) override;
-    std::int32_t PublishComment(const char* path, const char* event,
-                                const char* comment) override;
+    std::int32_t PublishComment(const char* path, const char* event, const char* comment) override;
 
 private:
     void Bind(std::int32_t port, bool fallbackToAnyPort);
@@ -52,8 +51,7 @@ private:
     void JoinFinishedListener();
     void InstallDispatch();
     void Dispatch(const httplib::Request& request, httplib::Response& response);
-    Result ForEachServant(IService* service,
-                          const std::function<void(IServant&, HttpMethod)>& action);
+    Result ForEachServant(IService* service, const std::function<void(IServant&, HttpMethod)>& action);
     // Unplugs under the plug lock; unplugged names the service to wait for.
     std::int32_t UnplugLocked(IService* service, IService*& unplugged);
     void ServeServant(IService* service, RouteHandler handler, const httplib::Request& request,

@@ -27,8 +27,8 @@ std::string Text(const char* value)
 
 void EchoHandler(IService*, IRequest* request, IResponse* response)
 {
-    const std::string text = "path=" + Text(request->GetPath()) +
-        " index=" + Text(request->GetPathParam("index")) +
+    const std::string text =
+        "path=" + Text(request->GetPath()) + " index=" + Text(request->GetPathParam("index")) +
         " param=" + Text(request->GetPathParam("param")) + " x=" + Text(request->GetParam("x")) +
         " header=" + Text(request->GetHeader("X-TEST")) + " body=" + Text(request->GetBody());
     response->SetContent("first", "text/html", 0);
@@ -54,15 +54,14 @@ void ThrowingHandler(IService*, IRequest*, IResponse*)
 
 TestService MakeApiService(const std::string& name = "api")
 {
-    return TestService(name,
-                       {{kGet, "/api/v1/output/analog/:index/:param", EchoHandler},
-                        {kGet, "/api/v1/ignored", IgnoredHandler},
-                        {kPost, "/api/v1/echo", EchoHandler},
-                        {kGet, "/api/v1/bytes", BytesHandler},
-                        {kGet, "/api/v1/throw", ThrowingHandler}});
+    return TestService(name, {{kGet, "/api/v1/output/analog/:index/:param", EchoHandler},
+                              {kGet, "/api/v1/ignored", IgnoredHandler},
+                              {kPost, "/api/v1/echo", EchoHandler},
+                              {kGet, "/api/v1/bytes", BytesHandler},
+                              {kGet, "/api/v1/throw", ThrowingHandler}});
 }
 
-class ServerLibraryTest : public ServerFixture { };
+class ServerLibraryTest : public ServerFixture {};
 
 TEST_F(ServerLibraryTest, CreateRefusesAnUnknownSchemeAndStoresNull)
 {
@@ -89,8 +88,7 @@ TEST_F(ServerLibraryTest, StartsStopsAndStartsAgain)
     const int port = StartOnFreePort();
     EXPECT_TRUE(mServer->IsRunning());
     EXPECT_EQ(mServer->GetPort(), port);
-    EXPECT_TRUE(
-        mLogger.Contains("info Server: Server bound to port " + std::to_string(port) + "."));
+    EXPECT_TRUE(mLogger.Contains("info Server: Server bound to port " + std::to_string(port) + "."));
 
     EXPECT_EQ(mServer->Start(1, false), port);
     EXPECT_TRUE(mLogger.Contains("error Server: Cannot start server: it is already running."));
@@ -128,13 +126,11 @@ TEST_F(ServerLibraryTest, RoutesBindPathParametersQueryAndHeaders)
     ASSERT_EQ(mServer->Plug(&service), 0);
     StartOnFreePort();
 
-    const auto response =
-        Client().Get("/api/v1/output/analog/3/gain?x=1&x=2", {{"x-test", "small letters"}});
+    const auto response = Client().Get("/api/v1/output/analog/3/gain?x=1&x=2", {{"x-test", "small letters"}});
     ASSERT_TRUE(response);
     EXPECT_EQ(response->status, 200);
-    EXPECT_EQ(response->body,
-              "path=/api/v1/output/analog/3/gain index=3 param=gain x=1 "
-              "header=small letters body=(null)");
+    EXPECT_EQ(response->body, "path=/api/v1/output/analog/3/gain index=3 param=gain x=1 "
+                              "header=small letters body=(null)");
     EXPECT_EQ(response->get_header_value_count("Content-Type"), 1u);
     EXPECT_EQ(response->get_header_value("Content-Type"), "text/plain");
     EXPECT_EQ(response->get_header_value_count("X-Extra"), 2u);
@@ -160,7 +156,7 @@ void PrintTo(const StatusCase& entry, std::ostream* out)
     *out << entry.name;
 }
 
-class ServerStatusTest : public ServerFixture, public testing::WithParamInterface<StatusCase> { };
+class ServerStatusTest : public ServerFixture, public testing::WithParamInterface<StatusCase> {};
 
 TEST_P(ServerStatusTest, AnswersWithStatusLine)
 {
@@ -169,13 +165,11 @@ TEST_P(ServerStatusTest, AnswersWithStatusLine)
     const int port = StartOnFreePort();
 
     RawHttpClient client(port);
-    client.Send(std::string(GetParam().method) + " " + GetParam().path +
-                " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    client.Send(std::string(GetParam().method) + " " + GetParam().path + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                std::to_string(port) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     const std::string head = client.ReadHead().value_or("");
     EXPECT_TRUE(head.starts_with(std::string(GetParam().expectedStatusLine) + "\r\n")) << head;
-    EXPECT_EQ(head.find("Access-Control-Allow-Origin") != std::string::npos, GetParam().corsHeaders)
-        << head;
+    EXPECT_EQ(head.find("Access-Control-Allow-Origin") != std::string::npos, GetParam().corsHeaders) << head;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,11 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StatusCase{"Reason", "GET", "/api/v1/ignored", "HTTP/1.1 200 Request ignored", true},
         StatusCase{"UnknownRoute", "GET", "/api/v1/nothing", "HTTP/1.1 404 Not Found", false},
-        StatusCase{"MissingSegment", "GET", "/api/v1/output/analog/3", "HTTP/1.1 404 Not Found",
-                   false},
+        StatusCase{"MissingSegment", "GET", "/api/v1/output/analog/3", "HTTP/1.1 404 Not Found", false},
         StatusCase{"OtherMethod", "PUT", "/api/v1/echo", "HTTP/1.1 404 Not Found", false},
-        StatusCase{"HandlerThrows", "GET", "/api/v1/throw", "HTTP/1.1 500 Internal Server Error",
-                   false},
+        StatusCase{"HandlerThrows", "GET", "/api/v1/throw", "HTTP/1.1 500 Internal Server Error", false},
         StatusCase{"UnknownMethod", "BREW", "/api/v1/echo", "HTTP/1.1 400 Bad Request", false},
         StatusCase{"Head", "HEAD", "/api/v1/output/analog/1/mute", "HTTP/1.1 200 OK", true}),
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
@@ -214,8 +206,8 @@ TEST_F(ServerLibraryTest, HeadSendsTheGetHeadersWithoutBody)
     const int port = StartOnFreePort();
 
     RawHttpClient client(port);
-    client.Send("HEAD /api/v1/output/analog/1/mute HTTP/1.1\r\nHost: 127.0.0.1:" +
-                std::to_string(port) + "\r\nConnection: close\r\n\r\n");
+    client.Send("HEAD /api/v1/output/analog/1/mute HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                "\r\nConnection: close\r\n\r\n");
     const std::string head = client.ReadHead().value_or("");
     EXPECT_NE(head.find("Content-Type: text/plain"), std::string::npos) << head;
     EXPECT_NE(head.find("X-Extra: 1"), std::string::npos) << head;
@@ -266,7 +258,7 @@ void PrintTo(const GuardCase& entry, std::ostream* out)
     *out << entry.name;
 }
 
-class ServerGuardTest : public ServerFixture, public testing::WithParamInterface<GuardCase> { };
+class ServerGuardTest : public ServerFixture, public testing::WithParamInterface<GuardCase> {};
 
 TEST_P(ServerGuardTest, ChecksHostOriginAndBody)
 {
@@ -282,26 +274,25 @@ TEST_P(ServerGuardTest, ChecksHostOriginAndBody)
     }
     auto client = Client();
     const auto response = GetParam().body == nullptr
-        ? client.Get("/api/v1/ignored", headers)
-        : client.Post("/api/v1/echo", headers, GetParam().body, GetParam().contentType);
+                              ? client.Get("/api/v1/ignored", headers)
+                              : client.Post("/api/v1/echo", headers, GetParam().body, GetParam().contentType);
     ASSERT_TRUE(response);
     EXPECT_EQ(response->status, GetParam().status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ServerGuardTest,
-    testing::Values(
-        GuardCase{"LoopbackHost", {}, nullptr, nullptr, 200},
-        GuardCase{"LocalhostHost", {{"Host", "LOCALHOST:PORT"}}, nullptr, nullptr, 200},
-        GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403},
-        GuardCase{"WrongPort", {{"Host", "127.0.0.1:1"}}, nullptr, nullptr, 403},
-        GuardCase{"NoPort", {{"Host", "127.0.0.1"}}, nullptr, nullptr, 403},
-        GuardCase{"AllowedOrigin", {{"Origin", kAllowedOrigin}}, nullptr, nullptr, 200},
-        GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403},
-        GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
-        GuardCase{"JsonBody", {}, "{}", "application/json", 200},
-        GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},
-        GuardCase{"TextBody", {}, "{}", "text/plain", 415}),
+    testing::Values(GuardCase{"LoopbackHost", {}, nullptr, nullptr, 200},
+                    GuardCase{"LocalhostHost", {{"Host", "LOCALHOST:PORT"}}, nullptr, nullptr, 200},
+                    GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403},
+                    GuardCase{"WrongPort", {{"Host", "127.0.0.1:1"}}, nullptr, nullptr, 403},
+                    GuardCase{"NoPort", {{"Host", "127.0.0.1"}}, nullptr, nullptr, 403},
+                    GuardCase{"AllowedOrigin", {{"Origin", kAllowedOrigin}}, nullptr, nullptr, 200},
+                    GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403},
+                    GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
+                    GuardCase{"JsonBody", {}, "{}", "application/json", 200},
+                    GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},
+                    GuardCase{"TextBody", {}, "{}", "text/plain", 415}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
-} // namespace
+}  // namespace

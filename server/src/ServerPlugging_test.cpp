@@ -53,7 +53,7 @@ private:
     std::string mPath;
 };
 
-class ServerPluggingTest : public ServerFixture { };
+class ServerPluggingTest : public ServerFixture {};
 
 TEST_F(ServerPluggingTest, UnplugReturnsOnceTheRequestInsideTheServiceEnded)
 {

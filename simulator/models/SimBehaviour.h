@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace Velmara::Simulator {
 
@@ -32,8 +32,8 @@ public:
 class MemBehaviour final : public SimBehaviour {
 public:
     using Writer = std::optional<USB::DriverStatus> (*)(SimUnit& unit, const SimRequest& request);
-    using Reader = std::optional<USB::DriverStatus> (*)(SimUnit& unit, SimRequest& request, std::uint16_t length,
-                                                        std::chrono::milliseconds now);
+    using Reader = std::optional<USB::DriverStatus> (*)(SimUnit& unit, SimRequest& request,
+                                                        std::uint16_t length, std::chrono::milliseconds now);
 
     MemBehaviour(Writer write, Reader read) : mWrite(write), mRead(read) {}
 

@@ -50,7 +50,8 @@ double SwingingLevel(std::size_t index, std::chrono::milliseconds now)
 {
     const double seconds = static_cast<double>(now.count()) / 1000.0;
     const double period = 1.5 + 0.1 * static_cast<double>(index);
-    return 0.25 * (1.0 + std::sin(2.0 * std::numbers::pi * seconds / period + 0.37 * static_cast<double>(index)));
+    return 0.25 *
+           (1.0 + std::sin(2.0 * std::numbers::pi * seconds / period + 0.37 * static_cast<double>(index)));
 }
 
 }  // namespace Velmara::Simulator

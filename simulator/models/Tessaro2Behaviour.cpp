@@ -72,12 +72,13 @@ std::vector<std::uint8_t> Status(const SimUnit& unit)
 {
     if (const auto* stored = Stored(unit, StatusEntity, StatusAddress))
         return *stored;
-    const bool valid = unit.clockSource < unit.clockSources.size() && unit.clockSources[unit.clockSource].valid;
+    const bool valid = unit.clockSource < unit.clockSources.size() &&
+                       unit.clockSources[unit.clockSource].valid;
     std::vector<std::uint8_t> status(StatusBytes, 0);
     for (std::size_t i = 0; i < 4; ++i)
         status[i] = static_cast<std::uint8_t>(unit.sampleRate >> (8 * i));
-    status[StatusFlagsByte] =
-        static_cast<std::uint8_t>((valid ? PllLocked : 0) | (valid && unit.clockSource > 0 ? ExternalRateValid : 0));
+    status[StatusFlagsByte] = static_cast<std::uint8_t>(
+        (valid ? PllLocked : 0) | (valid && unit.clockSource > 0 ? ExternalRateValid : 0));
     return status;
 }
 
@@ -91,7 +92,8 @@ std::optional<USB::DriverStatus> WriteMem(SimUnit& unit, const SimRequest& reque
         return std::nullopt;
     StateBlock block = LoadState(unit);
     UnitSettings settings = LoadSettings(unit);
-    const WriteResult result = ApplyWrite(block, settings, entity, static_cast<std::uint8_t>(request.wValue >> 8),
+    const WriteResult result = ApplyWrite(block, settings, entity,
+                                          static_cast<std::uint8_t>(request.wValue >> 8),
                                           static_cast<std::uint8_t>(request.wValue & 0xFF), request.data);
     if (result.status == Code::Success) {
         StoreState(unit, block);

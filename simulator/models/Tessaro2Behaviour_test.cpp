@@ -1,6 +1,6 @@
-#include "simulator/testing/SimModelTesting.h"
 #include "simulator/models/SimWords.h"
 #include "simulator/models/Tessaro2Panel.h"
+#include "simulator/testing/SimModelTesting.h"
 
 namespace Velmara::Simulator::Tessaro2 {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(Tessaro2SimTest, StateFieldsDecodeWithTheirWidthAndSign)
     block[106 + 2 * 3] = 0x00;
     block[107 + 2 * 3] = 0xC0;  // field 58 element 3: -16384
     block[130] = 0x34;
-    block[131] = 0x12;  // field 59 element 0
+    block[131] = 0x12;      // field 59 element 0
     block[90 + 5 * 2] = 2;  // field 16 element 2
     EXPECT_EQ(GetField(block, 58, 3), -16384);
     EXPECT_EQ(GetField(block, 59, 0), 0x1234);

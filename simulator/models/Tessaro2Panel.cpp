@@ -6,13 +6,15 @@
 
 namespace Velmara::Simulator::Tessaro2 {
 
-bool SetPanelField(Simulator& simulator, const std::string& serial, int field, int element, std::int32_t value)
+bool SetPanelField(Simulator& simulator, const std::string& serial, int field, int element,
+                   std::int32_t value)
 {
     return ChangePanelBlock(simulator, serial, LoadState, StoreState,
                             [&](StateBlock& block) { return SetField(block, field, element, value); });
 }
 
-std::optional<std::int32_t> GetStateField(Simulator& simulator, const std::string& serial, int field, int element)
+std::optional<std::int32_t> GetStateField(Simulator& simulator, const std::string& serial, int field,
+                                          int element)
 {
     const std::optional<StateBlock> block = PanelBlock(simulator, serial, LoadState);
     return block ? GetField(*block, field, element) : std::nullopt;

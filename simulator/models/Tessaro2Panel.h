@@ -14,7 +14,8 @@ namespace Velmara::Simulator::Tessaro2 {
 
 // A front-panel change: the field (and element) of the state block; false when the unit is
 // unknown or the field does not exist.
-bool SetPanelField(Simulator& simulator, const std::string& serial, int field, int element, std::int32_t value);
+bool SetPanelField(Simulator& simulator, const std::string& serial, int field, int element,
+                   std::int32_t value);
 std::optional<std::int32_t> GetStateField(Simulator& simulator, const std::string& serial, int field,
                                           int element = 0);
 std::optional<UnitSettings> GetSettings(Simulator& simulator, const std::string& serial);

@@ -19,7 +19,8 @@ struct Range {
 
 bool In(std::uint16_t reg, std::initializer_list<Range> ranges)
 {
-    return std::any_of(ranges.begin(), ranges.end(), [reg](Range r) { return reg >= r.first && reg <= r.last; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [reg](Range r) { return reg >= r.first && reg <= r.last; });
 }
 
 using USB::Protocol::Tessaro4::RegisterMask;
@@ -31,9 +32,9 @@ struct ArrayLength {
 };
 
 constexpr ArrayLength Arrays[] = {
-    {16, 8},  {24, 8},  {32, 8},  {64, 8},  {41, 7},   {50, 4},   {55, 4},   {75, 4},  {92, 4},
-    {98, 4},  {111, 4}, {287, 4}, {291, 4}, {296, 4},  {311, 4},  {316, 4},  {104, 3}, {284, 3},
-    {87, 2},  {309, 2}, {336, 1}, {337, 4}, {116, 48}, {172, 48}, {228, 48},
+    {16, 8}, {24, 8},  {32, 8},  {64, 8},  {41, 7},   {50, 4},   {55, 4},   {75, 4},  {92, 4},
+    {98, 4}, {111, 4}, {287, 4}, {291, 4}, {296, 4},  {311, 4},  {316, 4},  {104, 3}, {284, 3},
+    {87, 2}, {309, 2}, {336, 1}, {337, 4}, {116, 48}, {172, 48}, {228, 48},
 };
 
 // The word index of a register and sub-address, and the bit within it for bit fields (-1 else).
@@ -41,24 +42,24 @@ std::optional<std::pair<std::size_t, int>> Locate(std::uint16_t reg, std::uint16
 {
     const RegisterLayout layout = LayoutOf(reg);
     switch (layout.kind) {
-    case RegisterKind::Setting:
-    case RegisterKind::LevelWord:
-        return std::pair<std::size_t, int>{reg, -1};
-    case RegisterKind::Bits:
-        if (sub >= layout.size)
-            return std::nullopt;
-        return std::pair<std::size_t, int>{reg + sub / 16u, sub % 16};
-    case RegisterKind::Array:
-        if (sub >= layout.size)
-            return std::nullopt;
-        return std::pair<std::size_t, int>{reg + sub, -1};
-    case RegisterKind::OpenArray:
-        if (std::size_t{reg} + sub >= RegisterCount)
-            return std::nullopt;
-        return std::pair<std::size_t, int>{reg + sub, -1};
-    case RegisterKind::Text:
-    case RegisterKind::None:
-        break;
+        case RegisterKind::Setting:
+        case RegisterKind::LevelWord:
+            return std::pair<std::size_t, int>{reg, -1};
+        case RegisterKind::Bits:
+            if (sub >= layout.size)
+                return std::nullopt;
+            return std::pair<std::size_t, int>{reg + sub / 16u, sub % 16};
+        case RegisterKind::Array:
+            if (sub >= layout.size)
+                return std::nullopt;
+            return std::pair<std::size_t, int>{reg + sub, -1};
+        case RegisterKind::OpenArray:
+            if (std::size_t{reg} + sub >= RegisterCount)
+                return std::nullopt;
+            return std::pair<std::size_t, int>{reg + sub, -1};
+        case RegisterKind::Text:
+        case RegisterKind::None:
+            break;
     }
     return std::nullopt;
 }
@@ -69,7 +70,8 @@ std::uint16_t Word(const std::vector<std::uint8_t>& bytes, std::size_t at)
 }
 
 // Consecutive little-endian words from word index first; the last word index allowed is limit - 1.
-USB::DriverStatus WriteWords(Image& image, std::size_t first, std::size_t limit, const std::vector<std::uint8_t>& payload)
+USB::DriverStatus WriteWords(Image& image, std::size_t first, std::size_t limit,
+                             const std::vector<std::uint8_t>& payload)
 {
     if (payload.size() % 2 != 0)
         return Code::InvalidLength;
@@ -90,9 +92,25 @@ RegisterLayout LayoutOf(std::uint16_t reg)
             return {RegisterKind::Array, array.words};
     if (reg == 302 || reg == 329 || reg == 330)
         return {RegisterKind::LevelWord, 1};
-    if (In(reg, {{3, 3}, {40, 40}, {59, 62}, {72, 73}, {79, 79}, {84, 86}, {89, 89}, {103, 103}, {107, 110},
-                 {115, 115}, {171, 171}, {227, 227}, {283, 283}, {295, 295}, {301, 304}, {315, 315}, {321, 322},
-                 {324, 335}, {341, 341}}))
+    if (In(reg, {{3, 3},
+                 {40, 40},
+                 {59, 62},
+                 {72, 73},
+                 {79, 79},
+                 {84, 86},
+                 {89, 89},
+                 {103, 103},
+                 {107, 110},
+                 {115, 115},
+                 {171, 171},
+                 {227, 227},
+                 {283, 283},
+                 {295, 295},
+                 {301, 304},
+                 {315, 315},
+                 {321, 322},
+                 {324, 335},
+                 {341, 341}}))
         return {RegisterKind::Setting, 1};
     if (In(reg, {{4, 15}, {48, 49}, {54, 54}, {63, 63}, {74, 74}, {96, 96}, {300, 300}}))
         return {RegisterKind::Bits, 4};
@@ -146,36 +164,38 @@ USB::DriverStatus ApplyWrite(Image& image, std::uint8_t entity, std::uint16_t wV
 
     if (entity == GainEntity) {
         if (layout.kind == RegisterKind::Array)
-            return sub < layout.size ? WriteWords(image, std::size_t{reg} + sub, std::size_t{reg} + layout.size, payload)
-                                     : Code::InvalidParameter;
+            return sub < layout.size
+                       ? WriteWords(image, std::size_t{reg} + sub, std::size_t{reg} + layout.size, payload)
+                       : Code::InvalidParameter;
         if (layout.kind == RegisterKind::OpenArray)
             return WriteWords(image, std::size_t{reg} + sub, RegisterCount, payload);
         return Code::InvalidParameter;
     }
 
     switch (layout.kind) {
-    case RegisterKind::Setting:
-        image[reg] = payload[0];
-        return Code::Success;
-    case RegisterKind::LevelWord:
-        return payload.size() == 2 ? WriteWords(image, reg, std::size_t{reg} + 1, payload) : Code::InvalidLength;
-    case RegisterKind::Bits:
-        return SetRegister(image, reg, sub, payload[0]) ? Code::Success : Code::InvalidParameter;
-    case RegisterKind::Array:
-        if (sub >= layout.size)
-            return Code::InvalidParameter;
-        return WriteWords(image, std::size_t{reg} + sub, std::size_t{reg} + layout.size, payload);
-    case RegisterKind::OpenArray:
-        return WriteWords(image, std::size_t{reg} + sub, RegisterCount, payload);
-    case RegisterKind::Text: {
-        if (payload.size() > DeviceNameBytes)
-            return Code::InvalidLength;
-        std::vector<std::uint8_t> text(payload);
-        text.resize(DeviceNameBytes, 0);
-        return WriteWords(image, reg, std::size_t{reg} + DeviceNameBytes / 2, text);
-    }
-    case RegisterKind::None:
-        break;
+        case RegisterKind::Setting:
+            image[reg] = payload[0];
+            return Code::Success;
+        case RegisterKind::LevelWord:
+            return payload.size() == 2 ? WriteWords(image, reg, std::size_t{reg} + 1, payload)
+                                       : Code::InvalidLength;
+        case RegisterKind::Bits:
+            return SetRegister(image, reg, sub, payload[0]) ? Code::Success : Code::InvalidParameter;
+        case RegisterKind::Array:
+            if (sub >= layout.size)
+                return Code::InvalidParameter;
+            return WriteWords(image, std::size_t{reg} + sub, std::size_t{reg} + layout.size, payload);
+        case RegisterKind::OpenArray:
+            return WriteWords(image, std::size_t{reg} + sub, RegisterCount, payload);
+        case RegisterKind::Text: {
+            if (payload.size() > DeviceNameBytes)
+                return Code::InvalidLength;
+            std::vector<std::uint8_t> text(payload);
+            text.resize(DeviceNameBytes, 0);
+            return WriteWords(image, reg, std::size_t{reg} + DeviceNameBytes / 2, text);
+        }
+        case RegisterKind::None:
+            break;
     }
     return Code::InvalidParameter;
 }
@@ -192,7 +212,8 @@ std::optional<std::vector<std::uint8_t>> RegisterBytes(const Image& image, std::
     const std::optional<std::uint16_t> value = ReadRegister(image, reg, sub);
     if (!value)
         return std::nullopt;
-    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(*value & 0xFF), static_cast<std::uint8_t>(*value >> 8)};
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(*value & 0xFF),
+                                     static_cast<std::uint8_t>(*value >> 8)};
 }
 
 Image DefaultImage()

@@ -1,6 +1,6 @@
-#include "simulator/testing/SimModelTesting.h"
 #include "simulator/models/SimWords.h"
 #include "simulator/models/TessaroExPanel.h"
+#include "simulator/testing/SimModelTesting.h"
 
 namespace Velmara::Simulator::TessaroEx {
 namespace {

@@ -16,16 +16,16 @@ struct Region {
 };
 
 constexpr Region Regions[] = {
-    {3, {Shape::Word, 1}},     {4, {Shape::Array, 8}},    {12, {Shape::Bits, 8}},   {13, {Shape::Bits, 2}},
-    {14, {Shape::Bits, 8}},    {15, {Shape::Word, 1}},    {16, {Shape::Word, 1}},   {17, {Shape::Word, 1}},
-    {18, {Shape::Word, 1}},    {19, {Shape::Bits, 8}},    {20, {Shape::Bits, 2}},   {21, {Shape::Array, 10}},
-    {31, {Shape::Word, 1}},    {32, {Shape::Array, 24}},  {56, {Shape::Array, 24}}, {80, {Shape::Bits, 16}},
-    {81, {Shape::Bits, 8}},    {82, {Shape::Bits, 16}},   {83, {Shape::Bits, 8}},   {84, {Shape::Bits, 16}},
-    {85, {Shape::Word, 1}},    {86, {Shape::Bits, 8}},    {87, {Shape::Bits, 16}},  {88, {Shape::Bits, 12}},
-    {89, {Shape::Array, 8}},   {97, {Shape::Word, 1}},    {98, {Shape::Word, 1}},   {99, {Shape::Word, 1}},
-    {100, {Shape::Word, 1}},   {101, {Shape::Word, 1}},   {102, {Shape::Word, 1}},  {103, {Shape::Word, 1}},
-    {104, {Shape::Text, 8}},   {112, {Shape::Word, 1}},   {113, {Shape::Word, 1}},  {114, {Shape::Text, 8}},
-    {122, {Shape::Array, 4}},  {126, {Shape::Array, 4}},  {130, {Shape::Word, 1}},  {131, {Shape::Word, 1}},
+    {3, {Shape::Word, 1}},    {4, {Shape::Array, 8}},   {12, {Shape::Bits, 8}},   {13, {Shape::Bits, 2}},
+    {14, {Shape::Bits, 8}},   {15, {Shape::Word, 1}},   {16, {Shape::Word, 1}},   {17, {Shape::Word, 1}},
+    {18, {Shape::Word, 1}},   {19, {Shape::Bits, 8}},   {20, {Shape::Bits, 2}},   {21, {Shape::Array, 10}},
+    {31, {Shape::Word, 1}},   {32, {Shape::Array, 24}}, {56, {Shape::Array, 24}}, {80, {Shape::Bits, 16}},
+    {81, {Shape::Bits, 8}},   {82, {Shape::Bits, 16}},  {83, {Shape::Bits, 8}},   {84, {Shape::Bits, 16}},
+    {85, {Shape::Word, 1}},   {86, {Shape::Bits, 8}},   {87, {Shape::Bits, 16}},  {88, {Shape::Bits, 12}},
+    {89, {Shape::Array, 8}},  {97, {Shape::Word, 1}},   {98, {Shape::Word, 1}},   {99, {Shape::Word, 1}},
+    {100, {Shape::Word, 1}},  {101, {Shape::Word, 1}},  {102, {Shape::Word, 1}},  {103, {Shape::Word, 1}},
+    {104, {Shape::Text, 8}},  {112, {Shape::Word, 1}},  {113, {Shape::Word, 1}},  {114, {Shape::Text, 8}},
+    {122, {Shape::Array, 4}}, {126, {Shape::Array, 4}}, {130, {Shape::Word, 1}},  {131, {Shape::Word, 1}},
     {132, {Shape::Word, 1}},
 };
 
@@ -38,15 +38,16 @@ std::optional<Location> Locate(std::uint16_t address, std::uint16_t sub)
 {
     const Layout layout = LayoutOf(address);
     switch (layout.shape) {
-    case Shape::Word:
-        return sub == 0 ? std::optional<Location>({address, -1}) : std::nullopt;
-    case Shape::Bits:
-        return sub < layout.size ? std::optional<Location>({address, sub}) : std::nullopt;
-    case Shape::Array:
-        return sub < layout.size ? std::optional<Location>({std::size_t{address} + sub, -1}) : std::nullopt;
-    case Shape::Text:
-    case Shape::None:
-        break;
+        case Shape::Word:
+            return sub == 0 ? std::optional<Location>({address, -1}) : std::nullopt;
+        case Shape::Bits:
+            return sub < layout.size ? std::optional<Location>({address, sub}) : std::nullopt;
+        case Shape::Array:
+            return sub < layout.size ? std::optional<Location>({std::size_t{address} + sub, -1})
+                                     : std::nullopt;
+        case Shape::Text:
+        case Shape::None:
+            break;
     }
     return std::nullopt;
 }
@@ -87,7 +88,8 @@ bool SetValue(Image& image, std::uint16_t address, std::uint16_t sub, std::uint1
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const Image& image, std::uint16_t address, std::uint16_t sub)
+std::optional<std::vector<std::uint8_t>> ReadBytes(const Image& image, std::uint16_t address,
+                                                   std::uint16_t sub)
 {
     if (LayoutOf(address).shape == Shape::Text) {
         if (sub != 0)
@@ -126,14 +128,15 @@ std::optional<std::vector<std::uint8_t>> PartBytes(const Image& image, std::uint
 {
     std::vector<std::uint8_t> bytes = WordsToBytes(image);
     switch (part) {
-    case Wire::InputsPart:
-        return std::vector<std::uint8_t>(bytes.begin() + Wire::InputsFirstByte, bytes.begin() + Wire::MixerFirstByte);
-    case Wire::MixerPart:
-        return std::vector<std::uint8_t>(bytes.begin() + Wire::MixerFirstByte, bytes.end());
-    case Wire::WholePart:
-        return bytes;
-    default:
-        return std::nullopt;
+        case Wire::InputsPart:
+            return std::vector<std::uint8_t>(bytes.begin() + Wire::InputsFirstByte,
+                                             bytes.begin() + Wire::MixerFirstByte);
+        case Wire::MixerPart:
+            return std::vector<std::uint8_t>(bytes.begin() + Wire::MixerFirstByte, bytes.end());
+        case Wire::WholePart:
+            return bytes;
+        default:
+            return std::nullopt;
     }
 }
 

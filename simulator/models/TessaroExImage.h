@@ -52,7 +52,8 @@ bool SetValue(Image& image, std::uint16_t address, std::uint16_t sub, std::uint1
 
 // A MEM read of entity 10 at an address and sub-index: the 16 bytes of a text, else the value as a
 // little-endian word; nothing when not addressable.
-std::optional<std::vector<std::uint8_t>> ReadBytes(const Image& image, std::uint16_t address, std::uint16_t sub);
+std::optional<std::vector<std::uint8_t>> ReadBytes(const Image& image, std::uint16_t address,
+                                                   std::uint16_t sub);
 
 // A MEM write to entity 10 with the word address as control selector and the sub-index as channel.
 USB::DriverStatus ApplyWrite(Image& image, std::uint16_t address, std::uint16_t sub,

@@ -42,7 +42,8 @@ void RegisterDefaultSimulatorBackend()
     auto once = std::make_shared<std::once_flag>();
     USB::DriverBackends::Register(BackendName, [simulator, once] {
         std::call_once(*once, [&] {
-            if (const char* log = std::getenv("TESSARO_SIM_LOG"); log && *log && !simulator->LogRequestsTo(log))
+            if (const char* log = std::getenv("TESSARO_SIM_LOG");
+                log && *log && !simulator->LogRequestsTo(log))
                 LOG_WARNING("usb", "Cannot write the simulated units' requests to ", log);
             const std::string path = UnitsFilePath();
             const std::size_t count = HostUnits(*simulator, LoadUnitsFile(path));

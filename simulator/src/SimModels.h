@@ -9,11 +9,11 @@ namespace Velmara::Simulator {
 
 // The identity of a model of the family as the simulator presents it.
 struct SimModel {
-    std::string_view name;          // as in the units file
-    std::uint16_t productId;        // the unit's (audio) device
-    std::uint16_t commProductId;    // the second USB device of the unit (its communication interface), or 0
-    std::string_view productText;   // the product string of the device properties
-    std::uint32_t flags;            // driver device-property flags
+    std::string_view name;         // as in the units file
+    std::uint16_t productId;       // the unit's (audio) device
+    std::uint16_t commProductId;   // the second USB device of the unit (its communication interface), or 0
+    std::string_view productText;  // the product string of the device properties
+    std::uint32_t flags;           // driver device-property flags
 };
 
 // The model of a name, or nothing.

@@ -9,7 +9,8 @@ void SimRequestLog::Add(SimRequest request)
     std::lock_guard<std::mutex> lock(mMutex);
     if (mFile.is_open()) {
         char line[160];
-        std::snprintf(line, sizeof line, "%lld %s %04X entity=%u request=%u wValue=0x%04X length=%zu status=0x%08X\n",
+        std::snprintf(line, sizeof line,
+                      "%lld %s %04X entity=%u request=%u wValue=0x%04X length=%zu status=0x%08X\n",
                       static_cast<long long>(request.timeMs), request.operation.c_str(), request.productId,
                       request.Entity(), request.request, request.wValue, request.data.size(), request.status);
         mFile << line << std::flush;

@@ -20,12 +20,12 @@ struct SimRequest {
     std::uint32_t kind = 0;       // class or vendor, for class/vendor requests
     std::uint32_t recipient = 0;  // for class/vendor requests
     std::uint8_t request = 0;
-    std::uint16_t wValue = 0;     // audio control: selector << 8 | channel
-    std::uint16_t wIndex = 0;     // audio control: entity << 8
-    std::uint32_t argument = 0;   // rate, clock-source id, stream direction, ...
+    std::uint16_t wValue = 0;        // audio control: selector << 8 | channel
+    std::uint16_t wIndex = 0;        // audio control: entity << 8
+    std::uint32_t argument = 0;      // rate, clock-source id, stream direction, ...
     std::vector<std::uint8_t> data;  // bytes sent (OUT) or answered (IN)
     USB::DriverStatus status = 0;
-    std::int64_t timeMs = 0;      // the simulator's clock when the request came
+    std::int64_t timeMs = 0;  // the simulator's clock when the request came
 
     std::uint8_t Entity() const { return static_cast<std::uint8_t>(wIndex >> 8); }
 };

@@ -20,7 +20,6 @@ namespace {
 
 using nlohmann::json;
 
-
 void ReadUnit(const json& entry, SimUnitEntry& result)
 {
     SimUnit& unit = result.unit;
@@ -50,7 +49,8 @@ void ReadUnit(const json& entry, SimUnitEntry& result)
     for (const json& memory : entry.value("memory", json::array())) {
         const auto entity = memory.at("entity").get<std::uint8_t>();
         const MemoryKey key{USB::DriverRequestKind::Class, USB::Protocol::AudioRequest::Mem,
-                            static_cast<std::uint16_t>(entity << 8), memory.at("address").get<std::uint16_t>()};
+                            static_cast<std::uint16_t>(entity << 8),
+                            memory.at("address").get<std::uint16_t>()};
         unit.memory[key] = memory.at("bytes").get<std::vector<std::uint8_t>>();
     }
     for (const json& param : entry.value("stateParams", json::array())) {

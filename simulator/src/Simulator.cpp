@@ -48,7 +48,8 @@ bool Simulator::AddUnit(const SimUnit& unit)
         auto device = std::make_shared<SimDevice>();
         device->unit = shared;
         device->productId = productId;
-        device->instanceId = InstanceId(static_cast<std::uint16_t>(USB::FamilyVendorId), productId, unit.serial);
+        device->instanceId =
+            InstanceId(static_cast<std::uint16_t>(USB::FamilyVendorId), productId, unit.serial);
         mDevices.push_back(device);
     }
     return true;
@@ -86,7 +87,8 @@ bool Simulator::Unplug(const std::string& serial, std::optional<std::uint16_t> p
     return SetPlugged(serial, productId, false);
 }
 
-std::optional<std::string> Simulator::DeviceInstanceId(const std::string& serial, std::uint16_t productId) const
+std::optional<std::string> Simulator::DeviceInstanceId(const std::string& serial,
+                                                       std::uint16_t productId) const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     for (const DevicePtr& device : mDevices)
@@ -105,12 +107,14 @@ bool Simulator::EditUnit(const std::string& serial, const std::function<void(Sim
     return true;
 }
 
-bool Simulator::SetMemory(const std::string& serial, const MemoryKey& key, const std::vector<std::uint8_t>& bytes)
+bool Simulator::SetMemory(const std::string& serial, const MemoryKey& key,
+                          const std::vector<std::uint8_t>& bytes)
 {
     return EditUnit(serial, [&](SimUnit& unit) { unit.memory[key] = bytes; });
 }
 
-std::optional<std::vector<std::uint8_t>> Simulator::GetMemory(const std::string& serial, const MemoryKey& key) const
+std::optional<std::vector<std::uint8_t>> Simulator::GetMemory(const std::string& serial,
+                                                              const MemoryKey& key) const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     const std::shared_ptr<SimUnit> unit = FindUnit(serial);

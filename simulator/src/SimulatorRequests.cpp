@@ -87,8 +87,8 @@ DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::u
     if (const SimBehaviour* behaviour = FindBehaviour(unit.model)) {
         if (!in)
             record.data.assign(data, data + length);
-        const std::optional<DriverStatus> status =
-            in ? behaviour->Read(unit, record, length, mClock->Now()) : behaviour->Write(unit, record);
+        const std::optional<DriverStatus> status = in ? behaviour->Read(unit, record, length, mClock->Now())
+                                                      : behaviour->Write(unit, record);
         if (status) {
             if (in && *status == Code::Success && !record.data.empty())
                 std::memcpy(data, record.data.data(), record.data.size());
@@ -106,9 +106,11 @@ DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::u
     if (record.kind == USB::DriverRequestKind::Vendor && record.request == VendorRequest::Screenshot) {
         const std::size_t offset = std::size_t{record.wIndex} * VendorRequest::ScreenshotPageBytes;
         const std::vector<std::uint8_t>& pixels = unit.screen.pixels;
-        const std::size_t count = offset < pixels.size() ? std::min<std::size_t>(length, pixels.size() - offset) : 0;
-        record.data.assign(pixels.begin() + static_cast<std::ptrdiff_t>(std::min(offset, pixels.size())),
-                           pixels.begin() + static_cast<std::ptrdiff_t>(std::min(offset, pixels.size()) + count));
+        const std::size_t count =
+            offset < pixels.size() ? std::min<std::size_t>(length, pixels.size() - offset) : 0;
+        record.data.assign(
+            pixels.begin() + static_cast<std::ptrdiff_t>(std::min(offset, pixels.size())),
+            pixels.begin() + static_cast<std::ptrdiff_t>(std::min(offset, pixels.size()) + count));
     } else {
         const MemoryKey key{record.kind, static_cast<std::uint8_t>(record.request & ~ReadBit), record.wIndex,
                             record.wValue};
@@ -123,10 +125,11 @@ DriverStatus Simulator::Transfer(Call& call, bool in, std::uint8_t* data, std::u
     return Code::Success;
 }
 
-DriverStatus Simulator::ClassVendorRequestOut(USB::DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                              std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                              std::uint16_t length, const std::uint8_t* data,
-                                              std::uint32_t& transferred, unsigned int)
+DriverStatus Simulator::ClassVendorRequestOut(USB::DriverHandle handle, std::uint32_t recipient,
+                                              std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
+                                              std::uint16_t wValue, std::uint16_t length,
+                                              const std::uint8_t* data, std::uint32_t& transferred,
+                                              unsigned int)
 {
     Call call("ClassVendorRequestOut");
     call.record.recipient = recipient;
@@ -141,10 +144,10 @@ DriverStatus Simulator::ClassVendorRequestOut(USB::DriverHandle handle, std::uin
     return status;
 }
 
-DriverStatus Simulator::ClassVendorRequestIn(USB::DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                             std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                             std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                             unsigned int)
+DriverStatus Simulator::ClassVendorRequestIn(USB::DriverHandle handle, std::uint32_t recipient,
+                                             std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
+                                             std::uint16_t wValue, std::uint16_t length, std::uint8_t* data,
+                                             std::uint32_t& transferred, unsigned int)
 {
     Call call("ClassVendorRequestIn");
     call.record.recipient = recipient;
@@ -159,8 +162,9 @@ DriverStatus Simulator::ClassVendorRequestIn(USB::DriverHandle handle, std::uint
     return status;
 }
 
-DriverStatus Simulator::AudioControlRequestSet(USB::DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                               std::uint8_t selector, std::uint8_t channel, const std::uint8_t* data,
+DriverStatus Simulator::AudioControlRequestSet(USB::DriverHandle handle, std::uint8_t entity,
+                                               std::uint8_t request, std::uint8_t selector,
+                                               std::uint8_t channel, const std::uint8_t* data,
                                                std::uint16_t length, std::uint32_t& transferred, unsigned int)
 {
     Call call("AudioControlRequestSet");
@@ -176,9 +180,10 @@ DriverStatus Simulator::AudioControlRequestSet(USB::DriverHandle handle, std::ui
     return status;
 }
 
-DriverStatus Simulator::AudioControlRequestGet(USB::DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                               std::uint8_t selector, std::uint8_t channel, std::uint8_t* data,
-                                               std::uint16_t length, std::uint32_t& transferred, unsigned int)
+DriverStatus Simulator::AudioControlRequestGet(USB::DriverHandle handle, std::uint8_t entity,
+                                               std::uint8_t request, std::uint8_t selector,
+                                               std::uint8_t channel, std::uint8_t* data, std::uint16_t length,
+                                               std::uint32_t& transferred, unsigned int)
 {
     Call call("AudioControlRequestGet");
     call.record.request = request;
@@ -193,7 +198,8 @@ DriverStatus Simulator::AudioControlRequestGet(USB::DriverHandle handle, std::ui
     return status;
 }
 
-DriverStatus Simulator::ReadDeviceNotification(USB::DriverHandle handle, USB::DriverNotification& notification)
+DriverStatus Simulator::ReadDeviceNotification(USB::DriverHandle handle,
+                                               USB::DriverNotification& notification)
 {
     Call call("ReadDeviceNotification");
     DriverStatus status = Begin(call, handle);
@@ -223,7 +229,8 @@ DriverStatus Simulator::GetSupportedSampleRates(USB::DriverHandle handle, std::u
     const DriverStatus status = Begin(call, handle);
     if (status == Code::Success) {
         const auto& supported = call.device->unit->sampleRates;
-        rates.assign(supported.begin(), supported.begin() + std::min<std::size_t>(maxCount, supported.size()));
+        rates.assign(supported.begin(),
+                     supported.begin() + std::min<std::size_t>(maxCount, supported.size()));
     }
     Finish(call, status);
     return status;

@@ -1,5 +1,5 @@
-#include "simulator/src/SimUnitsFile.h"
 #include "simulator/src/Simulator.h"
+#include "simulator/src/SimUnitsFile.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
@@ -136,7 +136,8 @@ TEST(SimulatorTest, DfuDownloadStepsWithTheClock)
         std::uint32_t state;
         std::uint32_t done;
     };
-    const Step steps[] = {{0ms, 1, 0}, {100ms, 2, 0}, {500ms, 3, 0}, {50ms, 3, 3200}, {50ms, 4, 6400}, {500ms, 5, 6400}};
+    const Step steps[] = {{0ms, 1, 0},     {100ms, 2, 0},   {500ms, 3, 0},
+                          {50ms, 3, 3200}, {50ms, 4, 6400}, {500ms, 5, 6400}};
     for (const Step& step : steps) {
         clock->Advance(step.advance);
         USB::DriverDfuStatus status;
@@ -159,12 +160,15 @@ TEST(SimulatorTest, UnitsFileFillsModelDefaultsAndRejectsBadEntries)
     EXPECT_FALSE(units[0].plugged);
     EXPECT_EQ(unit.sampleRate, 96000u);
     EXPECT_EQ(unit.clockSources.size(), 3u);
-    EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Class, 3, 79 << 8, 3075})), (std::vector<std::uint8_t>{1, 2}));
-    EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Vendor, 0x11, 2, 4})), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Class, 3, 79 << 8, 3075})),
+              (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Vendor, 0x11, 2, 4})),
+              (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(unit.screen.pixels.size(), 600u);
 
-    for (const char* bad : {R"({"units": [{"model": "Nope", "serial": "x"}]})", R"({"units": [{"serial": "x"}]})",
-                            R"({"units": [{"model": "TS2", "serial": "x", "streamFormats": [1]}]})", "not json"})
+    for (const char* bad :
+         {R"({"units": [{"model": "Nope", "serial": "x"}]})", R"({"units": [{"serial": "x"}]})",
+          R"({"units": [{"model": "TS2", "serial": "x", "streamFormats": [1]}]})", "not json"})
         EXPECT_THROW(ParseUnits(bad), std::runtime_error) << bad;
 }
 

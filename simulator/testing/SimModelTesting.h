@@ -42,8 +42,8 @@ protected:
         Bytes data(length, 0xAA);
         std::uint32_t transferred = 0;
         EXPECT_EQ(simulator.AudioControlRequestGet(handle, entity, 3, static_cast<std::uint8_t>(wValue >> 8),
-                                                   static_cast<std::uint8_t>(wValue & 0xFF), data.data(), length,
-                                                   transferred, 500),
+                                                   static_cast<std::uint8_t>(wValue & 0xFF), data.data(),
+                                                   length, transferred, 500),
                   expected);
         data.resize(transferred);
         return data;

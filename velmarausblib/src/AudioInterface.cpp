@@ -63,8 +63,7 @@ std::uint8_t Low(std::uint16_t word)
 AudioInterface::AudioInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
                                std::shared_ptr<PollClock> clock)
     : ICommunicationInterface(descriptor, std::move(context)), mClock(std::move(clock))
-{
-}
+{}
 
 AudioInterface::~AudioInterface()
 {
@@ -73,15 +72,15 @@ AudioInterface::~AudioInterface()
 
 DeviceStatus AudioInterface::ControlOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t request,
                                         std::uint8_t selector, std::uint8_t channel, std::uint16_t length,
-                                        std::uint8_t* data, std::uint32_t& transferred, unsigned int timeoutMs,
-                                        std::uint8_t requestType)
+                                        std::uint8_t* data, std::uint32_t& transferred,
+                                        unsigned int timeoutMs, std::uint8_t requestType)
 {
     IUsbGenericIface* generic = GetGenericInterface();
     if (!generic)
         return DeviceStatus::InvalidDevice;
     const auto bmRequestType = static_cast<std::uint8_t>(((requestType & 3) << 5) | RecipientInterface);
-    return generic->ControlTransfer(bmRequestType, request, Pack(selector, channel), Pack(entity, iface), length,
-                                    data, transferred, timeoutMs);
+    return generic->ControlTransfer(bmRequestType, request, Pack(selector, channel), Pack(entity, iface),
+                                    length, data, transferred, timeoutMs);
 }
 
 DeviceStatus AudioInterface::ControlIn(std::uint8_t iface, std::uint8_t entity, std::uint8_t request,
@@ -94,13 +93,14 @@ DeviceStatus AudioInterface::ControlIn(std::uint8_t iface, std::uint8_t entity, 
         return DeviceStatus::InvalidDevice;
     const auto bmRequestType =
         static_cast<std::uint8_t>(((requestType & 3) << 5) | DirectionIn | RecipientInterface);
-    return generic->ControlTransfer(bmRequestType, request, Pack(selector, channel), Pack(entity, iface), length,
-                                    data, transferred, timeoutMs);
+    return generic->ControlTransfer(bmRequestType, request, Pack(selector, channel), Pack(entity, iface),
+                                    length, data, transferred, timeoutMs);
 }
 
 DeviceStatus AudioInterface::ClassRequestIn(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
-                                            std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                            unsigned int timeoutMs, std::uint8_t request)
+                                            std::uint16_t length, std::uint8_t* data,
+                                            std::uint32_t& transferred, unsigned int timeoutMs,
+                                            std::uint8_t request)
 {
     return ControlIn(iface, entity, request, High(wValue), Low(wValue), length, data, transferred, timeoutMs,
                      RequestTypeClass);
@@ -114,26 +114,28 @@ DeviceStatus AudioInterface::RequestIn(std::uint8_t iface, std::uint8_t entity, 
                      requestType);
 }
 
-DeviceStatus AudioInterface::VendorRequestIn(std::uint8_t recipient, std::uint8_t request, std::uint16_t wValue,
-                                             std::uint16_t wIndex, std::uint16_t length, std::uint8_t* data,
-                                             std::uint32_t& transferred, unsigned int timeoutMs)
+DeviceStatus AudioInterface::VendorRequestIn(std::uint8_t recipient, std::uint8_t request,
+                                             std::uint16_t wValue, std::uint16_t wIndex, std::uint16_t length,
+                                             std::uint8_t* data, std::uint32_t& transferred,
+                                             unsigned int timeoutMs)
 {
     IUsbGenericIface* generic = GetGenericInterface();
     if (!generic)
         return DeviceStatus::InvalidDevice;
-    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorIn | (recipient & RecipientMask)), request, wValue,
-                                    wIndex, length, data, transferred, timeoutMs);
+    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorIn | (recipient & RecipientMask)),
+                                    request, wValue, wIndex, length, data, transferred, timeoutMs);
 }
 
-DeviceStatus AudioInterface::VendorRequestOut(std::uint8_t recipient, std::uint8_t request, std::uint16_t wValue,
-                                              std::uint16_t wIndex, std::uint16_t length, std::uint8_t* data,
+DeviceStatus AudioInterface::VendorRequestOut(std::uint8_t recipient, std::uint8_t request,
+                                              std::uint16_t wValue, std::uint16_t wIndex,
+                                              std::uint16_t length, std::uint8_t* data,
                                               std::uint32_t& transferred, unsigned int timeoutMs)
 {
     IUsbGenericIface* generic = GetGenericInterface();
     if (!generic)
         return DeviceStatus::InvalidDevice;
-    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorOut | (recipient & RecipientMask)), request, wValue,
-                                    wIndex, length, data, transferred, timeoutMs);
+    return generic->ControlTransfer(static_cast<std::uint8_t>(VendorOut | (recipient & RecipientMask)),
+                                    request, wValue, wIndex, length, data, transferred, timeoutMs);
 }
 
 DeviceStatus AudioInterface::ControlRequestOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t selector,
@@ -146,27 +148,31 @@ DeviceStatus AudioInterface::ControlRequestOut(std::uint8_t iface, std::uint8_t 
 }
 
 DeviceStatus AudioInterface::ClassRequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
-                                             std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                             unsigned int timeoutMs, std::uint8_t request)
+                                             std::uint16_t length, std::uint8_t* data,
+                                             std::uint32_t& transferred, unsigned int timeoutMs,
+                                             std::uint8_t request)
 {
     return ControlRequestOut(iface, entity, High(wValue), Low(wValue), length, data, transferred, timeoutMs,
                              request);
 }
 
-DeviceStatus AudioInterface::TypedControlRequestOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t selector,
-                                                    std::uint8_t channel, std::uint16_t length, std::uint8_t* data,
+DeviceStatus AudioInterface::TypedControlRequestOut(std::uint8_t iface, std::uint8_t entity,
+                                                    std::uint8_t selector, std::uint8_t channel,
+                                                    std::uint16_t length, std::uint8_t* data,
                                                     std::uint32_t& transferred, unsigned int timeoutMs,
                                                     std::uint8_t request, std::uint8_t requestType)
 {
-    return ControlOut(iface, entity, request, selector, channel, length, data, transferred, timeoutMs, requestType);
+    return ControlOut(iface, entity, request, selector, channel, length, data, transferred, timeoutMs,
+                      requestType);
 }
 
 DeviceStatus AudioInterface::RequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
                                         std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                        unsigned int timeoutMs, std::uint8_t request, std::uint8_t requestType)
+                                        unsigned int timeoutMs, std::uint8_t request,
+                                        std::uint8_t requestType)
 {
-    return TypedControlRequestOut(iface, entity, High(wValue), Low(wValue), length, data, transferred, timeoutMs,
-                                  request, requestType);
+    return TypedControlRequestOut(iface, entity, High(wValue), Low(wValue), length, data, transferred,
+                                  timeoutMs, request, requestType);
 }
 
 DeviceStatus AudioInterface::GetCurrent(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
@@ -178,8 +184,8 @@ DeviceStatus AudioInterface::GetCurrent(std::uint8_t iface, std::uint8_t entity,
     std::array<std::uint8_t, 4> bytes{};
     std::uint32_t transferred = 0;
     const DeviceStatus status = ControlIn(iface, entity, AudioRequest::Cur, Selector(controlWord), channel,
-                                          static_cast<std::uint16_t>(size), bytes.data(), transferred, timeoutMs,
-                                          RequestTypeClass);
+                                          static_cast<std::uint16_t>(size), bytes.data(), transferred,
+                                          timeoutMs, RequestTypeClass);
     if (status != DeviceStatus::Success)
         return status;
     if (transferred != size)
@@ -198,11 +204,13 @@ DeviceStatus AudioInterface::SetCurrent(std::uint8_t iface, std::uint8_t entity,
     WriteLittleEndian(bytes.data(), size, value);
     std::uint32_t transferred = 0;
     return ControlOut(iface, entity, AudioRequest::Cur, Selector(controlWord), channel,
-                      static_cast<std::uint16_t>(size), bytes.data(), transferred, timeoutMs, RequestTypeClass);
+                      static_cast<std::uint16_t>(size), bytes.data(), transferred, timeoutMs,
+                      RequestTypeClass);
 }
 
 DeviceStatus AudioInterface::GetRange(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
-                                      std::uint8_t channel, std::vector<RangeTriplet>& ranges, unsigned int timeoutMs)
+                                      std::uint8_t channel, std::vector<RangeTriplet>& ranges,
+                                      unsigned int timeoutMs)
 {
     ranges.clear();
     std::size_t size = 0;
@@ -227,7 +235,8 @@ DeviceStatus AudioInterface::GetRange(std::uint8_t iface, std::uint8_t entity, s
     std::vector<std::uint8_t> reply(length);
     transferred = 0;
     status = ControlIn(iface, entity, AudioRequest::Range, Selector(controlWord), channel,
-                       static_cast<std::uint16_t>(length), reply.data(), transferred, timeoutMs, RequestTypeClass);
+                       static_cast<std::uint16_t>(length), reply.data(), transferred, timeoutMs,
+                       RequestTypeClass);
     if (status != DeviceStatus::Success)
         return status;
     if (transferred != length)
@@ -274,16 +283,27 @@ DeviceStatus AudioInterface::SetRange(std::uint8_t iface, std::uint8_t entity, s
     return transferred == length ? DeviceStatus::Success : DeviceStatus::BadDeviceResponse;
 }
 
-bool AudioInterface::HandlesControlWatch(std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t, std::uint32_t)
+bool AudioInterface::HandlesControlWatch(std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t,
+                                         std::uint32_t)
 {
     return false;
 }
 
-bool AudioInterface::HandlesSampleRateWatch(std::uint8_t, std::uint8_t, std::uint32_t) { return false; }
-bool AudioInterface::HandlesAsioWatch(std::uint8_t, std::uint8_t, std::uint32_t) { return false; }
-bool AudioInterface::HandlesClockSourceWatch(std::uint8_t, std::uint8_t, std::uint32_t) { return false; }
+bool AudioInterface::HandlesSampleRateWatch(std::uint8_t, std::uint8_t, std::uint32_t)
+{
+    return false;
+}
+bool AudioInterface::HandlesAsioWatch(std::uint8_t, std::uint8_t, std::uint32_t)
+{
+    return false;
+}
+bool AudioInterface::HandlesClockSourceWatch(std::uint8_t, std::uint8_t, std::uint32_t)
+{
+    return false;
+}
 
-bool AudioInterface::HandlesMemoryWatch(std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t, std::uint32_t)
+bool AudioInterface::HandlesMemoryWatch(std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t,
+                                        std::uint32_t)
 {
     return false;
 }

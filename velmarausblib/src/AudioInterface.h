@@ -83,7 +83,8 @@ public:
     InterfaceKind GetType() const override { return InterfaceKind::Audio; }
 
     virtual DeviceStatus GetRange(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
-                                  std::uint8_t channel, std::vector<RangeTriplet>& ranges, unsigned int timeoutMs);
+                                  std::uint8_t channel, std::vector<RangeTriplet>& ranges,
+                                  unsigned int timeoutMs);
     virtual DeviceStatus SetRange(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
                                   std::uint8_t channel, const std::vector<RangeTriplet>& ranges,
                                   unsigned int timeoutMs);
@@ -105,12 +106,14 @@ public:
                                           std::uint32_t& transferred, unsigned int timeoutMs);
     virtual DeviceStatus ControlRequestOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t selector,
                                            std::uint8_t channel, std::uint16_t length, std::uint8_t* data,
-                                           std::uint32_t& transferred, unsigned int timeoutMs, std::uint8_t request);
+                                           std::uint32_t& transferred, unsigned int timeoutMs,
+                                           std::uint8_t request);
     virtual DeviceStatus ClassRequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
                                          std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
                                          unsigned int timeoutMs, std::uint8_t request);
-    virtual DeviceStatus TypedControlRequestOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t selector,
-                                                std::uint8_t channel, std::uint16_t length, std::uint8_t* data,
+    virtual DeviceStatus TypedControlRequestOut(std::uint8_t iface, std::uint8_t entity,
+                                                std::uint8_t selector, std::uint8_t channel,
+                                                std::uint16_t length, std::uint8_t* data,
                                                 std::uint32_t& transferred, unsigned int timeoutMs,
                                                 std::uint8_t request, std::uint8_t requestType);
     virtual DeviceStatus RequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
@@ -126,12 +129,14 @@ public:
                                    std::uint8_t requestType);
 
     // Driver-side operations; only the driver-API implementation defines them.
-    virtual DeviceStatus GetClockSources(std::uint8_t iface, std::uint8_t entity, std::vector<std::string>& names) = 0;
+    virtual DeviceStatus GetClockSources(std::uint8_t iface, std::uint8_t entity,
+                                         std::vector<std::string>& names) = 0;
     virtual DeviceStatus GetClockSourceIndex(std::uint8_t iface, std::uint8_t entity, std::uint8_t& index,
                                              unsigned int timeoutMs) = 0;
     virtual DeviceStatus SetClockSource(std::uint8_t iface, std::uint8_t entity, std::uint8_t index,
                                         unsigned int timeoutMs) = 0;
-    virtual DeviceStatus GetSampleRates(std::uint8_t iface, std::uint8_t entity, std::vector<std::uint32_t>& rates) = 0;
+    virtual DeviceStatus GetSampleRates(std::uint8_t iface, std::uint8_t entity,
+                                        std::vector<std::uint32_t>& rates) = 0;
     virtual DeviceStatus GetSampleRate(std::uint8_t iface, std::uint8_t entity, std::uint32_t& rate,
                                        unsigned int timeoutMs) = 0;
     virtual DeviceStatus SetSampleRate(std::uint8_t iface, std::uint8_t entity, std::uint32_t rate,
@@ -140,8 +145,8 @@ public:
                                          std::uint32_t& format, unsigned int timeoutMs) = 0;
     virtual DeviceStatus SetStreamFormat(std::uint8_t iface, std::uint8_t entity, std::uint32_t& direction,
                                          std::uint32_t& format, unsigned int timeoutMs) = 0;
-    virtual DeviceStatus GetStreamFormatSelectionMode(std::uint8_t iface, std::uint8_t entity, std::uint32_t& mode,
-                                                      unsigned int timeoutMs) = 0;
+    virtual DeviceStatus GetStreamFormatSelectionMode(std::uint8_t iface, std::uint8_t entity,
+                                                      std::uint32_t& mode, unsigned int timeoutMs) = 0;
     virtual DeviceStatus GetAsioMinBufferSize(std::uint8_t iface, std::uint8_t entity, std::uint32_t& size,
                                               unsigned int timeoutMs) = 0;
     virtual DeviceStatus GetAsioMaxBufferSize(std::uint8_t iface, std::uint8_t entity, std::uint32_t& size,

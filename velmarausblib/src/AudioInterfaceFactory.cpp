@@ -4,7 +4,8 @@
 
 namespace Velmara::USB {
 
-std::shared_ptr<AudioInterface> CreateAudioInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context)
+std::shared_ptr<AudioInterface> CreateAudioInterface(const InterfaceDescriptor& descriptor,
+                                                     std::shared_ptr<DeviceContext> context)
 {
     return std::make_shared<TUSBAudioInterface>(descriptor, std::move(context));
 }

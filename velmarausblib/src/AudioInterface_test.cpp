@@ -40,28 +40,61 @@ public:
         return DeviceStatus::Success;
     }
 
-    DeviceStatus GetClockSources(std::uint8_t, std::uint8_t, std::vector<std::string>&) override { return No(); }
-    DeviceStatus GetClockSourceIndex(std::uint8_t, std::uint8_t, std::uint8_t&, unsigned int) override { return No(); }
-    DeviceStatus SetClockSource(std::uint8_t, std::uint8_t, std::uint8_t, unsigned int) override { return No(); }
-    DeviceStatus GetSampleRates(std::uint8_t, std::uint8_t, std::vector<std::uint32_t>&) override { return No(); }
-    DeviceStatus SetSampleRate(std::uint8_t, std::uint8_t, std::uint32_t, unsigned int) override { return No(); }
-    DeviceStatus GetStreamFormat(std::uint8_t, std::uint8_t, std::uint32_t&, std::uint32_t&, unsigned int) override
+    DeviceStatus GetClockSources(std::uint8_t, std::uint8_t, std::vector<std::string>&) override
     {
         return No();
     }
-    DeviceStatus SetStreamFormat(std::uint8_t, std::uint8_t, std::uint32_t&, std::uint32_t&, unsigned int) override
+    DeviceStatus GetClockSourceIndex(std::uint8_t, std::uint8_t, std::uint8_t&, unsigned int) override
     {
         return No();
     }
-    DeviceStatus GetStreamFormatSelectionMode(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override
+    DeviceStatus SetClockSource(std::uint8_t, std::uint8_t, std::uint8_t, unsigned int) override
     {
         return No();
     }
-    DeviceStatus GetAsioMinBufferSize(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override { return No(); }
-    DeviceStatus GetAsioMaxBufferSize(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override { return No(); }
-    DeviceStatus GetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override { return No(); }
-    DeviceStatus SetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t, unsigned int) override { return No(); }
-    DeviceStatus GetAsioSafeMode(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override { return No(); }
+    DeviceStatus GetSampleRates(std::uint8_t, std::uint8_t, std::vector<std::uint32_t>&) override
+    {
+        return No();
+    }
+    DeviceStatus SetSampleRate(std::uint8_t, std::uint8_t, std::uint32_t, unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus GetStreamFormat(std::uint8_t, std::uint8_t, std::uint32_t&, std::uint32_t&,
+                                 unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus SetStreamFormat(std::uint8_t, std::uint8_t, std::uint32_t&, std::uint32_t&,
+                                 unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus GetStreamFormatSelectionMode(std::uint8_t, std::uint8_t, std::uint32_t&,
+                                              unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus GetAsioMinBufferSize(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus GetAsioMaxBufferSize(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus GetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus SetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t, unsigned int) override
+    {
+        return No();
+    }
+    DeviceStatus GetAsioSafeMode(std::uint8_t, std::uint8_t, std::uint32_t&, unsigned int) override
+    {
+        return No();
+    }
     DeviceStatus SetAsioSafeMode(std::uint8_t, std::uint8_t, bool, unsigned int) override { return No(); }
     void SetMixerGain(int, int, int, int, double) override {}
     double GetMixerGain(int, int, int, int) override { return 0.0; }
@@ -176,7 +209,9 @@ TEST_F(AudioInterfaceTest, MemoryRequestsAddressTheVendorUnit)
 
 TEST_F(AudioInterfaceTest, VendorRequestsKeepTheirArgumentsAndMaskTheRecipient)
 {
-    Answer([](const ControlCall& call) { return ControlAnswer{call.length, std::vector<std::uint8_t>(call.length, 7)}; });
+    Answer([](const ControlCall& call) {
+        return ControlAnswer{call.length, std::vector<std::uint8_t>(call.length, 7)};
+    });
     std::uint8_t buffer[4] = {};
     std::uint32_t transferred = 0;
     ASSERT_EQ(audio->VendorRequestIn(0xE5, 0x90, 12, 3, 2, buffer, transferred, 1000), DeviceStatus::Success);
@@ -232,19 +267,38 @@ struct RangeCase {
 TEST_F(AudioInterfaceTest, RangeRepliesAreCheckedAgainstTheirCount)
 {
     const std::vector<RangeCase> cases = {
-        {"two 2-byte subranges", 0x0202, {2, 0},
-         {2, 0, 0x00, 0xA0, 0x00, 0x00, 0x01, 0x00, 0x10, 0x00, 0x20, 0x00, 0x02, 0x00}, DeviceStatus::Success,
-         {{0xA000, 0, 1}, {0x10, 0x20, 2}}, 2},
-        {"one 4-byte subrange", 0x0402, {1, 0},
-         {1, 0, 0x44, 0xAC, 0, 0, 0x00, 0xEE, 2, 0, 0, 0, 0, 0}, DeviceStatus::Success, {{44100, 192000, 0}}, 2},
+        {"two 2-byte subranges",
+         0x0202,
+         {2, 0},
+         {2, 0, 0x00, 0xA0, 0x00, 0x00, 0x01, 0x00, 0x10, 0x00, 0x20, 0x00, 0x02, 0x00},
+         DeviceStatus::Success,
+         {{0xA000, 0, 1}, {0x10, 0x20, 2}},
+         2},
+        {"one 4-byte subrange",
+         0x0402,
+         {1, 0},
+         {1, 0, 0x44, 0xAC, 0, 0, 0x00, 0xEE, 2, 0, 0, 0, 0, 0},
+         DeviceStatus::Success,
+         {{44100, 192000, 0}},
+         2},
         {"no subrange", 0x0202, {0, 0}, {0, 0}, DeviceStatus::Success, {}, 2},
         {"count reply too short", 0x0202, {2}, {}, DeviceStatus::BadDeviceResponse, {}, 1},
-        {"range reply shorter than its count", 0x0202, {2, 0}, {2, 0, 1, 0, 2, 0}, DeviceStatus::BadDeviceResponse,
-         {}, 2},
+        {"range reply shorter than its count",
+         0x0202,
+         {2, 0},
+         {2, 0, 1, 0, 2, 0},
+         DeviceStatus::BadDeviceResponse,
+         {},
+         2},
         // 2 + 3 * 4 * 0xFFFF bytes cannot be asked for: refused before a second request.
         {"hostile count", 0x0402, {0xFF, 0xFF}, {}, DeviceStatus::BadDeviceResponse, {}, 1},
         // 2 + 3 * 2 * 10923 = 65540: beyond a request in wide arithmetic, 4 in 16 bits.
-        {"count that wraps 16 bits", 0x0202, {0xAB, 0x2A}, {0xAB, 0x2A, 1, 2}, DeviceStatus::BadDeviceResponse, {},
+        {"count that wraps 16 bits",
+         0x0202,
+         {0xAB, 0x2A},
+         {0xAB, 0x2A, 1, 2},
+         DeviceStatus::BadDeviceResponse,
+         {},
          1},
     };
     for (const RangeCase& c : cases) {

@@ -20,8 +20,7 @@ BulkInterface::BulkInterface(const InterfaceDescriptor& descriptor, std::shared_
       mWriteEndpoint(writeEndpoint),
       mTimeoutMs(timeoutMs),
       mMaxTransferSize(maxTransferSize)
-{
-}
+{}
 
 BulkInterface::~BulkInterface()
 {
@@ -33,7 +32,8 @@ bool BulkInterface::HasDevice() const
 {
     OpenParameters parameters;
     IUsbGenericIface* generic = GetGenericInterface();
-    return generic && generic->GetOpenParameters(parameters) == DeviceStatus::Success && parameters.libusbDevice;
+    return generic && generic->GetOpenParameters(parameters) == DeviceStatus::Success &&
+           parameters.libusbDevice;
 }
 
 DeviceStatus BulkInterface::Open(const OpenParameters& parameters)
@@ -47,10 +47,12 @@ DeviceStatus BulkInterface::Open(const OpenParameters& parameters)
         LOG_ERROR("bulk", "BulkInterface::Open: Failed to open bulk interface - ", StatusName(status));
         return status;
     }
-    status = generic->ClaimInterface(0, GetInterfaceDescriptor().bInterfaceNumber, mReadEndpoint, mWriteEndpoint);
+    status =
+        generic->ClaimInterface(0, GetInterfaceDescriptor().bInterfaceNumber, mReadEndpoint, mWriteEndpoint);
     if (status != DeviceStatus::Success) {
-        LOG_ERROR("bulk", "BulkInterface::Open: Failed to claim bulk interface, it may already be claimed by another "
-                          "process - ",
+        LOG_ERROR("bulk",
+                  "BulkInterface::Open: Failed to claim bulk interface, it may already be claimed by another "
+                  "process - ",
                   StatusName(status));
         return status;
     }
@@ -64,8 +66,9 @@ void BulkInterface::DrainStaleInput()
     std::uint8_t buffer[DrainReadSize];
     bool received = false;
     int count = 0;
-    for (int reads = 0; reads < MaxDrainReads && generic->BulkTransfer(mReadEndpoint, buffer, DrainReadSize, count,
-                                                                       DrainTimeoutMs) == DeviceStatus::Success;
+    for (int reads = 0;
+         reads < MaxDrainReads && generic->BulkTransfer(mReadEndpoint, buffer, DrainReadSize, count,
+                                                        DrainTimeoutMs) == DeviceStatus::Success;
          ++reads) {
         LOG_WARNING("bulk", "BulkInterface::Open: unexpected ", count, " bytes received");
         received = true;

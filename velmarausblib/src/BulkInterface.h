@@ -7,9 +7,9 @@ namespace Velmara::USB {
 // A claimed vendor interface whose first endpoint reads and second endpoint writes.
 class BulkInterface : public ICommunicationInterface {
 public:
-    BulkInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context, std::uint8_t readEndpoint = 0,
-                  std::uint8_t writeEndpoint = 0, std::uint32_t timeoutMs = 8000,
-                  std::uint32_t maxTransferSize = 0x20000);
+    BulkInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
+                  std::uint8_t readEndpoint = 0, std::uint8_t writeEndpoint = 0,
+                  std::uint32_t timeoutMs = 8000, std::uint32_t maxTransferSize = 0x20000);
     ~BulkInterface() override;
 
     DeviceStatus Open(const OpenParameters& parameters) override;

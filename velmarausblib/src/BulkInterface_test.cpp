@@ -72,10 +72,11 @@ TEST_F(BulkInterfaceTest, InterfaceClaimedElsewhereFailsTheOpen)
     Velmara::Testing::LogCapture log({"bulk"});
     BulkInterface bulk(InterfaceDescriptor{}, context);
     EXPECT_EQ(bulk.Open(parameters), DeviceStatus::ResourceInUse);
-    EXPECT_EQ(log.LinesWith("BulkInterface::Open: Failed to claim bulk interface, it may already be claimed by "
-                            "another process - Resource in use")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        log.LinesWith("BulkInterface::Open: Failed to claim bulk interface, it may already be claimed by "
+                      "another process - Resource in use")
+            .size(),
+        1u);
     EXPECT_EQ(libusb->CallCount("libusb_detach_kernel_driver"), 1);
     EXPECT_EQ(libusb->OpenHandles(), 0);
 }
@@ -99,7 +100,8 @@ TEST_F(BulkInterfaceTest, StringDescriptorWithAWrongLengthByteIsRefused)
     ASSERT_EQ(generic.Open(), DeviceStatus::Success);
     libusb->FailNext("libusb_control_transfer", 0);  // answers "0 bytes"
     std::string text = "old";
-    EXPECT_EQ(generic.GetStringDescriptor(text, 3, Protocol::EnglishLanguage), DeviceStatus::BadDeviceResponse);
+    EXPECT_EQ(generic.GetStringDescriptor(text, 3, Protocol::EnglishLanguage),
+              DeviceStatus::BadDeviceResponse);
     EXPECT_EQ(text, "");
     EXPECT_TRUE(context->identifier.serial.empty());  // no serial index: no serial
 }

@@ -129,7 +129,8 @@ std::optional<ConfigDescriptor> ParseConfigDescriptor(const std::uint8_t* data, 
             iface.bInterfaceSubClass = bytes[6];
             iface.bInterfaceProtocol = bytes[7];
             iface.iInterface = bytes[8];
-            const auto known = std::find(interfaceNumbers.begin(), interfaceNumbers.end(), iface.bInterfaceNumber);
+            const auto known =
+                std::find(interfaceNumbers.begin(), interfaceNumbers.end(), iface.bInterfaceNumber);
             std::vector<InterfaceDescriptor>* settings = nullptr;
             if (known == interfaceNumbers.end()) {
                 interfaceNumbers.push_back(iface.bInterfaceNumber);

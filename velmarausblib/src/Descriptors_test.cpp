@@ -11,14 +11,14 @@ namespace {
 std::vector<std::uint8_t> SampleConfiguration()
 {
     std::vector<std::uint8_t> bytes = {
-        9, 2, 0, 0, 3, 1, 0, 0x80, 50,           // configuration, total patched below
-        9, 4, 0, 0, 0, 1, 1, 0x20, 0,            // interface 0: audio control
-        9, 0x24, 1, 0, 2, 8, 0, 0, 0,            // class-specific AC header
-        9, 4, 1, 0, 0, 1, 2, 0x20, 0,            // interface 1 alt 0: streaming, no endpoint
-        9, 4, 1, 1, 1, 1, 2, 0x20, 0,            // interface 1 alt 1: one endpoint
-        7, 5, 0x01, 0x05, 0x00, 0x02, 1,         // endpoint 0x01 isochronous, 512 bytes
-        8, 0x25, 1, 0, 0, 0, 0, 0,               // class-specific endpoint
-        9, 4, 2, 0, 0, 0xFE, 1, 2, 0,            // interface 2: DFU
+        9, 2,    0,    0,    3,    1,    0,    0x80, 50,    // configuration, total patched below
+        9, 4,    0,    0,    0,    1,    1,    0x20, 0,     // interface 0: audio control
+        9, 0x24, 1,    0,    2,    8,    0,    0,    0,     // class-specific AC header
+        9, 4,    1,    0,    0,    1,    2,    0x20, 0,     // interface 1 alt 0: streaming, no endpoint
+        9, 4,    1,    1,    1,    1,    2,    0x20, 0,     // interface 1 alt 1: one endpoint
+        7, 5,    0x01, 0x05, 0x00, 0x02, 1,                 // endpoint 0x01 isochronous, 512 bytes
+        8, 0x25, 1,    0,    0,    0,    0,    0,           // class-specific endpoint
+        9, 4,    2,    0,    0,    0xFE, 1,    2,    0,     // interface 2: DFU
         9, 0x21, 0x0B, 0xFF, 0x00, 0x00, 0x10, 0x10, 0x01,  // DFU functional: transfer size 4096
     };
     bytes[2] = static_cast<std::uint8_t>(bytes.size());

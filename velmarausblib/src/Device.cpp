@@ -25,8 +25,8 @@ constexpr std::uint32_t BulkMaxTransferSize = 0x20000;
 
 }  // namespace
 
-Device::Device(const UniqueDeviceIdentifier& identifier, const OpenParameters& parameters, int contextBackendType,
-               InterfaceKind forcedKind, std::shared_ptr<PollClock> clock)
+Device::Device(const UniqueDeviceIdentifier& identifier, const OpenParameters& parameters,
+               int contextBackendType, InterfaceKind forcedKind, std::shared_ptr<PollClock> clock)
     : mContext(std::make_shared<DeviceContext>()),
       mParameters(parameters),
       mForcedKind(forcedKind),
@@ -120,12 +120,13 @@ void Device::CreateInterfaces(const Discovered& discovered)
         mInterfaces[InterfaceKind::Audio] = CreateAudioInterface(*d, mContext);
     for (InterfaceKind kind : {InterfaceKind::CollageData, InterfaceKind::ProtoxydeData})
         if (const auto* d = descriptor(kind))
-            mInterfaces[kind] = std::make_shared<BulkInterface>(*d, mContext, 0, 0, BulkTimeoutMs, BulkMaxTransferSize);
+            mInterfaces[kind] =
+                std::make_shared<BulkInterface>(*d, mContext, 0, 0, BulkTimeoutMs, BulkMaxTransferSize);
     if (const auto* d = descriptor(InterfaceKind::Dfu))
-        mInterfaces[InterfaceKind::Dfu] =
-            mContext->backendType == static_cast<std::int32_t>(DeviceManagerType::DriverApi)
-                ? CreateDriverDfuInterface(*d, mContext)
-                : std::make_shared<LibusbDfuInterface>(*d, mContext, mClock);
+        mInterfaces[InterfaceKind::Dfu] = mContext->backendType ==
+                                                  static_cast<std::int32_t>(DeviceManagerType::DriverApi)
+                                              ? CreateDriverDfuInterface(*d, mContext)
+                                              : std::make_shared<LibusbDfuInterface>(*d, mContext, mClock);
     if (const auto* d = descriptor(InterfaceKind::Loader))
         mInterfaces[InterfaceKind::Loader] = std::make_shared<LoaderInterface>(*d, mContext);
 }
@@ -141,7 +142,8 @@ std::shared_ptr<ICommunicationInterface> Device::GetInterface(InterfaceKind kind
     return found == mInterfaces.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<ICommunicationInterface> Device::OpenInterface(InterfaceKind kind, const OpenParameters& parameters)
+std::shared_ptr<ICommunicationInterface> Device::OpenInterface(InterfaceKind kind,
+                                                               const OpenParameters& parameters)
 {
     std::shared_ptr<ICommunicationInterface> object = GetInterface(kind);
     if (!object || object->Open(parameters) != DeviceStatus::Success)
@@ -162,7 +164,8 @@ DeviceStatus Device::CloseAllInterfaces()
         }
         LOG_INFO("usb", "Device::CloseAllInterfaces: Closed interface.");
     }
-    LOG_INFO("usb", "Device::CloseAllInterfaces: All interfaces closed for device ", mContext->identifier.uid);
+    LOG_INFO("usb", "Device::CloseAllInterfaces: All interfaces closed for device ",
+             mContext->identifier.uid);
     return DeviceStatus::Success;
 }
 

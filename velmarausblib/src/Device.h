@@ -28,7 +28,8 @@ public:
     // The kind's object; empty when the kind is absent or holds no object.
     std::shared_ptr<ICommunicationInterface> GetInterface(InterfaceKind kind) const;
     // Opens the kind's object with the parameters; empty when that fails.
-    std::shared_ptr<ICommunicationInterface> OpenInterface(InterfaceKind kind, const OpenParameters& parameters);
+    std::shared_ptr<ICommunicationInterface> OpenInterface(InterfaceKind kind,
+                                                           const OpenParameters& parameters);
     // Closes every interface, waiting up to 900 ms for each one other holders still use.
     DeviceStatus CloseAllInterfaces();
 

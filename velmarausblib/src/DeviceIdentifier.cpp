@@ -52,20 +52,18 @@ std::string DeviceIdentifier::ToString() const
     return "{ vid: 0x" + Hex(vid) + ", pid: 0x" + Hex(pid) + " }";
 }
 
-UniqueDeviceIdentifier::UniqueDeviceIdentifier(std::int32_t vendor, std::int32_t product,
-                                               std::string uidText, std::string serialText,
-                                               std::string location)
+UniqueDeviceIdentifier::UniqueDeviceIdentifier(std::int32_t vendor, std::int32_t product, std::string uidText,
+                                               std::string serialText, std::string location)
     : DeviceIdentifier(vendor, product),
       uid(std::move(uidText)),
       serial(std::move(serialText)),
       locationId(std::move(location))
-{
-}
+{}
 
 std::string UniqueDeviceIdentifier::ToString() const
 {
-    return "{ vid: 0x" + Hex(vid) + ", pid: 0x" + Hex(pid) + ", uid: " + uid +
-           ", locationId: " + locationId + " }";
+    return "{ vid: 0x" + Hex(vid) + ", pid: 0x" + Hex(pid) + ", uid: " + uid + ", locationId: " + locationId +
+           " }";
 }
 
 std::ostream& operator<<(std::ostream& stream, const DeviceIdentifier& identifier)

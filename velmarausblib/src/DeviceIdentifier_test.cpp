@@ -19,9 +19,11 @@ UniqueDeviceIdentifier Parsed(const std::string& text, UniqueDeviceIdentifier st
 TEST(DeviceIdentifierTest, TextFormsWriteLowerCaseHexWithoutSerial)
 {
     const UniqueDeviceIdentifier id(0x7E55, 0xE502, "USB\\vid_7e55&pid_e502\\ABC123", "SERIAL9", "");
-    EXPECT_EQ(id.ToString(), "{ vid: 0x7e55, pid: 0xe502, uid: USB\\vid_7e55&pid_e502\\ABC123, locationId:  }");
+    EXPECT_EQ(id.ToString(),
+              "{ vid: 0x7e55, pid: 0xe502, uid: USB\\vid_7e55&pid_e502\\ABC123, locationId:  }");
     EXPECT_EQ(DeviceIdentifier(0x7E55, 0xE520).ToString(), "{ vid: 0x7e55, pid: 0xe520 }");
-    EXPECT_EQ(UniqueDeviceIdentifier().ToString(), "{ vid: 0xffffffff, pid: 0xffffffff, uid: , locationId:  }");
+    EXPECT_EQ(UniqueDeviceIdentifier().ToString(),
+              "{ vid: 0xffffffff, pid: 0xffffffff, uid: , locationId:  }");
 
     std::ostringstream stream;
     stream << id;
@@ -111,12 +113,22 @@ struct EqualityCase {
 TEST(DeviceIdentifierTest, EqualityComparesSerialThenLocationThenUid)
 {
     const EqualityCase cases[] = {
-        {"serials differing in case, locations differ", {0x7E55, 0xE502, "a", "abc1", "1"},
-         {0x7E55, 0xE502, "b", "ABC1", "2"}, true},
+        {"serials differing in case, locations differ",
+         {0x7E55, 0xE502, "a", "abc1", "1"},
+         {0x7E55, 0xE502, "b", "ABC1", "2"},
+         true},
         {"different serials", {0x7E55, 0xE502, "a", "S1", "1"}, {0x7E55, 0xE502, "a", "S2", "1"}, false},
-        {"one serial empty, same location", {0x7E55, 0xE502, "a", "S1", "7"}, {0x7E55, 0xE502, "b", "", "7"}, true},
-        {"one serial empty, other location", {0x7E55, 0xE502, "a", "S1", "7"}, {0x7E55, 0xE502, "a", "", "8"}, false},
-        {"only uids, case ignored", {0x7E55, 0xE502, "usb\\x\\abc", "", ""}, {0x7E55, 0xE502, "USB\\X\\ABC", "", ""},
+        {"one serial empty, same location",
+         {0x7E55, 0xE502, "a", "S1", "7"},
+         {0x7E55, 0xE502, "b", "", "7"},
+         true},
+        {"one serial empty, other location",
+         {0x7E55, 0xE502, "a", "S1", "7"},
+         {0x7E55, 0xE502, "a", "", "8"},
+         false},
+        {"only uids, case ignored",
+         {0x7E55, 0xE502, "usb\\x\\abc", "", ""},
+         {0x7E55, 0xE502, "USB\\X\\ABC", "", ""},
          true},
         {"only uids, different", {0x7E55, 0xE502, "a", "", ""}, {0x7E55, 0xE502, "ab", "", ""}, false},
         {"empty uids", {0x7E55, 0xE502, "", "", ""}, {0x7E55, 0xE502, "", "", ""}, true},
@@ -144,7 +156,8 @@ TEST(DeviceIdentifierTest, OrderingIgnoresUidSoEqualityAndOrderingDiffer)
     EXPECT_EQ((std::set<UniqueDeviceIdentifier>{upper, lower}.size()), 2u);
 
     EXPECT_TRUE(UniqueDeviceIdentifier() < a);  // -1 orders before every real vendor
-    EXPECT_TRUE((UniqueDeviceIdentifier{0x7E55, 0xE502, "", "A", "9"} < UniqueDeviceIdentifier{0x7E55, 0xE502, "", "AB", "1"}));
+    EXPECT_TRUE((UniqueDeviceIdentifier{0x7E55, 0xE502, "", "A", "9"} <
+                 UniqueDeviceIdentifier{0x7E55, 0xE502, "", "AB", "1"}));
 }
 
 }  // namespace

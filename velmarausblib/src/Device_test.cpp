@@ -29,19 +29,31 @@ struct ClassifyCase {
 TEST(DeviceTest, ClassifiesTheInterfacesOfTheActiveConfiguration)
 {
     const std::vector<ClassifyCase> cases = {
-        {"streaming wins without forced audio", {{1, 1, 0}, {1, 2, 0}}, InterfaceKind::None, {InterfaceKind::Audio},
+        {"streaming wins without forced audio",
+         {{1, 1, 0}, {1, 2, 0}},
+         InterfaceKind::None,
+         {InterfaceKind::Audio},
          {{InterfaceKind::Audio, 1}}},
-        {"control interface with forced audio", {{1, 1, 0}, {1, 2, 0}}, InterfaceKind::Audio,
-         {InterfaceKind::Audio}, {{InterfaceKind::Audio, 0}}},
-        {"first of two collage interfaces", {{Vendor, 0, 0}, {Vendor, 0, 0}}, InterfaceKind::None,
-         {InterfaceKind::CollageData}, {{InterfaceKind::CollageData, 0}}},
+        {"control interface with forced audio",
+         {{1, 1, 0}, {1, 2, 0}},
+         InterfaceKind::Audio,
+         {InterfaceKind::Audio},
+         {{InterfaceKind::Audio, 0}}},
+        {"first of two collage interfaces",
+         {{Vendor, 0, 0}, {Vendor, 0, 0}},
+         InterfaceKind::None,
+         {InterfaceKind::CollageData},
+         {{InterfaceKind::CollageData, 0}}},
         {"loader mode", {{Vendor, 6, 5}}, InterfaceKind::None, {InterfaceKind::Loader}, {}},
         {"DFU, protoxyde, unknown and other vendor interfaces",
-         {{0xFE, 1, 2}, {Vendor, 1, 0}, {3, 0, 0}, {Vendor, 6, 1}}, InterfaceKind::None,
-         {InterfaceKind::Dfu, InterfaceKind::ProtoxydeData}, {}},
+         {{0xFE, 1, 2}, {Vendor, 1, 0}, {3, 0, 0}, {Vendor, 6, 1}},
+         InterfaceKind::None,
+         {InterfaceKind::Dfu, InterfaceKind::ProtoxydeData},
+         {}},
     };
-    const InterfaceKind all[] = {InterfaceKind::Audio, InterfaceKind::Bulk, InterfaceKind::Dfu,
-                                 InterfaceKind::Loader, InterfaceKind::ProtoxydeData, InterfaceKind::CollageData};
+    const InterfaceKind all[] = {InterfaceKind::Audio,         InterfaceKind::Bulk,
+                                 InterfaceKind::Dfu,           InterfaceKind::Loader,
+                                 InterfaceKind::ProtoxydeData, InterfaceKind::CollageData};
     for (const ClassifyCase& c : cases) {
         ScopedScriptedLibusb libusb;
         ScriptedDeviceSpec spec;
@@ -91,7 +103,8 @@ TEST(DeviceTest, OpeningReadsTheStringsAndTheDeviceKeepsItsReference)
     OpenParameters parameters;
     parameters.libusbDevice = unit;
     {
-        Device device(UniqueDeviceIdentifier(0x7E55, 0xE502, "u", "", ""), parameters, 0, InterfaceKind::None);
+        Device device(UniqueDeviceIdentifier(0x7E55, 0xE502, "u", "", ""), parameters, 0,
+                      InterfaceKind::None);
         EXPECT_EQ(device.GetContext().identifier.serial, "TS2-000123");
         EXPECT_EQ(device.GetContext().manufacturer, "Velmara");
         EXPECT_EQ(device.GetContext().product, "Tessaro 2");
@@ -141,7 +154,8 @@ TEST(DeviceTest, CloseAllInterfacesWaitsNineTimesForAnotherHolder)
     OpenParameters parameters;
     parameters.libusbDevice = libusb->Plug(spec);
     auto clock = std::make_shared<SteppedPollClock>(true);
-    Device device(UniqueDeviceIdentifier(0x7E55, 0xE502, "u", "", ""), parameters, 0, InterfaceKind::None, clock);
+    Device device(UniqueDeviceIdentifier(0x7E55, 0xE502, "u", "", ""), parameters, 0, InterfaceKind::None,
+                  clock);
     const auto held = device.GetInterface(InterfaceKind::Dfu);
     ASSERT_TRUE(held);
     EXPECT_EQ(device.CloseAllInterfaces(), DeviceStatus::Success);

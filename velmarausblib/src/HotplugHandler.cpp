@@ -52,7 +52,7 @@ struct State {
     std::mutex lifecycleMutex;  // registration and the notifier's creation and end
     std::mutex listenerMutex;   // the list, and every listener call
     std::list<HotplugHandler::HotplugListener*> listeners;
-    std::mutex notifierMutex;   // the notifier pointer as Post reads it
+    std::mutex notifierMutex;  // the notifier pointer as Post reads it
     std::unique_ptr<Notifier> notifier;
     std::atomic<bool> vendorFilter{true};
 };

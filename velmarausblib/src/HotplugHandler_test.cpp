@@ -13,7 +13,10 @@ namespace {
 // Hands the events (uid, arrived) to the test thread.
 class WaitingListener : public HotplugHandler::HotplugListener {
 public:
-    void OnHotplugEvent(const UniqueDeviceIdentifier& id, bool arrived) override { events.Push({id.uid, arrived}); }
+    void OnHotplugEvent(const UniqueDeviceIdentifier& id, bool arrived) override
+    {
+        events.Push({id.uid, arrived});
+    }
 
     Velmara::Testing::Inbox<std::pair<std::string, bool>> events;
 };

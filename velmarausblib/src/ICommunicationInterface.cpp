@@ -5,8 +5,7 @@ namespace Velmara::USB {
 ICommunicationInterface::ICommunicationInterface(const InterfaceDescriptor& descriptor,
                                                  std::shared_ptr<DeviceContext> context)
     : mDescriptor(descriptor), mContext(std::move(context))
-{
-}
+{}
 
 ICommunicationInterface::~ICommunicationInterface() = default;
 

@@ -2,15 +2,14 @@
 
 #include "velmarausblib/src/AudioInterface.h"
 #include "velmarausblib/src/BulkInterface.h"
-#include "velmarausblib/src/DfuInterface.h"
 #include "velmarausblib/src/Device.h"
+#include "velmarausblib/src/DfuInterface.h"
 
 namespace Velmara::USB {
 
 IDeviceManager::IDeviceManager(DeviceManagerType type, const std::vector<ProductEntry>& products)
     : mType(type), mProducts(products)
-{
-}
+{}
 
 IDeviceManager::~IDeviceManager() = default;
 
@@ -77,13 +76,21 @@ void IDeviceManager::NotifyListeners(const UniqueDeviceIdentifier& identifier, b
 
 NullDeviceManager::NullDeviceManager(DeviceManagerType type, const std::vector<ProductEntry>& products)
     : IDeviceManager(type, products)
-{
-}
+{}
 
 void NullDeviceManager::OnHotplugEvent(const UniqueDeviceIdentifier&, bool) {}
-int NullDeviceManager::GetDeviceCount() { return 0; }
-std::set<UniqueDeviceIdentifier> NullDeviceManager::GetDevices() { return {}; }
-bool NullDeviceManager::IsConnected(const UniqueDeviceIdentifier&) { return false; }
+int NullDeviceManager::GetDeviceCount()
+{
+    return 0;
+}
+std::set<UniqueDeviceIdentifier> NullDeviceManager::GetDevices()
+{
+    return {};
+}
+bool NullDeviceManager::IsConnected(const UniqueDeviceIdentifier&)
+{
+    return false;
+}
 
 std::shared_ptr<ICommunicationInterface> NullDeviceManager::GetInterface(const UniqueDeviceIdentifier&,
                                                                          InterfaceKind)
@@ -96,12 +103,33 @@ DeviceStatus NullDeviceManager::GetDeviceDescriptor(const UniqueDeviceIdentifier
     return DeviceStatus::Success;
 }
 
-DeviceStatus NullDeviceManager::SelectDfuDevice(const UniqueDeviceIdentifier&) { return DeviceStatus::Success; }
-DeviceStatus NullDeviceManager::StartDfuDownload(unsigned int, bool) { return DeviceStatus::Success; }
-DeviceStatus NullDeviceManager::StartDfuUpload() { return DeviceStatus::Success; }
-DeviceStatus NullDeviceManager::GetDfuStatus(DfuProgress&) { return DeviceStatus::Success; }
-DeviceStatus NullDeviceManager::EndDfu(bool) { return DeviceStatus::Success; }
-bool NullDeviceManager::IsDfuDeviceSelected() { return true; }
-bool NullDeviceManager::RefreshDevices() { return true; }
+DeviceStatus NullDeviceManager::SelectDfuDevice(const UniqueDeviceIdentifier&)
+{
+    return DeviceStatus::Success;
+}
+DeviceStatus NullDeviceManager::StartDfuDownload(unsigned int, bool)
+{
+    return DeviceStatus::Success;
+}
+DeviceStatus NullDeviceManager::StartDfuUpload()
+{
+    return DeviceStatus::Success;
+}
+DeviceStatus NullDeviceManager::GetDfuStatus(DfuProgress&)
+{
+    return DeviceStatus::Success;
+}
+DeviceStatus NullDeviceManager::EndDfu(bool)
+{
+    return DeviceStatus::Success;
+}
+bool NullDeviceManager::IsDfuDeviceSelected()
+{
+    return true;
+}
+bool NullDeviceManager::RefreshDevices()
+{
+    return true;
+}
 
 }  // namespace Velmara::USB

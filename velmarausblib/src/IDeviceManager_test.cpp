@@ -64,7 +64,8 @@ public:
 TEST(DeviceManagerBaseTest, CompleteIdentifierCopiesTheStoredIdentifier)
 {
     FixedDeviceManager manager;
-    manager.devices = {UniqueDeviceIdentifier(0x7E55, 0xE502, "USB\\VID_7E55&PID_E502\\ABC", "ABC", "1230000")};
+    manager.devices = {
+        UniqueDeviceIdentifier(0x7E55, 0xE502, "USB\\VID_7E55&PID_E502\\ABC", "ABC", "1230000")};
 
     // Same serial and location: the stored uid comes in; equal under identifier equality.
     UniqueDeviceIdentifier sameKey(0x7E55, 0xE502, "usb\\vid_7e55&pid_e502\\abc", "ABC", "1230000");
@@ -100,7 +101,8 @@ TEST(ProductListTest, EmptyListAcceptsAllAndFirstEntryGivesTheForcedKind)
     EXPECT_TRUE(ProductAccepted(none, 0x1234));
     EXPECT_EQ(ForcedInterfaceKind(none, 0x1234), InterfaceKind::None);
 
-    const std::vector<ProductEntry> list = {{0xE50E, "", InterfaceKind::Audio}, {0xE50E, "", InterfaceKind::Dfu}};
+    const std::vector<ProductEntry> list = {{0xE50E, "", InterfaceKind::Audio},
+                                            {0xE50E, "", InterfaceKind::Dfu}};
     EXPECT_TRUE(ProductAccepted(list, 0xE50E));
     EXPECT_FALSE(ProductAccepted(list, 0xE502));
     EXPECT_EQ(ForcedInterfaceKind(list, 0xE50E), InterfaceKind::Audio);

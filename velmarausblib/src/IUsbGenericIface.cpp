@@ -6,10 +6,22 @@ DeviceStatus IUsbGenericIface::ClaimInterface(int, int, std::uint8_t&, std::uint
 {
     return DeviceStatus::NotSupported;
 }
-DeviceStatus IUsbGenericIface::ReleaseInterface(int) { return DeviceStatus::NotSupported; }
-DeviceStatus IUsbGenericIface::GetDeviceDescriptor(libusb_device_descriptor&) { return DeviceStatus::NotSupported; }
-DeviceStatus IUsbGenericIface::GetDeviceStrings(std::array<std::string, 3>&) { return DeviceStatus::NotSupported; }
-DeviceStatus IUsbGenericIface::GetConfigDescriptor(ConfigDescriptor&) { return DeviceStatus::NotSupported; }
+DeviceStatus IUsbGenericIface::ReleaseInterface(int)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus IUsbGenericIface::GetDeviceDescriptor(libusb_device_descriptor&)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus IUsbGenericIface::GetDeviceStrings(std::array<std::string, 3>&)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus IUsbGenericIface::GetConfigDescriptor(ConfigDescriptor&)
+{
+    return DeviceStatus::NotSupported;
+}
 DeviceStatus IUsbGenericIface::GetStringDescriptor(std::string&, std::uint8_t, std::uint16_t)
 {
     return DeviceStatus::NotSupported;
@@ -21,13 +33,13 @@ DeviceStatus IUsbGenericIface::BulkTransfer(std::uint8_t, std::uint8_t*, int, in
 
 DeviceStatus IUsbGenericIface::ControlTransferBuffer(std::uint8_t requestType, std::uint8_t request,
                                                      std::uint16_t value, std::uint16_t index,
-                                                     std::vector<std::uint8_t>& data, std::uint32_t& transferred,
-                                                     unsigned int timeoutMs)
+                                                     std::vector<std::uint8_t>& data,
+                                                     std::uint32_t& transferred, unsigned int timeoutMs)
 {
     if (data.size() > 0xFFFF)
         return DeviceStatus::InvalidParameter;
-    return ControlTransfer(requestType, request, value, index, static_cast<std::uint16_t>(data.size()), data.data(),
-                           transferred, timeoutMs);
+    return ControlTransfer(requestType, request, value, index, static_cast<std::uint16_t>(data.size()),
+                           data.data(), transferred, timeoutMs);
 }
 
 DeviceStatus IUsbGenericIface::ControlTransfer(std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t,
@@ -35,7 +47,10 @@ DeviceStatus IUsbGenericIface::ControlTransfer(std::uint8_t, std::uint8_t, std::
 {
     return DeviceStatus::NotSupported;
 }
-DeviceStatus IUsbGenericIface::SetConfiguration(int) { return DeviceStatus::NotSupported; }
+DeviceStatus IUsbGenericIface::SetConfiguration(int)
+{
+    return DeviceStatus::NotSupported;
+}
 DeviceStatus IUsbGenericIface::RawControlTransfer(std::uint8_t, std::uint8_t, std::uint16_t, std::uint16_t,
                                                   std::uint8_t*, std::uint16_t, std::uint32_t&, unsigned int)
 {
@@ -45,7 +60,10 @@ DeviceStatus IUsbGenericIface::RawBulkTransfer(std::uint8_t, std::uint8_t*, int,
 {
     return DeviceStatus::NotSupported;
 }
-DeviceStatus IUsbGenericIface::ReadDeviceDescriptor(libusb_device_descriptor&) { return DeviceStatus::NotSupported; }
+DeviceStatus IUsbGenericIface::ReadDeviceDescriptor(libusb_device_descriptor&)
+{
+    return DeviceStatus::NotSupported;
+}
 DeviceStatus IUsbGenericIface::ReadConfigDescriptorBytes(std::uint8_t*, std::uint16_t, std::uint32_t&)
 {
     return DeviceStatus::NotSupported;
@@ -70,8 +88,17 @@ DeviceStatus IUsbGenericIface::GetAlternateSetting(std::uint8_t, std::uint8_t&, 
 {
     return DeviceStatus::NotSupported;
 }
-DeviceStatus IUsbGenericIface::FindDfuInterface(int&, bool&) { return DeviceStatus::NotSupported; }
-DeviceStatus IUsbGenericIface::RequestDfuMode(int) { return DeviceStatus::NotSupported; }
-DeviceStatus IUsbGenericIface::TranslateStatus(std::uint32_t) { return DeviceStatus::NotSupported; }
+DeviceStatus IUsbGenericIface::FindDfuInterface(int&, bool&)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus IUsbGenericIface::RequestDfuMode(int)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus IUsbGenericIface::TranslateStatus(std::uint32_t)
+{
+    return DeviceStatus::NotSupported;
+}
 
 }  // namespace Velmara::USB

@@ -30,28 +30,31 @@ public:
     virtual DeviceStatus GetStringDescriptor(std::string& text, std::uint8_t index, std::uint16_t language);
     virtual DeviceStatus BulkTransfer(std::uint8_t endpoint, std::uint8_t* data, int length, int& transferred,
                                       unsigned int timeoutMs);
-    virtual DeviceStatus ControlTransferBuffer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
-                                               std::uint16_t index, std::vector<std::uint8_t>& data,
-                                               std::uint32_t& transferred, unsigned int timeoutMs);
+    virtual DeviceStatus ControlTransferBuffer(std::uint8_t requestType, std::uint8_t request,
+                                               std::uint16_t value, std::uint16_t index,
+                                               std::vector<std::uint8_t>& data, std::uint32_t& transferred,
+                                               unsigned int timeoutMs);
     virtual DeviceStatus ControlTransfer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
                                          std::uint16_t index, std::uint16_t length, std::uint8_t* data,
                                          std::uint32_t& transferred, unsigned int timeoutMs);
     virtual DeviceStatus SetConfiguration(int configuration);
-    virtual DeviceStatus RawControlTransfer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
-                                            std::uint16_t index, std::uint8_t* data, std::uint16_t length,
-                                            std::uint32_t& transferred, unsigned int timeoutMs);
-    virtual DeviceStatus RawBulkTransfer(std::uint8_t endpoint, std::uint8_t* data, int length, int& transferred,
-                                         unsigned int timeoutMs);
+    virtual DeviceStatus RawControlTransfer(std::uint8_t requestType, std::uint8_t request,
+                                            std::uint16_t value, std::uint16_t index, std::uint8_t* data,
+                                            std::uint16_t length, std::uint32_t& transferred,
+                                            unsigned int timeoutMs);
+    virtual DeviceStatus RawBulkTransfer(std::uint8_t endpoint, std::uint8_t* data, int length,
+                                         int& transferred, unsigned int timeoutMs);
     virtual DeviceStatus ReadDeviceDescriptor(libusb_device_descriptor& descriptor);
     virtual DeviceStatus ReadConfigDescriptorBytes(std::uint8_t* buffer, std::uint16_t length,
                                                    std::uint32_t& transferred);
     // The caller frees the returned descriptor with libusb_free_config_descriptor.
     virtual DeviceStatus GetActiveConfigDescriptor(libusb_config_descriptor*& descriptor);
-    virtual DeviceStatus GetConfigDescriptorByIndex(std::uint8_t index, libusb_config_descriptor*& descriptor);
-    virtual DeviceStatus ReadStringDescriptor(std::uint8_t index, std::uint16_t language, std::uint8_t* buffer,
-                                              int length, int& count);
-    virtual DeviceStatus ReadStringDescriptorText(std::uint8_t index, std::uint16_t language, char16_t* buffer,
-                                                  std::size_t sizeInCharacters);
+    virtual DeviceStatus GetConfigDescriptorByIndex(std::uint8_t index,
+                                                    libusb_config_descriptor*& descriptor);
+    virtual DeviceStatus ReadStringDescriptor(std::uint8_t index, std::uint16_t language,
+                                              std::uint8_t* buffer, int length, int& count);
+    virtual DeviceStatus ReadStringDescriptorText(std::uint8_t index, std::uint16_t language,
+                                                  char16_t* buffer, std::size_t sizeInCharacters);
     virtual DeviceStatus GetAlternateSetting(std::uint8_t interfaceNumber, std::uint8_t& setting,
                                              unsigned int timeoutMs);
     virtual DeviceStatus GetOpenParameters(OpenParameters& parameters) = 0;

@@ -142,13 +142,14 @@ UniqueDeviceIdentifier LibusbDeviceManager::MakeIdentifier(libusb_device* device
 void LibusbDeviceManager::AddDevice(libusb_device* device, UniqueDeviceIdentifier& identifier)
 {
     std::lock_guard<std::mutex> lock(mDeviceMutex);
-    const InterfaceKind forced = ForcedInterfaceKind(GetProducts(), static_cast<std::uint16_t>(identifier.pid));
+    const InterfaceKind forced =
+        ForcedInterfaceKind(GetProducts(), static_cast<std::uint16_t>(identifier.pid));
     if (mDevices.count(identifier.uid))
         return;
     OpenParameters parameters;
     parameters.libusbDevice = device;
-    const auto [entry, added] = mDevices.try_emplace(identifier.uid, identifier, parameters,
-                                                     static_cast<int>(GetType()), forced, mOptions.clockFactory());
+    const auto [entry, added] = mDevices.try_emplace(
+        identifier.uid, identifier, parameters, static_cast<int>(GetType()), forced, mOptions.clockFactory());
     identifier.serial = entry->second.GetContext().identifier.serial;
 }
 
@@ -208,7 +209,8 @@ void LibusbDeviceManager::OnHotplugEvent(const UniqueDeviceIdentifier& event, bo
         for (libusb_device* device : list) {
             libusb_device_descriptor descriptor{};
             if (Lib().libusb_get_device_descriptor(device, &descriptor) != 0 ||
-                descriptor.idVendor != FamilyVendorId || !ProductAccepted(GetProducts(), descriptor.idProduct))
+                descriptor.idVendor != FamilyVendorId ||
+                !ProductAccepted(GetProducts(), descriptor.idProduct))
                 continue;
             UniqueDeviceIdentifier identifier = MakeIdentifier(device);
             present.insert(identifier.uid);
@@ -266,8 +268,8 @@ bool LibusbDeviceManager::IsDevicePresent(std::uint16_t productId, std::uint16_t
     DeviceList list(Lib());
     for (libusb_device* device : list) {
         libusb_device_descriptor descriptor{};
-        if (Lib().libusb_get_device_descriptor(device, &descriptor) == 0 && descriptor.idProduct == productId &&
-            descriptor.idVendor == vendorId)
+        if (Lib().libusb_get_device_descriptor(device, &descriptor) == 0 &&
+            descriptor.idProduct == productId && descriptor.idVendor == vendorId)
             return true;
     }
     return false;
@@ -279,8 +281,8 @@ bool LibusbDeviceManager::IsConnected(const UniqueDeviceIdentifier& identifier)
     return Contains(identifier);
 }
 
-std::shared_ptr<ICommunicationInterface> LibusbDeviceManager::GetInterface(const UniqueDeviceIdentifier& identifier,
-                                                                           InterfaceKind kind)
+std::shared_ptr<ICommunicationInterface> LibusbDeviceManager::GetInterface(
+    const UniqueDeviceIdentifier& identifier, InterfaceKind kind)
 {
     if (kind == InterfaceKind::Bulk)
         kind = InterfaceKind::CollageData;

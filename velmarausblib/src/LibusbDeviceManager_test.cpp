@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace Velmara::USB {
 namespace {
 
@@ -33,7 +32,8 @@ ScriptedDeviceSpec Unit(std::uint16_t product, std::uint8_t bus, std::vector<std
     spec.productId = product;
     spec.bus = bus;
     spec.ports = std::move(ports);
-    spec.configurations = {MakeConfiguration({{1, 1, 0}, {0xFE, 1, 2}}, {{1, Testing::DfuFunctionalDescriptor(4)}})};
+    spec.configurations = {
+        MakeConfiguration({{1, 1, 0}, {0xFE, 1, 2}}, {{1, Testing::DfuFunctionalDescriptor(4)}})};
     if (!serial.empty()) {
         spec.strings[3] = serial;
         spec.serialIndex = 3;
@@ -71,7 +71,8 @@ TEST(LibusbDeviceManagerTest, EnumeratesTheFamilysUnitsOfItsProducts)
     libusb->Plug(Unit(0xE502, 1, {3}, u"", 0x1234));
     libusb->Plug(Unit(0xE520, 1, {4}));
 
-    LibusbDeviceManager filtered(DeviceManagerType::LibusbShared, {{0xE502, "", InterfaceKind::None}, {0xE504, "", InterfaceKind::None}},
+    LibusbDeviceManager filtered(DeviceManagerType::LibusbShared,
+                                 {{0xE502, "", InterfaceKind::None}, {0xE504, "", InterfaceKind::None}},
                                  KeepInstalled, false, true, TestOptions());
     const auto devices = filtered.GetDevices();
     ASSERT_EQ(devices.size(), 2u);
@@ -91,7 +92,8 @@ TEST(LibusbDeviceManagerTest, HotplugEventsReconcileTheListWithTheBus)
     ScopedScriptedLibusb libusb;
     libusb_device* first = libusb->Plug(Unit(0xE502, 1, {1}));
     Testing::ConnectionRecorder listener;
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
+                                TestOptions());
     manager.AddListener(&listener);
     const UniqueDeviceIdentifier event(0x7E55, 0xE502, "USB\\VID_7E55&PID_E502\\X", "", "");
 
@@ -124,8 +126,8 @@ TEST(LibusbDeviceManagerTest, HotplugPathRequiresTheFamilyVendorAndTheProductLis
 {
     ScopedScriptedLibusb libusb;
     Testing::ConnectionRecorder listener;
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {{0xE502, "", InterfaceKind::None}}, KeepInstalled,
-                                false, false, TestOptions());
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {{0xE502, "", InterfaceKind::None}},
+                                KeepInstalled, false, false, TestOptions());
     manager.AddListener(&listener);
     libusb->Plug(Unit(0xE502, 1, {1}, u"", 0x1234));
     libusb->Plug(Unit(0xE504, 1, {2}));
@@ -139,7 +141,8 @@ TEST(LibusbDeviceManagerTest, GettersOpenTheInterfaceOnce)
 {
     ScopedScriptedLibusb libusb;
     libusb->Plug(Unit(0xE502, 1, {1}, u"S"));
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
+                                TestOptions());
     const UniqueDeviceIdentifier id(0x7E55, 0xE502, "", "S", "");
     auto dfu = manager.GetDfuInterface(id);
     ASSERT_TRUE(dfu);
@@ -162,7 +165,8 @@ TEST(LibusbDeviceManagerTest, TheBulkFunctionIsTheCollageDataInterface)
     ScriptedDeviceSpec spec = Unit(0xE502, 1, {1}, u"S");
     spec.configurations = {MakeConfiguration({{0xFF, 0, 0}, {0xFF, 1, 0}})};
     libusb->Plug(spec);
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
+                                TestOptions());
     const UniqueDeviceIdentifier id(0x7E55, 0xE502, "", "S", "");
     const auto collage = manager.GetCollageInterface(id);
     ASSERT_TRUE(collage);
@@ -187,7 +191,8 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     spec.configurations = {MakeConfiguration({{0xFE, 1, 2}}, {{0, Testing::DfuFunctionalDescriptor(4)}})};
     libusb_device* unit = libusb->Plug(spec);
     libusb->SetResponder(unit, DfuAnswers);
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
+                                TestOptions());
     const UniqueDeviceIdentifier id(0x7E55, 0xE502, "", "S", "");
 
     DfuProgress progress;
@@ -211,7 +216,8 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     EXPECT_EQ(progress.transferred, 10u);
 
     const auto calls = libusb->ControlCalls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const ControlCall& c) { return c.request == 0xF2; }), 0);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const ControlCall& c) { return c.request == 0xF2; }), 0);
     const auto select =
         std::find_if(calls.begin(), calls.end(), [](const ControlCall& c) { return c.request == 0xF4; });
     ASSERT_NE(select, calls.end());
@@ -227,8 +233,10 @@ TEST(LibusbDeviceManagerTest, UnitThatNeverReturnsInDfuModeTimesOut)
     ScopedScriptedLibusb libusb;
     libusb_device* unit = libusb->Plug(Unit(0xE502, 1, {1}, u"S"));  // audio + DFU: runtime mode
     libusb->SetResponder(unit, DfuAnswers);
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true, TestOptions());
-    EXPECT_EQ(manager.SelectDfuDevice(UniqueDeviceIdentifier(0x7E55, 0xE502, "", "S", "")), DeviceStatus::Timeout);
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
+                                TestOptions());
+    EXPECT_EQ(manager.SelectDfuDevice(UniqueDeviceIdentifier(0x7E55, 0xE502, "", "S", "")),
+              DeviceStatus::Timeout);
     EXPECT_FALSE(manager.IsDfuDeviceSelected());
     const auto calls = libusb->ControlCalls();
     ASSERT_FALSE(calls.empty());
@@ -242,9 +250,11 @@ TEST(LibusbDeviceManagerTest, RegisteredManagersShareTheNotifier)
 {
     ScopedScriptedLibusb libusb;
     {
-        LibusbDeviceManager first(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
+        LibusbDeviceManager first(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true,
+                                  TestOptions());
         {
-            LibusbDeviceManager second(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
+            LibusbDeviceManager second(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true,
+                                       TestOptions());
         }
         EXPECT_TRUE(HotplugHandler::IsRunning());
     }
@@ -255,7 +265,8 @@ TEST(LibusbDeviceManagerTest, LibusbHotplugCallbacksReachTheListeners)
 {
     ScopedScriptedLibusb libusb;
     Testing::ConnectionRecorder listener;
-    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true, TestOptions());
+    LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, true, true,
+                                TestOptions());
     manager.AddListener(&listener);
 
     libusb_device* unit = libusb->Plug(Unit(0xE502, 2, {5}));

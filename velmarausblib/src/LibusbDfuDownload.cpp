@@ -22,9 +22,10 @@ DeviceStatus LibusbInterface::Download(const std::string& path, std::uint16_t im
     if (const DeviceStatus status = OpenImage(path, file, size); status != DeviceStatus::Success)
         return status;
     const std::uint32_t blocks = size / blockSize + (size % blockSize != 0 ? 1 : 0);
-    std::printf("... Downloading image (%s) to device. Number of blocks to send: %d, Total size: %d, Blocks size: "
-                "%d\n",
-                path.c_str(), static_cast<int>(blocks), static_cast<int>(size), static_cast<int>(blockSize));
+    std::printf(
+        "... Downloading image (%s) to device. Number of blocks to send: %d, Total size: %d, Blocks size: "
+        "%d\n",
+        path.c_str(), static_cast<int>(blocks), static_cast<int>(size), static_cast<int>(blockSize));
     std::fflush(stdout);
 
     SelectImage(imageSelector);
@@ -97,7 +98,8 @@ bool LibusbInterface::SendImageBlocks(std::ifstream& file, std::uint32_t size, s
     for (std::uint32_t block = 0; block < fullBlocks && !TransferStopped(); ++block)
         sent = SendImageBlock(file, block, blockSize, "") && sent;
     if (remainder != 0 && !TransferStopped())
-        sent = SendImageBlock(file, fullBlocks, static_cast<std::uint16_t>(remainder), " (last block)") && sent;
+        sent = SendImageBlock(file, fullBlocks, static_cast<std::uint16_t>(remainder), " (last block)") &&
+               sent;
     return sent;
 }
 
@@ -108,7 +110,8 @@ bool LibusbInterface::SendImageBlock(std::ifstream& file, std::uint32_t block, s
     file.read(reinterpret_cast<char*>(mTransferBuffer.data()), length);
     const DeviceStatus status = SendBlock(static_cast<std::uint16_t>(block), length, mTransferBuffer.data());
     if (status != DeviceStatus::Success)
-        LOG_ERROR("usb", "Failed to send block ", block, what, " (size=", length, "). Status: ", StatusName(status));
+        LOG_ERROR("usb", "Failed to send block ", block, what, " (size=", length,
+                  "). Status: ", StatusName(status));
     ReadStatusUntilNotBusy();
     mTransferred += length;
     return status == DeviceStatus::Success;
@@ -118,7 +121,8 @@ bool LibusbInterface::SendEndBlock(std::uint32_t block)
 {
     const DeviceStatus status = SendBlock(static_cast<std::uint16_t>(block), 0, nullptr);
     if (status != DeviceStatus::Success)
-        LOG_ERROR("usb", "Failed to send block ", block, " (0 length ending block). Status: ", StatusName(status));
+        LOG_ERROR("usb", "Failed to send block ", block,
+                  " (0 length ending block). Status: ", StatusName(status));
     return status == DeviceStatus::Success;
 }
 

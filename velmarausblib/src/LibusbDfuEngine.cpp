@@ -27,7 +27,8 @@ constexpr unsigned MaxBusyPolls = 10000;
 
 bool IsDfuInterface(const libusb_interface_descriptor& setting)
 {
-    return setting.bInterfaceClass == InterfaceClass::Dfu && setting.bInterfaceSubClass == InterfaceClass::DfuSubClass;
+    return setting.bInterfaceClass == InterfaceClass::Dfu &&
+           setting.bInterfaceSubClass == InterfaceClass::DfuSubClass;
 }
 
 bool IsDfuModeProduct(std::uint16_t productId)
@@ -39,18 +40,26 @@ bool IsDfuModeProduct(std::uint16_t productId)
 DfuState FromDeviceState(std::uint8_t deviceState, DfuState current)
 {
     switch (deviceState) {
-    case DeviceState::AppIdle: return DfuState::Idle;
-    case DeviceState::AppDetach: return DfuState::EnteringDfuMode;
-    case DeviceState::DnBusy: return DfuState::Busy;
-    case DeviceState::ManifestSync:
-    case DeviceState::Manifest: return DfuState::Finished;
-    case DeviceState::ManifestWaitReset: return DfuState::EnteringAppMode;
-    case DeviceState::Error: return DfuState::Failed;
-    case DeviceState::DfuIdle:
-    case DeviceState::DnloadSync:
-    case DeviceState::DnloadIdle:
-    case DeviceState::UploadIdle: return DfuState::InProgress;
-    default: return current;
+        case DeviceState::AppIdle:
+            return DfuState::Idle;
+        case DeviceState::AppDetach:
+            return DfuState::EnteringDfuMode;
+        case DeviceState::DnBusy:
+            return DfuState::Busy;
+        case DeviceState::ManifestSync:
+        case DeviceState::Manifest:
+            return DfuState::Finished;
+        case DeviceState::ManifestWaitReset:
+            return DfuState::EnteringAppMode;
+        case DeviceState::Error:
+            return DfuState::Failed;
+        case DeviceState::DfuIdle:
+        case DeviceState::DnloadSync:
+        case DeviceState::DnloadIdle:
+        case DeviceState::UploadIdle:
+            return DfuState::InProgress;
+        default:
+            return current;
     }
 }
 
@@ -83,8 +92,8 @@ DeviceStatus LibusbInterface::FindDfuInterface(int& interfaceIndex, bool& alread
             break;
         }
     }
-    alreadyInDfuMode =
-        config->bNumInterfaces == 1 || (config->bNumInterfaces == 2 && IsDfuModeProduct(device.idProduct));
+    alreadyInDfuMode = config->bNumInterfaces == 1 ||
+                       (config->bNumInterfaces == 2 && IsDfuModeProduct(device.idProduct));
     CurrentLibusb()->libusb_free_config_descriptor(config);
     return status;
 }
@@ -92,14 +101,16 @@ DeviceStatus LibusbInterface::FindDfuInterface(int& interfaceIndex, bool& alread
 DeviceStatus LibusbInterface::RequestDfuMode(int interfaceNumber)
 {
     std::uint32_t transferred = 0;
-    return RawControlTransfer(ClassOut, DfuRequest::EnterDfuMode, 0, static_cast<std::uint16_t>(interfaceNumber),
-                              nullptr, 0, transferred, DfuRequestTimeoutMs);
+    return RawControlTransfer(ClassOut, DfuRequest::EnterDfuMode, 0,
+                              static_cast<std::uint16_t>(interfaceNumber), nullptr, 0, transferred,
+                              DfuRequestTimeoutMs);
 }
 
 DeviceStatus LibusbInterface::SendFinishRequest()
 {
     std::uint32_t transferred = 0;
-    return RawControlTransfer(ClassOut, DfuRequest::Finish, 0, 0, nullptr, 0, transferred, DfuRequestTimeoutMs);
+    return RawControlTransfer(ClassOut, DfuRequest::Finish, 0, 0, nullptr, 0, transferred,
+                              DfuRequestTimeoutMs);
 }
 
 DeviceStatus LibusbInterface::ReadFunctionalDescriptor(DfuFunctionalDescriptor& descriptor)
@@ -166,8 +177,8 @@ DeviceStatus LibusbInterface::ReadDfuStatus(int interfaceNumber, std::uint32_t& 
     }
     SetState(FromDeviceState(deviceState, static_cast<DfuState>(mState.load())));
     LOG_DEBUG("usb", "state: ", DfuStateName(static_cast<DfuState>(mState.load())),
-              " transferred: ", mTransferred.load(), " status byte: ", static_cast<int>(mLastStatus.load()), "/",
-              mTotal.load());
+              " transferred: ", mTransferred.load(), " status byte: ", static_cast<int>(mLastStatus.load()),
+              "/", mTotal.load());
     return status;
 }
 
@@ -195,8 +206,8 @@ DeviceStatus LibusbInterface::SendBlock(std::uint16_t blockNumber, std::uint16_t
     if (length == 0 && data)
         return DeviceStatus::InvalidParameter;
     if (CLog::GetInstance()->IsEnabled("usb", ELogLevel::debug))
-        LOG_DEBUG("usb", "DfuDownload: sending block ", blockNumber, " (size=", length, "), Data: ",
-                  HexBytes(data, length));
+        LOG_DEBUG("usb", "DfuDownload: sending block ", blockNumber, " (size=", length,
+                  "), Data: ", HexBytes(data, length));
     std::uint32_t transferred = 0;
     return RawControlTransfer(ClassOut, DfuRequest::Dnload, blockNumber, 0, data, length, transferred,
                               DfuRequestTimeoutMs);
@@ -218,9 +229,9 @@ DeviceStatus LibusbInterface::Upload(const std::string& path)
             return DeviceStatus::OperationAborted;
         }
         std::uint32_t transferred = 0;
-        const DeviceStatus status =
-            RawControlTransfer(ClassIn, DfuRequest::Upload, static_cast<std::uint16_t>(number), 0, block,
-                               UploadBlockSize, transferred, DfuRequestTimeoutMs);
+        const DeviceStatus status = RawControlTransfer(ClassIn, DfuRequest::Upload,
+                                                       static_cast<std::uint16_t>(number), 0, block,
+                                                       UploadBlockSize, transferred, DfuRequestTimeoutMs);
         if (status != DeviceStatus::Success) {
             LOG_ERROR("usb", "DfuUpload: failed to read block ", number, ". Status: ", StatusName(status));
             SetState(DfuState::Failed);

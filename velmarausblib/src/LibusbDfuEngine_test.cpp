@@ -43,8 +43,9 @@ struct DfuUnit {
             const auto [state, poll] = states.front();
             if (states.size() > 1)
                 states.pop_front();
-            return {6, {0, static_cast<std::uint8_t>(poll), static_cast<std::uint8_t>(poll >> 8),
-                        static_cast<std::uint8_t>(poll >> 16), state, 0}};
+            return {6,
+                    {0, static_cast<std::uint8_t>(poll), static_cast<std::uint8_t>(poll >> 8),
+                     static_cast<std::uint8_t>(poll >> 16), state, 0}};
         }
         if (call.requestType == 0xA1 && call.request == 2) {
             if (call.value == failUploadBlock)

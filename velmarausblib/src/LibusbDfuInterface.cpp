@@ -8,11 +8,11 @@
 
 namespace Velmara::USB {
 
-LibusbDfuInterface::LibusbDfuInterface(const InterfaceDescriptor& descriptor, std::shared_ptr<DeviceContext> context,
+LibusbDfuInterface::LibusbDfuInterface(const InterfaceDescriptor& descriptor,
+                                       std::shared_ptr<DeviceContext> context,
                                        std::shared_ptr<PollClock> clock)
     : DfuInterface(descriptor, std::move(context)), mClock(std::move(clock))
-{
-}
+{}
 
 LibusbDfuInterface::~LibusbDfuInterface()
 {

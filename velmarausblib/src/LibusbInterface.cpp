@@ -20,10 +20,10 @@ unsigned int Finite(unsigned int timeoutMs)
 
 }  // namespace
 
-LibusbInterface::LibusbInterface(DeviceContext* context, libusb_device* device, std::shared_ptr<PollClock> clock)
+LibusbInterface::LibusbInterface(DeviceContext* context, libusb_device* device,
+                                 std::shared_ptr<PollClock> clock)
     : mContext(context), mDevice(device), mClock(std::move(clock))
-{
-}
+{}
 
 LibusbInterface::~LibusbInterface()
 {
@@ -53,7 +53,8 @@ DeviceStatus LibusbInterface::Open()
     libusb_device_handle* handle = nullptr;
     const DeviceStatus status = FromLibusbError(lib->libusb_open(mDevice, &handle));
     if (status != DeviceStatus::Success) {
-        LOG_ERROR("usb", "Failed to open device with uid=", mContext->identifier, "(", StatusName(status), ")");
+        LOG_ERROR("usb", "Failed to open device with uid=", mContext->identifier, "(", StatusName(status),
+                  ")");
         return status;
     }
     mContext->handle = handle;
@@ -87,8 +88,8 @@ DeviceStatus LibusbInterface::Close()
     return DeviceStatus::Success;
 }
 
-DeviceStatus LibusbInterface::ClaimInterface(int configIndex, int interfaceNumber, std::uint8_t& firstEndpoint,
-                                             std::uint8_t& secondEndpoint)
+DeviceStatus LibusbInterface::ClaimInterface(int configIndex, int interfaceNumber,
+                                             std::uint8_t& firstEndpoint, std::uint8_t& secondEndpoint)
 {
     libusb_device_handle* handle = Handle();
     ILibusb* lib = CurrentLibusb();
@@ -112,7 +113,8 @@ DeviceStatus LibusbInterface::ClaimInterface(int configIndex, int interfaceNumbe
     }
 
     libusb_config_descriptor* config = nullptr;
-    if (lib->libusb_get_config_descriptor(mDevice, static_cast<std::uint8_t>(configIndex), &config) == 0 && config) {
+    if (lib->libusb_get_config_descriptor(mDevice, static_cast<std::uint8_t>(configIndex), &config) == 0 &&
+        config) {
         if (interfaceNumber >= 0 && interfaceNumber < config->bNumInterfaces) {
             const libusb_interface& iface = config->interface[interfaceNumber];
             if (iface.num_altsetting > 0 && iface.altsetting[0].bNumEndpoints >= 2) {
@@ -181,12 +183,14 @@ DeviceStatus LibusbInterface::GetActiveConfigDescriptor(libusb_config_descriptor
         if (result == 0)
             result = lib->libusb_get_configuration(handle, &value);
         if (result == 0)
-            result = lib->libusb_get_config_descriptor(mDevice, static_cast<std::uint8_t>(value > 0 ? value - 1 : 0), &descriptor);
+            result = lib->libusb_get_config_descriptor(
+                mDevice, static_cast<std::uint8_t>(value > 0 ? value - 1 : 0), &descriptor);
     }
     return FromLibusbError(result);
 }
 
-DeviceStatus LibusbInterface::GetConfigDescriptorByIndex(std::uint8_t index, libusb_config_descriptor*& descriptor)
+DeviceStatus LibusbInterface::GetConfigDescriptorByIndex(std::uint8_t index,
+                                                         libusb_config_descriptor*& descriptor)
 {
     ILibusb* lib = CurrentLibusb();
     if (!mDevice || !lib)
@@ -203,7 +207,8 @@ DeviceStatus LibusbInterface::SetConfiguration(int configuration)
     return FromLibusbError(lib->libusb_set_configuration(handle, configuration));
 }
 
-DeviceStatus LibusbInterface::GetStringDescriptor(std::string& text, std::uint8_t index, std::uint16_t language)
+DeviceStatus LibusbInterface::GetStringDescriptor(std::string& text, std::uint8_t index,
+                                                  std::uint16_t language)
 {
     text.clear();
     const DeviceStatus opened = EnsureOpen();
@@ -221,8 +226,8 @@ DeviceStatus LibusbInterface::GetStringDescriptor(std::string& text, std::uint8_
     return DeviceStatus::Success;
 }
 
-DeviceStatus LibusbInterface::ReadStringDescriptor(std::uint8_t index, std::uint16_t language, std::uint8_t* buffer,
-                                                   int length, int& count)
+DeviceStatus LibusbInterface::ReadStringDescriptor(std::uint8_t index, std::uint16_t language,
+                                                   std::uint8_t* buffer, int length, int& count)
 {
     libusb_device_handle* handle = Handle();
     ILibusb* lib = CurrentLibusb();
@@ -235,9 +240,10 @@ DeviceStatus LibusbInterface::ReadStringDescriptor(std::uint8_t index, std::uint
     return DeviceStatus::Success;
 }
 
-DeviceStatus LibusbInterface::ControlTransfer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
-                                              std::uint16_t index, std::uint16_t length, std::uint8_t* data,
-                                              std::uint32_t& transferred, unsigned int timeoutMs)
+DeviceStatus LibusbInterface::ControlTransfer(std::uint8_t requestType, std::uint8_t request,
+                                              std::uint16_t value, std::uint16_t index, std::uint16_t length,
+                                              std::uint8_t* data, std::uint32_t& transferred,
+                                              unsigned int timeoutMs)
 {
     const DeviceStatus opened = EnsureOpen();
     if (opened != DeviceStatus::Success)
@@ -245,24 +251,25 @@ DeviceStatus LibusbInterface::ControlTransfer(std::uint8_t requestType, std::uin
     return RawControlTransfer(requestType, request, value, index, data, length, transferred, timeoutMs);
 }
 
-DeviceStatus LibusbInterface::RawControlTransfer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
-                                                 std::uint16_t index, std::uint8_t* data, std::uint16_t length,
-                                                 std::uint32_t& transferred, unsigned int timeoutMs)
+DeviceStatus LibusbInterface::RawControlTransfer(std::uint8_t requestType, std::uint8_t request,
+                                                 std::uint16_t value, std::uint16_t index, std::uint8_t* data,
+                                                 std::uint16_t length, std::uint32_t& transferred,
+                                                 unsigned int timeoutMs)
 {
     libusb_device_handle* handle = Handle();
     ILibusb* lib = CurrentLibusb();
     if (!handle || !lib)
         return DeviceStatus::GenericFailure;
-    const int result =
-        lib->libusb_control_transfer(handle, requestType, request, value, index, data, length, Finite(timeoutMs));
+    const int result = lib->libusb_control_transfer(handle, requestType, request, value, index, data, length,
+                                                    Finite(timeoutMs));
     if (result < 0)
         return FromLibusbError(result);
     transferred = static_cast<std::uint32_t>(result);
     return DeviceStatus::Success;
 }
 
-DeviceStatus LibusbInterface::BulkTransfer(std::uint8_t endpoint, std::uint8_t* data, int length, int& transferred,
-                                           unsigned int timeoutMs)
+DeviceStatus LibusbInterface::BulkTransfer(std::uint8_t endpoint, std::uint8_t* data, int length,
+                                           int& transferred, unsigned int timeoutMs)
 {
     return RawBulkTransfer(endpoint, data, length, transferred, timeoutMs);
 }
@@ -274,7 +281,8 @@ DeviceStatus LibusbInterface::RawBulkTransfer(std::uint8_t endpoint, std::uint8_
     ILibusb* lib = CurrentLibusb();
     if (!handle || !lib)
         return DeviceStatus::GenericFailure;
-    const int result = lib->libusb_bulk_transfer(handle, endpoint, data, length, &transferred, Finite(timeoutMs));
+    const int result =
+        lib->libusb_bulk_transfer(handle, endpoint, data, length, &transferred, Finite(timeoutMs));
     return result < 0 ? FromLibusbError(result) : DeviceStatus::Success;
 }
 
@@ -282,9 +290,9 @@ DeviceStatus LibusbInterface::GetAlternateSetting(std::uint8_t interfaceNumber, 
                                                   unsigned int timeoutMs)
 {
     std::uint32_t transferred = 0;
-    const DeviceStatus status =
-        ControlTransfer(Protocol::RequestType::StandardInInterface, Protocol::StandardRequest::GetInterface, 0,
-                        interfaceNumber, 1, &setting, transferred, timeoutMs);
+    const DeviceStatus status = ControlTransfer(Protocol::RequestType::StandardInInterface,
+                                                Protocol::StandardRequest::GetInterface, 0, interfaceNumber,
+                                                1, &setting, transferred, timeoutMs);
     if (status != DeviceStatus::Success)
         return status;
     return transferred == 1 ? DeviceStatus::Success : DeviceStatus::BadDeviceResponse;

@@ -57,9 +57,10 @@ public:
                                  unsigned int timeoutMs) override;
     DeviceStatus ReadDeviceDescriptor(libusb_device_descriptor& descriptor) override;
     DeviceStatus GetActiveConfigDescriptor(libusb_config_descriptor*& descriptor) override;
-    DeviceStatus GetConfigDescriptorByIndex(std::uint8_t index, libusb_config_descriptor*& descriptor) override;
-    DeviceStatus ReadStringDescriptor(std::uint8_t index, std::uint16_t language, std::uint8_t* buffer, int length,
-                                      int& count) override;
+    DeviceStatus GetConfigDescriptorByIndex(std::uint8_t index,
+                                            libusb_config_descriptor*& descriptor) override;
+    DeviceStatus ReadStringDescriptor(std::uint8_t index, std::uint16_t language, std::uint8_t* buffer,
+                                      int length, int& count) override;
     DeviceStatus GetAlternateSetting(std::uint8_t interfaceNumber, std::uint8_t& setting,
                                      unsigned int timeoutMs) override;
     DeviceStatus GetOpenParameters(OpenParameters& parameters) override;

@@ -5,10 +5,9 @@
 namespace Velmara::USB {
 
 const std::array<const char*, 15> DeviceStatusNames = {
-    "Success",         "Generic failure",   "Bad device response", "Invalid device",
-    "Timeout",         "Entity not found",  "No memory",           "Resource in use",
-    "Device is busy",  "Device in use",     "Invalid parameter",   "Not allowed",
-    "Operation aborted", "Not supported",   "IO Error",
+    "Success",           "Generic failure", "Bad device response", "Invalid device", "Timeout",
+    "Entity not found",  "No memory",       "Resource in use",     "Device is busy", "Device in use",
+    "Invalid parameter", "Not allowed",     "Operation aborted",   "Not supported",  "IO Error",
 };
 
 const char* StatusName(DeviceStatus status)
@@ -42,9 +41,8 @@ InterfaceKind ForcedInterfaceKind(const std::vector<ProductEntry>& products, std
 
 const char* DfuStateName(DfuState state)
 {
-    static const char* const names[] = {"Idle",           "Initializing",      "Busy",
-                                        "Entering Dfu Mode", "In Progress",    "Entering App Mode",
-                                        "Finished",       "Failed"};
+    static const char* const names[] = {"Idle",        "Initializing",      "Busy",     "Entering Dfu Mode",
+                                        "In Progress", "Entering App Mode", "Finished", "Failed"};
     const auto index = static_cast<std::uint32_t>(state);
     return index < std::size(names) ? names[index] : "Unknown";
 }

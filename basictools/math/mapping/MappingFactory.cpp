@@ -94,41 +94,41 @@ MappingHolder CreatePotardMapping(const std::string& tag)
 MappingHolder MakePotardMapping(int kind, float order, float center)
 {
     switch (kind) {
-    case kLinearMapping:
-    case kLinearMappingAlias:
-        return LinearPotardMapping();
-    case kPolynomialMapping:
-        return PolynomialPotardMapping(order);
-    case kInvPolynomialMapping:
-        return InvPolynomialPotardMapping(order);
-    case kExponentialMapping:
-        return ExponentialPotardMapping(order);
-    case kBipolarExpMapping:
-        return BipolarExpPotardMapping(order);
-    case kBipolarPolynomialMapping:
-        return BipolarPolynomialPotardMapping(order);
-    case kBipolarVariableCenterInvPowMapping:
-        return BipolarVariableCenterInvPowPotardMapping(order, center);
-    case kPotAMapping:
-        return ExponentialPotardMapping(kPotAExponent);
-    case kEnveloppeTimeMapping:
-        return EnveloppeTimeMapping();
-    case kMixerTimeMapping:
-        return MixerTimeMapping();
-    case kVuMeterMapping:
-        return VuMeterMapping();
-    case kHarmonicMapping:
-        return HarmonicMapping(order);
-    case kReverseMapping:
-        return ReversePotardMapping();
-    case kPiecewiseLinearMapping:
-        return PiecewiseLinearPotardMapping(order);
-    case kInverseMapping:
-        return InversePotardMapping(order, center);
-    case kSemiToneToFreqMapping:
-        return SemiToneToFreqMapping(order, center);
-    default:
-        VELMARA_THROW("Potard Mapping not found.");
+        case kLinearMapping:
+        case kLinearMappingAlias:
+            return LinearPotardMapping();
+        case kPolynomialMapping:
+            return PolynomialPotardMapping(order);
+        case kInvPolynomialMapping:
+            return InvPolynomialPotardMapping(order);
+        case kExponentialMapping:
+            return ExponentialPotardMapping(order);
+        case kBipolarExpMapping:
+            return BipolarExpPotardMapping(order);
+        case kBipolarPolynomialMapping:
+            return BipolarPolynomialPotardMapping(order);
+        case kBipolarVariableCenterInvPowMapping:
+            return BipolarVariableCenterInvPowPotardMapping(order, center);
+        case kPotAMapping:
+            return ExponentialPotardMapping(kPotAExponent);
+        case kEnveloppeTimeMapping:
+            return EnveloppeTimeMapping();
+        case kMixerTimeMapping:
+            return MixerTimeMapping();
+        case kVuMeterMapping:
+            return VuMeterMapping();
+        case kHarmonicMapping:
+            return HarmonicMapping(order);
+        case kReverseMapping:
+            return ReversePotardMapping();
+        case kPiecewiseLinearMapping:
+            return PiecewiseLinearPotardMapping(order);
+        case kInverseMapping:
+            return InversePotardMapping(order, center);
+        case kSemiToneToFreqMapping:
+            return SemiToneToFreqMapping(order, center);
+        default:
+            VELMARA_THROW("Potard Mapping not found.");
     }
 }
 

@@ -73,8 +73,7 @@ TEST(CreatePotardMapping, RefusesMalformedAndUnknownTags)
     const std::string malformed = "Not well formed mapping tag ";
     const std::string expected = " - Expected: Type(Order,Center), where order is a float and type "
                                  "can be X,InvX,Exp,BipolarExp,BipolarX";
-    for (const std::string tag : {"X()", "X(abc)", "X(2", "linear(abc)", "Foo(abc)", "X(1e99)",
-                                  "X(2,)"}) {
+    for (const std::string tag : {"X()", "X(abc)", "X(2", "linear(abc)", "Foo(abc)", "X(1e99)", "X(2,)"}) {
         SCOPED_TRACE(tag);
         EXPECT_TRUE(StartsWith(ErrorOf(tag), malformed + tag + expected)) << ErrorOf(tag);
     }
@@ -169,10 +168,9 @@ TEST(PotardMappingKinds, MapKnownValuesBack)
 TEST(PotardMappingKinds, RoundTripWithinTolerance)
 {
     for (const std::string tag :
-         {"linear", "reverse", "X(2)", "X(0.5)", "InvX(3)", "Exp(3)", "PotA", "BipolarExp(3)",
-          "BipolarX(2)", "BipolarVariableCenterInvPow(2,0.25)", "EnveloppeTime", "MixerTime",
-          "Harmonic(4)", "PiecewiseLinear(0.3)", "Inverse(1,10)", "Inverse(-10,-2)",
-          "StToFreq(440,25)"}) {
+         {"linear", "reverse", "X(2)", "X(0.5)", "InvX(3)", "Exp(3)", "PotA", "BipolarExp(3)", "BipolarX(2)",
+          "BipolarVariableCenterInvPow(2,0.25)", "EnveloppeTime", "MixerTime", "Harmonic(4)",
+          "PiecewiseLinear(0.3)", "Inverse(1,10)", "Inverse(-10,-2)", "StToFreq(440,25)"}) {
         SCOPED_TRACE(tag);
         const MappingHolder holder = CreatePotardMapping(tag);
         for (int step = 1; step < 20; ++step) {

@@ -15,18 +15,14 @@ class MappingHolder {
 public:
     MappingHolder() = default;
     template <typename Kind>
-        requires std::derived_from<Kind, IPotardMapping>
-    MappingHolder(Kind kind) : mHeld(std::move(kind))  // implicit: factories return kinds
-    {
-    }
+    requires std::derived_from<Kind, IPotardMapping> MappingHolder(Kind kind)
+        : mHeld(std::move(kind))  // implicit: factories return kinds
+    {}
     // Refers to a mapping owned elsewhere; it must outlive the holder and its copies.
     explicit MappingHolder(IPotardMapping* external) : mHeld(external) {}
 
     // The held or referred mapping; null when the holder is empty.
-    IPotardMapping* Get()
-    {
-        return const_cast<IPotardMapping*>(std::as_const(*this).Get());
-    }
+    IPotardMapping* Get() { return const_cast<IPotardMapping*>(std::as_const(*this).Get()); }
     const IPotardMapping* Get() const
     {
         return std::visit(
@@ -48,8 +44,7 @@ private:
                  InvPolynomialPotardMapping, ExponentialPotardMapping, BipolarExpPotardMapping,
                  BipolarPolynomialPotardMapping, BipolarVariableCenterInvPowPotardMapping,
                  EnveloppeTimeMapping, MixerTimeMapping, VuMeterMapping, HarmonicMapping,
-                 PiecewiseLinearPotardMapping, InversePotardMapping, SemiToneToFreqMapping,
-                 IPotardMapping*>
+                 PiecewiseLinearPotardMapping, InversePotardMapping, SemiToneToFreqMapping, IPotardMapping*>
         mHeld;
 };
 

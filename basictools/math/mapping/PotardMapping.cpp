@@ -12,14 +12,13 @@ namespace {
 constexpr float kOneTwelfth = 1.0f / 12.0f;
 
 constexpr std::array<float, 21> kEnvelopeTimeTable = {
-    0.0f,        0.00027507564f, 0.0010502888f, 0.0021755984f, 0.0035509765f, 0.005501513f,
-    0.008077221f, 0.01192828f,   0.017554827f,  0.025682062f,  0.037835404f,  0.049538624f,
-    0.07797144f, 0.09225037f,    0.1501913f,    0.19727924f,   0.29808196f,   0.37982947f,
-    0.5333717f,  0.6857886f,     1.0f};
+    0.0f,        0.00027507564f, 0.0010502888f, 0.0021755984f, 0.0035509765f, 0.005501513f, 0.008077221f,
+    0.01192828f, 0.017554827f,   0.025682062f,  0.037835404f,  0.049538624f,  0.07797144f,  0.09225037f,
+    0.1501913f,  0.19727924f,    0.29808196f,   0.37982947f,   0.5333717f,    0.6857886f,   1.0f};
 
-constexpr std::array<float, 10> kMixerTimeTable = {
-    0.0f,        0.0014065391f, 0.0041949414f, 0.008587291f, 0.019222703f,
-    0.03842073f, 0.09179519f,   0.28584823f,   0.55262184f,  1.0f};
+constexpr std::array<float, 10> kMixerTimeTable = {0.0f,         0.0014065391f, 0.0041949414f, 0.008587291f,
+                                                   0.019222703f, 0.03842073f,   0.09179519f,   0.28584823f,
+                                                   0.55262184f,  1.0f};
 
 // Linear interpolation on a table of equal segments, for a position strictly inside 0..1.
 template <std::size_t N>
@@ -75,10 +74,7 @@ float InvPolynomialPotardMapping::ToNormalised(float y) const
     return 1.0f - std::pow(1.0f - y, 1.0f / mOrder);
 }
 
-ExponentialPotardMapping::ExponentialPotardMapping(float k)
-    : mK(k), mScale(1.0f / (std::exp(k) - 1.0f))
-{
-}
+ExponentialPotardMapping::ExponentialPotardMapping(float k) : mK(k), mScale(1.0f / (std::exp(k) - 1.0f)) {}
 
 float ExponentialPotardMapping::ToValue(float x) const
 {
@@ -122,8 +118,7 @@ float VariableCenterInvPow(float x, float center, float order)
 {
     if (x <= center)
         return std::pow(x / center, order) * center;
-    return (1.0f - std::pow(1.0f - (x - center) / (1.0f - center), order)) * (1.0f - center) +
-           center;
+    return (1.0f - std::pow(1.0f - (x - center) / (1.0f - center), order)) * (1.0f - center) + center;
 }
 
 }  // namespace
@@ -221,8 +216,7 @@ float PiecewiseLinearPotardMapping::ToValue(float x) const
 
 float PiecewiseLinearPotardMapping::ToNormalised(float y) const
 {
-    const float position =
-        y < mKnee ? y / mKnee * 0.75f : (y - mKnee) / (1.0f - mKnee) * 0.25f + 0.75f;
+    const float position = y < mKnee ? y / mKnee * 0.75f : (y - mKnee) / (1.0f - mKnee) * 0.25f + 0.75f;
     return std::fmin(std::fmax(position, 0.0f), 1.0f);
 }
 
@@ -250,8 +244,7 @@ float InversePotardMapping::ToNormalised(float y) const
 
 SemiToneToFreqMapping::SemiToneToFreqMapping(float f0, float center)
     : mF0(f0), mSpan(center - 1.0f), mInvF0(1.0f / f0), mInvSpan(1.0f / mSpan)
-{
-}
+{}
 
 float SemiToneToFreqMapping::ToValue(float x) const
 {

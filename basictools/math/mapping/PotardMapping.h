@@ -42,10 +42,7 @@ protected:
     {
         MapWholeGroupsOfFour(*this, values, count);
     }
-    void MapEachElement(float* values, std::uint32_t count) const
-    {
-        MapEveryElement(*this, values, count);
-    }
+    void MapEachElement(float* values, std::uint32_t count) const { MapEveryElement(*this, values, count); }
 };
 
 class LinearPotardMapping final : public PotardMappingBase {
@@ -122,8 +119,7 @@ class BipolarVariableCenterInvPowPotardMapping final : public InvPolynomialPotar
 public:
     BipolarVariableCenterInvPowPotardMapping(float order, float center)
         : InvPolynomialPotardMapping(order), mCenter(center)
-    {
-    }
+    {}
     float ToValue(float x) const override;
     float ToNormalised(float y) const override;
     float GetCenter() const override { return mCenter; }

@@ -6,8 +6,7 @@ namespace Velmara::httpweld {
 
 BaseService::Servant::Servant(Companion::HttpMethod method, std::string path, RouteHandler handler)
     : mMethod(static_cast<std::int32_t>(method)), mPath(std::move(path)), mHandler(handler)
-{
-}
+{}
 
 std::int32_t BaseService::Servant::GetMethod()
 {

@@ -14,9 +14,9 @@
 
 namespace {
 
-using Velmara::httpweld::BaseService;
 using Velmara::Companion::HttpMethod;
 using Velmara::Companion::InvalidArgument;
+using Velmara::httpweld::BaseService;
 using Velmara::httpweld::HasJsonContentType;
 using Velmara::httpweld::ReplyStatus;
 using Velmara::httpweld::Status;
@@ -65,15 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StatusCase{1, 200, std::nullopt}, StatusCase{2, 200, "Request ignored"},
                     StatusCase{3, 500, "Unexpected Error"}, StatusCase{4, 403, "Device Not Found"},
                     StatusCase{5, 403, "Invalid Device"}, StatusCase{6, 404, "Not Available"},
-                    StatusCase{7, 405, "Read-Only Resource"},
-                    StatusCase{8, 500, "Unexpected Error"},
+                    StatusCase{7, 405, "Read-Only Resource"}, StatusCase{8, 500, "Unexpected Error"},
                     StatusCase{9, 400, "Invalid Value Type"}, StatusCase{10, 400, "Invalid Value"},
-                    StatusCase{11, 403, "Invalid Request"},
-                    StatusCase{12, 400, "Empty Request Body"},
+                    StatusCase{11, 403, "Invalid Request"}, StatusCase{12, 400, "Empty Request Body"},
                     StatusCase{13, 400, "Invalid Content Type"},
                     StatusCase{14, 400, "Request Body Parsing Failed"},
-                    StatusCase{15, 429, "Too Many Requests"},
-                    StatusCase{0, 500, "Unexpected Error"},
+                    StatusCase{15, 429, "Too Many Requests"}, StatusCase{0, 500, "Unexpected Error"},
                     StatusCase{16, 500, "Unexpected Error"}));
 
 class HeaderRequest final : public IRequest {
@@ -120,8 +117,7 @@ TEST(BaseServiceTest, KeepsServantsInOrderAndRefusesBadPatterns)
     BaseService service("tessaro");
     service.AddServant(HttpMethod::Get, "/api/v1/output/analog/:index/:param", NoHandler);
     service.AddServant(HttpMethod::Put, "/api/v1/devices/", NoHandler);
-    EXPECT_THROW(service.AddServant(HttpMethod::Get, "/api/v1/bad path", NoHandler),
-                 InvalidArgument);
+    EXPECT_THROW(service.AddServant(HttpMethod::Get, "/api/v1/bad path", NoHandler), InvalidArgument);
 
     EXPECT_STREQ(service.GetName(), "tessaro");
     ASSERT_EQ(service.GetServantCount(), 2);

@@ -40,8 +40,7 @@ nlohmann::json& JsonAtUri(nlohmann::json& document, std::string_view path)
     return *node;
 }
 
-void ValueToJson(nlohmann::json& node, const ResourceValue& value,
-                 const Converter* converter)
+void ValueToJson(nlohmann::json& node, const ResourceValue& value, const Converter* converter)
 {
     if (converter != nullptr) {
         node = converter->ToJson(&value);

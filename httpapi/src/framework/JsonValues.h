@@ -17,8 +17,7 @@ nlohmann::json& JsonAtUri(nlohmann::json& document, std::string_view path);
 
 // Writes the value into the node, through the converter when there is one. Without one, an
 // empty value and a map leave the node as it was.
-void ValueToJson(nlohmann::json& node, const ResourceValue& value,
-                 const Converter* converter);
+void ValueToJson(nlohmann::json& node, const ResourceValue& value, const Converter* converter);
 
 // The resource value of a JSON value, through the converter when there is one (its exceptions
 // pass). Without one, null, objects and arrays give the empty value.

@@ -1,5 +1,5 @@
-#include "httpapi/src/framework/CsvToJsonArray.h"
 #include "httpapi/src/framework/JsonValues.h"
+#include "httpapi/src/framework/CsvToJsonArray.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,12 +54,8 @@ TEST(ValueToJsonTest, WritesPlainValuesAndLeavesOthers)
     const struct {
         ResourceValue value;
         json expected;
-    } cases[] = {{true, true},
-                 {std::string("in"), "in"},
-                 {0.5f, 0.5},
-                 {std::int32_t{-7}, -7},
-                 {ResourceValue(), "kept"},
-                 {TextMap{{"a", "b"}}, "kept"}};
+    } cases[] = {{true, true},           {std::string("in"), "in"}, {0.5f, 0.5},
+                 {std::int32_t{-7}, -7}, {ResourceValue(), "kept"}, {TextMap{{"a", "b"}}, "kept"}};
     for (const auto& entry : cases) {
         json node = "kept";
         ValueToJson(node, entry.value, nullptr);
@@ -139,8 +135,7 @@ TEST(CsvToJsonArrayTest, FromJson)
         converter.FromJson(json::array({"x", 1}));
         FAIL() << "a number element was accepted";
     } catch (const json::type_error& error) {
-        EXPECT_NE(std::string(error.what()).find("type must be string, but is number"),
-                  std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("type must be string, but is number"), std::string::npos);
     }
     EXPECT_THROW(converter.FromJson(json::parse(R"({"a":[true]})")), json::type_error);
 }

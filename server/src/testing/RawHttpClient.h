@@ -26,8 +26,7 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        mConnected = ::connect(mSocket, reinterpret_cast<sockaddr*>(&address),
-                               sizeof(address)) == 0;
+        mConnected = ::connect(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     }
     ~RawHttpClient() { ::close(mSocket); }
     RawHttpClient(const RawHttpClient&) = delete;
@@ -35,8 +34,8 @@ public:
 
     bool Send(const std::string& text)
     {
-        return mConnected && ::send(mSocket, text.data(), text.size(), MSG_NOSIGNAL) ==
-                                 static_cast<ssize_t>(text.size());
+        return mConnected &&
+               ::send(mSocket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
     }
 
     // The status line and headers of the response, up to the empty line.
@@ -61,10 +60,7 @@ public:
     }
 
     // True when the server closed the connection (reads end without data).
-    bool Ended()
-    {
-        return !ReadByte().has_value();
-    }
+    bool Ended() { return !ReadByte().has_value(); }
 
     // Everything until the server closes the connection.
     std::string ReadAll()

@@ -12,23 +12,23 @@ namespace Velmara::Companion::Testing {
 // Keeps every message as "<severity> <category>: <text>".
 class RecordingLogger final : public ILogger {
 public:
-    void LogCritical(const char* category, const char* p1, const char* p2, const char* p3,
-                     const char* p4, const char* p5) override
+    void LogCritical(const char* category, const char* p1, const char* p2, const char* p3, const char* p4,
+                     const char* p5) override
     {
         Record("critical", category, {p1, p2, p3, p4, p5});
     }
-    void LogInfo(const char* category, const char* p1, const char* p2, const char* p3,
-                 const char* p4, const char* p5) override
+    void LogInfo(const char* category, const char* p1, const char* p2, const char* p3, const char* p4,
+                 const char* p5) override
     {
         Record("info", category, {p1, p2, p3, p4, p5});
     }
-    void LogWarning(const char* category, const char* p1, const char* p2, const char* p3,
-                    const char* p4, const char* p5) override
+    void LogWarning(const char* category, const char* p1, const char* p2, const char* p3, const char* p4,
+                    const char* p5) override
     {
         Record("warning", category, {p1, p2, p3, p4, p5});
     }
-    void LogError(const char* category, const char* p1, const char* p2, const char* p3,
-                  const char* p4, const char* p5) override
+    void LogError(const char* category, const char* p1, const char* p2, const char* p3, const char* p4,
+                  const char* p5) override
     {
         Record("error", category, {p1, p2, p3, p4, p5});
     }
@@ -46,8 +46,7 @@ public:
     }
 
 private:
-    void Record(const char* severity, const char* category,
-                std::initializer_list<const char*> pieces)
+    void Record(const char* severity, const char* category, std::initializer_list<const char*> pieces)
     {
         std::string text = std::string(severity) + " " + category + ": ";
         for (const char* piece : pieces)

@@ -19,10 +19,7 @@ constexpr const char* kOtherOrigin = "http://other.example";
 // origins and a recording logger; destroyed through the library after the test.
 class ServerFixture : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        sLibrary = std::make_unique<LoadedServerLibrary>(TESSARO_SERVER_LIBRARY);
-    }
+    static void SetUpTestSuite() { sLibrary = std::make_unique<LoadedServerLibrary>(TESSARO_SERVER_LIBRARY); }
     static void TearDownTestSuite() { sLibrary.reset(); }
 
     void SetUp() override
@@ -56,8 +53,8 @@ protected:
     std::unique_ptr<RawHttpClient> OpenStream(const std::string& path, std::string& head)
     {
         auto client = std::make_unique<RawHttpClient>(mServer->GetPort());
-        client->Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                     std::to_string(mServer->GetPort()) + "\r\n\r\n");
+        client->Send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(mServer->GetPort()) +
+                     "\r\n\r\n");
         head = client->ReadHead().value_or("");
         return client;
     }
@@ -67,4 +64,4 @@ protected:
     IServer* mServer = nullptr;
 };
 
-} // namespace Velmara::Companion::Testing
+}  // namespace Velmara::Companion::Testing

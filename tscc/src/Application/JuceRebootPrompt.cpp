@@ -10,8 +10,8 @@ bool JuceRebootPrompt::Ask(const std::string& title, const std::string& message,
         juce::AlertWindow::showMessageBox(juce::MessageBoxIconType::WarningIcon, title, message, "OK");
         return true;
     }
-    return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, title, message, "OK", "Cancel",
-                                              nullptr, nullptr);
+    return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, title, message, "OK",
+                                              "Cancel", nullptr, nullptr);
 }
 
 }  // namespace Velmara::Tessaro

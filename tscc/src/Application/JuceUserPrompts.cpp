@@ -14,14 +14,16 @@ std::string JuceUserPrompts::ChooseFileToOpen(const std::string& title, const st
                                               const std::string& pattern)
 {
     juce::FileChooser chooser(title, juce::File(startFolder), pattern);
-    return chooser.browseForFileToOpen() ? chooser.getResult().getFullPathName().toStdString() : std::string();
+    return chooser.browseForFileToOpen() ? chooser.getResult().getFullPathName().toStdString()
+                                         : std::string();
 }
 
 std::string JuceUserPrompts::ChooseFileToSave(const std::string& title, const std::string& startFolder,
                                               const std::string& pattern)
 {
     juce::FileChooser chooser(title, juce::File(startFolder), pattern);
-    return chooser.browseForFileToSave(true) ? chooser.getResult().getFullPathName().toStdString() : std::string();
+    return chooser.browseForFileToSave(true) ? chooser.getResult().getFullPathName().toStdString()
+                                             : std::string();
 }
 
 }  // namespace Velmara::Tessaro

@@ -3,9 +3,9 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "basictools/system/Resources.h"
+#include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
-#include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -22,7 +22,8 @@ namespace {
 
 const std::set<std::uint16_t> kSupportedProductIds = {0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521};
 constexpr int kFullPreferences = 0;
-constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton |
+                                         juce::DocumentWindow::closeButton;
 
 // The state controller of each model, by product id: one registration per model, with the
 // program's services (JUCE timers and prompts among them). A unit of a model without one runs
@@ -30,22 +31,29 @@ constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton | 
 void RegisterStateControllers(TessaroController& controller)
 {
     controller.SetStateControllerFactory(
-        TessaroLib::ProductId::TS4, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
-                                       USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+        TessaroLib::ProductId::TS4,
+        [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+           USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TS4::Tessaro4Services services;
             services.pollTimers = std::make_shared<JuceGuiTimers>();
             services.holdTimers = std::make_shared<JuceGuiTimers>();
-            services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
+            services.deviceRenamed = [&owner] {
+                owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true);
+            };
             return std::make_unique<TS4::Tessaro4StateController>(owner, std::move(device), parameters,
                                                                   std::move(services));
         });
     controller.SetStateControllerFactory(
-        TessaroLib::ProductId::TSEX, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
-                                        USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+        TessaroLib::ProductId::TSEX,
+        [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+           USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TSEX::TessaroExServices services;
-            services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
+            services.deviceRenamed = [&owner] {
+                owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true);
+            };
             services.stopDevicePolling = [&owner] { owner.StopDevicePolling(); };
-            services.updateClockSources = [&owner](USBParameter& clock, const std::vector<std::string>& names) {
+            services.updateClockSources = [&owner](USBParameter& clock,
+                                                   const std::vector<std::string>& names) {
                 owner.UpdateClockSourceList(clock, names);
             };
             services.currentSerial = [&owner] { return owner.GetCurrentIdentifier().serial; };
@@ -53,12 +61,15 @@ void RegisterStateControllers(TessaroController& controller)
                                                                     std::move(services));
         });
     controller.SetStateControllerFactory(
-        TessaroLib::ProductId::TS2, [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
-                                       USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+        TessaroLib::ProductId::TS2,
+        [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+           USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TS2::Tessaro2Services services;
             services.prompt = std::make_shared<JuceRebootPrompt>();
             services.timers = std::make_shared<JuceGuiTimers>();
-            services.deviceRenamed = [&owner] { owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true); };
+            services.deviceRenamed = [&owner] {
+                owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true);
+            };
             return std::make_unique<TS2::Tessaro2StateController>(owner, std::move(device), parameters,
                                                                   std::move(services));
         });
@@ -98,9 +109,8 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     LoadLoggingConfiguration();
     LOG_NOTICE("init", "App Initialise.");
     LOG_NOTICE("init", "Command line:", commandLine.toStdString());
-    mSignals = std::make_unique<Platform::TerminationSignalWatcher>([] {
-        juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); });
-    });
+    mSignals = std::make_unique<Platform::TerminationSignalWatcher>(
+        [] { juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); }); });
 
     mController = std::make_unique<TessaroController>(
         kSupportedProductIds, kFullPreferences,

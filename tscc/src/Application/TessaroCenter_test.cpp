@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
-#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
-#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <string>
 
 extern char** environ;
 
@@ -112,7 +112,8 @@ protected:
         std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/simulator/units.json",
                                    mTemp / "share/simulator/units.json");
         mEnvironment.Set("TESSARO_DRIVER", "sim");
-        mTemp.WriteFile("share/log.conf", "LogInRelease 1\nLogOutputColors 0\ninit info\nexit info\ngui info\n");
+        mTemp.WriteFile("share/log.conf",
+                        "LogInRelease 1\nLogOutputColors 0\ninit info\nexit info\ngui info\n");
     }
 
     // True when an agent could be found without the one the test provides.
@@ -154,7 +155,8 @@ TEST_F(TessaroCenterProgram, LaunchesTheAgentItFinds)
         GTEST_SKIP() << "an agent program is already around";
     const std::string fifo = mTemp / "share/agent.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string agent = mTemp.WriteFile("share/TessaroAgent", "#!/bin/sh\necho started > \"$(dirname \"$0\")/agent.fifo\"\n");
+    const std::string agent =
+        mTemp.WriteFile("share/TessaroAgent", "#!/bin/sh\necho started > \"$(dirname \"$0\")/agent.fifo\"\n");
     ::chmod(agent.c_str(), 0700);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);

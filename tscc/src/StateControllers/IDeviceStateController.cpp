@@ -35,14 +35,14 @@ IDeviceStateController::IDeviceStateController(USBParameterSet& parameters, ISta
                                                std::weak_ptr<TessaroLib::LegacyDevice> device,
                                                std::shared_ptr<USB::PollClock> clock)
     : mScheduler(std::move(clock)), mParameters(parameters), mDevice(std::move(device)), mHost(host)
-{
-}
+{}
 
 IDeviceStateController::~IDeviceStateController()
 {
     mScheduler.Stop();
     if (const auto device = mDevice.lock())
-        device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) { audio->ClearWatches(); });
+        device->WithAudioInterface(
+            [](const std::shared_ptr<USB::AudioInterface>& audio) { audio->ClearWatches(); });
     else
         LOG_WARNING("TSDevice", "TSDevice is already expired");
     mDevice.reset();
@@ -104,7 +104,8 @@ bool IDeviceStateController::OnParamChanged(std::int32_t id, float value, const 
     return IDeviceStateController::ApplyParamChange(id, value, text);
 }
 
-void IDeviceStateController::OnAsioSettingChanged(std::uint8_t unit, std::uint8_t setting, std::uint32_t value)
+void IDeviceStateController::OnAsioSettingChanged(std::uint8_t unit, std::uint8_t setting,
+                                                  std::uint32_t value)
 {
     const USBParameter& parameter = mParameters.GetAsioParam(unit, setting);
     if (IsEmptyStandIn(parameter) || parameter.mItems.empty())
@@ -112,16 +113,19 @@ void IDeviceStateController::OnAsioSettingChanged(std::uint8_t unit, std::uint8_
     const auto current = static_cast<std::uint32_t>(parameter.GetScaledValue(parameter.mValue.GetFloat()));
     if (current == value)
         return;
-    mHost.SetParameterInGuiThread(parameter.mId, "", true, parameter.GetNormalisedValue(static_cast<float>(value)));
+    mHost.SetParameterInGuiThread(parameter.mId, "", true,
+                                  parameter.GetNormalisedValue(static_cast<float>(value)));
 }
 
-void IDeviceStateController::ControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
-                                            std::uint8_t channel, std::int32_t value)
+void IDeviceStateController::ControlChanged(std::uint8_t iface, std::uint8_t entity,
+                                            std::uint16_t controlWord, std::uint8_t channel,
+                                            std::int32_t value)
 {
     const USBParameter& parameter = mParameters.GetParamByAddress(iface, entity, controlWord, channel);
     if (IsEmptyStandIn(parameter))
         return;
-    const float normalised = parameter.GetNormalisedValue(static_cast<float>(static_cast<std::uint32_t>(value)));
+    const float normalised =
+        parameter.GetNormalisedValue(static_cast<float>(static_cast<std::uint32_t>(value)));
     if (parameter.mValue == normalised)
         return;
     mHost.SetParameterValue(normalised, parameter.mId, "", true);
@@ -156,7 +160,8 @@ bool IDeviceStateController::ApplyParamChange(std::int32_t id, float value, cons
     if (name == "Sample Rate") {
         const std::int32_t loadingScreen = GetParam("BASE_Show_Loading_Screen").mId;
         mHost.SetParameterInGuiThread(loadingScreen, "", true, 1.0f);
-        const bool done = device->SetSampleRate(static_cast<std::uint32_t>(parameter.GetScaledValue(value)), 0);
+        const bool done =
+            device->SetSampleRate(static_cast<std::uint32_t>(parameter.GetScaledValue(value)), 0);
         // An import in progress hides the loading screen itself.
         if (!mHost.IsPresetImportRunning())
             mHost.SetParameterInGuiThread(loadingScreen, "", true, 0.0f);
@@ -165,14 +170,14 @@ bool IDeviceStateController::ApplyParamChange(std::int32_t id, float value, cons
     if (name == "Buffer Size") {
         const auto size = static_cast<std::uint32_t>(parameter.GetScaledValue(parameter.mValue.GetFloat()));
         return device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-                   return audio->SetAsioBufferSize(kAsioUnit, kAsioBufferSize, size, kAsioTimeoutMs);
-               }) == USB::DeviceStatus::Success;
+            return audio->SetAsioBufferSize(kAsioUnit, kAsioBufferSize, size, kAsioTimeoutMs);
+        }) == USB::DeviceStatus::Success;
     }
     if (name == "ASIO Safe Mode") {
         const bool on = parameter.GetScaledValue(parameter.mValue.GetFloat()) != 0.0f;
         return device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-                   return audio->SetAsioSafeMode(kAsioUnit, kAsioSafeMode, on, kAsioTimeoutMs);
-               }) == USB::DeviceStatus::Success;
+            return audio->SetAsioSafeMode(kAsioUnit, kAsioSafeMode, on, kAsioTimeoutMs);
+        }) == USB::DeviceStatus::Success;
     }
     if (name == "SetCurrentAsioDevice") {
         bool done = false;

@@ -68,8 +68,8 @@ protected:
     void UpdateCurrentAsioDevice();
     // The reaction to a changed audio control that models share: the value goes to its parameter
     // at once (do-not-apply) unless it is unchanged or no parameter has that address.
-    void ControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord, std::uint8_t channel,
-                        std::int32_t value);
+    void ControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t controlWord,
+                        std::uint8_t channel, std::int32_t value);
 
     USBParameterSet& Parameters() { return mParameters; }
     IStateControllerHost& Host() { return mHost; }

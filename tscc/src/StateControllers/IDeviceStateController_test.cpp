@@ -2,8 +2,8 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
-#include "tscc/src/Controller/params/USBParameterSet.h"
 #include "simulator/testing/DeviceTestSupport.h"
+#include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/testing/QuietStateController.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
@@ -45,15 +45,16 @@ public:
 // The smallest model: no writes of its own, the base's reaction to changed controls.
 class PlainModel : public Testing::QuietStateController {
 public:
-    PlainModel(USBParameterSet& parameters, IStateControllerHost& host, std::weak_ptr<TessaroLib::LegacyDevice> device)
+    PlainModel(USBParameterSet& parameters, IStateControllerHost& host,
+               std::weak_ptr<TessaroLib::LegacyDevice> device)
         : QuietStateController(parameters, host, std::move(device))
     {
         AttachToDevice();
     }
     ~PlainModel() override { StopPolling(); }
 
-    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control, std::uint8_t channel,
-                          std::int32_t value) override
+    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control,
+                          std::uint8_t channel, std::int32_t value) override
     {
         ControlChanged(iface, entity, control, channel, value);
     }
@@ -67,7 +68,8 @@ class StateControllerBaseTest : public TessaroLib::Testing::SimulatedUnits {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mParameters.LoadBaseParametersFrom(mFolder.WriteFile("param_base.xml", R"(<rootnode><internal>
+        ASSERT_TRUE(
+            mParameters.LoadBaseParametersFrom(mFolder.WriteFile("param_base.xml", R"(<rootnode><internal>
             <param name="BASE_Show_Loading_Screen" paramid="next" valtype="bitfield"/>
           </internal></rootnode>)")));
         ASSERT_TRUE(mParameters.LoadDeviceParameters(mFolder.WriteFile("loft/param.xml", R"(<rootnode>

@@ -13,7 +13,8 @@ namespace {
 
 std::int16_t SideWord(float amplitude)
 {
-    const float db = amplitude > 0.0f ? 20.0f * std::log10(amplitude) : -std::numeric_limits<float>::infinity();
+    const float db = amplitude > 0.0f ? 20.0f * std::log10(amplitude)
+                                      : -std::numeric_limits<float>::infinity();
     return DbToFixed8_8(db, true);
 }
 

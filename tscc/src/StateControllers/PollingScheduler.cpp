@@ -9,8 +9,7 @@ namespace Velmara::Tessaro {
 
 PollingScheduler::PollingScheduler(std::shared_ptr<USB::PollClock> clock)
     : mClock(std::move(clock)), mThread([this] { Run(); })
-{
-}
+{}
 
 PollingScheduler::~PollingScheduler()
 {

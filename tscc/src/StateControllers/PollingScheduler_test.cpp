@@ -42,7 +42,10 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return mRuns;
     }
-    long Now() { return std::chrono::duration_cast<std::chrono::milliseconds>(mClock.Now().time_since_epoch()).count(); }
+    long Now()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(mClock.Now().time_since_epoch()).count();
+    }
 
 private:
     SteppedPollClock& mClock;

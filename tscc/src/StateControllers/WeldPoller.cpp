@@ -13,7 +13,8 @@ WeldPoller::~WeldPoller()
 {
     mClosing = true;
     std::lock_guard<std::mutex> lock(mMutex);
-    for (auto period = mCallbacks.begin(); period != mCallbacks.end(); period = mCallbacks.upper_bound(period->first))
+    for (auto period = mCallbacks.begin(); period != mCallbacks.end();
+         period = mCallbacks.upper_bound(period->first))
         mTimers->Stop(period->first);
     mTimers->SetCallback(nullptr);
     mCallbacks.clear();

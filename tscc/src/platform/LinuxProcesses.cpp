@@ -1,14 +1,14 @@
 #include "tscc/src/platform/Processes.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -35,7 +35,8 @@ std::string ExecutableName(const std::string& pidText)
 
 bool IsPidText(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ pid_t LinuxProcesses::Launch(const std::string& program, const std::vector<std::
     posix_spawn_file_actions_addclosefrom_np(&fileActions, 3);
 
     pid_t child = 0;
-    const int result = ::posix_spawnp(&child, program.c_str(), &fileActions, &attributes, argv.data(), environ);
+    const int result =
+        ::posix_spawnp(&child, program.c_str(), &fileActions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fileActions);
     posix_spawnattr_destroy(&attributes);
     if (result != 0) {

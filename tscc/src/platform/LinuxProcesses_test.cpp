@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 
 namespace Velmara::Tessaro::Platform {
 namespace {
@@ -26,7 +26,8 @@ TEST(LinuxProcesses, FindsARunningProgramByItsExactFileName)
     EXPECT_NE(processes.FindProcess(self), 0);
 
     std::string upper = self;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     EXPECT_EQ(processes.FindProcess(upper), 0);
     EXPECT_EQ(processes.FindProcess(self.substr(0, self.size() - 1)), 0);
 }

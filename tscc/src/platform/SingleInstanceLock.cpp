@@ -2,10 +2,10 @@
 
 #include "ipc/platform/RuntimeDirectory.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace Velmara::Tessaro::Platform {
 

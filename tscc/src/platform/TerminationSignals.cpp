@@ -1,13 +1,13 @@
 #include "tscc/src/platform/TerminationSignals.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdint>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
 
 namespace Velmara::Tessaro::Platform {
 namespace {
@@ -64,7 +64,8 @@ void TerminationSignalWatcher::Watch()
         if (fds[1].revents != 0)
             return;
         signalfd_siginfo info;
-        if (fds[0].revents != 0 && ::read(mSignalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+        if (fds[0].revents != 0 &&
+            ::read(mSignalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
             try {
                 mOnSignal();
             } catch (...) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <csignal>
 #include <future>
-#include <pthread.h>
 
 namespace Velmara::Tessaro::Platform {
 namespace {

@@ -45,21 +45,23 @@ public:
             return false;
         std::string copy = text;
         std::uint32_t transferred = 0;
-        return LegacyDevice::ControlWrite(GetVendorUnit(), static_cast<std::uint16_t>(MakeAddress(2, 0)), TextLength,
-                                          reinterpret_cast<std::uint8_t*>(copy.data()), &transferred,
-                                          RequestTimeoutMs);
+        return LegacyDevice::ControlWrite(GetVendorUnit(), static_cast<std::uint16_t>(MakeAddress(2, 0)),
+                                          TextLength, reinterpret_cast<std::uint8_t*>(copy.data()),
+                                          &transferred, RequestTimeoutMs);
     }
 
     bool GetStateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,
                        std::uint8_t stateType) override
     {
-        return StateParamByName(FindStateParam(Traits::Names(), name), name, subIndex, value, stateType, false);
+        return StateParamByName(FindStateParam(Traits::Names(), name), name, subIndex, value, stateType,
+                                false);
     }
 
     bool SetStateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,
                        std::uint8_t stateType) override
     {
-        return StateParamByName(FindStateParam(Traits::Names(), name), name, subIndex, value, stateType, true);
+        return StateParamByName(FindStateParam(Traits::Names(), name), name, subIndex, value, stateType,
+                                true);
     }
 
     bool ControlRead(std::uint8_t unit, std::uint16_t address, std::uint16_t length, std::uint8_t* data,
@@ -68,10 +70,11 @@ public:
         if (!LiveAudioInterface())
             return false;
         std::uint32_t count = 0;
-        const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-            return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs,
-                                         USB::Protocol::BvRequest::ReadParam);
-        });
+        const USB::DeviceStatus status =
+            CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+                return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs,
+                                             USB::Protocol::BvRequest::ReadParam);
+            });
         if (transferred)
             *transferred = count;
         return status == USB::DeviceStatus::Success;
@@ -84,8 +87,8 @@ public:
         if (!audio)
             return false;
         std::uint32_t count = 0;
-        const USB::DeviceStatus status = audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs,
-                                                                USB::Protocol::BvRequest::WriteParam);
+        const USB::DeviceStatus status = audio->ClassRequestOut(
+            0, unit, address, length, data, count, timeoutMs, USB::Protocol::BvRequest::WriteParam);
         if (transferred)
             *transferred = count;
         return status == USB::DeviceStatus::Success;

@@ -23,7 +23,8 @@ std::uint8_t Scale(unsigned int value, double maximum)
 
 }  // namespace
 
-std::vector<std::uint32_t> GenericUsbDevice::PixelRgb565StreamConverter::Convert(const std::vector<std::uint8_t>& bytes) const
+std::vector<std::uint32_t> GenericUsbDevice::PixelRgb565StreamConverter::Convert(
+    const std::vector<std::uint8_t>& bytes) const
 {
     std::vector<std::uint32_t> pixels;
     pixels.reserve(bytes.size() / 2);
@@ -40,8 +41,7 @@ std::vector<std::uint32_t> GenericUsbDevice::PixelRgb565StreamConverter::Convert
 
 GenericUsbDevice::GenericUsbDevice(const std::shared_ptr<USB::AudioInterface>& audioInterface)
     : LegacyDevice(audioInterface), mCommInterface(audioInterface)
-{
-}
+{}
 
 GenericUsbDevice::~GenericUsbDevice() = default;
 
@@ -62,16 +62,17 @@ bool GenericUsbDevice::GetParam(std::uint16_t index, std::uint16_t subIndex, std
 {
     const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
     std::uint32_t transferred = 0;
-    return comm && comm->VendorRequestIn(RecipientDevice, static_cast<std::uint8_t>(selector + VendorRequest::GetParam),
-                                         index, subIndex, 2, reinterpret_cast<std::uint8_t*>(value), transferred,
+    return comm && comm->VendorRequestIn(RecipientDevice,
+                                         static_cast<std::uint8_t>(selector + VendorRequest::GetParam), index,
+                                         subIndex, 2, reinterpret_cast<std::uint8_t*>(value), transferred,
                                          VendorTimeoutMs) == USB::DeviceStatus::Success;
 }
 
 bool GenericUsbDevice::SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
                                 std::uint8_t selector)
 {
-    return SendVendorRequest(static_cast<std::uint8_t>(selector + VendorRequest::SetParam), index, subIndex, 2,
-                             reinterpret_cast<std::uint8_t*>(value), nullptr);
+    return SendVendorRequest(static_cast<std::uint8_t>(selector + VendorRequest::SetParam), index, subIndex,
+                             2, reinterpret_cast<std::uint8_t*>(value), nullptr);
 }
 
 bool GenericUsbDevice::SendVendorRequest(std::uint8_t request, std::uint16_t value, std::uint16_t index,
@@ -79,21 +80,23 @@ bool GenericUsbDevice::SendVendorRequest(std::uint8_t request, std::uint16_t val
 {
     const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
     std::uint32_t count = 0;
-    const bool sent = comm && comm->VendorRequestOut(RecipientDevice, request, value, index, length, data, count,
-                                                     VendorTimeoutMs) == USB::DeviceStatus::Success;
+    const bool sent = comm && comm->VendorRequestOut(RecipientDevice, request, value, index, length, data,
+                                                     count, VendorTimeoutMs) == USB::DeviceStatus::Success;
     if (transferred)
         *transferred = count;
     return sent;
 }
 
-bool GenericUsbDevice::ReadScreenshot(std::uint32_t dimensions, std::uint8_t format, std::vector<std::uint32_t>& pixels)
+bool GenericUsbDevice::ReadScreenshot(std::uint32_t dimensions, std::uint8_t format,
+                                      std::vector<std::uint32_t>& pixels)
 {
     if (format != 0) {
         LOG_ERROR("state", "SCREENSHOT : Cannot find a pixel converter for this pixel format.");
         return false;
     }
     const PixelRgb565StreamConverter converter;
-    const std::size_t total = std::size_t{dimensions >> 16} * (dimensions & 0xFFFF) * converter.GetBytesPerPixel();
+    const std::size_t total = std::size_t{dimensions >> 16} * (dimensions & 0xFFFF) *
+                              converter.GetBytesPerPixel();
     const std::size_t fullPages = total / PageSize;
     const std::size_t rest = total % PageSize;
     if (fullPages > MaxPages) {
@@ -106,9 +109,10 @@ bool GenericUsbDevice::ReadScreenshot(std::uint32_t dimensions, std::uint8_t for
     const auto readPage = [&](std::size_t page, std::size_t length) {
         std::uint32_t transferred = 0;
         return comm &&
-               comm->VendorRequestIn(RecipientDevice, VendorRequest::Screenshot, 0, static_cast<std::uint16_t>(page),
-                                     static_cast<std::uint16_t>(length), buffer.data() + page * PageSize,
-                                     transferred, VendorTimeoutMs) == USB::DeviceStatus::Success &&
+               comm->VendorRequestIn(RecipientDevice, VendorRequest::Screenshot, 0,
+                                     static_cast<std::uint16_t>(page), static_cast<std::uint16_t>(length),
+                                     buffer.data() + page * PageSize, transferred,
+                                     VendorTimeoutMs) == USB::DeviceStatus::Success &&
                transferred == length;
     };
     for (std::size_t page = 0; page < fullPages; ++page) {

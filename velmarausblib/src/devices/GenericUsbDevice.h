@@ -29,12 +29,14 @@ public:
     ~GenericUsbDevice() override;
 
     // Vendor IN request (selector + 0x90) with value = index and index = sub-index, 2 bytes.
-    bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t selector) override;
+    bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
+                  std::uint8_t selector) override;
     // Vendor OUT request (selector + 0x10), 2 bytes.
-    bool SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t selector) override;
+    bool SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
+                  std::uint8_t selector) override;
 
-    bool SendVendorRequest(std::uint8_t request, std::uint16_t value, std::uint16_t index, std::uint16_t length,
-                           std::uint8_t* data, std::uint32_t* transferred);
+    bool SendVendorRequest(std::uint8_t request, std::uint16_t value, std::uint16_t index,
+                           std::uint16_t length, std::uint8_t* data, std::uint32_t* transferred);
     // Reads one screen of width (high half) x height (low half) pixels in the format; the output is
     // left as it was on failure.
     bool ReadScreenshot(std::uint32_t dimensions, std::uint8_t format, std::vector<std::uint32_t>& pixels);

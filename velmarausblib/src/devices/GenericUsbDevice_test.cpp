@@ -131,7 +131,8 @@ TEST_F(GenericUsbDeviceTest, ScreenshotFailuresLeaveTheOutputAlone)
     } cases[] = {
         {"short last page", 0x0014000F, 0, 500, "SCREENSHOT : Received corrupted page for last page"},
         {"short full page", (30u << 16) | 25u, 0, 1000, "SCREENSHOT : Received corrupted page. NB = 0"},
-        {"unknown format", 0x0014000F, 1, 600, "SCREENSHOT : Cannot find a pixel converter for this pixel format."},
+        {"unknown format", 0x0014000F, 1, 600,
+         "SCREENSHOT : Cannot find a pixel converter for this pixel format."},
         {"too large", 0xFFFFFFFF, 0, 600, "is larger than a screenshot can be"},
     };
     for (const auto& entry : cases) {

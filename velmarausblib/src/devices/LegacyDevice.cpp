@@ -39,25 +39,28 @@ void LegacyDevice::LogInterfaceGone()
     LOG_WARNING("internal", "Cannot access audio interface");
 }
 
-bool LegacyDevice::ControlRead(std::uint8_t unit, std::uint16_t address, std::uint16_t length, std::uint8_t* data,
-                               std::uint32_t* transferred, unsigned int timeoutMs)
+bool LegacyDevice::ControlRead(std::uint8_t unit, std::uint16_t address, std::uint16_t length,
+                               std::uint8_t* data, std::uint32_t* transferred, unsigned int timeoutMs)
 {
     std::uint32_t count = 0;
-    const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs, AudioRequest::Mem);
-    });
+    const USB::DeviceStatus status =
+        CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            return audio->ClassRequestIn(0, unit, address, length, data, count, timeoutMs, AudioRequest::Mem);
+        });
     if (transferred)
         *transferred = count;
     return status == USB::DeviceStatus::Success;
 }
 
-bool LegacyDevice::ControlWrite(std::uint8_t unit, std::uint16_t address, std::uint16_t length, std::uint8_t* data,
-                                std::uint32_t* transferred, unsigned int timeoutMs)
+bool LegacyDevice::ControlWrite(std::uint8_t unit, std::uint16_t address, std::uint16_t length,
+                                std::uint8_t* data, std::uint32_t* transferred, unsigned int timeoutMs)
 {
     std::uint32_t count = 0;
-    const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs, AudioRequest::Mem);
-    });
+    const USB::DeviceStatus status =
+        CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            return audio->ClassRequestOut(0, unit, address, length, data, count, timeoutMs,
+                                          AudioRequest::Mem);
+        });
     if (transferred)
         *transferred = count;
     return status == USB::DeviceStatus::Success;
@@ -68,10 +71,11 @@ bool LegacyDevice::WriteMemory(std::uint8_t unit, std::uint8_t addressHigh, std:
                                unsigned int timeoutMs)
 {
     std::uint32_t count = 0;
-    const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ControlRequestOut(0, unit, addressHigh, addressLow, length, data, count, timeoutMs,
-                                        AudioRequest::Mem);
-    });
+    const USB::DeviceStatus status =
+        CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            return audio->ControlRequestOut(0, unit, addressHigh, addressLow, length, data, count, timeoutMs,
+                                            AudioRequest::Mem);
+        });
     if (transferred)
         *transferred = count;
     return status == USB::DeviceStatus::Success;
@@ -108,9 +112,10 @@ bool LegacyDevice::SetSampleRate(std::uint32_t rate, std::int32_t timeoutMs)
 std::uint32_t LegacyDevice::GetCurrentSampleRate()
 {
     std::uint32_t rate = 0;
-    const USB::DeviceStatus status = CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->GetSampleRate(0, GetVendorUnit(), rate, 0);
-    });
+    const USB::DeviceStatus status =
+        CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            return audio->GetSampleRate(0, GetVendorUnit(), rate, 0);
+        });
     return status == USB::DeviceStatus::Success ? rate : 0;
 }
 
@@ -205,14 +210,17 @@ std::optional<std::uint16_t> LegacyDevice::FindStateParam(const std::vector<Stat
     return std::nullopt;
 }
 
-bool LegacyDevice::StateParamByName(std::optional<std::uint16_t> index, std::string_view name, std::uint16_t subIndex,
-                                    std::uint16_t* value, std::uint8_t stateType, bool write)
+bool LegacyDevice::StateParamByName(std::optional<std::uint16_t> index, std::string_view name,
+                                    std::uint16_t subIndex, std::uint16_t* value, std::uint8_t stateType,
+                                    bool write)
 {
     if (!index) {
-        LOG_ERROR("internal", write ? "SetParam Error: " : "GetParam Error: ", name, " cannot be found in the state enum");
+        LOG_ERROR("internal", write ? "SetParam Error: " : "GetParam Error: ", name,
+                  " cannot be found in the state enum");
         return false;
     }
-    return write ? SetParam(*index, subIndex, value, stateType) : GetParam(*index, subIndex, value, stateType);
+    return write ? SetParam(*index, subIndex, value, stateType)
+                 : GetParam(*index, subIndex, value, stateType);
 }
 
 bool IsAudioInterfaceAvailable(const std::weak_ptr<LegacyDevice>& device)

@@ -31,10 +31,18 @@ public:
     std::string_view GetPresetFileTag() const override { return {}; }
     bool ModelRequest1(std::uint16_t*) override { return false; }
     bool ModelRequest2(const std::string&) override { return false; }
-    bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t selector) override;
-    bool GetStateParam(std::string_view, std::uint16_t, std::uint16_t*, std::uint8_t) override { return false; }
-    bool SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t selector) override;
-    bool SetStateParam(std::string_view, std::uint16_t, std::uint16_t*, std::uint8_t) override { return false; }
+    bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
+                  std::uint8_t selector) override;
+    bool GetStateParam(std::string_view, std::uint16_t, std::uint16_t*, std::uint8_t) override
+    {
+        return false;
+    }
+    bool SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
+                  std::uint8_t selector) override;
+    bool SetStateParam(std::string_view, std::uint16_t, std::uint16_t*, std::uint8_t) override
+    {
+        return false;
+    }
     bool SetSampleRate(std::uint32_t rate, std::int32_t timeoutMs) override;
     bool ControlRead(std::uint8_t unit, std::uint16_t address, std::uint16_t length, std::uint8_t* data,
                      std::uint32_t* transferred, unsigned int timeoutMs) override;
@@ -52,11 +60,15 @@ public:
     bool WithAudioInterface(Fn&& fn);
     // The identifier fn reads from the interface, or a default one when the interface has gone.
     template <typename Fn>
-    USB::UniqueDeviceIdentifier GetIdentifier(Fn&& fn) { return CallAudioInterface(std::forward<Fn>(fn)); }
+    USB::UniqueDeviceIdentifier GetIdentifier(Fn&& fn)
+    {
+        return CallAudioInterface(std::forward<Fn>(fn));
+    }
 
     // MEM write with the address given as its two bytes.
-    bool WriteMemory(std::uint8_t unit, std::uint8_t addressHigh, std::uint8_t addressLow, std::uint16_t length,
-                     std::uint8_t* data, std::uint32_t* transferred, unsigned int timeoutMs);
+    bool WriteMemory(std::uint8_t unit, std::uint8_t addressHigh, std::uint8_t addressLow,
+                     std::uint16_t length, std::uint8_t* data, std::uint32_t* transferred,
+                     unsigned int timeoutMs);
     // The current rate in Hz, 0 when it cannot be read.
     std::uint32_t GetCurrentSampleRate();
     // Changes rate and stream formats in the order the driver needs: a lower rate first, a higher

@@ -1,8 +1,8 @@
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include "basictools/testing/LogCapture.h"
-#include "velmarausblib/src/devices/BVDevice.h"
 #include "simulator/testing/DeviceTestSupport.h"
+#include "velmarausblib/src/devices/BVDevice.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 namespace Velmara::TessaroLib {
@@ -76,8 +76,14 @@ TEST_F(LegacyDeviceTest, SampleRateAndStreamFormatsChangeInTheDriversOrder)
         std::uint32_t to;
         std::vector<std::string> changes;
     } cases[] = {
-        {96000, 2, 44100, {"SetSampleRate 44100", "SetCurrentStreamFormat 65537", "SetCurrentStreamFormat 131073"}},
-        {48000, 1, 96000, {"SetCurrentStreamFormat 65538", "SetCurrentStreamFormat 131074", "SetSampleRate 96000"}},
+        {96000,
+         2,
+         44100,
+         {"SetSampleRate 44100", "SetCurrentStreamFormat 65537", "SetCurrentStreamFormat 131073"}},
+        {48000,
+         1,
+         96000,
+         {"SetCurrentStreamFormat 65538", "SetCurrentStreamFormat 131074", "SetSampleRate 96000"}},
         {48000, 1, 44100, {"SetSampleRate 44100"}},
         {48000, 1, 48000, {}},
     };

@@ -26,18 +26,20 @@ class TSDevice : public TSDeviceBase {
 public:
     virtual bool ModelRequest1(std::uint16_t* value) = 0;
     virtual bool ModelRequest2(const std::string& text) = 0;
-    virtual bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t selector) = 0;
+    virtual bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
+                          std::uint8_t selector) = 0;
     virtual bool GetStateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,
                                std::uint8_t stateType) = 0;
-    virtual bool SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t selector) = 0;
+    virtual bool SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
+                          std::uint8_t selector) = 0;
     virtual bool SetStateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,
                                std::uint8_t stateType) = 0;
     virtual bool SetSampleRate(std::uint32_t rate, std::int32_t timeoutMs) = 0;
     virtual std::uint16_t GetProductId() const = 0;
-    virtual bool ControlRead(std::uint8_t unit, std::uint16_t address, std::uint16_t length, std::uint8_t* data,
-                             std::uint32_t* transferred, unsigned int timeoutMs) = 0;
-    virtual bool ControlWrite(std::uint8_t unit, std::uint16_t address, std::uint16_t length, std::uint8_t* data,
-                              std::uint32_t* transferred, unsigned int timeoutMs) = 0;
+    virtual bool ControlRead(std::uint8_t unit, std::uint16_t address, std::uint16_t length,
+                             std::uint8_t* data, std::uint32_t* transferred, unsigned int timeoutMs) = 0;
+    virtual bool ControlWrite(std::uint8_t unit, std::uint16_t address, std::uint16_t length,
+                              std::uint8_t* data, std::uint32_t* transferred, unsigned int timeoutMs) = 0;
     // The request address; callers use its low 16 bits.
     virtual std::uint32_t MakeAddress(std::uint32_t index, std::uint16_t subIndex) const = 0;
 };

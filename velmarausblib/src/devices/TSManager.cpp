@@ -42,7 +42,8 @@ TSManager::TSManager(const std::set<std::uint16_t>& productIds, const std::wstri
     }
 }
 
-bool TSManager::Register(const USB::UniqueDeviceIdentifier& identifier, const std::shared_ptr<TSDevice>& device)
+bool TSManager::Register(const USB::UniqueDeviceIdentifier& identifier,
+                         const std::shared_ptr<TSDevice>& device)
 {
     std::lock_guard<std::mutex> lock(mRegistryMutex);
     if (mClosing)
@@ -55,10 +56,12 @@ bool TSManager::Register(const USB::UniqueDeviceIdentifier& identifier, const st
     return true;
 }
 
-void TSManager::AnnounceWhenReady(const USB::UniqueDeviceIdentifier& identifier, TSDevice& device, bool announceNow)
+void TSManager::AnnounceWhenReady(const USB::UniqueDeviceIdentifier& identifier, TSDevice& device,
+                                  bool announceNow)
 {
     auto* legacy = dynamic_cast<LegacyDevice*>(&device);
-    const bool ready = !legacy || legacy->SetReadyCallback([this, identifier] { Announce(identifier, true); });
+    const bool ready = !legacy ||
+                       legacy->SetReadyCallback([this, identifier] { Announce(identifier, true); });
     if (ready && announceNow)
         Announce(identifier, true);
 }
@@ -133,25 +136,34 @@ std::unique_ptr<TSDevice> TSManager::CreateDevice(const USB::UniqueDeviceIdentif
     const auto productId = static_cast<std::uint16_t>(identifier.pid);
     const auto audio = [&] { return mDeviceManager->GetAudioInterface(identifier); };
     switch (productId) {
-    case ProductId::TS2: return std::make_unique<TS2Device>(audio());
-    case ProductId::TS4: return std::make_unique<TS4Device>(audio());
-    case ProductId::TSEX: return std::make_unique<TSEXDevice>(audio());
-    case ProductId::TSSS: return std::make_unique<TSSSDevice>(audio(), mDeviceManager.get());
-    case ProductId::TSSSComm:
-        LOG_NOTICE("usb", "TS SynthLoft Communication interface detected.");
-        return nullptr;
-    case ProductId::BV4:
-    case ProductId::BV4Alt: return std::make_unique<BV4Device>(audio());
-    case ProductId::BV1:
-    case ProductId::BV1Alt: return std::make_unique<BV1Device>(audio());
-    case ProductId::BV2:
-    case ProductId::BV2Alt: return std::make_unique<BV2Device>(audio());
-    case ProductId::BV2OTG: return std::make_unique<BV2OTGDevice>(audio());
-    case ProductId::TSZeta8:
-    case ProductId::TSZeta8Alt: return std::make_unique<TSZeta8Device>(audio());
-    default:
-        LOG_ERROR("usb", "Could not use device with PID ", productId);
-        throw std::runtime_error("Trying to construct a device which is not supported");
+        case ProductId::TS2:
+            return std::make_unique<TS2Device>(audio());
+        case ProductId::TS4:
+            return std::make_unique<TS4Device>(audio());
+        case ProductId::TSEX:
+            return std::make_unique<TSEXDevice>(audio());
+        case ProductId::TSSS:
+            return std::make_unique<TSSSDevice>(audio(), mDeviceManager.get());
+        case ProductId::TSSSComm:
+            LOG_NOTICE("usb", "TS SynthLoft Communication interface detected.");
+            return nullptr;
+        case ProductId::BV4:
+        case ProductId::BV4Alt:
+            return std::make_unique<BV4Device>(audio());
+        case ProductId::BV1:
+        case ProductId::BV1Alt:
+            return std::make_unique<BV1Device>(audio());
+        case ProductId::BV2:
+        case ProductId::BV2Alt:
+            return std::make_unique<BV2Device>(audio());
+        case ProductId::BV2OTG:
+            return std::make_unique<BV2OTGDevice>(audio());
+        case ProductId::TSZeta8:
+        case ProductId::TSZeta8Alt:
+            return std::make_unique<TSZeta8Device>(audio());
+        default:
+            LOG_ERROR("usb", "Could not use device with PID ", productId);
+            throw std::runtime_error("Trying to construct a device which is not supported");
     }
 }
 

@@ -21,8 +21,7 @@ class DriverNotFoundException : public std::runtime_error {
 public:
     explicit DriverNotFoundException(const std::string& what)
         : std::runtime_error("Driver not found on the system: " + what)
-    {
-    }
+    {}
 };
 
 // The registry and factory of the family's device objects over the driver-API device manager:
@@ -33,7 +32,8 @@ public:
     class Listener {
     public:
         virtual ~Listener() = default;
-        virtual void OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier, bool connected) = 0;
+        virtual void OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier,
+                                               bool connected) = 0;
     };
 
     using Registry = std::vector<std::pair<USB::UniqueDeviceIdentifier, std::shared_ptr<TSDevice>>>;
@@ -85,7 +85,7 @@ private:
     Registry mDevices;
     std::atomic<bool> mClosing{false};
     std::mutex mSearchControlMutex;  // restarting a rack's search, and stopping them all
-    std::mutex mListenerMutex;  // the listener list and every listener call
+    std::mutex mListenerMutex;       // the listener list and every listener call
     std::list<Listener*> mListeners;
 };
 

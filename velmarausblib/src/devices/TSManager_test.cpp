@@ -4,10 +4,10 @@
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/HotplugHandler.h"
-#include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/devices/TSSSDevice.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +92,10 @@ TEST_F(TSManagerTest, WithoutADriverRegistryTheDriverIsNotFound)
         TSManager manager(Supported, L"");
         FAIL() << "no exception";
     } catch (const DriverNotFoundException& error) {
-        EXPECT_STREQ(error.what(),
-                     "Driver not found on the system: The Velmara USB driver can not be found on the system, please "
-                     "launch the driver installer to use the device.");
+        EXPECT_STREQ(
+            error.what(),
+            "Driver not found on the system: The Velmara USB driver can not be found on the system, please "
+            "launch the driver installer to use the device.");
     }
     EXPECT_EQ(log.LinesWith("Could not find the driver .dll").size(), 1u);
     EXPECT_EQ(log.LinesWith("Cannot load Thesycon Audio driver").size(), 1u);
@@ -255,9 +256,11 @@ TEST_F(TSManagerTest, UnsupportedProductIsLoggedNotFatal)
 {
     AddUnit("TSZeta8", "z");
     AddUnit("TS2", "sentinel");
-    auto manager = std::make_unique<TSManager>(std::set<std::uint16_t>{0x0000, ProductId::TS2, ProductId::TSZeta8}, L"");
+    auto manager =
+        std::make_unique<TSManager>(std::set<std::uint16_t>{0x0000, ProductId::TS2, ProductId::TSZeta8}, L"");
     manager->AddListener(&listener);
-    EXPECT_THROW(manager->CreateDevice(UniqueDeviceIdentifier(USB::FamilyVendorId, 0x0000, "x")), std::runtime_error);
+    EXPECT_THROW(manager->CreateDevice(UniqueDeviceIdentifier(USB::FamilyVendorId, 0x0000, "x")),
+                 std::runtime_error);
     sim->Plug("z");  // supported: becomes a device
     EXPECT_EQ(listener.Next().identifier.serial, "z");
     EXPECT_EQ(log.LinesWith("Could not use device with PID 0").size(), 1u);

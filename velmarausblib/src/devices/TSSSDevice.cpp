@@ -35,8 +35,8 @@ void TSSSDevice::SetStateParamLookup(StateParamLookup lookup)
     names.lookup = std::move(lookup);
 }
 
-TSSSDevice::TSSSDevice(const std::shared_ptr<USB::AudioInterface>& audioInterface, USB::IDeviceManager* manager,
-                       std::shared_ptr<USB::PollClock> clock)
+TSSSDevice::TSSSDevice(const std::shared_ptr<USB::AudioInterface>& audioInterface,
+                       USB::IDeviceManager* manager, std::shared_ptr<USB::PollClock> clock)
     : GenericUsbDevice(audioInterface), mManager(manager), mClock(std::move(clock))
 {
     SetReady(false);
@@ -76,9 +76,9 @@ void TSSSDevice::Search()
 {
     LOG_NOTICE("usb", "Starting Stm research thread");
     while (!mSearchDone) {
-        const std::string serial =
-            GetIdentifier([](const std::shared_ptr<USB::AudioInterface>& audio) { return audio->GetDeviceIdentifier(); })
-                .serial;
+        const std::string serial = GetIdentifier([](const std::shared_ptr<USB::AudioInterface>& audio) {
+                                       return audio->GetDeviceIdentifier();
+                                   }).serial;
         for (const USB::UniqueDeviceIdentifier& device : mManager->GetDevices()) {
             if (device.pid != ProductId::TSSSComm || serial.empty() || device.serial != serial)
                 continue;
@@ -118,8 +118,8 @@ bool TSSSDevice::ModelRequest2(const std::string& text)
     data.push_back(0);
     if (data.size() > 0xFFFF)
         return false;
-    return SendVendorRequest(VendorRequest::SetText, SerialTextField, 0, static_cast<std::uint16_t>(data.size()),
-                             data.data(), nullptr);
+    return SendVendorRequest(VendorRequest::SetText, SerialTextField, 0,
+                             static_cast<std::uint16_t>(data.size()), data.data(), nullptr);
 }
 
 bool TSSSDevice::StateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,

@@ -21,7 +21,8 @@ class TSSSDevice final : public GenericUsbDevice {
 public:
     // The value of a state parameter's name in the enumeration of a state record (0 volatile, 1 main,
     // 2 names, 3 globals, 4 production); installed by the rack's state model.
-    using StateParamLookup = std::function<std::optional<std::uint16_t>(std::uint8_t stateType, std::string_view name)>;
+    using StateParamLookup =
+        std::function<std::optional<std::uint16_t>(std::uint8_t stateType, std::string_view name)>;
     static void SetStateParamLookup(StateParamLookup lookup);
 
     static constexpr std::chrono::milliseconds SearchPause{100};
@@ -60,8 +61,8 @@ public:
 private:
     void StopSearchLocked();
     void Search();
-    bool StateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value, std::uint8_t stateType,
-                    bool write);
+    bool StateParam(std::string_view name, std::uint16_t subIndex, std::uint16_t* value,
+                    std::uint8_t stateType, bool write);
 
     USB::IDeviceManager* mManager;
     std::shared_ptr<USB::PollClock> mClock;

@@ -6,12 +6,16 @@ const std::vector<StateParamName>& TSZeta8Device::StateParamNames()
 {
     static const std::vector<StateParamName> names = [] {
         static constexpr std::string_view Ordered[] = {
-            "iSTATEVERSION", "iAPPSTATUS", "iFWVERSION", "iHWVERSION", "iPRODUCTTYPE", "iSERIALNUMBER",
-            "iUNLOCKCODE", "iBOOTMODE", "iUSBCONNECTED", "iHWSTATUSDETECTS", "iHWSTATUSIOEXPREG1",
-            "iOUTWAVEGENERATOR", "iDIAGMODE", "iDIAGCONTROLHW", "iDIAGBUTTONS", "iDIAGLEDS", "iCLOCKVALIDITY",
-            "iCLOCKFREQPREFERRED", "iCLOCKFREQINTERNAL", "iCLOCKFREQADAT", "iCLOCKFREQWCLK", "iCLOCKSRCSELECTED",
-            "iCLOCKSRCPREFERRED", "iFORCEDOUBLESMUX", "iWCLKTERMINATION", "iOUTPUTSHWMUTE", "iINPUTPAD",
-            "iINPUTLINK", "iAUDIOROUTING", "iTSZeta8_MAX_PARAM_VALUE"};
+            "iSTATEVERSION",      "iAPPSTATUS",         "iFWVERSION",
+            "iHWVERSION",         "iPRODUCTTYPE",       "iSERIALNUMBER",
+            "iUNLOCKCODE",        "iBOOTMODE",          "iUSBCONNECTED",
+            "iHWSTATUSDETECTS",   "iHWSTATUSIOEXPREG1", "iOUTWAVEGENERATOR",
+            "iDIAGMODE",          "iDIAGCONTROLHW",     "iDIAGBUTTONS",
+            "iDIAGLEDS",          "iCLOCKVALIDITY",     "iCLOCKFREQPREFERRED",
+            "iCLOCKFREQINTERNAL", "iCLOCKFREQADAT",     "iCLOCKFREQWCLK",
+            "iCLOCKSRCSELECTED",  "iCLOCKSRCPREFERRED", "iFORCEDOUBLESMUX",
+            "iWCLKTERMINATION",   "iOUTPUTSHWMUTE",     "iINPUTPAD",
+            "iINPUTLINK",         "iAUDIOROUTING",      "iTSZeta8_MAX_PARAM_VALUE"};
         std::vector<StateParamName> table;
         for (std::uint16_t value = 0; value < std::size(Ordered); ++value)
             table.push_back({Ordered[value], value});

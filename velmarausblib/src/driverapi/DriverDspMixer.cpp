@@ -110,8 +110,8 @@ DriverStatus DriverDspMixer::SetMetering(bool on)
 
 void DriverDspMixer::BuildMeterRequest()
 {
-    const std::uint32_t channels =
-        mInputs[0] + mInputs[1] + mInputs[2] + mOutputs[0] + mOutputs[1] + mOutputs[2];
+    const std::uint32_t channels = mInputs[0] + mInputs[1] + mInputs[2] + mOutputs[0] + mOutputs[1] +
+                                   mOutputs[2];
     mMeterBuffer.assign(8 * (static_cast<std::size_t>(channels) + 1), 0);
     PutWord(mMeterBuffer, 0, PropertySet);
     PutWord(mMeterBuffer, 4, MeterProperty);
@@ -143,7 +143,8 @@ std::int32_t DriverDspMixer::Level(bool output, int kind, int index) const
         return SilentLevel;
     const int block = BlockKind(kind);
     // Groups in buffer order: inputs 0, 1, 2, outputs 1, 0, 2.
-    const std::array<std::pair<bool, int>, 6> order{{{false, 0}, {false, 1}, {false, 2}, {true, 1}, {true, 0}, {true, 2}}};
+    const std::array<std::pair<bool, int>, 6> order{
+        {{false, 0}, {false, 1}, {false, 2}, {true, 1}, {true, 0}, {true, 2}}};
     std::size_t entry = 1;
     for (const auto& [groupOutput, groupKind] : order) {
         const std::uint32_t count = groupOutput ? mOutputs[groupKind] : mInputs[groupKind];
@@ -168,8 +169,8 @@ std::int32_t DriverDspMixer::GetOutputLevel(int kind, int index) const
     return Level(true, kind, index);
 }
 
-DriverStatus DriverDspMixer::Crosspoint(bool write, int sourceKind, int sourceIndex, int busKind, int busIndex,
-                                        std::int32_t& gain)
+DriverStatus DriverDspMixer::Crosspoint(bool write, int sourceKind, int sourceIndex, int busKind,
+                                        int busIndex, std::int32_t& gain)
 {
     if (!ValidKind(sourceKind) || !ValidKind(busKind))
         return DriverCode::InvalidParameter;
@@ -193,7 +194,8 @@ DriverStatus DriverDspMixer::Crosspoint(bool write, int sourceKind, int sourceIn
     return status;
 }
 
-DriverStatus DriverDspMixer::SetMixerGain(int sourceKind, int sourceIndex, int busKind, int busIndex, double gain)
+DriverStatus DriverDspMixer::SetMixerGain(int sourceKind, int sourceIndex, int busKind, int busIndex,
+                                          double gain)
 {
     auto fixed = static_cast<std::int32_t>(gain * FixedOne);
     return Crosspoint(true, sourceKind, sourceIndex, busKind, busIndex, fixed);

@@ -52,27 +52,36 @@ DriverStatus IDriverApi::GetUsbConfigDescriptor(DriverHandle, std::uint8_t*, std
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::GetUsbStringDescriptorString(DriverHandle, std::uint8_t, std::uint16_t, std::u16string&)
+DriverStatus IDriverApi::GetUsbStringDescriptorString(DriverHandle, std::uint8_t, std::uint16_t,
+                                                      std::u16string&)
 {
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::ClassVendorRequestOut(DriverHandle, std::uint32_t, std::uint32_t, std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t, const std::uint8_t*, std::uint32_t&, unsigned int)
+DriverStatus IDriverApi::ClassVendorRequestOut(DriverHandle, std::uint32_t, std::uint32_t, std::uint8_t,
+                                               std::uint16_t, std::uint16_t, std::uint16_t,
+                                               const std::uint8_t*, std::uint32_t&, unsigned int)
 {
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::ClassVendorRequestIn(DriverHandle, std::uint32_t, std::uint32_t, std::uint8_t, std::uint16_t, std::uint16_t, std::uint16_t, std::uint8_t*, std::uint32_t&, unsigned int)
+DriverStatus IDriverApi::ClassVendorRequestIn(DriverHandle, std::uint32_t, std::uint32_t, std::uint8_t,
+                                              std::uint16_t, std::uint16_t, std::uint16_t, std::uint8_t*,
+                                              std::uint32_t&, unsigned int)
 {
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::AudioControlRequestSet(DriverHandle, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, const std::uint8_t*, std::uint16_t, std::uint32_t&, unsigned int)
+DriverStatus IDriverApi::AudioControlRequestSet(DriverHandle, std::uint8_t, std::uint8_t, std::uint8_t,
+                                                std::uint8_t, const std::uint8_t*, std::uint16_t,
+                                                std::uint32_t&, unsigned int)
 {
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::AudioControlRequestGet(DriverHandle, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t*, std::uint16_t, std::uint32_t&, unsigned int)
+DriverStatus IDriverApi::AudioControlRequestGet(DriverHandle, std::uint8_t, std::uint8_t, std::uint8_t,
+                                                std::uint8_t, std::uint8_t*, std::uint16_t, std::uint32_t&,
+                                                unsigned int)
 {
     return DriverCode::NotSupported;
 }
@@ -92,7 +101,8 @@ DriverStatus IDriverApi::SetSampleRate(DriverHandle, std::uint32_t)
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::GetSupportedClockSources(DriverHandle, std::uint32_t, std::vector<DriverClockSource>&)
+DriverStatus IDriverApi::GetSupportedClockSources(DriverHandle, std::uint32_t,
+                                                  std::vector<DriverClockSource>&)
 {
     return DriverCode::NotSupported;
 }
@@ -127,7 +137,8 @@ DriverStatus IDriverApi::GetAsioInstanceInfo(std::uint32_t, DriverAsioInstanceIn
     return DriverCode::NotSupported;
 }
 
-DriverStatus IDriverApi::SetAsioBufferPreferredSize(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t)
+DriverStatus IDriverApi::SetAsioBufferPreferredSize(std::uint32_t, std::uint32_t, std::uint32_t,
+                                                    std::uint32_t)
 {
     return DriverCode::NotSupported;
 }

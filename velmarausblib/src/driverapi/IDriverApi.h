@@ -107,24 +107,27 @@ public:
     virtual DriverStatus UnregisterPnpNotification();
 
     // An opened unit.
-    virtual DriverStatus GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer, std::uint16_t length,
-                                                std::uint32_t& transferred);
+    virtual DriverStatus GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer,
+                                                std::uint16_t length, std::uint32_t& transferred);
     virtual DriverStatus GetUsbStringDescriptorString(DriverHandle handle, std::uint8_t index,
                                                       std::uint16_t languageId, std::u16string& text);
-    virtual DriverStatus ClassVendorRequestOut(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                               std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                               std::uint16_t length, const std::uint8_t* data,
-                                               std::uint32_t& transferred, unsigned int timeoutMs);
-    virtual DriverStatus ClassVendorRequestIn(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                              std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                              std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                              unsigned int timeoutMs);
-    virtual DriverStatus AudioControlRequestSet(DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                                std::uint8_t selector, std::uint8_t channel,
-                                                const std::uint8_t* data, std::uint16_t length,
-                                                std::uint32_t& transferred, unsigned int timeoutMs);
-    virtual DriverStatus AudioControlRequestGet(DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                                std::uint8_t selector, std::uint8_t channel, std::uint8_t* data,
+    virtual DriverStatus ClassVendorRequestOut(DriverHandle handle, std::uint32_t recipient,
+                                               std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
+                                               std::uint16_t wValue, std::uint16_t length,
+                                               const std::uint8_t* data, std::uint32_t& transferred,
+                                               unsigned int timeoutMs);
+    virtual DriverStatus ClassVendorRequestIn(DriverHandle handle, std::uint32_t recipient,
+                                              std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
+                                              std::uint16_t wValue, std::uint16_t length, std::uint8_t* data,
+                                              std::uint32_t& transferred, unsigned int timeoutMs);
+    virtual DriverStatus AudioControlRequestSet(DriverHandle handle, std::uint8_t entity,
+                                                std::uint8_t request, std::uint8_t selector,
+                                                std::uint8_t channel, const std::uint8_t* data,
+                                                std::uint16_t length, std::uint32_t& transferred,
+                                                unsigned int timeoutMs);
+    virtual DriverStatus AudioControlRequestGet(DriverHandle handle, std::uint8_t entity,
+                                                std::uint8_t request, std::uint8_t selector,
+                                                std::uint8_t channel, std::uint8_t* data,
                                                 std::uint16_t length, std::uint32_t& transferred,
                                                 unsigned int timeoutMs);
     virtual DriverStatus ReadDeviceNotification(DriverHandle handle, DriverNotification& notification);
@@ -156,7 +159,8 @@ public:
     virtual DriverStatus GetFirmwareImageSize(std::uint32_t& size, std::uint32_t which);
     virtual DriverStatus GetFirmwareImage(std::uint8_t* buffer, std::uint32_t size, std::uint32_t& count,
                                           std::uint32_t flags);
-    virtual DriverStatus StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t image, std::uint32_t flags);
+    virtual DriverStatus StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t image,
+                                          std::uint32_t flags);
     virtual DriverStatus StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t image, std::uint32_t flags);
     virtual DriverStatus GetDfuStatus(DriverDfuStatus& status);
     virtual DriverStatus EndDfuProc();

@@ -2,11 +2,11 @@
 
 #include "basictools/log/CLog.h"
 #include "velmarausblib/src/Descriptors.h"
-#include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/LibusbDeviceManager.h"
-#include "velmarausblib/src/platform/LibusbHotplugSource.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/platform/LibusbHotplugSource.h"
 #include "velmarausblib/src/protocol/AudioControl.h"
 #include "velmarausblib/src/protocol/InterfaceClasses.h"
 #include "velmarausblib/src/protocol/UsbRequests.h"
@@ -34,15 +34,24 @@ DriverStatus FromLibusb(int result)
     if (result >= 0)
         return DriverCode::Success;
     switch (result) {
-    case LIBUSB_ERROR_TIMEOUT: return DriverCode::Timeout;
-    case LIBUSB_ERROR_NO_DEVICE: return DriverCode::DeviceGone;
-    case LIBUSB_ERROR_BUSY: return DriverCode::Busy;
-    case LIBUSB_ERROR_NO_MEM: return DriverCode::OutOfMemory;
-    case LIBUSB_ERROR_INVALID_PARAM: return DriverCode::InvalidParameter;
-    case LIBUSB_ERROR_NOT_SUPPORTED: return DriverCode::NotSupported;
-    case LIBUSB_ERROR_ACCESS: return DriverCode::NotAllowed;
-    case LIBUSB_ERROR_PIPE: return DriverCode::BadResponse;
-    default: return DriverCode::GenericError;
+        case LIBUSB_ERROR_TIMEOUT:
+            return DriverCode::Timeout;
+        case LIBUSB_ERROR_NO_DEVICE:
+            return DriverCode::DeviceGone;
+        case LIBUSB_ERROR_BUSY:
+            return DriverCode::Busy;
+        case LIBUSB_ERROR_NO_MEM:
+            return DriverCode::OutOfMemory;
+        case LIBUSB_ERROR_INVALID_PARAM:
+            return DriverCode::InvalidParameter;
+        case LIBUSB_ERROR_NOT_SUPPORTED:
+            return DriverCode::NotSupported;
+        case LIBUSB_ERROR_ACCESS:
+            return DriverCode::NotAllowed;
+        case LIBUSB_ERROR_PIPE:
+            return DriverCode::BadResponse;
+        default:
+            return DriverCode::GenericError;
     }
 }
 
@@ -52,7 +61,8 @@ std::string AsciiString(ILibusb& lib, libusb_device_handle* handle, std::uint8_t
         return {};
     unsigned char text[256] = {};
     const int length = lib.libusb_get_string_descriptor_ascii(handle, index, text, sizeof(text) - 1);
-    return length > 0 ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)) : std::string();
+    return length > 0 ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length))
+                      : std::string();
 }
 
 std::u16string Wide(const std::string& ascii)
@@ -118,7 +128,8 @@ DriverStatus LibusbDriverApi::EnumerateDevices()
     ReleaseListing();
     for (ssize_t i = 0; i < count; ++i) {
         libusb_device_descriptor descriptor{};
-        if (mLib.libusb_get_device_descriptor(list[i], &descriptor) == 0 && descriptor.idVendor == FamilyVendorId)
+        if (mLib.libusb_get_device_descriptor(list[i], &descriptor) == 0 &&
+            descriptor.idVendor == FamilyVendorId)
             mListing.push_back(mLib.libusb_ref_device(list[i]));
     }
     mLib.libusb_free_device_list(list, 1);
@@ -139,7 +150,8 @@ std::uint8_t LibusbDriverApi::FindAudioControlInterface(libusb_device* device)
         return found;
     for (int i = 0; i < config->bNumInterfaces; ++i) {
         const libusb_interface& interface = config->interface[i];
-        if (interface.num_altsetting > 0 && interface.altsetting[0].bInterfaceClass == InterfaceClass::Audio &&
+        if (interface.num_altsetting > 0 &&
+            interface.altsetting[0].bInterfaceClass == InterfaceClass::Audio &&
             interface.altsetting[0].bInterfaceSubClass == InterfaceClass::AudioControlSubClass) {
             found = interface.altsetting[0].bInterfaceNumber;
             break;
@@ -238,7 +250,8 @@ DriverStatus LibusbDriverApi::UnregisterPnpNotification()
 
 DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestType, std::uint8_t request,
                                       std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t* data,
-                                      std::uint16_t length, std::uint32_t& transferred, unsigned int timeoutMs)
+                                      std::uint16_t length, std::uint32_t& transferred,
+                                      unsigned int timeoutMs)
 {
     libusb_device_handle* usbHandle = nullptr;
     {
@@ -249,16 +262,16 @@ DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestT
         usbHandle = found->second.handle;
     }
     transferred = 0;
-    const int result =
-        mLib.libusb_control_transfer(usbHandle, requestType, request, wValue, wIndex, data, length, timeoutMs);
+    const int result = mLib.libusb_control_transfer(usbHandle, requestType, request, wValue, wIndex, data,
+                                                    length, timeoutMs);
     if (result < 0)
         return FromLibusb(result);
     transferred = static_cast<std::uint32_t>(result);
     return DriverCode::Success;
 }
 
-DriverStatus LibusbDriverApi::GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer, std::uint16_t length,
-                                                     std::uint32_t& transferred)
+DriverStatus LibusbDriverApi::GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer,
+                                                     std::uint16_t length, std::uint32_t& transferred)
 {
     return Control(handle, DirectionIn, Protocol::StandardRequest::GetDescriptor,
                    Protocol::DescriptorValue(Protocol::DescriptorType::Configuration, 0), 0, buffer, length,
@@ -287,8 +300,9 @@ DriverStatus LibusbDriverApi::GetUsbStringDescriptorString(DriverHandle handle, 
     return DriverCode::Success;
 }
 
-DriverStatus LibusbDriverApi::ClassVendorRequestOut(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                                    std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
+DriverStatus LibusbDriverApi::ClassVendorRequestOut(DriverHandle handle, std::uint32_t recipient,
+                                                    std::uint32_t kind, std::uint8_t request,
+                                                    std::uint16_t wIndex, std::uint16_t wValue,
                                                     std::uint16_t length, const std::uint8_t* data,
                                                     std::uint32_t& transferred, unsigned int timeoutMs)
 {
@@ -298,21 +312,22 @@ DriverStatus LibusbDriverApi::ClassVendorRequestOut(DriverHandle handle, std::ui
     return Control(handle, type, request, wValue, wIndex, copy.data(), length, transferred, timeoutMs);
 }
 
-DriverStatus LibusbDriverApi::ClassVendorRequestIn(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                                   std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
+DriverStatus LibusbDriverApi::ClassVendorRequestIn(DriverHandle handle, std::uint32_t recipient,
+                                                   std::uint32_t kind, std::uint8_t request,
+                                                   std::uint16_t wIndex, std::uint16_t wValue,
                                                    std::uint16_t length, std::uint8_t* data,
                                                    std::uint32_t& transferred, unsigned int timeoutMs)
 {
-    const auto type = static_cast<std::uint8_t>(DirectionIn |
-                                                (kind == DriverRequestKind::Class ? TypeClass : TypeVendor) |
-                                                (recipient & 0x1F));
+    const auto type = static_cast<std::uint8_t>(
+        DirectionIn | (kind == DriverRequestKind::Class ? TypeClass : TypeVendor) | (recipient & 0x1F));
     return Control(handle, type, request, wValue, wIndex, data, length, transferred, timeoutMs);
 }
 
-DriverStatus LibusbDriverApi::AudioControlRequestSet(DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                                     std::uint8_t selector, std::uint8_t channel,
-                                                     const std::uint8_t* data, std::uint16_t length,
-                                                     std::uint32_t& transferred, unsigned int timeoutMs)
+DriverStatus LibusbDriverApi::AudioControlRequestSet(DriverHandle handle, std::uint8_t entity,
+                                                     std::uint8_t request, std::uint8_t selector,
+                                                     std::uint8_t channel, const std::uint8_t* data,
+                                                     std::uint16_t length, std::uint32_t& transferred,
+                                                     unsigned int timeoutMs)
 {
     std::uint8_t interface = 0;
     {
@@ -321,12 +336,15 @@ DriverStatus LibusbDriverApi::AudioControlRequestSet(DriverHandle handle, std::u
             interface = found->second.audioControlInterface;
     }
     std::vector<std::uint8_t> copy(data, data + (data ? length : 0));
-    return Control(handle, TypeClass | RecipientInterface, request, static_cast<std::uint16_t>((selector << 8) | channel),
-                   static_cast<std::uint16_t>((entity << 8) | interface), copy.data(), length, transferred, timeoutMs);
+    return Control(handle, TypeClass | RecipientInterface, request,
+                   static_cast<std::uint16_t>((selector << 8) | channel),
+                   static_cast<std::uint16_t>((entity << 8) | interface), copy.data(), length, transferred,
+                   timeoutMs);
 }
 
-DriverStatus LibusbDriverApi::AudioControlRequestGet(DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                                     std::uint8_t selector, std::uint8_t channel, std::uint8_t* data,
+DriverStatus LibusbDriverApi::AudioControlRequestGet(DriverHandle handle, std::uint8_t entity,
+                                                     std::uint8_t request, std::uint8_t selector,
+                                                     std::uint8_t channel, std::uint8_t* data,
                                                      std::uint16_t length, std::uint32_t& transferred,
                                                      unsigned int timeoutMs)
 {
@@ -338,7 +356,8 @@ DriverStatus LibusbDriverApi::AudioControlRequestGet(DriverHandle handle, std::u
     }
     return Control(handle, DirectionIn | TypeClass | RecipientInterface, request,
                    static_cast<std::uint16_t>((selector << 8) | channel),
-                   static_cast<std::uint16_t>((entity << 8) | interface), data, length, transferred, timeoutMs);
+                   static_cast<std::uint16_t>((entity << 8) | interface), data, length, transferred,
+                   timeoutMs);
 }
 
 DriverStatus LibusbDriverApi::ReadDeviceNotification(DriverHandle, DriverNotification&)
@@ -346,14 +365,14 @@ DriverStatus LibusbDriverApi::ReadDeviceNotification(DriverHandle, DriverNotific
     return DriverCode::NoNotification;
 }
 
-DriverStatus LibusbDriverApi::ClockRequest(DriverHandle handle, bool in, std::uint8_t request, std::uint8_t selector,
-                                           std::uint8_t* data, std::uint16_t length)
+DriverStatus LibusbDriverApi::ClockRequest(DriverHandle handle, bool in, std::uint8_t request,
+                                           std::uint8_t selector, std::uint8_t* data, std::uint16_t length)
 {
     std::uint32_t transferred = 0;
-    const DriverStatus status =
-        in ? AudioControlRequestGet(handle, ClockEntity, request, selector, 0, data, length, transferred, ClockTimeoutMs)
-           : AudioControlRequestSet(handle, ClockEntity, request, selector, 0, data, length, transferred,
-                                    ClockTimeoutMs);
+    const DriverStatus status = in ? AudioControlRequestGet(handle, ClockEntity, request, selector, 0, data,
+                                                            length, transferred, ClockTimeoutMs)
+                                   : AudioControlRequestSet(handle, ClockEntity, request, selector, 0, data,
+                                                            length, transferred, ClockTimeoutMs);
     if (status == DriverCode::Success && transferred != length)
         return DriverCode::BadResponse;
     return status;
@@ -363,8 +382,8 @@ DriverStatus LibusbDriverApi::GetSupportedSampleRates(DriverHandle handle, std::
                                                       std::vector<std::uint32_t>& rates)
 {
     std::uint8_t count[2] = {};
-    DriverStatus status =
-        ClockRequest(handle, true, AudioRequest::Range, ClockControl::SamplingFrequency, count, sizeof(count));
+    DriverStatus status = ClockRequest(handle, true, AudioRequest::Range, ClockControl::SamplingFrequency,
+                                       count, sizeof(count));
     if (status != DriverCode::Success)
         return status;
     const std::size_t ranges = count[0] | (count[1] << 8);
@@ -377,7 +396,8 @@ DriverStatus LibusbDriverApi::GetSupportedSampleRates(DriverHandle handle, std::
     if (status != DriverCode::Success)
         return status;
     const auto word = [&](std::size_t offset) {
-        return static_cast<std::uint32_t>(reply[offset] | (reply[offset + 1] << 8) | (reply[offset + 2] << 16) |
+        return static_cast<std::uint32_t>(reply[offset] | (reply[offset + 1] << 8) |
+                                          (reply[offset + 2] << 16) |
                                           (static_cast<std::uint32_t>(reply[offset + 3]) << 24));
     };
     rates.clear();
@@ -398,7 +418,8 @@ DriverStatus LibusbDriverApi::SetSampleRate(DriverHandle handle, std::uint32_t r
 {
     std::uint8_t bytes[4] = {static_cast<std::uint8_t>(rate), static_cast<std::uint8_t>(rate >> 8),
                              static_cast<std::uint8_t>(rate >> 16), static_cast<std::uint8_t>(rate >> 24)};
-    return ClockRequest(handle, false, AudioRequest::Cur, ClockControl::SamplingFrequency, bytes, sizeof(bytes));
+    return ClockRequest(handle, false, AudioRequest::Cur, ClockControl::SamplingFrequency, bytes,
+                        sizeof(bytes));
 }
 
 DriverStatus LibusbDriverApi::GetCurrentClockSource(DriverHandle handle, DriverClockSource& source)
@@ -409,12 +430,14 @@ DriverStatus LibusbDriverApi::GetCurrentClockSource(DriverHandle handle, DriverC
     if (status != DriverCode::Success)
         return status;
     std::uint8_t valid = 1;
-    if (ClockRequest(handle, true, AudioRequest::Cur, ClockControl::ClockValid, &valid, 1) != DriverCode::Success)
+    if (ClockRequest(handle, true, AudioRequest::Cur, ClockControl::ClockValid, &valid, 1) !=
+        DriverCode::Success)
         valid = 1;  // a clock without a validity control counts as valid
     source.id = ClockSourceId;
     source.position = 1;
     source.valid = valid ? 1 : 0;
-    source.sampleRate = rate[0] | (rate[1] << 8) | (rate[2] << 16) | (static_cast<std::uint32_t>(rate[3]) << 24);
+    source.sampleRate = rate[0] | (rate[1] << 8) | (rate[2] << 16) |
+                        (static_cast<std::uint32_t>(rate[3]) << 24);
     source.name = u"Internal";
     return DriverCode::Success;
 }
@@ -445,7 +468,8 @@ std::string LibusbDriverApi::StatusCodeString(DriverStatus status)
 void RegisterLibusbDriverBackend()
 {
     DriverBackends::Register("libusb", [] {
-        return DriverBackend{std::make_shared<LibusbDriverApi>(), std::make_shared<Platform::LibusbHotplugSource>()};
+        return DriverBackend{std::make_shared<LibusbDriverApi>(),
+                             std::make_shared<Platform::LibusbHotplugSource>()};
     });
 }
 

@@ -35,12 +35,12 @@ public:
     DriverStatus UnregisterPnpNotification() override;
     DriverStatus GetUsbConfigDescriptor(DriverHandle handle, std::uint8_t* buffer, std::uint16_t length,
                                         std::uint32_t& transferred) override;
-    DriverStatus GetUsbStringDescriptorString(DriverHandle handle, std::uint8_t index, std::uint16_t languageId,
-                                              std::u16string& text) override;
+    DriverStatus GetUsbStringDescriptorString(DriverHandle handle, std::uint8_t index,
+                                              std::uint16_t languageId, std::u16string& text) override;
     DriverStatus ClassVendorRequestOut(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
                                        std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                       std::uint16_t length, const std::uint8_t* data, std::uint32_t& transferred,
-                                       unsigned int timeoutMs) override;
+                                       std::uint16_t length, const std::uint8_t* data,
+                                       std::uint32_t& transferred, unsigned int timeoutMs) override;
     DriverStatus ClassVendorRequestIn(DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
                                       std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
                                       std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
@@ -70,9 +70,9 @@ private:
         std::uint8_t audioControlInterface = 0;
     };
 
-    DriverStatus Control(DriverHandle handle, std::uint8_t requestType, std::uint8_t request, std::uint16_t wValue,
-                         std::uint16_t wIndex, std::uint8_t* data, std::uint16_t length, std::uint32_t& transferred,
-                         unsigned int timeoutMs);
+    DriverStatus Control(DriverHandle handle, std::uint8_t requestType, std::uint8_t request,
+                         std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t* data, std::uint16_t length,
+                         std::uint32_t& transferred, unsigned int timeoutMs);
     // A request to the clock entity's control of the audio-control interface.
     DriverStatus ClockRequest(DriverHandle handle, bool in, std::uint8_t request, std::uint8_t selector,
                               std::uint8_t* data, std::uint16_t length);

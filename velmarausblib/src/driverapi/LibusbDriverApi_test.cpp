@@ -55,7 +55,8 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
     EXPECT_EQ(properties.productId, 0xE504u);
     EXPECT_EQ(properties.serialNumber, u"ab12");
     EXPECT_EQ(properties.product, u"TSLoft");
-    EXPECT_EQ(properties.flags, DriverDeviceFlag::HighSpeed | DriverDeviceFlag::AudioClass2 | DriverDeviceFlag::Dfu);
+    EXPECT_EQ(properties.flags,
+              DriverDeviceFlag::HighSpeed | DriverDeviceFlag::AudioClass2 | DriverDeviceFlag::Dfu);
     std::u16string instanceId;
     ASSERT_EQ(api.GetDeviceInstanceIdString(handle, instanceId), DriverCode::Success);
     const std::string uid = LibusbDeviceManager::MakeUid(unit);  // what the hot-plug source reports
@@ -75,10 +76,12 @@ TEST_F(LibusbDriverApiTest, RequestsBecomeControlTransfers)
     const DriverHandle handle = OpenFirst();
     std::uint8_t data[2] = {1, 2};
     std::uint32_t transferred = 0;
-    ASSERT_EQ(api.AudioControlRequestGet(handle, 79, 3, 0x0C, 0x03, data, 2, transferred, 500), DriverCode::Success);
+    ASSERT_EQ(api.AudioControlRequestGet(handle, 79, 3, 0x0C, 0x03, data, 2, transferred, 500),
+              DriverCode::Success);
     EXPECT_EQ(transferred, 2u);
     EXPECT_EQ(data[0], 0x5A);
-    ASSERT_EQ(api.ClassVendorRequestOut(handle, 0, DriverRequestKind::Vendor, 0x13, 1, 4, 2, data, transferred, 1000),
+    ASSERT_EQ(api.ClassVendorRequestOut(handle, 0, DriverRequestKind::Vendor, 0x13, 1, 4, 2, data,
+                                        transferred, 1000),
               DriverCode::Success);
 
     const auto calls = libusb->ControlCalls();
@@ -138,7 +141,8 @@ TEST_F(LibusbDriverApiTest, WhatLibusbCannotDoAnswersQuietlyOrNotSupported)
     const DriverHandle handle = OpenFirst();
     std::uint8_t data[2] = {};
     std::uint32_t transferred = 0;
-    EXPECT_EQ(api.AudioControlRequestGet(handle, 79, 3, 1, 0, data, 2, transferred, 500), DriverCode::Timeout);
+    EXPECT_EQ(api.AudioControlRequestGet(handle, 79, 3, 1, 0, data, 2, transferred, 500),
+              DriverCode::Timeout);
     DriverNotification notification;
     EXPECT_EQ(api.ReadDeviceNotification(handle, notification), DriverCode::NoNotification);
     EXPECT_TRUE(IsQuietDriverStatus(DriverCode::NoNotification));

@@ -63,10 +63,12 @@ void TUSBAudioInterface::Close()
 }
 
 DeviceStatus TUSBAudioInterface::RequestIn(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
-                                           std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                           unsigned int timeoutMs, std::uint8_t request, std::uint8_t requestType)
+                                           std::uint16_t length, std::uint8_t* data,
+                                           std::uint32_t& transferred, unsigned int timeoutMs,
+                                           std::uint8_t request, std::uint8_t requestType)
 {
-    const std::uint32_t kind = requestType == RequestTypeVendor ? DriverRequestKind::Vendor : DriverRequestKind::Class;
+    const std::uint32_t kind = requestType == RequestTypeVendor ? DriverRequestKind::Vendor
+                                                                : DriverRequestKind::Class;
     const auto wIndex = static_cast<std::uint16_t>((entity << 8) | iface);
     return Run([&](IDriverApi& api, DriverHandle handle) {
         return api.ClassVendorRequestIn(handle, 1, kind, request, wIndex, wValue, length, data, transferred,
@@ -75,10 +77,12 @@ DeviceStatus TUSBAudioInterface::RequestIn(std::uint8_t iface, std::uint8_t enti
 }
 
 DeviceStatus TUSBAudioInterface::RequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
-                                            std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                            unsigned int timeoutMs, std::uint8_t request, std::uint8_t requestType)
+                                            std::uint16_t length, std::uint8_t* data,
+                                            std::uint32_t& transferred, unsigned int timeoutMs,
+                                            std::uint8_t request, std::uint8_t requestType)
 {
-    const std::uint32_t kind = requestType == RequestTypeVendor ? DriverRequestKind::Vendor : DriverRequestKind::Class;
+    const std::uint32_t kind = requestType == RequestTypeVendor ? DriverRequestKind::Vendor
+                                                                : DriverRequestKind::Class;
     const auto wIndex = static_cast<std::uint16_t>((entity << 8) | iface);
     return Run([&](IDriverApi& api, DriverHandle handle) {
         return api.ClassVendorRequestOut(handle, 1, kind, request, wIndex, wValue, length, data, transferred,
@@ -88,23 +92,23 @@ DeviceStatus TUSBAudioInterface::RequestOut(std::uint8_t iface, std::uint8_t ent
 
 DeviceStatus TUSBAudioInterface::ControlOut(std::uint8_t, std::uint8_t entity, std::uint8_t request,
                                             std::uint8_t selector, std::uint8_t channel, std::uint16_t length,
-                                            std::uint8_t* data, std::uint32_t& transferred, unsigned int timeoutMs,
-                                            std::uint8_t)
+                                            std::uint8_t* data, std::uint32_t& transferred,
+                                            unsigned int timeoutMs, std::uint8_t)
 {
     return Run([&](IDriverApi& api, DriverHandle handle) {
-        return api.AudioControlRequestSet(handle, entity, request, selector, channel, data, length, transferred,
-                                          timeoutMs);
+        return api.AudioControlRequestSet(handle, entity, request, selector, channel, data, length,
+                                          transferred, timeoutMs);
     });
 }
 
 DeviceStatus TUSBAudioInterface::ControlIn(std::uint8_t, std::uint8_t entity, std::uint8_t request,
                                            std::uint8_t selector, std::uint8_t channel, std::uint16_t length,
-                                           std::uint8_t* data, std::uint32_t& transferred, unsigned int timeoutMs,
-                                           std::uint8_t)
+                                           std::uint8_t* data, std::uint32_t& transferred,
+                                           unsigned int timeoutMs, std::uint8_t)
 {
     return Run([&](IDriverApi& api, DriverHandle handle) {
-        return api.AudioControlRequestGet(handle, entity, request, selector, channel, data, length, transferred,
-                                          timeoutMs);
+        return api.AudioControlRequestGet(handle, entity, request, selector, channel, data, length,
+                                          transferred, timeoutMs);
     });
 }
 
@@ -127,12 +131,14 @@ DeviceStatus TUSBAudioInterface::GetClockSources(std::uint8_t, std::uint8_t, std
         if (const auto at = name.find(ClockNamePrefix); at != std::string::npos)
             name.erase(at, ClockNamePrefix.size());
         mClockSourceIds.push_back(source.id);
-        names.push_back(name + (source.valid ? " (" + std::to_string(source.sampleRate) + ")" : " (Invalid)"));
+        names.push_back(name +
+                        (source.valid ? " (" + std::to_string(source.sampleRate) + ")" : " (Invalid)"));
     }
     return status;
 }
 
-DeviceStatus TUSBAudioInterface::GetClockSourceIndex(std::uint8_t, std::uint8_t, std::uint8_t& index, unsigned int)
+DeviceStatus TUSBAudioInterface::GetClockSourceIndex(std::uint8_t, std::uint8_t, std::uint8_t& index,
+                                                     unsigned int)
 {
     DriverClockSource source;
     const DeviceStatus status =
@@ -161,8 +167,9 @@ DeviceStatus TUSBAudioInterface::SetClockSource(std::uint8_t iface, std::uint8_t
 DeviceStatus TUSBAudioInterface::GetSampleRates(std::uint8_t, std::uint8_t, std::vector<std::uint32_t>& rates)
 {
     std::vector<std::uint32_t> found;
-    const DeviceStatus status = Run(
-        [&](IDriverApi& api, DriverHandle handle) { return api.GetSupportedSampleRates(handle, MaxSampleRates, found); });
+    const DeviceStatus status = Run([&](IDriverApi& api, DriverHandle handle) {
+        return api.GetSupportedSampleRates(handle, MaxSampleRates, found);
+    });
     if (status == DeviceStatus::Success) {
         if (found.size() > MaxSampleRates)
             found.resize(MaxSampleRates);
@@ -192,8 +199,9 @@ DeviceStatus TUSBAudioInterface::GetStreamFormat(std::uint8_t, std::uint8_t, std
                                                  std::uint32_t& format, unsigned int)
 {
     DriverStreamFormat current;
-    const DeviceStatus status = Run(
-        [&](IDriverApi& api, DriverHandle handle) { return api.GetCurrentStreamFormat(handle, direction, current); });
+    const DeviceStatus status = Run([&](IDriverApi& api, DriverHandle handle) {
+        return api.GetCurrentStreamFormat(handle, direction, current);
+    });
     if (status == DeviceStatus::Success)
         format = current.formatId;
     return status;
@@ -203,14 +211,16 @@ DeviceStatus TUSBAudioInterface::SetStreamFormat(std::uint8_t, std::uint8_t, std
                                                  std::uint32_t& format, unsigned int)
 {
     const std::uint32_t value = format | (1u << (16 + direction));
-    return Run(
-        [&](IDriverApi& api, DriverHandle handle) { return api.SetCurrentStreamFormat(handle, direction, value); });
+    return Run([&](IDriverApi& api, DriverHandle handle) {
+        return api.SetCurrentStreamFormat(handle, direction, value);
+    });
 }
 
 DeviceStatus TUSBAudioInterface::GetStreamFormatSelectionMode(std::uint8_t, std::uint8_t, std::uint32_t& mode,
                                                               unsigned int)
 {
-    return Run([&](IDriverApi& api, DriverHandle handle) { return api.GetStreamFormatSelectionMode(handle, mode); });
+    return Run(
+        [&](IDriverApi& api, DriverHandle handle) { return api.GetStreamFormatSelectionMode(handle, mode); });
 }
 
 DeviceStatus TUSBAudioInterface::ReadAsioInfo(DriverAsioInstanceInfo& info)
@@ -218,7 +228,8 @@ DeviceStatus TUSBAudioInterface::ReadAsioInfo(DriverAsioInstanceInfo& info)
     return Run([&](IDriverApi& api, DriverHandle) { return api.GetAsioInstanceInfo(AsioInstance, info); });
 }
 
-DeviceStatus TUSBAudioInterface::GetAsioMinBufferSize(std::uint8_t, std::uint8_t, std::uint32_t& size, unsigned int)
+DeviceStatus TUSBAudioInterface::GetAsioMinBufferSize(std::uint8_t, std::uint8_t, std::uint32_t& size,
+                                                      unsigned int)
 {
     DriverAsioInstanceInfo info;
     const DeviceStatus status = ReadAsioInfo(info);
@@ -227,7 +238,8 @@ DeviceStatus TUSBAudioInterface::GetAsioMinBufferSize(std::uint8_t, std::uint8_t
     return status;
 }
 
-DeviceStatus TUSBAudioInterface::GetAsioMaxBufferSize(std::uint8_t, std::uint8_t, std::uint32_t& size, unsigned int)
+DeviceStatus TUSBAudioInterface::GetAsioMaxBufferSize(std::uint8_t, std::uint8_t, std::uint32_t& size,
+                                                      unsigned int)
 {
     DriverAsioInstanceInfo info;
     const DeviceStatus status = ReadAsioInfo(info);
@@ -236,7 +248,8 @@ DeviceStatus TUSBAudioInterface::GetAsioMaxBufferSize(std::uint8_t, std::uint8_t
     return status;
 }
 
-DeviceStatus TUSBAudioInterface::GetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t& size, unsigned int)
+DeviceStatus TUSBAudioInterface::GetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t& size,
+                                                   unsigned int)
 {
     DriverAsioInstanceInfo info;
     const DeviceStatus status = ReadAsioInfo(info);
@@ -245,7 +258,8 @@ DeviceStatus TUSBAudioInterface::GetAsioBufferSize(std::uint8_t, std::uint8_t, s
     return status;
 }
 
-DeviceStatus TUSBAudioInterface::SetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t size, unsigned int)
+DeviceStatus TUSBAudioInterface::SetAsioBufferSize(std::uint8_t, std::uint8_t, std::uint32_t size,
+                                                   unsigned int)
 {
     DriverAsioInstanceInfo info;
     const DeviceStatus status = ReadAsioInfo(info);
@@ -286,8 +300,9 @@ bool TUSBAudioInterface::HandlesControlWatch(std::uint8_t, std::uint8_t, std::ui
 void TUSBAudioInterface::OnPollCycle()
 {
     DriverNotification notification;
-    if (Run([&](IDriverApi& api, DriverHandle handle) { return api.ReadDeviceNotification(handle, notification); }) !=
-        DeviceStatus::Success)
+    if (Run([&](IDriverApi& api, DriverHandle handle) {
+            return api.ReadDeviceNotification(handle, notification);
+        }) != DeviceStatus::Success)
         return;
     const std::vector<std::uint8_t>& data = notification.data;
     if (notification.kind == DriverNotificationKind::VolumeChange && data.size() >= 4) {

@@ -20,25 +20,29 @@ public:
     DeviceStatus Open(const OpenParameters& parameters) override;
     void Close() override;
 
-    DeviceStatus RequestIn(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue, std::uint16_t length,
-                           std::uint8_t* data, std::uint32_t& transferred, unsigned int timeoutMs,
-                           std::uint8_t request, std::uint8_t requestType) override;
-    DeviceStatus RequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue, std::uint16_t length,
+    DeviceStatus RequestIn(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
+                           std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
+                           unsigned int timeoutMs, std::uint8_t request, std::uint8_t requestType) override;
+    DeviceStatus RequestOut(std::uint8_t iface, std::uint8_t entity, std::uint16_t wValue,
+                            std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
+                            unsigned int timeoutMs, std::uint8_t request, std::uint8_t requestType) override;
+    DeviceStatus ControlOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t request,
+                            std::uint8_t selector, std::uint8_t channel, std::uint16_t length,
                             std::uint8_t* data, std::uint32_t& transferred, unsigned int timeoutMs,
-                            std::uint8_t request, std::uint8_t requestType) override;
-    DeviceStatus ControlOut(std::uint8_t iface, std::uint8_t entity, std::uint8_t request, std::uint8_t selector,
-                            std::uint8_t channel, std::uint16_t length, std::uint8_t* data,
-                            std::uint32_t& transferred, unsigned int timeoutMs, std::uint8_t requestType) override;
-    DeviceStatus ControlIn(std::uint8_t iface, std::uint8_t entity, std::uint8_t request, std::uint8_t selector,
-                           std::uint8_t channel, std::uint16_t length, std::uint8_t* data,
-                           std::uint32_t& transferred, unsigned int timeoutMs, std::uint8_t requestType) override;
+                            std::uint8_t requestType) override;
+    DeviceStatus ControlIn(std::uint8_t iface, std::uint8_t entity, std::uint8_t request,
+                           std::uint8_t selector, std::uint8_t channel, std::uint16_t length,
+                           std::uint8_t* data, std::uint32_t& transferred, unsigned int timeoutMs,
+                           std::uint8_t requestType) override;
 
-    DeviceStatus GetClockSources(std::uint8_t iface, std::uint8_t entity, std::vector<std::string>& names) override;
+    DeviceStatus GetClockSources(std::uint8_t iface, std::uint8_t entity,
+                                 std::vector<std::string>& names) override;
     DeviceStatus GetClockSourceIndex(std::uint8_t iface, std::uint8_t entity, std::uint8_t& index,
                                      unsigned int timeoutMs) override;
     DeviceStatus SetClockSource(std::uint8_t iface, std::uint8_t entity, std::uint8_t index,
                                 unsigned int timeoutMs) override;
-    DeviceStatus GetSampleRates(std::uint8_t iface, std::uint8_t entity, std::vector<std::uint32_t>& rates) override;
+    DeviceStatus GetSampleRates(std::uint8_t iface, std::uint8_t entity,
+                                std::vector<std::uint32_t>& rates) override;
     DeviceStatus GetSampleRate(std::uint8_t iface, std::uint8_t entity, std::uint32_t& rate,
                                unsigned int timeoutMs) override;
     DeviceStatus SetSampleRate(std::uint8_t iface, std::uint8_t entity, std::uint32_t rate,
@@ -59,10 +63,11 @@ public:
                                    unsigned int timeoutMs) override;
     DeviceStatus GetAsioSafeMode(std::uint8_t iface, std::uint8_t entity, std::uint32_t& on,
                                  unsigned int timeoutMs) override;
-    DeviceStatus SetAsioSafeMode(std::uint8_t iface, std::uint8_t entity, bool on, unsigned int timeoutMs) override;
+    DeviceStatus SetAsioSafeMode(std::uint8_t iface, std::uint8_t entity, bool on,
+                                 unsigned int timeoutMs) override;
 
-    bool HandlesControlWatch(std::uint8_t address1, std::uint8_t address2, std::uint16_t word1, std::uint16_t word2,
-                             std::uint32_t period) override;
+    bool HandlesControlWatch(std::uint8_t address1, std::uint8_t address2, std::uint16_t word1,
+                             std::uint16_t word2, std::uint32_t period) override;
     void OnPollCycle() override;
 
     void SetMixerGain(int sourceKind, int sourceIndex, int busKind, int busIndex, double gain) override;

@@ -184,7 +184,8 @@ TEST_F(TUSBAudioInterfaceTest, DriverStatusesTranslateAndOnlyRealFailuresAreLogg
     for (const auto& entry : cases) {
         Velmara::Testing::LogCapture log({"usb"});
         EXPECT_EQ(audio.Driver()->TranslateStatus(entry.driver), entry.status) << std::hex << entry.driver;
-        EXPECT_EQ(log.LinesWith("TUSB Command failed: ").size(), entry.logged ? 1u : 0u) << std::hex << entry.driver;
+        EXPECT_EQ(log.LinesWith("TUSB Command failed: ").size(), entry.logged ? 1u : 0u)
+            << std::hex << entry.driver;
     }
 }
 
@@ -216,7 +217,8 @@ TEST_F(TUSBAudioInterfaceTest, DriverNotificationsBecomeControlChanges)
     sim->QueueNotification("L1", {9, {1, 2, 3}});
     for (int cycle = 0; cycle < 4; ++cycle)
         audio.OnPollCycle();
-    EXPECT_EQ(listener.changes, (std::vector<RecordingListener::Change>{{10, 0x0202, 2, -256}, {11, 0x0101, 1, 200}}));
+    EXPECT_EQ(listener.changes,
+              (std::vector<RecordingListener::Change>{{10, 0x0202, 2, -256}, {11, 0x0101, 1, 200}}));
     audio.RemoveListener(&listener);
 }
 

@@ -31,13 +31,20 @@ const char* LoadFailureText(DriverStatus status)
 DfuState DfuStateOf(std::uint32_t driverState)
 {
     switch (driverState) {
-    case DriverDfuState::Idle: return DfuState::Idle;
-    case DriverDfuState::Initializing: return DfuState::Initializing;
-    case DriverDfuState::EnteringDfuMode: return DfuState::EnteringDfuMode;
-    case DriverDfuState::InProgress: return DfuState::InProgress;
-    case DriverDfuState::EnteringAppMode: return DfuState::EnteringAppMode;
-    case DriverDfuState::Finished: return DfuState::Finished;
-    default: return DfuState::Failed;
+        case DriverDfuState::Idle:
+            return DfuState::Idle;
+        case DriverDfuState::Initializing:
+            return DfuState::Initializing;
+        case DriverDfuState::EnteringDfuMode:
+            return DfuState::EnteringDfuMode;
+        case DriverDfuState::InProgress:
+            return DfuState::InProgress;
+        case DriverDfuState::EnteringAppMode:
+            return DfuState::EnteringAppMode;
+        case DriverDfuState::Finished:
+            return DfuState::Finished;
+        default:
+            return DfuState::Failed;
     }
 }
 
@@ -108,11 +115,12 @@ UniqueDeviceIdentifier TUSBDeviceManager::MakeIdentifier(std::uint32_t index)
 void TUSBDeviceManager::AddDevice(UniqueDeviceIdentifier& identifier, const OpenParameters& parameters)
 {
     std::lock_guard<std::mutex> lock(mDeviceMutex);
-    const InterfaceKind forced = ForcedInterfaceKind(GetProducts(), static_cast<std::uint16_t>(identifier.pid));
+    const InterfaceKind forced =
+        ForcedInterfaceKind(GetProducts(), static_cast<std::uint16_t>(identifier.pid));
     if (mDevices.count(identifier.uid))
         return;
-    auto device = std::make_unique<Device>(identifier, parameters, static_cast<int>(DeviceManagerType::DriverApi),
-                                           forced, mClock);
+    auto device = std::make_unique<Device>(identifier, parameters,
+                                           static_cast<int>(DeviceManagerType::DriverApi), forced, mClock);
     identifier.serial = device->GetContext().identifier.serial;
     mDevices.emplace(identifier.uid, std::move(device));
 }
@@ -132,8 +140,9 @@ void TUSBDeviceManager::Reindex(Device& device, std::uint32_t index)
 {
     OpenParameters& parameters = device.GetOpenParameters();
     parameters.deviceIndex = index;
-    for (InterfaceKind kind : {InterfaceKind::Audio, InterfaceKind::Bulk, InterfaceKind::Dfu, InterfaceKind::Loader,
-                               InterfaceKind::ProtoxydeData, InterfaceKind::CollageData}) {
+    for (InterfaceKind kind :
+         {InterfaceKind::Audio, InterfaceKind::Bulk, InterfaceKind::Dfu, InterfaceKind::Loader,
+          InterfaceKind::ProtoxydeData, InterfaceKind::CollageData}) {
         if (const auto object = device.GetInterface(kind)) {
             object->Close();
             object->Open(parameters);
@@ -151,15 +160,17 @@ bool TUSBDeviceManager::ListArrival(UniqueDeviceIdentifier& identifier)
         const UniqueDeviceIdentifier indexed = MakeIdentifier(index);
         if (indexed == identifier) {
             LOG_NOTICE("usb", "Device ", indexed, " plugged. Index ", index);
-            AddDevice(identifier, Parameters(index, ForcedInterfaceKind(GetProducts(),
-                                                                        static_cast<std::uint16_t>(identifier.pid))));
+            AddDevice(identifier,
+                      Parameters(index, ForcedInterfaceKind(GetProducts(),
+                                                            static_cast<std::uint16_t>(identifier.pid))));
             listed = true;
             continue;
         }
         std::lock_guard<std::mutex> lock(mDeviceMutex);
         const auto found = mDevices.find(indexed.uid);
         if (found == mDevices.end()) {
-            LOG_WARNING("usb", "Device ", indexed, " is not new but not referenced in devices. Device will be ignored.");
+            LOG_WARNING("usb", "Device ", indexed,
+                        " is not new but not referenced in devices. Device will be ignored.");
         } else if (found->second->GetOpenParameters().deviceIndex != index) {
             // Reopening a unit whose index did not move would pull its interfaces from under their users.
             LOG_NOTICE("usb", "Reindexing device ", indexed, ". Index ", index);
@@ -171,7 +182,8 @@ bool TUSBDeviceManager::ListArrival(UniqueDeviceIdentifier& identifier)
 
 void TUSBDeviceManager::OnHotplugEvent(const UniqueDeviceIdentifier& eventIdentifier, bool arrived)
 {
-    if (!GetProducts().empty() && !ProductAccepted(GetProducts(), static_cast<std::uint16_t>(eventIdentifier.pid)))
+    if (!GetProducts().empty() &&
+        !ProductAccepted(GetProducts(), static_cast<std::uint16_t>(eventIdentifier.pid)))
         return;
     UniqueDeviceIdentifier identifier = eventIdentifier;
     if (arrived) {
@@ -186,7 +198,8 @@ void TUSBDeviceManager::OnHotplugEvent(const UniqueDeviceIdentifier& eventIdenti
             }
         }
         if (!listed) {
-            LOG_WARNING("usb", "Device ", identifier, " arrived but the driver does not list it. Device will be ignored.");
+            LOG_WARNING("usb", "Device ", identifier,
+                        " arrived but the driver does not list it. Device will be ignored.");
             return;
         }
         NotifyListeners(identifier, true);
@@ -199,7 +212,8 @@ void TUSBDeviceManager::OnHotplugEvent(const UniqueDeviceIdentifier& eventIdenti
         std::lock_guard<std::mutex> lock(mDeviceMutex);
         const auto found = mDevices.find(identifier.uid);
         if (found == mDevices.end()) {
-            LOG_ERROR("usb", "Device ", identifier, " cannot be removed because it's not found in DeviceList.");
+            LOG_ERROR("usb", "Device ", identifier,
+                      " cannot be removed because it's not found in DeviceList.");
             return;
         }
         removed = std::move(found->second);
@@ -228,8 +242,8 @@ bool TUSBDeviceManager::IsConnected(const UniqueDeviceIdentifier& identifier)
     return mDevices.count(identifier.uid) > 0;
 }
 
-std::shared_ptr<ICommunicationInterface> TUSBDeviceManager::GetInterface(const UniqueDeviceIdentifier& identifier,
-                                                                          InterfaceKind kind)
+std::shared_ptr<ICommunicationInterface> TUSBDeviceManager::GetInterface(
+    const UniqueDeviceIdentifier& identifier, InterfaceKind kind)
 {
     std::lock_guard<std::mutex> lock(mDeviceMutex);
     const auto found = mDevices.find(identifier.uid);
@@ -242,8 +256,8 @@ std::shared_ptr<ICommunicationInterface> TUSBDeviceManager::GetInterface(const U
     // The parameter kind plays no part in opening: an interface open for the same index is reused.
     OpenParameters comparable = stored;
     comparable.parameterKind = parameters.parameterKind;
-    if (const auto existing = device.GetInterface(kind); existing && comparable == parameters &&
-                                                         existing->GetGenericInterface())
+    if (const auto existing = device.GetInterface(kind);
+        existing && comparable == parameters && existing->GetGenericInterface())
         return existing;
     return device.OpenInterface(kind, parameters);
 }

@@ -20,9 +20,9 @@ class ICommunicationInterface;
 // registry; construction throws std::runtime_error when none can be loaded.
 class TUSBDeviceManager : public IDeviceManager {
 public:
-    static constexpr const char* DriverMissingText =
-        "The Velmara USB driver can not be found on the system, please launch the driver installer to use the "
-        "device.";
+    static constexpr const char* DriverMissingText = "The Velmara USB driver can not be found on the system, "
+                                                     "please launch the driver installer to use the "
+                                                     "device.";
 
     TUSBDeviceManager(DeviceManagerType type, const std::vector<ProductEntry>& products,
                       const std::wstring& driverClassId,

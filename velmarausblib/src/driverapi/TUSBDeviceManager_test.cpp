@@ -25,7 +25,8 @@ Velmara::Simulator::SimUnit Unit(const std::string& model, const std::string& se
     return unit;
 }
 
-const std::vector<ProductEntry> Products{{0xE502, "", InterfaceKind::None}, {0xE504, "", InterfaceKind::None}};
+const std::vector<ProductEntry> Products{{0xE502, "", InterfaceKind::None},
+                                         {0xE504, "", InterfaceKind::None}};
 
 class TUSBDeviceManagerTest : public ::testing::Test {
 protected:
@@ -44,7 +45,8 @@ protected:
     Velmara::Testing::LogCapture log{"init", "usb"};
     Velmara::Testing::ScopedEnvironment environment;
     std::shared_ptr<Velmara::Simulator::Simulator> sim = std::make_shared<Velmara::Simulator::Simulator>();
-    std::shared_ptr<USB::Testing::SteppedPollClock> clock = std::make_shared<USB::Testing::SteppedPollClock>(true);
+    std::shared_ptr<USB::Testing::SteppedPollClock> clock =
+        std::make_shared<USB::Testing::SteppedPollClock>(true);
 };
 
 TEST_F(TUSBDeviceManagerTest, MissingOrUnusableDriverThrowsWithItsLogText)

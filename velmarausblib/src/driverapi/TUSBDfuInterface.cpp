@@ -73,10 +73,25 @@ DeviceStatus TUSBDfuInterface::SaveImage(const std::string& path)
     return file ? DeviceStatus::Success : DeviceStatus::GenericFailure;
 }
 
-DeviceStatus TUSBDfuInterface::Finish(int) { return DeviceStatus::NotSupported; }
-DeviceStatus TUSBDfuInterface::GetStatus(int, DfuProgress&) { return DeviceStatus::NotSupported; }
-DeviceStatus TUSBDfuInterface::Upload(const std::string&) { return DeviceStatus::NotSupported; }
-DeviceStatus TUSBDfuInterface::Download(const std::string&, std::uint16_t) { return DeviceStatus::NotSupported; }
-DeviceStatus TUSBDfuInterface::FindDfuInterface(int&, bool&) { return DeviceStatus::NotSupported; }
+DeviceStatus TUSBDfuInterface::Finish(int)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus TUSBDfuInterface::GetStatus(int, DfuProgress&)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus TUSBDfuInterface::Upload(const std::string&)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus TUSBDfuInterface::Download(const std::string&, std::uint16_t)
+{
+    return DeviceStatus::NotSupported;
+}
+DeviceStatus TUSBDfuInterface::FindDfuInterface(int&, bool&)
+{
+    return DeviceStatus::NotSupported;
+}
 
 }  // namespace Velmara::USB

@@ -21,8 +21,7 @@ constexpr std::size_t StringCharacters = 128;
 
 TUsbInterface::TUsbInterface(DeviceContext* context, const OpenParameters& parameters)
     : mContext(context), mParameters(parameters)
-{
-}
+{}
 
 TUsbInterface::~TUsbInterface()
 {
@@ -154,16 +153,18 @@ DeviceStatus TUsbInterface::GetStringDescriptor(std::string& text, std::uint8_t 
     return status;
 }
 
-DeviceStatus TUsbInterface::ControlTransfer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
-                                            std::uint16_t index, std::uint16_t length, std::uint8_t* data,
-                                            std::uint32_t& transferred, unsigned int timeoutMs)
+DeviceStatus TUsbInterface::ControlTransfer(std::uint8_t requestType, std::uint8_t request,
+                                            std::uint16_t value, std::uint16_t index, std::uint16_t length,
+                                            std::uint8_t* data, std::uint32_t& transferred,
+                                            unsigned int timeoutMs)
 {
     return RawControlTransfer(requestType, request, value, index, data, length, transferred, timeoutMs);
 }
 
-DeviceStatus TUsbInterface::RawControlTransfer(std::uint8_t requestType, std::uint8_t request, std::uint16_t value,
-                                               std::uint16_t index, std::uint8_t* data, std::uint16_t length,
-                                               std::uint32_t& transferred, unsigned int timeoutMs)
+DeviceStatus TUsbInterface::RawControlTransfer(std::uint8_t requestType, std::uint8_t request,
+                                               std::uint16_t value, std::uint16_t index, std::uint8_t* data,
+                                               std::uint16_t length, std::uint32_t& transferred,
+                                               unsigned int timeoutMs)
 {
     const std::uint8_t type = requestType & TypeMask;
     if (type != TypeClass && type != TypeVendor)
@@ -172,12 +173,12 @@ DeviceStatus TUsbInterface::RawControlTransfer(std::uint8_t requestType, std::ui
         return DeviceStatus::GenericFailure;
     const std::uint32_t kind = type == TypeClass ? DriverRequestKind::Class : DriverRequestKind::Vendor;
     const std::uint32_t recipient = requestType & 0x03;
-    const DriverStatus result =
-        (requestType & DirectionIn)
-            ? Api()->ClassVendorRequestIn(Handle(), recipient, kind, request, index, value, length, data,
-                                          transferred, timeoutMs)
-            : Api()->ClassVendorRequestOut(Handle(), recipient, kind, request, index, value, length, data,
-                                           transferred, timeoutMs);
+    const DriverStatus result = (requestType & DirectionIn)
+                                    ? Api()->ClassVendorRequestIn(Handle(), recipient, kind, request, index,
+                                                                  value, length, data, transferred, timeoutMs)
+                                    : Api()->ClassVendorRequestOut(Handle(), recipient, kind, request, index,
+                                                                   value, length, data, transferred,
+                                                                   timeoutMs);
     const DeviceStatus status = TranslateStatus(result);
     if (status == DeviceStatus::InvalidDevice)
         Open();
@@ -192,13 +193,14 @@ DeviceStatus TUsbInterface::ReadConfigDescriptorBytes(std::uint8_t* buffer, std:
     return TranslateStatus(Api()->GetUsbConfigDescriptor(Handle(), buffer, length, transferred));
 }
 
-DeviceStatus TUsbInterface::ReadStringDescriptorText(std::uint8_t index, std::uint16_t language, char16_t* buffer,
-                                                     std::size_t sizeInCharacters)
+DeviceStatus TUsbInterface::ReadStringDescriptorText(std::uint8_t index, std::uint16_t language,
+                                                     char16_t* buffer, std::size_t sizeInCharacters)
 {
     if (!Api() || sizeInCharacters == 0)
         return DeviceStatus::GenericFailure;
     std::u16string text;
-    const DeviceStatus status = TranslateStatus(Api()->GetUsbStringDescriptorString(Handle(), index, language, text));
+    const DeviceStatus status =
+        TranslateStatus(Api()->GetUsbStringDescriptorString(Handle(), index, language, text));
     if (status != DeviceStatus::Success)
         return status;
     const std::size_t count = std::min(text.size(), sizeInCharacters - 1);
@@ -221,7 +223,8 @@ bool TUsbInterface::IsHighSpeed()
 DeviceStatus TUsbInterface::TranslateStatus(std::uint32_t driverStatus)
 {
     if (driverStatus != DriverCode::Success && !IsQuietDriverStatus(driverStatus))
-        LOG_ERROR("usb", "TUSB Command failed: ", Api() ? Api()->StatusCodeString(driverStatus) : std::string());
+        LOG_ERROR("usb",
+                  "TUSB Command failed: ", Api() ? Api()->StatusCodeString(driverStatus) : std::string());
     return DriverStatusToDeviceStatus(driverStatus);
 }
 

@@ -8,9 +8,10 @@ int ILibusb::RequestStringDescriptor(libusb_device_handle* handle, std::uint8_t 
                                      unsigned char* data, int length)
 {
     constexpr unsigned int timeoutMs = 1000;
-    return libusb_control_transfer(handle, Protocol::RequestType::StandardIn, Protocol::StandardRequest::GetDescriptor,
-                                   Protocol::DescriptorValue(Protocol::DescriptorType::String, index), language, data,
-                                   static_cast<std::uint16_t>(length), timeoutMs);
+    return libusb_control_transfer(handle, Protocol::RequestType::StandardIn,
+                                   Protocol::StandardRequest::GetDescriptor,
+                                   Protocol::DescriptorValue(Protocol::DescriptorType::String, index),
+                                   language, data, static_cast<std::uint16_t>(length), timeoutMs);
 }
 
 }  // namespace Velmara::USB

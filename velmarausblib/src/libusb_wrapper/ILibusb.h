@@ -2,8 +2,8 @@
 
 #include <libusb-1.0/libusb.h>
 
-#include <cstdint>
 #include <sys/types.h>
+#include <cstdint>
 
 namespace Velmara::USB {
 
@@ -24,8 +24,8 @@ public:
     virtual void libusb_close(libusb_device_handle* handle) = 0;
     virtual int libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index,
                                                    unsigned char* data, int length) = 0;
-    virtual int libusb_hotplug_register_callback(libusb_context* context, int events, int flags,
-                                                 int vendorId, int productId, int deviceClass,
+    virtual int libusb_hotplug_register_callback(libusb_context* context, int events, int flags, int vendorId,
+                                                 int productId, int deviceClass,
                                                  libusb_hotplug_callback_fn callback, void* userData,
                                                  libusb_hotplug_callback_handle* callbackHandle) = 0;
     virtual void libusb_hotplug_deregister_callback(libusb_context* context,
@@ -33,8 +33,9 @@ public:
     virtual int libusb_handle_events_timeout(libusb_context* context, timeval* timeout) = 0;
     virtual libusb_device* libusb_ref_device(libusb_device* device) = 0;
     virtual void libusb_unref_device(libusb_device* device) = 0;
-    virtual int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data,
-                                     int length, int* transferred, unsigned int timeout) = 0;
+    virtual int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint,
+                                     unsigned char* data, int length, int* transferred,
+                                     unsigned int timeout) = 0;
     virtual int libusb_control_transfer(libusb_device_handle* handle, std::uint8_t requestType,
                                         std::uint8_t request, std::uint16_t value, std::uint16_t index,
                                         unsigned char* data, std::uint16_t length, unsigned int timeout) = 0;
@@ -42,7 +43,8 @@ public:
     virtual int libusb_release_interface(libusb_device_handle* handle, int interfaceNumber) = 0;
     virtual std::uint8_t libusb_get_port_number(libusb_device* device) = 0;
     virtual libusb_device* libusb_get_parent(libusb_device* device) = 0;
-    virtual int libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** config) = 0;
+    virtual int libusb_get_active_config_descriptor(libusb_device* device,
+                                                    libusb_config_descriptor** config) = 0;
     virtual int libusb_get_config_descriptor(libusb_device* device, std::uint8_t configIndex,
                                              libusb_config_descriptor** config) = 0;
     virtual void libusb_free_config_descriptor(libusb_config_descriptor* config) = 0;
@@ -51,8 +53,8 @@ public:
     virtual int libusb_detach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) = 0;
     virtual void libusb_set_debug(libusb_context* context, int level) = 0;
     // Standard GET_DESCRIPTOR for a string (0x80, 6, 0x0300 | index, language), 1000 ms.
-    virtual int RequestStringDescriptor(libusb_device_handle* handle, std::uint8_t index, std::uint16_t language,
-                                        unsigned char* data, int length);
+    virtual int RequestStringDescriptor(libusb_device_handle* handle, std::uint8_t index,
+                                        std::uint16_t language, unsigned char* data, int length);
     virtual int libusb_get_device_speed(libusb_device* device) = 0;
     virtual int libusb_get_port_numbers(libusb_device* device, std::uint8_t* ports, int portCount) = 0;
     virtual int libusb_get_port_path(libusb_context* context, libusb_device* device, std::uint8_t* path,

@@ -19,8 +19,8 @@ Libusb::Libusb(const std::string& path)
     }
     if (!mLibrary.Load(path)) {
         LOG_ERROR("database", "Condition failed  => ", "load_lib_success = LoadLibusb(lib_path)", "\n",
-                  "in file : ", "LibusbImpl", ":", 113, "\n", "Failed to load libusb dynamic library from ", path,
-                  " (", mLibrary.GetError(), ")");
+                  "in file : ", "LibusbImpl", ":", 113, "\n", "Failed to load libusb dynamic library from ",
+                  path, " (", mLibrary.GetError(), ")");
         return;
     }
     LOG_INFO("database", "Libusb dynamic library successfuly loaded.");
@@ -76,12 +76,18 @@ void Libusb::Bind()
     BindEntry(mEntries.getBusNumber, "libusb_get_bus_number");
 }
 
-int Libusb::libusb_init(libusb_context** context) { return mEntries.init(context); }
+int Libusb::libusb_init(libusb_context** context)
+{
+    return mEntries.init(context);
+}
 int Libusb::libusb_init_context(libusb_context** context, const void* options, int optionCount)
 {
     return mEntries.initContext(context, options, optionCount);
 }
-void Libusb::libusb_exit(libusb_context* context) { mEntries.exit(context); }
+void Libusb::libusb_exit(libusb_context* context)
+{
+    mEntries.exit(context);
+}
 ssize_t Libusb::libusb_get_device_list(libusb_context* context, libusb_device*** list)
 {
     return mEntries.getDeviceList(context, list);
@@ -90,22 +96,33 @@ int Libusb::libusb_get_device_descriptor(libusb_device* device, libusb_device_de
 {
     return mEntries.getDeviceDescriptor(device, descriptor);
 }
-void Libusb::libusb_free_device_list(libusb_device** list, int unrefDevices) { mEntries.freeDeviceList(list, unrefDevices); }
-int Libusb::libusb_open(libusb_device* device, libusb_device_handle** handle) { return mEntries.open(device, handle); }
-void Libusb::libusb_close(libusb_device_handle* handle) { mEntries.close(handle); }
-int Libusb::libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index, unsigned char* data,
-                                               int length)
+void Libusb::libusb_free_device_list(libusb_device** list, int unrefDevices)
+{
+    mEntries.freeDeviceList(list, unrefDevices);
+}
+int Libusb::libusb_open(libusb_device* device, libusb_device_handle** handle)
+{
+    return mEntries.open(device, handle);
+}
+void Libusb::libusb_close(libusb_device_handle* handle)
+{
+    mEntries.close(handle);
+}
+int Libusb::libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index,
+                                               unsigned char* data, int length)
 {
     return mEntries.getStringDescriptorAscii(handle, index, data, length);
 }
 int Libusb::libusb_hotplug_register_callback(libusb_context* context, int events, int flags, int vendorId,
-                                             int productId, int deviceClass, libusb_hotplug_callback_fn callback,
-                                             void* userData, libusb_hotplug_callback_handle* callbackHandle)
+                                             int productId, int deviceClass,
+                                             libusb_hotplug_callback_fn callback, void* userData,
+                                             libusb_hotplug_callback_handle* callbackHandle)
 {
-    return mEntries.hotplugRegisterCallback(context, events, flags, vendorId, productId, deviceClass, callback, userData,
-                                    callbackHandle);
+    return mEntries.hotplugRegisterCallback(context, events, flags, vendorId, productId, deviceClass,
+                                            callback, userData, callbackHandle);
 }
-void Libusb::libusb_hotplug_deregister_callback(libusb_context* context, libusb_hotplug_callback_handle handle)
+void Libusb::libusb_hotplug_deregister_callback(libusb_context* context,
+                                                libusb_hotplug_callback_handle handle)
 {
     mEntries.hotplugDeregisterCallback(context, handle);
 }
@@ -113,26 +130,41 @@ int Libusb::libusb_handle_events_timeout(libusb_context* context, timeval* timeo
 {
     return mEntries.handleEventsTimeout(context, timeout);
 }
-libusb_device* Libusb::libusb_ref_device(libusb_device* device) { return mEntries.refDevice(device); }
-void Libusb::libusb_unref_device(libusb_device* device) { mEntries.unrefDevice(device); }
-int Libusb::libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data, int length,
-                                 int* transferred, unsigned int timeout)
+libusb_device* Libusb::libusb_ref_device(libusb_device* device)
+{
+    return mEntries.refDevice(device);
+}
+void Libusb::libusb_unref_device(libusb_device* device)
+{
+    mEntries.unrefDevice(device);
+}
+int Libusb::libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data,
+                                 int length, int* transferred, unsigned int timeout)
 {
     return mEntries.bulkTransfer(handle, endpoint, data, length, transferred, timeout);
 }
-int Libusb::libusb_control_transfer(libusb_device_handle* handle, std::uint8_t requestType, std::uint8_t request,
-                                    std::uint16_t value, std::uint16_t index, unsigned char* data,
-                                    std::uint16_t length, unsigned int timeout)
+int Libusb::libusb_control_transfer(libusb_device_handle* handle, std::uint8_t requestType,
+                                    std::uint8_t request, std::uint16_t value, std::uint16_t index,
+                                    unsigned char* data, std::uint16_t length, unsigned int timeout)
 {
     return mEntries.controlTransfer(handle, requestType, request, value, index, data, length, timeout);
 }
-int Libusb::libusb_claim_interface(libusb_device_handle* handle, int number) { return mEntries.claimInterface(handle, number); }
+int Libusb::libusb_claim_interface(libusb_device_handle* handle, int number)
+{
+    return mEntries.claimInterface(handle, number);
+}
 int Libusb::libusb_release_interface(libusb_device_handle* handle, int number)
 {
     return mEntries.releaseInterface(handle, number);
 }
-std::uint8_t Libusb::libusb_get_port_number(libusb_device* device) { return mEntries.getPortNumber(device); }
-libusb_device* Libusb::libusb_get_parent(libusb_device* device) { return mEntries.getParent(device); }
+std::uint8_t Libusb::libusb_get_port_number(libusb_device* device)
+{
+    return mEntries.getPortNumber(device);
+}
+libusb_device* Libusb::libusb_get_parent(libusb_device* device)
+{
+    return mEntries.getParent(device);
+}
 int Libusb::libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** config)
 {
     return mEntries.getActiveConfigDescriptor(device, config);
@@ -142,7 +174,10 @@ int Libusb::libusb_get_config_descriptor(libusb_device* device, std::uint8_t con
 {
     return mEntries.getConfigDescriptor(device, configIndex, config);
 }
-void Libusb::libusb_free_config_descriptor(libusb_config_descriptor* config) { mEntries.freeConfigDescriptor(config); }
+void Libusb::libusb_free_config_descriptor(libusb_config_descriptor* config)
+{
+    mEntries.freeConfigDescriptor(config);
+}
 int Libusb::libusb_set_configuration(libusb_device_handle* handle, int configuration)
 {
     return mEntries.setConfiguration(handle, configuration);
@@ -155,8 +190,14 @@ int Libusb::libusb_detach_kernel_driver(libusb_device_handle* handle, int number
 {
     return mEntries.detachKernelDriver(handle, number);
 }
-void Libusb::libusb_set_debug(libusb_context* context, int level) { mEntries.setDebug(context, level); }
-int Libusb::libusb_get_device_speed(libusb_device* device) { return mEntries.getDeviceSpeed(device); }
+void Libusb::libusb_set_debug(libusb_context* context, int level)
+{
+    mEntries.setDebug(context, level);
+}
+int Libusb::libusb_get_device_speed(libusb_device* device)
+{
+    return mEntries.getDeviceSpeed(device);
+}
 int Libusb::libusb_get_port_numbers(libusb_device* device, std::uint8_t* ports, int portCount)
 {
     return mEntries.getPortNumbers(device, ports, portCount);
@@ -166,7 +207,13 @@ int Libusb::libusb_get_port_path(libusb_context* context, libusb_device* device,
 {
     return mEntries.getPortPath(context, device, path, pathLength);
 }
-std::uint8_t Libusb::libusb_get_device_address(libusb_device* device) { return mEntries.getDeviceAddress(device); }
-std::uint8_t Libusb::libusb_get_bus_number(libusb_device* device) { return mEntries.getBusNumber(device); }
+std::uint8_t Libusb::libusb_get_device_address(libusb_device* device)
+{
+    return mEntries.getDeviceAddress(device);
+}
+std::uint8_t Libusb::libusb_get_bus_number(libusb_device* device)
+{
+    return mEntries.getBusNumber(device);
+}
 
 }  // namespace Velmara::USB

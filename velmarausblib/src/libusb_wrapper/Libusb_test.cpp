@@ -1,8 +1,8 @@
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 
+#include "velmarausblib/src/libusb_wrapper/FindSharedLibrary.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/NullLibusb.h"
-#include "velmarausblib/src/libusb_wrapper/FindSharedLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -16,26 +16,28 @@ public:
     void libusb_free_device_list(libusb_device** list, int unrefDevices) override;
     int libusb_open(libusb_device* device, libusb_device_handle** handle) override;
     void libusb_close(libusb_device_handle* handle) override;
-    int libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index, unsigned char* data,
-                                           int length) override;
+    int libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index,
+                                           unsigned char* data, int length) override;
     int libusb_hotplug_register_callback(libusb_context* context, int events, int flags, int vendorId,
                                          int productId, int deviceClass, libusb_hotplug_callback_fn callback,
-                                         void* userData, libusb_hotplug_callback_handle* callbackHandle) override;
+                                         void* userData,
+                                         libusb_hotplug_callback_handle* callbackHandle) override;
     void libusb_hotplug_deregister_callback(libusb_context* context,
                                             libusb_hotplug_callback_handle callbackHandle) override;
     int libusb_handle_events_timeout(libusb_context* context, timeval* timeout) override;
     libusb_device* libusb_ref_device(libusb_device* device) override;
     void libusb_unref_device(libusb_device* device) override;
-    int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data, int length,
-                             int* transferred, unsigned int timeout) override;
+    int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data,
+                             int length, int* transferred, unsigned int timeout) override;
     int libusb_control_transfer(libusb_device_handle* handle, std::uint8_t requestType, std::uint8_t request,
-                                std::uint16_t value, std::uint16_t index, unsigned char* data, std::uint16_t length,
-                                unsigned int timeout) override;
+                                std::uint16_t value, std::uint16_t index, unsigned char* data,
+                                std::uint16_t length, unsigned int timeout) override;
     int libusb_claim_interface(libusb_device_handle* handle, int interfaceNumber) override;
     int libusb_release_interface(libusb_device_handle* handle, int interfaceNumber) override;
     std::uint8_t libusb_get_port_number(libusb_device* device) override;
     libusb_device* libusb_get_parent(libusb_device* device) override;
-    int libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** config) override;
+    int libusb_get_active_config_descriptor(libusb_device* device,
+                                            libusb_config_descriptor** config) override;
     int libusb_get_config_descriptor(libusb_device* device, std::uint8_t configIndex,
                                      libusb_config_descriptor** config) override;
     void libusb_free_config_descriptor(libusb_config_descriptor* config) override;

@@ -25,10 +25,12 @@ void LibusbHotplugSource::Start()
     if (!lib || mRegistered)
         return;
     const int result = lib->libusb_hotplug_register_callback(
-        nullptr, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, 0, LIBUSB_HOTPLUG_MATCH_ANY,
-        LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, &LibusbHotplugSource::OnEvent, this, &mHandle);
+        nullptr, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, 0,
+        LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
+        &LibusbHotplugSource::OnEvent, this, &mHandle);
     if (result != LIBUSB_SUCCESS) {
-        LOG_WARNING("usb", "USB hot-plug notifications are not available: ", StatusName(FromLibusbError(result)));
+        LOG_WARNING("usb",
+                    "USB hot-plug notifications are not available: ", StatusName(FromLibusbError(result)));
         return;
     }
     mRegistered = true;
@@ -59,8 +61,8 @@ void LibusbHotplugSource::Run()
     }
 }
 
-int LIBUSB_CALL LibusbHotplugSource::OnEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event,
-                                             void* self)
+int LIBUSB_CALL LibusbHotplugSource::OnEvent(libusb_context*, libusb_device* device,
+                                             libusb_hotplug_event event, void* self)
 {
     libusb_device_descriptor descriptor{};
     if (CurrentLibusb()->libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)

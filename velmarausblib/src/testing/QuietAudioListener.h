@@ -20,8 +20,7 @@ public:
     void OnAsioSettingChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
     void OnVendorNotification(const UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
                               const std::vector<std::uint8_t>&) override
-    {
-    }
+    {}
 };
 
 }  // namespace Velmara::USB::Testing

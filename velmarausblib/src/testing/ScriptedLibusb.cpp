@@ -302,8 +302,9 @@ void ScriptedLibusb::libusb_free_device_list(libusb_device** list, int unrefDevi
         for (libusb_device** entry = list; *entry; ++entry)
             if (Unit* unit = Find(*entry))
                 --unit->references;
-    mLists.erase(std::remove_if(mLists.begin(), mLists.end(), [list](const auto& held) { return held.get() == list; }),
-                 mLists.end());
+    mLists.erase(
+        std::remove_if(mLists.begin(), mLists.end(), [list](const auto& held) { return held.get() == list; }),
+        mLists.end());
 }
 
 int ScriptedLibusb::libusb_open(libusb_device* device, libusb_device_handle** handle)
@@ -364,17 +365,20 @@ int ScriptedLibusb::libusb_hotplug_register_callback(libusb_context*, int, int, 
     return 0;
 }
 
-void ScriptedLibusb::libusb_hotplug_deregister_callback(libusb_context*, libusb_hotplug_callback_handle handle)
+void ScriptedLibusb::libusb_hotplug_deregister_callback(libusb_context*,
+                                                        libusb_hotplug_callback_handle handle)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     Record("libusb_hotplug_deregister_callback");
-    std::erase_if(mHotplugCallbacks, [handle](const HotplugCallback& callback) { return callback.handle == handle; });
+    std::erase_if(mHotplugCallbacks,
+                  [handle](const HotplugCallback& callback) { return callback.handle == handle; });
 }
 
 void ScriptedLibusb::FireHotplug(libusb_device* device, bool arrived)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mHotplugEvents.emplace_back(device, arrived ? LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED : LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+    mHotplugEvents.emplace_back(
+        device, arrived ? LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED : LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
     mEventsPending.notify_all();
 }
 
@@ -385,7 +389,8 @@ int ScriptedLibusb::libusb_handle_events_timeout(libusb_context*, timeval* timeo
     std::vector<HotplugCallback> callbacks;
     {
         std::unique_lock<std::mutex> lock(mMutex);
-        const auto slice = timeout ? std::chrono::seconds(timeout->tv_sec) + std::chrono::microseconds(timeout->tv_usec)
+        const auto slice = timeout ? std::chrono::seconds(timeout->tv_sec) +
+                                         std::chrono::microseconds(timeout->tv_usec)
                                    : std::chrono::microseconds(0);
         mEventsPending.wait_for(lock, slice, [this] { return !mHotplugEvents.empty(); });
         events.assign(mHotplugEvents.begin(), mHotplugEvents.end());
@@ -415,8 +420,8 @@ void ScriptedLibusb::libusb_unref_device(libusb_device* device)
         --unit->references;
 }
 
-int ScriptedLibusb::libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data,
-                                         int length, int* transferred, unsigned int)
+int ScriptedLibusb::libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint,
+                                         unsigned char* data, int length, int* transferred, unsigned int)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     Record("libusb_bulk_transfer");
@@ -470,7 +475,8 @@ int ScriptedLibusb::libusb_control_transfer(libusb_device_handle* handle, std::u
             if (index8 == 0)
                 answer = {4, {4, LIBUSB_DT_STRING, 0x09, 0x04}};
             else if (auto found = unit->spec.strings.find(index8); found != unit->spec.strings.end())
-                answer.data = StringDescriptor(found->second), answer.result = static_cast<int>(answer.data.size());
+                answer.data = StringDescriptor(found->second),
+                answer.result = static_cast<int>(answer.data.size());
         } else {
             responder = unit->responder;
         }
@@ -536,7 +542,8 @@ int ScriptedLibusb::ConfigDescriptor(Unit* unit, int index, libusb_config_descri
     return 0;
 }
 
-int ScriptedLibusb::libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** config)
+int ScriptedLibusb::libusb_get_active_config_descriptor(libusb_device* device,
+                                                        libusb_config_descriptor** config)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     Record("libusb_get_active_config_descriptor");
@@ -662,13 +669,21 @@ ScopedScriptedLibusb::~ScopedScriptedLibusb()
 
 std::vector<std::uint8_t> DfuFunctionalDescriptor(std::uint16_t transferSize)
 {
-    return {9, 0x21, 0x0B, 0xFF, 0x00, static_cast<std::uint8_t>(transferSize & 0xFF),
-            static_cast<std::uint8_t>(transferSize >> 8), 0x10, 0x01};
+    return {9,
+            0x21,
+            0x0B,
+            0xFF,
+            0x00,
+            static_cast<std::uint8_t>(transferSize & 0xFF),
+            static_cast<std::uint8_t>(transferSize >> 8),
+            0x10,
+            0x01};
 }
 
-ConfigDescriptor MakeConfiguration(const std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>& interfaces,
-                                   const std::map<std::size_t, std::vector<std::uint8_t>>& extras,
-                                   const std::map<std::size_t, std::vector<std::uint8_t>>& endpoints)
+ConfigDescriptor MakeConfiguration(
+    const std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>& interfaces,
+    const std::map<std::size_t, std::vector<std::uint8_t>>& extras,
+    const std::map<std::size_t, std::vector<std::uint8_t>>& endpoints)
 {
     Velmara::USB::ConfigDescriptor config;
     config.bLength = LIBUSB_DT_CONFIG_SIZE;

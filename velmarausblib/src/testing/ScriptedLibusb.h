@@ -3,12 +3,12 @@
 #include "velmarausblib/src/Descriptors.h"
 #include "velmarausblib/src/libusb_wrapper/ILibusb.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ struct ScriptedDeviceSpec {
     std::vector<std::uint8_t> ports{1};
     int speed = LIBUSB_SPEED_HIGH;
     std::vector<ConfigDescriptor> configurations;
-    int activeConfiguration = 0;  // index into configurations; -1 while not configured
+    int activeConfiguration = 0;                     // index into configurations; -1 while not configured
     std::map<std::uint8_t, std::u16string> strings;  // string descriptors by index
     std::uint8_t manufacturerIndex = 0;
     std::uint8_t productIndex = 0;
@@ -90,26 +90,28 @@ public:
     void libusb_free_device_list(libusb_device** list, int unrefDevices) override;
     int libusb_open(libusb_device* device, libusb_device_handle** handle) override;
     void libusb_close(libusb_device_handle* handle) override;
-    int libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index, unsigned char* data,
-                                           int length) override;
+    int libusb_get_string_descriptor_ascii(libusb_device_handle* handle, std::uint8_t index,
+                                           unsigned char* data, int length) override;
     int libusb_hotplug_register_callback(libusb_context* context, int events, int flags, int vendorId,
                                          int productId, int deviceClass, libusb_hotplug_callback_fn callback,
-                                         void* userData, libusb_hotplug_callback_handle* callbackHandle) override;
+                                         void* userData,
+                                         libusb_hotplug_callback_handle* callbackHandle) override;
     void libusb_hotplug_deregister_callback(libusb_context* context,
                                             libusb_hotplug_callback_handle callbackHandle) override;
     int libusb_handle_events_timeout(libusb_context* context, timeval* timeout) override;
     libusb_device* libusb_ref_device(libusb_device* device) override;
     void libusb_unref_device(libusb_device* device) override;
-    int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data, int length,
-                             int* transferred, unsigned int timeout) override;
+    int libusb_bulk_transfer(libusb_device_handle* handle, unsigned char endpoint, unsigned char* data,
+                             int length, int* transferred, unsigned int timeout) override;
     int libusb_control_transfer(libusb_device_handle* handle, std::uint8_t requestType, std::uint8_t request,
-                                std::uint16_t value, std::uint16_t index, unsigned char* data, std::uint16_t length,
-                                unsigned int timeout) override;
+                                std::uint16_t value, std::uint16_t index, unsigned char* data,
+                                std::uint16_t length, unsigned int timeout) override;
     int libusb_claim_interface(libusb_device_handle* handle, int interfaceNumber) override;
     int libusb_release_interface(libusb_device_handle* handle, int interfaceNumber) override;
     std::uint8_t libusb_get_port_number(libusb_device* device) override;
     libusb_device* libusb_get_parent(libusb_device* device) override;
-    int libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** config) override;
+    int libusb_get_active_config_descriptor(libusb_device* device,
+                                            libusb_config_descriptor** config) override;
     int libusb_get_config_descriptor(libusb_device* device, std::uint8_t configIndex,
                                      libusb_config_descriptor** config) override;
     void libusb_free_config_descriptor(libusb_config_descriptor* config) override;
@@ -152,7 +154,7 @@ private:
     std::map<std::string, std::deque<int>> mFailures;
     std::vector<std::string> mCalls;
     std::vector<ControlCall> mControlCalls;
-    std::vector<std::unique_ptr<libusb_device* []>> mLists;
+    std::vector<std::unique_ptr<libusb_device*[]>> mLists;
 };
 
 // Installs a scripted libusb as the process's table for the scope of a test.
@@ -172,8 +174,9 @@ std::vector<std::uint8_t> DfuFunctionalDescriptor(std::uint16_t transferSize);
 
 // A configuration with one interface per (class, subclass, protocol) entry, in order, each with
 // one alternate setting; extra bytes go to the interface of the same position.
-ConfigDescriptor MakeConfiguration(const std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>& interfaces,
-                                   const std::map<std::size_t, std::vector<std::uint8_t>>& extras = {},
-                                   const std::map<std::size_t, std::vector<std::uint8_t>>& endpoints = {});
+ConfigDescriptor MakeConfiguration(
+    const std::vector<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>>& interfaces,
+    const std::map<std::size_t, std::vector<std::uint8_t>>& extras = {},
+    const std::map<std::size_t, std::vector<std::uint8_t>>& endpoints = {});
 
 }  // namespace Velmara::USB::Testing

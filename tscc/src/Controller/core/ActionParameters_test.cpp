@@ -11,8 +11,14 @@ public:
     {
         calls.push_back(upgrade ? "upgrade" : "upload");
     }
-    void DownloadLatestFirmware(const std::string& productId) override { calls.push_back("download " + productId); }
-    void UpgradeToLatestFirmware(const std::string& productId) override { calls.push_back("latest " + productId); }
+    void DownloadLatestFirmware(const std::string& productId) override
+    {
+        calls.push_back("download " + productId);
+    }
+    void UpgradeToLatestFirmware(const std::string& productId) override
+    {
+        calls.push_back("latest " + productId);
+    }
 
     std::vector<std::string> calls;
 };
@@ -27,7 +33,8 @@ protected:
         Start();
         ASSERT_EQ(mCensus.alive, 1);
         mController->SetFirmwareActions(&mFirmware);
-        ASSERT_TRUE(mController->Parameters().LoadDeviceParameters(mFolder.WriteFile("model/param.xml", R"(<rootnode>
+        ASSERT_TRUE(
+            mController->Parameters().LoadDeviceParameters(mFolder.WriteFile("model/param.xml", R"(<rootnode>
             <usb vendor-id="0x7E55" product-id="0xE504" sku="L" velmara-product-id="4">
               <interface interface-id="2" type="DFU">
                 <param name="Firmware Upgrade" paramid="next" valtype="bitfield"/>
@@ -52,7 +59,8 @@ protected:
 
 TEST_F(ActionParametersTest, EachActionRunsOnceOnRelease)
 {
-    for (const char* name : {"Firmware Upgrade", "Firmware Upload", "Download Latest Firmware", "Upgrade Latest Firmware"})
+    for (const char* name :
+         {"Firmware Upgrade", "Firmware Upload", "Download Latest Firmware", "Upgrade Latest Firmware"})
         Press(name);
     EXPECT_EQ(mFirmware.calls,
               (std::vector<std::string>{"upgrade", "upload", "download 0xE504", "latest 0xE504"}));

@@ -40,7 +40,8 @@ void LaunchAgent(Platform::IProcesses& processes, const std::string& programFold
     try {
         if (IsAgentRunning(processes) != 0)
             return;
-        const std::optional<std::string> folder = FindInFolders(kAgentProgramName, programFolder, searchFolders);
+        const std::optional<std::string> folder =
+            FindInFolders(kAgentProgramName, programFolder, searchFolders);
         if (!folder) {
             LOG_WARNING("init", "Agent program not found: ", kAgentProgramName);
             return;

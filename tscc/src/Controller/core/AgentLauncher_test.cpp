@@ -77,7 +77,8 @@ TEST_P(AgentLauncherTest, LaunchesOnlyWhenNeededAndReportsFailures)
     if (*c.expectedLog) {
         EXPECT_EQ(log.LinesWith(c.expectedLog).size(), 1u);
     }
-    EXPECT_TRUE(log.LinesWith("Couldn't launch agent").empty() || std::string(c.expectedLog) == "Couldn't launch agent");
+    EXPECT_TRUE(log.LinesWith("Couldn't launch agent").empty() ||
+                std::string(c.expectedLog) == "Couldn't launch agent");
 }
 
 INSTANTIATE_TEST_SUITE_P(

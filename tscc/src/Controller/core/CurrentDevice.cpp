@@ -85,7 +85,8 @@ void TessaroController::SetParameterAndWait(float value, std::int32_t id, const 
     });
 }
 
-void TessaroController::UpdateClockSourceList(const USBParameter& clockParameter, std::vector<std::string> names)
+void TessaroController::UpdateClockSourceList(const USBParameter& clockParameter,
+                                              std::vector<std::string> names)
 {
     const std::int32_t id = clockParameter.mId;
     const std::uint32_t iface = clockParameter.mAddress.mInterfaceId;

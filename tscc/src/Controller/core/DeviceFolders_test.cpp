@@ -1,9 +1,9 @@
+#include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
-#include "tscc/src/Controller/core/TessaroController.h"
 
-#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +19,20 @@ protected:
         Resources::GetInstance()->SetResourcesFolder(mResources.Path().string());
         mController = std::make_unique<TessaroController>(
             std::set<std::uint16_t>{0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521}, 1,
-            TessaroController::Services{std::make_unique<TestDoubles::ManualGuiDispatcher>(), mProcesses, mPrompts},
+            TessaroController::Services{std::make_unique<TestDoubles::ManualGuiDispatcher>(), mProcesses,
+                                        mPrompts},
             false);
     }
-    ~DeviceFoldersTest() override { Resources::GetInstance()->SetResourcesFolder(TESSARO_TEST_RESOURCES_DIR); }
+    ~DeviceFoldersTest() override
+    {
+        Resources::GetInstance()->SetResourcesFolder(TESSARO_TEST_RESOURCES_DIR);
+    }
 
     void AddModel(const std::string& folder, const std::string& productId)
     {
-        mResources.WriteFile("devices/" + folder + "/param.xml",
-                             "<rootnode><usb vendor-id=\"0x7E55\" product-id=\"" + productId + "\"/></rootnode>");
+        mResources.WriteFile(
+            "devices/" + folder + "/param.xml",
+            "<rootnode><usb vendor-id=\"0x7E55\" product-id=\"" + productId + "\"/></rootnode>");
     }
 
     ::Velmara::Testing::LogCapture mLog{"parameters"};

@@ -25,7 +25,8 @@ void TessaroController::ReloadDeviceParameters(const USB::DeviceIdentifier& mode
 {
     const auto failed = [&model](const std::string& error) {
         LOG_ERROR("parameters", error);
-        LOG_ERROR("parameters", "Couldn't load param file for device ", model.ToString(), ": not in supported devices.");
+        LOG_ERROR("parameters", "Couldn't load param file for device ", model.ToString(),
+                  ": not in supported devices.");
     };
     const std::optional<std::string> folder = FolderOfModel(USB::DeviceIdentifier(model.vid, model.pid));
     if (!folder) {
@@ -64,7 +65,8 @@ void TessaroController::LoadDeviceParameters(const std::string& path, bool force
         const USBParameter& size = mParameters.GetParam(std::string("BASE_Size"));
         if (!size.mItems.empty()) {
             const auto last = static_cast<int>(size.mItems.size()) - 1;
-            const int index = std::clamp(static_cast<int>(size.mValue.GetFloat() * static_cast<float>(last)), 0, last);
+            const int index =
+                std::clamp(static_cast<int>(size.mValue.GetFloat() * static_cast<float>(last)), 0, last);
             mView->SetResolution(size.mItems[static_cast<std::size_t>(index)]);
         }
         mView->LoadDeviceGui(folder + "/gui" + PathTools::GetExtension(PathTools::GetFileName(path)));
@@ -98,7 +100,8 @@ void TessaroController::UpdateNoDeviceScreen()
     if (mView == nullptr)
         return;
     const std::string model = mParameters.GetDeviceFolderName();
-    const std::string key = (DeviceFolders().size() <= 1 ? "please_connect_{" : "please_connect_or_{") + model + "}";
+    const std::string key = (DeviceFolders().size() <= 1 ? "please_connect_{" : "please_connect_or_{") +
+                            model + "}";
     mView->ShowNoDevice(!IsCurrentDeviceOpen() && model != kNoDeviceModel, TranslateText(key));
 }
 

@@ -37,10 +37,12 @@ struct NameLocation {
 constexpr unsigned int kTessaro4NameTimeoutMs = 1000;
 
 constexpr std::array kNameLocations{
-    NameLocation{TS2, Tessaro2Wire::SettingsUnit, Tessaro2Wire::DeviceNameAddress, Tessaro2Wire::DeviceNameBytes, 0},
-    NameLocation{TSEX, TessaroExWire::WriteEntity, TessaroExWire::WordValue(TessaroExWire::DeviceNameAddress, 0),
-                 TessaroExWire::TextBytes, 0},
-    NameLocation{TS4, Tessaro4Wire::RegisterEntity, Tessaro4Wire::RegisterAddress(Tessaro4Wire::DeviceNameRegister, 0),
+    NameLocation{TS2, Tessaro2Wire::SettingsUnit, Tessaro2Wire::DeviceNameAddress,
+                 Tessaro2Wire::DeviceNameBytes, 0},
+    NameLocation{TSEX, TessaroExWire::WriteEntity,
+                 TessaroExWire::WordValue(TessaroExWire::DeviceNameAddress, 0), TessaroExWire::TextBytes, 0},
+    NameLocation{TS4, Tessaro4Wire::RegisterEntity,
+                 Tessaro4Wire::RegisterAddress(Tessaro4Wire::DeviceNameRegister, 0),
                  Tessaro4Wire::DeviceNameBytes, kTessaro4NameTimeoutMs},
 };
 
@@ -69,12 +71,13 @@ std::string ReadMemoryText(TessaroLib::LegacyDevice& device, std::uint8_t entity
 std::string ReadRackName(TessaroLib::LegacyDevice& device)
 {
     std::vector<std::uint8_t> buffer(kRackNameLength, 0);
-    const USB::DeviceStatus status = device.CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        std::uint32_t transferred = 0;
-        return audio->VendorRequestIn(USB::Protocol::RequestType::RecipientDevice,
-                                      USB::Protocol::VendorRequest::GetText, kRackNameField, 0, kRackNameLength,
-                                      buffer.data(), transferred, kRackNameTimeoutMs);
-    });
+    const USB::DeviceStatus status =
+        device.CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            std::uint32_t transferred = 0;
+            return audio->VendorRequestIn(USB::Protocol::RequestType::RecipientDevice,
+                                          USB::Protocol::VendorRequest::GetText, kRackNameField, 0,
+                                          kRackNameLength, buffer.data(), transferred, kRackNameTimeoutMs);
+        });
     return status == USB::DeviceStatus::Success ? TextOf(buffer) : std::string();
 }
 
@@ -87,14 +90,15 @@ std::string ReadDeviceName(TessaroLib::LegacyDevice& device)
         return ReadRackName(device);
     for (const NameLocation& location : kNameLocations)
         if (location.productId == productId)
-            return ReadMemoryText(device, location.entity, location.address, location.length, location.timeoutMs);
+            return ReadMemoryText(device, location.entity, location.address, location.length,
+                                  location.timeoutMs);
     return {};
 }
 
 std::string ReadTessaro2Serial(TessaroLib::LegacyDevice& device)
 {
-    return ReadMemoryText(device, Tessaro2Wire::SettingsUnit, Tessaro2Wire::SerialAddress, Tessaro2Wire::SerialBytes,
-                          500);
+    return ReadMemoryText(device, Tessaro2Wire::SettingsUnit, Tessaro2Wire::SerialAddress,
+                          Tessaro2Wire::SerialBytes, 500);
 }
 
 std::string DeviceListEntry(const std::string& modelFolder, const std::string& deviceName)
@@ -109,17 +113,17 @@ PresetFileModel PresetFileModelOf(std::uint16_t productId)
 {
     using std::chrono::milliseconds;
     switch (productId) {
-    case TS2:
-        return {"TS2", PresetImportPauses{milliseconds(60), milliseconds(2000), milliseconds(6000)}};
-    case TS4:
-        return {"TSLoft", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
-    case TSEX:
-        return {"TSOctavo", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
-    case TSSS:
-    case TSSSComm:
-        return {"TSRack16", PresetImportPauses{milliseconds(7), milliseconds(600), milliseconds(1000)}};
-    default:
-        return {"???", std::nullopt};
+        case TS2:
+            return {"TS2", PresetImportPauses{milliseconds(60), milliseconds(2000), milliseconds(6000)}};
+        case TS4:
+            return {"TSLoft", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
+        case TSEX:
+            return {"TSOctavo", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
+        case TSSS:
+        case TSSSComm:
+            return {"TSRack16", PresetImportPauses{milliseconds(7), milliseconds(600), milliseconds(1000)}};
+        default:
+            return {"???", std::nullopt};
     }
 }
 

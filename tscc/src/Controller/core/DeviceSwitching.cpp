@@ -32,11 +32,13 @@ std::string ModelFolderName(const std::string& folder)
 
 }  // namespace
 
-void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier, bool connected)
+void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier,
+                                                  bool connected)
 {
     if (!FolderOfModel(USB::DeviceIdentifier(identifier.vid, identifier.pid)))
         return;
-    LOG_INFO("usb", "device connection changed, serial: ", identifier.uid, connected ? " is " : " was ", "connected.");
+    LOG_INFO("usb", "device connection changed, serial: ", identifier.uid, connected ? " is " : " was ",
+             "connected.");
 
     const USB::UniqueDeviceIdentifier current = GetCurrentIdentifier();
     const bool concernsChosenDevice = current.uid.empty() || identifier == current;
@@ -50,7 +52,8 @@ void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentif
             return;
         if (const auto device = LockCurrentDevice()) {
             if (IdentifierOf(*device) == identifier)
-                device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) { audio->StopPolling(); });
+                device->WithAudioInterface(
+                    [](const std::shared_ptr<USB::AudioInterface>& audio) { audio->StopPolling(); });
             mStateController.With([](IDeviceStateController* controller) {
                 if (controller != nullptr)
                     controller->StopPolling();
@@ -62,7 +65,8 @@ void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentif
     }
 
     if (!concernsChosenDevice) {
-        LOG_INFO("usb", "A device has been disconnected that is supported... but was not the current device .... ",
+        LOG_INFO("usb",
+                 "A device has been disconnected that is supported... but was not the current device .... ",
                  identifier.ToString());
         return;
     }
@@ -92,7 +96,8 @@ void TessaroController::RefreshDeviceList(const USB::UniqueDeviceIdentifier& sel
     for (const USB::UniqueDeviceIdentifier& unit : ConnectedDevices()) {
         std::string name;
         if (unit.vid == USB::FamilyVendorId && mDeviceManager) {
-            if (const auto device = std::dynamic_pointer_cast<TessaroLib::LegacyDevice>(mDeviceManager->GetDevice(unit)))
+            if (const auto device =
+                    std::dynamic_pointer_cast<TessaroLib::LegacyDevice>(mDeviceManager->GetDevice(unit)))
                 name = ReadDeviceName(*device);
         }
         if (name.empty())
@@ -125,14 +130,16 @@ USB::UniqueDeviceIdentifier TessaroController::ChooseStartDevice(const std::stri
     if (devices.empty())
         return {};
     if (!serial.empty()) {
-        const auto match = std::find_if(devices.begin(), devices.end(),
-                                        [&](const USB::UniqueDeviceIdentifier& unit) { return unit.serial == serial; });
+        const auto match =
+            std::find_if(devices.begin(), devices.end(),
+                         [&](const USB::UniqueDeviceIdentifier& unit) { return unit.serial == serial; });
         if (match != devices.end())
             return *match;
     }
     const PreferenceEntries entries = mPreferences->GetEntries();
-    const auto last = std::find_if(entries.begin(), entries.end(),
-                                   [](const PreferenceEntry& entry) { return entry.name == "LastConnectedDevice"; });
+    const auto last = std::find_if(entries.begin(), entries.end(), [](const PreferenceEntry& entry) {
+        return entry.name == "LastConnectedDevice";
+    });
     if (last != entries.end()) {
         LOG_NOTICE("init", "Last device serial number connected is ", last->value);
         for (std::size_t i = 0; i < devices.size(); ++i) {
@@ -214,7 +221,8 @@ bool TessaroController::SwitchToDevice(const USB::UniqueDeviceIdentifier& identi
         }
         ApplyStoredPreferences();
     } catch (const std::out_of_range&) {
-        LOG_ERROR("parameters", "Could load param file for device ", current.ToString(), ": not in supported devices.");
+        LOG_ERROR("parameters", "Could load param file for device ", current.ToString(),
+                  ": not in supported devices.");
         UpdateNoDeviceScreen();
         return false;
     }
@@ -222,7 +230,8 @@ bool TessaroController::SwitchToDevice(const USB::UniqueDeviceIdentifier& identi
     if (!IsCurrentDeviceOpen() && retry)
         SwitchToDevice(identifier, false);
     if (!mPresetImport)
-        SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_Show_Loading_Screen")).mId, "", true, 0.0f);
+        SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_Show_Loading_Screen")).mId, "", true,
+                                0.0f);
     if (const auto upgrading = FindParameterId("Currently Upgrading"))
         SetParameterInGuiThread(*upgrading, "", true, 0.0f);
     TellPresetFilesTheModel(identifier);
@@ -244,8 +253,8 @@ void TessaroController::TellPresetFilesTheModel(const USB::UniqueDeviceIdentifie
 
 void TessaroController::OnDeviceSelectionChanged(float value)
 {
-    const int index =
-        DiscreteIndex(value, static_cast<int>(mParameters.GetParam(std::string(kDeviceSelection)).mItems.size()));
+    const int index = DiscreteIndex(
+        value, static_cast<int>(mParameters.GetParam(std::string(kDeviceSelection)).mItems.size()));
     const std::vector<USB::UniqueDeviceIdentifier> devices = ConnectedDevices();
     const std::vector<USB::DeviceIdentifier> models = OtherModels();
     const auto count = static_cast<int>(devices.size());
@@ -257,15 +266,15 @@ void TessaroController::OnDeviceSelectionChanged(float value)
         USB::DfuProgress progress;
         backend->GetDfuStatus(progress);
         switch (progress.state) {
-        case USB::DfuState::InProgress:
-        case USB::DfuState::EnteringAppMode:
-        case USB::DfuState::Finished:
-            return;  // a firmware download holds the units
-        case USB::DfuState::Failed:
-            backend->EndDfu(true);
-            break;
-        default:
-            break;
+            case USB::DfuState::InProgress:
+            case USB::DfuState::EnteringAppMode:
+            case USB::DfuState::Finished:
+                return;  // a firmware download holds the units
+            case USB::DfuState::Failed:
+                backend->EndDfu(true);
+                break;
+            default:
+                break;
         }
         const USB::UniqueDeviceIdentifier& chosen = devices[static_cast<std::size_t>(index)];
         if (IsCurrentDeviceOpen()) {
@@ -285,8 +294,8 @@ void TessaroController::OnDeviceSelectionChanged(float value)
             return true;
         });
     } else {
-        LOG_ERROR("parameters", "Device combobox gave invalid index ", index, " (mConnectedDevices.size(): ", count,
-                  ")");
+        LOG_ERROR("parameters", "Device combobox gave invalid index ", index,
+                  " (mConnectedDevices.size(): ", count, ")");
     }
 }
 

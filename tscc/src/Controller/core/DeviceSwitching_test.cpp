@@ -132,8 +132,9 @@ TEST_F(DeviceSwitchingTest, ExitRecordsTheOpenUnitAndRestartOpensItAgain)
     Preferences stored("tmp/ts.pref.xml");
     stored.Load();
     const PreferenceEntries entries = stored.GetEntries();
-    const auto last = std::find_if(entries.begin(), entries.end(),
-                                   [](const PreferenceEntry& entry) { return entry.name == "LastConnectedDevice"; });
+    const auto last = std::find_if(entries.begin(), entries.end(), [](const PreferenceEntry& entry) {
+        return entry.name == "LastConnectedDevice";
+    });
     ASSERT_NE(last, entries.end());
     EXPECT_EQ(last->value, second.uid);
     EXPECT_FALSE(last->device);

@@ -8,8 +8,7 @@ class GuiHandshake::Completion {
 public:
     Completion(std::shared_ptr<Shared> shared, std::shared_ptr<CallState> state)
         : mShared(std::move(shared)), mState(std::move(state))
-    {
-    }
+    {}
     ~Completion() { Finish(false); }
     Completion(const Completion&) = delete;
     Completion& operator=(const Completion&) = delete;

@@ -52,7 +52,8 @@ TEST(GuiHandshake, ACallTheGuiThreadNeverRunsReleasesItsWaiter)
             gui.StopAccepting();
         GuiHandshake handshake(gui);
         bool ran = false;
-        auto waiter = std::async(std::launch::async, [&] { return handshake.RunAndWait([&] { ran = true; }); });
+        auto waiter =
+            std::async(std::launch::async, [&] { return handshake.RunAndWait([&] { ran = true; }); });
         if (test.acceptPosts) {
             while (gui.Pending() == 0)
                 std::this_thread::yield();

@@ -1,10 +1,10 @@
+#include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/testing/RecordingView.h"
-#include "tscc/src/Controller/core/TessaroController.h"
 
-#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +24,13 @@ protected:
         auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
         mGui = gui.get();
         mController = std::make_unique<TessaroController>(
-            std::set<std::uint16_t>{0xE504}, 1, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
-            false);
+            std::set<std::uint16_t>{0xE504}, 1,
+            TessaroController::Services{std::move(gui), mProcesses, mPrompts}, false);
         mController->SetView(&mView);
         mController->SetPresetFiles(&mPresetFiles);
         EXPECT_TRUE(mController->Parameters().LoadBaseParameters());
-        EXPECT_TRUE(mController->Parameters().LoadDeviceParameters(mFolder.WriteFile("model/param.xml", R"(<rootnode>
+        EXPECT_TRUE(
+            mController->Parameters().LoadDeviceParameters(mFolder.WriteFile("model/param.xml", R"(<rootnode>
             <usb vendor-id="0x7E55" product-id="0xE504" sku="L" velmara-product-id="4"/>
             <internal>
               <param name="Show Import" paramid="next" valtype="bitfield" send-to-device="false"/>

@@ -63,13 +63,13 @@ protected:
     void Apply(std::int32_t id, float value = 0.0f)
     {
         switch (RouteOfParameter(id)) {
-        case ParameterRoute::Application:
-            mApplication.push_back(id);
-            break;
-        case ParameterRoute::ImportSentinel:
-        case ParameterRoute::Device:
-            mWorker.Queue({id, value, {}});
-            break;
+            case ParameterRoute::Application:
+                mApplication.push_back(id);
+                break;
+            case ParameterRoute::ImportSentinel:
+            case ParameterRoute::Device:
+                mWorker.Queue({id, value, {}});
+                break;
         }
     }
     void Handle(const ParameterChangeRecord& record)

@@ -4,12 +4,12 @@
 
 #include "tscc/src/Controller/core/TessaroController.h"
 
-#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
 #include "simulator/src/SimBackend.h"
+#include "simulator/testing/DeviceTestSupport.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
-#include "simulator/testing/DeviceTestSupport.h"
 #include "tscc/src/StateControllers/testing/QuietStateController.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
@@ -91,8 +91,8 @@ protected:
         auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
         mGui = gui.get();
         mController = std::make_unique<TessaroController>(
-            std::set<std::uint16_t>{0xE504}, 1, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
-            false);
+            std::set<std::uint16_t>{0xE504}, 1,
+            TessaroController::Services{std::move(gui), mProcesses, mPrompts}, false);
         mController->SetStateControllerFactory(
             0xE504, [this](TessaroController& controller, std::weak_ptr<TessaroLib::LegacyDevice> device,
                            USBParameterSet& parameters) {
@@ -100,7 +100,8 @@ protected:
             });
         mController->Initialise({}, false, false);
         mGui->Drain();
-        mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", true, mDevice);
+        mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", true,
+                                       mDevice);
         mGui->Drain();
     }
 
@@ -136,7 +137,8 @@ TEST_F(StateControllerReplacement, RecordsInFlightNeverReachADeletedStateControl
             mController->ApplyParameterChange(static_cast<float>(i % 2), id, "", false);
     });
     for (int i = 0; i < 100; ++i)
-        mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", false, mDevice);
+        mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", false,
+                                       mDevice);
     widgets.join();
     EXPECT_EQ(mWritten.WaitFor(kRecords), kRecords);
     EXPECT_TRUE(mLog.LinesWith("could not be sent").empty());

@@ -17,13 +17,13 @@ constexpr const char* kServerName = "TsccServer";
 
 TessaroController::TessaroController(std::set<std::uint16_t> supportedProductIds, int preferencesKind,
                                      Services services, bool serveIpc)
-    : TessaroControllerBase(std::move(supportedProductIds), preferencesKind, services.processes, services.prompts),
+    : TessaroControllerBase(std::move(supportedProductIds), preferencesKind, services.processes,
+                            services.prompts),
       mGui(std::move(services.gui)),
       mIpcServer(std::make_unique<IPC::IPCServer>(kServerName))
 {
-    if (serveIpc &&
-        !mIpcServer->Start([this](const std::shared_ptr<IPC::IMessageServer::Session>& session,
-                                  const std::string& text, bool replyWanted) {
+    if (serveIpc && !mIpcServer->Start([this](const std::shared_ptr<IPC::IMessageServer::Session>& session,
+                                              const std::string& text, bool replyWanted) {
             HandleIpcMessage(session, text, replyWanted);
         }))
         LOG_ERROR("internal", "Cannot serve ", kServerName);
@@ -57,8 +57,9 @@ void TessaroController::Initialise(const CommandLineOptions& options, bool noUpd
     TessaroControllerBase::Initialise(options, noUpdatePrompt, interactive);
 
     std::string folder;
-    const std::string guiBase =
-        Resources::GetInstance()->FindFile("gui_base.xml", folder, false, true) ? folder + "gui_base.xml" : "";
+    const std::string guiBase = Resources::GetInstance()->FindFile("gui_base.xml", folder, false, true)
+                                    ? folder + "gui_base.xml"
+                                    : "";
     if (mView != nullptr)
         mView->LoadBaseGui(guiBase);
 
@@ -107,7 +108,8 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
     const auto locked = device.lock();
     if (locked) {
         if (IDeviceStateController* old = mStateController.Peek())
-            locked->WithAudioInterface([old](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(old); });
+            locked->WithAudioInterface(
+                [old](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(old); });
         if (mDeviceManager && mDeviceManager->GetDeviceManager() &&
             mDeviceManager->GetDeviceManager()->IsDfuDeviceSelected())
             return;
@@ -117,8 +119,9 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
         ApplyStoredPreferences();
     if (locked) {
         if (IDeviceStateController* created = mStateController.Peek())
-            locked->WithAudioInterface(
-                [created](const std::shared_ptr<USB::AudioInterface>& audio) { audio->AddListener(created); });
+            locked->WithAudioInterface([created](const std::shared_ptr<USB::AudioInterface>& audio) {
+                audio->AddListener(created);
+            });
     }
 }
 
@@ -232,12 +235,12 @@ bool TessaroController::IsUpdatesEnabled()
 std::string TessaroController::GetManualFileName() const
 {
     switch (GetCurrentIdentifier().pid) {
-    case 0xE504:
-        return "TSCC_TS4_manual_2.0";
-    case 0xE520:
-        return "TSCC_Rack16_manual_1.1.6";
-    default:
-        return "TSCC_Manual_2_1_3";
+        case 0xE504:
+            return "TSCC_TS4_manual_2.0";
+        case 0xE520:
+            return "TSCC_Rack16_manual_1.1.6";
+        default:
+            return "TSCC_Manual_2_1_3";
     }
 }
 

@@ -29,7 +29,8 @@ class TessaroController : public TessaroControllerBase, public IStateControllerH
 public:
     // Builds the state controller of one model.
     using StateControllerFactory = std::function<std::unique_ptr<IDeviceStateController>(
-        TessaroController& controller, std::weak_ptr<TessaroLib::LegacyDevice> device, USBParameterSet& parameters)>;
+        TessaroController& controller, std::weak_ptr<TessaroLib::LegacyDevice> device,
+        USBParameterSet& parameters)>;
 
     struct Services {
         std::unique_ptr<IGuiDispatcher> gui;
@@ -91,7 +92,8 @@ public:
     virtual void CreateStateController(const std::weak_ptr<TessaroLib::LegacyDevice>& device);
     // Loads the model's parameters (with reload), then puts the device's state controller in place
     // as a listener of its audio interface, unless a firmware download holds the device manager.
-    void LoadUsbParameters(const std::string& folder, bool reload, const std::weak_ptr<TessaroLib::LegacyDevice>& device);
+    void LoadUsbParameters(const std::string& folder, bool reload,
+                           const std::weak_ptr<TessaroLib::LegacyDevice>& device);
 
     // Preferences.
     void LoadPreferences();
@@ -113,11 +115,13 @@ public:
 
     // The parameter path.
     void SetParameterValue(float value, std::int32_t id, const std::string& text, bool doNotApply) override;
-    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply, float value) override;
+    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
+                                 float value) override;
     void ApplyParameterChange(float value, std::int32_t id, const std::string& text, bool doNotApply);
     void QueueParameterChange(float value, std::int32_t id, const std::string& text);
     void ApplyActionParameter(const USBParameter& parameter, float value);
-    virtual bool OnInternalParameterChanged(const USBParameter& parameter, float value, const std::string& text);
+    virtual bool OnInternalParameterChanged(const USBParameter& parameter, float value,
+                                            const std::string& text);
     virtual void OnBaseParameterChanged(std::int32_t id, float value);
     bool CallInGuiThread(const std::function<bool()>& call) override;
     bool IsPresetImportRunning() const override { return mPresetImport; }
@@ -163,7 +167,9 @@ protected:
     std::unique_ptr<IGuiDispatcher> mGui;
     GuiHandshake mHandshake{*mGui};
     std::string mLastShownFirmwareVersion;
-    Sleep mSwitchConfirmationSleep = [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); };
+    Sleep mSwitchConfirmationSleep = [](std::chrono::milliseconds pause) {
+        std::this_thread::sleep_for(pause);
+    };
     std::atomic<bool> mPresetImport{false};
     std::string mPendingImportPath;
     IPresetFiles* mPresetFiles = nullptr;

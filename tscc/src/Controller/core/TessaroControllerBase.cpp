@@ -37,14 +37,14 @@ std::string QuotedPath(const std::string& path)
 std::unique_ptr<IPreferences> CreatePreferences(int kind)
 {
     switch (kind) {
-    case 0:
-        return std::make_unique<Preferences>(kPreferencesFile);
-    case 1:
-        return std::make_unique<NoPreferences>();
-    case 2:
-        return std::make_unique<LoadOnlyPreferences>(kPreferencesFile);
-    default:
-        VELMARA_THROW("Unknown PreferencesType received in factory.");
+        case 0:
+            return std::make_unique<Preferences>(kPreferencesFile);
+        case 1:
+            return std::make_unique<NoPreferences>();
+        case 2:
+            return std::make_unique<LoadOnlyPreferences>(kPreferencesFile);
+        default:
+            VELMARA_THROW("Unknown PreferencesType received in factory.");
     }
 }
 
@@ -69,8 +69,7 @@ TessaroControllerBase::TessaroControllerBase(std::set<std::uint16_t> supportedPr
       mSupportedProductIds(std::move(supportedProductIds)),
       mProcesses(processes),
       mPrompts(prompts)
-{
-}
+{}
 
 TessaroControllerBase::~TessaroControllerBase()
 {
@@ -99,7 +98,8 @@ void TessaroControllerBase::CreateDeviceManager(bool interactive)
     std::set<std::uint16_t> productIds = mSupportedProductIds;
     productIds.erase(0x0000);
     try {
-        auto manager = std::make_unique<TessaroLib::TSManager>(productIds, std::wstring(guid.begin(), guid.end()));
+        auto manager =
+            std::make_unique<TessaroLib::TSManager>(productIds, std::wstring(guid.begin(), guid.end()));
         if (mDeviceManager)
             mDeviceManager->RemoveListener(this);
         mDeviceManager = std::move(manager);
@@ -225,9 +225,9 @@ USB::UniqueDeviceIdentifier TessaroControllerBase::SelectDevice(const USB::Uniqu
         if (!mDeviceFolders.contains(model))
             continue;
         mConnectedDevices.push_back(unit);
-        const auto other = std::find_if(mOtherModels.begin(), mOtherModels.end(), [&](const USB::DeviceIdentifier& m) {
-            return m.vid == unit.vid && m.pid == unit.pid;
-        });
+        const auto other = std::find_if(
+            mOtherModels.begin(), mOtherModels.end(),
+            [&](const USB::DeviceIdentifier& m) { return m.vid == unit.vid && m.pid == unit.pid; });
         if (other != mOtherModels.end())
             mOtherModels.erase(other);
     }

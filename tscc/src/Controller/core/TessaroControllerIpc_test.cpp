@@ -7,9 +7,9 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <sys/stat.h>
 #include <condition_variable>
 #include <future>
-#include <sys/stat.h>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -79,7 +79,10 @@ protected:
         return IpcReply(ParseIpcJson(reply).value_or(IpcTree()));
     }
 
-    std::string SwitchTo(const USB::UniqueDeviceIdentifier& device) { return SwitchDeviceCommand(device).ToJson(); }
+    std::string SwitchTo(const USB::UniqueDeviceIdentifier& device)
+    {
+        return SwitchDeviceCommand(device).ToJson();
+    }
 
     HeldPauses mPauses;
     USB::UniqueDeviceIdentifier mOpen;
@@ -109,8 +112,8 @@ TEST_F(SwitchCommandTest, RefusedMessagesAreAnsweredWithTheirErrorAndChangeNothi
                   "Client is unknown: TsccClient"},
              Case{"not JSON", "TsccAgentClient", "{", IpcReplyError::kUnparseableMessage,
                   "Received message is unparseable."},
-             Case{"no time stamp", "TsccAgentClient", R"({"name":"switch_device"})", IpcReplyError::kInvalidMessage,
-                  "Received message is invalid."},
+             Case{"no time stamp", "TsccAgentClient", R"({"name":"switch_device"})",
+                  IpcReplyError::kInvalidMessage, "Received message is invalid."},
              Case{"no target", "TsccAgentClient", withoutTarget, IpcReplyError::kInvalidMessage,
                   "Received message is invalid."},
              Case{"another command", "TsccAgentClient", StartHttpServerCommand().ToJson(),
@@ -131,13 +134,15 @@ TEST_F(SwitchCommandTest, RefusedMessagesAreAnsweredWithTheirErrorAndChangeNothi
 
 TEST_F(SwitchCommandTest, AnUnknownUnitFailsAfterFiveChecksAndLeavesTheOpenOneRunning)
 {
-    const USB::UniqueDeviceIdentifier unknown(USB::FamilyVendorId, kTS4, "USB\\VID_7E55&PID_E504\\GONE", "gone");
+    const USB::UniqueDeviceIdentifier unknown(USB::FamilyVendorId, kTS4, "USB\\VID_7E55&PID_E504\\GONE",
+                                              "gone");
     const IpcReply reply = Request(SwitchTo(unknown));
     EXPECT_EQ(reply.GetError(), IpcReplyError::kSwitchFailed);
     EXPECT_EQ(mPauses.Pauses(), std::vector<std::chrono::milliseconds>(5, 100ms));
 
     mGui->Drain();  // the switch the command posted
-    EXPECT_EQ(mLog.LinesWith("Could not open the device " + unknown.ToString() + ": not ready yet").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith("Could not open the device " + unknown.ToString() + ": not ready yet").size(),
+              1u);
     EXPECT_EQ(mController->GetCurrentIdentifier(), mOpen);
     EXPECT_EQ(mCensus.alive, 1);
 }

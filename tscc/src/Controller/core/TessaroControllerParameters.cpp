@@ -43,7 +43,8 @@ std::string DocumentsFolder()
 
 }  // namespace
 
-void TessaroController::SetParameterValue(float value, std::int32_t id, const std::string& text, bool doNotApply)
+void TessaroController::SetParameterValue(float value, std::int32_t id, const std::string& text,
+                                          bool doNotApply)
 {
     if (IsFloatParameter(mParameters.GetParam(id)))
         mParameters.SetFloatValue(id, value, true);
@@ -52,7 +53,8 @@ void TessaroController::SetParameterValue(float value, std::int32_t id, const st
     ApplyParameterChange(value, id, text, doNotApply);
 }
 
-bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply, float value)
+bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
+                                                float value)
 {
     const bool isFloat = IsFloatParameter(mParameters.GetParam(id));
     return CallInGuiThread([this, id, text, doNotApply, value, isFloat] {
@@ -66,21 +68,23 @@ bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::stri
     });
 }
 
-void TessaroController::ApplyParameterChange(float value, std::int32_t id, const std::string& text, bool doNotApply)
+void TessaroController::ApplyParameterChange(float value, std::int32_t id, const std::string& text,
+                                             bool doNotApply)
 {
     switch (RouteOfParameter(id)) {
-    case ParameterRoute::Application:
-        OnBaseParameterChanged(id, value);
-        return;
-    case ParameterRoute::ImportSentinel:
-        QueueParameterChange(value, id, text);
-        return;
-    case ParameterRoute::Device:
-        break;
+        case ParameterRoute::Application:
+            OnBaseParameterChanged(id, value);
+            return;
+        case ParameterRoute::ImportSentinel:
+            QueueParameterChange(value, id, text);
+            return;
+        case ParameterRoute::Device:
+            break;
     }
     try {
         const USBParameter parameter = mParameters.GetParam(id);
-        SavePreferenceValue(parameter, IsFloatParameter(parameter) ? PrintedValue(value) : parameter.GetValueAsString());
+        SavePreferenceValue(parameter,
+                            IsFloatParameter(parameter) ? PrintedValue(value) : parameter.GetValueAsString());
         if (!doNotApply && parameter.mSendToDevice && !mStateController.IsEmpty()) {
             // Type 5 marks the action parameters.
             if (parameter.GetType() == USBParameterType::Dfu)
@@ -129,20 +133,22 @@ void TessaroController::ApplyActionParameter(const USBParameter& parameter, floa
         LOG_ERROR("parameters", "Could not send parameter to device: ", name);
 }
 
-bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter, float value, const std::string&)
+bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter, float value,
+                                                   const std::string&)
 {
     const std::string& name = parameter.mName;
     if (name == "Skin") {
         if (mView != nullptr)
-            mView->ApplySkin(parameter.mItems.at(static_cast<std::size_t>(ItemIndex(value, parameter.mItems.size()))));
+            mView->ApplySkin(
+                parameter.mItems.at(static_cast<std::size_t>(ItemIndex(value, parameter.mItems.size()))));
         return true;
     }
     if (parameter.mValue.GetFloat() != 1.0f)
         return false;
     if (name == "Show Import") {
         mPendingImportPath.clear();
-        const std::string path =
-            mPrompts.ChooseFileToOpen(TranslateText("Import preset from file"), DocumentsFolder(), kPresetPattern);
+        const std::string path = mPrompts.ChooseFileToOpen(TranslateText("Import preset from file"),
+                                                           DocumentsFolder(), kPresetPattern);
         if (!path.empty() && mPresetFiles != nullptr && mPresetFiles->CheckFile(path)) {
             mPendingImportPath = path;
             mGui->Post([this] {
@@ -152,8 +158,8 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
             });
         }
     } else if (name == "Show Export") {
-        const std::string path =
-            mPrompts.ChooseFileToSave(TranslateText("Export preset to file"), DocumentsFolder(), kPresetPattern);
+        const std::string path = mPrompts.ChooseFileToSave(TranslateText("Export preset to file"),
+                                                           DocumentsFolder(), kPresetPattern);
         if (!path.empty() && mPresetFiles != nullptr && mView != nullptr)
             mView->RunWithLoadingScreen([this, path] { mPresetFiles->Export(path); });
     } else if (name == "LaunchImport") {
@@ -181,7 +187,8 @@ void TessaroController::OnBaseParameterChanged(std::int32_t id, float value)
         if (mView != nullptr) {
             const std::vector<std::string> resolutions = mView->GetResolutions();
             if (!resolutions.empty()) {
-                const auto index = static_cast<std::size_t>(static_cast<float>(resolutions.size() - 1) * corrected);
+                const auto index =
+                    static_cast<std::size_t>(static_cast<float>(resolutions.size() - 1) * corrected);
                 if (resolutions[index] != mView->GetCurrentResolution())
                     mView->SetResolution(resolutions[index]);
             }
@@ -205,7 +212,8 @@ bool TessaroController::StopDevicePolling()
 {
     bool stopped = false;
     if (const auto device = LockCurrentDevice())
-        stopped = device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) { audio->StopPolling(); });
+        stopped = device->WithAudioInterface(
+            [](const std::shared_ptr<USB::AudioInterface>& audio) { audio->StopPolling(); });
     return mStateController.With([stopped](IDeviceStateController* controller) {
         if (controller == nullptr)
             return stopped;

@@ -1,15 +1,15 @@
 #include "tscc/src/Controller/core/TessaroController.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "simulator/src/SimBackend.h"
+#include "simulator/src/Simulator.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/testing/RecordingView.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
-#include "simulator/src/SimBackend.h"
-#include "simulator/src/Simulator.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,10 @@ protected:
     }
 
     std::int32_t IdOf(const std::string& name) { return mController->Parameters().GetParam(name).mId; }
-    float ValueOf(const std::string& name) { return mController->Parameters().GetParam(name).mValue.GetFloat(); }
+    float ValueOf(const std::string& name)
+    {
+        return mController->Parameters().GetParam(name).mValue.GetFloat();
+    }
     std::string PreferencesPath() const { return mController->Preferences().GetPreferenceFilePath(); }
     // The global preference as it is stored in the file.
     std::string StoredPreference(const std::string& name) const
@@ -158,8 +161,10 @@ TEST_F(TessaroControllerTest, StoredPreferencesApplyOnlyForThisDeviceAndOnlyWhen
     mController->Preferences().Set("No Such Parameter", "1");
     mController->ApplyStoredPreferences();
 
-    EXPECT_EQ(mLog.LinesWith("Preference value convertion failed for param " + std::to_string(IdOf("BASE_Size"))).size(),
-              1u);
+    EXPECT_EQ(
+        mLog.LinesWith("Preference value convertion failed for param " + std::to_string(IdOf("BASE_Size")))
+            .size(),
+        1u);
     EXPECT_EQ(ValueOf("BASE_UpdatesEnabled"), 1.0f);
 }
 

@@ -27,20 +27,16 @@ std::string GetModelName(std::uint16_t productId)
 
 const std::set<std::uint16_t>& SupportedProductIds()
 {
-    static const std::set<std::uint16_t> ids = {0x0000,         ProductId::TS2,  ProductId::TS4,
-                                                 ProductId::TSEX, ProductId::TSSS, ProductId::TSSSComm};
+    static const std::set<std::uint16_t> ids = {0x0000,          ProductId::TS2,  ProductId::TS4,
+                                                ProductId::TSEX, ProductId::TSSS, ProductId::TSSSComm};
     return ids;
 }
 
 const std::string& FirmwareUpdateStatusText(int status)
 {
     static const std::unordered_map<int, std::string> texts = {
-        {0, "Checking"},
-        {1, "Uploading"},
-        {2, "Installing"},
-        {3, "Installing without details"},
-        {4, "Done"},
-        {5, "Unknown status"},
+        {0, "Checking"}, {1, "Uploading"},      {2, "Installing"}, {3, "Installing without details"},
+        {4, "Done"},     {5, "Unknown status"},
     };
     return texts.at(status);
 }
@@ -48,13 +44,13 @@ const std::string& FirmwareUpdateStatusText(int status)
 bool IsFirmwareFileAccepted(std::uint16_t productId, std::string_view fileName)
 {
     switch (productId) {
-    case ProductId::TS2:
-        return fileName.starts_with("tessaro_");
-    case ProductId::TS4:
-    case ProductId::TSEX:
-        return true;
-    default:
-        return false;
+        case ProductId::TS2:
+            return fileName.starts_with("tessaro_");
+        case ProductId::TS4:
+        case ProductId::TSEX:
+            return true;
+        default:
+            return false;
     }
 }
 

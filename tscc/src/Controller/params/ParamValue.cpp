@@ -23,15 +23,15 @@ ParamValue& ParamValue::operator=(const ParamValue& other)
     if (this == &other)
         return *this;
     switch (other.mType) {
-    case kType_Float:
-        StoreFloat(other.mData.floatValue);
-        break;
-    case kType_Raw:
-        SetData(other.GetData(), other.mDataByteSize);
-        break;
-    default:
-        VELMARA_ASSERT("internal", false);
-        break;
+        case kType_Float:
+            StoreFloat(other.mData.floatValue);
+            break;
+        case kType_Raw:
+            SetData(other.GetData(), other.mDataByteSize);
+            break;
+        default:
+            VELMARA_ASSERT("internal", false);
+            break;
     }
     return *this;
 }
@@ -99,9 +99,8 @@ bool ParamValue::Assign(const TypedData& typed)
         return false;
     }
     if (typed.byteSize > mDataByteSize) {
-        LOG_ERROR("internal", "param value : data copied is bigger than the buffer size ",
-                  "\n[LOG] ## ", "mDataByteSize", " = ", mDataByteSize, "\n[LOG] ## ",
-                  "inDataSize", " = ", typed.byteSize);
+        LOG_ERROR("internal", "param value : data copied is bigger than the buffer size ", "\n[LOG] ## ",
+                  "mDataByteSize", " = ", mDataByteSize, "\n[LOG] ## ", "inDataSize", " = ", typed.byteSize);
         return false;
     }
     std::uint8_t* target = GetData();

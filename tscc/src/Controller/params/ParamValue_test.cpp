@@ -116,8 +116,7 @@ TEST_F(ParamValueTest, AssignRefusesWhatDoesNotFitWithItsMessage)
     cases.push_back({RawValue(std::string(16, 'a')), RawData(seventeen),
                      "param value : data copied is bigger than the buffer size \n[LOG] ## "
                      "mDataByteSize = 16\n[LOG] ## inDataSize = 17"});
-    cases.push_back({ParamValue(), RawData("ab"),
-                     "param value : data copied but buffer not initialized "});
+    cases.push_back({ParamValue(), RawData("ab"), "param value : data copied but buffer not initialized "});
     cases.push_back({ParamValue(), {&three, 3, 4}, "\n[LOG] ## mType = 3"});
     for (Case& c : cases) {
         Velmara::Testing::LogCapture log({"internal"});
@@ -156,8 +155,7 @@ TEST_F(ParamValueTest, ComparingARawValueWithAFloatIsReported)
     Velmara::Testing::LogCapture log({"internal"});
     const ParamValue value = RawValue("abc");
     EXPECT_FALSE(value == 0.5f);
-    EXPECT_NE(log.Text().find("Condition failed  => mType == kType_Float"), std::string::npos)
-        << log.Text();
+    EXPECT_NE(log.Text().find("Condition failed  => mType == kType_Float"), std::string::npos) << log.Text();
 }
 
 TEST_F(ParamValueTest, CopiesAreIndependentAndTakeTheOtherType)

@@ -51,8 +51,7 @@ void LayOutInBlock(USBParameter& parameter, BlockTable& blocks)
 bool NeedsBlockLayout(const USBParameter& parameter)
 {
     const auto type = parameter.GetType();
-    return !parameter.mIsApplication &&
-           (type == USBParameterType::Memory || type == USBParameterType::Hid);
+    return !parameter.mIsApplication && (type == USBParameterType::Memory || type == USBParameterType::Hid);
 }
 
 // The initial raw value of an inserted parameter: the "data" text padded to "data-size" bytes.
@@ -93,17 +92,14 @@ void ReadFlags(const xml_tools::Node& node, const std::string& name,
                std::span<const FlagAttribute> attributes, std::uint32_t& flags)
 {
     for (const auto& attribute : attributes)
-        SetFlag(flags, attribute.flag,
-                ReadBool(node, attribute.name, name).value_or(attribute.defaultValue));
+        SetFlag(flags, attribute.flag, ReadBool(node, attribute.name, name).value_or(attribute.defaultValue));
 }
 
 }  // namespace
 
-std::string USBParameterLoader::ReadText(const Node& node, const char* attribute,
-                                         const std::string& fallback)
+std::string USBParameterLoader::ReadText(const Node& node, const char* attribute, const std::string& fallback)
 {
-    return mShared.GetAttributeString(&node, mShared.GetPredefinedStyleNode(&node), attribute,
-                                      fallback);
+    return mShared.GetAttributeString(&node, mShared.GetPredefinedStyleNode(&node), attribute, fallback);
 }
 
 void USBParameterLoader::ReadInternalNode(Node& internal, Target& target)
@@ -128,8 +124,8 @@ void USBParameterLoader::ReadIncludedFile(const Node& include, Target& target)
     std::replace(path.begin(), path.end(), '\\', '/');
 
     if (mIncludeDepth >= kMaxIncludeDepth) {
-        LOG_ERROR(kCategory, "[XML] Error: parameter files nested deeper than ",
-                  kMaxIncludeDepth, " levels; ", path, " not loaded");
+        LOG_ERROR(kCategory, "[XML] Error: parameter files nested deeper than ", kMaxIncludeDepth,
+                  " levels; ", path, " not loaded");
         return;
     }
     ++mIncludeDepth;
@@ -144,8 +140,8 @@ void USBParameterLoader::ReadApplicationParameter(Node& node, Target& target)
 {
     USBParameter parameter;
     parameter.mIsApplication = true;
-    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__,
-                                                   node.first_attribute("name"), "name", {});
+    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, node.first_attribute("name"), "name",
+                                                   {});
     const std::string name = ReadText(node, "name", kUnknownName);
 
     if (ReadBool(node, "savedinglobalpref", name).value_or(false))
@@ -206,8 +202,7 @@ bool USBParameterLoader::ReadItems(Node& node, const std::string& name, USBParam
     for (const Node* item = source->first_node("item"); item; item = item->next_sibling("item"))
         addItem(*item);
     if (parameter.mItems.empty()) {
-        LOG_ERROR(kCategory, "[XML] Error for node ", name,
-                  ": Item list was not found on root node");
+        LOG_ERROR(kCategory, "[XML] Error for node ", name, ": Item list was not found on root node");
         return false;
     }
     return true;
@@ -233,8 +228,7 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Tar
         const char* defaultText = Attr(node, "defaultval");
         if (*type == ValType::String && defaultText) {
             const std::string resolved = mShared.ResolveConstants(std::string_view(defaultText));
-            parameter.mDefaultValue.SetData(resolved.data(),
-                                            static_cast<std::uint32_t>(resolved.size()));
+            parameter.mDefaultValue.SetData(resolved.data(), static_cast<std::uint32_t>(resolved.size()));
         }
     } else {
         LOG_WARNING(kCategory, "Unknown valtype (", valType, ") for parameter ", name);
@@ -260,8 +254,7 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Tar
         }
     }
 
-    if (const char* dataSize = Attr(node, "datasize") ? Attr(node, "datasize")
-                                                       : Attr(node, "data-size"))
+    if (const char* dataSize = Attr(node, "datasize") ? Attr(node, "datasize") : Attr(node, "data-size"))
         parameter.mDataSize = Decimal(dataSize);
     if (const char* singleId = Attr(node, "singleid"))
         parameter.mSingleId = Decimal(singleId);
@@ -298,8 +291,7 @@ bool USBParameterLoader::Insert(const Node& node, USBParameter& parameter, Targe
     };
 
     if (const char* paramId = Attr(node, "paramid")) {
-        const std::int32_t id =
-            std::string_view(paramId) == "next" ? target.counter : AutoBase(paramId);
+        const std::int32_t id = std::string_view(paramId) == "next" ? target.counter : AutoBase(paramId);
         if (!insertOne(id, name))
             return false;
         target.counter = id + 1;

@@ -77,12 +77,12 @@ std::int32_t NarrowToControlSize(float value, std::uint16_t control)
 {
     const auto whole = WholePart(value);
     switch (control >> 8) {
-    case 1:
-        return static_cast<std::int8_t>(whole);
-    case 2:
-        return static_cast<std::int16_t>(whole);
-    default:
-        return static_cast<std::int32_t>(whole);
+        case 1:
+            return static_cast<std::int8_t>(whole);
+        case 2:
+            return static_cast<std::int16_t>(whole);
+        default:
+            return static_cast<std::int32_t>(whole);
     }
 }
 
@@ -126,8 +126,7 @@ float NumericItem(const USBParameter& parameter, float normalised, const char* e
         return 0.0f;
     const auto number = LeadingUnsigned(item);
     if (!number) {
-        LOG_ERROR(kCategory, "Item \"", item, "\" of parameter ", parameter.mName,
-                  " is not a number");
+        LOG_ERROR(kCategory, "Item \"", item, "\" of parameter ", parameter.mName, " is not a number");
         return 0.0f;
     }
     return static_cast<float>(*number);
@@ -193,18 +192,18 @@ float USBParameter::GetNormalisedValue(float value) const
         return mIsDiscrete ? DiscreteNormalisation(value, count) : mRange.ToNormalised(value);
 
     switch (GetType()) {
-    case USBParameterType::AudioControl:
-        return mRange.ToNormalised(static_cast<float>(NarrowToControlSize(value, mControl)));
-    case USBParameterType::Clock:
-        return DiscreteNormalisation(value, count);
-    case USBParameterType::SampleRate:
-        return SampleRateNormalised(*this, value);
-    case USBParameterType::Asio:
-        return IsBufferSize(*this) ? BufferSizeNormalised(*this, value)
-                                   : DiscreteNormalisation(value, count);
-    default:
-        LOG_ERROR(kCategory, "Wrong parameter type, can't get normalized value.");
-        return 0.0f;
+        case USBParameterType::AudioControl:
+            return mRange.ToNormalised(static_cast<float>(NarrowToControlSize(value, mControl)));
+        case USBParameterType::Clock:
+            return DiscreteNormalisation(value, count);
+        case USBParameterType::SampleRate:
+            return SampleRateNormalised(*this, value);
+        case USBParameterType::Asio:
+            return IsBufferSize(*this) ? BufferSizeNormalised(*this, value)
+                                       : DiscreteNormalisation(value, count);
+        default:
+            LOG_ERROR(kCategory, "Wrong parameter type, can't get normalized value.");
+            return 0.0f;
     }
 }
 
@@ -216,18 +215,17 @@ float USBParameter::GetScaledValue(float normalised) const
         return mIsDiscrete ? index : mRange.ToValue(normalised);
 
     switch (GetType()) {
-    case USBParameterType::AudioControl:
-        return mIsDiscrete ? index : std::round(mRange.ToValue(normalised));
-    case USBParameterType::Clock:
-        return index;
-    case USBParameterType::SampleRate:
-        return NumericItem(*this, normalised, "Sample rate array is empty");
-    case USBParameterType::Asio:
-        return IsBufferSize(*this) ? NumericItem(*this, normalised, "Buffer size array is empty")
-                                   : index;
-    default:
-        LOG_ERROR(kCategory, "Wrong parameter type, can't get scaled value.");
-        return 0.0f;
+        case USBParameterType::AudioControl:
+            return mIsDiscrete ? index : std::round(mRange.ToValue(normalised));
+        case USBParameterType::Clock:
+            return index;
+        case USBParameterType::SampleRate:
+            return NumericItem(*this, normalised, "Sample rate array is empty");
+        case USBParameterType::Asio:
+            return IsBufferSize(*this) ? NumericItem(*this, normalised, "Buffer size array is empty") : index;
+        default:
+            LOG_ERROR(kCategory, "Wrong parameter type, can't get scaled value.");
+            return 0.0f;
     }
 }
 

@@ -25,15 +25,24 @@ struct DecibelDisplay {
     float highDb;
 };
 constexpr std::array<DecibelDisplay, 18> kDecibelDisplays = {{
-    {"In 1 Volume", -64, 12},          {"In 2 Volume", -64, 12},
-    {"In 3 Volume", -64, 12},          {"In 4 Volume", -64, 12},
-    {"In 5 Volume", -64, 12},          {"In 6 Volume", -64, 12},
-    {"In 7 Volume", -64, 12},          {"In 8 Volume", -64, 12},
-    {"In 9 Volume", -64, 12},          {"In 10 Volume", -64, 12},
-    {"In 11 Volume", -64, 12},         {"In 12 Volume", -64, 12},
-    {"Level Mix Output", -64, 0},      {"Talkback Gain", -64, 0},
-    {"Phono/Line PREGAIN1", 0, 20},    {"Phono/Line PREGAIN2", 0, 20},
-    {"Master LEVEL A", -128, 0},       {"Master LEVEL B", -128, 0},
+    {"In 1 Volume", -64, 12},
+    {"In 2 Volume", -64, 12},
+    {"In 3 Volume", -64, 12},
+    {"In 4 Volume", -64, 12},
+    {"In 5 Volume", -64, 12},
+    {"In 6 Volume", -64, 12},
+    {"In 7 Volume", -64, 12},
+    {"In 8 Volume", -64, 12},
+    {"In 9 Volume", -64, 12},
+    {"In 10 Volume", -64, 12},
+    {"In 11 Volume", -64, 12},
+    {"In 12 Volume", -64, 12},
+    {"Level Mix Output", -64, 0},
+    {"Talkback Gain", -64, 0},
+    {"Phono/Line PREGAIN1", 0, 20},
+    {"Phono/Line PREGAIN2", 0, 20},
+    {"Master LEVEL A", -128, 0},
+    {"Master LEVEL B", -128, 0},
 }};
 
 std::optional<DecibelDisplay> FindDecibelDisplay(const std::string& name)
@@ -81,8 +90,7 @@ std::int16_t DbToFixed8_8(float levelDb, bool minusInfinityIsMinimum)
     return static_cast<std::int16_t>(std::clamp(scaled, kMinimum, kMaximum));
 }
 
-USBParameterController::USBParameterController(std::int32_t paramId, IParameterHost* host,
-                                               View* view)
+USBParameterController::USBParameterController(std::int32_t paramId, IParameterHost* host, View* view)
     : mParamId(paramId), mHost(host), mView(view)
 {
     if (!mView)

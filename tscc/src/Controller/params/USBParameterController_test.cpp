@@ -34,10 +34,7 @@ public:
 class TextView : public JuceVelmaraLib::DeclarativeUI::IViewControlled {
 public:
     void UpdateViewFromModel(std::uint32_t) override { ++updates; }
-    void GetParamValueAsString(std::string& text, int index) override
-    {
-        text = index == -1 ? "0.42" : "?";
-    }
+    void GetParamValueAsString(std::string& text, int index) override { text = index == -1 ? "0.42" : "?"; }
     int updates = 0;
 };
 
@@ -45,7 +42,8 @@ class ControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mHost.set.LoadBaseParametersFrom(mFolder.WriteFile("param_base.xml", R"(<rootnode><internal>
+        ASSERT_TRUE(
+            mHost.set.LoadBaseParametersFrom(mFolder.WriteFile("param_base.xml", R"(<rootnode><internal>
             <param name="In 1 Volume" paramid="0"/>
             <param name="Phono/Line PREGAIN1" paramid="1"/>
             <param name="Master LEVEL A" paramid="2"/>
@@ -63,9 +61,10 @@ protected:
     }
     void LoadDevice(const std::string& params)
     {
-        ASSERT_TRUE(mHost.set.LoadDeviceParameters(mFolder.WriteFile("dev/param.xml",
+        ASSERT_TRUE(mHost.set.LoadDeviceParameters(mFolder.WriteFile(
+            "dev/param.xml",
             R"(<rootnode><usb vendor-id="1" product-id="2" sku="s"><interface interface-id="0" type="audio-control">)" +
-            params + "</interface></usb></rootnode>")));
+                params + "</interface></usb></rootnode>")));
     }
 
     Testing::LogCapture mLog{"parameters"};
@@ -80,10 +79,9 @@ TEST_F(ControllerTest, ValueTexts)
         float value;
         const char* text;
     } cases[] = {
-        {0, 0.0f, "-inf"},   {0, 1.0f, "12.0 dB"},    {0, 0.5f, "-26.0 dB"},
-        {1, 0.0f, "0.0 dB"}, {2, 0.0f, "-inf"},       {2, 0.5f, "-64.0 dB"},
-        {3, 0.5f, "48 kHz"}, {3, 1.0f, "96 kHz"},     {4, 0.25f, "2.50"},
-        {5, 0.3f, ""},
+        {0, 0.0f, "-inf"},  {0, 1.0f, "12.0 dB"},  {0, 0.5f, "-26.0 dB"}, {1, 0.0f, "0.0 dB"},
+        {2, 0.0f, "-inf"},  {2, 0.5f, "-64.0 dB"}, {3, 0.5f, "48 kHz"},   {3, 1.0f, "96 kHz"},
+        {4, 0.25f, "2.50"}, {5, 0.3f, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextAt(c.id, c.value), c.text) << c.id << " at " << c.value;
@@ -138,7 +136,8 @@ TEST_F(ControllerTest, DiscreteQueriesAndColour)
 
 TEST_F(ControllerTest, UnknownIdentifierThrowsToTheWidget)
 {
-    LoadDevice(R"(<param name="Gain" paramid="100" entity-id="1" control-selector="FU_VOLUME_CONTROL" channel-number="0"/>)");
+    LoadDevice(
+        R"(<param name="Gain" paramid="100" entity-id="1" control-selector="FU_VOLUME_CONTROL" channel-number="0"/>)");
     TextView view;
     EXPECT_THROW(USBParameterController(150, &mHost, &view), std::out_of_range);
     USBParameterController unbound(150, &mHost, nullptr);
@@ -147,11 +146,13 @@ TEST_F(ControllerTest, UnknownIdentifierThrowsToTheWidget)
 
 TEST_F(ControllerTest, DestructionAfterAModelSwitchLeavesQuietly)
 {
-    LoadDevice(R"(<param name="Gain" paramid="100" entity-id="1" control-selector="FU_VOLUME_CONTROL" channel-number="0"/>)");
+    LoadDevice(
+        R"(<param name="Gain" paramid="100" entity-id="1" control-selector="FU_VOLUME_CONTROL" channel-number="0"/>)");
     TextView view;
     auto controller = std::make_unique<USBParameterController>(100, &mHost, &view);
     EXPECT_EQ(mHost.set.GetParam(100).mViews.size(), 1u);
-    LoadDevice(R"(<param name="Other" paramid="101" entity-id="1" control-selector="FU_MUTE_CONTROL" channel-number="0"/>)");
+    LoadDevice(
+        R"(<param name="Other" paramid="101" entity-id="1" control-selector="FU_MUTE_CONTROL" channel-number="0"/>)");
     EXPECT_NO_THROW(controller.reset());
     EXPECT_TRUE(mLog.LinesWith("DetachView failed").empty());
 }

@@ -95,9 +95,7 @@ void SetBlockPollFrequency(BlockTable& blocks, const UsbAddress& address, const 
     blocks[address].mPollFrequency = ParsePollFrequency(text, nodeName);
 }
 
-
-bool ReadHidAddress(const USBParameterLoader::Node& node, const std::string& name,
-                    USBParameter& parameter)
+bool ReadHidAddress(const USBParameterLoader::Node& node, const std::string& name, USBParameter& parameter)
 {
     const char* reportId = Attr(node, "report-id");
     const char* itemSize = Attr(node, "item-size");
@@ -114,13 +112,11 @@ bool ReadHidAddress(const USBParameterLoader::Node& node, const std::string& nam
     return true;
 }
 
-bool ReadClockIds(const USBParameterLoader::Node& node, const std::string& name,
-                  USBParameter& parameter)
+bool ReadClockIds(const USBParameterLoader::Node& node, const std::string& name, USBParameter& parameter)
 {
     const char* clockIds = Attr(node, "clock-ids");
     if (!clockIds) {
-        LOG_ERROR(kCategory, "[XML] Error: param ", name,
-                  " of type clock must have a clock-ids attribute.");
+        LOG_ERROR(kCategory, "[XML] Error: param ", name, " of type clock must have a clock-ids attribute.");
         return false;
     }
     std::string badItem;
@@ -136,17 +132,16 @@ bool ReadClockIds(const USBParameterLoader::Node& node, const std::string& name,
 
 // The type of a parameter addressed by control or memory: the "type" keyword with its flags, else
 // memory inside a block and audio control outside one.
-bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& scope,
-                     const char* typeText, const std::string& name, USBParameter& parameter)
+bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& scope, const char* typeText,
+                     const std::string& name, USBParameter& parameter)
 {
     const bool insideBlock = scope.mAddress != kUnset;
     if (!typeText) {
-        parameter.mAddress.mType = static_cast<std::int32_t>(
-            insideBlock ? USBParameterType::Memory : USBParameterType::AudioControl);
+        parameter.mAddress.mType = static_cast<std::int32_t>(insideBlock ? USBParameterType::Memory
+                                                                         : USBParameterType::AudioControl);
         return true;
     }
-    SetFlag(parameter.mFlags, kFlagExportable,
-            ReadBool(node, "exportableparam", name).value_or(false));
+    SetFlag(parameter.mFlags, kFlagExportable, ReadBool(node, "exportableparam", name).value_or(false));
     SetFlag(parameter.mFlags, kFlagOptionalClockImport,
             ReadBool(node, "optional-clock-import", name).value_or(false));
     const auto type = ParameterTypeFromKeyword(typeText);
@@ -156,8 +151,7 @@ bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& sco
         return false;
     }
     if (!type) {
-        LOG_ERROR(kCategory, "[XML] Error: unknown parameter type ", typeText,
-                  "for param ", name);
+        LOG_ERROR(kCategory, "[XML] Error: unknown parameter type ", typeText, "for param ", name);
         return false;
     }
     parameter.mAddress.mType = static_cast<std::int32_t>(*type);
@@ -166,14 +160,11 @@ bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& sco
 
 }  // namespace
 
-USBParameterLoader::USBParameterLoader(JuceVelmaraLib::DeclarativeUI::SShared& shared)
-    : mShared(shared)
-{
-}
+USBParameterLoader::USBParameterLoader(JuceVelmaraLib::DeclarativeUI::SShared& shared) : mShared(shared) {}
 
 bool USBParameterLoader::LoadXML(const std::string& path, UsbIdentification& usbInfo,
-                                 ParameterMap& parameters, BlockTable& blocks,
-                                 std::int32_t& counter, bool keep)
+                                 ParameterMap& parameters, BlockTable& blocks, std::int32_t& counter,
+                                 bool keep)
 {
     if (!keep) {
         parameters.clear();
@@ -253,8 +244,7 @@ bool USBParameterLoader::ReadInterface(Node& interface, Target& target)
     const char* typeText = Attr(interface, "type");
     const auto type = typeText ? InterfaceTypeFromKeyword(typeText) : std::nullopt;
     if (!type) {
-        LOG_ERROR("param", "Could not create interface from node with type : ",
-                  typeText ? typeText : "");
+        LOG_ERROR("param", "Could not create interface from node with type : ", typeText ? typeText : "");
         return false;
     }
     const char* interfaceId = Attr(interface, "interface-id");
@@ -311,8 +301,8 @@ void USBParameterLoader::ReadDeviceParameter(Node& node, const UsbAddress& scope
 {
     USBParameter parameter;
     parameter.mAddress = scope;
-    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__,
-                                                   node.first_attribute("name"), "name", {});
+    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, node.first_attribute("name"), "name",
+                                                   {});
     const std::string name = ReadText(node, "name", kUnknownName);
     if (!ReadAddress(node, scope, name, parameter, target))
         return;
@@ -323,38 +313,36 @@ void USBParameterLoader::ReadDeviceParameter(Node& node, const UsbAddress& scope
     DefineParameter(node, std::move(parameter), target);
 }
 
-bool USBParameterLoader::ReadAddress(const Node& node, const UsbAddress& scope,
-                                     const std::string& name, USBParameter& parameter,
-                                     Target& target)
+bool USBParameterLoader::ReadAddress(const Node& node, const UsbAddress& scope, const std::string& name,
+                                     USBParameter& parameter, Target& target)
 {
     switch (static_cast<USBParameterType>(scope.mType)) {
-    case USBParameterType::Hid:
-        return ReadHidAddress(node, name, parameter);
-    case USBParameterType::Dfu:
-        return true;
-    case USBParameterType::Asio:
-        if (const char* entity = Attr(node, "entity-id"))
-            CheckEntity(entity, name, parameter.mAddress, scope);
-        return true;
-    default:
-        break;
+        case USBParameterType::Hid:
+            return ReadHidAddress(node, name, parameter);
+        case USBParameterType::Dfu:
+            return true;
+        case USBParameterType::Asio:
+            if (const char* entity = Attr(node, "entity-id"))
+                CheckEntity(entity, name, parameter.mAddress, scope);
+            return true;
+        default:
+            break;
     }
     const char* typeText = Attr(node, "type");
     if (!ReadControlType(node, scope, typeText, name, parameter))
         return false;
     switch (parameter.GetType()) {
-    case USBParameterType::Memory:
-        return ReadMemoryAddress(node, scope, typeText != nullptr, name, parameter, target);
-    case USBParameterType::Vendor:
-        return ReadVendorAddress(node, name, parameter);
-    default:
-        return ReadAudioControlAddress(node, scope, name, parameter);
+        case USBParameterType::Memory:
+            return ReadMemoryAddress(node, scope, typeText != nullptr, name, parameter, target);
+        case USBParameterType::Vendor:
+            return ReadVendorAddress(node, name, parameter);
+        default:
+            return ReadAudioControlAddress(node, scope, name, parameter);
     }
 }
 
-bool USBParameterLoader::ReadMemoryAddress(const Node& node, const UsbAddress& scope,
-                                           bool typeGiven, const std::string& name,
-                                           USBParameter& parameter, Target& target)
+bool USBParameterLoader::ReadMemoryAddress(const Node& node, const UsbAddress& scope, bool typeGiven,
+                                           const std::string& name, USBParameter& parameter, Target& target)
 {
     const bool scopeAddressed = scope.mAddress != kUnset && scope.mEntityId != kUnset;
     if (typeGiven && !scopeAddressed) {
@@ -388,23 +376,20 @@ bool USBParameterLoader::ReadMemoryAddress(const Node& node, const UsbAddress& s
         parameter.mValue.SetData(nullptr, static_cast<std::uint32_t>(std::max(bytes, 0)));
         LOG_INFO(kCategory, "[XML] this parameters is set to data mode: ", name);
     } else {
-        LOG_ERROR(kCategory, "[XML] Missing property item size or bytesize for memory param ",
-                  name);
+        LOG_ERROR(kCategory, "[XML] Missing property item size or bytesize for memory param ", name);
         return false;
     }
     return true;
 }
 
-bool USBParameterLoader::ReadVendorAddress(const Node& node, const std::string& name,
-                                           USBParameter& parameter)
+bool USBParameterLoader::ReadVendorAddress(const Node& node, const std::string& name, USBParameter& parameter)
 {
     const char* request = Attr(node, "request");
     const char* index = Attr(node, "index");
     const char* value = Attr(node, "value");
     const char* recipient = Attr(node, "recipient");
     if (const char* byteSize = Attr(node, "bytesize"))
-        parameter.mValue.SetData(nullptr,
-                                 static_cast<std::uint32_t>(std::max(Decimal(byteSize), 0)));
+        parameter.mValue.SetData(nullptr, static_cast<std::uint32_t>(std::max(Decimal(byteSize), 0)));
     LOG_INFO(kCategory, "[XML] this parameters is set to data mode: ", name);
     if (!request || !index || !value || !recipient) {
         LOG_ERROR(kCategory, "[XML] Error: param ", name,
@@ -426,8 +411,7 @@ bool USBParameterLoader::ReadVendorAddress(const Node& node, const std::string& 
 }
 
 bool USBParameterLoader::ReadAudioControlAddress(const Node& node, const UsbAddress& scope,
-                                                 const std::string& name,
-                                                 USBParameter& parameter)
+                                                 const std::string& name, USBParameter& parameter)
 {
     const char* entity = Attr(node, "entity-id");
     const bool scopeEntity = scope.mEntityId != kUnset;

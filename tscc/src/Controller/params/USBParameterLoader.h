@@ -35,8 +35,7 @@ public:
                  BlockTable& blocks, std::int32_t& counter, bool keep);
 
     // Reads only the vendor and product numbers of the file's "usb" element.
-    static bool LoadOnlyUsbIds(const std::string& path, std::int32_t& vendorId,
-                               std::int32_t& productId);
+    static bool LoadOnlyUsbIds(const std::string& path, std::int32_t& vendorId, std::int32_t& productId);
 
 private:
     // The maps being filled and the file they come from.
@@ -57,11 +56,11 @@ private:
     // The addressing step by type; false when the parameter is dropped.
     bool ReadAddress(const Node& node, const UsbAddress& scope, const std::string& name,
                      USBParameter& parameter, Target& target);
-    bool ReadMemoryAddress(const Node& node, const UsbAddress& scope, bool typeGiven,
-                           const std::string& name, USBParameter& parameter, Target& target);
+    bool ReadMemoryAddress(const Node& node, const UsbAddress& scope, bool typeGiven, const std::string& name,
+                           USBParameter& parameter, Target& target);
     bool ReadVendorAddress(const Node& node, const std::string& name, USBParameter& parameter);
-    bool ReadAudioControlAddress(const Node& node, const UsbAddress& scope,
-                                 const std::string& name, USBParameter& parameter);
+    bool ReadAudioControlAddress(const Node& node, const UsbAddress& scope, const std::string& name,
+                                 USBParameter& parameter);
 
     void ReadInternalNode(Node& internal, Target& target);
     void ReadIncludedFile(const Node& include, Target& target);

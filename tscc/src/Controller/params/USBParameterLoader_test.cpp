@@ -136,7 +136,8 @@ TEST_F(LoaderTest, RangesOfIdentifiersAndTheCounter)
         <param name="BASE_Again" paramid="next"/>
         <param name="BASE_Clash" paramid="0x30"/>
         <param name="BASE_NoId"/>
-      </internal>)", 0));
+      </internal>)",
+                     0));
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(ByName("BASE_Level" + std::to_string(i)).mId, 19 + i);
     EXPECT_EQ(ByName("BASE_After").mId, 24);
@@ -205,7 +206,8 @@ TEST_F(LoaderTest, NonNumericRateItemsAreRefusedAtLoad)
           <param name="Buffer Size" paramid="next"><item text="Auto"/><item text="64"/></param>
         </interface></usb>)"));
     EXPECT_FALSE(Has("Sample Rate"));
-    EXPECT_EQ(mLog.LinesWith("item \"fast\" of a sample-rate or buffer-size list is not a number").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith("item \"fast\" of a sample-rate or buffer-size list is not a number").size(),
+              1u);
     EXPECT_EQ(ByName("Good Rate").GetScaledValue(1.0f), 48000.0f);
     EXPECT_EQ(ByName("Buffer Size").mItems.size(), 2u);
 }
@@ -219,7 +221,8 @@ TEST_F(LoaderTest, ItemsFromSharedListsLoopsAndOwnChildren)
           <param name="BASE_None" paramid="next"><item_list name="Missing"/></param>
           <param name="BASE_Loop" paramid="next"><for src="N" from="1" to="3"><item text="N kHz"/></for></param>
           <for src="K" from="1" to="2"><param name="BASE_Gain K" paramid="next"/></for>
-        </internal>)", 0));
+        </internal>)",
+                     0));
     EXPECT_EQ(ByName("BASE_Shared").mItems, (std::vector<std::string>{"Off", "On"}));
     EXPECT_TRUE(ByName("BASE_Shared").mIsDiscrete);
     EXPECT_EQ(ByName("BASE_Own").mItems, (std::vector<std::string>{"X"}));
@@ -237,7 +240,8 @@ TEST_F(LoaderTest, ApplicationAttributesDefaultsAndData)
         <param name="BASE_Text" paramid="next" valtype="string" defaultval="abc" data="ab" data-size="4"/>
         <param name="BASE_Long" paramid="next" data="abcdef" data-size="2" resetable="0"/>
         <param name="BASE_Odd" paramid="next" valtype="number"/>
-      </internal>)", 0));
+      </internal>)",
+                     0));
     const USBParameter& trim = ByName("BASE_Trim");
     EXPECT_FLOAT_EQ(trim.mDefaultNormalised, 0.5f);
     EXPECT_FLOAT_EQ(trim.mValue.GetFloat(), 0.5f);
@@ -248,8 +252,7 @@ TEST_F(LoaderTest, ApplicationAttributesDefaultsAndData)
     EXPECT_EQ(trim.mUnit, "dB");
     const USBParameter& text = ByName("BASE_Text");
     EXPECT_EQ(text.mValType, ValType::String);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.mValue.GetData()), 4),
-              std::string("ab\0\0", 4));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.mValue.GetData()), 4), std::string("ab\0\0", 4));
     EXPECT_EQ(text.mDataSize, 4);
     EXPECT_EQ(text.mDefaultValue.GetDataByteSize(), 3u);
     EXPECT_EQ(ByName("BASE_Long").GetValueAsString(), "abcdef");
@@ -264,8 +267,9 @@ TEST_F(LoaderTest, IncludedFilesResolveAgainstTheirOwnFolderAndNestBoundedly)
         <param name="BASE_More" paramid="next"/>
         <xmlfile_parameters title="deeper" filename="deep/last.xml"/>
       </internal></rootnode>)");
-    mFolder.WriteFile("model/parts/deep/last.xml",
-                      R"(<rootnode><internal><param name="BASE_Last" paramid="next"/></internal></rootnode>)");
+    mFolder.WriteFile(
+        "model/parts/deep/last.xml",
+        R"(<rootnode><internal><param name="BASE_Last" paramid="next"/></internal></rootnode>)");
     mFolder.WriteFile("model/self.xml", R"(<rootnode><internal>
         <xmlfile_parameters title="again" filename="self.xml"/>
       </internal></rootnode>)");
@@ -274,7 +278,8 @@ TEST_F(LoaderTest, IncludedFilesResolveAgainstTheirOwnFolderAndNestBoundedly)
         <xmlfile_parameters title="more" filename="parts\more.xml"/>
         <param name="BASE_Then" paramid="next"/>
         <xmlfile_parameters title="loop" filename="self.xml"/>
-      </internal>)", 0));
+      </internal>)",
+                     0));
     EXPECT_EQ(ByName("BASE_More").mId, 1);
     EXPECT_EQ(ByName("BASE_Last").mId, 2);
     EXPECT_EQ(ByName("BASE_Then").mId, 3);
@@ -283,7 +288,8 @@ TEST_F(LoaderTest, IncludedFilesResolveAgainstTheirOwnFolderAndNestBoundedly)
 
 TEST_F(LoaderTest, IncludeWithoutFileNameIsAnError)
 {
-    EXPECT_TRUE(Load(R"(<internal><xmlfile_parameters title="x"/><param name="BASE_Lost" paramid="1"/></internal>)", 0));
+    EXPECT_TRUE(Load(
+        R"(<internal><xmlfile_parameters title="x"/><param name="BASE_Lost" paramid="1"/></internal>)", 0));
     EXPECT_FALSE(Has("BASE_Lost"));
     EXPECT_EQ(mLog.LinesWith("Node x havn't filename attribute.").size(), 1u);
 }
@@ -299,8 +305,8 @@ TEST(LoadOnlyUsbIds, ReadsNumbersWithAutomaticBase)
         vendor, product));
     EXPECT_EQ(vendor, 32341);
     EXPECT_EQ(product, 8);
-    EXPECT_FALSE(USBParameterLoader::LoadOnlyUsbIds(
-        folder.WriteFile("b.xml", "<rootnode/>"), vendor, product));
+    EXPECT_FALSE(
+        USBParameterLoader::LoadOnlyUsbIds(folder.WriteFile("b.xml", "<rootnode/>"), vendor, product));
     EXPECT_EQ(log.LinesWith("]  Error on parse file ").size(), 1u);  // the error-site line
     EXPECT_FALSE(USBParameterLoader::LoadOnlyUsbIds(folder / "none.xml", vendor, product));
 }
@@ -312,10 +318,10 @@ TEST(ApplicationParameters, ShippedFileDefinesTheBaseParameters)
     ASSERT_TRUE(set.LoadBaseParameters());
     EXPECT_TRUE(set.IsBaseLoaded());
     EXPECT_EQ(set.GetParam(99).mName, "BASE_ImportFromFileSentinel");
-    for (const char* name : {"BASE_Device Selection", "BASE_AnyConnected", "BASE_Show_Loading_Screen",
-                             "BASE_UpdatesEnabled", "BASE_Size", "BASE_Language", "BASE_ImportingPreset",
-                             "BASE_ImportAudio", "BASE_ImportMidi", "BASE_ImportClock",
-                             "BASE_ShowErrorPopup", "BASE_ErrorPopupMessage"})
+    for (const char* name :
+         {"BASE_Device Selection", "BASE_AnyConnected", "BASE_Show_Loading_Screen", "BASE_UpdatesEnabled",
+          "BASE_Size", "BASE_Language", "BASE_ImportingPreset", "BASE_ImportAudio", "BASE_ImportMidi",
+          "BASE_ImportClock", "BASE_ShowErrorPopup", "BASE_ErrorPopupMessage"})
         EXPECT_LT(set.GetParam(std::string(name)).mId, 99) << name;
     EXPECT_TRUE(set.GetParam(std::string("BASE_UpdatesEnabled")).HasFlag(kFlagSavedInGlobalPref));
     EXPECT_EQ(set.GetParam(std::string("BASE_ErrorPopupMessage")).mValue.GetDataByteSize(), 1024u);

@@ -27,8 +27,7 @@ bool HasBaseName(std::string_view name)
     return name.substr(0, kBaseParameterPrefix.size()) == kBaseParameterPrefix;
 }
 
-bool IsAt(const USBParameter& parameter, USBParameterType type, std::uint32_t interfaceId,
-          std::uint32_t unit)
+bool IsAt(const USBParameter& parameter, USBParameterType type, std::uint32_t interfaceId, std::uint32_t unit)
 {
     return parameter.GetType() == type && parameter.mAddress.mInterfaceId == interfaceId &&
            parameter.mAddress.mEntityId == unit;
@@ -117,22 +116,20 @@ USBParameter& USBParameterSet::GetAudioControlParam(std::uint32_t interfaceId, s
                                                     std::uint16_t control, std::int32_t channel)
 {
     auto* found = FindDeviceParam([&](const USBParameter& parameter) {
-        return parameter.mAddress.mInterfaceId == interfaceId &&
-               parameter.mAddress.mEntityId == unit && parameter.mControl == control &&
-               parameter.mChannel == channel;
+        return parameter.mAddress.mInterfaceId == interfaceId && parameter.mAddress.mEntityId == unit &&
+               parameter.mControl == control && parameter.mChannel == channel;
     });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "Audio control parameter not found (interface:", interfaceId,
-                ", unit:", unit, ", control:", control, ", channel: ", channel, ")");
+    LOG_WARNING(kCategory, "Audio control parameter not found (interface:", interfaceId, ", unit:", unit,
+                ", control:", control, ", channel: ", channel, ")");
     return mDummyParam;
 }
 
 USBParameter& USBParameterSet::GetClockParam()
 {
-    auto* found = FindDeviceParam([](const USBParameter& parameter) {
-        return parameter.GetType() == USBParameterType::Clock;
-    });
+    auto* found = FindDeviceParam(
+        [](const USBParameter& parameter) { return parameter.GetType() == USBParameterType::Clock; });
     if (found)
         return *found;
     LOG_WARNING(kCategory, "Clock parameter not found.");
@@ -146,8 +143,7 @@ USBParameter& USBParameterSet::GetSampleRateParam(std::uint32_t interfaceId, std
     });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "Sample rate parameter not found (interface:", interfaceId,
-                ", unit:", unit, ")");
+    LOG_WARNING(kCategory, "Sample rate parameter not found (interface:", interfaceId, ", unit:", unit, ")");
     return mDummyParam;
 }
 
@@ -158,8 +154,7 @@ USBParameter& USBParameterSet::GetAsioParam(std::uint32_t interfaceId, std::uint
     });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "ASIO parameter not found (interface:", interfaceId, ", unit:", unit,
-                ")");
+    LOG_WARNING(kCategory, "ASIO parameter not found (interface:", interfaceId, ", unit:", unit, ")");
     return mDummyParam;
 }
 
@@ -189,8 +184,7 @@ void USBParameterSet::SetFloatValue(std::int32_t id, float value, bool notify)
     }
 }
 
-void USBParameterSet::SetParamValue(std::int32_t id, const void* bytes, std::uint32_t size,
-                                    bool notify)
+void USBParameterSet::SetParamValue(std::int32_t id, const void* bytes, std::uint32_t size, bool notify)
 {
     if (!mBaseLoaded)
         return;
@@ -199,8 +193,7 @@ void USBParameterSet::SetParamValue(std::int32_t id, const void* bytes, std::uin
         ParamValue& value = parameter.mValue;
         if (!bytes && size > 0)
             return;
-        if (size == value.GetDataByteSize() &&
-            (size == 0 || std::memcmp(bytes, value.GetData(), size) == 0))
+        if (size == value.GetDataByteSize() && (size == 0 || std::memcmp(bytes, value.GetData(), size) == 0))
             return;
         // A float is read from four bytes: a shorter input is padded instead of over-read.
         std::array<std::uint8_t, sizeof(float)> padded{};

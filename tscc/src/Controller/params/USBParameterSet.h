@@ -38,10 +38,10 @@ public:
 
     // Look-ups by address among the device parameters: the first match, else the dummy
     // parameter (identifier -1) and a warning.
-    USBParameter& GetAudioControlParam(std::uint32_t interfaceId, std::uint32_t unit,
-                                       std::uint16_t control, std::int32_t channel);
-    USBParameter& GetParamByAddress(std::uint32_t interfaceId, std::uint32_t unit,
-                                    std::uint16_t control, std::int32_t channel)
+    USBParameter& GetAudioControlParam(std::uint32_t interfaceId, std::uint32_t unit, std::uint16_t control,
+                                       std::int32_t channel);
+    USBParameter& GetParamByAddress(std::uint32_t interfaceId, std::uint32_t unit, std::uint16_t control,
+                                    std::int32_t channel)
     {
         return GetAudioControlParam(interfaceId, unit, control, channel);
     }
@@ -51,8 +51,7 @@ public:
 
     // The clock parameter of that interface and unit takes the clock source names; false when
     // there is none.
-    bool SetClockValues(std::uint32_t interfaceId, std::uint32_t unit,
-                        const std::vector<std::string>& names);
+    bool SetClockValues(std::uint32_t interfaceId, std::uint32_t unit, const std::vector<std::string>& names);
 
     // Value writes; nothing happens until the application parameters are loaded. An unknown
     // identifier is logged. With notify, the parameter's views are told after the value is

@@ -77,7 +77,10 @@ TEST_F(ParameterSetTest, AddressLookUps)
     LoadDevice();
     EXPECT_EQ(mSet.GetAudioControlParam(0, 10, 0x0202, 1).mName, "Base_Gain");
     EXPECT_EQ(mSet.GetParamByAddress(0, 10, 0x0202, 2).mId, -1);
-    EXPECT_EQ(mLog.LinesWith("Audio control parameter not found (interface:0, unit:10, control:514, channel: 2)").size(), 1u);
+    EXPECT_EQ(
+        mLog.LinesWith("Audio control parameter not found (interface:0, unit:10, control:514, channel: 2)")
+            .size(),
+        1u);
     EXPECT_EQ(mSet.GetClockParam().mName, "Clock Source");
     EXPECT_EQ(mSet.GetSampleRateParam(0, 41).mName, "Sample Rate");
     EXPECT_EQ(mSet.GetSampleRateParam(0, 40).mId, -1);

@@ -11,8 +11,7 @@
 namespace Velmara {
 namespace {
 
-USBParameter MakeParameter(USBParameterType type, std::vector<std::string> items,
-                           std::string name = "P")
+USBParameter MakeParameter(USBParameterType type, std::vector<std::string> items, std::string name = "P")
 {
     USBParameter parameter;
     parameter.mAddress.mType = static_cast<std::int32_t>(type);
@@ -47,30 +46,63 @@ TEST_P(Conversions, ScaleAndNormaliseByType)
 INSTANTIATE_TEST_SUITE_P(
     USBParameter, Conversions,
     ::testing::Values(
-        ConversionCase{"ClockMiddle", USBParameterType::Clock, {"Internal", "ADAT", "SPDIF"}, "Clock",
-                       0.5f, 1.0f, 2.0f, 1.0f},
-        ConversionCase{"ClockTruncates", USBParameterType::Clock, {"Internal", "ADAT", "SPDIF"},
-                       "Clock", 1.0f, 2.0f, 1.7f, 0.5f},
-        ConversionCase{"SampleRate", USBParameterType::SampleRate,
-                       {"44100", "48000", "88200", "96000"}, "Sample Rate", 0.3f, 48000.0f,
-                       96000.0f, 1.0f},
-        ConversionCase{"BufferSizeAuto", USBParameterType::Asio, {"Auto", "64", "128"},
-                       "Buffer Size", 0.1f, 0.0f, 0.0f, 0.0f},
-        ConversionCase{"BufferSizeFound", USBParameterType::Asio, {"Auto", "64", "128"},
-                       "Buffer Size", 0.5f, 64.0f, 128.0f, 1.0f},
-        ConversionCase{"OtherAsioIsDiscrete", USBParameterType::Asio, {"Off", "On"}, "Safe",
-                       0.9f, 1.0f, 1.0f, 1.0f},
-        ConversionCase{"SingleItemNormalisesToZero", USBParameterType::Clock, {"Internal"},
-                       "Clock", 0.7f, 0.0f, 0.0f, 0.0f},
-        ConversionCase{"EmptyClockList", USBParameterType::Clock, {}, "Clock", 0.7f, 0.0f, 3.0f,
-                       0.0f}),
+        ConversionCase{"ClockMiddle",
+                       USBParameterType::Clock,
+                       {"Internal", "ADAT", "SPDIF"},
+                       "Clock",
+                       0.5f,
+                       1.0f,
+                       2.0f,
+                       1.0f},
+        ConversionCase{"ClockTruncates",
+                       USBParameterType::Clock,
+                       {"Internal", "ADAT", "SPDIF"},
+                       "Clock",
+                       1.0f,
+                       2.0f,
+                       1.7f,
+                       0.5f},
+        ConversionCase{"SampleRate",
+                       USBParameterType::SampleRate,
+                       {"44100", "48000", "88200", "96000"},
+                       "Sample Rate",
+                       0.3f,
+                       48000.0f,
+                       96000.0f,
+                       1.0f},
+        ConversionCase{"BufferSizeAuto",
+                       USBParameterType::Asio,
+                       {"Auto", "64", "128"},
+                       "Buffer Size",
+                       0.1f,
+                       0.0f,
+                       0.0f,
+                       0.0f},
+        ConversionCase{"BufferSizeFound",
+                       USBParameterType::Asio,
+                       {"Auto", "64", "128"},
+                       "Buffer Size",
+                       0.5f,
+                       64.0f,
+                       128.0f,
+                       1.0f},
+        ConversionCase{
+            "OtherAsioIsDiscrete", USBParameterType::Asio, {"Off", "On"}, "Safe", 0.9f, 1.0f, 1.0f, 1.0f},
+        ConversionCase{"SingleItemNormalisesToZero",
+                       USBParameterType::Clock,
+                       {"Internal"},
+                       "Clock",
+                       0.7f,
+                       0.0f,
+                       0.0f,
+                       0.0f},
+        ConversionCase{"EmptyClockList", USBParameterType::Clock, {}, "Clock", 0.7f, 0.0f, 3.0f, 0.0f}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(USBParameter, UnknownSampleRateIsLoggedAndGivesZero)
 {
     Testing::LogCapture log({"parameters"});
-    const auto parameter =
-        MakeParameter(USBParameterType::SampleRate, {"44100", "48000"}, "Sample Rate");
+    const auto parameter = MakeParameter(USBParameterType::SampleRate, {"44100", "48000"}, "Sample Rate");
     EXPECT_EQ(parameter.GetNormalisedValue(32000.0f), 0.0f);
     EXPECT_EQ(log.LinesWith("Invalid sample rate received from device: 32000").size(), 1u);
 }
@@ -81,8 +113,7 @@ TEST(USBParameter, UnknownBufferSizeNamesTheParameter)
     auto parameter = MakeParameter(USBParameterType::Asio, {"Auto", "64"}, "Buffer Size");
     parameter.mId = 130;
     EXPECT_EQ(parameter.GetNormalisedValue(256.0f), 0.0f);
-    EXPECT_EQ(log.LinesWith("Invalid buffer size received from device:  256 in parameter 130").size(),
-              1u);
+    EXPECT_EQ(log.LinesWith("Invalid buffer size received from device:  256 in parameter 130").size(), 1u);
 }
 
 TEST(USBParameter, NonNumericRateItemIsReportedInsteadOfThrowing)

@@ -58,8 +58,7 @@ inline constexpr std::string_view kDropShadow = "drop-shadow";
 inline constexpr std::string_view kDropShadowAllowApproximation = "drop-shadow-allow-approximation";
 inline constexpr std::string_view kInnerShadow = "inner-shadow";
 inline constexpr std::string_view kInnerShadowOverChildren = "inner-shadow-over-children";
-inline constexpr std::string_view kInnerShadowAllowApproximation =
-    "inner-shadow-allow-approximation";
+inline constexpr std::string_view kInnerShadowAllowApproximation = "inner-shadow-allow-approximation";
 inline constexpr std::string_view kDualInnerShadow = "dual-inner-shadow";
 inline constexpr std::string_view kDualInnerShadowOverChildren = "dual-inner-shadow-over-children";
 inline constexpr std::string_view kDualInnerShadowAllowApproximation =

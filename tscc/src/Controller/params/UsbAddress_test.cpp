@@ -40,11 +40,10 @@ TEST(UsbAddress, PollFrequencyWords)
         const char* text;
         std::uint32_t divider;
     };
-    for (const Case c : {Case{"fastest", 1}, Case{"very-fast", 2}, Case{"fast", 4},
-                         Case{"normal", 8}, Case{"slow", 16}, Case{"slowest", 32},
-                         Case{nullptr, 8}, Case{"Slowest", 8}, Case{"", 8}})
-        EXPECT_EQ(ParsePollFrequency(c.text, "memory-block"), c.divider)
-            << (c.text ? c.text : "(absent)");
+    for (const Case c :
+         {Case{"fastest", 1}, Case{"very-fast", 2}, Case{"fast", 4}, Case{"normal", 8}, Case{"slow", 16},
+          Case{"slowest", 32}, Case{nullptr, 8}, Case{"Slowest", 8}, Case{"", 8}})
+        EXPECT_EQ(ParsePollFrequency(c.text, "memory-block"), c.divider) << (c.text ? c.text : "(absent)");
 }
 
 TEST(UsbAddress, ValueTypesAndTypeKeywords)

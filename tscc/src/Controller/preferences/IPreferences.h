@@ -28,8 +28,7 @@ public:
     virtual void Set(const std::string& name, const std::string& value,
                      const std::optional<std::string>& device = std::nullopt) = 0;
     // Removes the first matching entry.
-    virtual void Remove(const std::string& name,
-                        const std::optional<std::string>& device = std::nullopt) = 0;
+    virtual void Remove(const std::string& name, const std::optional<std::string>& device = std::nullopt) = 0;
     virtual bool Load() = 0;
     virtual bool Save() = 0;
     // True when every byte of the text is a 7-bit character.

@@ -31,8 +31,8 @@ const char* RequiredAttribute(const xml_tools::Node& node, const std::string& na
 
 bool IsOldFormatName(const PreferenceEntry& entry)
 {
-    return !entry.device && entry.name.starts_with(kOldFormatMarker) &&
-           entry.name != "__SKIN__" && entry.name != "__LANGUAGE__";
+    return !entry.device && entry.name.starts_with(kOldFormatMarker) && entry.name != "__SKIN__" &&
+           entry.name != "__LANGUAGE__";
 }
 
 }  // namespace
@@ -41,8 +41,7 @@ Preferences::Preferences(std::string relativeName, std::string folder)
     : mRelativeName(std::move(relativeName)),
       mFolder(folder.empty() ? Platform::FindFolder(Platform::Folder::UserConfig).value_or(".")
                              : std::move(folder))
-{
-}
+{}
 
 std::string Preferences::GetPreferenceFilePath() const
 {
@@ -88,8 +87,7 @@ void Preferences::Set(const std::string& name, const std::string& value,
 void Preferences::Remove(const std::string& name, const std::optional<std::string>& device)
 {
     if (!IsValidName(name) || (device && !IsValidName(*device))) {
-        LOG_ERROR(kInternal, "Cannot remove preference ", name,
-                  DeviceSuffix(device, " for device "));
+        LOG_ERROR(kInternal, "Cannot remove preference ", name, DeviceSuffix(device, " for device "));
         return;
     }
     LOG_INFO(kGui, "Remove pref ", name, DeviceSuffix(device, " for device "));
@@ -116,8 +114,7 @@ bool Preferences::Load()
         }
         const auto* root = read ? document.first_node("rootnode") : nullptr;
         if (!root) {
-            LOG_LOCATED(::ELogLevel::error, kGui, " Error on opening preferences XML file : ",
-                        path);
+            LOG_LOCATED(::ELogLevel::error, kGui, " Error on opening preferences XML file : ", path);
             return false;
         }
         for (auto* node = root->first_node(mParamElement.c_str()); node;
@@ -170,8 +167,8 @@ bool Preferences::Save()
     try {
         return WriteFile(path);
     } catch (const std::exception& error) {
-        LOG_LOCATED(::ELogLevel::error, kGui, "[XML] Error on write preferences file ", path,
-                    " : ", error.what());
+        LOG_LOCATED(::ELogLevel::error, kGui, "[XML] Error on write preferences file ", path, " : ",
+                    error.what());
     } catch (...) {
         LOG_LOCATED(::ELogLevel::error, kGui, "[XML] Error on write preferences file ", path);
     }

@@ -19,8 +19,7 @@ public:
     const PreferenceEntries& GetEntries() const override { return mEntries; }
     void Set(const std::string& name, const std::string& value,
              const std::optional<std::string>& device = std::nullopt) override;
-    void Remove(const std::string& name,
-                const std::optional<std::string>& device = std::nullopt) override;
+    void Remove(const std::string& name, const std::optional<std::string>& device = std::nullopt) override;
     bool Load() override;
     bool Save() override;
     bool IsValidName(const std::string& text) const override;
@@ -28,8 +27,7 @@ public:
 private:
     // The entries of the old format carried the device in the name: "__<device>__<name>".
     void ConvertOldEntries();
-    PreferenceEntries::iterator FindMatch(const std::string& name,
-                                          const std::optional<std::string>& device);
+    PreferenceEntries::iterator FindMatch(const std::string& name, const std::optional<std::string>& device);
     bool CreatePathIfNeeded(const std::string& path) const;
     bool WriteFile(const std::string& path) const;
 

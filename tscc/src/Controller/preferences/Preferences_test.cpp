@@ -19,8 +19,8 @@ protected:
     std::string Path() const { return mFolder / kFile; }
     void WriteFile(const std::string& body)
     {
-        mFolder.WriteFile(kFile, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode>" + body +
-                                     "</rootnode>\n");
+        mFolder.WriteFile(kFile,
+                          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode>" + body + "</rootnode>\n");
     }
 
     Testing::LogCapture mLog{"gui", "internal"};
@@ -42,8 +42,7 @@ TEST_F(PreferencesTest, SetReplacesTheDeviceEntryAndSavesAttributesInOrder)
 
     ASSERT_TRUE(mPreferences.Save());  // creates the missing "tmp" folder
     const std::string text = Testing::ReadFile(Path());
-    EXPECT_NE(text.find("<param name=\"Skin\" value=\"Light\" device=\"A1\""), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("<param name=\"Skin\" value=\"Light\" device=\"A1\""), std::string::npos) << text;
     EXPECT_NE(text.find("<rootnode>"), std::string::npos);
 }
 
@@ -106,8 +105,8 @@ TEST_F(PreferencesTest, OldFormatNamesAreConverted)
     const struct {
         const char* name;
         std::optional<std::string> device;
-    } expected[] = {{"Skin", "SERIAL1"}, {"__SKIN__", std::nullopt}, {"abc", "abc"},
-                    {"c", "a__b"},       {"__X__Y", "D"}};
+    } expected[] = {
+        {"Skin", "SERIAL1"}, {"__SKIN__", std::nullopt}, {"abc", "abc"}, {"c", "a__b"}, {"__X__Y", "D"}};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].name, expected[i].name) << i;
         EXPECT_EQ(entries[i].device, expected[i].device) << i;

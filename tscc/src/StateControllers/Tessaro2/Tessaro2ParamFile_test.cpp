@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
-#include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/Controller/params/names/Tessaro2ParameterNames.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST_F(Tessaro2ParamFileTest, ValueListsMatchTheDeviceCodes)
     // The controller turns a value into a list index with the list's length: the lists have as
     // many entries as the device has codes.
     const Case cases[] = {
-        {"Digital In", 4},  {"Digital Out", 3},     {"Digital Out Routing", 3}, {"Phone 1 SOURCE", 3},
+        {"Digital In", 4},   {"Digital Out", 3},      {"Digital Out Routing", 3}, {"Phone 1 SOURCE", 3},
         {"ADAT Enabled", 3}, {"Detected Input 2", 3}, {"Power Mode", 2},          {"Current Test", 8},
     };
     for (const Case& c : cases)

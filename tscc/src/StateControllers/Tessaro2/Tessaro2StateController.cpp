@@ -115,9 +115,9 @@ void Tessaro2StateController::RefreshAll()
     for (int attempt = 0; attempt < kRefreshAttempts && !read; ++attempt) {
         std::uint32_t transferred = 0;
         read = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-                   return audio->ClassRequestIn(0, StateEntity, StateAddress, kStateBlockBytes, block.data(),
-                                                transferred, ReadTimeoutMs, USB::Protocol::AudioRequest::Mem);
-               }) == USB::DeviceStatus::Success &&
+            return audio->ClassRequestIn(0, StateEntity, StateAddress, kStateBlockBytes, block.data(),
+                                         transferred, ReadTimeoutMs, USB::Protocol::AudioRequest::Mem);
+        }) == USB::DeviceStatus::Success &&
                transferred == kStateBlockBytes;
     }
     if (!read) {
@@ -178,61 +178,105 @@ float Tessaro2StateController::StateToNormalised(int field, std::int32_t raw, co
 {
     const float db = static_cast<float>(raw) / 256.0f;
     switch (field) {
-    case 4: case 5: return InRange(db, -128.0f, 0.0f);
-    case 6: return InRange(db, -12.0f, 12.0f);
-    case 9: case 60: return InRange(db, -64.0f, 0.0f);
-    case 10: case 11: return InRange(db, 0.0f, 20.0f);
-    case 13: return InRange(db, -30.0f, -10.0f);
-    case 58: case 59: return InRange(db, -64.0f, 12.0f);
-    case 16: case 29: case 32: case 33: case 41: case 42: case 52: case 53:
-        return static_cast<float>(raw) * 0.5f;
-    case 50: {
-        int index = 0;
-        if (raw == 0) {
-            index = ReadStateField(block, 44, -1).value_or(0) != 0 ? 2 : 1;
-        } else if (raw == 1) {
-            index = 3;
-            mAdat = true;
+        case 4:
+        case 5:
+            return InRange(db, -128.0f, 0.0f);
+        case 6:
+            return InRange(db, -12.0f, 12.0f);
+        case 9:
+        case 60:
+            return InRange(db, -64.0f, 0.0f);
+        case 10:
+        case 11:
+            return InRange(db, 0.0f, 20.0f);
+        case 13:
+            return InRange(db, -30.0f, -10.0f);
+        case 58:
+        case 59:
+            return InRange(db, -64.0f, 12.0f);
+        case 16:
+        case 29:
+        case 32:
+        case 33:
+        case 41:
+        case 42:
+        case 52:
+        case 53:
+            return static_cast<float>(raw) * 0.5f;
+        case 50: {
+            int index = 0;
+            if (raw == 0) {
+                index = ReadStateField(block, 44, -1).value_or(0) != 0 ? 2 : 1;
+            } else if (raw == 1) {
+                index = 3;
+                mAdat = true;
+            }
+            mAppliedDigitalIn = index;
+            return static_cast<float>(index) * (1.0f / 3.0f);
         }
-        mAppliedDigitalIn = index;
-        return static_cast<float>(index) * (1.0f / 3.0f);
-    }
-    case 51: {
-        int index = 0;
-        if (raw == 0) {
-            index = 1;
-        } else if (raw == 1) {
-            index = 2;
-            mAdat = true;
+        case 51: {
+            int index = 0;
+            if (raw == 0) {
+                index = 1;
+            } else if (raw == 1) {
+                index = 2;
+                mAdat = true;
+            }
+            mAppliedDigitalOut = index;
+            return static_cast<float>(index) * 0.5f;
         }
-        mAppliedDigitalOut = index;
-        return static_cast<float>(index) * 0.5f;
-    }
-    case 7: case 8: case 12: case 15: case 20: case 22: case 26: case 31: case 40: case 47: case 57: case 61:
-    case 64: case 67:
-        LOG_ERROR("param", "Could not normalize param ", field);
-        return 0.0f;
-    default:
-        if (field < 4 || field > 72) {
+        case 7:
+        case 8:
+        case 12:
+        case 15:
+        case 20:
+        case 22:
+        case 26:
+        case 31:
+        case 40:
+        case 47:
+        case 57:
+        case 61:
+        case 64:
+        case 67:
             LOG_ERROR("param", "Could not normalize param ", field);
             return 0.0f;
-        }
-        return static_cast<float>(raw);
+        default:
+            if (field < 4 || field > 72) {
+                LOG_ERROR("param", "Could not normalize param ", field);
+                return 0.0f;
+            }
+            return static_cast<float>(raw);
     }
 }
 
 void Tessaro2StateController::UpdateSpecial(const StateBinding& binding, const StateBlock& block)
 {
     switch (binding.field) {
-    case 38: UpdateInputDetection(binding.sub, block); break;
-    case 41: UpdateInputDetection(0, block); break;
-    case 42: UpdateInputDetection(1, block); break;
-    case 58:
-    case 59: ReadMixerGain(binding.sub, block); break;
-    case 62: UpdateSwitchList(kMutes, ReadStateField(block, 62, -1).value_or(0)); break;
-    case 63: UpdateSwitchList(kSolos, ReadStateField(block, 63, -1).value_or(0)); break;
-    case 65: UpdateSwitchList(kLinks, ReadStateField(block, 65, -1).value_or(0)); break;
-    default: break;
+        case 38:
+            UpdateInputDetection(binding.sub, block);
+            break;
+        case 41:
+            UpdateInputDetection(0, block);
+            break;
+        case 42:
+            UpdateInputDetection(1, block);
+            break;
+        case 58:
+        case 59:
+            ReadMixerGain(binding.sub, block);
+            break;
+        case 62:
+            UpdateSwitchList(kMutes, ReadStateField(block, 62, -1).value_or(0));
+            break;
+        case 63:
+            UpdateSwitchList(kSolos, ReadStateField(block, 63, -1).value_or(0));
+            break;
+        case 65:
+            UpdateSwitchList(kLinks, ReadStateField(block, 65, -1).value_or(0));
+            break;
+        default:
+            break;
     }
 }
 
@@ -278,43 +322,43 @@ void Tessaro2StateController::OnVendorNotification(const USB::UniqueDeviceIdenti
                                                    const std::vector<std::uint8_t>& data)
 {
     switch (entity) {
-    case SettingsUnit:
-        if (address == DeviceNameAddress)
-            PostText("Device Name", TextOf(data));
-        else if (address == SerialAddress)
-            PostText("Serial Number", TextOf(data));
-        break;
-    case StateEntity: {
-        if (data.size() < kStateBlockBytes)
+        case SettingsUnit:
+            if (address == DeviceNameAddress)
+                PostText("Device Name", TextOf(data));
+            else if (address == SerialAddress)
+                PostText("Serial Number", TextOf(data));
             break;
-        StateBlock block{};
-        std::copy_n(data.begin(), kStateBlockBytes, block.begin());
-        std::lock_guard<std::mutex> lock(mBlockMutex);
-        if (block == mBlock)
+        case StateEntity: {
+            if (data.size() < kStateBlockBytes)
+                break;
+            StateBlock block{};
+            std::copy_n(data.begin(), kStateBlockBytes, block.begin());
+            std::lock_guard<std::mutex> lock(mBlockMutex);
+            if (block == mBlock)
+                break;
+            for (const StateBinding& binding : mTables.fast)
+                UpdateBinding(binding, block);
+            mBlock = block;
             break;
-        for (const StateBinding& binding : mTables.fast)
-            UpdateBinding(binding, block);
-        mBlock = block;
-        break;
-    }
-    case TestUnit:
-        if (address == TestStatusAddress)
-            UpdateTestStatus(data);
-        break;
-    case MeterEntity:
-        if (address == MeterAddress)
-            UpdateMeters(data);
-        break;
-    case StatusEntity:
-        if (address == StatusAddress) {
-            UpdateStatus(data);
-        } else if (address == ButtonAddress && !data.empty() && data[0] != mLastButton) {
-            mLastButton = data[0];
-            PostNamed("OPEN_TSCC", 1.0f);
         }
-        break;
-    default:
-        break;
+        case TestUnit:
+            if (address == TestStatusAddress)
+                UpdateTestStatus(data);
+            break;
+        case MeterEntity:
+            if (address == MeterAddress)
+                UpdateMeters(data);
+            break;
+        case StatusEntity:
+            if (address == StatusAddress) {
+                UpdateStatus(data);
+            } else if (address == ButtonAddress && !data.empty() && data[0] != mLastButton) {
+                mLastButton = data[0];
+                PostNamed("OPEN_TSCC", 1.0f);
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -355,7 +399,8 @@ void Tessaro2StateController::UpdateStatus(const std::vector<std::uint8_t>& data
     PostNamed("PLL Locked", (flags & PllLocked) != 0 ? 1.0f : 0.0f);
     std::string text = "(not valid)";
     if ((flags & ExternalRateValid) != 0) {
-        const std::uint32_t rate = data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::uint32_t>(data[3]) << 24;
+        const std::uint32_t rate = data[0] | data[1] << 8 | data[2] << 16 |
+                                   static_cast<std::uint32_t>(data[3]) << 24;
         text = "(" + std::to_string(rate / 1000);
         if (const std::uint32_t tenths = (rate % 1000) / 100; tenths != 0)
             text += "." + std::to_string(tenths);
@@ -390,7 +435,8 @@ void Tessaro2StateController::OnSampleRateChanged(std::uint8_t iface, std::uint8
     std::vector<std::uint32_t> rates;
     if (!device->GetSampleRates(iface, entity, rates))
         return;
-    if (parameter.mItems.size() != rates.size() && parameter.mId > 0 && !parameter.mName.empty() && !rates.empty()) {
+    if (parameter.mItems.size() != rates.size() && parameter.mId > 0 && !parameter.mName.empty() &&
+        !rates.empty()) {
         parameter.mItems.clear();
         for (std::uint32_t supported : rates)
             parameter.mItems.push_back(std::to_string(supported));

@@ -43,13 +43,14 @@ public:
                             USBParameterSet& parameters, Tessaro2Services services = {});
     ~Tessaro2StateController() override;
 
-    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control, std::uint8_t channel,
-                          std::int32_t value) override;
+    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control,
+                          std::uint8_t channel, std::int32_t value) override;
     void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
     void OnClockSourceChanged(std::uint8_t iface, std::uint8_t entity, std::uint8_t index) override;
     void OnSampleRateChanged(std::uint8_t iface, std::uint8_t entity, std::uint32_t rate) override;
-    void OnVendorNotification(const USB::UniqueDeviceIdentifier& device, std::uint8_t iface, std::uint8_t entity,
-                              std::uint16_t address, const std::vector<std::uint8_t>& data) override;
+    void OnVendorNotification(const USB::UniqueDeviceIdentifier& device, std::uint8_t iface,
+                              std::uint8_t entity, std::uint16_t address,
+                              const std::vector<std::uint8_t>& data) override;
     void RefreshAll() override;
     bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) override;
@@ -78,7 +79,8 @@ private:
     void CheckFirmware();
 
     // Writes.
-    bool WriteDeviceValue(std::int32_t unit, std::int32_t index, std::int32_t sub, std::vector<std::uint8_t> data);
+    bool WriteDeviceValue(std::int32_t unit, std::int32_t index, std::int32_t sub,
+                          std::vector<std::uint8_t> data);
     // The action a grouped record stands for; nothing for a record no action handles.
     std::optional<bool> RunAction(const StateWrite& write, float value);
     bool WriteLevel(const StateWrite& write, float minimum, float maximum, float value);

@@ -1,11 +1,11 @@
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 
-#include "simulator/testing/SimModelTesting.h"
 #include "simulator/models/Tessaro2Behaviour.h"
 #include "simulator/models/Tessaro2Panel.h"
+#include "simulator/testing/SimModelTesting.h"
+#include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
-#include "tscc/src/StateControllers/Tessaro2/Tessaro2Enumeration.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <map>
@@ -49,7 +49,9 @@ protected:
         audio = OpenInterface(0);
         device = std::make_shared<TessaroLib::TS2Device>(audio);
         services.deviceRenamed = [this] { ++renamed; };
-        services.readFirmwareVersion = [this] { parameters.SetTextValue(IdOf("Firmware Version"), firmware, false); };
+        services.readFirmwareVersion = [this] {
+            parameters.SetTextValue(IdOf("Firmware Version"), firmware, false);
+        };
         services.prompt = prompt;
         services.timers = timers;
         controller = std::make_unique<Tessaro2StateController>(host, device, parameters, services);
@@ -101,13 +103,13 @@ TEST_F(Tessaro2ControllerTest, LevelsAreWrittenInTheirRanges)
         MemWrite expected;
     };
     const Case cases[] = {
-        {"Master LEVEL A", 0.5f, {70, 0, 0, {0x00, 0xC0}}},       // -64 dB
-        {"Master LEVEL B", 1.0f, {70, 0, 0, {0x00, 0x00}}},       // 0 dB
-        {"Balance AB", 0.5f, {70, 15, 0, {0x00, 0x00}}},          // 0 dB
-        {"Master DIM LEVEL", 0.0f, {70, 13, 0, {0x00, 0xE2}}},    // -30 dB
-        {"Phono/Line PREGAIN2", 1.0f, {70, 6, 4, {0x00, 0x14}}},  // +20 dB
-        {"Talkback Gain", 0.0f, {70, 0, 3, {0x00, 0xC0}}},        // -64 dB
-        {"Level Mix Output", 0.75f, {76, 1, 0xFF, {0x00, 0xF0}}}, // -16 dB, sub-index -1
+        {"Master LEVEL A", 0.5f, {70, 0, 0, {0x00, 0xC0}}},        // -64 dB
+        {"Master LEVEL B", 1.0f, {70, 0, 0, {0x00, 0x00}}},        // 0 dB
+        {"Balance AB", 0.5f, {70, 15, 0, {0x00, 0x00}}},           // 0 dB
+        {"Master DIM LEVEL", 0.0f, {70, 13, 0, {0x00, 0xE2}}},     // -30 dB
+        {"Phono/Line PREGAIN2", 1.0f, {70, 6, 4, {0x00, 0x14}}},   // +20 dB
+        {"Talkback Gain", 0.0f, {70, 0, 3, {0x00, 0xC0}}},         // -64 dB
+        {"Level Mix Output", 0.75f, {76, 1, 0xFF, {0x00, 0xF0}}},  // -16 dB, sub-index -1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,10 +156,10 @@ TEST_F(Tessaro2ControllerTest, DirectWritesAndTheRenameRule)
         MemWrite expected;
     };
     const Case cases[] = {
-        {"Channel 2 PHANTOM", 1.0f, {70, 5, 1, {1}}},     {"Channel 1 LINE PAD", 1.0f, {70, 2, 1, {1}}},
-        {"Phone 2 SOURCE", 1.0f, {70, 8, 0, {2}}},        {"Master DEST", 1.0f, {70, 1, 0, {1}}},
-        {"Phono/Line PAD2", 1.0f, {70, 7, 4, {1}}},       {"Digital Out Routing", 0.5f, {70, 11, 5, {1}}},
-        {"Assign Mix to CUE2", 1.0f, {76, 5, 2, {1}}},    {"Phone 2 MONO", 1.0f, {70, 9, 0, {1}}},
+        {"Channel 2 PHANTOM", 1.0f, {70, 5, 1, {1}}},  {"Channel 1 LINE PAD", 1.0f, {70, 2, 1, {1}}},
+        {"Phone 2 SOURCE", 1.0f, {70, 8, 0, {2}}},     {"Master DEST", 1.0f, {70, 1, 0, {1}}},
+        {"Phono/Line PAD2", 1.0f, {70, 7, 4, {1}}},    {"Digital Out Routing", 0.5f, {70, 11, 5, {1}}},
+        {"Assign Mix to CUE2", 1.0f, {76, 5, 2, {1}}}, {"Phone 2 MONO", 1.0f, {70, 9, 0, {1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +246,8 @@ TEST_F(Tessaro2ControllerTest, LeavingAdatModeAsksFirstAndCancelPutsTheControlBa
     timers->Advance(1);
     ASSERT_EQ(prompt->asked.size(), 1u);
     EXPECT_EQ(prompt->asked[0].title, "Reboot");
-    EXPECT_EQ(prompt->asked[0].message, "The device will need to reboot to use this configuration, are you sure ?");
+    EXPECT_EQ(prompt->asked[0].message,
+              "The device will need to reboot to use this configuration, are you sure ?");
     EXPECT_TRUE(prompt->asked[0].withCancel);
     EXPECT_FLOAT_EQ(Param("Digital In").mValue.GetFloat(), 1.0f);
     EXPECT_TRUE(Writes().empty());
@@ -264,8 +267,8 @@ TEST_F(Tessaro2ControllerTest, ConfirmedLeaveOfAdatModeWritesTheModesAndSwitches
     EXPECT_EQ(writes[1], (MemWrite{70, 3, 5, {0}}));
     EXPECT_EQ(writes[2], (MemWrite{80, 0, 0, {1, 0}}));
     EXPECT_EQ(writes[3], (MemWrite{70, 12, 5, {0}}));  // clock source
-    EXPECT_EQ(writes[4].selector, 3);                   // solo mask
-    EXPECT_EQ(writes[5].selector, 2);                   // mute mask
+    EXPECT_EQ(writes[4].selector, 3);                  // solo mask
+    EXPECT_EQ(writes[5].selector, 2);                  // mute mask
     EXPECT_EQ(writes[6], (MemWrite{70, 1, 5, {0}}));   // then the digital output
     EXPECT_FALSE(controller->IsAdatMode());
     EXPECT_EQ(hotplug.WaitFor(2), (std::vector<bool>{false, true})) << "the unit restarts";
@@ -300,8 +303,9 @@ TEST_F(Tessaro2ControllerTest, EnteringAdatModeAboveNinetySixKilohertzLowersTheR
     std::vector<std::string> operations;
     for (const auto& request : sim->Requests())
         if (request.operation == "SetSampleRate" || request.operation == "AudioControlRequestSet")
-            operations.push_back(request.operation == "SetSampleRate" ? "rate " + std::to_string(request.argument)
-                                                                      : "write " + std::to_string(request.Entity()));
+            operations.push_back(request.operation == "SetSampleRate"
+                                     ? "rate " + std::to_string(request.argument)
+                                     : "write " + std::to_string(request.Entity()));
     ASSERT_GE(operations.size(), 4u);
     EXPECT_EQ(operations[0], "write 70");
     EXPECT_EQ(operations[1], "write 70");
@@ -347,8 +351,8 @@ TEST_F(Tessaro2ControllerTest, DeliveredBlocksUpdateFastBindingsOnly)
 
 TEST_F(Tessaro2ControllerTest, RefreshPublishesTheStateAndTheFirmwareFlag)
 {
-    ASSERT_TRUE(Sim::SetPanelField(*sim, Serial, 41, 0, 2));  // a jack in input 1
-    ASSERT_TRUE(Sim::SetPanelField(*sim, Serial, 38, 0, 1));  // with an instrument
+    ASSERT_TRUE(Sim::SetPanelField(*sim, Serial, 41, 0, 2));       // a jack in input 1
+    ASSERT_TRUE(Sim::SetPanelField(*sim, Serial, 38, 0, 1));       // with an instrument
     ASSERT_TRUE(Sim::SetPanelField(*sim, Serial, 62, 0, 0x0801));  // inputs 1 and 12 muted
     firmware = "1.1.1";
     controller->RefreshAll();
@@ -444,9 +448,9 @@ TEST_F(Tessaro2ControllerTest, NeedsItsPromptAndTimersAndStopsTheTimersWhenItGoe
 TEST_F(Tessaro2ControllerTest, MetersAreScaledAndSentWhenTheyMove)
 {
     Sim::MeterWords words{};
-    words[0] = 90;     // silence
-    words[4] = 200;    // talkback 1: (200 - 91) x 1.2784314 + 20
-    words[20] = 16384; // mix output left: half scale
+    words[0] = 90;      // silence
+    words[4] = 200;     // talkback 1: (200 - 91) x 1.2784314 + 20
+    words[20] = 16384;  // mix output left: half scale
     ASSERT_TRUE(Sim::SetMeters(*sim, Serial, words));
     Poll(77, 0, 44);
     EXPECT_TRUE(host.ValuesOf(IdOf("In 1 Vu")).empty());

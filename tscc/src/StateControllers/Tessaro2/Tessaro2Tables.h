@@ -43,7 +43,7 @@ using ParamIdOf = std::function<std::int32_t(std::string_view name)>;
 BindingTables BuildBindingTables(const ParamIdOf& idOf);
 
 // The numbers of the parameter enumeration whose switches a device value carries bit by bit.
-inline constexpr std::pair<int, int> kSolos{0, 12};    // first number, count
+inline constexpr std::pair<int, int> kSolos{0, 12};  // first number, count
 inline constexpr std::pair<int, int> kMutes{12, 12};
 inline constexpr std::pair<int, int> kPans{24, 12};
 inline constexpr std::pair<int, int> kVolumes{36, 12};

@@ -20,7 +20,8 @@ using namespace USB::Protocol::Tessaro2;
 constexpr unsigned int WriteTimeoutMs = 50;
 constexpr std::uint32_t AdatMaximumRate = 96000;
 constexpr const char* RebootTitle = "Reboot";
-constexpr const char* RebootMessage = "The device will need to reboot to use this configuration, are you sure ?";
+constexpr const char* RebootMessage =
+    "The device will need to reboot to use this configuration, are you sure ?";
 constexpr const char* SpeakersMessage = "Please turn off your speakers before continuing.";
 
 std::uint8_t Byte(int value)
@@ -46,7 +47,8 @@ int ListIndexOrSwitch(const USBParameter& parameter, float value)
 int TestCode(std::string_view test)
 {
     static constexpr std::array<std::string_view, 7> Tests = {
-        "Push Buttons", "White Backlights", "White LEDs", "Vu Meters", "Blue LEDs", "Red LEDs", "Green Backlights"};
+        "Push Buttons", "White Backlights", "White LEDs",      "Vu Meters",
+        "Blue LEDs",    "Red LEDs",         "Green Backlights"};
     const auto found = std::find(Tests.begin(), Tests.end(), test);
     return found == Tests.end() ? 0 : static_cast<int>(found - Tests.begin()) + 1;
 }
@@ -62,7 +64,8 @@ bool Tessaro2StateController::WriteDeviceValue(std::int32_t unit, std::int32_t i
     std::uint32_t transferred = 0;
     const auto size = static_cast<std::uint16_t>(data.size());
     // A sub-index of -1 goes out as 0xFF.
-    return device->WriteMemory(Byte(unit), Byte(index), Byte(sub), size, data.data(), &transferred, WriteTimeoutMs) &&
+    return device->WriteMemory(Byte(unit), Byte(index), Byte(sub), size, data.data(), &transferred,
+                               WriteTimeoutMs) &&
            transferred == size;
 }
 
@@ -76,7 +79,8 @@ bool Tessaro2StateController::HandleParamChange(std::int32_t id, float value, co
             data = {Byte(ListIndexOrSwitch(parameter, value))};
         const bool written = WriteDeviceValue(write.unit, write.index, write.sub, data);
         // Only the name's own address: "Phone 2 MONO" shares its index with a different sub-index.
-        if (written && write.unit == SettingsUnit && write.index == 9 && write.sub == 5 && mServices.deviceRenamed)
+        if (written && write.unit == SettingsUnit && write.index == 9 && write.sub == 5 &&
+            mServices.deviceRenamed)
             mServices.deviceRenamed();
         return written;
     }
@@ -97,43 +101,58 @@ std::optional<bool> Tessaro2StateController::RunAction(const StateWrite& write, 
         return RunTestMode(value);
     if (write.unit == MixerUnit) {
         switch (write.index) {
-        case 0: return ApplyMixerGain(write.sub);
-        case 1: return WriteLevel(write, -64.0f, 0.0f, value);
-        case 2: return WriteMask(kMutes, ActiveInputCount(Normalised("Nb ADAT Channels")), write);
-        case 3: return WriteMask(kSolos, ActiveInputCount(Normalised("Nb ADAT Channels")), write);
-        case 4: return WriteMask(kLinks, kLinks.second, write, 2);
-        default: return std::nullopt;
+            case 0:
+                return ApplyMixerGain(write.sub);
+            case 1:
+                return WriteLevel(write, -64.0f, 0.0f, value);
+            case 2:
+                return WriteMask(kMutes, ActiveInputCount(Normalised("Nb ADAT Channels")), write);
+            case 3:
+                return WriteMask(kSolos, ActiveInputCount(Normalised("Nb ADAT Channels")), write);
+            case 4:
+                return WriteMask(kLinks, kLinks.second, write, 2);
+            default:
+                return std::nullopt;
         }
     }
     if (write.unit != SettingsUnit)
         return std::nullopt;
     switch (write.sub) {
-    case 0:
-        if (write.index == 0)
-            return WriteLevel(write, -128.0f, 0.0f, value);
-        if (write.index == 13)
-            return WriteLevel(write, -30.0f, -10.0f, value);
-        if (write.index == 15)
-            return WriteLevel(write, -12.0f, 12.0f, value);
-        return std::nullopt;
-    case 3:
-        if (write.index == 0)
-            return WriteLevel(write, -64.0f, 0.0f, value);
-        if (write.index == 1)
-            return WriteMask(kTalkbacks, kTalkbacks.second, write);
-        return std::nullopt;
-    case 4:
-        return WriteLevel(write, 0.0f, 20.0f, value);
-    case 5:
-        switch (write.index) {
-        case 0: ApplyDigitalIn(); return true;
-        case 1: ApplyDigitalOut(); return true;
-        case 7: mServices.timers->Start(kPowerModeTimer, 0); return true;
-        case 12: ApplyClockSource(); return true;
-        default: return std::nullopt;
-        }
-    default:
-        return std::nullopt;
+        case 0:
+            if (write.index == 0)
+                return WriteLevel(write, -128.0f, 0.0f, value);
+            if (write.index == 13)
+                return WriteLevel(write, -30.0f, -10.0f, value);
+            if (write.index == 15)
+                return WriteLevel(write, -12.0f, 12.0f, value);
+            return std::nullopt;
+        case 3:
+            if (write.index == 0)
+                return WriteLevel(write, -64.0f, 0.0f, value);
+            if (write.index == 1)
+                return WriteMask(kTalkbacks, kTalkbacks.second, write);
+            return std::nullopt;
+        case 4:
+            return WriteLevel(write, 0.0f, 20.0f, value);
+        case 5:
+            switch (write.index) {
+                case 0:
+                    ApplyDigitalIn();
+                    return true;
+                case 1:
+                    ApplyDigitalOut();
+                    return true;
+                case 7:
+                    mServices.timers->Start(kPowerModeTimer, 0);
+                    return true;
+                case 12:
+                    ApplyClockSource();
+                    return true;
+                default:
+                    return std::nullopt;
+            }
+        default:
+            return std::nullopt;
     }
 }
 
@@ -146,7 +165,8 @@ bool Tessaro2StateController::WriteLevel(const StateWrite& write, float minimum,
 bool Tessaro2StateController::WriteMask(std::pair<int, int> list, int count, const StateWrite& target,
                                         std::size_t bytes)
 {
-    std::vector<std::uint8_t> data(std::max<std::size_t>((static_cast<std::size_t>(count) + 7) / 8, bytes), 0);
+    std::vector<std::uint8_t> data(std::max<std::size_t>((static_cast<std::size_t>(count) + 7) / 8, bytes),
+                                   0);
     for (int k = 0; k < count && k < list.second; ++k)
         if (static_cast<int>(Normalised(ParamName(list.first + k))) != 0)
             data[static_cast<std::size_t>(k / 8)] |= Byte(1 << (k % 8));
@@ -157,11 +177,15 @@ bool Tessaro2StateController::WriteMask(std::pair<int, int> list, int count, con
 int Tessaro2StateController::ActiveInputCount(float adatChannels)
 {
     switch (RoundedIndex("Digital In", 3.0f)) {
-    case 0: return 4;
-    case 1:
-    case 2: return 6;
-    case 3: return adatChannels == 0.0f ? 8 : 12;
-    default: return 0;
+        case 0:
+            return 4;
+        case 1:
+        case 2:
+            return 6;
+        case 3:
+            return adatChannels == 0.0f ? 8 : 12;
+        default:
+            return 0;
     }
 }
 
@@ -179,12 +203,14 @@ bool Tessaro2StateController::ApplyMixerGain(int input)
     const GainWords words = PanLawWords(Normalised(ParamName(kPans.first + input)), DbToAmplitude(db));
     {
         std::lock_guard<std::mutex> lock(mBlockMutex);
-        if (ReadStateField(mBlock, 58, input) == words.left && ReadStateField(mBlock, 59, input) == words.right)
+        if (ReadStateField(mBlock, 58, input) == words.left &&
+            ReadStateField(mBlock, 59, input) == words.right)
             return true;
     }
     const auto left = static_cast<std::uint16_t>(words.left);
     const auto right = static_cast<std::uint16_t>(words.right);
-    return WriteDeviceValue(MixerUnit, 0, input, {Byte(left & 0xFF), Byte(left >> 8), Byte(right & 0xFF), Byte(right >> 8)});
+    return WriteDeviceValue(MixerUnit, 0, input,
+                            {Byte(left & 0xFF), Byte(left >> 8), Byte(right & 0xFF), Byte(right >> 8)});
 }
 
 void Tessaro2StateController::ApplyDigitalIn()
@@ -257,11 +283,18 @@ void Tessaro2StateController::ApplyClockSource()
         return;
     }
     switch (RoundedIndex("Digital In", 3.0f)) {
-    case 0: device->SetClockSource(3, 0); break;
-    case 1:
-    case 2: device->SetClockSource(1, 0); break;
-    case 3: device->SetClockSource(2, 0); break;
-    default: break;
+        case 0:
+            device->SetClockSource(3, 0);
+            break;
+        case 1:
+        case 2:
+            device->SetClockSource(1, 0);
+            break;
+        case 3:
+            device->SetClockSource(2, 0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -274,8 +307,9 @@ bool Tessaro2StateController::RunTestMode(float value)
         return written;
     }
     const USBParameter& test = Named("Current Test");
-    const std::string entry =
-        test.mItems.empty() ? std::string() : test.mItems[static_cast<std::size_t>(ListIndexOrSwitch(test, value))];
+    const std::string entry = test.mItems.empty()
+                                  ? std::string()
+                                  : test.mItems[static_cast<std::size_t>(ListIndexOrSwitch(test, value))];
     const int code = TestCode(entry);
     if (code == 1) {
         const auto device = LockDevice();

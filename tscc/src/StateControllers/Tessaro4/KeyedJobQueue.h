@@ -39,8 +39,8 @@ private:
     void Loop(std::chrono::milliseconds pause);
 
     std::map<int, Job> mJobs;
-    mutable std::mutex mMutex;  // the queue; never held while a job runs, so Put never waits for one
-    std::mutex mRunMutex;       // held while a job runs: jobs never overlap
+    mutable std::mutex mMutex;      // the queue; never held while a job runs, so Put never waits for one
+    std::mutex mRunMutex;           // held while a job runs: jobs never overlap
     std::mutex mWakeMutex;          // Stop clears mRunning under it, so the pause cannot miss the stop
     std::condition_variable mWake;  // ends the pause early when stopping
     std::atomic<bool> mRunning{false};

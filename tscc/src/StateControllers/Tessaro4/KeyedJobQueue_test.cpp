@@ -19,7 +19,7 @@ TEST(KeyedJobQueue, RunsSmallestKeyFirstAndKeepsTheLastJobOfAKey)
     queue.Put(1, [&] { return ran.emplace_back("meters"), true; });
     queue.Put(120, [&] { return ran.emplace_back("write 120, last"), true; });
     queue.Put(0, [&] { return ran.emplace_back("image"), true; });
-    queue.Put(2, [] () -> bool { throw std::runtime_error("bad job"); });
+    queue.Put(2, []() -> bool { throw std::runtime_error("bad job"); });
     queue.RunAll();
     EXPECT_EQ(ran, (std::vector<std::string>{"image", "meters", "write 120, last"}));
     EXPECT_TRUE(queue.IsEmpty());

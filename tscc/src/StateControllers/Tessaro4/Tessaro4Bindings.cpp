@@ -152,9 +152,10 @@ Entries MixerSwitches(int m)
         entries.push_back(Switch({kMixerMixerChannelTypeChannelMute, local, c, m},
                                  analog14 ? r.muteAnalog : r.muteOthers, c, ReadList::A));
         entries.push_back(Switch({kMixerMixerChannelTypeChannelSolo, local, c, m},
-                                 analog14 ? r.soloAnalog : r.soloOthers, c, analog14 ? ReadList::B : ReadList::A));
-        entries.push_back(Switch({ShowName(c), local, -1, m}, c < 8 ? r.showAnalog : r.showDigital, ShowBit(c),
-                                 ReadList::A));
+                                 analog14 ? r.soloAnalog : r.soloOthers, c,
+                                 analog14 ? ReadList::B : ReadList::A));
+        entries.push_back(Switch({ShowName(c), local, -1, m}, c < 8 ? r.showAnalog : r.showDigital,
+                                 ShowBit(c), ReadList::A));
     }
     struct Pairs {
         std::string_view name;
@@ -168,7 +169,8 @@ Entries MixerSwitches(int m)
     for (const Pairs& pairs : stereo)
         for (int p = 0; p < pairs.count; ++p)
             entries.push_back(Switch({pairs.name, p, -1, m}, r.stereoShow, pairs.firstBit + p, ReadList::A));
-    entries.push_back(Setting({kMixerMixerOutputLevel, -1, -1, m}, Reg::MixerOutputLevel, 0, m - 1, ReadList::A));
+    entries.push_back(
+        Setting({kMixerMixerOutputLevel, -1, -1, m}, Reg::MixerOutputLevel, 0, m - 1, ReadList::A));
     return entries;
 }
 
@@ -241,7 +243,8 @@ Entries SharedWords()
 
 Entries Clock()
 {
-    Entries entries = {Shown({kClockSource}, Reg::ClockSource), Shown({kInternalClockSource}, Reg::ClockRunning),
+    Entries entries = {Shown({kClockSource}, Reg::ClockSource),
+                       Shown({kInternalClockSource}, Reg::ClockRunning),
                        Shown({kSampleRate}, Reg::SampleRate)};
     for (int source = 0; source < 3; ++source)
         entries.push_back(Decoded(Reg::DetectedRate + source));
@@ -264,7 +267,9 @@ std::vector<GainEntry> MixerGains(int m)
     std::vector<GainEntry> gains;
     for (int c = 0; c < kMixerChannels; ++c) {
         const int local = LocalIndex(c);
-        gains.push_back({c < 4 ? r.gainsAnalog : r.gainsOthers, c, m,
+        gains.push_back({c < 4 ? r.gainsAnalog : r.gainsOthers,
+                         c,
+                         m,
                          {kMixerMixerChannelTypeChannelLevel, local, c, m},
                          {kMixerMixerChannelTypeChannelPan, local, c, m}});
     }
@@ -273,23 +278,27 @@ std::vector<GainEntry> MixerGains(int m)
 
 // The meters in the order of the unit's meter block.
 constexpr std::string_view kMeterNames[] = {
-    "Input Analog 1 Vu",  "Input Analog 2 Vu",  "Input Analog 3 Vu",  "Input Analog 4 Vu",
-    "Input Analog 5 Vu",  "Input Analog 6 Vu",  "Input Analog 7 Vu",  "Input Analog 8 Vu",
-    "Input SPDIF 1 Vu",   "Input SPDIF 2 Vu",   "Input ADAT 1 Vu",    "Input ADAT 2 Vu",
-    "Input ADAT 3 Vu",    "Input ADAT 4 Vu",    "Input ADAT 5 Vu",    "Input ADAT 6 Vu",
-    "Input ADAT 7 Vu",    "Input ADAT 8 Vu",    "Input USB 1 Vu",     "Input USB 2 Vu",
-    "Input USB 3 Vu",     "Input USB 4 Vu",     "Input USB 5 Vu",     "Input USB 6 Vu",
+    "Input Analog 1 Vu",        "Input Analog 2 Vu",        "Input Analog 3 Vu",
+    "Input Analog 4 Vu",        "Input Analog 5 Vu",        "Input Analog 6 Vu",
+    "Input Analog 7 Vu",        "Input Analog 8 Vu",        "Input SPDIF 1 Vu",
+    "Input SPDIF 2 Vu",         "Input ADAT 1 Vu",          "Input ADAT 2 Vu",
+    "Input ADAT 3 Vu",          "Input ADAT 4 Vu",          "Input ADAT 5 Vu",
+    "Input ADAT 6 Vu",          "Input ADAT 7 Vu",          "Input ADAT 8 Vu",
+    "Input USB 1 Vu",           "Input USB 2 Vu",           "Input USB 3 Vu",
+    "Input USB 4 Vu",           "Input USB 5 Vu",           "Input USB 6 Vu",
     "Mixer 1 Output Main Vu L", "Mixer 1 Output Main Vu R", "Mixer 2 Output Main Vu L",
     "Mixer 2 Output Main Vu R", "Mixer 3 Output Main Vu L", "Mixer 3 Output Main Vu R",
-    "Analog Output 1 Vu L", "Analog Output 1 Vu R", "Analog Output 2 Vu L", "Analog Output 2 Vu R",
-    "Analog Output 3 Vu L", "Analog Output 3 Vu R", "Analog Output Aux 1 Vu", "Analog Output Aux 2 Vu",
-    "SPDIF Output 1 Vu",  "SPDIF Output 2 Vu",  "ADAT Output 1 Vu",   "ADAT Output 2 Vu",
-    "ADAT Output 3 Vu",   "ADAT Output 4 Vu",   "ADAT Output 5 Vu",   "ADAT Output 6 Vu",
-    "ADAT Output 7 Vu",   "ADAT Output 8 Vu"};
+    "Analog Output 1 Vu L",     "Analog Output 1 Vu R",     "Analog Output 2 Vu L",
+    "Analog Output 2 Vu R",     "Analog Output 3 Vu L",     "Analog Output 3 Vu R",
+    "Analog Output Aux 1 Vu",   "Analog Output Aux 2 Vu",   "SPDIF Output 1 Vu",
+    "SPDIF Output 2 Vu",        "ADAT Output 1 Vu",         "ADAT Output 2 Vu",
+    "ADAT Output 3 Vu",         "ADAT Output 4 Vu",         "ADAT Output 5 Vu",
+    "ADAT Output 6 Vu",         "ADAT Output 7 Vu",         "ADAT Output 8 Vu"};
 
 }  // namespace
 
-void Tessaro4StateController::AddRead(std::vector<ReadBinding>& list, int id, int reg, int index, int sub, int mixer)
+void Tessaro4StateController::AddRead(std::vector<ReadBinding>& list, int id, int reg, int index, int sub,
+                                      int mixer)
 {
     list.push_back({id, reg, index, sub, mixer});
 }

@@ -31,18 +31,18 @@ Layout LayoutOf(int reg)
         int words;
     };
     static constexpr Array kArrays[] = {
-        {16, 8},  {24, 8},  {32, 8},  {64, 8},  {41, 7},  {50, 4},  {55, 4},  {75, 4},   {92, 4},   {98, 4},
-        {111, 4}, {287, 4}, {291, 4}, {296, 4}, {311, 4}, {316, 4}, {104, 3}, {284, 3},  {87, 2},   {309, 2},
-        {336, 1}, {337, 4}, {116, 48}, {172, 48}, {228, 48},
+        {16, 8}, {24, 8},  {32, 8},  {64, 8},  {41, 7},   {50, 4},   {55, 4},   {75, 4},  {92, 4},
+        {98, 4}, {111, 4}, {287, 4}, {291, 4}, {296, 4},  {311, 4},  {316, 4},  {104, 3}, {284, 3},
+        {87, 2}, {309, 2}, {336, 1}, {337, 4}, {116, 48}, {172, 48}, {228, 48},
     };
     for (const Array& array : kArrays)
         if (array.reg == reg)
             return {Kind::Array, array.words};
     // 338 and 339 are bound as registers of their own (the rates that clock sources 2 and 3
     // detect) though the table lists them only inside the array at 337: read them as words.
-    if (Within(reg, {{3, 3}, {40, 40}, {59, 62}, {72, 73}, {79, 79}, {84, 86}, {89, 89}, {103, 103}, {107, 110},
-                     {115, 115}, {171, 171}, {227, 227}, {283, 283}, {295, 295}, {301, 304}, {315, 315},
-                     {321, 322}, {324, 335}, {338, 339}, {341, 341}}))
+    if (Within(reg, {{3, 3},     {40, 40},   {59, 62},   {72, 73},   {79, 79},   {84, 86},   {89, 89},
+                     {103, 103}, {107, 110}, {115, 115}, {171, 171}, {227, 227}, {283, 283}, {295, 295},
+                     {301, 304}, {315, 315}, {321, 322}, {324, 335}, {338, 339}, {341, 341}}))
         return {Kind::Word, 1};
     if (Within(reg, {{4, 15}, {48, 49}, {54, 54}, {63, 63}, {74, 74}, {96, 96}, {300, 300}}))
         return {Kind::Bits, 4};
@@ -69,24 +69,25 @@ std::optional<std::uint16_t> GetImageValue(const RegisterImage& image, int reg, 
     if (sub < 0)
         sub = 0;
     switch (layout.kind) {
-    case Kind::Word:
-        return image[static_cast<std::size_t>(reg)];
-    case Kind::Bits:
-        if (sub >= layout.size)
-            return std::nullopt;
-        return static_cast<std::uint16_t>((image[static_cast<std::size_t>(reg + sub / 16)] >> (sub % 16)) & 1u);
-    case Kind::Array:
-        if (sub >= layout.size)
-            return std::nullopt;
-        return image[static_cast<std::size_t>(reg + sub)];
-    case Kind::OpenArray:
-        if (static_cast<std::size_t>(reg + sub) >= RegisterCount)
-            return std::nullopt;
-        return image[static_cast<std::size_t>(reg + sub)];
-    case Kind::Text:
-        return image[static_cast<std::size_t>(reg)];
-    case Kind::None:
-        break;
+        case Kind::Word:
+            return image[static_cast<std::size_t>(reg)];
+        case Kind::Bits:
+            if (sub >= layout.size)
+                return std::nullopt;
+            return static_cast<std::uint16_t>(
+                (image[static_cast<std::size_t>(reg + sub / 16)] >> (sub % 16)) & 1u);
+        case Kind::Array:
+            if (sub >= layout.size)
+                return std::nullopt;
+            return image[static_cast<std::size_t>(reg + sub)];
+        case Kind::OpenArray:
+            if (static_cast<std::size_t>(reg + sub) >= RegisterCount)
+                return std::nullopt;
+            return image[static_cast<std::size_t>(reg + sub)];
+        case Kind::Text:
+            return image[static_cast<std::size_t>(reg)];
+        case Kind::None:
+            break;
     }
     return std::nullopt;
 }

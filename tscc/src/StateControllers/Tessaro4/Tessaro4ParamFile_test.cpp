@@ -34,7 +34,7 @@ TEST_F(Tessaro4ParamFileTest, ConvertsEachKindOfValue)
 {
     struct Case {
         const char* name;
-        float value;       // in the parameter's units (dB, item index, 0/1)
+        float value;  // in the parameter's units (dB, item index, 0/1)
         float normalised;
     };
     const Case cases[] = {

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Names;
 
-constexpr float kOneStep = 0.33333334f;  // one item of a four-item list, normalised
+constexpr float kOneStep = 0.33333334f;      // one item of a four-item list, normalised
 constexpr float kMeterScale = 1.192093e-7f;  // 2^-23
 constexpr float kMeterThreshold = 1e-4f;
 constexpr int kAnalogInputMeters = 8;
@@ -84,8 +84,8 @@ void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
     const int sub = binding.sub >= 0 ? binding.sub : binding.index;
     const std::uint16_t before = Previous(binding.reg, sub);
     const std::uint16_t now = Current(binding.reg, sub);
-    const bool changed =
-        binding.reg == Reg::DeviceName ? GetImageText(mPrevious) != GetImageText(mCurrent) : before != now;
+    const bool changed = binding.reg == Reg::DeviceName ? GetImageText(mPrevious) != GetImageText(mCurrent)
+                                                        : before != now;
     if (!mInitialised || changed) {
         if (binding.id < 0)
             DecodeRegister(binding, now);
@@ -100,20 +100,20 @@ void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
 void Tessaro4StateController::PostBinding(const ReadBinding& binding, std::uint16_t before, std::uint16_t now)
 {
     switch (binding.reg) {
-    case Reg::ClockRunning:
-        PostRunningClock(binding, now);
-        break;
-    case Reg::ClockSource:
-        PostClockSource(binding, before, now);
-        break;
-    case Reg::SampleRate:
-        SampleRateChanged(RateOfIndex(now));
-        break;
-    case Reg::DeviceName:
-        Host().SetParameterInGuiThread(binding.id, GetImageText(mCurrent), true, 0.0f);
-        break;
-    default:
-        Post(binding.id, Converted(binding, now));
+        case Reg::ClockRunning:
+            PostRunningClock(binding, now);
+            break;
+        case Reg::ClockSource:
+            PostClockSource(binding, before, now);
+            break;
+        case Reg::SampleRate:
+            SampleRateChanged(RateOfIndex(now));
+            break;
+        case Reg::DeviceName:
+            Host().SetParameterInGuiThread(binding.id, GetImageText(mCurrent), true, 0.0f);
+            break;
+        default:
+            Post(binding.id, Converted(binding, now));
     }
 }
 
@@ -124,7 +124,8 @@ void Tessaro4StateController::PostRunningClock(const ReadBinding& binding, std::
 }
 
 // The register holds the source number from 1; the parameter, the list position.
-void Tessaro4StateController::PostClockSource(const ReadBinding& binding, std::uint16_t before, std::uint16_t now)
+void Tessaro4StateController::PostClockSource(const ReadBinding& binding, std::uint16_t before,
+                                              std::uint16_t now)
 {
     const USBParameter& clock = Parameters().GetParam(binding.id);
     Post(binding.id, clock.GetNormalisedValue(static_cast<float>(now) - 1.0f));
@@ -191,7 +192,8 @@ void Tessaro4StateController::DecodeInputKind(const ReadBinding& binding, std::u
     const int input = binding.sub >= 0 ? binding.sub : binding.index;
     const std::uint16_t kind = Current(Reg::InputKind, input);
     const std::uint16_t instrument = Current(Reg::InputInstrument, input);
-    if (mInitialised && kind == Previous(Reg::InputKind, input) && instrument == Previous(Reg::InputInstrument, input))
+    if (mInitialised && kind == Previous(Reg::InputKind, input) &&
+        instrument == Previous(Reg::InputInstrument, input))
         return;
     const int type = kind == 2 ? 1 : kind == 1 ? (instrument == 0 ? 2 : 3) : 0;
     Post(Expanded(kInputChannelMic, input), kind == 2 ? 1.0f : 0.0f);
@@ -209,13 +211,15 @@ void Tessaro4StateController::DecodeRoutingSwitches(const ReadBinding& binding, 
 
 void Tessaro4StateController::DecodeInputs56State(const ReadBinding&, std::uint16_t value)
 {
-    PostByName(kInput56CommutationState, GetParam(std::string(kInput56CommutationState)).GetNormalisedValue(value));
+    PostByName(kInput56CommutationState,
+               GetParam(std::string(kInput56CommutationState)).GetNormalisedValue(value));
     UpdateInputs56(value);
 }
 
 void Tessaro4StateController::DecodeInputs78State(const ReadBinding&, std::uint16_t value)
 {
-    PostByName(kInput78CommutationState, GetParam(std::string(kInput78CommutationState)).GetNormalisedValue(value));
+    PostByName(kInput78CommutationState,
+               GetParam(std::string(kInput78CommutationState)).GetNormalisedValue(value));
     UpdateInputs78(value);
 }
 
@@ -386,7 +390,8 @@ void Tessaro4StateController::UpdateMeters(const std::vector<std::uint8_t>& data
         }
     }
     const auto source = static_cast<int>(StoredScaled(kLoopbackSource));
-    const bool loopback = RateOfIndex(Current(Reg::SampleRate)) <= kLoopbackMaxRate && source >= 1 && source <= 3;
+    const bool loopback = RateOfIndex(Current(Reg::SampleRate)) <= kLoopbackMaxRate && source >= 1 &&
+                          source <= 3;
     for (int side = 0; side < 2; ++side) {
         const int id = Expanded(kLoopbackChannelVu, side);
         const float level = loopback ? levels[kMixerMainMeters + 2 * (source - 1) + side] : 0.0f;
@@ -432,14 +437,17 @@ void Tessaro4StateController::UpdateClockLabels(int oldSource, int newSource)
 {
     std::lock_guard<std::mutex> lock(mClockLabelMutex);
     std::vector<std::string> labels = Parameters().GetClockParam().mItems;
-    const auto inList = [&](int source) { return source >= 0 && source < 4 && source < static_cast<int>(labels.size()); };
+    const auto inList = [&](int source) {
+        return source >= 0 && source < 4 && source < static_cast<int>(labels.size());
+    };
     if (inList(newSource)) {
         std::string& label = labels[static_cast<std::size_t>(newSource)];
         if (const std::size_t open = label.find(" ("); open != std::string::npos)
             label.erase(open);
     }
     if (inList(oldSource) && oldSource != newSource) {
-        const int rateIndex = oldSource == 0 ? Current(Reg::SampleRate) : Current(Reg::DetectedRate + oldSource - 1);
+        const int rateIndex = oldSource == 0 ? Current(Reg::SampleRate)
+                                             : Current(Reg::DetectedRate + oldSource - 1);
         std::string& label = labels[static_cast<std::size_t>(oldSource)];
         label = WithoutTrailingBlank(label) + " " + RateLabel(rateIndex);
     }

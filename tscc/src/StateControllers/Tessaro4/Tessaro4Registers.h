@@ -24,10 +24,10 @@ enum Register : int {
     InputKind = 50,       // array: 0 nothing plugged, 1 jack, 2 microphone
 
     // Inputs 5-8
-    Inputs56State = 62,  // 0 line, 1 and 2 the linked modes
-    LineInputRange = 63,  // bits
-    Inputs78State = 73,  // 0 line, 1 switched
-    LineInputKind = 74,  // bits: the input has its gain stage
+    Inputs56State = 62,    // 0 line, 1 and 2 the linked modes
+    LineInputRange = 63,   // bits
+    Inputs78State = 73,    // 0 line, 1 switched
+    LineInputKind = 74,    // bits: the input has its gain stage
     LineInputGain = 296,   // array of 8.8 dB words
     LineInputPhase = 300,  // bits
     InputLinks = 301,      // bit 0 inputs 5/6, bit 1 inputs 7/8
@@ -56,8 +56,8 @@ enum Register : int {
     AuxReamp = 90,          // bits
     OutputGroundLift = 91,  // bits
     AuxLink = 304,
-    AuxSource = 305,  // one word per output
-    AuxLevel = 307,   // one 8.8 dB word per output
+    AuxSource = 305,         // one word per output
+    AuxLevel = 307,          // one 8.8 dB word per output
     AdatOutputSource = 316,  // array, one word per pair
     SpdifOutputSource = 321,
     SpdifMode = 322,  // 0 off, 1 coaxial, 2 optical
@@ -85,10 +85,11 @@ inline constexpr float kAnalogOutputFloorDb = -76.0f;
 // The switches of a routing register's bits, bit 0 first; none for another register.
 inline std::span<const std::string_view> RoutingSwitches(int reg)
 {
-    static constexpr std::string_view kTalkback[] = {Names::kTalkbackRoutingSpk, Names::kTalkbackRoutingPhones1,
-                                                     Names::kTalkbackRoutingPhones2, Names::kTalkbackRoutingAdat12};
-    static constexpr std::string_view kListenPfl[] = {Names::kListenPflRoutingSpk, Names::kListenPflRoutingPhones1,
-                                                      Names::kListenPflRoutingPhones2};
+    static constexpr std::string_view kTalkback[] = {
+        Names::kTalkbackRoutingSpk, Names::kTalkbackRoutingPhones1, Names::kTalkbackRoutingPhones2,
+        Names::kTalkbackRoutingAdat12};
+    static constexpr std::string_view kListenPfl[] = {
+        Names::kListenPflRoutingSpk, Names::kListenPflRoutingPhones1, Names::kListenPflRoutingPhones2};
     if (reg == Reg::TalkbackRouting)
         return kTalkback;
     if (reg == Reg::ListenPflRouting)

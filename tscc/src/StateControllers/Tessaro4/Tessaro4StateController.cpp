@@ -25,7 +25,8 @@ constexpr int kMeterJobKey = 1;
 
 bool IsVersionLower(const std::string& version, const std::string& minimum)
 {
-    return VersionNumber(version) <= VersionNumber(minimum) && !(VersionNumber(minimum) <= VersionNumber(version));
+    return VersionNumber(version) <= VersionNumber(minimum) &&
+           !(VersionNumber(minimum) <= VersionNumber(version));
 }
 
 }  // namespace
@@ -33,10 +34,14 @@ bool IsVersionLower(const std::string& version, const std::string& minimum)
 Tessaro4StateController::Tessaro4StateController(IStateControllerHost& host,
                                                  std::weak_ptr<TessaroLib::LegacyDevice> device,
                                                  USBParameterSet& parameters, Tessaro4Services services)
-    : IDeviceStateController(parameters, host, std::move(device)), mServices(std::move(services)),
-      mMeterBlock(Wire::MeterBytes, 0), mPoller(mServices.pollTimers)
+    : IDeviceStateController(parameters, host, std::move(device)),
+      mServices(std::move(services)),
+      mMeterBlock(Wire::MeterBytes, 0),
+      mPoller(mServices.pollTimers)
 {
-    RequiredService(mServices.holdTimers, "hold timers").SetCallback([this](int timerId) { EndHold(timerId); });
+    RequiredService(mServices.holdTimers, "hold timers").SetCallback([this](int timerId) {
+        EndHold(timerId);
+    });
     if (!mServices.sleep)
         mServices.sleep = [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); };
     if (mServices.readFirmwareVersion)
@@ -61,9 +66,8 @@ Tessaro4StateController::~Tessaro4StateController()
 void Tessaro4StateController::RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&)
 {
     // The callbacks run on the GUI thread and only queue; the jobs lock the device themselves.
-    mPoller.AddCallback(kImagePeriodMs, [this] {
-        mJobs.Put(kImageJobKey, [this] { return ReadImage(kPollTimeoutMs); });
-    });
+    mPoller.AddCallback(kImagePeriodMs,
+                        [this] { mJobs.Put(kImageJobKey, [this] { return ReadImage(kPollTimeoutMs); }); });
     mPoller.AddCallback(kMeterPeriodMs, [this] {
         mJobs.Put(kMeterJobKey, [this] {
             ReadMeters();
@@ -79,11 +83,12 @@ bool Tessaro4StateController::ReadImage(unsigned int timeoutMs)
         return false;
     std::vector<std::uint8_t> bytes(ImageBytes, 0);
     std::uint32_t transferred = 0;
-    const USB::DeviceStatus status = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestIn(0, Wire::ImageEntity, Wire::ImageAddress,
-                                     static_cast<std::uint16_t>(bytes.size()), bytes.data(), transferred, timeoutMs,
-                                     AudioRequest::Mem);
-    });
+    const USB::DeviceStatus status =
+        device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            return audio->ClassRequestIn(0, Wire::ImageEntity, Wire::ImageAddress,
+                                         static_cast<std::uint16_t>(bytes.size()), bytes.data(), transferred,
+                                         timeoutMs, AudioRequest::Mem);
+        });
     if (status != USB::DeviceStatus::Success)
         return false;
     std::lock_guard<std::recursive_mutex> lock(mImageMutex);
@@ -98,11 +103,12 @@ void Tessaro4StateController::ReadMeters()
         return;
     std::vector<std::uint8_t> bytes(Wire::MeterBytes, 0);
     std::uint32_t transferred = 0;
-    const USB::DeviceStatus status = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-        return audio->ClassRequestIn(0, Wire::MeterEntity, Wire::MeterAddress,
-                                     static_cast<std::uint16_t>(bytes.size()), bytes.data(), transferred,
-                                     kPollTimeoutMs, AudioRequest::Mem);
-    });
+    const USB::DeviceStatus status =
+        device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+            return audio->ClassRequestIn(0, Wire::MeterEntity, Wire::MeterAddress,
+                                         static_cast<std::uint16_t>(bytes.size()), bytes.data(), transferred,
+                                         kPollTimeoutMs, AudioRequest::Mem);
+        });
     if (status != USB::DeviceStatus::Success)
         return;
     bytes.resize(std::min<std::size_t>(transferred, bytes.size()));
@@ -139,8 +145,9 @@ void Tessaro4StateController::RefreshAll()
     GetParam("Unsuspend Links").NotifyViews();
 }
 
-void Tessaro4StateController::OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t id,
-                                                   std::uint16_t value, const std::vector<std::uint8_t>& data)
+void Tessaro4StateController::OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t,
+                                                   std::uint8_t id, std::uint16_t value,
+                                                   const std::vector<std::uint8_t>& data)
 {
     if (id == Wire::MeterNotification) {
         UpdateMeters(data);
@@ -153,17 +160,17 @@ void Tessaro4StateController::OnVendorNotification(const USB::UniqueDeviceIdenti
     std::size_t first = 0;
     std::size_t words = 0;
     switch (value) {
-    case 0:
-        first = Wire::FirstPartStart, words = Wire::SecondPartStart - Wire::FirstPartStart;
-        break;
-    case 1:
-        first = Wire::SecondPartStart, words = RegisterCount - Wire::SecondPartStart;
-        break;
-    case 2:
-        first = 0, words = RegisterCount;
-        break;
-    default:
-        return;
+        case 0:
+            first = Wire::FirstPartStart, words = Wire::SecondPartStart - Wire::FirstPartStart;
+            break;
+        case 1:
+            first = Wire::SecondPartStart, words = RegisterCount - Wire::SecondPartStart;
+            break;
+        case 2:
+            first = 0, words = RegisterCount;
+            break;
+        default:
+            return;
     }
     for (std::size_t i = 0; i < words && 2 * i + 1 < data.size(); ++i)
         image[first + i] = static_cast<std::uint16_t>(data[2 * i] | (data[2 * i + 1] << 8));

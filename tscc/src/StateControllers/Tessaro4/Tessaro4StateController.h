@@ -78,8 +78,8 @@ public:
                             USBParameterSet& parameters, Tessaro4Services services = {});
     ~Tessaro4StateController() override;
 
-    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control, std::uint8_t channel,
-                          std::int32_t value) override;
+    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control,
+                          std::uint8_t channel, std::int32_t value) override;
     void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
     void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
     void OnSampleRateChanged(std::uint8_t iface, std::uint8_t unit, std::uint32_t rate) override;
@@ -137,7 +137,8 @@ private:
     float Converted(const ReadBinding& binding, std::uint16_t word);
 
     // Writes.
-    bool WriteRegister(int entity, int reg, int sub, const std::vector<std::uint8_t>& bytes, unsigned int timeoutMs);
+    bool WriteRegister(int entity, int reg, int sub, const std::vector<std::uint8_t>& bytes,
+                       unsigned int timeoutMs);
     bool QueueRegisterWrite(int key, int entity, int reg, int sub, std::vector<std::uint8_t> bytes);
     bool WriteSingle(const WriteBinding& binding, float value, const std::string& text);
     std::optional<bool> ApplyWriteRule(const WriteBinding& binding, float value);

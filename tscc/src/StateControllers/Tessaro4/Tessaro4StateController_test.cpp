@@ -1,8 +1,8 @@
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 
 #include "simulator/models/Tessaro4Panel.h"
-#include "tscc/src/Controller/params/USBParameterSet.h"
 #include "simulator/testing/DeviceTestSupport.h"
+#include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
@@ -34,7 +34,8 @@ protected:
         Testing::LoadShippedDescription(set, "TSLoft");
         AddUnit("TSLoft", kSerial, 48000);
         sim->EditUnit(kSerial, [](Simulator::SimUnit& unit) {
-            unit.clockSources = {{u"Internal", true}, {u"S/PDIF", false}, {u"ADAT", true}, {u"Word Clock", false}};
+            unit.clockSources = {
+                {u"Internal", true}, {u"S/PDIF", false}, {u"ADAT", true}, {u"Word Clock", false}};
         });
         audio = OpenInterface(0);
         device = std::make_shared<TessaroLib::TS4Device>(audio);
@@ -54,7 +55,10 @@ protected:
     }
 
     std::int32_t Id(const std::string& name) { return set.GetParam(name).mId; }
-    float Normalised(const std::string& name, float value) { return set.GetParam(name).GetNormalisedValue(value); }
+    float Normalised(const std::string& name, float value)
+    {
+        return set.GetParam(name).GetNormalisedValue(value);
+    }
 
     // A periodic read as its timer runs it, then the jobs it queued.
     void Poll(int periodMs)
@@ -120,7 +124,7 @@ TEST_F(Tessaro4StateControllerTest, GainPairReadsAsPanAndLevel)
         float levelDb;
     };
     const Case cases[] = {
-        {0x8000, 0xFA00, 1.0f, -6.0f},   // left silent, right at -6 dB
+        {0x8000, 0xFA00, 1.0f, -6.0f},  // left silent, right at -6 dB
         {0xFA00, 0x8000, 0.0f, -6.0f},
         {0xFCFE, 0xFCFE, 0.5f, 0.0f},
     };
@@ -252,7 +256,7 @@ TEST_F(Tessaro4StateControllerTest, AnalogOutputLevelFollowsOnSpeakersBWithTheTr
     std::map<std::uint16_t, Bytes> written;
     for (const auto& request : Writes())
         written[request.wValue] = request.data;
-    EXPECT_EQ(written[87], (Bytes{0x00, 0xF6}));             // -10 dB
+    EXPECT_EQ(written[87], (Bytes{0x00, 0xF6}));              // -10 dB
     EXPECT_EQ(written[87 | (1 << 10)], (Bytes{0x00, 0xF0}));  // -16 dB on speakers B
     EXPECT_TRUE(controller->IsHeld(Tessaro4StateController::kAnalogOutputHold));
 
@@ -295,7 +299,8 @@ TEST_F(Tessaro4StateControllerTest, ClockSourceReadsBackAsItsListPositionWithRat
     const USBParameter& clock = set.GetParam("Clock Source");
     EXPECT_EQ(clock.GetScaledValue(clock.mValue.GetFloat()), 2.0f);
     EXPECT_EQ(set.GetParam("Clock Locked").mValue.GetFloat(), 1.0f);
-    EXPECT_EQ(clock.mItems, (std::vector<std::string>{"Internal (48000)", "S/PDIF (Invalid)", "ADAT", "Word Clock (Invalid)"}));
+    EXPECT_EQ(clock.mItems, (std::vector<std::string>{"Internal (48000)", "S/PDIF (Invalid)", "ADAT",
+                                                      "Word Clock (Invalid)"}));
 }
 
 TEST_F(Tessaro4StateControllerTest, ClockAndRateChangesKeepTheLoadingScreenUp)
@@ -410,8 +415,8 @@ TEST_F(Tessaro4WhileTheUnitAnswers, MetersArriveWhileAWriteWaitsForTheUnit)
             delivered.set_value();
         });
         // Were the image lock held across the write, the meters would wait for the write to end.
-        deliveredDuringTheWrite =
-            delivered.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        deliveredDuringTheWrite = delivered.get_future().wait_for(std::chrono::seconds(10)) ==
+                                  std::future_status::ready;
     });
     EXPECT_TRUE(Change("Input 3 Range Mic", 1.0f));
     if (notifier.joinable())
@@ -424,8 +429,9 @@ TEST_F(Tessaro4WhileTheUnitAnswers, MetersArriveWhileAWriteWaitsForTheUnit)
 TEST_F(Tessaro4StateControllerTest, EverySwitchWrittenReadsBackAsItselfAlone)
 {
     Initialise();
-    const std::vector<std::string> suffixes = {" Mute", " Solo", " Show", " Phantom", " Phase Invert Mic",
-                                               " Phase Invert Line", " Range Line", " Mono"};
+    const std::vector<std::string> suffixes = {
+        " Mute",       " Solo", " Show", " Phantom", " Phase Invert Mic", " Phase Invert Line",
+        " Range Line", " Mono"};
     std::vector<std::string> switches;
     for (const auto& [id, parameter] : set.GetDeviceParams())
         for (const std::string& suffix : suffixes)
@@ -456,7 +462,8 @@ struct MemWriteCase {
 
 std::ostream& operator<<(std::ostream& out, const MemWriteCase& write)
 {
-    out << "{" << int(write.entity) << ", " << (write.wValue & 0x3FF) << " sub " << (write.wValue >> 10) << ", [";
+    out << "{" << int(write.entity) << ", " << (write.wValue & 0x3FF) << " sub " << (write.wValue >> 10)
+        << ", [";
     for (std::uint8_t byte : write.data)
         out << ' ' << int(byte);
     return out << " ]}";
@@ -503,9 +510,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRuleCase{"Input 2 Inst", 1.0f, {{79, 7 | Sub(1), {1, 0}}}, {{"Input 2 Type", 1.0f}}},
         WriteRuleCase{"Talkback Routing Phones 1", 1.0f, {{79, 61, {2, 0}}}, {}},
         WriteRuleCase{"Listen PFL Routing Phones 2", 1.0f, {{79, 333, {4, 0}}}, {}},
-        WriteRuleCase{"Input 5/6 Commutation State", 1.0f, {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
-                      {{"Input 5/6 Link", 1.0f}, {"Input 5 Gain State", 1.0f}, {"Input 5/6 Link State", 1.0f}}},
-        WriteRuleCase{"Input 7/8 Commutation State", 1.0f, {{79, 73, {1, 0}}},
+        WriteRuleCase{
+            "Input 5/6 Commutation State",
+            1.0f,
+            {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
+            {{"Input 5/6 Link", 1.0f}, {"Input 5 Gain State", 1.0f}, {"Input 5/6 Link State", 1.0f}}},
+        WriteRuleCase{"Input 7/8 Commutation State",
+                      1.0f,
+                      {{79, 73, {1, 0}}},
                       {{"Input 7 Gain State", 0.0f}, {"Input 7/8 PAD Visibility", 0.0f}}},
         WriteRuleCase{"Analog Output 2 Source", 1.0f, {{79, 81 | Sub(1), {5, 0}}}, {}},
         WriteRuleCase{"Analog Output Aux 1 Source", 1.0f, {{79, 305, {5, 0}}}, {}},
@@ -519,12 +531,17 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRuleCase{"Input 6 Gain", 1.0f, {{79, 296 | Sub(1), {0x00, 0x18}}}, {}},
         WriteRuleCase{"Talkback Level", 0.5f, {{79, 302, {0x80, 0xE1}}}, {}},
         WriteRuleCase{"Input 7/8 Link", 1.0f, {{79, 301, {2, 0}}}, {}},
-        WriteRuleCase{"SPDIF Type", 1.0f, {{79, 322, {2, 0}}},
+        WriteRuleCase{"SPDIF Type",
+                      1.0f,
+                      {{79, 322, {2, 0}}},
                       {{"Digital Coax Format", 1.0f}, {"SPDIF Enabled", 1.0f}}},
         WriteRuleCase{"Digital Coax Format", 0.0f, {{79, 322, {0, 0}}}, {{"SPDIF Enabled", 0.0f}}},
-        WriteRuleCase{"Speakers A/B Link", 1.0f, {{79, 328, {1, 0}}, {79, 87 | Sub(1), {0x00, 0xEC}}},
+        WriteRuleCase{"Speakers A/B Link",
+                      1.0f,
+                      {{79, 328, {1, 0}}, {79, 87 | Sub(1), {0x00, 0xEC}}},
                       {{"Analog Output 2 Level", 56.0f / 76.0f}}},
-        WriteRuleCase{"Speakers Trim Level", 0.0f, {{79, 329, {0x00, 0xF4}}, {79, 87 | Sub(1), {0x00, 0xE0}}}, {}},
+        WriteRuleCase{
+            "Speakers Trim Level", 0.0f, {{79, 329, {0x00, 0xF4}}, {79, 87 | Sub(1), {0x00, 0xE0}}}, {}},
         WriteRuleCase{"Speakers Dim Level", 1.0f, {{79, 330, {0x00, 0xEC}}}, {}},
         WriteRuleCase{"Speakers Switch", 1.0f, {{79, 84, {1, 1}}}, {}},
         WriteRuleCase{"Listen Mode", 1.0f, {{79, 332, {1, 1}}}, {}}));
@@ -543,7 +560,8 @@ std::ostream& operator<<(std::ostream& out, const DecodeCase& c)
     return out << c.what;
 }
 
-class Tessaro4DecodeTest : public Tessaro4StateControllerTest, public ::testing::WithParamInterface<DecodeCase> {};
+class Tessaro4DecodeTest : public Tessaro4StateControllerTest,
+                           public ::testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(Tessaro4DecodeTest, PostsTheParameters)
 {
@@ -560,30 +578,67 @@ INSTANTIATE_TEST_SUITE_P(
     Registers, Tessaro4DecodeTest,
     ::testing::Values(
         DecodeCase{"pad", 4, 0, 1, {{"Input 1 Range Mic", 0.5f}}},
-        DecodeCase{"input kind mic", 50, 2, 2,
-                   {{"Input 3 Mic", 1.0f}, {"Input 3 Jack", 0.0f}, {"Input 3 Type", 1.0f / 3.0f}, {"Input 3 Inst", 0.0f}}},
-        DecodeCase{"instrument", 7, 2, 1,
-                   {{"Input 3 Mic", 0.0f}, {"Input 3 Jack", 1.0f}, {"Input 3 Type", 1.0f}, {"Input 3 Inst", 1.0f}}},
-        DecodeCase{"talkback routing", 61, 0, 0b1010,
-                   {{"Talkback Routing SPK", 0.0f}, {"Talkback Routing Phones 1", 1.0f},
-                    {"Talkback Routing Phones 2", 0.0f}, {"Talkback Routing ADAT 1-2", 1.0f}}},
-        DecodeCase{"listen routing", 333, 0, 0b101,
-                   {{"Listen PFL Routing SPK", 1.0f}, {"Listen PFL Routing Phones 1", 0.0f},
+        DecodeCase{"input kind mic",
+                   50,
+                   2,
+                   2,
+                   {{"Input 3 Mic", 1.0f},
+                    {"Input 3 Jack", 0.0f},
+                    {"Input 3 Type", 1.0f / 3.0f},
+                    {"Input 3 Inst", 0.0f}}},
+        DecodeCase{
+            "instrument",
+            7,
+            2,
+            1,
+            {{"Input 3 Mic", 0.0f}, {"Input 3 Jack", 1.0f}, {"Input 3 Type", 1.0f}, {"Input 3 Inst", 1.0f}}},
+        DecodeCase{"talkback routing",
+                   61,
+                   0,
+                   0b1010,
+                   {{"Talkback Routing SPK", 0.0f},
+                    {"Talkback Routing Phones 1", 1.0f},
+                    {"Talkback Routing Phones 2", 0.0f},
+                    {"Talkback Routing ADAT 1-2", 1.0f}}},
+        DecodeCase{"listen routing",
+                   333,
+                   0,
+                   0b101,
+                   {{"Listen PFL Routing SPK", 1.0f},
+                    {"Listen PFL Routing Phones 1", 0.0f},
                     {"Listen PFL Routing Phones 2", 1.0f}}},
         DecodeCase{"links", 301, 0, 2, {{"Input 5/6 Link", 0.0f}, {"Input 7/8 Link", 1.0f}}},
-        DecodeCase{"inputs 5/6 phono", 62, 0, 1,
-                   {{"Input 5/6 Commutation State", 0.5f}, {"Input 5 Gain State", 1.0f},
-                    {"Input 5/6 PAD Visibility", 0.0f}, {"Input 5/6 Link State", 1.0f}}},
-        DecodeCase{"inputs 7/8 switched", 73, 0, 1,
-                   {{"Input 7/8 Commutation State", 1.0f}, {"Input 8 Gain State", 0.0f},
+        DecodeCase{"inputs 5/6 phono",
+                   62,
+                   0,
+                   1,
+                   {{"Input 5/6 Commutation State", 0.5f},
+                    {"Input 5 Gain State", 1.0f},
+                    {"Input 5/6 PAD Visibility", 0.0f},
+                    {"Input 5/6 Link State", 1.0f}}},
+        DecodeCase{"inputs 7/8 switched",
+                   73,
+                   0,
+                   1,
+                   {{"Input 7/8 Commutation State", 1.0f},
+                    {"Input 8 Gain State", 0.0f},
                     {"Input 7/8 Link State", 0.0f}}},
-        DecodeCase{"line input 6 gain stage", 74, 1, 1,
-                   {{"Input 6 Type", 1.0f}, {"Input 6 Gain State", 1.0f}, {"Input 5/6 PAD Visibility", 1.0f},
-                    {"Input 5/6 Link State", 0.0f}, {"Input 5/6 Link", 0.0f}}},
+        DecodeCase{"line input 6 gain stage",
+                   74,
+                   1,
+                   1,
+                   {{"Input 6 Type", 1.0f},
+                    {"Input 6 Gain State", 1.0f},
+                    {"Input 5/6 PAD Visibility", 1.0f},
+                    {"Input 5/6 Link State", 0.0f},
+                    {"Input 5/6 Link", 0.0f}}},
         DecodeCase{"output source", 81, 0, 2, {{"Analog Output 1 Source", 0.4f}, {"Current Mixer", 0.4f}}},
         DecodeCase{"output level", 87, 1, 0xF600, {{"Analog Output 2 Level", 66.0f / 76.0f}}},
         DecodeCase{"talkback level", 302, 0, 0xF600, {{"Talkback Level", 51.0f / 61.0f}}},
-        DecodeCase{"S/PDIF optical", 322, 0, 2,
+        DecodeCase{"S/PDIF optical",
+                   322,
+                   0,
+                   2,
                    {{"SPDIF Enabled", 1.0f}, {"SPDIF Type", 1.0f}, {"Digital Coax Format", 1.0f}}},
         DecodeCase{"S/PDIF unknown mode", 322, 0, 3, {{"SPDIF Type", 0.0f}, {"Digital Coax Format", 0.0f}}},
         DecodeCase{"dim level", 330, 0, 0xEC00, {{"Speakers Dim Level", 1.0f}}}));

@@ -43,8 +43,9 @@ struct LevelFloor {
 };
 
 constexpr LevelFloor kLevelFloors[] = {
-    {Reg::MixerOutputLevel, -61.0f, true}, {Reg::AuxLevel, -61.0f, true}, {Reg::LineInputGain, 0.0f, false},
-    {Reg::TalkbackLevel, -127.0f, false},  {Reg::SpeakersTrim, -12.0f, false},
+    {Reg::MixerOutputLevel, -61.0f, true}, {Reg::AuxLevel, -61.0f, true},
+    {Reg::LineInputGain, 0.0f, false},     {Reg::TalkbackLevel, -127.0f, false},
+    {Reg::SpeakersTrim, -12.0f, false},
 };
 
 LevelFloor LevelFloorOf(int reg)
@@ -58,25 +59,26 @@ LevelFloor LevelFloorOf(int reg)
 
 }  // namespace
 
-bool Tessaro4StateController::WriteRegister(int entity, int reg, int sub, const std::vector<std::uint8_t>& bytes,
-                                            unsigned int timeoutMs)
+bool Tessaro4StateController::WriteRegister(int entity, int reg, int sub,
+                                            const std::vector<std::uint8_t>& bytes, unsigned int timeoutMs)
 {
     const auto device = LockDevice();
     if (!device)
         return false;
-    const std::uint16_t wValue = USB::Protocol::Tessaro4::RegisterAddress(static_cast<std::uint16_t>(reg),
-                                                                         static_cast<std::uint16_t>(std::max(sub, 0)));
+    const std::uint16_t wValue = USB::Protocol::Tessaro4::RegisterAddress(
+        static_cast<std::uint16_t>(reg), static_cast<std::uint16_t>(std::max(sub, 0)));
     std::vector<std::uint8_t> data = bytes;
     std::uint32_t transferred = 0;
     device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
         return audio->ClassRequestOut(0, static_cast<std::uint8_t>(entity), wValue,
-                                      static_cast<std::uint16_t>(data.size()), data.data(), transferred, timeoutMs,
-                                      USB::Protocol::AudioRequest::Mem);
+                                      static_cast<std::uint16_t>(data.size()), data.data(), transferred,
+                                      timeoutMs, USB::Protocol::AudioRequest::Mem);
     });
     return transferred == data.size();
 }
 
-bool Tessaro4StateController::QueueRegisterWrite(int key, int entity, int reg, int sub, std::vector<std::uint8_t> bytes)
+bool Tessaro4StateController::QueueRegisterWrite(int key, int entity, int reg, int sub,
+                                                 std::vector<std::uint8_t> bytes)
 {
     mJobs.Put(key, [this, entity, reg, sub, bytes = std::move(bytes)] {
         return WriteRegister(entity, reg, sub, bytes, kQueuedWriteTimeoutMs);
@@ -221,9 +223,9 @@ bool Tessaro4StateController::WriteInstrument(const WriteRequest& request)
     const bool written = WriteNow(Reg::InputInstrument, request.sub, request.integer);
     const std::uint16_t kind = Current(Reg::InputKind, request.sub);
     const float type = written && request.integer == 1 ? 1.0f
-                       : kind == 1                      ? 0.6666667f
-                       : kind == 2                      ? 0.33333334f
-                                                        : 0.0f;
+                       : kind == 1                     ? 0.6666667f
+                       : kind == 2                     ? 0.33333334f
+                                                       : 0.0f;
     Post(Expanded(kInputChannelType, request.sub), type);
     return written;
 }
@@ -384,7 +386,8 @@ void Tessaro4StateController::UpdateSpeakersB(float levelDb)
     total = std::min(std::max(total, kAnalogOutputFloorDb), 0.0f);
     const std::uint16_t word = EncodeLevel(total, kAnalogOutputFloorDb, true);
     const USBParameter& speakersB = GetParam("Analog Output 2 Level");
-    Post(speakersB.mId, speakersB.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, kAnalogOutputFloorDb, 0.0f))));
+    Post(speakersB.mId,
+         speakersB.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, kAnalogOutputFloorDb, 0.0f))));
     QueueWord(speakersB.mId, Reg::AnalogOutputLevel, kSpeakersB, word);
 }
 

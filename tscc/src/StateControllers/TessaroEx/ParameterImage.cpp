@@ -10,29 +10,69 @@ enum class Kind { Missing, Word, Bits, Array, Text };
 
 struct Shape {
     Kind kind = Kind::Missing;
-    std::int32_t last = 0;  // the largest sub-index
+    std::int32_t last = 0;   // the largest sub-index
     bool wholeWord = false;  // 0xCAFE reads the whole bit field
 };
 
 Shape ShapeAt(std::int32_t address)
 {
     switch (address) {
-    case 3: case 15: case 16: case 17: case 18: case 31: case 85: case 97: case 98: case 99: case 100:
-    case 101: case 102: case 103: case 112: case 113: case 130: case 131: case 132:
-        return {Kind::Word, 0};
-    case 4: return {Kind::Array, 7};
-    case 12: case 19: case 86: return {Kind::Bits, 7};
-    case 13: case 20: return {Kind::Bits, 1};
-    case 14: case 81: case 83: return {Kind::Bits, 7, true};
-    case 21: return {Kind::Array, 9};
-    case 32: case 56: return {Kind::Array, 23};
-    case 80: case 82: return {Kind::Bits, 15, true};
-    case 84: case 87: return {Kind::Bits, 15};
-    case 88: return {Kind::Bits, 11};
-    case 89: return {Kind::Array, 7};
-    case 104: case 114: return {Kind::Text, 0};
-    case 122: case 126: return {Kind::Array, 3};
-    default: return {};
+        case 3:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 31:
+        case 85:
+        case 97:
+        case 98:
+        case 99:
+        case 100:
+        case 101:
+        case 102:
+        case 103:
+        case 112:
+        case 113:
+        case 130:
+        case 131:
+        case 132:
+            return {Kind::Word, 0};
+        case 4:
+            return {Kind::Array, 7};
+        case 12:
+        case 19:
+        case 86:
+            return {Kind::Bits, 7};
+        case 13:
+        case 20:
+            return {Kind::Bits, 1};
+        case 14:
+        case 81:
+        case 83:
+            return {Kind::Bits, 7, true};
+        case 21:
+            return {Kind::Array, 9};
+        case 32:
+        case 56:
+            return {Kind::Array, 23};
+        case 80:
+        case 82:
+            return {Kind::Bits, 15, true};
+        case 84:
+        case 87:
+            return {Kind::Bits, 15};
+        case 88:
+            return {Kind::Bits, 11};
+        case 89:
+            return {Kind::Array, 7};
+        case 104:
+        case 114:
+            return {Kind::Text, 0};
+        case 122:
+        case 126:
+            return {Kind::Array, 3};
+        default:
+            return {};
     }
 }
 
@@ -56,21 +96,21 @@ std::optional<std::uint16_t> ParameterImage::Get(std::int32_t address, std::int3
     const Shape shape = ShapeAt(address);
     const auto word = static_cast<std::size_t>(address);
     switch (shape.kind) {
-    case Kind::Word:
-    case Kind::Text:
-        return Word(word);
-    case Kind::Bits:
-        if (shape.wholeWord && sub == WholeBitField)
+        case Kind::Word:
+        case Kind::Text:
             return Word(word);
-        if (sub < 0 || sub > shape.last)
-            return std::nullopt;
-        return static_cast<std::uint16_t>((Word(word) >> sub) & 1u);
-    case Kind::Array:
-        if (sub < 0 || sub > shape.last)
-            return std::nullopt;
-        return Word(word + static_cast<std::size_t>(sub));
-    case Kind::Missing:
-        break;
+        case Kind::Bits:
+            if (shape.wholeWord && sub == WholeBitField)
+                return Word(word);
+            if (sub < 0 || sub > shape.last)
+                return std::nullopt;
+            return static_cast<std::uint16_t>((Word(word) >> sub) & 1u);
+        case Kind::Array:
+            if (sub < 0 || sub > shape.last)
+                return std::nullopt;
+            return Word(word + static_cast<std::size_t>(sub));
+        case Kind::Missing:
+            break;
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace {
 using namespace Names;
 
 constexpr int MixerMode = 0;
-constexpr int ConverterMode = 1;  // analog in to ADAT out, ADAT in to analog out and monitors
+constexpr int ConverterMode = 1;                 // analog in to ADAT out, ADAT in to analog out and monitors
 constexpr float MeterScale = 1.0f / 8388608.0f;  // 2^-23
 constexpr float MeterTolerance = 1e-4f;
 constexpr std::size_t MainLeft = 36;
@@ -22,9 +22,9 @@ float LevelOf(const std::vector<std::uint8_t>& block, std::size_t entry)
 {
     if (4 * entry + 3 >= block.size())
         return 0.0f;
-    const auto value = static_cast<std::int32_t>(std::uint32_t{block[4 * entry]} | std::uint32_t{block[4 * entry + 1]} << 8 |
-                                                 std::uint32_t{block[4 * entry + 2]} << 16 |
-                                                 std::uint32_t{block[4 * entry + 3]} << 24);
+    const auto value = static_cast<std::int32_t>(
+        std::uint32_t{block[4 * entry]} | std::uint32_t{block[4 * entry + 1]} << 8 |
+        std::uint32_t{block[4 * entry + 2]} << 16 | std::uint32_t{block[4 * entry + 3]} << 24);
     return static_cast<float>(value >> 8) * MeterScale;
 }
 
@@ -58,7 +58,8 @@ bool TessaroExStateController::UpdateRouting()
     int phones = static_cast<int>(ScaledValue(kPhonesSource));
     if (phones == 2)
         phones = speakers;  // the phones follow the speakers
-    bool force = mode != mRouting.deviceMode || speakers != mRouting.speakersSource || phones != mRouting.phonesSource;
+    bool force = mode != mRouting.deviceMode || speakers != mRouting.speakersSource ||
+                 phones != mRouting.phonesSource;
     mRouting.deviceMode = mode;
     mRouting.speakersSource = speakers;
     mRouting.phonesSource = phones;
@@ -71,7 +72,8 @@ bool TessaroExStateController::UpdateRouting()
     };
     auto pairMask = [this](std::string_view nameTemplate, int pair) {
         const USBParameter& source = Expanded(nameTemplate, pair, -1);
-        return static_cast<std::uint8_t>(1u << static_cast<int>(source.GetScaledValue(source.mValue.GetFloat())));
+        return static_cast<std::uint8_t>(
+            1u << static_cast<int>(source.GetScaledValue(source.mValue.GetFloat())));
     };
     for (int p = 0; p < 4; ++p) {
         update(mRouting.analogPairs[p], pairMask(kAnalogStereoPairSource, p));
@@ -143,44 +145,44 @@ void TessaroExStateController::SendMeter(std::size_t entry, float level)
     const std::size_t i = entry % 8;
     const std::size_t pair = i / 2;
     switch (entry / 8) {
-    case 0:  // analog input i
-        send(ids.inputAnalog[i]);
-        if (mode == ConverterMode) {
-            send(ids.adatOutput[i]);
-        } else {
-            if (r.analogPairs[pair] == 4)
-                send(ids.analogOutput[i]);
-            if (r.adatPairs[pair] == 4)
+        case 0:  // analog input i
+            send(ids.inputAnalog[i]);
+            if (mode == ConverterMode) {
                 send(ids.adatOutput[i]);
-        }
-        break;
-    case 1:  // ADAT input i
-        send(ids.inputAdat[i]);
-        if (mode == ConverterMode) {
-            send(ids.analogOutput[i]);
-            if (i < 2 && r.speakersSource == 0)
-                send(i == 0 ? ids.speakersRight : ids.speakersLeft);
-            if (i < 2 && r.phonesSource == 0)
-                send(i == 0 ? ids.phonesRight : ids.phonesLeft);
-        } else if (r.analogPairs[pair] == 8) {
-            send(ids.analogOutput[i]);
-        }
-        break;
-    case 2:  // USB playback i
-        send(ids.inputUsb[i]);
-        if (mode != MixerMode)
+            } else {
+                if (r.analogPairs[pair] == 4)
+                    send(ids.analogOutput[i]);
+                if (r.adatPairs[pair] == 4)
+                    send(ids.adatOutput[i]);
+            }
             break;
-        if (i < 2 && r.speakersSource == 0)
-            send(i == 0 ? ids.speakersLeft : ids.speakersRight);
-        if (i < 2 && r.phonesSource == 0)
-            send(i == 0 ? ids.phonesLeft : ids.phonesRight);
-        if (r.analogPairs[pair] == 2)
-            send(ids.analogOutput[i]);
-        break;
-    default:  // USB playback 9-16: the ADAT outputs only
-        if (mode == MixerMode && r.adatPairs[pair] == 2)
-            send(ids.adatOutput[i]);
-        break;
+        case 1:  // ADAT input i
+            send(ids.inputAdat[i]);
+            if (mode == ConverterMode) {
+                send(ids.analogOutput[i]);
+                if (i < 2 && r.speakersSource == 0)
+                    send(i == 0 ? ids.speakersRight : ids.speakersLeft);
+                if (i < 2 && r.phonesSource == 0)
+                    send(i == 0 ? ids.phonesRight : ids.phonesLeft);
+            } else if (r.analogPairs[pair] == 8) {
+                send(ids.analogOutput[i]);
+            }
+            break;
+        case 2:  // USB playback i
+            send(ids.inputUsb[i]);
+            if (mode != MixerMode)
+                break;
+            if (i < 2 && r.speakersSource == 0)
+                send(i == 0 ? ids.speakersLeft : ids.speakersRight);
+            if (i < 2 && r.phonesSource == 0)
+                send(i == 0 ? ids.phonesLeft : ids.phonesRight);
+            if (r.analogPairs[pair] == 2)
+                send(ids.analogOutput[i]);
+            break;
+        default:  // USB playback 9-16: the ADAT outputs only
+            if (mode == MixerMode && r.adatPairs[pair] == 2)
+                send(ids.adatOutput[i]);
+            break;
     }
 }
 

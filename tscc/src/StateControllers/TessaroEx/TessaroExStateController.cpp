@@ -30,7 +30,8 @@ constexpr float GainCeilingDb = 12.0f;
 
 std::string TextOf(const std::uint8_t* bytes, std::size_t size)
 {
-    return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
+    return std::string(reinterpret_cast<const char*>(bytes),
+                       strnlen(reinterpret_cast<const char*>(bytes), size));
 }
 
 }  // namespace
@@ -42,9 +43,8 @@ TessaroExStateController::TessaroExStateController(IStateControllerHost& host,
 {
     LOG_DEBUG("param", "Loading TSEX state controller");
     mLevels.fill(-1.0f);
-    mTables = BuildBindingTables([this](std::string_view name, int channel, int type) {
-        return IdOf(name, channel, type);
-    });
+    mTables = BuildBindingTables(
+        [this](std::string_view name, int channel, int type) { return IdOf(name, channel, type); });
     ResolveMeters();
     AttachToDevice();
     LOG_DEBUG("param", "Finished loading TSEX state controller");
@@ -115,9 +115,9 @@ void TessaroExStateController::RefreshAll()
         for (int attempt = 0; attempt < kRefreshAttempts && !read; ++attempt) {
             std::uint32_t transferred = 0;
             read = device->CallAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
-                       return audio->ClassRequestIn(0, ImageEntity, WholePart, ParameterImage::Bytes, data.data(),
-                                                    transferred, ReadTimeoutMs, USB::Protocol::AudioRequest::Mem);
-                   }) == USB::DeviceStatus::Success &&
+                return audio->ClassRequestIn(0, ImageEntity, WholePart, ParameterImage::Bytes, data.data(),
+                                             transferred, ReadTimeoutMs, USB::Protocol::AudioRequest::Mem);
+            }) == USB::DeviceStatus::Success &&
                    transferred == ParameterImage::Bytes;
         }
         if (!read)
@@ -150,17 +150,17 @@ void TessaroExStateController::OnVendorNotification(const USB::UniqueDeviceIdent
         return;
     std::lock_guard<std::mutex> lock(mImageMutex);
     switch (address) {
-    case InputsPart:
-        ApplyImagePart(InputsFirstByte, InputsBytes, data, true, false);
-        break;
-    case MixerPart:
-        ApplyImagePart(MixerFirstByte, MixerBytes, data, false, true);
-        break;
-    case WholePart:
-        ApplyImagePart(0, ParameterImage::Bytes, data, true, true);
-        break;
-    default:
-        break;
+        case InputsPart:
+            ApplyImagePart(InputsFirstByte, InputsBytes, data, true, false);
+            break;
+        case MixerPart:
+            ApplyImagePart(MixerFirstByte, MixerBytes, data, false, true);
+            break;
+        case WholePart:
+            ApplyImagePart(0, ParameterImage::Bytes, data, true, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -193,7 +193,8 @@ void TessaroExStateController::UpdateFromImage(const ImageBinding& binding)
         const auto& now = mImage.Raw();
         if (first + size > now.size())
             return;
-        if (mInitialised && std::equal(now.begin() + first, now.begin() + first + size, mShadow.Raw().begin() + first))
+        if (mInitialised &&
+            std::equal(now.begin() + first, now.begin() + first + size, mShadow.Raw().begin() + first))
             return;
         PostText(parameter->mId, TextOf(now.data() + first, size));
         return;
@@ -215,25 +216,27 @@ void TessaroExStateController::UpdateFromImage(const ImageBinding& binding)
 void TessaroExStateController::UpdateSpecial(const ImageBinding& binding)
 {
     switch (binding.address) {
-    case 13:
-    case 20:
-    case 21:
-        UpdateInputType(binding.channel);
-        break;
-    case 32:
-        ReadMixerGain(binding.sub);
-        break;
-    case 122:
-        UpdatePairSource(kAnalogStereoPairSource, binding.channel, mImage.Get(122, binding.channel).value_or(0));
-        break;
-    case 126:
-        UpdatePairSource(kAdatStereoPairSource, binding.channel, mImage.Get(126, binding.channel).value_or(0));
-        break;
-    case 130:
-        UpdateLoopbackSource(mImage.Get(130, 0).value_or(0));
-        break;
-    default:
-        break;
+        case 13:
+        case 20:
+        case 21:
+            UpdateInputType(binding.channel);
+            break;
+        case 32:
+            ReadMixerGain(binding.sub);
+            break;
+        case 122:
+            UpdatePairSource(kAnalogStereoPairSource, binding.channel,
+                             mImage.Get(122, binding.channel).value_or(0));
+            break;
+        case 126:
+            UpdatePairSource(kAdatStereoPairSource, binding.channel,
+                             mImage.Get(126, binding.channel).value_or(0));
+            break;
+        case 130:
+            UpdateLoopbackSource(mImage.Get(130, 0).value_or(0));
+            break;
+        default:
+            break;
     }
 }
 
@@ -273,8 +276,9 @@ void TessaroExStateController::ReadMixerGain(int input)
 {
     const auto left = static_cast<std::int16_t>(mImage.Get(32, input).value_or(0));
     const auto right = static_cast<std::int16_t>(mImage.Get(56, input).value_or(0));
-    const PanAmplitude sides = PanLawFromSides(DbToAmplitude(Fixed8_8ToDb(left, GainFloorDb, GainCeilingDb)),
-                                               DbToAmplitude(Fixed8_8ToDb(right, GainFloorDb, GainCeilingDb)));
+    const PanAmplitude sides =
+        PanLawFromSides(DbToAmplitude(Fixed8_8ToDb(left, GainFloorDb, GainCeilingDb)),
+                        DbToAmplitude(Fixed8_8ToDb(right, GainFloorDb, GainCeilingDb)));
     const int channel = input % 8;
     Post(IdOf(kMixerChannelTypeChannelPan, channel, input), sides.pan);
     const USBParameter& level = Expanded(kMixerChannelTypeChannelLevel, channel, input);
@@ -285,11 +289,20 @@ void TessaroExStateController::UpdatePairSource(std::string_view nameTemplate, i
 {
     int index = 0;
     switch (mask) {
-    case 1: index = 0; break;
-    case 2: index = 1; break;
-    case 4: index = 2; break;
-    case 8: index = 3; break;
-    default: break;  // only single bits are understood
+        case 1:
+            index = 0;
+            break;
+        case 2:
+            index = 1;
+            break;
+        case 4:
+            index = 2;
+            break;
+        case 8:
+            index = 3;
+            break;
+        default:
+            break;  // only single bits are understood
     }
     const USBParameter& parameter = Expanded(nameTemplate, pair, -1);
     Post(parameter.mId, parameter.GetNormalisedValue(static_cast<float>(index)));
@@ -299,23 +312,34 @@ void TessaroExStateController::UpdateLoopbackSource(std::uint16_t word)
 {
     int index = 0;
     switch (word) {
-    case 1: index = 1; break;
-    case 2: index = 2; break;
-    case 4: index = 3; break;
-    case 8: index = 4; break;
-    default: break;
+        case 1:
+            index = 1;
+            break;
+        case 2:
+            index = 2;
+            break;
+        case 4:
+            index = 3;
+            break;
+        case 8:
+            index = 4;
+            break;
+        default:
+            break;
     }
     const USBParameter& parameter = GetParam(std::string(kLoopbackSource));
     Post(parameter.mId, parameter.GetNormalisedValue(static_cast<float>(index)));
 }
 
-void TessaroExStateController::OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control,
-                                                std::uint8_t channel, std::int32_t value)
+void TessaroExStateController::OnControlChanged(std::uint8_t iface, std::uint8_t entity,
+                                                std::uint16_t control, std::uint8_t channel,
+                                                std::int32_t value)
 {
     ControlChanged(iface, entity, control, channel, value);
 }
 
-void TessaroExStateController::OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string> names)
+void TessaroExStateController::OnClockSourcesChanged(std::uint8_t, std::uint8_t,
+                                                     std::vector<std::string> names)
 {
     USBParameter& clock = Parameters().GetClockParam();
     if (clock.mId > 0 && !clock.mName.empty() && mServices.updateClockSources)
@@ -332,7 +356,8 @@ void TessaroExStateController::OnClockSourceChanged(std::uint8_t, std::uint8_t, 
         Post(clock.mId, clock.GetNormalisedValue(static_cast<float>(index)));
 }
 
-void TessaroExStateController::OnSampleRateChanged(std::uint8_t iface, std::uint8_t entity, std::uint32_t rate)
+void TessaroExStateController::OnSampleRateChanged(std::uint8_t iface, std::uint8_t entity,
+                                                   std::uint32_t rate)
 {
     const USBParameter& parameter = Parameters().GetSampleRateParam(iface, entity);
     const auto device = LockDevice();

@@ -38,13 +38,15 @@ public:
                              USBParameterSet& parameters, TessaroExServices services = {});
     ~TessaroExStateController() override;
 
-    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control, std::uint8_t channel,
-                          std::int32_t value) override;
-    void OnClockSourcesChanged(std::uint8_t iface, std::uint8_t entity, std::vector<std::string> names) override;
+    void OnControlChanged(std::uint8_t iface, std::uint8_t entity, std::uint16_t control,
+                          std::uint8_t channel, std::int32_t value) override;
+    void OnClockSourcesChanged(std::uint8_t iface, std::uint8_t entity,
+                               std::vector<std::string> names) override;
     void OnClockSourceChanged(std::uint8_t iface, std::uint8_t entity, std::uint8_t index) override;
     void OnSampleRateChanged(std::uint8_t iface, std::uint8_t entity, std::uint32_t rate) override;
-    void OnVendorNotification(const USB::UniqueDeviceIdentifier& device, std::uint8_t iface, std::uint8_t entity,
-                              std::uint16_t address, const std::vector<std::uint8_t>& data) override;
+    void OnVendorNotification(const USB::UniqueDeviceIdentifier& device, std::uint8_t iface,
+                              std::uint8_t entity, std::uint16_t address,
+                              const std::vector<std::uint8_t>& data) override;
     void RefreshAll() override;
     bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) override;
@@ -66,8 +68,8 @@ private:
     };
 
     // Reads.
-    void ApplyImagePart(std::size_t first, std::size_t count, const std::vector<std::uint8_t>& data, bool inputs,
-                        bool mixer);
+    void ApplyImagePart(std::size_t first, std::size_t count, const std::vector<std::uint8_t>& data,
+                        bool inputs, bool mixer);
     void UpdateFromImage(const ImageBinding& binding);
     void UpdateSpecial(const ImageBinding& binding);
     void UpdateInputType(int channel);
@@ -82,8 +84,10 @@ private:
     void SendMeter(std::size_t entry, float level);
 
     // Writes.
-    bool WriteDeviceValue(std::uint8_t unit, std::int32_t address, std::int32_t sub, std::vector<std::uint8_t> data);
-    bool WriteDirect(const USBParameter& parameter, const ImageWrite& write, float value, const std::string& text);
+    bool WriteDeviceValue(std::uint8_t unit, std::int32_t address, std::int32_t sub,
+                          std::vector<std::uint8_t> data);
+    bool WriteDirect(const USBParameter& parameter, const ImageWrite& write, float value,
+                     const std::string& text);
     // The result of the record's action; nothing for a record without one.
     std::optional<bool> WriteGrouped(const USBParameter& parameter, const ImageWrite& write, float value);
     bool ApplyMixerGain(int input, int channel);

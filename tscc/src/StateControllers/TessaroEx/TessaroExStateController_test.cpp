@@ -70,9 +70,9 @@ protected:
 
 TEST_F(TessaroExControllerTest, RefreshReadsTheWholeImageAndPublishesEveryBinding)
 {
-    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 21, 0, 2));  // a jack in input 1
-    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 13, 0, 1));  // an instrument
-    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 19, 2, 1));  // phantom on input 3
+    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 21, 0, 2));       // a jack in input 1
+    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 13, 0, 1));       // an instrument
+    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 19, 2, 1));       // phantom on input 3
     ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 85, 0, 0xF600));  // mixer output at -10 dB
     controller->RefreshAll();
 
@@ -89,8 +89,8 @@ TEST_F(TessaroExControllerTest, RefreshReadsTheWholeImageAndPublishesEveryBindin
     EXPECT_FLOAT_EQ(Param("Input 1 Inst").mValue.GetFloat(), 1.0f);
     EXPECT_FLOAT_EQ(Param("Input 2 Mic").mValue.GetFloat(), 1.0f);
     EXPECT_FLOAT_EQ(Param("Input 3 Phantom").mValue.GetFloat(), 1.0f);
-    EXPECT_NEAR(Param("Mixer Output Level").GetScaledValue(Param("Mixer Output Level").mValue.GetFloat()), -10.0f,
-                1e-4);
+    EXPECT_NEAR(Param("Mixer Output Level").GetScaledValue(Param("Mixer Output Level").mValue.GetFloat()),
+                -10.0f, 1e-4);
     EXPECT_EQ(host.TextsOf(IdOf("Device Name")), std::vector<std::string>{"TSOctavo"});
 }
 
@@ -162,7 +162,8 @@ TEST_F(TessaroExControllerTest, MixerGainsFollowThePanLawInTwoWrites)
         SetScaled(level, c.levelDb);
         Set(pan, c.pan);
         EXPECT_TRUE(controller->HandleParamChange(IdOf(pan), c.pan, ""));
-        EXPECT_EQ(MemWrites(), (std::vector<MemWrite>{{10, 32, 10, Word(c.left)}, {10, 56, 10, Word(c.right)}}));
+        EXPECT_EQ(MemWrites(),
+                  (std::vector<MemWrite>{{10, 32, 10, Word(c.left)}, {10, 56, 10, Word(c.right)}}));
     }
     sim->ClearRequests();
     EXPECT_TRUE(controller->HandleParamChange(IdOf(level), Param(level).mValue.GetFloat(), ""));
@@ -228,7 +229,8 @@ TEST_F(TessaroExControllerTest, WritesByTheTables)
 TEST_F(TessaroExControllerTest, OutputLevelHasItsOwnFloor)
 {
     const std::string name = "Mixer Output Level";
-    for (const auto& [db, word] : {std::pair{-61.0f, std::int16_t{-32768}}, std::pair{-60.0f, std::int16_t{-15360}}}) {
+    for (const auto& [db, word] :
+         {std::pair{-61.0f, std::int16_t{-32768}}, std::pair{-60.0f, std::int16_t{-15360}}}) {
         sim->ClearRequests();
         const float value = Param(name).GetNormalisedValue(db);
         EXPECT_TRUE(controller->HandleParamChange(IdOf(name), value, ""));
@@ -285,23 +287,67 @@ TEST_F(TessaroExControllerTest, MetersFollowTheRouting)
         std::set<std::string> meters;
     };
     const Case cases[] = {
-        {"USB 1 in mixer mode", 0, 0, 1, 1.0f / 3, 0, 0, 16,
+        {"USB 1 in mixer mode",
+         0,
+         0,
+         1,
+         1.0f / 3,
+         0,
+         0,
+         16,
          {"Input USB 1 Vu", "Speakers Left Vu", "Phones Left Vu", "Analog Output 1 Vu"}},
         {"USB 2 with monitors on the mix", 0, 1, 0.5f, 0, 0, 0, 17, {"Input USB 2 Vu"}},
-        {"analog 2 to both outputs", 0, 1, 1, 2.0f / 3, 2.0f / 3, 0, 1,
+        {"analog 2 to both outputs",
+         0,
+         1,
+         1,
+         2.0f / 3,
+         2.0f / 3,
+         0,
+         1,
          {"Input Analog 2 Vu", "Analog Output 2 Vu", "ADAT Output 2 Vu"}},
-        {"analog 1 in converter mode", 0.5f, 1, 1, 2.0f / 3, 0, 0, 0, {"Input Analog 1 Vu", "ADAT Output 1 Vu"}},
-        {"ADAT 1 in converter mode", 0.5f, 0, 0, 0, 0, 0, 8,
+        {"analog 1 in converter mode",
+         0.5f,
+         1,
+         1,
+         2.0f / 3,
+         0,
+         0,
+         0,
+         {"Input Analog 1 Vu", "ADAT Output 1 Vu"}},
+        {"ADAT 1 in converter mode",
+         0.5f,
+         0,
+         0,
+         0,
+         0,
+         0,
+         8,
          {"Input ADAT 1 Vu", "Analog Output 1 Vu", "Speakers Right Vu", "Phones Right Vu"}},
         {"ADAT 2 to analog outputs", 0, 1, 1, 1, 0, 0, 9, {"Input ADAT 2 Vu", "Analog Output 2 Vu"}},
         {"USB 9 to ADAT outputs", 0, 1, 1, 0, 1.0f / 3, 0, 24, {"ADAT Output 1 Vu"}},
         {"USB 9 in direct mode", 1, 1, 1, 0, 1.0f / 3, 0, 24, {}},
         {"loopback USB right", 0, 1, 1, 0, 0, 0.5f, 32, {"Loopback Right Vu"}},
-        {"main left to every mix output", 0, 1, 0.5f, 0, 0, 0.25f, 36,
-         {"Mixer Output Main Vu L", "Speakers Left Vu", "Phones Left Vu", "Analog Output 1 Vu", "ADAT Output 1 Vu",
-          "Analog Output 3 Vu", "ADAT Output 3 Vu", "Analog Output 5 Vu", "ADAT Output 5 Vu", "Analog Output 7 Vu",
-          "ADAT Output 7 Vu", "Loopback Left Vu"}},
-        {"main right in direct mode", 1, 1, 0, 0, 0, 0.25f, 37, {"Mixer Output Main Vu R", "Speakers Right Vu"}},
+        {"main left to every mix output",
+         0,
+         1,
+         0.5f,
+         0,
+         0,
+         0.25f,
+         36,
+         {"Mixer Output Main Vu L", "Speakers Left Vu", "Phones Left Vu", "Analog Output 1 Vu",
+          "ADAT Output 1 Vu", "Analog Output 3 Vu", "ADAT Output 3 Vu", "Analog Output 5 Vu",
+          "ADAT Output 5 Vu", "Analog Output 7 Vu", "ADAT Output 7 Vu", "Loopback Left Vu"}},
+        {"main right in direct mode",
+         1,
+         1,
+         0,
+         0,
+         0,
+         0.25f,
+         37,
+         {"Mixer Output Main Vu R", "Speakers Right Vu"}},
     };
     std::map<std::int32_t, std::string> names;
     for (const auto& [id, parameter] : parameters.GetDeviceParams())
@@ -314,8 +360,8 @@ TEST_F(TessaroExControllerTest, MetersFollowTheRouting)
         Set("Phones Source", c.phones);
         Set("Analog 1-2 Source", c.analogPair);
         Set("ADAT 1-2 Source", c.adatPair);
-        for (const char* pair : {"Analog 3-4 Source", "Analog 5-6 Source", "Analog 7-8 Source", "ADAT 3-4 Source",
-                                 "ADAT 5-6 Source", "ADAT 7-8 Source"})
+        for (const char* pair : {"Analog 3-4 Source", "Analog 5-6 Source", "Analog 7-8 Source",
+                                 "ADAT 3-4 Source", "ADAT 5-6 Source", "ADAT 7-8 Source"})
             Set(pair, c.analogPair == 0 && c.adatPair == 0 ? 0.0f : 1.0f);
         Set("Loopback Source", c.loopback);
         Deliver(17, 0, Bytes(152, 0));  // silence: settles the routing
@@ -369,7 +415,9 @@ TEST_F(TessaroExControllerTest, ClockAndRateCallbacksPublishChanges)
     EXPECT_EQ(host.ValuesOf(IdOf("Sample Rate")).size(), 1u);
 
     std::vector<std::string> listed;
-    services.updateClockSources = [&](USBParameter&, const std::vector<std::string>& names) { listed = names; };
+    services.updateClockSources = [&](USBParameter&, const std::vector<std::string>& names) {
+        listed = names;
+    };
     controller.reset();
     controller = std::make_unique<TessaroExStateController>(host, device, parameters, services);
     controller->OnClockSourcesChanged(0, 40, {"Internal", "ADAT"});

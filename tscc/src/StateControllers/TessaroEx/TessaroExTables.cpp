@@ -103,8 +103,13 @@ void AddDirectWrites(const ParamIdOf& idOf, BindingTables& tables)
         add(kMixerUsbChannelStereoShow, p, NoType, 88, p + 8);
     }
     const std::pair<std::string_view, std::int32_t> words[] = {
-        {kSpeakersSource, 15}, {kPhonesSource, 16},        {kSpeakersMono, 17},  {kPhonesMono, 18},
-        {kDeviceMode, Word::DeviceMode}, {kDeviceName, Word::DeviceName}, {kWordclockImpedance, 112},
+        {kSpeakersSource, 15},
+        {kPhonesSource, 16},
+        {kSpeakersMono, 17},
+        {kPhonesMono, 18},
+        {kDeviceMode, Word::DeviceMode},
+        {kDeviceName, Word::DeviceName},
+        {kWordclockImpedance, 112},
         {kWordclockThru, 113},
     };
     for (const auto& [name, address] : words)

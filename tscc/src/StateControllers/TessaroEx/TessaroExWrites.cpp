@@ -1,9 +1,9 @@
 #include "basictools/log/CLog.h"
+#include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/Controller/params/names/TessaroExParameterNames.h"
 #include "tscc/src/StateControllers/PanLaw.h"
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
-#include "tscc/src/Controller/params/USBParameterController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/protocol/TessaroExProtocol.h"
 
@@ -65,8 +65,8 @@ bool TessaroExStateController::HandleParamChange(std::int32_t id, float value, c
     return false;
 }
 
-bool TessaroExStateController::WriteDirect(const USBParameter& parameter, const ImageWrite& write, float value,
-                                           const std::string& text)
+bool TessaroExStateController::WriteDirect(const USBParameter& parameter, const ImageWrite& write,
+                                           float value, const std::string& text)
 {
     std::vector<std::uint8_t> data(text.begin(), text.end());
     if (text.empty()) {
@@ -82,33 +82,34 @@ bool TessaroExStateController::WriteDirect(const USBParameter& parameter, const 
     return true;
 }
 
-std::optional<bool> TessaroExStateController::WriteGrouped(const USBParameter& parameter, const ImageWrite& write,
-                                                           float value)
+std::optional<bool> TessaroExStateController::WriteGrouped(const USBParameter& parameter,
+                                                           const ImageWrite& write, float value)
 {
     switch (write.address) {
-    case Word::LeftGains:
-        return ApplyMixerGain(write.sub, write.channel);
-    case Word::OutputLevel: {
-        const float db = parameter.GetScaledValue(value);
-        const float amplitude = db > OutputFloorDb ? DbToAmplitude(db) : 0.0f;
-        const float level = amplitude > 0.0f ? 20.0f * std::log10(amplitude) : -std::numeric_limits<float>::infinity();
-        return WriteDeviceValue(WriteEntity, Word::OutputLevel, write.SubIndex(),
-                                WordBytes(static_cast<std::uint16_t>(DbToFixed8_8(level, true))));
-    }
-    case Word::ClockSource:
-        ApplyClockSource();
-        return true;
-    case Word::AnalogPairSource:
-    case Word::AdatPairSource:
-        return WriteDeviceValue(WriteEntity, write.address, write.channel,
-                                WordBytes(static_cast<std::uint16_t>(1u << ListIndex(parameter, value))));
-    case Word::LoopbackSource: {
-        const int index = ListIndex(parameter, value);
-        return WriteDeviceValue(WriteEntity, Word::LoopbackSource, write.channel,
-                                WordBytes(static_cast<std::uint16_t>(index < 1 ? 0 : 1u << (index - 1))));
-    }
-    default:
-        return std::nullopt;
+        case Word::LeftGains:
+            return ApplyMixerGain(write.sub, write.channel);
+        case Word::OutputLevel: {
+            const float db = parameter.GetScaledValue(value);
+            const float amplitude = db > OutputFloorDb ? DbToAmplitude(db) : 0.0f;
+            const float level = amplitude > 0.0f ? 20.0f * std::log10(amplitude)
+                                                 : -std::numeric_limits<float>::infinity();
+            return WriteDeviceValue(WriteEntity, Word::OutputLevel, write.SubIndex(),
+                                    WordBytes(static_cast<std::uint16_t>(DbToFixed8_8(level, true))));
+        }
+        case Word::ClockSource:
+            ApplyClockSource();
+            return true;
+        case Word::AnalogPairSource:
+        case Word::AdatPairSource:
+            return WriteDeviceValue(WriteEntity, write.address, write.channel,
+                                    WordBytes(static_cast<std::uint16_t>(1u << ListIndex(parameter, value))));
+        case Word::LoopbackSource: {
+            const int index = ListIndex(parameter, value);
+            return WriteDeviceValue(WriteEntity, Word::LoopbackSource, write.channel,
+                                    WordBytes(static_cast<std::uint16_t>(index < 1 ? 0 : 1u << (index - 1))));
+        }
+        default:
+            return std::nullopt;
     }
 }
 
@@ -124,10 +125,10 @@ bool TessaroExStateController::ApplyMixerGain(int input, int channel)
             mImage.Get(Word::RightGains, input) == static_cast<std::uint16_t>(words.right))
             return true;
     }
-    const bool left =
-        WriteDeviceValue(WriteEntity, Word::LeftGains, input, WordBytes(static_cast<std::uint16_t>(words.left)));
-    const bool right =
-        WriteDeviceValue(WriteEntity, Word::RightGains, input, WordBytes(static_cast<std::uint16_t>(words.right)));
+    const bool left = WriteDeviceValue(WriteEntity, Word::LeftGains, input,
+                                       WordBytes(static_cast<std::uint16_t>(words.left)));
+    const bool right = WriteDeviceValue(WriteEntity, Word::RightGains, input,
+                                        WordBytes(static_cast<std::uint16_t>(words.right)));
     if (!left || !right)
         return false;  // the image keeps the old words, so the same request is sent again
     std::lock_guard<std::mutex> lock(mImageMutex);

@@ -48,9 +48,9 @@ public:
         std::unique_lock<std::mutex> lock(mMutex);
         const long long until = mNow + ms;
         for (;;) {
-            const auto next = std::min_element(mTimers.begin(), mTimers.end(), [](const auto& a, const auto& b) {
-                return a.second.due < b.second.due;
-            });
+            const auto next =
+                std::min_element(mTimers.begin(), mTimers.end(),
+                                 [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
             if (next == mTimers.end() || next->second.due > until)
                 break;
             mNow = next->second.due;

@@ -4,9 +4,9 @@
 // publishes in the parameter set (as the program does) and records it, and a fixture with the
 // shipped parameter description of a model and a simulated unit behind an opened audio interface.
 
+#include "simulator/testing/DeviceTestSupport.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/IStateControllerHost.h"
-#include "simulator/testing/DeviceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ class StoringHost : public IStateControllerHost {
 public:
     explicit StoringHost(USBParameterSet& parameters) : mParameters(parameters) {}
 
-    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply, float value) override
+    bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
+                                 float value) override
     {
         EXPECT_TRUE(doNotApply);
         Store(id, text, value);
@@ -130,7 +131,10 @@ protected:
         parameters.SetFloatValue(IdOf(name), normalised, false);
         return normalised;
     }
-    float SetScaled(const std::string& name, float value) { return Set(name, Param(name).GetNormalisedValue(value)); }
+    float SetScaled(const std::string& name, float value)
+    {
+        return Set(name, Param(name).GetNormalisedValue(value));
+    }
 
     // The memory writes the unit received, in order.
     std::vector<Simulator::SimRequest> Writes() const { return MemoryWrites(*sim); }
@@ -159,7 +163,8 @@ inline std::vector<MemWrite> AsMemWrites(const std::vector<Simulator::SimRequest
 
 inline std::ostream& operator<<(std::ostream& out, const MemWrite& write)
 {
-    out << "{entity " << int(write.entity) << ", " << int(write.selector) << ", " << int(write.channel) << ", [";
+    out << "{entity " << int(write.entity) << ", " << int(write.selector) << ", " << int(write.channel)
+        << ", [";
     for (std::uint8_t byte : write.data)
         out << ' ' << int(byte);
     return out << " ]}";

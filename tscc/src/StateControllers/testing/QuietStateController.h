@@ -23,8 +23,7 @@ public:
     void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
     void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t, std::uint16_t,
                               const std::vector<std::uint8_t>&) override
-    {
-    }
+    {}
     void RefreshAll() override {}
     bool HandleParamChange(std::int32_t, float, const std::string&) override { return false; }
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&) override {}

@@ -31,12 +31,14 @@ public:
         messages.push_back(title);
         return false;
     }
-    std::string ChooseFileToOpen(const std::string& title, const std::string&, const std::string& pattern) override
+    std::string ChooseFileToOpen(const std::string& title, const std::string&,
+                                 const std::string& pattern) override
     {
         choosers.push_back("open " + title + " " + pattern);
         return fileToOpen;
     }
-    std::string ChooseFileToSave(const std::string& title, const std::string&, const std::string& pattern) override
+    std::string ChooseFileToSave(const std::string& title, const std::string&,
+                                 const std::string& pattern) override
     {
         choosers.push_back("save " + title + " " + pattern);
         return fileToSave;
@@ -93,8 +95,9 @@ inline void RegisterCountedStateControllers(TessaroController& controller, State
 {
     for (const std::uint16_t productId : productIds)
         controller.SetStateControllerFactory(
-            productId, [&census, productId](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
-                                            USBParameterSet& parameters) {
+            productId,
+            [&census, productId](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                 USBParameterSet& parameters) {
                 census.created.push_back(productId);
                 return std::make_unique<CountedStateController>(owner, std::move(device), parameters, census);
             });

@@ -14,13 +14,19 @@ public:
     void LoadDeviceGui(const std::string& path) override { calls.push_back("LoadDeviceGui " + path); }
     void UnloadDeviceGui() override { calls.push_back("UnloadDeviceGui"); }
     void UnloadBaseGui() override { calls.push_back("UnloadBaseGui"); }
-    void SetUpgradeProgress(bool show) override { calls.push_back(show ? "SetUpgradeProgress 1" : "SetUpgradeProgress 0"); }
+    void SetUpgradeProgress(bool show) override
+    {
+        calls.push_back(show ? "SetUpgradeProgress 1" : "SetUpgradeProgress 0");
+    }
     void PressPreferencesButton() override { calls.push_back("PressPreferencesButton"); }
     void ShowNoDevice(bool show, const std::string& text) override
     {
         calls.push_back(std::string("ShowNoDevice ") + (show ? "1 " : "0 ") + text);
     }
-    void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier&) override { calls.push_back("ShowFirmwareWarning"); }
+    void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier&) override
+    {
+        calls.push_back("ShowFirmwareWarning");
+    }
     void OnDeviceListChanged() override { calls.push_back("OnDeviceListChanged"); }
     void UpdateUpgradeButtons(int, bool) override { calls.push_back("UpdateUpgradeButtons"); }
     void ClearController() override { calls.push_back("ClearController"); }
@@ -36,8 +42,14 @@ public:
         calls.push_back("SetResolution " + name);
         currentResolution = name;
     }
-    void ShowImportWindow(bool show) override { calls.push_back(show ? "ShowImportWindow 1" : "ShowImportWindow 0"); }
-    void SetImportOverwrite(bool on) override { calls.push_back(on ? "SetImportOverwrite 1" : "SetImportOverwrite 0"); }
+    void ShowImportWindow(bool show) override
+    {
+        calls.push_back(show ? "ShowImportWindow 1" : "ShowImportWindow 0");
+    }
+    void SetImportOverwrite(bool on) override
+    {
+        calls.push_back(on ? "SetImportOverwrite 1" : "SetImportOverwrite 0");
+    }
     void RunWithLoadingScreen(const std::function<void()>& work) override
     {
         calls.push_back("RunWithLoadingScreen");

@@ -2,15 +2,15 @@
 
 // A controller over simulated units, with the test thread as its GUI thread.
 
-#include "basictools/testing/LogCapture.h"
 #include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
+#include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/testing/RecordingView.h"
-#include "tscc/src/Controller/core/TessaroController.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
 
@@ -103,7 +103,10 @@ protected:
         return {};
     }
 
-    float ValueOf(const std::string& name) { return mController->Parameters().GetParam(name).mValue.GetFloat(); }
+    float ValueOf(const std::string& name)
+    {
+        return mController->Parameters().GetParam(name).mValue.GetFloat();
+    }
     std::int32_t IdOf(const std::string& name) { return mController->Parameters().GetParam(name).mId; }
     const std::vector<std::string>& DeviceList()
     {

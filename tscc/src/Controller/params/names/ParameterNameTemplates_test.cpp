@@ -17,8 +17,7 @@ TEST(ParameterNameTemplates, Tessaro4Expansion)
               "Mixer 2 SPDIF 10 Level");
     EXPECT_EQ(TS4::ExpandName(TS4::Names::kMixerMixerChannelTypeChannelLevel, 9, 18, 2),
               "Mixer 2 USB 10 Level");
-    EXPECT_EQ(TS4::ExpandName(TS4::Names::kAdatOutputStereoSource, 1, -1, -1),
-              "ADAT Output 3-4 Source");
+    EXPECT_EQ(TS4::ExpandName(TS4::Names::kAdatOutputStereoSource, 1, -1, -1), "ADAT Output 3-4 Source");
     EXPECT_EQ(TS4::ExpandName(TS4::Names::kAdatOutputStereoSource, 4, -1, -1),
               "ADAT Output STEREO_IDX Source");
     EXPECT_EQ(TS4::ExpandName(TS4::Names::kClockSource, 3, 3, 3), "Clock Source");
@@ -42,8 +41,7 @@ TEST(ParameterNameTemplates, ChannelTypesDifferBetweenModels)
 TEST(ParameterNameTemplates, TessaroExExpansion)
 {
     EXPECT_EQ(TSEX::ExpandName(TSEX::Names::kAnalogStereoPairSource, 3, -1), "Analog 7-8 Source");
-    EXPECT_EQ(TSEX::ExpandName(TSEX::Names::kMixerChannelTypeChannelLevel, 0, 9),
-              "Mixer ADAT 1 Level");
+    EXPECT_EQ(TSEX::ExpandName(TSEX::Names::kMixerChannelTypeChannelLevel, 0, 9), "Mixer ADAT 1 Level");
     EXPECT_EQ(TSEX::ExpandName(TSEX::Names::kMixerChannelTypeChannelLevel, -2, -1),
               "Mixer CHANNEL_TYPE CHANNEL_IDX Level");
 }

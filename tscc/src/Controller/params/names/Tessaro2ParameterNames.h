@@ -11,11 +11,10 @@ namespace Velmara::Tessaro::TS2::Names {
 // The parameter set to 1.0 by each bit of the 24-bit front-panel event word (bit 0 is the lowest
 // bit of the first byte). The UNUSED names carry no event.
 inline constexpr std::array<std::string_view, 24> kFrontPanelEvents = {
-    "PHONES_1_SRC", "PHONES_1_MONO", "PHONES_2_MONO", "PHONES_2_SRC", "CH_1_INST",
-    "CH_1_20DB",    "CH_1_PHASE",    "CH_1_48V",      "TALKBACK",     "UNUSED_1",
-    "UNUSED_2",     "SPEAKER_AB",    "MAIN_MUTE",     "MAIN_DIM",     "MAIN_MONO",
-    "MAIN_SRC",     "CH_2_INST",     "CH_2_20DB",     "CH_2_PHASE",   "CH_2_48V",
-    "UNUSED_3",     "UNUSED_4",      "UNUSED_5",      "UNUSED_6",
+    "PHONES_1_SRC", "PHONES_1_MONO", "PHONES_2_MONO", "PHONES_2_SRC", "CH_1_INST", "CH_1_20DB",
+    "CH_1_PHASE",   "CH_1_48V",      "TALKBACK",      "UNUSED_1",     "UNUSED_2",  "SPEAKER_AB",
+    "MAIN_MUTE",    "MAIN_DIM",      "MAIN_MONO",     "MAIN_SRC",     "CH_2_INST", "CH_2_20DB",
+    "CH_2_PHASE",   "CH_2_48V",      "UNUSED_3",      "UNUSED_4",     "UNUSED_5",  "UNUSED_6",
 };
 
 // The names of the events set in a word: bits 0 to 19, bits 9 and 10 excepted.

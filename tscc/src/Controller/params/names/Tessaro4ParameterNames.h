@@ -101,23 +101,33 @@ inline constexpr std::string_view kAdatOutputStereoSource = "ADAT Output STEREO_
 inline constexpr std::string_view kSpdifOutputSource = "SPDIF Output Source";
 
 // Mixer channels
-inline constexpr std::string_view kMixerMixerChannelTypeChannelLevel = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Level";
-inline constexpr std::string_view kMixerMixerChannelTypeChannelPan = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Pan";
-inline constexpr std::string_view kMixerMixerChannelTypeChannelMute = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Mute";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelLevel =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Level";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelPan =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Pan";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelMute =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Mute";
 inline constexpr std::string_view kMixerMixerUsbChannelMute = "Mixer MIXER_IDX USB CHANNEL_IDX Mute";
-inline constexpr std::string_view kMixerMixerChannelTypeChannelSolo = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Solo";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelSolo =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Solo";
 inline constexpr std::string_view kMixerMixerUsbChannelSolo = "Mixer MIXER_IDX USB CHANNEL_IDX Solo";
-inline constexpr std::string_view kMixerMixerChannelTypeChannelPeak = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Peak";
-inline constexpr std::string_view kMixerMixerChannelTypeChannelName = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Name";
-inline constexpr std::string_view kMixerMixerChannelTypeChannelGroup = "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Group";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelPeak =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Peak";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelName =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Name";
+inline constexpr std::string_view kMixerMixerChannelTypeChannelGroup =
+    "Mixer MIXER_IDX CHANNEL_TYPE CHANNEL_IDX Group";
 inline constexpr std::string_view kMixerMixerAnalogChannelShow = "Mixer MIXER_IDX Analog CHANNEL_IDX Show";
 inline constexpr std::string_view kMixerMixerAdatChannelShow = "Mixer MIXER_IDX ADAT CHANNEL_IDX Show";
 inline constexpr std::string_view kMixerMixerSpdifChannelShow = "Mixer MIXER_IDX SPDIF CHANNEL_IDX Show";
 inline constexpr std::string_view kMixerMixerUsbChannelShow = "Mixer MIXER_IDX USB CHANNEL_IDX Show";
-inline constexpr std::string_view kMixerMixerAnalogChannelStereoShow = "Mixer MIXER_IDX Analog CHANNEL_IDX Stereo Show";
-inline constexpr std::string_view kMixerMixerAdatChannelStereoShow = "Mixer MIXER_IDX ADAT CHANNEL_IDX Stereo Show";
+inline constexpr std::string_view kMixerMixerAnalogChannelStereoShow =
+    "Mixer MIXER_IDX Analog CHANNEL_IDX Stereo Show";
+inline constexpr std::string_view kMixerMixerAdatChannelStereoShow =
+    "Mixer MIXER_IDX ADAT CHANNEL_IDX Stereo Show";
 inline constexpr std::string_view kMixerMixerSpdif1StereoShow = "Mixer MIXER_IDX SPDIF 1 Stereo Show";
-inline constexpr std::string_view kMixerMixerUsbChannelStereoShow = "Mixer MIXER_IDX USB CHANNEL_IDX Stereo Show";
+inline constexpr std::string_view kMixerMixerUsbChannelStereoShow =
+    "Mixer MIXER_IDX USB CHANNEL_IDX Stereo Show";
 
 // Level meters
 inline constexpr std::string_view kInputAnalogChannelVu = "Input Analog CHANNEL_IDX Vu";
