@@ -352,14 +352,15 @@ DeviceStatus LibusbDeviceManager::SelectDfuDevice(const UniqueDeviceIdentifier& 
     return DeviceStatus::Success;
 }
 
-void LibusbDeviceManager::StartWorker(std::function<void()> job, std::shared_ptr<DfuInterface> dfu)
+void LibusbDeviceManager::StartWorker(std::function<DeviceStatus()> job, std::shared_ptr<DfuInterface> dfu)
 {
     JoinWorker();
     std::lock_guard<std::mutex> lock(mWorkerMutex);
     mWorkerInterface = std::move(dfu);
     mWorker = std::thread([job = std::move(job)] {
         try {
-            job();
+            if (const DeviceStatus status = job(); status != DeviceStatus::Success)
+                LOG_ERROR("manager", "Firmware transfer failed: ", StatusName(status));
         } catch (const std::exception& error) {
             LOG_ERROR("manager", "Firmware transfer failed: ", error.what());
         }
@@ -382,7 +383,7 @@ DeviceStatus LibusbDeviceManager::StartDfuDownload(unsigned int image, bool)
     if (std::shared_ptr<DfuInterface> dfu = GetDfuInterface(*selection)) {
         const std::string path = dfu->GetImageFile();
         const auto selector = static_cast<std::uint16_t>(image & 0xFFFF);
-        StartWorker([dfu, path, selector] { dfu->Download(path, selector); }, dfu);
+        StartWorker([dfu, path, selector] { return dfu->Download(path, selector); }, dfu);
     }
     return DeviceStatus::Success;
 }
@@ -394,7 +395,7 @@ DeviceStatus LibusbDeviceManager::StartDfuUpload()
         return DeviceStatus::InvalidDevice;
     if (std::shared_ptr<DfuInterface> dfu = GetDfuInterface(*selection)) {
         const std::string path = dfu->GetImageFile();
-        StartWorker([dfu, path] { dfu->Upload(path); }, dfu);
+        StartWorker([dfu, path] { return dfu->Upload(path); }, dfu);
     }
     return DeviceStatus::Success;
 }

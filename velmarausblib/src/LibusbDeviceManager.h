@@ -75,7 +75,7 @@ private:
     bool Contains(const UniqueDeviceIdentifier& identifier) const;
     Device& FindDevice(const UniqueDeviceIdentifier& identifier);
     std::optional<UniqueDeviceIdentifier> Selection();
-    void StartWorker(std::function<void()> job, std::shared_ptr<DfuInterface> dfu);
+    void StartWorker(std::function<DeviceStatus()> job, std::shared_ptr<DfuInterface> dfu);
     void JoinWorker();
 
     LibusbManagerOptions mOptions;

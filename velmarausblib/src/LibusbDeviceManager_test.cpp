@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Velmara::USB {
 namespace {
 
@@ -184,12 +186,20 @@ ControlAnswer DfuAnswers(const ControlCall& call)
     return {call.length, {}};
 }
 
+// A unit already in DFU mode: one DFU interface, with or without its functional descriptor.
+ScriptedDeviceSpec DfuModeUnit(bool withFunctionalDescriptor = true)
+{
+    ScriptedDeviceSpec spec = Unit(0xE502, 1, {1}, u"S");
+    spec.configurations = {withFunctionalDescriptor
+                               ? MakeConfiguration({{0xFE, 1, 2}}, {{0, Testing::DfuFunctionalDescriptor(4)}})
+                               : MakeConfiguration({{0xFE, 1, 2}})};
+    return spec;
+}
+
 TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
 {
     ScopedScriptedLibusb libusb;
-    ScriptedDeviceSpec spec = Unit(0xE502, 1, {1}, u"S");
-    spec.configurations = {MakeConfiguration({{0xFE, 1, 2}}, {{0, Testing::DfuFunctionalDescriptor(4)}})};
-    libusb_device* unit = libusb->Plug(spec);
+    libusb_device* unit = libusb->Plug(DfuModeUnit());
     libusb->SetResponder(unit, DfuAnswers);
     LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
                                 TestOptions());
@@ -226,6 +236,41 @@ TEST(LibusbDeviceManagerTest, FirmwareDownloadRunsOnTheWorker)
     EXPECT_EQ(manager.EndDfu(true), DeviceStatus::Success);
     EXPECT_FALSE(manager.IsDfuDeviceSelected());
     EXPECT_EQ(libusb->ControlCalls().back().request, 3);
+}
+
+// Whoever polls the progress must see a download that could not run end as "Failed".
+TEST(LibusbDeviceManagerTest, DownloadThatCannotRunEndsFailed)
+{
+    struct Case {
+        const char* what;
+        bool functionalDescriptor;
+        bool imageKept;
+    };
+    const Case cases[] = {{"image file gone", true, false}, {"no functional descriptor", false, true}};
+    for (const Case& c : cases) {
+        ScopedScriptedLibusb libusb;
+        libusb->SetResponder(libusb->Plug(DfuModeUnit(c.functionalDescriptor)), DfuAnswers);
+        LibusbDeviceManager manager(DeviceManagerType::LibusbShared, {}, KeepInstalled, false, true,
+                                    TestOptions());
+        const UniqueDeviceIdentifier id(0x7E55, 0xE502, "", "S", "");
+        ASSERT_EQ(manager.SelectDfuDevice(id), DeviceStatus::Success);
+        const Velmara::Testing::TempFolder folder;
+        const std::string image = folder.WriteFile("missing_dfu_image.bin", "0123456789");
+        ASSERT_EQ(manager.GetDfuInterface(id)->SetImageFile(image), DeviceStatus::Success);
+        if (!c.imageKept)
+            std::filesystem::remove(image);
+
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(manager.StartDfuDownload(0, false), DeviceStatus::Success);
+        EXPECT_EQ(manager.EndDfu(false), DeviceStatus::Success);  // waits for the worker
+        ::testing::internal::GetCapturedStderr();
+        DfuProgress last;
+        DfuProgress settled;
+        ASSERT_EQ(manager.GetDfuStatus(last), DeviceStatus::Success);
+        ASSERT_EQ(manager.GetDfuStatus(settled), DeviceStatus::Success);
+        EXPECT_EQ(settled.state, last.state) << c.what;
+        EXPECT_EQ(settled.state, DfuState::Failed) << c.what << ": " << DfuStateName(settled.state);
+    }
 }
 
 TEST(LibusbDeviceManagerTest, UnitThatNeverReturnsInDfuModeTimesOut)

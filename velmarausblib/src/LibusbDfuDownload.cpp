@@ -14,6 +14,11 @@ namespace Velmara::USB {
 
 DeviceStatus LibusbInterface::Download(const std::string& path, std::uint16_t imageSelector)
 {
+    return RunTransfer([&] { return DownloadImage(path, imageSelector); });
+}
+
+DeviceStatus LibusbInterface::DownloadImage(const std::string& path, std::uint16_t imageSelector)
+{
     std::uint16_t blockSize = 0;
     if (const DeviceStatus status = PrepareDownload(blockSize); status != DeviceStatus::Success)
         return status;

@@ -213,7 +213,25 @@ DeviceStatus LibusbInterface::SendBlock(std::uint16_t blockNumber, std::uint16_t
                               DfuRequestTimeoutMs);
 }
 
+DeviceStatus LibusbInterface::RunTransfer(const std::function<DeviceStatus()>& transfer)
+{
+    try {
+        const DeviceStatus status = transfer();
+        if (status != DeviceStatus::Success)
+            SetState(DfuState::Failed);
+        return status;
+    } catch (...) {
+        SetState(DfuState::Failed);
+        throw;
+    }
+}
+
 DeviceStatus LibusbInterface::Upload(const std::string& path)
+{
+    return RunTransfer([&] { return UploadImage(path); });
+}
+
+DeviceStatus LibusbInterface::UploadImage(const std::string& path)
 {
     std::printf("... Uploading image (%s) from device\n", path.c_str());
     std::fflush(stdout);
@@ -224,17 +242,14 @@ DeviceStatus LibusbInterface::Upload(const std::string& path)
 
     std::uint8_t block[UploadBlockSize];
     for (std::uint32_t number = 0;; ++number) {
-        if (Cancelled() || number > 0xFFFF) {
-            SetState(DfuState::Failed);
+        if (Cancelled() || number > 0xFFFF)
             return DeviceStatus::OperationAborted;
-        }
         std::uint32_t transferred = 0;
         const DeviceStatus status = RawControlTransfer(ClassIn, DfuRequest::Upload,
                                                        static_cast<std::uint16_t>(number), 0, block,
                                                        UploadBlockSize, transferred, DfuRequestTimeoutMs);
         if (status != DeviceStatus::Success) {
             LOG_ERROR("usb", "DfuUpload: failed to read block ", number, ". Status: ", StatusName(status));
-            SetState(DfuState::Failed);
             return status;
         }
         const std::uint32_t received = std::min<std::uint32_t>(transferred, UploadBlockSize);

@@ -207,6 +207,7 @@ TEST_F(DfuEngineTest, DownloadRefusalsAndFileErrors)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(engine->Download("/nonexistent/image.bin", 0), DeviceStatus::IoError);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Failed to open input data file.\n");
+    EXPECT_EQ(engine->GetProgress().state, DfuState::Failed);
 
     ScriptedDeviceSpec noFunctional;
     noFunctional.configurations = {MakeConfiguration({{0xFE, 1, 2}})};
@@ -216,6 +217,7 @@ TEST_F(DfuEngineTest, DownloadRefusalsAndFileErrors)
     libusb->ClearCalls();
     EXPECT_EQ(other.Download(WriteImage(4), 0), DeviceStatus::NotAllowed);
     EXPECT_TRUE(libusb->ControlCalls().empty());
+    EXPECT_EQ(other.GetProgress().state, DfuState::Failed);
 }
 
 TEST_F(DfuEngineTest, UploadKeepsOnlyTheBytesReceived)

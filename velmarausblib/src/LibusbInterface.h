@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -93,6 +94,11 @@ private:
     bool Cancelled() const { return mCancelled; }
     // A failed state or a cancel ends a transfer.
     bool TransferStopped() const;
+    // Runs a download or upload; one that fails or throws leaves the progress at "Failed", so
+    // that whoever polls it sees the transfer end.
+    DeviceStatus RunTransfer(const std::function<DeviceStatus()>& transfer);
+    DeviceStatus DownloadImage(const std::string& path, std::uint16_t imageSelector);
+    DeviceStatus UploadImage(const std::string& path);
 
     // Download steps: the block size from the functional descriptor, the image file, the image
     // selection, the blocks (false when one was refused) and the empty end block.
