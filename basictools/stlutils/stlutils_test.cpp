@@ -106,13 +106,26 @@ TEST(StlutilsReplaceTest, ReplacesEveryOccurrenceWithoutRescanning)
         bool replaced;
     };
     const Case cases[] = {
-        {"aaa", "a", "aa", "aaaaaa", true}, {"aaa", "x", "y", "aaa", false}, {"aaa", "", "y", "aaa", false},
-        {"a.b.c", ".", "", "abc", true},    {"abab", "ab", "b", "bb", true}, {"", "a", "b", "", false},
+        {"aaa", "a", "aa", "aaaaaa", true},
+        {"aaa", "x", "y", "aaa", false},
+        {"aaa", "", "y", "aaa", false},
+        {"a.b.c", ".", "", "abc", true},
+        {"abab", "ab", "b", "bb", true},
+        {"", "a", "b", "", false},
+        {"", "", "y", "", false},
+        // Overlapping occurrences: the search goes on behind the one replaced.
+        {"aaaa", "aa", "b", "bb", true},
+        {"aaa", "aa", "b", "ba", true},
+        // The replacement, alone or with the text around it, is not searched again.
+        {"abc", "b", "xbx", "axbxc", true},
+        {"ab", "ab", "abab", "abab", true},
+        {"aabb", "ab", "", "ab", true},
+        {"aab", "ab", "b", "ab", true},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
         EXPECT_EQ(stlutils::replace_all(text, c.search, c.replacement), c.replaced) << c.text;
-        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(text, c.expected) << c.text << " [" << c.search << " -> " << c.replacement << "]";
         EXPECT_EQ(stlutils::replace_all_copy(c.text, c.search, c.replacement), c.expected);
     }
 }
