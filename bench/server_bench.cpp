@@ -1,5 +1,7 @@
 // Requests per second of a trivial plugged servant against a bare cpp-httplib handler, both on
-// loopback with keep-alive clients. Prints the ratio at the end. Run by hand.
+// loopback with keep-alive clients. Both servers run at once and one loop alternates single requests
+// between them (swapping which goes first), so that whatever else the machine does reaches both alike;
+// the counter "servant_to_bare" is the ratio of their rates. Run by hand.
 #include "server/api/IResponse.h"
 #include "server/src/Server.h"
 #include "server/src/testing/TestService.h"
@@ -8,7 +10,7 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -16,70 +18,106 @@ namespace {
 using Velmara::Companion::HttpMethod;
 using Velmara::Companion::Testing::TestService;
 
-double gServantRate = 0;
-double gBareRate = 0;
+constexpr const char* PingPath = "/api/v1/ping";
 
 void TrivialHandler(IService*, IRequest*, IResponse* response)
 {
     response->SetContent("{}", "application/json", 0);
 }
 
-void RunRequests(benchmark::State& state, int port, double& rate)
+class PluggedServantServer {
+public:
+    PluggedServantServer()
+    {
+        mServer.Configure("http://127.0.0.1:0", nullptr);
+        mServer.Plug(&mService);
+        mPort = mServer.Start(-1, true);
+    }
+    ~PluggedServantServer() { mServer.Stop(); }
+
+    int Port() const { return mPort; }
+
+private:
+    TestService mService{"bench", {{static_cast<int>(HttpMethod::Get), PingPath, TrivialHandler}}};
+    Velmara::Companion::Server mServer{nullptr};
+    int mPort = 0;
+};
+
+class BareHttplibServer {
+public:
+    BareHttplibServer()
+    {
+        mServer.set_tcp_nodelay(true);
+        mServer.Get(PingPath, [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("{}", "application/json");
+        });
+        mPort = mServer.bind_to_any_port("127.0.0.1");
+        mListener = std::thread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running())
+            std::this_thread::yield();
+    }
+    ~BareHttplibServer()
+    {
+        mServer.stop();
+        mListener.join();
+    }
+
+    int Port() const { return mPort; }
+
+private:
+    httplib::Server mServer;
+    std::thread mListener;
+    int mPort = 0;
+};
+
+// A keep-alive client that adds up the time its requests take.
+class TimedClient {
+public:
+    explicit TimedClient(int port) : mClient("127.0.0.1", port) { mClient.set_keep_alive(true); }
+
+    bool Request()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const auto response = mClient.Get(PingPath);
+        mSpent += std::chrono::steady_clock::now() - start;
+        ++mRequests;
+        return response && response->status == 200;
+    }
+
+    double RequestsPerSecond() const
+    {
+        return mSpent.count() > 0 ? static_cast<double>(mRequests) / mSpent.count() : 0;
+    }
+
+private:
+    httplib::Client mClient;
+    std::chrono::duration<double> mSpent{0};
+    std::int64_t mRequests = 0;
+};
+
+void BM_PluggedServantAgainstBareHttplib(benchmark::State& state)
 {
-    httplib::Client client("127.0.0.1", port);
-    client.set_keep_alive(true);
-    const auto start = std::chrono::steady_clock::now();
+    PluggedServantServer servantServer;
+    BareHttplibServer bareServer;
+    TimedClient servant(servantServer.Port());
+    TimedClient bare(bareServer.Port());
+    bool servantFirst = true;
     for (auto _ : state) {
-        const auto response = client.Get("/api/v1/ping");
-        if (!response || response->status != 200) {
+        TimedClient& first = servantFirst ? servant : bare;
+        TimedClient& second = servantFirst ? bare : servant;
+        if (!first.Request() || !second.Request()) {
             state.SkipWithError("request failed");
             break;
         }
+        servantFirst = !servantFirst;
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["requests_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    rate = static_cast<double>(state.iterations()) / elapsed.count();
+    const double servantRate = servant.RequestsPerSecond();
+    const double bareRate = bare.RequestsPerSecond();
+    state.counters["servant_requests_per_second"] = servantRate;
+    state.counters["bare_requests_per_second"] = bareRate;
+    state.counters["servant_to_bare"] = bareRate > 0 ? servantRate / bareRate : 0;
 }
 
-void BM_PluggedServant(benchmark::State& state)
-{
-    Velmara::Companion::Server server(nullptr);
-    server.Configure("http://127.0.0.1:0", nullptr);
-    TestService service("bench", {{static_cast<int>(HttpMethod::Get), "/api/v1/ping", TrivialHandler}});
-    server.Plug(&service);
-    const int port = server.Start(-1, true);
-    RunRequests(state, port, gServantRate);
-    server.Stop();
-}
-
-void BM_BareHttplib(benchmark::State& state)
-{
-    httplib::Server server;
-    server.set_tcp_nodelay(true);
-    server.Get("/api/v1/ping", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("{}", "application/json");
-    });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread listener([&] { server.listen_after_bind(); });
-    while (!server.is_running())
-        std::this_thread::yield();
-    RunRequests(state, port, gBareRate);
-    server.stop();
-    listener.join();
-}
-
-BENCHMARK(BM_PluggedServant)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_BareHttplib)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_PluggedServantAgainstBareHttplib)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gBareRate > 0)
-        std::printf("plugged servant / bare cpp-httplib: %.2f\n", gServantRate / gBareRate);
-    return 0;
-}
