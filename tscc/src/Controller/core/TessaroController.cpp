@@ -27,6 +27,8 @@ TessaroController::TessaroController(std::set<std::uint16_t> supportedProductIds
             HandleIpcMessage(session, text, replyWanted);
         }))
         LOG_ERROR("internal", "Cannot serve ", kServerName);
+    // Preferences hold device names and values of any language.
+    mPreferences->AcceptEveryName();
 }
 
 TessaroController::~TessaroController()

@@ -7,6 +7,7 @@
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/ParameterWorker.h"
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
+#include "tscc/src/Controller/params/IParameterHost.h"
 #include "tscc/src/StateControllers/IStateControllerHost.h"
 
 #include <atomic>
@@ -24,8 +25,8 @@ namespace Velmara::Tessaro {
 
 // The graphical program's application controller: preferences, the parameter path from the
 // widgets to the state controller (through the parameter worker) and back, and the IPC server
-// "TsccServer".
-class TessaroController : public TessaroControllerBase, public IStateControllerHost {
+// "TsccServer". It is the host of the widgets' parameter controllers.
+class TessaroController : public TessaroControllerBase, public IStateControllerHost, public IParameterHost {
 public:
     // Builds the state controller of one model.
     using StateControllerFactory = std::function<std::unique_ptr<IDeviceStateController>(
@@ -117,7 +118,9 @@ public:
     void SetParameterValue(float value, std::int32_t id, const std::string& text, bool doNotApply) override;
     bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
                                  float value) override;
-    void ApplyParameterChange(float value, std::int32_t id, const std::string& text, bool doNotApply);
+    USBParameterSet& GetParameterSet() override { return mParameters; }
+    void ApplyParameterChange(float value, std::int32_t id, const std::string& text,
+                              bool doNotApply) override;
     void QueueParameterChange(float value, std::int32_t id, const std::string& text);
     void ApplyActionParameter(const USBParameter& parameter, float value);
     virtual bool OnInternalParameterChanged(const USBParameter& parameter, float value,

@@ -17,8 +17,9 @@ public:
     virtual USBParameterSet& GetParameterSet() = 0;
     // Application parameters go to the controller's own handling, device parameters to the
     // worker that writes them to the device.
-    virtual void ApplyParameterChange(std::int32_t paramId, float value, const std::string& text,
-                                      int flag) = 0;
+    // doNotApply keeps a device parameter's change from the device.
+    virtual void ApplyParameterChange(float value, std::int32_t id, const std::string& text,
+                                      bool doNotApply) = 0;
 };
 
 }  // namespace Velmara::Tessaro

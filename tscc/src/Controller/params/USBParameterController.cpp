@@ -236,14 +236,14 @@ int USBParameterController::GetDataSize() const
 void USBParameterController::SetValue(float value, bool notify)
 {
     mHost->GetParameterSet().SetFloatValue(mParamId, value, notify);
-    mHost->ApplyParameterChange(mParamId, value, {}, 0);
+    mHost->ApplyParameterChange(value, mParamId, {}, false);
 }
 
 void USBParameterController::SetRawValue(const void* bytes, std::uint32_t size, bool notify)
 {
     mHost->GetParameterSet().SetParamValue(mParamId, bytes, size, notify);
     const std::string text = bytes ? std::string(static_cast<const char*>(bytes), size) : std::string();
-    mHost->ApplyParameterChange(mParamId, 0.0f, text, 0);
+    mHost->ApplyParameterChange(0.0f, mParamId, text, false);
 }
 
 }  // namespace Velmara::Tessaro

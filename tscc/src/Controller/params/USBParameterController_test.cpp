@@ -23,7 +23,7 @@ public:
         float storedWhenApplied;
     };
     USBParameterSet& GetParameterSet() override { return set; }
-    void ApplyParameterChange(std::int32_t id, float value, const std::string& text, int) override
+    void ApplyParameterChange(float value, std::int32_t id, const std::string& text, bool) override
     {
         changes.push_back({id, value, text, set.GetParam(id).mValue.GetFloat()});
     }

@@ -31,8 +31,19 @@ public:
     virtual void Remove(const std::string& name, const std::optional<std::string>& device = std::nullopt) = 0;
     virtual bool Load() = 0;
     virtual bool Save() = 0;
-    // True when every byte of the text is a 7-bit character.
+    // True when every byte of the text is a 7-bit character, or for any text once the store
+    // accepts every name.
     virtual bool IsValidName(const std::string& text) const = 0;
+
+    // Lets names, values and devices of any characters in; set once by the store's owner before
+    // it is shared.
+    void AcceptEveryName() { mAcceptsEveryName = true; }
+
+protected:
+    bool AcceptsEveryName() const { return mAcceptsEveryName; }
+
+private:
+    bool mAcceptsEveryName = false;
 };
 
 }  // namespace Velmara::Tessaro

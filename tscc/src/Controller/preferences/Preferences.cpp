@@ -52,6 +52,8 @@ std::string Preferences::GetPreferenceFilePath() const
 
 bool Preferences::IsValidName(const std::string& text) const
 {
+    if (AcceptsEveryName())
+        return true;
     for (unsigned char c : text)
         if (c >= 0x80)
             return false;

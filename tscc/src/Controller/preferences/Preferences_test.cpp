@@ -74,6 +74,27 @@ TEST_F(PreferencesTest, RejectsTextsOutsideSevenBits)
     EXPECT_TRUE(mPreferences.IsValidName(""));
 }
 
+TEST_F(PreferencesTest, AStoreThatAcceptsEveryNameWritesAndReadsBackAnyText)
+{
+    mPreferences.AcceptEveryName();
+    mPreferences.Set("Skin", "Cr\xC3\xA8me", std::string("S\xC3\xA9rie-1"));
+    mPreferences.Set("Sk\xC3\xAEn", "Dark");
+    mPreferences.Remove("Sk\xC3\xAEn");
+    ASSERT_TRUE(mPreferences.Save());
+
+    Preferences loaded(kFile, mFolder.Path().string());
+    ASSERT_TRUE(loaded.Load());
+    ASSERT_EQ(loaded.GetEntries().size(), 1u);
+    EXPECT_EQ(loaded.GetEntries()[0].name, "Skin");
+    EXPECT_EQ(loaded.GetEntries()[0].value, "Cr\xC3\xA8me");
+    EXPECT_EQ(loaded.GetEntries()[0].device, "S\xC3\xA9rie-1");
+    EXPECT_TRUE(mLog.LinesWith("Cannot ").empty());
+
+    NoPreferences none;
+    none.AcceptEveryName();
+    EXPECT_FALSE(none.IsValidName("A"));
+}
+
 TEST_F(PreferencesTest, RoundTripKeepsGlobalAndDeviceEntries)
 {
     mPreferences.Set("LastConnectedDevice", "SER1");
