@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -181,9 +182,16 @@ public:
 
     void StartPolling();
     void StopPolling();
+    // Polls on the clock from now on (tests step it); a running poll thread is restarted on it.
+    void SetPollClock(std::shared_ptr<PollClock> clock);
     // Adds or replaces a watch unless the implementation's hook takes it; a period of 0 is refused.
+    // The watch belongs to its owner (the listener it is kept for) until the owner removes its
+    // watches; several owners may ask for the same watch.
     void AddWatch(WatchKind kind, std::uint8_t address1, std::uint8_t address2, std::uint16_t word1,
-                  std::uint16_t word2, std::uint32_t period);
+                  std::uint16_t word2, std::uint32_t period, const Listener* owner = nullptr);
+    // Forgets the owner's watches; a watch that another owner asked for stays. Polling stops once
+    // no watch is left.
+    void RemoveWatches(const Listener* owner);
     // Stops polling and forgets every watch.
     void ClearWatches();
     void AddListener(Listener* listener);
@@ -212,6 +220,13 @@ private:
     void PollThread();
     void PollCycles();
     void PollWatch(const WatchKey& key);
+    // Stops polling and tells the implementation; with the watch mutex held.
+    void StopWatching();
+
+    struct Watch {
+        std::uint32_t period = 0;
+        std::set<const Listener*> owners;
+    };
 
     std::chrono::milliseconds mPollPeriod{50};
     std::list<Listener*> mListeners;
@@ -219,7 +234,7 @@ private:
     std::atomic<bool> mStopInProgress{false};
     std::mutex mWatchMutex;
     std::mutex mListenerMutex;
-    std::map<WatchKey, std::uint32_t> mWatches;
+    std::map<WatchKey, Watch> mWatches;
     std::shared_ptr<PollClock> mClock;
     std::thread mPollThread;
     bool mThreadStarted = false;

@@ -4,6 +4,7 @@
 #include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 namespace Velmara::USB {
@@ -38,8 +39,18 @@ void AudioInterface::StopPolling()
     mThreadStarted = false;
 }
 
+void AudioInterface::SetPollClock(std::shared_ptr<PollClock> clock)
+{
+    const bool polling = mThreadStarted;
+    StopPolling();
+    mClock = std::move(clock);
+    if (polling)
+        StartPolling();
+}
+
 void AudioInterface::AddWatch(WatchKind kind, std::uint8_t address1, std::uint8_t address2,
-                              std::uint16_t word1, std::uint16_t word2, std::uint32_t period)
+                              std::uint16_t word1, std::uint16_t word2, std::uint32_t period,
+                              const Listener* owner)
 {
     if (period == 0) {
         LOG_WARNING("usb", "AudioInterface::AddWatch: a watch needs a period of at least one cycle.");
@@ -66,15 +77,34 @@ void AudioInterface::AddWatch(WatchKind kind, std::uint8_t address1, std::uint8_
             handled = HandlesMemoryWatch(address1, address2, word2, word1, period);
             break;
     }
-    if (!handled)
-        mWatches[WatchKey{kind, address1, address2, word1, word2}] = period;
+    if (handled)
+        return;
+    Watch& watch = mWatches[WatchKey{kind, address1, address2, word1, word2}];
+    watch.period = period;
+    watch.owners.insert(owner);
+}
+
+void AudioInterface::RemoveWatches(const Listener* owner)
+{
+    std::lock_guard<std::mutex> lock(mWatchMutex);
+    for (auto it = mWatches.begin(); it != mWatches.end();) {
+        it->second.owners.erase(owner);
+        it = it->second.owners.empty() ? mWatches.erase(it) : std::next(it);
+    }
+    if (mWatches.empty())
+        StopWatching();
 }
 
 void AudioInterface::ClearWatches()
 {
     std::lock_guard<std::mutex> lock(mWatchMutex);
-    StopPolling();
     mWatches.clear();
+    StopWatching();
+}
+
+void AudioInterface::StopWatching()
+{
+    StopPolling();
     OnWatchesCleared();
 }
 
@@ -106,12 +136,12 @@ void AudioInterface::PollCycles()
         bool stopSeen = false;
         std::unique_lock<std::mutex> lock(mWatchMutex, std::try_to_lock);
         if (lock.owns_lock()) {
-            for (const auto& [key, period] : mWatches) {
+            for (const auto& [key, watch] : mWatches) {
                 if (!mKeepPolling) {
                     stopSeen = true;
                     break;
                 }
-                if (cycle % period == 0)
+                if (cycle % watch.period == 0)
                     PollWatch(key);
             }
             OnPollCycle();

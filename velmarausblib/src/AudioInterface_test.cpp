@@ -437,6 +437,26 @@ TEST_F(AudioInterfaceTest, ClearWatchesStopsPollingAndForgetsTheWatches)
     EXPECT_EQ(audio->sampleRateReads, 1);
 }
 
+TEST_F(AudioInterfaceTest, RemoveWatchesForgetsOnlyTheOwnersAndStopsWithTheLastWatch)
+{
+    RecordingListener first;
+    RecordingListener second;
+    audio->AddWatch(WatchKind::SampleRate, 0, 40, 0, 0, 1, &first);
+    audio->AddWatch(WatchKind::SampleRate, 0, 41, 0, 0, 1, &first);
+    audio->AddWatch(WatchKind::SampleRate, 0, 40, 0, 0, 1, &second);
+    audio->StartPolling();
+    clock->WaitForSleeps(1);
+    EXPECT_EQ(audio->sampleRateReads, 2);
+
+    audio->RemoveWatches(&first);
+    EXPECT_TRUE(clock->StepCycle());
+    EXPECT_EQ(audio->sampleRateReads, 3);  // entity 40 is still watched for the second owner
+
+    audio->RemoveWatches(&second);
+    EXPECT_FALSE(clock->StepCycle());
+    EXPECT_EQ(audio->sampleRateReads, 3);
+}
+
 TEST_F(AudioInterfaceTest, IsOpenNeedsAHandleAndAUid)
 {
     EXPECT_TRUE(audio->IsOpen());

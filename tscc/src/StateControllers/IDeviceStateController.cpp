@@ -40,9 +40,10 @@ IDeviceStateController::IDeviceStateController(USBParameterSet& parameters, ISta
 IDeviceStateController::~IDeviceStateController()
 {
     mScheduler.Stop();
+    // Only this controller's watches go: a successor may already watch the same unit.
     if (const auto device = mDevice.lock())
         device->WithAudioInterface(
-            [](const std::shared_ptr<USB::AudioInterface>& audio) { audio->ClearWatches(); });
+            [this](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveWatches(this); });
     else
         LOG_WARNING("TSDevice", "TSDevice is already expired");
     mDevice.reset();
@@ -65,9 +66,10 @@ void IDeviceStateController::AttachToDevice()
     if (!device)
         return;
     RegisterPollingTasks(device);
-    device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) {
-        audio->AddWatch(USB::WatchKind::AsioSetting, kAsioUnit, kAsioBufferSize, 0, 0, kAsioPollDivisor);
-        audio->AddWatch(USB::WatchKind::AsioSetting, kAsioUnit, kAsioSafeMode, 0, 0, kAsioPollDivisor);
+    device->WithAudioInterface([this](const std::shared_ptr<USB::AudioInterface>& audio) {
+        audio->AddWatch(USB::WatchKind::AsioSetting, kAsioUnit, kAsioBufferSize, 0, 0, kAsioPollDivisor,
+                        this);
+        audio->AddWatch(USB::WatchKind::AsioSetting, kAsioUnit, kAsioSafeMode, 0, 0, kAsioPollDivisor, this);
     });
     AddPollingTask([this] { UpdateCurrentAsioDevice(); }, kCurrentAsioDevicePeriodMs);
     // Restarted so that the watches registered above take effect.

@@ -14,7 +14,10 @@ void SteppedPollClock::SleepFor(std::chrono::milliseconds duration)
     mSleeps.push_back(duration);
     mCondition.notify_all();
     if (!mFreeRunning) {
+        mPaused = true;
         mCondition.wait(lock, [this] { return mReleased > 0 || mWoken; });
+        mPaused = false;
+        mCondition.notify_all();
         if (mWoken)
             return;
         --mReleased;
@@ -46,6 +49,19 @@ void SteppedPollClock::Release(std::size_t count)
     std::lock_guard<std::mutex> lock(mMutex);
     mReleased += count;
     mCondition.notify_all();
+}
+
+bool SteppedPollClock::StepCycle()
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    mCondition.wait(lock, [this] { return mPaused || mWoken; });
+    if (mWoken)
+        return false;
+    const std::size_t pauses = mSleeps.size();
+    ++mReleased;
+    mCondition.notify_all();
+    mCondition.wait(lock, [&] { return (mPaused && mSleeps.size() > pauses) || mWoken; });
+    return !mWoken;
 }
 
 void SteppedPollClock::Advance(std::chrono::milliseconds duration)

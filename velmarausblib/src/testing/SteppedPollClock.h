@@ -25,6 +25,9 @@ public:
     void WaitForSleeps(std::size_t count);
     // Lets count pending or future pauses end.
     void Release(std::size_t count = 1);
+    // Waits until the started worker pauses, lets it run one more cycle and waits for its next
+    // pause; false when the worker was stopped (the clock woken) instead.
+    bool StepCycle();
     void Advance(std::chrono::milliseconds duration);
     std::vector<std::chrono::milliseconds> Sleeps() const;
 
@@ -35,6 +38,7 @@ private:
     std::vector<std::chrono::milliseconds> mSleeps;
     std::size_t mReleased = 0;
     bool mWoken = false;
+    bool mPaused = false;
     bool mFreeRunning;
 };
 

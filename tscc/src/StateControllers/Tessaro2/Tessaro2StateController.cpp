@@ -92,16 +92,16 @@ void Tessaro2StateController::PostText(std::string_view name, const std::string&
 
 void Tessaro2StateController::RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device)
 {
-    device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) {
+    device->WithAudioInterface([this](const std::shared_ptr<USB::AudioInterface>& audio) {
         using USB::WatchKind;
-        audio->AddWatch(WatchKind::Memory, 0, StateEntity, kStateBlockBytes, StateAddress, 4);
-        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterCount * 2, MeterAddress, 1);
-        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, DeviceNameBytes, DeviceNameAddress, 32);
-        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, SerialBytes, SerialAddress, 32);
-        audio->AddWatch(WatchKind::Memory, 0, StatusEntity, StatusBytes, StatusAddress, 8);
-        audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, 8);
-        audio->AddWatch(WatchKind::Memory, 0, TestUnit, 4, TestStatusAddress, 8);
-        audio->AddWatch(WatchKind::Memory, 0, StatusEntity, 1, ButtonAddress, 8);
+        audio->AddWatch(WatchKind::Memory, 0, StateEntity, kStateBlockBytes, StateAddress, 4, this);
+        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterCount * 2, MeterAddress, 1, this);
+        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, DeviceNameBytes, DeviceNameAddress, 32, this);
+        audio->AddWatch(WatchKind::Memory, 0, SettingsUnit, SerialBytes, SerialAddress, 32, this);
+        audio->AddWatch(WatchKind::Memory, 0, StatusEntity, StatusBytes, StatusAddress, 8, this);
+        audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, 8, this);
+        audio->AddWatch(WatchKind::Memory, 0, TestUnit, 4, TestStatusAddress, 8, this);
+        audio->AddWatch(WatchKind::Memory, 0, StatusEntity, 1, ButtonAddress, 8, this);
     });
 }
 

@@ -92,13 +92,13 @@ void TessaroExStateController::ShowLoadingScreen(bool show)
 
 void TessaroExStateController::RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device)
 {
-    device->WithAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) {
+    device->WithAudioInterface([this](const std::shared_ptr<USB::AudioInterface>& audio) {
         using USB::WatchKind;
-        audio->AddWatch(WatchKind::Memory, 0, ImageEntity, InputsBytes, InputsPart, ImageWatchDivisor);
-        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterBytes, MeterAddress, MeterWatchDivisor);
-        audio->AddWatch(WatchKind::ClockSourceList, 0, ClockEntity, 0, 0, ClockWatchDivisor);
-        audio->AddWatch(WatchKind::ClockSource, 0, ClockEntity, 0, 0, ClockWatchDivisor);
-        audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, ClockWatchDivisor);
+        audio->AddWatch(WatchKind::Memory, 0, ImageEntity, InputsBytes, InputsPart, ImageWatchDivisor, this);
+        audio->AddWatch(WatchKind::Memory, 0, MeterEntity, MeterBytes, MeterAddress, MeterWatchDivisor, this);
+        audio->AddWatch(WatchKind::ClockSourceList, 0, ClockEntity, 0, 0, ClockWatchDivisor, this);
+        audio->AddWatch(WatchKind::ClockSource, 0, ClockEntity, 0, 0, ClockWatchDivisor, this);
+        audio->AddWatch(WatchKind::SampleRate, 0, ClockEntity, 0, 0, ClockWatchDivisor, this);
     });
 }
 

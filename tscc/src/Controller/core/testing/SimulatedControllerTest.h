@@ -68,6 +68,12 @@ protected:
     void Start(const CommandLineOptions& options = {}, bool serveIpc = false)
     {
         CreateController(serveIpc);
+        Initialise(options);
+    }
+
+    // Initialises the created controller, which opens the start unit.
+    void Initialise(const CommandLineOptions& options = {})
+    {
         mController->Initialise(options, false, false);
         mGui->Drain();
         mConnections.count = 0;
