@@ -5,6 +5,7 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/SteppedJobClock.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ protected:
         device = std::make_shared<TessaroLib::TS4Device>(audio);
         services.pollTimers = pollTimers;
         services.holdTimers = holdTimers;
-        services.startJobThread = false;
+        services.startJobThread = jobClock != nullptr;
+        services.jobClock = jobClock;
         services.sleep = [this](std::chrono::milliseconds duration) { sleeps.push_back(duration); };
         services.deviceRenamed = [this] { ++renamed; };
         controller = std::make_unique<Tessaro4StateController>(host, device, set, services);
@@ -97,6 +99,8 @@ protected:
     std::unique_ptr<Tessaro4StateController> controller;
     std::vector<std::chrono::milliseconds> sleeps;
     int renamed = 0;
+    // Set, the job thread runs on this clock; else the tests run the jobs themselves.
+    std::shared_ptr<Testing::SteppedJobClock> jobClock;
 };
 
 TEST_F(Tessaro4StateControllerTest, PanAtCentreAndUnityGainSendsBothSidesAtMinusThreeDb)
@@ -160,6 +164,32 @@ TEST_F(Tessaro4StateControllerTest, QuickChangesOfOneParameterEndInOneWriteOfThe
     EXPECT_EQ(writes[0].wValue, 284 | (1 << 10));
     EXPECT_EQ(writes[0].data, (Bytes{0x00, 0xFA}));  // -6 dB
     EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 284, 1), 0xFA00);
+}
+
+class Tessaro4WithJobThread : public Tessaro4StateControllerTest {
+protected:
+    void SetUp() override
+    {
+        jobClock = std::make_shared<Testing::SteppedJobClock>();
+        Tessaro4StateControllerTest::SetUp();
+    }
+};
+
+TEST_F(Tessaro4WithJobThread, BurstOfChangesEndsInOneWriteOfTheLastValue)
+{
+    Initialise();  // its image read just ended: the next job waits for the spacing
+    const std::string name = "Mixer 2 Output Level";
+    for (int step = 0; step < 1000; ++step)
+        Change(name, Normalised(name, -60.0f + 54.0f * static_cast<float>(step) / 999.0f));
+    ASSERT_TRUE(jobClock->AwaitDeadline().has_value());
+    EXPECT_TRUE(Writes().empty());
+    jobClock->Advance(std::chrono::milliseconds(10));
+    ASSERT_TRUE(jobClock->AwaitIdle());
+
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].wValue, 284 | (1 << 10));
+    EXPECT_EQ(writes[0].data, (Bytes{0x00, 0xFA}));  // -6 dB, the last value
 }
 
 TEST_F(Tessaro4StateControllerTest, HighSampleRateTakesAdatAway)
