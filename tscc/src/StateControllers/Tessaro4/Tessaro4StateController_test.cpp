@@ -371,6 +371,27 @@ TEST_F(Tessaro4StateControllerTest, MetersArePostedWhenTheyMoveEnough)
     }
 }
 
+TEST_F(Tessaro4StateControllerTest, MeterPollPostsOneGuiCallWithEveryChangedMeter)
+{
+    Initialise();
+    host.postsToGui = true;
+    Panel::MeterWords meters{};
+    for (std::size_t i = 0; i < meters.size(); ++i)
+        meters[i] = static_cast<std::int32_t>((i + 1) << 24);  // meter i at (i + 1) / 128
+    ASSERT_TRUE(Panel::SetMeters(*sim, kSerial, meters));
+    Poll(Tessaro4StateController::kMeterPeriodMs);
+    EXPECT_EQ(host.PendingGuiCalls(), 1u);
+
+    host.RunGuiCalls();
+    EXPECT_NEAR(set.GetParam("Input Analog 1 Vu").mValue.GetFloat(), 1.0f / 128, 1e-6);
+    EXPECT_NEAR(set.GetParam("Mixer 2 Output Main Vu R").mValue.GetFloat(), 28.0f / 128, 1e-6);
+    EXPECT_NEAR(set.GetParam("ADAT Output 8 Vu").mValue.GetFloat(), 48.0f / 128, 1e-6);
+    EXPECT_EQ(host.ValuesOf(Id("ADAT Output 8 Vu")).size(), 1u);
+
+    Poll(Tessaro4StateController::kMeterPeriodMs);  // nothing moved
+    EXPECT_EQ(host.PendingGuiCalls(), 0u);
+}
+
 TEST_F(Tessaro4StateControllerTest, RunsOnTheGivenTimersAndStopsThemWhenItGoes)
 {
     EXPECT_EQ(pollTimers->IntervalOf(Tessaro4StateController::kImagePeriodMs), 200);
