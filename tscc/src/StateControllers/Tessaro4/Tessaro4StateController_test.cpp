@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <map>
@@ -166,14 +167,64 @@ TEST_F(Tessaro4StateControllerTest, QuickChangesOfOneParameterEndInOneWriteOfThe
     EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 284, 1), 0xFA00);
 }
 
+// A simulator clock that counts the requests the unit finished.
+class CountingSimClock : public Simulator::SimClock {
+public:
+    std::chrono::milliseconds Now() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            ++mRequests;
+        }
+        mFinished.notify_all();
+        return mClock.Now();
+    }
+
+    int Requests()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mRequests;
+    }
+
+    // False when no request after the first `requests` ones finishes within the limit.
+    bool AwaitRequestAfter(int requests)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        return mFinished.wait_for(lock, Testing::SteppedJobClock::kAwaitLimit,
+                                  [&] { return mRequests > requests; });
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mFinished;
+    int mRequests = 0;
+    Simulator::SteadySimClock mClock;
+};
+
+// The controller's own job thread on a clock the test moves.
 class Tessaro4WithJobThread : public Tessaro4StateControllerTest {
 protected:
     void SetUp() override
     {
+        sim = std::make_shared<Simulator::Simulator>(unitClock);
         jobClock = std::make_shared<Testing::SteppedJobClock>();
         Tessaro4StateControllerTest::SetUp();
     }
+
+    std::shared_ptr<CountingSimClock> unitClock = std::make_shared<CountingSimClock>();
 };
+
+TEST_F(Tessaro4WithJobThread, ChangeOnAnIdleJobThreadIsWrittenWithoutWaitingAPass)
+{
+    Initialise();
+    jobClock->Advance(std::chrono::milliseconds(10));  // the image read ended 10 ms ago
+    ASSERT_TRUE(jobClock->AwaitIdle());
+    ASSERT_EQ(Panel::GetRegister(*sim, kSerial, 84, 0), 0);
+    const int requests = unitClock->Requests();
+    Change("Speakers Switch", 1.0f);
+    ASSERT_TRUE(unitClock->AwaitRequestAfter(requests));  // the job thread's clock did not move
+    EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 84, 0), 1);
+}
 
 TEST_F(Tessaro4WithJobThread, BurstOfChangesEndsInOneWriteOfTheLastValue)
 {
