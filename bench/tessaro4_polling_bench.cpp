@@ -1,12 +1,9 @@
 // The periodic reads of the 0xE504 state controller on a simulated unit, measured from the requests
 // the simulator recorded while the JUCE message loop ran the controller's timers for a while.
 // Counters: the mean interval (ms) between two image reads and between two meter reads.
-#include "simulator/src/Simulator.h"
+#include "bench/Tessaro4BenchUnit.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
-#include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
-#include "velmarausblib/src/devices/LegacyModels.h"
-#include "velmarausblib/src/driverapi/TUSBAudioInterface.h"
 
 #include <juce_events/juce_events.h>
 
@@ -56,40 +53,21 @@ double MeanInterval(const std::vector<Simulator::SimRequest>& requests, std::uin
 void Tessaro4Polling(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    const std::string resources = TESSARO_RESOURCES_DIR;
-    USBParameterSet set;
-    set.LoadBaseParametersFrom(resources + "/param_base.xml");
-    set.LoadDeviceParameters(resources + "/devices/TSLoft/param.xml");
-    StoringHost host(set);
-
-    auto simulator = std::make_shared<Simulator::Simulator>();
-    Simulator::SimUnit unit;
-    unit.model = "TSLoft";
-    unit.serial = "bench";
-    unit.sampleRates = {44100, 48000, 88200, 96000, 176400, 192000};
-    simulator->AddUnit(unit);
-    simulator->Plug("bench");
-    simulator->EnumerateDevices();
-    auto context = std::make_shared<USB::DeviceContext>();
-    USB::OpenParameters parameters;
-    parameters.driverApi = simulator.get();
-    parameters.backendType = static_cast<std::int32_t>(USB::DeviceManagerType::DriverApi);
-    auto audio = std::make_shared<USB::TUSBAudioInterface>(USB::InterfaceDescriptor(), context);
-    audio->Open(parameters);
-    auto device = std::make_shared<TessaroLib::TS4Device>(audio);
+    Bench::Tessaro4BenchUnit unit;
+    StoringHost host(unit.parameters);
 
     for (auto _ : state) {
-        simulator->ClearRequests();
+        unit.simulator->ClearRequests();
         Tessaro::TS4::Tessaro4Services services;
         services.pollTimers = std::make_shared<Tessaro::JuceGuiTimers>();
         services.holdTimers = std::make_shared<Tessaro::JuceGuiTimers>();
-        Tessaro::TS4::Tessaro4StateController controller(host, device, set, std::move(services));
+        Tessaro::TS4::Tessaro4StateController controller(host, unit.device, unit.parameters,
+                                                         std::move(services));
         juce::MessageManager::getInstance()->runDispatchLoopUntil(static_cast<int>(state.range(0)));
-        const auto requests = simulator->Requests();
+        const auto requests = unit.simulator->Requests();
         state.counters["image_ms"] = MeanInterval(requests, 76);
         state.counters["meter_ms"] = MeanInterval(requests, 75);
     }
-    audio->Close();
 }
 
 BENCHMARK(Tessaro4Polling)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,10 @@
 
 namespace Velmara::Tessaro {
 
+KeyedJobQueue::KeyedJobQueue(std::shared_ptr<JobClock> clock)
+    : mClock(clock ? std::move(clock) : std::make_shared<SteadyJobClock>())
+{}
+
 KeyedJobQueue::~KeyedJobQueue()
 {
     Stop();
@@ -14,7 +18,11 @@ KeyedJobQueue::~KeyedJobQueue()
 void KeyedJobQueue::Put(int key, Job job)
 {
     std::lock_guard<std::mutex> lock(mMutex);
+    const bool wasEmpty = mJobs.empty();
     mJobs[key] = std::move(job);
+    // A worker with pending jobs is running one or waiting out the spacing: no need to wake it.
+    if (wasEmpty)
+        mWake.notify_one();
 }
 
 bool KeyedJobQueue::RunNext()
@@ -34,6 +42,8 @@ bool KeyedJobQueue::RunNext()
     } catch (const std::exception& error) {
         LOG_ERROR("TSDevice", "Device job failed: ", error.what());
     }
+    std::lock_guard<std::mutex> lock(mMutex);
+    mLastEnd = mClock->Now();
     return true;
 }
 
@@ -49,17 +59,17 @@ bool KeyedJobQueue::IsEmpty() const
     return mJobs.empty();
 }
 
-void KeyedJobQueue::Start(std::chrono::milliseconds pause)
+void KeyedJobQueue::Start(std::chrono::milliseconds spacing)
 {
     if (mRunning.exchange(true))
         return;
-    mThread = std::thread([this, pause] { Loop(pause); });
+    mThread = std::thread([this, spacing] { Loop(spacing); });
 }
 
 void KeyedJobQueue::Stop()
 {
     {
-        std::lock_guard<std::mutex> lock(mWakeMutex);
+        std::lock_guard<std::mutex> lock(mMutex);
         mRunning = false;
     }
     mWake.notify_all();
@@ -67,12 +77,22 @@ void KeyedJobQueue::Stop()
         mThread.join();
 }
 
-void KeyedJobQueue::Loop(std::chrono::milliseconds pause)
+void KeyedJobQueue::Loop(std::chrono::milliseconds spacing)
 {
+    std::unique_lock<std::mutex> lock(mMutex);
     while (mRunning) {
+        if (mJobs.empty()) {
+            mClock->Wait(lock, mWake, std::nullopt);
+            continue;
+        }
+        const JobClock::TimePoint due = mLastEnd + spacing;
+        if (mClock->Now() < due) {
+            mClock->Wait(lock, mWake, due);
+            continue;
+        }
+        lock.unlock();
         RunNext();
-        std::unique_lock<std::mutex> lock(mWakeMutex);
-        mWake.wait_for(lock, pause, [this] { return !mRunning; });
+        lock.lock();
     }
 }
 

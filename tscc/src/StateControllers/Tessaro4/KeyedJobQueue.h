@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tscc/src/StateControllers/Tessaro4/JobClock.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,37 +15,42 @@ namespace Velmara::Tessaro {
 
 // Jobs under integer keys, run one at a time, smallest key first. Putting a job under a key that
 // still holds one replaces it, so a burst of changes of one parameter ends in one job with the
-// last value. The worker thread runs one job per pass and pauses between passes; without it
-// (tests), RunNext runs the jobs on the caller's thread.
+// last value. The worker thread starts a job as soon as it is put when the last one ended at least
+// the spacing ago, else once the spacing has passed; with nothing to do it sleeps until a job is
+// put. Without the worker (tests), RunNext runs the jobs on the caller's thread.
 class KeyedJobQueue {
 public:
     using Job = std::function<bool()>;
 
-    KeyedJobQueue() = default;
+    // Without a clock, steady time.
+    explicit KeyedJobQueue(std::shared_ptr<JobClock> clock = nullptr);
     ~KeyedJobQueue();
     KeyedJobQueue(const KeyedJobQueue&) = delete;
     KeyedJobQueue& operator=(const KeyedJobQueue&) = delete;
 
     void Put(int key, Job job);
-    // Runs the job of the smallest key; false when there was none. A job that throws is logged
-    // and dropped.
+    // Runs the job of the smallest key at once; false when there was none. A job that throws is
+    // logged and dropped.
     bool RunNext();
     // Runs jobs until none is left.
     void RunAll();
     bool IsEmpty() const;
 
-    void Start(std::chrono::milliseconds pause);
+    // Starts the worker; spacing is the least time from the end of one job to the start of the next.
+    void Start(std::chrono::milliseconds spacing);
     // Returns once the worker has ended; jobs still pending stay unrun.
     void Stop();
 
 private:
-    void Loop(std::chrono::milliseconds pause);
+    void Loop(std::chrono::milliseconds spacing);
 
+    std::shared_ptr<JobClock> mClock;
     std::map<int, Job> mJobs;
-    mutable std::mutex mMutex;      // the queue; never held while a job runs, so Put never waits for one
+    JobClock::TimePoint mLastEnd = JobClock::TimePoint::min();  // when the last job ended
+    // The queue and mLastEnd; never held while a job runs, so Put never waits for one.
+    mutable std::mutex mMutex;
     std::mutex mRunMutex;           // held while a job runs: jobs never overlap
-    std::mutex mWakeMutex;          // Stop clears mRunning under it, so the pause cannot miss the stop
-    std::condition_variable mWake;  // ends the pause early when stopping
+    std::condition_variable mWake;  // a job was put into the empty queue, or the worker stops
     std::atomic<bool> mRunning{false};
     std::thread mThread;
 };

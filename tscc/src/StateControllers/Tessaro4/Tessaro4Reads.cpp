@@ -12,6 +12,8 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmara::Tessaro::TS4 {
 
@@ -65,6 +67,37 @@ std::string WithoutTrailingBlank(std::string text)
         text.pop_back();
     return text;
 }
+
+// The meter values one block changed, the last value of each parameter, posted together.
+class MeterBatch {
+public:
+    void Set(int id, float value)
+    {
+        const auto entry =
+            std::find_if(mValues.begin(), mValues.end(),
+                         [id](const std::pair<int, float>& pending) { return pending.first == id; });
+        if (entry == mValues.end())
+            mValues.emplace_back(id, value);
+        else
+            entry->second = value;
+    }
+
+    // One call on the GUI thread stores them all. It holds the host only: the controller may be gone
+    // by the time it runs.
+    void Post(IStateControllerHost& host) &&
+    {
+        if (mValues.empty())
+            return;
+        host.CallInGuiThread([&host, values = std::move(mValues)] {
+            for (const auto& [id, value] : values)
+                host.SetParameterInGuiThread(id, "", true, value);
+            return true;
+        });
+    }
+
+private:
+    std::vector<std::pair<int, float>> mValues;
+};
 
 }  // namespace
 
@@ -372,6 +405,7 @@ void Tessaro4StateController::UpdateMeters(const std::vector<std::uint8_t>& data
     std::lock_guard<std::recursive_mutex> lock(mImageMutex);
     std::copy_n(data.begin(), std::min(data.size(), mMeterBlock.size()), mMeterBlock.begin());
     const int talkbackVu = Id(kTalkbackVu);
+    MeterBatch changed;
     std::array<float, 48> levels{};
     for (std::size_t i = 0; i < mMeterIds.size(); ++i) {
         const auto word = static_cast<std::int32_t>(
@@ -380,13 +414,13 @@ void Tessaro4StateController::UpdateMeters(const std::vector<std::uint8_t>& data
         levels[i] = static_cast<float>(word >> 8) * kMeterScale;
         if (std::fabs(levels[i] - mMeterCache[i]) > kMeterThreshold) {
             mMeterCache[i] = levels[i];
-            Post(mMeterIds[i], levels[i]);
+            changed.Set(mMeterIds[i], levels[i]);
         }
         if (i < kAnalogInputMeters) {
             if (i == kAnalogInputMeters - 1 && Current(Reg::TalkbackState) == 1)
-                Post(talkbackVu, levels[i]);
+                changed.Set(talkbackVu, levels[i]);
             else if (Stored(talkbackVu) != 0.0f)
-                Post(talkbackVu, 0.0f);
+                changed.Set(talkbackVu, 0.0f);
         }
     }
     const auto source = static_cast<int>(StoredScaled(kLoopbackSource));
@@ -396,8 +430,9 @@ void Tessaro4StateController::UpdateMeters(const std::vector<std::uint8_t>& data
         const int id = Expanded(kLoopbackChannelVu, side);
         const float level = loopback ? levels[kMixerMainMeters + 2 * (source - 1) + side] : 0.0f;
         if (std::fabs(level - Stored(id)) > kMeterThreshold)
-            Post(id, level);
+            changed.Set(id, level);
     }
+    std::move(changed).Post(Host());
 }
 
 void Tessaro4StateController::OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t rate)

@@ -3,6 +3,7 @@
 #include "tscc/src/Controller/params/names/Tessaro4ParameterNames.h"
 #include "velmarausblib/src/protocol/Tessaro4Protocol.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -78,6 +79,10 @@ enum Register : int {
 };
 
 }  // namespace Reg
+
+// The bits of InputLinks.
+inline constexpr std::uint16_t kInputs56Linked = 1;
+inline constexpr std::uint16_t kInputs78Linked = 2;
 
 // The floor of the analog output levels, silence below it.
 inline constexpr float kAnalogOutputFloorDb = -76.0f;

@@ -19,7 +19,7 @@ namespace Wire = USB::Protocol::Tessaro4;
 namespace AudioRequest = USB::Protocol::AudioRequest;
 constexpr unsigned int kPollTimeoutMs = 1000;
 constexpr unsigned int kRefreshTimeoutMs = 500;
-constexpr std::chrono::milliseconds kJobPause{10};
+constexpr std::chrono::milliseconds kJobSpacing{10};
 constexpr int kImageJobKey = 0;
 constexpr int kMeterJobKey = 1;
 
@@ -37,6 +37,7 @@ Tessaro4StateController::Tessaro4StateController(IStateControllerHost& host,
     : IDeviceStateController(parameters, host, std::move(device)),
       mServices(std::move(services)),
       mMeterBlock(Wire::MeterBytes, 0),
+      mJobs(mServices.jobClock),
       mPoller(mServices.pollTimers)
 {
     RequiredService(mServices.holdTimers, "hold timers").SetCallback([this](int timerId) {
@@ -49,7 +50,7 @@ Tessaro4StateController::Tessaro4StateController(IStateControllerHost& host,
     BuildBindingTables();
     AttachToDevice();
     if (mServices.startJobThread)
-        mJobs.Start(kJobPause);
+        mJobs.Start(kJobSpacing);
 }
 
 Tessaro4StateController::~Tessaro4StateController()

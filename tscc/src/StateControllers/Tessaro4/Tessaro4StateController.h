@@ -62,6 +62,8 @@ struct Tessaro4Services {
     std::function<void(std::chrono::milliseconds)> sleep;
     // False in tests, which run the jobs and the periodic reads themselves.
     bool startJobThread = true;
+    // The job thread's time; steady time without it.
+    std::shared_ptr<JobClock> jobClock;
 };
 
 // The state controller of the 0xE504 unit: reads its 350-word register image every 200 ms and its

@@ -5,11 +5,13 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/SteppedJobClock.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <map>
@@ -41,7 +43,8 @@ protected:
         device = std::make_shared<TessaroLib::TS4Device>(audio);
         services.pollTimers = pollTimers;
         services.holdTimers = holdTimers;
-        services.startJobThread = false;
+        services.startJobThread = jobClock != nullptr;
+        services.jobClock = jobClock;
         services.sleep = [this](std::chrono::milliseconds duration) { sleeps.push_back(duration); };
         services.deviceRenamed = [this] { ++renamed; };
         controller = std::make_unique<Tessaro4StateController>(host, device, set, services);
@@ -97,6 +100,8 @@ protected:
     std::unique_ptr<Tessaro4StateController> controller;
     std::vector<std::chrono::milliseconds> sleeps;
     int renamed = 0;
+    // Set, the job thread runs on this clock; else the tests run the jobs themselves.
+    std::shared_ptr<Testing::SteppedJobClock> jobClock;
 };
 
 TEST_F(Tessaro4StateControllerTest, PanAtCentreAndUnityGainSendsBothSidesAtMinusThreeDb)
@@ -160,6 +165,82 @@ TEST_F(Tessaro4StateControllerTest, QuickChangesOfOneParameterEndInOneWriteOfThe
     EXPECT_EQ(writes[0].wValue, 284 | (1 << 10));
     EXPECT_EQ(writes[0].data, (Bytes{0x00, 0xFA}));  // -6 dB
     EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 284, 1), 0xFA00);
+}
+
+// A simulator clock that counts the requests the unit finished.
+class CountingSimClock : public Simulator::SimClock {
+public:
+    std::chrono::milliseconds Now() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            ++mRequests;
+        }
+        mFinished.notify_all();
+        return mClock.Now();
+    }
+
+    int Requests()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mRequests;
+    }
+
+    // False when no request after the first `requests` ones finishes within the limit.
+    bool AwaitRequestAfter(int requests)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        return mFinished.wait_for(lock, Testing::SteppedJobClock::kAwaitLimit,
+                                  [&] { return mRequests > requests; });
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mFinished;
+    int mRequests = 0;
+    Simulator::SteadySimClock mClock;
+};
+
+// The controller's own job thread on a clock the test moves.
+class Tessaro4WithJobThread : public Tessaro4StateControllerTest {
+protected:
+    void SetUp() override
+    {
+        sim = std::make_shared<Simulator::Simulator>(unitClock);
+        jobClock = std::make_shared<Testing::SteppedJobClock>();
+        Tessaro4StateControllerTest::SetUp();
+    }
+
+    std::shared_ptr<CountingSimClock> unitClock = std::make_shared<CountingSimClock>();
+};
+
+TEST_F(Tessaro4WithJobThread, ChangeOnAnIdleJobThreadIsWrittenWithoutWaitingAPass)
+{
+    Initialise();
+    jobClock->Advance(std::chrono::milliseconds(10));  // the image read ended 10 ms ago
+    ASSERT_TRUE(jobClock->AwaitIdle());
+    ASSERT_EQ(Panel::GetRegister(*sim, kSerial, 84, 0), 0);
+    const int requests = unitClock->Requests();
+    Change("Speakers Switch", 1.0f);
+    ASSERT_TRUE(unitClock->AwaitRequestAfter(requests));  // the job thread's clock did not move
+    EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 84, 0), 1);
+}
+
+TEST_F(Tessaro4WithJobThread, BurstOfChangesEndsInOneWriteOfTheLastValue)
+{
+    Initialise();  // its image read just ended: the next job waits for the spacing
+    const std::string name = "Mixer 2 Output Level";
+    for (int step = 0; step < 1000; ++step)
+        Change(name, Normalised(name, -60.0f + 54.0f * static_cast<float>(step) / 999.0f));
+    ASSERT_TRUE(jobClock->AwaitDeadline().has_value());
+    EXPECT_TRUE(Writes().empty());
+    jobClock->Advance(std::chrono::milliseconds(10));
+    ASSERT_TRUE(jobClock->AwaitIdle());
+
+    const auto writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].wValue, 284 | (1 << 10));
+    EXPECT_EQ(writes[0].data, (Bytes{0x00, 0xFA}));  // -6 dB, the last value
 }
 
 TEST_F(Tessaro4StateControllerTest, HighSampleRateTakesAdatAway)
@@ -341,6 +422,27 @@ TEST_F(Tessaro4StateControllerTest, MetersArePostedWhenTheyMoveEnough)
     }
 }
 
+TEST_F(Tessaro4StateControllerTest, MeterPollPostsOneGuiCallWithEveryChangedMeter)
+{
+    Initialise();
+    host.postsToGui = true;
+    Panel::MeterWords meters{};
+    for (std::size_t i = 0; i < meters.size(); ++i)
+        meters[i] = static_cast<std::int32_t>((i + 1) << 24);  // meter i at (i + 1) / 128
+    ASSERT_TRUE(Panel::SetMeters(*sim, kSerial, meters));
+    Poll(Tessaro4StateController::kMeterPeriodMs);
+    EXPECT_EQ(host.PendingGuiCalls(), 1u);
+
+    host.RunGuiCalls();
+    EXPECT_NEAR(set.GetParam("Input Analog 1 Vu").mValue.GetFloat(), 1.0f / 128, 1e-6);
+    EXPECT_NEAR(set.GetParam("Mixer 2 Output Main Vu R").mValue.GetFloat(), 28.0f / 128, 1e-6);
+    EXPECT_NEAR(set.GetParam("ADAT Output 8 Vu").mValue.GetFloat(), 48.0f / 128, 1e-6);
+    EXPECT_EQ(host.ValuesOf(Id("ADAT Output 8 Vu")).size(), 1u);
+
+    Poll(Tessaro4StateController::kMeterPeriodMs);  // nothing moved
+    EXPECT_EQ(host.PendingGuiCalls(), 0u);
+}
+
 TEST_F(Tessaro4StateControllerTest, RunsOnTheGivenTimersAndStopsThemWhenItGoes)
 {
     EXPECT_EQ(pollTimers->IntervalOf(Tessaro4StateController::kImagePeriodMs), 200);
@@ -469,12 +571,21 @@ std::ostream& operator<<(std::ostream& out, const MemWriteCase& write)
     return out << " ]}";
 }
 
-// A parameter change, the writes it sends and the values it posts on the way.
+// A register value the unit holds before a case starts.
+struct PanelWord {
+    std::uint16_t reg;
+    std::uint16_t sub;
+    std::uint16_t value;
+};
+
+// A parameter change on a unit that holds the given words, the writes it sends and the values it
+// posts on the way.
 struct WriteRuleCase {
     const char* name;
     float normalised;
     std::vector<MemWriteCase> writes;
     std::vector<std::pair<const char*, float>> posted;
+    std::vector<PanelWord> panel = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const WriteRuleCase& c)
@@ -488,6 +599,8 @@ class Tessaro4WriteRuleTest : public Tessaro4StateControllerTest,
 TEST_P(Tessaro4WriteRuleTest, SendsTheRegisterWords)
 {
     const WriteRuleCase& c = GetParam();
+    for (const PanelWord& word : c.panel)
+        ASSERT_TRUE(Panel::SetPanelRegister(*sim, kSerial, word.reg, word.sub, word.value));
     Initialise();
     EXPECT_TRUE(Change(c.name, c.normalised));
     controller->Jobs().RunAll();
@@ -510,11 +623,39 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRuleCase{"Input 2 Inst", 1.0f, {{79, 7 | Sub(1), {1, 0}}}, {{"Input 2 Type", 1.0f}}},
         WriteRuleCase{"Talkback Routing Phones 1", 1.0f, {{79, 61, {2, 0}}}, {}},
         WriteRuleCase{"Listen PFL Routing Phones 2", 1.0f, {{79, 333, {4, 0}}}, {}},
+        // The routing words carry the other switches as the unit last showed them.
+        WriteRuleCase{"Talkback Routing Phones 1", 1.0f, {{79, 61, {0b1011, 0}}}, {}, {{61, 0, 0b1001}}},
+        WriteRuleCase{"Talkback Routing ADAT 1-2", 0.0f, {{79, 61, {0b0001, 0}}}, {}, {{61, 0, 0b1001}}},
+        WriteRuleCase{"Listen PFL Routing SPK", 1.0f, {{79, 333, {0b111, 0}}}, {}, {{333, 0, 0b110}}},
         WriteRuleCase{
             "Input 5/6 Commutation State",
             1.0f,
             {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
             {{"Input 5/6 Link", 1.0f}, {"Input 5 Gain State", 1.0f}, {"Input 5/6 Link State", 1.0f}}},
+        // Inputs 5/6 link by bit 0 alone: with inputs 7/8 linked (bit 1) they still link first.
+        WriteRuleCase{"Input 5/6 Commutation State",
+                      1.0f,
+                      {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
+                      {{"Input 5/6 Link", 1.0f}, {"Input 5/6 Link State", 1.0f}},
+                      {{301, 0, 2}}},
+        WriteRuleCase{"Input 5/6 Commutation State",
+                      1.0f,
+                      {{79, 62, {2, 0}}},
+                      {{"Input 5/6 Link State", 1.0f}, {"Input 6 Gain State", 1.0f}},
+                      {{301, 0, 1}}},
+        WriteRuleCase{"Input 5/6 Commutation State",
+                      0.0f,
+                      {{79, 62, {0, 0}}},
+                      {{"Input 5 Gain State", 1.0f}, {"Input 6 Gain State", 0.0f}, {"Input 5/6 Link", 0.0f}},
+                      {{62, 0, 1}, {74, 0, 1}}},
+        WriteRuleCase{"Input 7/8 Commutation State",
+                      0.0f,
+                      {{79, 73, {0, 0}}},
+                      {{"Input 7 Gain State", 1.0f},
+                       {"Input 8 Gain State", 1.0f},
+                       {"Input 7/8 PAD Visibility", 1.0f},
+                       {"Input 7/8 Link State", 1.0f}},
+                      {{73, 0, 1}, {74, 2, 1}, {74, 3, 1}}},
         WriteRuleCase{"Input 7/8 Commutation State",
                       1.0f,
                       {{79, 73, {1, 0}}},
@@ -526,7 +667,16 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRuleCase{"Loopback Source", 1.0f, {{79, 334, {3, 0}}}, {}},
         WriteRuleCase{"Analog Output Aux 1 Reamp", 1.0f, {{79, 90, {1, 0}}, {79, 307, {0x00, 0xE2}}}, {}},
         WriteRuleCase{"Analog Output Aux 2 Reamp", 0.0f, {{79, 90 | Sub(1), {0, 0}}}, {}},
+        WriteRuleCase{"Analog Output Aux 2 Reamp",
+                      1.0f,
+                      {{79, 90 | Sub(1), {1, 0}}, {79, 307 | Sub(1), {0x00, 0xE2}}},
+                      {}},
         WriteRuleCase{"Output Ground Lift Pref", 1.0f, {{79, 91, {1, 0}}, {79, 91 | Sub(1), {1, 0}}}, {}},
+        WriteRuleCase{"Output Ground Lift Pref",
+                      0.0f,
+                      {{79, 91, {0, 0}}, {79, 91 | Sub(1), {0, 0}}},
+                      {},
+                      {{91, 0, 1}, {91, 1, 1}}},
         WriteRuleCase{"Analog Output Aux 2 Level", 1.0f, {{79, 307 | Sub(1), {0x00, 0x0C}}}, {}},
         WriteRuleCase{"Input 6 Gain", 1.0f, {{79, 296 | Sub(1), {0x00, 0x18}}}, {}},
         WriteRuleCase{"Talkback Level", 0.5f, {{79, 302, {0x80, 0xE1}}}, {}},
@@ -536,17 +686,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {{79, 322, {2, 0}}},
                       {{"Digital Coax Format", 1.0f}, {"SPDIF Enabled", 1.0f}}},
         WriteRuleCase{"Digital Coax Format", 0.0f, {{79, 322, {0, 0}}}, {{"SPDIF Enabled", 0.0f}}},
+        WriteRuleCase{"Digital Coax Format", 1.0f, {{79, 322, {1, 0}}}, {{"SPDIF Enabled", 1.0f}}},
         WriteRuleCase{"Speakers A/B Link",
                       1.0f,
                       {{79, 328, {1, 0}}, {79, 87 | Sub(1), {0x00, 0xEC}}},
                       {{"Analog Output 2 Level", 56.0f / 76.0f}}},
         WriteRuleCase{
             "Speakers Trim Level", 0.0f, {{79, 329, {0x00, 0xF4}}, {79, 87 | Sub(1), {0x00, 0xE0}}}, {}},
-        WriteRuleCase{"Speakers Dim Level", 1.0f, {{79, 330, {0x00, 0xEC}}}, {}},
+        WriteRuleCase{"Speakers Dim Level", 1.0f, {{79, 330, {0x00, 0xEC}}}, {}},  // -20 dB
+        WriteRuleCase{"Speakers Dim Level", 0.0f, {{79, 330, {0x00, 0xF6}}}, {}, {{330, 0, 0xEC00}}},
         WriteRuleCase{"Speakers Switch", 1.0f, {{79, 84, {1, 1}}}, {}},
         WriteRuleCase{"Listen Mode", 1.0f, {{79, 332, {1, 1}}}, {}}));
 
-// A register the unit changes and the values the controller posts for it.
+// A register the unit changes and the values the controller posts for it; kNotPosted for a
+// parameter that must not be posted.
+constexpr float kNotPosted = -1.0f;
+
 struct DecodeCase {
     const char* what;
     int reg;
@@ -571,7 +726,7 @@ TEST_P(Tessaro4DecodeTest, PostsTheParameters)
                                         static_cast<std::uint16_t>(c.sub), c.value));
     Poll(Tessaro4StateController::kImagePeriodMs);
     for (const auto& [name, value] : c.posted)
-        EXPECT_NEAR(host.Last(Id(name)).value_or(-1.0f), value, 1e-5) << name;
+        EXPECT_NEAR(host.Last(Id(name)).value_or(kNotPosted), value, 1e-5) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -586,6 +741,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Input 3 Jack", 0.0f},
                     {"Input 3 Type", 1.0f / 3.0f},
                     {"Input 3 Inst", 0.0f}}},
+        DecodeCase{"input kind jack",
+                   50,
+                   1,
+                   1,
+                   {{"Input 2 Mic", 0.0f},
+                    {"Input 2 Jack", 1.0f},
+                    {"Input 2 Type", 2.0f / 3.0f},
+                    {"Input 2 Inst", 0.0f}}},
+        DecodeCase{
+            "input unplugged",
+            50,
+            0,
+            0,
+            {{"Input 1 Mic", 0.0f}, {"Input 1 Jack", 0.0f}, {"Input 1 Type", 0.0f}, {"Input 1 Inst", 0.0f}}},
         DecodeCase{
             "instrument",
             7,
@@ -633,6 +802,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Input 5/6 Link State", 0.0f},
                     {"Input 5/6 Link", 0.0f}}},
         DecodeCase{"output source", 81, 0, 2, {{"Analog Output 1 Source", 0.4f}, {"Current Mixer", 0.4f}}},
+        DecodeCase{
+            "phones source", 81, 1, 2, {{"Analog Output 2 Source", 0.4f}, {"Current Mixer", kNotPosted}}},
         DecodeCase{"output level", 87, 1, 0xF600, {{"Analog Output 2 Level", 66.0f / 76.0f}}},
         DecodeCase{"talkback level", 302, 0, 0xF600, {{"Talkback Level", 51.0f / 61.0f}}},
         DecodeCase{"S/PDIF optical",

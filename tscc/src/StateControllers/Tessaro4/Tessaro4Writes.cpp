@@ -257,9 +257,9 @@ bool Tessaro4StateController::WriteRoutingSwitches(const WriteRequest& request)
 
 bool Tessaro4StateController::WriteInputs56State(const WriteRequest& request)
 {
-    if (request.integer != 0 && Current(Reg::InputLinks, 0) == 0) {
+    if (request.integer != 0 && (Current(Reg::InputLinks) & kInputs56Linked) == 0) {
         PostByName(kInput56Link, 1.0f);
-        WriteNow(Reg::InputLinks, 0, 1);
+        WriteNow(Reg::InputLinks, 0, kInputs56Linked);
     }
     const bool written = WriteNow(Reg::Inputs56State, 0, request.integer);
     if (written) {
@@ -281,8 +281,8 @@ bool Tessaro4StateController::WriteInputs78State(const WriteRequest& request)
 
 bool Tessaro4StateController::WriteInputLinks(const WriteRequest&)
 {
-    const auto word = static_cast<std::uint16_t>((StoredByName(kInput56Link) > 0.5f ? 1 : 0) |
-                                                 (StoredByName(kInput78Link) > 0.5f ? 2 : 0));
+    const auto word = static_cast<std::uint16_t>((StoredByName(kInput56Link) > 0.5f ? kInputs56Linked : 0) |
+                                                 (StoredByName(kInput78Link) > 0.5f ? kInputs78Linked : 0));
     return WriteNow(Reg::InputLinks, 0, word);
 }
 

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Tessaro::Testing {
@@ -24,7 +26,9 @@ struct Published {
 };
 
 // Stores what a controller publishes in the parameter set as the program does (the text of a text
-// parameter, else the value) and records it in order.
+// parameter, else the value) and records it in order. The test's thread is the GUI thread unless
+// postsToGui is set: then each call on the GUI thread from outside one waits in a queue until
+// RunGuiCalls runs it, as the program's message loop would.
 class StoringHost : public IStateControllerHost {
 public:
     explicit StoringHost(USBParameterSet& parameters) : mParameters(parameters) {}
@@ -33,8 +37,10 @@ public:
                                  float value) override
     {
         EXPECT_TRUE(doNotApply);
-        Store(id, text, value);
-        return true;
+        return CallInGuiThread([this, id, text, value] {
+            Store(id, text, value);
+            return true;
+        });
     }
     void SetParameterValue(float value, std::int32_t id, const std::string& text, bool doNotApply) override
     {
@@ -42,7 +48,22 @@ public:
         Store(id, text, value);
     }
     bool IsPresetImportRunning() const override { return importRunning; }
-    bool CallInGuiThread(const std::function<bool()>& call) override { return call(); }
+    bool CallInGuiThread(const std::function<bool()>& call) override
+    {
+        if (!postsToGui || mInGuiCall)
+            return call();
+        mGuiCalls.push_back(call);
+        return true;
+    }
+
+    std::size_t PendingGuiCalls() const { return mGuiCalls.size(); }
+    void RunGuiCalls()
+    {
+        mInGuiCall = true;
+        for (const std::function<bool()>& call : std::exchange(mGuiCalls, {}))
+            call();
+        mInGuiCall = false;
+    }
 
     // The values published for the parameter, in order.
     std::vector<float> ValuesOf(std::int32_t id) const
@@ -70,6 +91,7 @@ public:
 
     std::vector<Published> published;
     bool importRunning = false;
+    bool postsToGui = false;
 
 private:
     void Store(std::int32_t id, const std::string& text, float value)
@@ -82,6 +104,8 @@ private:
     }
 
     USBParameterSet& mParameters;
+    std::vector<std::function<bool()>> mGuiCalls;
+    bool mInGuiCall = false;
 };
 
 // Copies of a services record, each with one of the given members cleared: the records a controller
