@@ -632,10 +632,11 @@ INSTANTIATE_TEST_SUITE_P(
             1.0f,
             {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
             {{"Input 5/6 Link", 1.0f}, {"Input 5 Gain State", 1.0f}, {"Input 5/6 Link State", 1.0f}}},
-        // Inputs 5/6 link by bit 0 alone: with inputs 7/8 linked (bit 1) they still link first.
+        // Inputs 5/6 link by bit 0 alone: with inputs 7/8 linked (bit 1) they still link first,
+        // and inputs 7/8 stay linked.
         WriteRuleCase{"Input 5/6 Commutation State",
                       1.0f,
-                      {{79, 301, {1, 0}}, {79, 62, {2, 0}}},
+                      {{79, 301, {3, 0}}, {79, 62, {2, 0}}},
                       {{"Input 5/6 Link", 1.0f}, {"Input 5/6 Link State", 1.0f}},
                       {{301, 0, 2}}},
         WriteRuleCase{"Input 5/6 Commutation State",

@@ -257,9 +257,11 @@ bool Tessaro4StateController::WriteRoutingSwitches(const WriteRequest& request)
 
 bool Tessaro4StateController::WriteInputs56State(const WriteRequest& request)
 {
-    if (request.integer != 0 && (Current(Reg::InputLinks) & kInputs56Linked) == 0) {
+    const std::uint16_t links = Current(Reg::InputLinks);
+    if (request.integer != 0 && (links & kInputs56Linked) == 0) {
         PostByName(kInput56Link, 1.0f);
-        WriteNow(Reg::InputLinks, 0, kInputs56Linked);
+        // Inputs 7/8 keep their link.
+        WriteNow(Reg::InputLinks, 0, static_cast<std::uint16_t>(links | kInputs56Linked));
     }
     const bool written = WriteNow(Reg::Inputs56State, 0, request.integer);
     if (written) {
