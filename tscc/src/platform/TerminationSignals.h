@@ -5,11 +5,11 @@
 
 namespace Velmara::Tessaro::Platform {
 
-// Blocks SIGINT and SIGTERM in the calling thread and the threads it starts later; call it first
-// in main, so that only TerminationSignalWatcher receives them.
+// Blocks SIGINT, SIGTERM and SIGHUP (the terminal closed) in the calling thread and the threads it starts
+// later; call it first in main, so that only TerminationSignalWatcher receives them.
 void BlockTerminationSignals();
 
-// Calls onSignal (on its own thread) for every SIGINT or SIGTERM sent to the process, until it is
+// Calls onSignal (on its own thread) for every one of those signals sent to the process, until it is
 // destroyed.
 class TerminationSignalWatcher {
 public:

@@ -5,11 +5,14 @@
 #include <pthread.h>
 #include <csignal>
 #include <future>
+#include <string>
 
 namespace Velmara::Tessaro::Platform {
 namespace {
 
-TEST(TerminationSignalWatcher, ReportsATerminationRequestAndStopsWhenDestroyed)
+class TerminationSignalWatcherTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignalWatcherTest, ReportsATerminationRequestAndStopsWhenDestroyed)
 {
     sigset_t previous;
     pthread_sigmask(SIG_SETMASK, nullptr, &previous);
@@ -17,11 +20,16 @@ TEST(TerminationSignalWatcher, ReportsATerminationRequestAndStopsWhenDestroyed)
     {
         std::promise<void> signalled;
         TerminationSignalWatcher watcher([&] { signalled.set_value(); });
-        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+        ASSERT_EQ(::kill(::getpid(), GetParam()), 0);
         EXPECT_EQ(signalled.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalWatcherTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro::Platform
