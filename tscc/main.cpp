@@ -3,21 +3,37 @@
 #include "tscc/src/platform/SingleInstanceLock.h"
 #include "tscc/src/platform/TerminationSignals.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
+
+constexpr const char* kProgramName = "TessaroCenter";
 
 juce::JUCEApplicationBase* CreateApplication()
 {
     return new Velmara::Tessaro::TessaroApplication();
 }
 
+// JUCE draws through X11 only (a Wayland session serves it through XWayland's DISPLAY).
+bool HasXDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before JUCE opens the display.
+    if (!HasXDisplay()) {
+        std::cerr << kProgramName << ": no X display (DISPLAY is not set); start it with scripts/run.sh, "
+                  << "or set DISPLAY (for example DISPLAY=:0)." << std::endl;
+        return EXIT_FAILURE;
+    }
     // One instance per user; a second start ends at once.
-    const Velmara::Tessaro::Platform::SingleInstanceLock instance("TessaroCenter");
+    const Velmara::Tessaro::Platform::SingleInstanceLock instance(kProgramName);
     if (!instance.IsOnlyInstance()) {
         std::cout << "Another instance is running - quitting..." << std::endl;
         return 0;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 extern char** environ;
@@ -148,6 +149,30 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
     const std::string stored = Testing::ReadFile(PreferencesFile());
     EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
 }
+
+// Without an X display the program says how to start it, in one line, and fails.
+class TessaroCenterWithoutDisplay : public TessaroCenterProgram,
+                                    public ::testing::WithParamInterface<std::optional<std::string>> {};
+
+TEST_P(TessaroCenterWithoutDisplay, SaysHowToRunItAndFails)
+{
+    mEnvironment.Set("DISPLAY", std::nullopt);
+    mEnvironment.Set("WAYLAND_DISPLAY", GetParam());
+    RunningProgram program({});
+    EXPECT_NE(program.WaitForExit(), 0) << program.Text();
+    // Debug builds of JUCE print their version first; the message is the line that starts with the name.
+    const std::string& text = program.Text();
+    const std::size_t start = text.find("TessaroCenter: ");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::string line = text.substr(start, text.find('\n', start) - start);
+    EXPECT_NE(line.find("DISPLAY is not set"), std::string::npos) << text;
+    EXPECT_NE(line.find("scripts/run.sh"), std::string::npos) << text;
+    EXPECT_NE(line.find("set DISPLAY"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, TessaroCenterWithoutDisplay,
+                         ::testing::Values(std::nullopt, std::optional<std::string>("wayland-0")),
+                         [](const auto& info) { return info.param ? "WaylandOnly" : "NoDisplayAtAll"; });
 
 TEST_F(TessaroCenterProgram, LaunchesTheAgentItFinds)
 {
