@@ -35,8 +35,8 @@ int main(int argc, char* argv[])
     // One instance per user; a second start ends at once.
     const Velmara::Tessaro::Platform::SingleInstanceLock instance(kProgramName);
     if (!instance.IsOnlyInstance()) {
-        std::cout << "Another instance is running - quitting..." << std::endl;
-        return 0;
+        std::cerr << "Another instance is running - quitting..." << std::endl;
+        return EXIT_FAILURE;
     }
     // Before any thread starts: termination requests go to the application's watcher.
     Velmara::Tessaro::Platform::BlockTerminationSignals();

@@ -15,6 +15,7 @@
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
+#include <cstdlib>
 #include <exception>
 
 namespace Velmara::Tessaro {
@@ -140,6 +141,7 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         mController->OnStartupComplete();
     } catch (const std::exception& error) {
         LOG_ERROR("init", "Start-up failed: ", error.what());
+        setApplicationReturnValue(EXIT_FAILURE);
         systemRequestedQuit();
     }
 }

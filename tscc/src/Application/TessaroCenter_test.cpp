@@ -3,6 +3,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/platform/Processes.h"
+#include "tscc/src/platform/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -141,13 +142,32 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
     EXPECT_NE(program.Text().find("Agent program not found"), std::string::npos);
 
     RunningProgram second({});
-    EXPECT_EQ(second.WaitForExit(), 0);
+    EXPECT_NE(second.WaitForExit(), 0);
     EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
 
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos);
     const std::string stored = Testing::ReadFile(PreferencesFile());
     EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
+}
+
+TEST_F(TessaroCenterProgram, EndsWithAFailureWhenAnotherInstanceHoldsTheLock)
+{
+    const Platform::SingleInstanceLock running("TessaroCenter");
+    ASSERT_TRUE(running.IsOnlyInstance());
+    RunningProgram second({});
+    EXPECT_NE(second.WaitForExit(), 0);
+    EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
+}
+
+TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
+{
+    if (AnotherAgentIsAround())
+        GTEST_SKIP() << "an agent program is already around";
+    std::filesystem::remove(mTemp / "share/param_base.xml");
+    RunningProgram program({});
+    EXPECT_NE(program.WaitForExit(), 0) << program.Text();
+    EXPECT_NE(program.Text().find("Start-up failed"), std::string::npos) << program.Text();
 }
 
 // Without an X display the program says how to start it, in one line, and fails.
