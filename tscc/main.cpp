@@ -1,5 +1,6 @@
 #include "simulator/src/SimBackend.h"
 #include "tscc/src/Application/TessaroApplication.h"
+#include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 #include "tscc/src/platform/TerminationSignals.h"
 
@@ -26,6 +27,10 @@ bool HasXDisplay()
 
 int main(int argc, char* argv[])
 {
+    if (Velmara::Tessaro::AsksForHelp(argc, argv)) {
+        std::cout << Velmara::Tessaro::CommandLineHelp(kProgramName);
+        return EXIT_SUCCESS;
+    }
     // Before JUCE opens the display.
     if (!HasXDisplay()) {
         std::cerr << kProgramName << ": no X display (DISPLAY is not set); start it with scripts/run.sh, "

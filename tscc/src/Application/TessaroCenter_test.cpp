@@ -2,6 +2,7 @@
 
 #include "basictools/testing/TestEnvironment.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
+#include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/Processes.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 
@@ -168,6 +169,15 @@ TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
     RunningProgram program({});
     EXPECT_NE(program.WaitForExit(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Start-up failed"), std::string::npos) << program.Text();
+}
+
+TEST_F(TessaroCenterProgram, PrintsItsCommandLineForHelp)
+{
+    RunningProgram program({"--help"});
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Text();
+    EXPECT_NE(program.Text().find("--serial <serial>"), std::string::npos) << program.Text();
+    for (const CommandLineOption& option : kCommandLineOptions)
+        EXPECT_NE(program.Text().find(option.name), std::string::npos) << option.name;
 }
 
 // Without an X display the program says how to start it, in one line, and fails.

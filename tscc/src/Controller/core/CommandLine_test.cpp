@@ -38,5 +38,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"--disable-auto-update --serial X1", "X1", false, true},
                       CommandLineCase{"-psn_0 --unknown --settings", "", true, false}));
 
+TEST(CommandLineHelp, ListsEveryOptionWithItsArgument)
+{
+    const std::string help = CommandLineHelp("TessaroCenter");
+    EXPECT_EQ(help.rfind("Usage: TessaroCenter [options]\n", 0), 0u) << help;
+    EXPECT_NE(help.find("  --serial <serial>  "), std::string::npos) << help;
+    for (const CommandLineOption& option : kCommandLineOptions)
+        EXPECT_NE(help.find(std::string(option.name) + " "), std::string::npos) << option.name;
+}
+
+TEST(CommandLineHelp, IsAskedForByAnArgumentAfterTheProgramName)
+{
+    const char* helpOnly[] = {"TessaroCenter", "--help"};
+    const char* helpLater[] = {"TessaroCenter", "--settings", "--help"};
+    const char* programNamedHelp[] = {"--help"};
+    const char* otherWords[] = {"TessaroCenter", "--helpful", "help"};
+    EXPECT_TRUE(AsksForHelp(2, helpOnly));
+    EXPECT_TRUE(AsksForHelp(3, helpLater));
+    EXPECT_FALSE(AsksForHelp(1, programNamedHelp));
+    EXPECT_FALSE(AsksForHelp(3, otherWords));
+    EXPECT_FALSE(AsksForHelp(0, nullptr));
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro
