@@ -15,7 +15,7 @@ PACKAGES=(
   libsqlite3-dev libhunspell-dev hunspell-en-us libusb-1.0-0-dev libsndfile1-dev
   libavahi-compat-libdnssd-dev robin-map-dev
   # tests and tools
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm xauth xdotool imagemagick umockdev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
   libasan8 libubsan1 libtsan2
 )
