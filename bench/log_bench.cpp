@@ -1,11 +1,9 @@
 // Cost of log statements that the filter stops, against a bare ordered-map look-up.
 #include "basictools/log/CLog.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,16 +18,12 @@ const char* const kCategories[] = {"description",    "gui",   "internal", "init"
 // statement is stopped by the category look-up itself.
 void ConfigureOpenFilter()
 {
-    const std::filesystem::path config = std::filesystem::temp_directory_path() / "tessaro-log-bench.conf";
-    {
-        std::ofstream file(config);
-        file << "LogInRelease 1\n";
-        for (const char* category : kCategories)
-            file << category << " warning\n";
-    }
+    std::string settings = "LogInRelease 1\n";
+    for (const char* category : kCategories)
+        settings += std::string(category) + " warning\n";
+    const Velmara::Testing::TempFolder temp;
     CLog::DestroyInstance();
-    CLog::GetInstance()->InitLog(config.string(), "");
-    std::filesystem::remove(config);
+    CLog::GetInstance()->InitLog(temp.WriteFile("log.conf", settings), "");
 }
 
 void BM_MapLookup(benchmark::State& state)

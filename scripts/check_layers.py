@@ -35,7 +35,7 @@ LIBRARIES = [
     ("server/src", "server_core", ["server_api", "server_common"]),
     ("server/exports", "server", ["server_core"]),
     ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
-    ("bench", "bench", ["tscc_core", "simulator", "server_core_testing"]),
+    ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc"]),
 ]
 

@@ -15,7 +15,7 @@ PACKAGES=(
   libsqlite3-dev libhunspell-dev hunspell-en-us libusb-1.0-0-dev libsndfile1-dev
   libavahi-compat-libdnssd-dev robin-map-dev
   # tests and tools
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick umockdev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
   libasan8 libubsan1 libtsan2
 )
@@ -30,9 +30,18 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Missing Debian packages: ${missing[*]}"
+apt_command=(apt-get install -y --no-install-recommends "${missing[@]}")
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Installing them needs root and there is no sudo here. As root, run:" >&2
+    echo "  apt-get update && ${apt_command[*]}" >&2
+    exit 1
+  fi
+  SUDO=(sudo)
+  echo "Installing them as root through sudo (it may ask for your password)."
+fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" "${apt_command[@]}"

@@ -3,7 +3,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
-configure_and_build
+# Only the program this script runs, with its libraries; an existing build folder reconfigures
+# itself when a CMakeLists.txt changes.
+if [[ -f "$BUILD_DIR/build.ninja" ]]; then
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target TessaroCenter
+else
+  configure_and_build "$BUILD_DIR" -- TessaroCenter
+fi
 
 # Without a driver registry of the user's own, the simulated units stand in for the hardware.
 config_home="${XDG_CONFIG_HOME:-$HOME/.config}/Velmara/TessaroCenter"
@@ -13,26 +19,41 @@ fi
 
 program="$BUILD_DIR/bin/TessaroCenter"
 echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_home/driver.conf})."
-echo "Its log goes to the console and to $HOME/.local/share/Velmara/TessaroCenter/logs/."
+echo "Its log goes to the console and to ${XDG_DATA_HOME:-$HOME/.local/share}/Velmara/TessaroCenter/logs/."
 echo "It ends with its window's close button, Ctrl+C or SIGTERM."
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec "$program" "$@"
 fi
 
-# No display: start a virtual X server for the program, hand it Ctrl+C and SIGTERM so it shuts
-# down cleanly, then stop the server.
+# No display: a virtual X server with a small window manager. Both get SIGKILL when this script
+# ends, however it ends (parent-death signal), and the EXIT trap stops them on a normal end. Their own
+# sessions keep a Ctrl+C meant for the program from stopping them first.
 echo "No display: running it under a virtual X display (Xvfb)."
 display_file=$(mktemp)
-setsid Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
+helper_pids=()
+stop_helpers() {
+  [[ ${#helper_pids[@]} -gt 0 ]] && kill "${helper_pids[@]}" 2>/dev/null
+  rm -f "$display_file"
+}
+trap stop_helpers EXIT
+setpriv --pdeathsig KILL -- setsid Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp \
+  5>"$display_file" 2>/dev/null &
+helper_pids+=($!)
 for _ in $(seq 100); do
   [[ -s "$display_file" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
+  kill -0 "${helper_pids[0]}" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
   sleep 0.1
 done
 export DISPLAY=":$(head -n 1 "$display_file")"
-"$program" "$@" &
+# Without a window manager JUCE reports "BadAtom" errors for every window it shows: start one and
+# wait until it announces itself. Its window titles need a core font; "fixed" is built into Xvfb.
+setpriv --pdeathsig KILL -- setsid evilwm -fn fixed >/dev/null 2>&1 &
+helper_pids+=($!)
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+setpriv --pdeathsig TERM -- "$program" "$@" &
 program_pid=$!
 trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
 status=0

@@ -1,0 +1,72 @@
+cmake_minimum_required(VERSION 3.25)
+# Installs the build folder BUILD_DIR into a fresh temporary prefix and checks that every installed
+# file lands where the programs and the desktop look for it. Run by CTest (Install.Layout).
+string(RANDOM LENGTH 12 unique)
+set(prefix ${BUILD_DIR}/install-check-${unique})
+file(REMOVE_RECURSE ${prefix})
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  file(REMOVE_RECURSE ${prefix})
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+  bin/TessaroCenter
+  ${PLUGIN_DIR}/libserver.so
+  share/TessaroCenter/log.conf
+  share/TessaroCenter/param_base.xml
+  share/TessaroCenter/simulator/units.json
+  share/applications/TessaroCenter.desktop
+  share/icons/hicolor/scalable/apps/TessaroCenter.svg
+  lib/udev/rules.d/60-tessaro.rules)
+set(missing)
+foreach(file IN LISTS expected)
+  if(NOT EXISTS ${prefix}/${file})
+    list(APPEND missing ${file})
+  endif()
+endforeach()
+
+# The whole resources tree, minus the desktop files kept beside it.
+file(GLOB_RECURSE resources RELATIVE ${SOURCE_DIR}/resources ${SOURCE_DIR}/resources/*)
+foreach(file IN LISTS resources)
+  if(NOT file MATCHES "^linux/" AND NOT EXISTS ${prefix}/share/TessaroCenter/${file})
+    list(APPEND missing share/TessaroCenter/${file})
+  endif()
+endforeach()
+if(EXISTS ${prefix}/share/TessaroCenter/linux)
+  list(APPEND missing "share/TessaroCenter/linux (should not be installed)")
+endif()
+execute_process(COMMAND test -x ${prefix}/bin/TessaroCenter RESULT_VARIABLE not_executable)
+if(not_executable)
+  list(APPEND missing "bin/TessaroCenter is not executable")
+endif()
+
+set(desktop)
+if(EXISTS ${prefix}/share/applications/TessaroCenter.desktop)
+  file(STRINGS ${prefix}/share/applications/TessaroCenter.desktop desktop)
+endif()
+foreach(line "Exec=TessaroCenter" "Icon=TessaroCenter")
+  if(NOT line IN_LIST desktop)
+    list(APPEND missing "${line} in TessaroCenter.desktop")
+  endif()
+endforeach()
+
+# The udev rule names the family's vendor id.
+file(STRINGS ${SOURCE_DIR}/velmarausblib/src/UsbTypes.h vendor REGEX "FamilyVendorId = 0x")
+string(REGEX REPLACE ".*0x([0-9A-Fa-f]+).*" "\\1" vendor "${vendor}")
+string(TOLOWER "${vendor}" vendor)
+set(rules)
+if(EXISTS ${prefix}/lib/udev/rules.d/60-tessaro.rules)
+  file(READ ${prefix}/lib/udev/rules.d/60-tessaro.rules rules)
+endif()
+if(NOT rules MATCHES "ATTR{idVendor}==\"${vendor}\", TAG\\+=\"uaccess\"")
+  list(APPEND missing "the vendor id ${vendor} with TAG+=\"uaccess\" in 60-tessaro.rules")
+endif()
+
+file(REMOVE_RECURSE ${prefix})
+if(missing)
+  list(JOIN missing "\n  " text)
+  message(FATAL_ERROR "The installation lacks:\n  ${text}")
+endif()
