@@ -23,6 +23,10 @@ CLog::CLog() : mImpl(std::make_unique<Impl>())
     mImpl->PublishFilter(std::make_unique<LevelFilter>());
     mImpl->startTime = SW::CurrentTicks();
     mImpl->backend->SetSinks({std::make_shared<spdlog::sinks::stdout_color_sink_mt>()});
+    // Warnings and errors are flushed at once (see MakeLogger); the rest at least every second, so
+    // a crash loses at most the last second.
+    mImpl->periodicFlush = std::make_unique<Velmara::PeriodicTask>(
+        std::chrono::seconds(1), [backend = mImpl->backend] { backend->Flush(); });
 }
 
 CLog::~CLog()

@@ -188,9 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
                       VariableCase{"User", "${USER_DIR}/x/a.log", "/x/a.log"},
                       VariableCase{"OnlyTheFirst", "${USER_DIR}/${USER_DIR}.log", "/${USER_DIR}.log"},
                       VariableCase{"VariableAlone", "${USER_DIR}", ""},
+                      VariableCase{"UserData", "${USER_DATA_DIR}/logs/a.log",
+                                   "/.local/share/Velmara/TessaroCenter/logs/a.log"},
                       VariableCase{"Unknown", "${NOPE}/a.log", nullptr},
                       VariableCase{"Unclosed", "${CONF_DIR/a.log", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineFormConfig, ShippedConfigurationLogsInTheUserDataFolder)
+{
+    Testing::ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", mHome / "data");
+    EXPECT_EQ(ReadConfig(std::string(TESSARO_TEST_RESOURCES_DIR) + "/log.conf").outputFile,
+              mHome / "data/Velmara/TessaroCenter/logs/TessaroCenter.log");
+}
 
 TEST(ExpandPathVariables, ReportsUnknownVariables)
 {

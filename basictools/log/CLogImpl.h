@@ -5,6 +5,7 @@
 #include "basictools/log/CLogConsoleGuard.h"
 #include "basictools/log/CLogLevelFilter.h"
 #include "basictools/log/CustomOutputSink.h"
+#include "basictools/log/PeriodicTask.h"
 #include "basictools/log/SharedSnapshot.h"
 #include "basictools/log/SpdlogWrapper.h"
 
@@ -34,4 +35,6 @@ struct CLog::Impl {
     std::int64_t startTime = 0;
     std::mutex customOutputMutex;
     std::shared_ptr<OutputSink> customOutput;
+    // Last member: stopped first, while the back end it flushes is still there.
+    std::unique_ptr<Velmara::PeriodicTask> periodicFlush;
 };

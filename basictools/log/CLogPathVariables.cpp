@@ -1,7 +1,9 @@
 #include "basictools/log/CLogConfig.h"
 
+#include "basictools/platform/KnownFolders.h"
 #include "basictools/system/PathTools.h"
 
+#include <optional>
 #include <utility>
 
 namespace Velmara::CLogConfig {
@@ -18,6 +20,12 @@ bool ValueOf(const std::string& variable, const std::string& configFolder, std::
     if (variable == "${CONF_DIR}") {
         value = configFolder;
         return true;
+    }
+    if (variable == "${USER_DATA_DIR}") {
+        const std::optional<std::string> folder = Platform::FindFolder(Platform::Folder::UserData);
+        if (folder)
+            value = *folder;
+        return folder.has_value();
     }
     for (const auto& [name, index] : knownFolders) {
         if (variable == name)

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <stdexcept>
@@ -125,6 +128,35 @@ TEST_F(CLogTest, MissingConfigurationIsReportedAndOutputsAreStillSetUp)
     log.Log(ELogLevel::error, "direct", "into the file");
     log.Flush();
     EXPECT_THAT(ReadFile(logFile), HasSubstr("\u2502 into the file\n"));
+}
+
+TEST_F(CLogTest, WarningIsInTheFileWhenTheProgramIsKilled)
+{
+    const std::string config =
+        mFolder.WriteFile("log.conf", "OutputFile ${CONF_DIR}/killed.log\nLogRotate -1\n");
+    int logged[2];
+    ASSERT_EQ(pipe(logged), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(logged[0]);
+        CLog& log = *CLog::GetInstance();
+        log.InitLog(config, "");
+        log.Log(ELogLevel::warning, "crash", "written before the kill");
+        const char done = '1';
+        (void)!write(logged[1], &done, 1);
+        for (;;)
+            pause();
+    }
+    close(logged[1]);
+    char done = 0;
+    EXPECT_EQ(read(logged[0], &done, 1), 1);
+    close(logged[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_THAT(ReadFile(mFolder / "killed.log"), HasSubstr("written before the kill"));
 }
 
 TEST_F(CLogTest, RotationCyclesOverRunsAndTruncates)

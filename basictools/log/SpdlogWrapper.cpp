@@ -179,7 +179,7 @@ std::shared_ptr<spdlog::logger> Backend::MakeLogger(const BackendState& state, s
     const auto level = state.categoryLevels.find(category);
     logger->set_level(level == state.categoryLevels.end() ? spdlog::level::debug
                                                           : ToSpdlogLevel(level->second));
-    logger->flush_on(spdlog::level::off);
+    logger->flush_on(spdlog::level::warn);
     return logger;
 }
 

@@ -38,6 +38,14 @@ std::optional<SimModel> FindModel(std::string_view name)
     return std::nullopt;
 }
 
+std::string ModelNames()
+{
+    std::string names;
+    for (const SimModel& model : Models)
+        names += (names.empty() ? "" : ", ") + std::string(model.name);
+    return names;
+}
+
 std::string InstanceId(std::uint16_t vendorId, std::uint16_t productId, const std::string& serial)
 {
     char prefix[32];

@@ -19,6 +19,9 @@ struct SimModel {
 // The model of a name, or nothing.
 std::optional<SimModel> FindModel(std::string_view name);
 
+// The names of all models, separated by ", ".
+std::string ModelNames();
+
 // The driver's instance identifier of a device, "USB\VID_7E55&PID_E504\<serial in upper case>";
 // the hot-plug source reports the same text as the device's uid.
 std::string InstanceId(std::uint16_t vendorId, std::uint16_t productId, const std::string& serial);

@@ -25,7 +25,7 @@ void ReadUnit(const json& entry, SimUnitEntry& result)
     SimUnit& unit = result.unit;
     unit.model = entry.at("model").get<std::string>();
     if (!FindModel(unit.model))
-        throw std::runtime_error("unknown model \"" + unit.model + "\"");
+        throw SimUnitsError("unknown model \"" + unit.model + "\" (models: " + ModelNames() + ")");
     unit.serial = entry.at("serial").get<std::string>();
     result.plugged = entry.value("plugged", true);
     unit.product = entry.value("product", std::string());
@@ -97,10 +97,8 @@ std::vector<SimUnitEntry> ParseUnits(const std::string& text)
             ReadUnit(entry, result);
             units.push_back(std::move(result));
         }
-    } catch (const json::exception& error) {
-        throw std::runtime_error(std::string("invalid units file: ") + error.what());
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(std::string("invalid units file: ") + error.what());
+    } catch (const std::exception& error) {
+        throw SimUnitsError(std::string("invalid simulated units file: ") + error.what());
     }
     return units;
 }
@@ -109,7 +107,7 @@ std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path)
 {
     std::ifstream file(path);
     if (!file)
-        throw std::runtime_error("cannot read the units file " + path);
+        throw SimUnitsError("cannot read the simulated units file " + path);
     std::ostringstream text;
     text << file.rdbuf();
     return ParseUnits(text.str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/src/SimUnit.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,12 @@
 namespace Velmara::Simulator {
 
 class Simulator;
+
+// The units file cannot be used; the message says why.
+class SimUnitsError : public USB::DriverBackendError {
+public:
+    using USB::DriverBackendError::DriverBackendError;
+};
 
 // A unit of the units file and whether it starts plugged.
 struct SimUnitEntry {
@@ -19,7 +26,7 @@ struct SimUnitEntry {
 // "sampleRate", "sampleRates", "clockSources": [{"name", "valid"}], "clockSource",
 // "streamFormats": [in, out], "memory": [{"entity", "address", "bytes"}],
 // "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"}}]}.
-// Fields left out take the model's defaults. Throws std::runtime_error naming the problem.
+// Fields left out take the model's defaults. Throws SimUnitsError naming the problem.
 std::vector<SimUnitEntry> ParseUnits(const std::string& json);
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);
 

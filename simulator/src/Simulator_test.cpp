@@ -3,6 +3,7 @@
 
 #include "basictools/testing/TestEnvironment.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmara::Simulator {
@@ -171,6 +172,37 @@ TEST(SimulatorTest, UnitsFileFillsModelDefaultsAndRejectsBadEntries)
           R"({"units": [{"model": "TS2", "serial": "x", "streamFormats": [1]}]})", "not json"})
         EXPECT_THROW(ParseUnits(bad), std::runtime_error) << bad;
 }
+
+struct BadUnitsFile {
+    const char* name;
+    const char* content;  // nullptr: no file
+    const char* message;
+};
+
+class BadUnitsFiles : public ::testing::TestWithParam<BadUnitsFile> {};
+
+TEST_P(BadUnitsFiles, AreReportedAsTheSimulatorsOwnError)
+{
+    const BadUnitsFile& c = GetParam();
+    Testing::TempFolder folder;
+    const std::string path = c.content ? folder.WriteFile("units.json", c.content) : folder / "units.json";
+    try {
+        (void)LoadUnitsFile(path);
+        FAIL() << "no error";
+    } catch (const SimUnitsError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadUnitsFiles,
+    ::testing::Values(BadUnitsFile{"Missing", nullptr, "cannot read the simulated units file"},
+                      BadUnitsFile{"NotJson", "not json", "invalid simulated units file: "},
+                      BadUnitsFile{
+                          "UnknownModel", R"({"units": [{"model": "Nope", "serial": "x"}]})",
+                          "unknown model \"Nope\" (models: TS2, TSLoft, TSOctavo, TSRack16, TSZeta8, "
+                          "BV1, BV2, BV2OTG, BV4)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimulatorTest, ShippedUnitsFileLoads)
 {

@@ -8,6 +8,7 @@
 #include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/devices/TSSSDevice.h"
 #include "velmarausblib/src/devices/TSZeta8Device.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 
 #include <exception>
 
@@ -26,6 +27,8 @@ TSManager::TSManager(const std::set<std::uint16_t>& productIds, const std::wstri
     settings.vendorFilter = true;
     try {
         mDeviceManager = USB::CreateDeviceManager(settings);
+    } catch (const USB::DriverBackendError&) {
+        throw;
     } catch (const std::runtime_error& error) {
         LOG_ERROR("usb", "Cannot load Thesycon Audio driver");
         throw DriverNotFoundException(error.what());

@@ -38,7 +38,8 @@ public:
 
     using Registry = std::vector<std::pair<USB::UniqueDeviceIdentifier, std::shared_ptr<TSDevice>>>;
 
-    // Throws DriverNotFoundException when the audio driver cannot be loaded. An empty class
+    // Throws DriverNotFoundException when the audio driver cannot be loaded, and passes on the
+    // USB::DriverBackendError of a back end that cannot start. An empty class
     // identifier means the audio driver's own.
     TSManager(const std::set<std::uint16_t>& productIds, const std::wstring& driverClassId);
     ~TSManager() override;

@@ -87,6 +87,9 @@ DriverStatus DriverBackends::Load(DriverBackend& backend)
     DriverBackend loaded;
     try {
         loaded = factory();
+    } catch (const DriverBackendError& error) {
+        LOG_ERROR("init", "Driver back end \"", *name, "\" cannot start: ", error.what());
+        throw;
     } catch (const std::exception& error) {
         LOG_ERROR("init", "Driver back end \"", *name, "\" failed to load: ", error.what());
         return ErrorLoadFailed;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Velmara::USB {
@@ -16,6 +17,13 @@ class IHotplugSource;
 struct DriverBackend {
     std::shared_ptr<IDriverApi> api;
     std::shared_ptr<IHotplugSource> hotplug;
+};
+
+// A back end that is there but cannot start, for a reason of its own that its message gives (a
+// broken configuration, say). It is not a missing driver: DriverBackends::Load lets it pass.
+class DriverBackendError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 using DriverBackendFactory = std::function<DriverBackend()>;
@@ -38,7 +46,7 @@ public:
     // Loads the selected back end, as loading the driver's library would answer: Success;
     // ErrorFileNotFound when nothing is selected or the name is not registered;
     // DriverCode::ApiVersionMismatch when the back end rejects API version 5.8; ErrorLoadFailed when
-    // its factory fails.
+    // its factory fails. A DriverBackendError of the factory is logged and passed on.
     static constexpr DriverStatus ErrorFileNotFound = 2;
     static constexpr DriverStatus ErrorLoadFailed = 126;
     static DriverStatus Load(DriverBackend& backend);

@@ -130,9 +130,12 @@ void TUSBDeviceManager::AddListedDevices()
     const std::uint32_t count = mBackend.api->GetDeviceCount();
     for (std::uint32_t index = 0; index < count; ++index) {
         UniqueDeviceIdentifier identifier = MakeIdentifier(index);
-        if (identifier.vid == FamilyVendorId &&
-            ProductAccepted(GetProducts(), static_cast<std::uint16_t>(identifier.pid)))
+        if (identifier.vid != FamilyVendorId)
+            continue;
+        if (ProductAccepted(GetProducts(), static_cast<std::uint16_t>(identifier.pid)))
             AddDevice(identifier, Parameters(index, InterfaceKind::None));
+        else
+            LOG_NOTICE("usb", "Unit left out, its model is not supported: ", identifier.ToString());
     }
 }
 

@@ -101,6 +101,9 @@ TEST_F(TUSBDeviceManagerTest, EnumeratesListedProductsWithTheirSerials)
     EXPECT_TRUE(manager->GetAudioInterface(*devices.begin()));
     EXPECT_TRUE(manager->GetDfuInterface(*devices.begin()));
     EXPECT_FALSE(manager->GetBulkInterface(*devices.begin()));
+    const auto leftOut = log.LinesWith("Unit left out, its model is not supported: ");
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_NE(leftOut[0].find("\\OCTAVO"), std::string::npos) << leftOut[0];
 }
 
 TEST_F(TUSBDeviceManagerTest, ArrivalAndRemovalReachTheListenersAndReleaseTheUnit)

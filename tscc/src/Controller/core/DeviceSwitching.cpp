@@ -5,6 +5,7 @@
 #include "basictools/system/PathTools.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,6 +29,14 @@ USB::UniqueDeviceIdentifier IdentifierOf(TessaroLib::LegacyDevice& device)
 std::string ModelFolderName(const std::string& folder)
 {
     return PathTools::RemoveExtension(PathTools::GetFileName(PathTools::RemoveTrailingSeparators(folder)));
+}
+
+// Names the opened unit, and says so when the driver back end simulates it.
+void LogOpenedUnit(const std::string& modelFolder, const USB::UniqueDeviceIdentifier& identifier)
+{
+    const bool simulated = USB::DriverBackends::SelectedName() == "sim";
+    LOG_NOTICE("usb", "Opened unit ", ModelFolderName(modelFolder), ", serial ", identifier.serial,
+               simulated ? ", simulated (driver back end \"sim\")" : "");
 }
 
 }  // namespace
@@ -220,6 +229,8 @@ bool TessaroController::SwitchToDevice(const USB::UniqueDeviceIdentifier& identi
                 SetTextParameterInGuiThread(*lastShown, "0.0.0");
         }
         ApplyStoredPreferences();
+        if (const auto folder = FolderOfModel(USB::DeviceIdentifier(current.vid, current.pid)))
+            LogOpenedUnit(*folder, current);
     } catch (const std::out_of_range&) {
         LOG_ERROR("parameters", "Could load param file for device ", current.ToString(),
                   ": not in supported devices.");

@@ -63,6 +63,8 @@ TEST_F(DeviceSwitchingTest, PluggedUnitIsOpenedWithItsModelsStateController)
     EXPECT_EQ(mPresetFiles.model.pauses->afterSampleRate, std::chrono::milliseconds(900));
     EXPECT_EQ(mLog.LinesWith("device connection changed, serial: " + loft.uid + " is connected.").size(), 1u);
     EXPECT_EQ(mLog.LinesWith("Plugging a new device, opening UI").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith("Opened unit TSLoft, serial loft, simulated (driver back end \"sim\")").size(),
+              1u);
 }
 
 TEST_F(DeviceSwitchingTest, UnplugOfTheOpenUnitDeletesItsStateControllerAndAsksForItAgain)

@@ -8,6 +8,7 @@
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 #include "tscc/src/Controller/preferences/NoPreferences.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +108,11 @@ void TessaroControllerBase::CreateDeviceManager(bool interactive)
     } catch (const TessaroLib::DriverNotFoundException&) {
         if (interactive)
             ShowDriverPrompt();
+        throw;
+    } catch (const USB::DriverBackendError& error) {
+        // The driver is there but cannot start: its own reason, not an installation to offer.
+        if (interactive)
+            mPrompts.ShowMessageWithOk(GetDriverName() + " cannot start", error.what(), 400, 200);
         throw;
     }
 }

@@ -5,12 +5,14 @@
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "simulator/src/SimBackend.h"
+#include "simulator/src/SimUnitsFile.h"
 #include "simulator/src/Simulator.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/testing/RecordingView.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +105,18 @@ TEST_F(TessaroControllerTest, AMissingDriverIsOfferedForInstallationAndEndsTheSt
     mDriver.Set("TESSARO_DRIVER", std::nullopt);
     EXPECT_THROW(mController->Initialise({}, false, true), TessaroLib::DriverNotFoundException);
     EXPECT_EQ(mPrompts.messages, (std::vector<std::string>{"Tessaro Audio Driver files missing"}));
+    EXPECT_EQ(mController->DeviceManager(), nullptr);
+}
+
+TEST_F(TessaroControllerTest, ABrokenSimulatedUnitsFileIsShownAsItsOwnErrorWithoutTheInstaller)
+{
+    Velmara::Testing::TempFolder folder;
+    mDriver.Set("TESSARO_SIM_UNITS", folder.WriteFile("units.json", "not json"));
+    Simulator::RegisterDefaultSimulatorBackend();
+    EXPECT_THROW(mController->Initialise({}, false, true), Simulator::SimUnitsError);
+    EXPECT_EQ(mPrompts.messages, (std::vector<std::string>{"Tessaro Audio Driver cannot start"}));
+    ASSERT_EQ(mPrompts.texts.size(), 1u);
+    EXPECT_THAT(mPrompts.texts[0], ::testing::HasSubstr("invalid simulated units file"));
     EXPECT_EQ(mController->DeviceManager(), nullptr);
 }
 

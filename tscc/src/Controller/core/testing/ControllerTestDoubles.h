@@ -26,9 +26,10 @@ public:
 // Answers the prompts as the test sets them up, and records them.
 class NoPrompts : public IUserPrompts {
 public:
-    bool ShowMessageWithOk(const std::string& title, const std::string&, int, int) override
+    bool ShowMessageWithOk(const std::string& title, const std::string& text, int, int) override
     {
         messages.push_back(title);
+        texts.push_back(text);
         return false;
     }
     std::string ChooseFileToOpen(const std::string& title, const std::string&,
@@ -44,7 +45,8 @@ public:
         return fileToSave;
     }
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // titles
+    std::vector<std::string> texts;
     std::vector<std::string> choosers;
     // What the user picks; empty: cancelled.
     std::string fileToOpen;
