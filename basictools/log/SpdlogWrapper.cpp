@@ -247,7 +247,9 @@ void Backend::SetAsync(bool async)
 
 void Backend::Flush()
 {
-    for (const auto& [category, logger] : State()->loggers)
+    // The snapshot is held for the whole loop: a range over State()->loggers would outlive it.
+    const std::shared_ptr<const BackendState> state = State();
+    for (const auto& [category, logger] : state->loggers)
         logger->flush();
 }
 

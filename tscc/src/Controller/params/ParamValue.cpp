@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace Velmara {
@@ -24,7 +25,7 @@ ParamValue& ParamValue::operator=(const ParamValue& other)
         return *this;
     switch (other.mType) {
         case kType_Float:
-            StoreFloat(other.mData.floatValue);
+            StoreFloat(other.GetFloat());
             break;
         case kType_Raw:
             SetData(other.GetData(), other.mDataByteSize);
@@ -45,10 +46,14 @@ void ParamValue::ReleaseHeap()
 
 void ParamValue::StoreFloat(float value)
 {
-    ReleaseHeap();
-    mData.floatValue = value;
-    mType = kType_Float;
-    mDataByteSize = 4;
+    // A float stays a float: its type and size are written only when the value changes kind, so
+    // readers of the type never meet a write.
+    if (mType != kType_Float) {
+        ReleaseHeap();
+        mType = kType_Float;
+        mDataByteSize = 4;
+    }
+    std::atomic_ref<float>(mData.floatValue).store(value, std::memory_order_relaxed);
 }
 
 void ParamValue::SetData(const void* data, std::uint32_t byteSize)
@@ -112,7 +117,7 @@ bool ParamValue::Assign(const TypedData& typed)
 bool ParamValue::operator==(float value) const
 {
     VELMARA_CHECK("internal", mType == kType_Float);
-    return mType == kType_Float && mData.floatValue == value;
+    return mType == kType_Float && GetFloat() == value;
 }
 
 const std::uint8_t* ParamValue::GetData() const
@@ -127,7 +132,11 @@ std::uint8_t* ParamValue::GetData()
 
 float ParamValue::GetFloat() const
 {
-    return mType == kType_Float ? mData.floatValue : 0.0f;
+    // The poll and worker threads read a float while the GUI thread stores it: both go through
+    // atomic access.
+    return mType == kType_Float
+               ? std::atomic_ref<float>(const_cast<float&>(mData.floatValue)).load(std::memory_order_relaxed)
+               : 0.0f;
 }
 
 std::uint32_t ParamValue::GetHeapCapacity() const

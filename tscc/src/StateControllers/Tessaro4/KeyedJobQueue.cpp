@@ -27,11 +27,16 @@ void KeyedJobQueue::Put(int key, Job job)
 
 bool KeyedJobQueue::RunNext()
 {
+    return RunNextAfter(std::chrono::milliseconds(0));
+}
+
+bool KeyedJobQueue::RunNextAfter(std::chrono::milliseconds spacing)
+{
     std::lock_guard<std::mutex> running(mRunMutex);
     Job job;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mJobs.empty())
+        if (mJobs.empty() || mClock->Now() < mLastEnd + spacing)
             return false;
         job = std::move(mJobs.begin()->second);
         mJobs.erase(mJobs.begin());
@@ -91,7 +96,7 @@ void KeyedJobQueue::Loop(std::chrono::milliseconds spacing)
             continue;
         }
         lock.unlock();
-        RunNext();
+        RunNextAfter(spacing);
         lock.lock();
     }
 }

@@ -43,6 +43,9 @@ public:
 
 private:
     void Loop(std::chrono::milliseconds spacing);
+    // Runs the first job when the last one ended at least spacing ago; false when none ran. The
+    // check and the run share the run lock, so a job run elsewhere meanwhile keeps its spacing.
+    bool RunNextAfter(std::chrono::milliseconds spacing);
 
     std::shared_ptr<JobClock> mClock;
     std::map<int, Job> mJobs;
