@@ -5,7 +5,7 @@
 #include "basictools/log/CLogConsoleGuard.h"
 #include "basictools/log/CLogLevelFilter.h"
 #include "basictools/log/CustomOutputSink.h"
-#include "basictools/log/PeriodicTask.h"
+#include "basictools/threads/PeriodicTask.h"
 #include "basictools/log/SharedSnapshot.h"
 #include "basictools/log/SpdlogWrapper.h"
 

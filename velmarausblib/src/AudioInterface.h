@@ -192,8 +192,6 @@ public:
     // Forgets the owner's watches; a watch that another owner asked for stays. Polling stops once
     // no watch is left.
     void RemoveWatches(const Listener* owner);
-    // Stops polling and forgets every watch.
-    void ClearWatches();
     void AddListener(Listener* listener);
     // Removes every occurrence; once it returns the listener gets no further call.
     void RemoveListener(Listener* listener);
@@ -220,8 +218,6 @@ private:
     void PollThread();
     void PollCycles();
     void PollWatch(const WatchKey& key);
-    // Stops polling and tells the implementation; with the watch mutex held.
-    void StopWatching();
 
     struct Watch {
         std::uint32_t period = 0;

@@ -91,21 +91,10 @@ void AudioInterface::RemoveWatches(const Listener* owner)
         it->second.owners.erase(owner);
         it = it->second.owners.empty() ? mWatches.erase(it) : std::next(it);
     }
-    if (mWatches.empty())
-        StopWatching();
-}
-
-void AudioInterface::ClearWatches()
-{
-    std::lock_guard<std::mutex> lock(mWatchMutex);
-    mWatches.clear();
-    StopWatching();
-}
-
-void AudioInterface::StopWatching()
-{
-    StopPolling();
-    OnWatchesCleared();
+    if (mWatches.empty()) {
+        StopPolling();
+        OnWatchesCleared();
+    }
 }
 
 void AudioInterface::AddListener(Listener* listener)

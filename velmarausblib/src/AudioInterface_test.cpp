@@ -419,7 +419,7 @@ TEST_F(AudioInterfaceTest, MemoryWatchReadsWithAFiniteTimeoutAndReportsTheBytesR
     EXPECT_EQ(listener.memoryDevice.uid, "0xabc");
 }
 
-TEST_F(AudioInterfaceTest, ClearWatchesStopsPollingAndForgetsTheWatches)
+TEST_F(AudioInterfaceTest, RemovingTheLastWatchesStopsPollingAndForgetsThem)
 {
     RecordingListener listener;
     audio->AddListener(&listener);
@@ -427,7 +427,7 @@ TEST_F(AudioInterfaceTest, ClearWatchesStopsPollingAndForgetsTheWatches)
     audio->AddWatch(WatchKind::SampleRate, 0, 41, 0, 0, 0);  // refused: no period
     audio->StartPolling();
     clock->WaitForSleeps(1);
-    audio->ClearWatches();
+    audio->RemoveWatches(nullptr);  // the watches added without an owner
     EXPECT_EQ(audio->sampleRateReads, 1);
 
     audio->StartPolling();

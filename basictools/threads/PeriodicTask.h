@@ -8,7 +8,8 @@
 
 namespace Velmara {
 
-// Runs a task every period on a thread of its own; the destructor stops and joins the thread.
+// Runs a task every period on a thread of its own; the destructor stops and joins the thread. A
+// task that throws is reported and runs again at the next period.
 class PeriodicTask {
 public:
     PeriodicTask(std::chrono::milliseconds period, std::function<void()> task);
@@ -19,6 +20,7 @@ public:
 
 private:
     void Run(std::stop_token stop);
+    void RunTask() const;
 
     const std::chrono::milliseconds mPeriod;
     const std::function<void()> mTask;

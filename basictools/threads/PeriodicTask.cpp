@@ -1,4 +1,7 @@
-#include "basictools/log/PeriodicTask.h"
+#include "basictools/threads/PeriodicTask.h"
+
+#include <cstdio>
+#include <exception>
 
 namespace Velmara {
 
@@ -19,8 +22,20 @@ void PeriodicTask::Run(std::stop_token stop)
         if (stop.stop_requested())
             return;
         lock.unlock();
-        mTask();
+        RunTask();
         lock.lock();
+    }
+}
+
+// A failing run is reported on stderr, not through the log: the task may be the log's own flush.
+void PeriodicTask::RunTask() const
+{
+    try {
+        mTask();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Periodic task failed: %s\n", error.what());
+    } catch (...) {
+        std::fputs("Periodic task failed.\n", stderr);
     }
 }
 
