@@ -18,6 +18,8 @@ LIBRARIES = [
     ("basictools", "basictools", []),
     ("localization/src", "localization", ["basictools"]),
     ("declarativecore", "declarativecore", ["localization"]),
+    ("jucevelmaralib/src/imagefiles", "imagefiles", []),
+    ("jucevelmaralib/src/graphics", "graphics", ["declarativecore", "imagefiles"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),

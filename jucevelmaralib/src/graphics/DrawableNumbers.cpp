@@ -1,0 +1,74 @@
+#include "jucevelmaralib/src/graphics/DrawableNumbers.h"
+
+#include "basictools/core/CException.h"
+#include "declarativecore/XMLUtils.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+constexpr const char* kOrigin = "jucevelmaralib/src/Utils/XMLUtils";
+
+std::optional<double> ReadNumber(const XmlNode* node, const XmlNode* style, const BasicShared& context,
+                                 std::string_view prefix, std::string_view name)
+{
+    if (prefix.empty())
+        return GetStyledNumberAttribute(node, name, style, context.numericConstants);
+    return GetStyledPrefixedNumberAttribute(prefix, name, node, style, context.numericConstants);
+}
+
+int LineFor(std::string_view prefix, int line)
+{
+    return line != 0 ? line : prefix.empty() ? kPlainNumberLine : kPrefixedNumberLine;
+}
+
+std::string FormatInteger(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+}  // namespace
+
+std::string FormatFixed6(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+std::optional<float> ReadBoundedFloat(const XmlNode* node, const XmlNode* style, const BasicShared& context,
+                                      std::string_view prefix, std::string_view name, int line)
+{
+    const std::optional<double> number = ReadNumber(node, style, context, prefix, name);
+    if (!number)
+        return std::nullopt;
+    constexpr float bound = std::numeric_limits<float>::max();
+    const auto value = static_cast<float>(*number);
+    if (bound < value)
+        throw CException("attribute " + std::string(name) + " too big: " + FormatFixed6(value) + " (max " +
+                             FormatFixed6(bound) + ")",
+                         kOrigin, LineFor(prefix, line));
+    return value;
+}
+
+std::optional<int> ReadBoundedInt(const XmlNode* node, const XmlNode* style, const BasicShared& context,
+                                  std::string_view prefix, std::string_view name)
+{
+    const std::optional<double> number = ReadNumber(node, style, context, prefix, name);
+    if (!number)
+        return std::nullopt;
+    constexpr int bound = std::numeric_limits<int>::max();
+    const double truncated = std::trunc(*number);
+    if (!(truncated <= bound && truncated >= std::numeric_limits<int>::min()))
+        throw CException("attribute " + std::string(name) + " too big: " + FormatInteger(truncated) +
+                             " (max " + std::to_string(bound) + ")",
+                         kOrigin, LineFor(prefix, 0));
+    return static_cast<int>(truncated);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
