@@ -14,6 +14,8 @@ PACKAGES=(
   libtomlplusplus-dev librapidxml-dev libutfcpp-dev libmsgsl-dev libcpp-httplib-dev
   libsqlite3-dev libhunspell-dev hunspell-en-us libusb-1.0-0-dev libsndfile1-dev
   libavahi-compat-libdnssd-dev robin-map-dev
+  # the text fonts the look and feel ships (resources/fonts links to them) and the icon font's generator
+  fonts-inter fonts-font-awesome python3-fonttools
   # tests and tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)

@@ -1,0 +1,68 @@
+#include "jucevelmaralib/src/graphics/AFont.h"
+
+#include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/graphics/ResourcePath.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+constexpr const char* kOrigin = "Velmara::JuceVelmaraLib::AFont::LoadFont";
+
+}  // namespace
+
+AFont::AFont() : mSystemTypefaceNames(juce::Font::findAllTypefaceNames())
+{
+    mSystemTypefaceNames.add(juce::Font::getDefaultSansSerifFontName());
+    mSystemTypefaceNames.add(juce::Font::getDefaultSerifFontName());
+    mSystemTypefaceNames.add(juce::Font::getDefaultMonospacedFontName());
+}
+
+juce::Font AFont::GetFont(const std::string& name)
+{
+    if (const auto cached = mFonts.find(name); cached != mFonts.end())
+        return cached->second;
+    juce::Font font;
+    if (mSystemTypefaceNames.contains(juce::String(name))) {
+        font.setTypefaceName(juce::String(name));
+    } else {
+        LOG_INFO("gui", "Font ", name, " not available on the system");
+        const juce::Typeface::Ptr typeface = LoadFont(name);
+        if (typeface == nullptr) {
+            LOG_ERROR("gui", "Font ", name, " could not be loaded.");
+            return juce::Font();
+        }
+        font = juce::Font(typeface);
+    }
+    mAliases.try_emplace(font.getTypefaceName().toStdString(), name);
+    mFonts.emplace(name, font);
+    return font;
+}
+
+juce::Typeface::Ptr AFont::LoadFont(const std::string& name)
+{
+    const std::string relative = "fonts/" + name;
+    std::string folder;
+    if (!ResourcePath::Find(relative, folder, true))
+        throw CException("Font " + name + " not existing on folder fonts/", kOrigin, 125);
+    const std::string path = folder + relative;
+    Check(path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw CException("Failed to open file " + path, kOrigin, 131);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return juce::Typeface::createSystemTypefaceFor(bytes.data(), bytes.size());
+}
+
+std::string AFont::GetFontAlias(const juce::Font& font) const
+{
+    const std::string typefaceName = font.getTypefaceName().toStdString();
+    const auto alias = mAliases.find(typefaceName);
+    return alias != mAliases.end() ? alias->second : typefaceName;
+}
+
+}  // namespace Velmara::JuceVelmaraLib
