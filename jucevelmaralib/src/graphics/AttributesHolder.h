@@ -65,6 +65,11 @@ public:
         AttributeTable& AddStringAttribute(const std::string& name, std::string (C::*get)() const,
                                            void (C::*set)(const std::string&),
                                            const std::string& defaultValue);
+        // A text the holder keeps; the getter returns a reference to it.
+        template <typename C>
+        AttributeTable& AddStringRefAttribute(const std::string& name, const std::string& (C::*get)() const,
+                                              void (C::*set)(std::string_view),
+                                              const std::string& defaultValue);
         // An integer whose written form a class function parses.
         template <typename C>
         AttributeTable& AddParsedIntAttribute(const std::string& name, int (C::*get)() const,
@@ -175,6 +180,16 @@ AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddStringAtt
     return AddAccessor<C>(
         name, defaultValue, [get](const C& c) { return AttributeValue((c.*get)()); },
         [set](C& c, const AttributeValue& v) { (c.*set)(v.AsString()); });
+}
+
+template <typename C>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddStringRefAttribute(
+    const std::string& name, const std::string& (C::*get)() const, void (C::*set)(std::string_view),
+    const std::string& defaultValue)
+{
+    return AddAccessor<C>(
+        name, defaultValue, [get](const C& c) { return AttributeValue(&(c.*get)()); },
+        [set](C& c, const AttributeValue& v) { (c.*set)(v.AsStringView()); });
 }
 
 template <typename C>

@@ -21,6 +21,7 @@ public:
                 .AddColourMember("tint", &Sample::tint, juce::Colour(0xff000000u))
                 .AddStringAttribute(std::string("label"), &Sample::GetLabel, &Sample::SetLabel, "")
                 .AddIntAttribute(std::string("counted"), &Sample::GetCounted, &Sample::SetCounted, 0)
+                .AddStringRefAttribute(std::string("name"), &Sample::GetName, &Sample::SetName, "")
                 .AddConstantAttribute("kind", AttributeValue("sample"));
             built.AddAttribute("title", {AttributeKind::String,
                                          AttributeValue(std::string()),
@@ -42,6 +43,8 @@ public:
         label = text;
         ++setterCalls;
     }
+    const std::string& GetName() const { return name; }
+    void SetName(std::string_view text) { name = text; }
     int GetCounted() const { return counted; }
     void SetCounted(int value)
     {
@@ -55,6 +58,7 @@ public:
     juce::Colour tint;
     std::string label;
     std::string title;
+    std::string name;
     int counted = 0;
     int setterCalls = 0;
 };
@@ -120,6 +124,16 @@ TEST(AttributeTable, MemberAttributesReadAndWriteTheirMembers)
     EXPECT_EQ(sample.GetAttributesTable().GetAttribute("size").defaultValue.ToDouble(), 1.5);
     Other other;
     EXPECT_THROW(sample.GetAttributesTable().GetAttribute("count").getter(other), std::bad_cast);
+}
+
+TEST(AttributeTable, AStringReferenceReadsTheHoldersText)
+{
+    Sample sample;
+    sample.SetAttributeValue("name", AttributeValue("knob"));
+    const AttributeValue value = sample.GetAttributeValue("name");
+    EXPECT_EQ(value.Index(), 5u);
+    EXPECT_EQ(&value.AsString(), &sample.name);
+    EXPECT_EQ(sample.GetAttributesTable().GetAttribute("name").kind, AttributeKind::String);
 }
 
 TEST(AttributeTable, TheLaterAdditionOfANameWins)
