@@ -3,7 +3,6 @@
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
 
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -23,13 +22,6 @@ std::optional<double> ReadNumber(const XmlNode* node, const XmlNode* style, cons
 int LineFor(std::string_view prefix, int line)
 {
     return line != 0 ? line : prefix.empty() ? kPlainNumberLine : kPrefixedNumberLine;
-}
-
-std::string FormatInteger(double value)
-{
-    char text[400];
-    std::snprintf(text, sizeof text, "%.0f", value);
-    return text;
 }
 
 }  // namespace
@@ -54,21 +46,6 @@ std::optional<float> ReadBoundedFloat(const XmlNode* node, const XmlNode* style,
                              FormatFixed6(bound) + ")",
                          kOrigin, LineFor(prefix, line));
     return value;
-}
-
-std::optional<int> ReadBoundedInt(const XmlNode* node, const XmlNode* style, const BasicShared& context,
-                                  std::string_view prefix, std::string_view name)
-{
-    const std::optional<double> number = ReadNumber(node, style, context, prefix, name);
-    if (!number)
-        return std::nullopt;
-    constexpr int bound = std::numeric_limits<int>::max();
-    const double truncated = std::trunc(*number);
-    if (!(truncated <= bound && truncated >= std::numeric_limits<int>::min()))
-        throw CException("attribute " + std::string(name) + " too big: " + FormatInteger(truncated) +
-                             " (max " + std::to_string(bound) + ")",
-                         kOrigin, LineFor(prefix, 0));
-    return static_cast<int>(truncated);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -23,8 +23,5 @@ std::string FormatFixed6(double value);
 // line the error names.
 std::optional<float> ReadBoundedFloat(const XmlNode* node, const XmlNode* style, const BasicShared& context,
                                       std::string_view prefix, std::string_view name, int line = 0);
-// The same truncated toward zero to an int, bounded by the largest int.
-std::optional<int> ReadBoundedInt(const XmlNode* node, const XmlNode* style, const BasicShared& context,
-                                  std::string_view prefix, std::string_view name);
 
 }  // namespace Velmara::JuceVelmaraLib

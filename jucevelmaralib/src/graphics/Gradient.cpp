@@ -58,7 +58,8 @@ std::optional<Gradient> Gradient::FromXML(const XmlNode* node, const XmlNode* st
     if (!HasAttributes(node, style, prefix))
         return std::nullopt;
     Gradient gradient;
-    ReadAttributes(gradient, node, style, context, node != nullptr ? std::string(NameOf(*node)) : "", prefix);
+    ReadAttributes(gradient, node, style, context, GetStyledStringAttribute(node, "title", nullptr, ""),
+                   prefix);
     return gradient;
 }
 

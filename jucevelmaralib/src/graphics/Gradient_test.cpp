@@ -59,6 +59,8 @@ TEST(GradientXml, AnEmptyTypeLetsRadialGradientDecide)
     EXPECT_EQ(ReadGradient(R"(gradient-type="")")->type, Gradient::Linear);
     EXPECT_EQ(ErrorOf([] { ReadGradient(R"(gradient-type="conic")"); }),
               "Unknown gradient-type value. Authorized values are: linear, radial & angular.");
+    EXPECT_EQ(ErrorOf([] { ReadGradient(R"(title="knob" gradient-direction="0,1")"); }),
+              "[Gradient] GradientDirection must explicit x0, y0, x1 & y1 coordinates for component knob");
 }
 
 TEST(GradientStops, ParseTheGrammarAndRefuseMalformedLists)

@@ -163,6 +163,21 @@ TEST_F(ImageManagerTest, TheSizePlaceholderFindsAndReloadsTheVariant)
     EXPECT_FALSE(manager->FindImage("other.png").isValid());
 }
 
+TEST_F(ImageManagerTest, SizesAreCachedUntilTheImageIsForgotten)
+{
+    int width = 0;
+    int height = 0;
+    const std::string path = folder / "knob1.png";
+    ASSERT_TRUE(manager->GetImageSize(path, width, height, true));
+    EXPECT_EQ(std::pair(width, height), std::pair(4, 3));
+    folder.WriteFile("knob1.png", Png(kFrameColours[0], 8, 8));
+    ASSERT_TRUE(manager->GetImageSize(path, width, height, true));
+    EXPECT_EQ(std::pair(width, height), std::pair(4, 3));
+    manager->ForgetImage("elsewhere/knob1.png");
+    ASSERT_TRUE(manager->GetImageSize(path, width, height, true));
+    EXPECT_EQ(std::pair(width, height), std::pair(8, 8));
+}
+
 TEST_F(ImageManagerTest, AbsoluteNamesAreNotSearched)
 {
     EXPECT_EQ(manager->ResolvePath("/no/such/image.png"), "/no/such/image.png");
