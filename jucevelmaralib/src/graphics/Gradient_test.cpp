@@ -2,6 +2,7 @@
 
 #include "declarativecore/testing/XmlTestSupport.h"
 #include "jucevelmaralib/src/graphics/FilledDrawable.h"
+#include "jucevelmaralib/src/graphics/StrokeDrawable.h"
 #include "jucevelmaralib/src/graphics/testing/DrawableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -142,10 +143,8 @@ TEST(GradientPaint, MirrorAtHalfSizeKeepsTheFirstColourInTheMiddle)
     EXPECT_EQ(fill.gradient.getColourAtPosition(1.0).getARGB(), kBlue.getARGB());
 }
 
-// The sweep starts in the direction of the end point and grows clockwise on screen.
-TEST(GradientPaint, AnAngularPixelMatchesTheSweepFormula)
+Gradient RedToBlueSweep()
 {
-    FilledDrawable fill;
     Gradient gradient;
     gradient.type = Gradient::Angular;
     gradient.stops = {{0.0f, kRed}, {1.0f, kBlue}};
@@ -153,16 +152,40 @@ TEST(GradientPaint, AnAngularPixelMatchesTheSweepFormula)
     gradient.y0 = 0.5f;
     gradient.x1 = 0.5f;
     gradient.y1 = 0.0f;
-    fill.SetGradient(gradient);
+    return gradient;
+}
+
+// The colour of the red-to-blue sweep around (50, 50) at the centre of pixel (x, y).
+juce::Colour SweepAt(int x, int y)
+{
+    const double angle = std::atan2(x + 0.5 - 50.0, 50.0 - (y + 0.5));
+    const double position = (angle < 0 ? angle + 2 * M_PI : angle) / (2 * M_PI);
+    return kRed.interpolatedWith(kBlue, static_cast<float>(position));
+}
+
+// The sweep starts in the direction of the end point and grows clockwise on screen.
+TEST(GradientPaint, AnAngularPixelMatchesTheSweepFormula)
+{
+    FilledDrawable fill;
+    fill.SetGradient(RedToBlueSweep());
     fill.SetUseGradient(true);
     fill.SetAbsoluteBounds({0, 0, 100, 100});
     const juce::Image image = GraphicsTest::Render(100, 100, [&](juce::Graphics& g) { fill.Draw(g); });
-    for (const auto [x, y] : {std::pair{80, 50}, std::pair{50, 80}, std::pair{20, 30}, std::pair{60, 10}}) {
-        const double angle = std::atan2(x + 0.5 - 50.0, 50.0 - (y + 0.5));
-        const double position = (angle < 0 ? angle + 2 * M_PI : angle) / (2 * M_PI);
-        ExpectColourNear(image.getPixelAt(x, y), kRed.interpolatedWith(kBlue, static_cast<float>(position)),
-                         2);
-    }
+    for (const auto [x, y] : {std::pair{80, 50}, std::pair{50, 80}, std::pair{20, 30}, std::pair{60, 10}})
+        ExpectColourNear(image.getPixelAt(x, y), SweepAt(x, y), 2);
+}
+
+// A stroke reaches half its thickness outside the shape: the sweep covers that part too.
+TEST(GradientPaint, AnAngularStrokeFollowsTheSweepOutsideTheShape)
+{
+    StrokeDrawable stroke;
+    stroke.SetGradient(RedToBlueSweep());
+    stroke.SetUseGradient(true);
+    stroke.SetThickness(6.0f);
+    stroke.SetShape(DrawableShape(DrawableShape::Rectangle, {10, 10, 80, 80}));
+    const juce::Image image = GraphicsTest::Render(100, 100, [&](juce::Graphics& g) { stroke.Draw(g); });
+    for (const auto [x, y] : {std::pair{30, 8}, std::pair{91, 60}, std::pair{70, 11}})
+        ExpectColourNear(image.getPixelAt(x, y), SweepAt(x, y), 2);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ void PaintSettings::ReadFromXML(const XmlNode* node, const XmlNode* style, Basic
 }
 
 bool ApplyPaint(juce::Graphics& g, bool useGradient, const Gradient& gradient, juce::Colour colour,
-                juce::Rectangle<float> area)
+                juce::Rectangle<float> area, float overdraw)
 {
     if (useGradient) {
-        SetGradientFill(g, gradient.ToColourGradient(area, colour), area);
+        SetGradientFill(g, gradient.ToColourGradient(area, colour), area.expanded(overdraw));
         return true;
     }
     if (colour.getAlpha() == 0)

@@ -24,9 +24,10 @@ struct PaintSettings {
 };
 
 // Sets the current fill for painting `area`: the gradient when useGradient, else the plain colour.
-// False (and nothing set) when the plain colour is fully transparent.
+// False (and nothing set) when the plain colour is fully transparent. `overdraw` is how far the
+// painting may reach outside the area (half a stroke), which a rendered sweep must also cover.
 bool ApplyPaint(juce::Graphics& g, bool useGradient, const Gradient& gradient, juce::Colour colour,
-                juce::Rectangle<float> area);
+                juce::Rectangle<float> area, float overdraw = 0.0f);
 
 // The five gradient attributes of a layer class C with GetGradient() and EditGradient(); the
 // setters change the layer's own gradient and request no repaint.

@@ -67,10 +67,11 @@ protected:
     {
         mPaint.ReadFromXML(node, style, context, prefix);
     }
-    // Sets the gradient or the colour for painting `area`; false when there is nothing to paint.
-    bool ApplyPaintFor(juce::Graphics& g, juce::Rectangle<float> area) const
+    // Sets the gradient or the colour for painting `area` (and up to `overdraw` around it); false
+    // when there is nothing to paint.
+    bool ApplyPaintFor(juce::Graphics& g, juce::Rectangle<float> area, float overdraw = 0.0f) const
     {
-        return ApplyPaint(g, GetUseGradient(), GetGradient(), GetColour(), area);
+        return ApplyPaint(g, GetUseGradient(), GetGradient(), GetColour(), area, overdraw);
     }
     // The own or inherited shape, else a rectangle over the drawable's bounds.
     DrawableShape ShapeToDraw() const

@@ -63,7 +63,7 @@ void StrokeDrawable::Stroke(juce::Graphics& g, const DrawableShape& shape) const
     if (shape.bounds.getWidth() <= 0 || shape.bounds.getHeight() <= 0 || thickness <= 0.0f)
         return;
     const juce::Graphics::ScopedSaveState saved(g);
-    if (!ApplyPaintFor(g, shape.bounds))
+    if (!ApplyPaintFor(g, shape.bounds, thickness))
         return;
     const juce::Path path = shape.ToPath();
     const juce::PathStrokeType type(thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
