@@ -178,6 +178,23 @@ TEST_F(ImageManagerTest, SizesAreCachedUntilTheImageIsForgotten)
     EXPECT_EQ(std::pair(width, height), std::pair(8, 8));
 }
 
+TEST_F(ImageManagerTest, TheSharedFolderSitsBesideTheResourcesFolder)
+{
+    Testing::TempFolder data;
+    data.MakeFolder("res");
+    Resources::GetInstance()->SetResourcesFolder(data / "res");
+    manager->SetImageFolders();
+    EXPECT_EQ(manager->GetSharedFolder(), data.Path().string() + "/Shared");  // taken without a check
+    data.WriteFile("Shared/images/s.png", Png(kFrameColours[1]));
+    manager->SetImageFolders();
+    EXPECT_EQ(manager->GetSharedFolder(), data / "res" + "/../Shared");
+    std::string path;
+    EXPECT_TRUE(manager->FindImageFile("__SHARED__/images/s.png", path, false, true));
+    EXPECT_EQ(path, "__SHARED__/images/s.png");  // absolute once substituted: no folder in front
+    manager->ReloadImage("__SHARED__/images/s.png");
+    EXPECT_EQ(CentreOf(manager->FindImage("__SHARED__/images/s.png")), kFrameColours[1].getARGB());
+}
+
 TEST_F(ImageManagerTest, AbsoluteNamesAreNotSearched)
 {
     EXPECT_EQ(manager->ResolvePath("/no/such/image.png"), "/no/such/image.png");
