@@ -45,7 +45,7 @@ public:
     void RefreshView() override { ++refreshes; }
 
     IParameterController* CreateParameterController(std::uint32_t id, SmartComponent*,
-                                                    IViewControlled*) override
+                                                    IParameterView*) override
     {
         auto* controller = new FakeController(parameters.at(id).first, parameters.at(id).second);
         controller->mSetTo = &languagePosition;

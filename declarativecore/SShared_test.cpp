@@ -31,7 +31,7 @@ using ItemController = FakeParameterController;
 class Generator : public IParameterControllerGenerator {
 public:
     IParameterController* CreateParameterController(std::uint32_t paramId, SmartComponent*,
-                                                    IViewControlled*) override
+                                                    IParameterView*) override
     {
         return new ItemController(paramId == 1 ? std::vector<std::string>{"A", "B", "C"}
                                                : std::vector<std::string>{});
