@@ -18,6 +18,7 @@ LIBRARIES = [
     ("basictools", "basictools", []),
     ("localization/src", "localization", ["basictools"]),
     ("declarativecore", "declarativecore", ["localization"]),
+    ("jucevelmaralib/src/DeclarativeUI", "declarativeui", ["declarativecore"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),
