@@ -19,6 +19,7 @@ LIBRARIES = [
     ("localization/src", "localization", ["basictools"]),
     ("declarativecore", "declarativecore", ["localization"]),
     ("jucevelmaralib/src/DeclarativeUI", "declarativeui", ["declarativecore"]),
+    ("jucevelmaralib/src/Utils", "velmara_utils", []),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),
