@@ -110,6 +110,15 @@ TEST(ConstantsSection, DefinesTheMacrosOfTheMainFile)
     EXPECT_FALSE(included.shared.numericConstants.Contains("INSTRUMENTS_NB"));
 }
 
+// A standard exception out of reading (here the number conversion of a loader entry) is the
+// build's own error, with its text.
+TEST(ConstantsSection, OtherExceptionsBecomeBuildErrors)
+{
+    ConstantsFixture fixture("");
+    fixture.builder.entries = std::vector<std::string>{"variation"};
+    EXPECT_EQ(fixture.BuildError(), "stoi");
+}
+
 TEST(ConstantsSection, ReadsDoublesColoursAndStrings)
 {
     ConstantsFixture ok(R"(
