@@ -115,14 +115,17 @@ TEST(SignalSlotRegistries, HookThatClaimsSuccessWithoutRegistering)
 TEST(SignalSlotRegistries, UnregisteringTwiceLogsTheSecondTime)
 {
     Testing::LogCapture log({"gui"});
-    Endpoint source;
-    Endpoint destination;
-    ASSERT_TRUE(Connect(source, destination, "Clicked", "Show"));
+    Signals source;
+    Slots destination;
+    destination.CountConnection(&source);
+    destination.CountConnection(&source);
+    destination.UnregisterConnection(&source);
     EXPECT_EQ(destination.ConnectionCount(&source), 1);
     destination.UnregisterConnection(&source);
     EXPECT_TRUE(log.Lines().empty());
     destination.UnregisterConnection(&source);
     EXPECT_EQ(log.LinesWith("Unregistering an inexistent connection.").size(), 1u);
+    EXPECT_EQ(destination.ConnectionCount(&source), 0);
 }
 
 TEST(SignalSlotRegistries, SourceDestroyedFirstLeavesNoCountBehind)
