@@ -72,7 +72,7 @@ bool SignalConnector::Connect(const std::string& signalName, const std::string& 
                                   "[SignalConnector::Connect] any_cast<boost::signals2::slot<??? *> failed ");
                 return false;
             }
-            return ConnectTyped<Sig>(mSource, mDestination, signal, signalName, slotText, *function);
+            return Connect<Sig>(mSource, mDestination, signal, signalName, slotText, *function);
         });
     if (!connected)
         LogUnknownSignalType();

@@ -23,7 +23,7 @@ struct AdaptedConnection {
 };
 
 // The signal adapters (one per pair of signatures); they tokenize the arguments with
-// SignalConnector::TokenizeAdapterArgs and connect through SignalConnector::ConnectTyped.
+// SignalConnector::TokenizeAdapterArgs and connect through SignalConnector::Connect<Sig>.
 class ISignalAdapters {
 public:
     virtual ~ISignalAdapters() = default;
@@ -57,9 +57,9 @@ public:
     // {source, signal name, destination, slot name}; a key is counted once in the destination,
     // also when a connection that ended is made again.
     template <typename Sig>
-    static bool ConnectTyped(Signals* source, Slots* destination, const SignalSlotEntry& signalEntry,
-                             const std::string& signalName, const std::string& slotName,
-                             const std::function<Sig>& slot);
+    static bool Connect(Signals* source, Slots* destination, const SignalSlotEntry& signalEntry,
+                        const std::string& signalName, const std::string& slotName,
+                        const std::function<Sig>& slot);
 
     Signals* GetSource() const { return mSource; }
     Slots* GetDestination() const { return mDestination; }
@@ -75,9 +75,9 @@ private:
 };
 
 template <typename Sig>
-bool SignalConnector::ConnectTyped(Signals* source, Slots* destination, const SignalSlotEntry& signalEntry,
-                                   const std::string& signalName, const std::string& slotName,
-                                   const std::function<Sig>& slot)
+bool SignalConnector::Connect(Signals* source, Slots* destination, const SignalSlotEntry& signalEntry,
+                              const std::string& signalName, const std::string& slotName,
+                              const std::function<Sig>& slot)
 {
     auto* const* signal = boost::any_cast<boost::signals2::signal<Sig>*>(&signalEntry.value);
     if (!signal || !*signal) {
