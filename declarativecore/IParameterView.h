@@ -15,8 +15,8 @@ public:
     // The value of the parameter with that id changed: refresh what the view shows of it.
     virtual void UpdateViewFromModel(std::uint32_t paramId) = 0;
 
-    // The view's own text for the value of one of its parameters (-1: the main parameter).
-    virtual void GetParamValueAsString(std::string& text, int paramIndex) = 0;
+    // The view's own text for the value of one of its parameters by id (-1: the current one).
+    virtual void GetParamValueAsString(std::string& text, int paramId) = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
