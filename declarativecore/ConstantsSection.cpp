@@ -55,12 +55,15 @@ ConstantsSection::~ConstantsSection() = default;
 bool ConstantsSection::BuildConstantsAndMacrosNode(XmlNode* constants, bool mainFile)
 {
     const auto start = std::chrono::steady_clock::now();
-    if (mainFile)
-        DefineMacros();
-    bool result = true;
-    if (constants)
-        ForEachChildNode(*constants, mShared, kNoControlNodeFlags,
-                         [&](XmlNode* element) { result = ReadConstant(*element) && result; });
+    const bool result = AsBuildError(kUIBuilderUtilsOrigin, __LINE__, [&] {
+        if (mainFile)
+            DefineMacros();
+        bool allKnown = true;
+        if (constants)
+            ForEachChildNode(*constants, mShared, kNoControlNodeFlags,
+                             [&](XmlNode* element) { allKnown = ReadConstant(*element) && allKnown; });
+        return allKnown;
+    });
     mMicroseconds +=
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();

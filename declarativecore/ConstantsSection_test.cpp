@@ -45,7 +45,7 @@ public:
     void RefreshView() override { ++refreshes; }
 
     IParameterController* CreateParameterController(std::uint32_t id, SmartComponent*,
-                                                    IViewControlled*) override
+                                                    IParameterView*) override
     {
         auto* controller = new FakeController(parameters.at(id).first, parameters.at(id).second);
         controller->mSetTo = &languagePosition;
@@ -108,6 +108,15 @@ TEST(ConstantsSection, DefinesTheMacrosOfTheMainFile)
     EXPECT_TRUE(included.Build(false));
     EXPECT_FALSE(included.shared.numericConstants.Contains("SOUND_DESIGN_MODE"));
     EXPECT_FALSE(included.shared.numericConstants.Contains("INSTRUMENTS_NB"));
+}
+
+// A standard exception out of reading (here the number conversion of a loader entry) is the
+// build's own error, with its text.
+TEST(ConstantsSection, OtherExceptionsBecomeBuildErrors)
+{
+    ConstantsFixture fixture("");
+    fixture.builder.entries = std::vector<std::string>{"variation"};
+    EXPECT_EQ(fixture.BuildError(), "stoi");
 }
 
 TEST(ConstantsSection, ReadsDoublesColoursAndStrings)

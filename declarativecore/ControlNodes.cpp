@@ -277,7 +277,8 @@ WithValues ParseWithNode(const XmlNode& with, BasicShared& shared)
 void ProcessChildNodes(XmlNode& node, BasicShared& shared, std::string_view filter,
                        const ChildNodeCallback& callback, ControlNodeFlags flags)
 {
-    ChildWalker(shared, filter, callback, flags).Walk(node);
+    AsBuildError(kUIBuilderUtilsOrigin, __LINE__,
+                 [&] { ChildWalker(shared, filter, callback, flags).Walk(node); });
 }
 
 void ForEachChildNode(XmlNode& node, BasicShared& shared, ControlNodeFlags flags,

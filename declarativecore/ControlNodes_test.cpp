@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,19 @@ TEST(ChildWalk, FilterAppliesToOrdinaryChildrenOnly)
         R"(<root><append title="1"/><other/><for src="i" from="1" to="2"><append title="${i}"/><other/></for></root>)");
     EXPECT_THAT(Walk(fixture, kNoControlNodeFlags, "append"),
                 ElementsAre("append:1", "append:1", "append:2"));
+}
+
+// What a child's creator raises besides CException leaves the walk as the build's error.
+TEST(ChildWalk, OtherExceptionsBecomeBuildErrors)
+{
+    XmlFixture fixture(R"(<root><for src="i" from="1" to="2"><a/></for></root>)");
+    const auto walk = [&] {
+        ProcessChildNodes(
+            fixture.Root(), fixture.shared, {},
+            [](XmlNode*) { throw std::out_of_range("Attribute value '5' doesn't fit in an int."); },
+            kNoControlNodeFlags);
+    };
+    EXPECT_EQ(ErrorOf(walk), "Attribute value '5' doesn't fit in an int.");
 }
 
 TEST(ChildWalk, NestingIsBounded)

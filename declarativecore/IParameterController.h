@@ -89,7 +89,7 @@ public:
 namespace DeclarativeUI {
 
 class SmartComponent;
-class IViewControlled;
+class IParameterView;
 
 // Creates parameter controllers for parameter ids (the UI builder is one).
 class IParameterControllerGenerator {
@@ -97,7 +97,7 @@ public:
     virtual ~IParameterControllerGenerator() = default;
     // A new controller owned by the caller; component and view-controlled part may be null.
     virtual IParameterController* CreateParameterController(std::uint32_t paramId, SmartComponent* component,
-                                                            IViewControlled* viewControlled) = 0;
+                                                            IParameterView* viewControlled) = 0;
     // Tells the generator that a controller now serves another id (-1: none).
     virtual void ParameterControllerHook(IParameterController* controller, std::int32_t paramId) = 0;
     virtual void ParameterControllersCreated() {}

@@ -142,6 +142,9 @@ void SShared::ThrowWrongType(std::string_view kind, std::string_view name, std::
 std::uint32_t SShared::GetParamIdByName(const std::string& parameterName,
                                         std::string_view componentName) const
 {
+    if (!paramIdLookup)
+        THROW_UIBUILDER_ERROR("Parameter name " + parameterName + " of " + std::string(componentName) +
+                              " needs the parameters of the UI builder.");
     const std::optional<std::uint32_t> id = paramIdLookup(parameterName);
     if (!id)
         THROW_UIBUILDER_ERROR(" Parameter name \"" + parameterName + "\" not found for component " +

@@ -103,8 +103,7 @@ struct SShared : BasicShared {
                               context, detail);
     }
 
-    // The parameter id of a name; an unknown name throws, an unset lookup throws
-    // std::bad_function_call.
+    // The parameter id of a name; an unknown name, or no lookup set, throws.
     std::uint32_t GetParamIdByName(const std::string& parameterName, std::string_view componentName) const;
     void SetParamIdLookup(std::function<std::optional<std::uint32_t>(const std::string&)> lookup);
 

@@ -31,7 +31,7 @@ using ItemController = FakeParameterController;
 class Generator : public IParameterControllerGenerator {
 public:
     IParameterController* CreateParameterController(std::uint32_t paramId, SmartComponent*,
-                                                    IViewControlled*) override
+                                                    IParameterView*) override
     {
         return new ItemController(paramId == 1 ? std::vector<std::string>{"A", "B", "C"}
                                                : std::vector<std::string>{});
@@ -196,7 +196,8 @@ TEST(BasicShared, RegistryLookupsReachTheBuildersContext)
     EXPECT_EQ(ErrorOf([&] { other.GetParamIdByName("Gain", "knob"); }),
               "Parameter name Gain needs the build context of the UI builder.");
     SShared unset;
-    EXPECT_THROW(unset.GetParamIdByName("Gain", "knob"), std::bad_function_call);
+    EXPECT_EQ(ErrorOf([&] { unset.GetParamIdByName("Gain", "knob"); }),
+              "Parameter name Gain of knob needs the parameters of the UI builder.");
 }
 
 }  // namespace

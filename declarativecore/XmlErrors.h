@@ -1,5 +1,8 @@
 #pragma once
 
+#include "basictools/core/CException.h"
+
+#include <exception>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -10,6 +13,21 @@ inline constexpr const char* kXMLUtilsOrigin = "jucevelmaralib/src/Utils/XMLUtil
 
 // Throws Velmara::CException with the message, the origin and the line.
 [[noreturn]] void ThrowXmlError(const std::string& message, const char* origin, int line);
+
+// Runs one step of reading GUI XML. A CException passes as it is; any other standard exception
+// (an out_of_range, a failed stoi or stod) becomes a CException with its text, so the build
+// reports it as its own error.
+template <typename Step>
+decltype(auto) AsBuildError(const char* origin, int line, Step&& step)
+{
+    try {
+        return step();
+    } catch (const CException&) {
+        throw;
+    } catch (const std::exception& error) {
+        ThrowXmlError(error.what(), origin, line);
+    }
+}
 
 }  // namespace Velmara::JuceVelmaraLib
 

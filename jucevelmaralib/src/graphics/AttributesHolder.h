@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/graphics/AttributeValue.h"
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/USBParameter.h"
 
 #include "basictools/log/CLog.h"
-#include "declarativecore/IViewControlled.h"
+#include "declarativecore/IParameterView.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
-class IViewControlled;
+class IParameterView;
 }
 
 namespace Velmara {
@@ -39,7 +39,7 @@ inline constexpr std::uint32_t kFirstDeviceParameterId = 100;
 // its USB address, value type, items, mapping, current value and the views that show it.
 // A default-constructed parameter is the dummy that lookups answer when they find nothing.
 struct USBParameter {
-    using View = JuceVelmaraLib::DeclarativeUI::IViewControlled;
+    using View = JuceVelmaraLib::DeclarativeUI::IParameterView;
 
     USBParameter();
 

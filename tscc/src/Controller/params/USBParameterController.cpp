@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/USBParameterController.h"
 
 #include "basictools/math/mapping/FormatFloat.h"
-#include "declarativecore/IViewControlled.h"
+#include "declarativecore/IParameterView.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 
 #include <algorithm>

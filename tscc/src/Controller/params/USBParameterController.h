@@ -11,7 +11,7 @@ struct USBParameter;
 }
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
-class IViewControlled;
+class IParameterView;
 }
 
 namespace Velmara::Tessaro {
@@ -25,7 +25,7 @@ std::int16_t DbToFixed8_8(float levelDb, bool minusInfinityIsMinimum);
 // std::out_of_range), every change is stored there and handed to the host.
 class USBParameterController final : public JuceVelmaraLib::IParameterController {
 public:
-    using View = JuceVelmaraLib::DeclarativeUI::IViewControlled;
+    using View = JuceVelmaraLib::DeclarativeUI::IParameterView;
 
     // The view (may be null) is attached to the parameter so that it is told of changes.
     USBParameterController(std::int32_t paramId, IParameterHost* host, View* view);

@@ -2,7 +2,7 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
-#include "declarativecore/IViewControlled.h"
+#include "declarativecore/IParameterView.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ public:
     std::vector<Change> changes;
 };
 
-class TextView : public JuceVelmaraLib::DeclarativeUI::IViewControlled {
+class TextView : public JuceVelmaraLib::DeclarativeUI::IParameterView {
 public:
     void UpdateViewFromModel(std::uint32_t) override { ++updates; }
     void GetParamValueAsString(std::string& text, int index) override { text = index == -1 ? "0.42" : "?"; }

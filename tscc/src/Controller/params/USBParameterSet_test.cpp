@@ -2,7 +2,7 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
-#include "declarativecore/IViewControlled.h"
+#include "declarativecore/IParameterView.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace Velmara {
 namespace {
 
-class CountingView : public JuceVelmaraLib::DeclarativeUI::IViewControlled {
+class CountingView : public JuceVelmaraLib::DeclarativeUI::IParameterView {
 public:
     void UpdateViewFromModel(std::uint32_t) override { ++updates; }
     void GetParamValueAsString(std::string&, int) override {}

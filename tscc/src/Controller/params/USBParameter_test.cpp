@@ -1,7 +1,7 @@
 #include "tscc/src/Controller/params/USBParameter.h"
 
 #include "basictools/testing/LogCapture.h"
-#include "declarativecore/IViewControlled.h"
+#include "declarativecore/IParameterView.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +193,7 @@ TEST(USBParameter, ValueTextStopsAtTheFirstZeroByte)
     EXPECT_EQ(parameter.GetValueAsString(), "0123456789");
 }
 
-class RecordingView : public JuceVelmaraLib::DeclarativeUI::IViewControlled {
+class RecordingView : public JuceVelmaraLib::DeclarativeUI::IParameterView {
 public:
     void UpdateViewFromModel(std::uint32_t id) override { updates.push_back(id); }
     void GetParamValueAsString(std::string& text, int) override { text = "v"; }
