@@ -107,6 +107,9 @@ TEST_F(SwitchCommandTest, RefusedMessagesAreAnsweredWithTheirErrorAndChangeNothi
         std::string logged;
     };
     const std::string withoutTarget = R"({"name":"switch_device","timestamp":"1700000000"})";
+    const std::string withLongIdentifier =
+        R"({"name":"switch_device","timestamp":"1700000000","args":{"dev":"{ vid: 0x7e55, pid: 0xe504, uid: )" +
+        std::string(30 * 1024, 'u') + R"(, locationId:  }"}})";
     for (const Case& test : {
              Case{"program's own client", "TsccClient", SwitchTo(mOpen), IpcReplyError::kUnknownClient,
                   "Client is unknown: TsccClient"},
@@ -118,6 +121,11 @@ TEST_F(SwitchCommandTest, RefusedMessagesAreAnsweredWithTheirErrorAndChangeNothi
                   "Received message is invalid."},
              Case{"another command", "TsccAgentClient", StartHttpServerCommand().ToJson(),
                   IpcReplyError::kUnknownCommand, "Command is unknown: start_http_server"},
+             Case{"100 KB of nested JSON", "TsccAgentClient",
+                  std::string(50 * 1024, '[') + std::string(50 * 1024, ']'),
+                  IpcReplyError::kUnparseableMessage, "Received message is unparseable."},
+             Case{"30 KB identifier", "TsccAgentClient", withLongIdentifier,
+                  IpcReplyError::kUnparseableMessage, "Received message is unparseable."},
          }) {
         SCOPED_TRACE(test.what);
         const std::size_t logged = mLog.LinesWith(test.logged).size();
