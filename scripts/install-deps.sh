@@ -16,6 +16,8 @@ PACKAGES=(
   libavahi-compat-libdnssd-dev robin-map-dev
   # tests and tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
+  # the fuzz targets: clang with libFuzzer and its sanitizer run-times
+  clang libclang-rt-14-dev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
   libasan8 libubsan1 libtsan2
 )
