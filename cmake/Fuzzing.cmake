@@ -1,12 +1,13 @@
 # Fuzz targets need clang's libFuzzer. With TESSARO_BUILD_FUZZERS on (scripts/test.sh, so CI, sets
 # it), a clang sub-build (build/fuzz-build) compiles the targets below, and only the libraries they
-# link, with AddressSanitizer, and CTest runs each one (Fuzz.<name>) for a fixed number of runs
-# with a fixed seed over its seed corpus in fuzz/corpus/<name>.
+# link, with AddressSanitizer, and CTest runs each one (Fuzz.<name>) over its seed corpus in
+# fuzz/corpus/<name>: every seed whole, then a fixed number of runs with a fixed seed.
 #
 # A new target: <name>_fuzz.cpp in fuzz/, its entry in fuzz/CMakeLists.txt, its name in the list
 # below, and its seeds in fuzz/corpus/<name>/.
 option(TESSARO_BUILD_FUZZERS "Build the fuzz targets with clang and run each for a bounded number of runs" OFF)
 set(TESSARO_FUZZ_RUNS 20000 CACHE STRING "Runs of each fuzz target in its test")
+set(TESSARO_FUZZ_MAX_LEN 4096 CACHE STRING "Largest input the fuzz targets' tests make (seeds run whole)")
 if(NOT TESSARO_BUILD_FUZZERS)
   return()
 endif()
@@ -52,6 +53,7 @@ foreach(target IN LISTS TESSARO_FUZZ_TARGETS)
                    -DSEEDS=${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}
                    -DWORK=${CMAKE_BINARY_DIR}/fuzz-corpus/${name}
                    -DRUNS=${TESSARO_FUZZ_RUNS}
+                   -DMAX_LEN=${TESSARO_FUZZ_MAX_LEN}
                    -P ${PROJECT_SOURCE_DIR}/cmake/RunFuzzTarget.cmake)
   set_tests_properties(Fuzz.${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
 endforeach()
