@@ -19,7 +19,9 @@ endif()
 
 set(TESSARO_FUZZ_TARGETS
   controlnodes_fuzz
+  identifier_fuzz
   ipc_frame_fuzz
+  ipc_message_fuzz
 )
 
 include(ExternalProject)
