@@ -1,16 +1,32 @@
-# Fuzz targets need clang's libFuzzer. When clang is present, a sub-build (build/fuzz-build)
-# compiles them with clang and AddressSanitizer, and CTest runs each one for a bounded time over
-# its seed corpus in fuzz/corpus/<name> (new inputs go to build/fuzz-corpus/<name>).
-option(TESSARO_BUILD_FUZZERS "Build and run the fuzz targets when clang is present" OFF)
-find_program(TESSARO_CLANG clang)
-find_program(TESSARO_CLANGXX clang++)
-if(NOT TESSARO_BUILD_FUZZERS OR NOT TESSARO_CLANG OR NOT TESSARO_CLANGXX)
+# Fuzz targets need clang's libFuzzer. With TESSARO_BUILD_FUZZERS on (scripts/test.sh, so CI, sets
+# it), a clang sub-build (build/fuzz-build) compiles the targets below, and only the libraries they
+# link, with AddressSanitizer, and CTest runs each one (Fuzz.<name>) over its seed corpus in
+# fuzz/corpus/<name>: every seed whole, then a fixed number of runs with a fixed seed.
+#
+# A new target: <name>_fuzz.cpp in fuzz/, its entry in fuzz/CMakeLists.txt, its name in the list
+# below, and its seeds in fuzz/corpus/<name>/.
+option(TESSARO_BUILD_FUZZERS "Build the fuzz targets with clang and run each for a bounded number of runs" OFF)
+set(TESSARO_FUZZ_RUNS 20000 CACHE STRING "Runs of each fuzz target in its test")
+set(TESSARO_FUZZ_MAX_LEN 4096 CACHE STRING "Largest input the fuzz targets' tests make (seeds run whole)")
+if(NOT TESSARO_BUILD_FUZZERS)
   return()
 endif()
+find_program(TESSARO_CLANG clang)
+find_program(TESSARO_CLANGXX clang++)
+if(NOT TESSARO_CLANG OR NOT TESSARO_CLANGXX)
+  message(FATAL_ERROR "TESSARO_BUILD_FUZZERS needs clang and libFuzzer (scripts/install-deps.sh installs them)")
+endif()
+
+set(TESSARO_FUZZ_TARGETS
+  astr_fuzz
+  controlnodes_fuzz
+  identifier_fuzz
+  ipc_frame_fuzz
+  ipc_message_fuzz
+)
 
 include(ExternalProject)
 set(TESSARO_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}/fuzz-build)
-set(TESSARO_FUZZ_TARGETS controlnodes_fuzz ipc_frame_fuzz astr_fuzz)
 set(fuzz_build_targets)
 foreach(target IN LISTS TESSARO_FUZZ_TARGETS)
   list(APPEND fuzz_build_targets --target ${target})
@@ -32,18 +48,15 @@ ExternalProject_Add(fuzzers
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
 
-# tessaro_add_fuzz_test(<target> <seconds>): runs the fuzz target over its corpus.
-function(tessaro_add_fuzz_test target seconds)
+foreach(target IN LISTS TESSARO_FUZZ_TARGETS)
   string(REGEX REPLACE "_fuzz$" "" name ${target})
-  set(work_corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
-  file(MAKE_DIRECTORY ${work_corpus})
   add_test(NAME Fuzz.${name}
-           COMMAND ${TESSARO_FUZZ_BUILD_DIR}/fuzz/${target} -max_total_time=${seconds}
-                   -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-                   ${work_corpus} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
-  set_tests_properties(Fuzz.${name} PROPERTIES TIMEOUT 120)
-endfunction()
-
-tessaro_add_fuzz_test(controlnodes_fuzz 20)
-tessaro_add_fuzz_test(ipc_frame_fuzz 20)
-tessaro_add_fuzz_test(astr_fuzz 20)
+           COMMAND ${CMAKE_COMMAND}
+                   -DFUZZER=${TESSARO_FUZZ_BUILD_DIR}/fuzz/${target}
+                   -DSEEDS=${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}
+                   -DWORK=${CMAKE_BINARY_DIR}/fuzz-corpus/${name}
+                   -DRUNS=${TESSARO_FUZZ_RUNS}
+                   -DMAX_LEN=${TESSARO_FUZZ_MAX_LEN}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/RunFuzzTarget.cmake)
+  set_tests_properties(Fuzz.${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
+endforeach()

@@ -18,8 +18,11 @@ inline constexpr std::string_view kMessageKey = "message";
 inline constexpr std::string_view kNotificationKey = "notif";
 inline constexpr char kSeparator = ':';
 
-// A frame larger than this closes the connection that carried it.
-inline constexpr std::size_t kMaxFrameSize = 1024 * 1024;
+// The largest frame. A larger one is not sent, and one received closes the connection that
+// carried it. A socket message must fit its sender's send buffer, and a kernel with default
+// settings grants an unprivileged process about 416 KiB of it (twice net.core.wmem_max), so the
+// cap stays well below that on every kernel.
+inline constexpr std::size_t kMaxFrameSize = 256 * 1024;
 
 // Endpoint names of the two programs.
 inline constexpr std::string_view kControlCenterServer = "TsccServer";

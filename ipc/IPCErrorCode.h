@@ -9,7 +9,7 @@ namespace Velmara::IPC {
 enum IPCResult : std::int32_t {
     kIpcSuccess = 0,
     kIpcNoResult = 1,          // nothing has set the result yet
-    kIpcConnectionFailed = 2,  // no connection, or a write or read failed
+    kIpcConnectionFailed = 2,  // no connection, a write or read failed, or a frame over the cap was refused
     kIpcTimedOut = 3,          // the wait limit ran out; the connection was closed
     kIpcBusy = 4,              // a request is in flight, or the client stopped before writing
     kIpcNothingToWaitFor = 5,  // a reply was asked for while no request was pending

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 namespace Velmara::IPC {
 namespace {
 
@@ -121,6 +123,50 @@ TEST_F(LoopbackTest, ClientDestroyedWithARequestInFlightStopsCleanly)
     mMessages.WaitFor(1);
     client.reset();  // must not wait for the wait limit
     EXPECT_EQ(mMessages.Values().size(), 1u);
+}
+
+// A payload whose client frame is exactly the frame cap.
+std::string PayloadOfAFrameAtTheCap()
+{
+    return std::string(kMaxFrameSize - BuildClientFrame("TsccAgentClient", true, "").size(), 'p');
+}
+
+TEST_F(LoopbackTest, FrameAtTheCapFitsTheSendBufferOfADefaultKernel)
+{
+    Testing::RawClient client("TsccServer");
+    ASSERT_TRUE(client.Connected()) << client.Error();
+    // The most an unprivileged process gets from a kernel with default settings: net.core.wmem_max
+    // is 212992 there (the kernel doubles it for its own overhead).
+    const int defaultKernelLimit = 212992;
+    ASSERT_EQ(
+        ::setsockopt(client.Fd(), SOL_SOCKET, SO_SNDBUF, &defaultKernelLimit, sizeof(defaultKernelLimit)), 0);
+    const std::string payload = PayloadOfAFrameAtTheCap();
+    ASSERT_TRUE(client.Send(BuildClientFrame("TsccAgentClient", true, payload)));
+    EXPECT_EQ(client.Receive(), BuildReplyFrame("TsccServer", "ok:" + payload));
+}
+
+TEST_F(LoopbackTest, FrameAtTheCapTravelsAndALargerOneIsRefusedBeforeItIsSent)
+{
+    IPCClient client("TsccAgentClient", "TsccServer", 1500);
+    const std::string atCap = PayloadOfAFrameAtTheCap();
+    ASSERT_EQ(client.SendRequest(atCap, true).code, kIpcSuccess);
+    std::string reply;
+    ASSERT_EQ(client.WaitReply(reply).code, kIpcSuccess);
+    EXPECT_EQ(reply, "ok:" + atCap);
+
+    EXPECT_EQ(client.SendRequest(atCap + "p", true).code, kIpcConnectionFailed);
+    EXPECT_EQ(client.WaitReply(reply).code, kIpcNothingToWaitFor);
+    EXPECT_EQ(client.Send(atCap + "p", true).code, kIpcConnectionFailed);
+
+    // The connection is kept and serves the next request.
+    EXPECT_FALSE(client.CheckConnection().reconnected);
+    ASSERT_EQ(client.SendRequest("after", false).code, kIpcSuccess);
+    ASSERT_EQ(client.WaitReply(reply).code, kIpcSuccess);
+    EXPECT_EQ(reply, "ok:after");
+    const auto messages = mMessages.WaitFor(2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].payload.size(), atCap.size());
+    EXPECT_EQ(messages[1].payload, "after");
 }
 
 }  // namespace

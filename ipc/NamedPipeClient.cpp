@@ -91,6 +91,11 @@ void NamedPipeClient::ClosePipe()
 
 IPCErrorCode NamedPipeClient::Queue(const std::string& text, bool checkConnection, bool replyWanted)
 {
+    if (BuildClientFrame(clientName, replyWanted, {}).size() + text.size() > kMaxFrameSize) {
+        LOG_WARNING(kLogCategory, "IPC client ", clientName, " did not send a message of ", text.size(),
+                    " bytes: frames are capped at ", kMaxFrameSize, " bytes");
+        return IPCErrorCode(kIpcConnectionFailed);
+    }
     {
         std::lock_guard lock(mQueueLock);
         if (mInFlight)
@@ -230,6 +235,11 @@ IPCErrorCode NamedPipeClient::WriteFrame(const std::string& frame, Deadline dead
         switch (Platform::SendFrame(mPipe.Get(), frame)) {
             case Platform::SendStatus::Sent:
                 return IPCErrorCode::Success();
+            case Platform::SendStatus::TooLarge:
+                // Below the cap, but more than this kernel's socket buffer takes: the connection stays.
+                LOG_WARNING(kLogCategory, "IPC client ", clientName, " could not send a frame of ",
+                            frame.size(), " bytes: larger than the socket buffer the system grants");
+                return IPCErrorCode(kIpcConnectionFailed);
             case Platform::SendStatus::Failed:
                 ClosePipe();
                 return IPCErrorCode(kIpcConnectionFailed);

@@ -186,8 +186,7 @@ TEST_F(ClientTest, OversizedReplyClosesTheConnection)
     Platform::UniqueFd peer;
     AcceptAndRead(peer);
     const std::string huge = BuildReplyFrame("TsccAgentServer", std::string(kMaxFrameSize, 'h'));
-    if (Platform::SendFrame(peer.Get(), huge) != Platform::SendStatus::Sent)
-        GTEST_SKIP() << "the kernel's socket buffer limit is below the frame cap";
+    ASSERT_EQ(Platform::SendFrame(peer.Get(), huge), Platform::SendStatus::Sent);
     std::string reply;
     EXPECT_EQ(client->WaitReply(reply).code, kIpcConnectionFailed);
     EXPECT_TRUE(client->CheckConnection().reconnected);

@@ -17,8 +17,9 @@ constexpr const char* kLogCategory = "internal";
 
 // ---- NamedPipeSession ------------------------------------------------------------------------
 
-NamedPipeSession::NamedPipeSession(std::uint64_t id, std::string serverName, Platform::UniqueFd socket)
-    : mId(id), mServerName(std::move(serverName)), mSocket(std::move(socket))
+NamedPipeSession::NamedPipeSession(std::uint64_t id, std::string serverName, Platform::UniqueFd socket,
+                                   std::size_t maxFrameSize)
+    : mId(id), mServerName(std::move(serverName)), mMaxFrameSize(maxFrameSize), mSocket(std::move(socket))
 {}
 
 NamedPipeSession::~NamedPipeSession() = default;
@@ -34,10 +35,22 @@ bool NamedPipeSession::Reply(const std::string& text)
     std::lock_guard lock(mLock);
     if (!mReplyWanted || mState == State::Closed)
         return false;
+    std::string frame = BuildReplyFrame(mServerName, text);
+    if (!FitsFrameCap(frame, "reply"))
+        return false;  // the handler may still answer with a shorter reply
     mReplyWanted = false;
-    mOutgoing = BuildReplyFrame(mServerName, text);
+    mOutgoing = std::move(frame);
     mState = State::Writing;
     return true;
+}
+
+bool NamedPipeSession::FitsFrameCap(const std::string& frame, const char* what) const
+{
+    if (frame.size() <= mMaxFrameSize)
+        return true;
+    LOG_WARNING(kLogCategory, "IPC server ", mServerName, " did not send a ", what, " of ", frame.size(),
+                " bytes to session ", mId, ": frames are capped at ", mMaxFrameSize, " bytes");
+    return false;
 }
 
 void NamedPipeSession::BeginMessage(const std::string& clientName, bool replyWanted)
@@ -60,7 +73,10 @@ bool NamedPipeSession::SendNotification(const std::string& text)
         std::lock_guard lock(mLock);
         if (mState != State::Idle)
             return false;
-        mOutgoing = BuildNotificationFrame(mServerName, text);
+        std::string frame = BuildNotificationFrame(mServerName, text);
+        if (!FitsFrameCap(frame, "notification"))
+            return true;  // dropped
+        mOutgoing = std::move(frame);
         mState = State::Writing;
     }
     ContinueWrite();
@@ -79,6 +95,14 @@ void NamedPipeSession::ContinueWrite()
             break;
         case Platform::SendStatus::WouldBlock:
             break;  // the listener waits until the socket can take it
+        case Platform::SendStatus::TooLarge:
+            // Below the cap, but more than this kernel's socket buffer takes.
+            LOG_WARNING(kLogCategory, "IPC server ", mServerName, " could not send a frame of ",
+                        mOutgoing.size(), " bytes to session ", mId,
+                        ": larger than the socket buffer the system grants");
+            mOutgoing.clear();
+            mState = State::Idle;
+            break;
         case Platform::SendStatus::Failed:
             lock.unlock();
             Close();
@@ -277,7 +301,8 @@ void NamedPipeServer::AcceptClient()
                     " sessions are connected");
         return;
     }
-    mSessions.push_back(std::make_shared<NamedPipeSession>(++mNextSessionId, name, std::move(socket)));
+    mSessions.push_back(
+        std::make_shared<NamedPipeSession>(++mNextSessionId, name, std::move(socket), mMaxFrameSize));
 }
 
 void NamedPipeServer::ServeSession(NamedPipeSession& session, short events)

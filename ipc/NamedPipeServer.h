@@ -26,9 +26,11 @@ public:
     // receive notifications.
     enum class State { Reading, Writing, Idle, Closed };
 
-    NamedPipeSession(std::uint64_t id, std::string serverName, Platform::UniqueFd socket);
+    NamedPipeSession(std::uint64_t id, std::string serverName, Platform::UniqueFd socket,
+                     std::size_t maxFrameSize = kMaxFrameSize);
     ~NamedPipeSession() override;
 
+    // False, with nothing sent, when no reply is wanted or the frame would exceed the cap.
     bool Reply(const std::string& text) override;
     bool IsConnected() const override { return true; }
     std::string GetClientName() const override;
@@ -41,13 +43,17 @@ public:
     // Listener-thread operations.
     void BeginMessage(const std::string& clientName, bool replyWanted);
     void EndMessage();
+    // False while the session is not Idle; a notification over the frame cap is dropped.
     bool SendNotification(const std::string& text);
     void ContinueWrite();
     void Close();
 
 private:
+    bool FitsFrameCap(const std::string& frame, const char* what) const;
+
     const std::uint64_t mId;
     const std::string mServerName;
+    const std::size_t mMaxFrameSize;
     mutable std::mutex mLock;  // guards the client name, replyWanted and outgoing
     std::string mClientName;
     bool mReplyWanted = false;

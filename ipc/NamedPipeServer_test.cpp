@@ -101,6 +101,20 @@ TEST_F(ServerTest, FrameOverTheCapClosesTheSession)
     EXPECT_EQ(mReceived.Values().size(), 1u);
 }
 
+TEST_F(ServerTest, ReplyOverTheCapIsNotSentAndTheSessionServesOn)
+{
+    constexpr std::size_t kCap = 4096;
+    NamedPipeServer server("TsccServer", kCap);
+    ASSERT_TRUE(server.Start([this](const auto& session, const std::string& payload, bool) {
+        mReplied.Push(session->Reply(payload == "big" ? std::string(kCap, 'r') : payload));
+    }));
+    RawClient client("TsccServer");
+    ASSERT_TRUE(client.Send(BuildClientFrame("TsccAgentClient", true, "big")));
+    ASSERT_TRUE(client.Send(BuildClientFrame("TsccAgentClient", true, "small")));
+    EXPECT_EQ(client.Receive(), "source:TsccServer\nmessage:small");
+    EXPECT_EQ(mReplied.WaitFor(2), (std::vector<bool>{false, true}));
+}
+
 TEST_F(ServerTest, BadHeaderClosesOnlyItsSession)
 {
     NamedPipeServer server("TsccServer");

@@ -18,6 +18,8 @@ PACKAGES=(
   fonts-inter fonts-font-awesome python3-fonttools
   # tests and tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
+  # the fuzz targets: clang with libFuzzer and its sanitizer run-times
+  clang libclang-rt-14-dev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
   libasan8 libubsan1 libtsan2
 )

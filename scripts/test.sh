@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then runs every test again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of the thread-heavy libraries
-# built with ThreadSanitizer.
+# Installs what is missing, builds everything and runs every test, the fuzz targets included (a
+# bounded number of runs each); then runs every test again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the tests of the thread-heavy libraries built with ThreadSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
 
-configure_and_build "$BUILD_DIR"
+configure_and_build "$BUILD_DIR" -DTESSARO_BUILD_FUZZERS=ON
 run_tests "$BUILD_DIR"
 
 configure_and_build "$REPO_ROOT/build-asan" -DTESSARO_SANITIZE=address,undefined

@@ -1,5 +1,7 @@
 #include "ipc/messages/IpcCommands.h"
 
+#include "basictools/stlutils/JsonBounds.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
@@ -62,6 +64,9 @@ std::int64_t IpcTimeNow()
 
 std::optional<IpcTree> ParseIpcJson(const std::string& text)
 {
+    // The JSON reader descends one stack frame per nesting level.
+    if (FindJsonBoundExceeded(text, JsonBounds{kMaxIpcJsonDepth, kMaxIpcFieldLength}))
+        return std::nullopt;
     std::istringstream stream(text);
     IpcTree tree;
     try {

@@ -13,6 +13,7 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,7 +56,12 @@ inline constexpr std::string_view kSwitchFailed = "switch_failed";
 // Seconds since 1970-01-01 00:00 UTC.
 std::int64_t IpcTimeNow();
 
-// Parses a JSON payload; nothing when it is not JSON.
+// Bounds of a JSON payload, checked before it is parsed: objects and arrays nest at most
+// kMaxIpcJsonDepth deep, and no string, key or number is longer than kMaxIpcFieldLength bytes.
+inline constexpr std::size_t kMaxIpcJsonDepth = 16;
+inline constexpr std::size_t kMaxIpcFieldLength = 4096;
+
+// Parses a JSON payload; nothing when it is not JSON or exceeds the bounds above.
 std::optional<IpcTree> ParseIpcJson(const std::string& text);
 
 // The members every message has: its name and time stamp, and whether they could be read.

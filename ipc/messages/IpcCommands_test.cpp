@@ -1,5 +1,7 @@
 #include "ipc/messages/IpcCommands.h"
 
+#include "basictools/testing/CrashGuard.h"
+
 #include <gtest/gtest.h>
 #include <boost/property_tree/ptree.hpp>
 
@@ -135,6 +137,54 @@ TEST(IpcCommandsTest, TextThatIsNotJsonDoesNotParse)
 {
     for (const char* text : {"{", "", "not json", "{\"name\":}"})
         EXPECT_FALSE(ParseIpcJson(text)) << text;
+}
+
+std::string Nested(std::size_t depth, std::string_view inner = R"("x")")
+{
+    std::string json;
+    for (std::size_t i = 0; i < depth; ++i)
+        json += R"({"a":)";
+    json += inner;
+    json.append(depth, '}');
+    return json;
+}
+
+std::string SwitchDeviceWithIdentifier(const std::string& identifier)
+{
+    return R"({"name":"switch_device","timestamp":"5","args":{"dev":")" + identifier + R"("}})";
+}
+
+TEST(IpcCommandsTest, DeepOrLongJsonIsRefusedBeforeParsing)
+{
+    struct Case {
+        const char* what;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"100 KB of nested arrays", std::string(50 * 1024, '[') + std::string(50 * 1024, ']')},
+        {"100 KB of nested objects", Nested(100 * 1024 / 6)},
+        {"30 KB identifier", SwitchDeviceWithIdentifier(std::string(30 * 1024, '7'))},
+        {"30 KB key", "{\"" + std::string(30 * 1024, 'k') + R"(":"1"})"},
+        {"30 KB number", R"({"timestamp":)" + std::string(30 * 1024, '1') + "}"},
+        {"nesting one past the bound", Nested(kMaxIpcJsonDepth + 1)},
+        {"field one past the bound", SwitchDeviceWithIdentifier(std::string(kMaxIpcFieldLength + 1, 'u'))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_NO_FATAL_FAILURE(Testing::AssertSurvives([&] { ParseIpcJson(test.json); }));
+        EXPECT_FALSE(ParseIpcJson(test.json));
+    }
+}
+
+TEST(IpcCommandsTest, JsonAtTheBoundsParses)
+{
+    EXPECT_TRUE(ParseIpcJson(Nested(kMaxIpcJsonDepth)));
+    // Brackets and braces inside strings do not nest.
+    EXPECT_TRUE(ParseIpcJson(Nested(kMaxIpcJsonDepth, R"("[[[{{{\"[[")")));
+    const std::string identifier(kMaxIpcFieldLength, 'u');
+    const auto tree = ParseIpcJson(SwitchDeviceWithIdentifier(identifier));
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->get<std::string>("args.dev"), identifier);
 }
 
 }  // namespace

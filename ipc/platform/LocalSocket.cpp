@@ -1,5 +1,7 @@
 #include "ipc/platform/LocalSocket.h"
 
+#include "ipc/Frame.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kBacklog = 16;
 constexpr std::size_t kSendBufferSlack = 64 * 1024;
+// A socket message must fit its sender's buffer less 32 bytes the kernel keeps; a kernel with
+// default settings grants at most twice net.core.wmem_max (212992).
+static_assert(kMaxFrameSize + 32 <= 2 * 212992, "a frame at the cap must fit a default kernel's buffer");
 
 std::string ErrorText(const std::string& what)
 {
@@ -31,14 +36,19 @@ sockaddr_un AddressOf(const std::filesystem::path& path)
     return address;
 }
 
+// A frame must fit the send buffer to leave as one message; the kernel may grant less.
+void SizeSendBuffer(const UniqueFd& fd, std::size_t maxFrameSize)
+{
+    if (!fd)
+        return;
+    const int size = static_cast<int>(maxFrameSize + kSendBufferSlack);
+    ::setsockopt(fd.Get(), SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
+}
+
 UniqueFd NewSocket(std::size_t maxFrameSize)
 {
     UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (fd) {
-        // A frame must fit the send buffer to leave as one message.
-        const int size = static_cast<int>(maxFrameSize + kSendBufferSlack);
-        ::setsockopt(fd.Get(), SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
-    }
+    SizeSendBuffer(fd, maxFrameSize);
     return fd;
 }
 
@@ -149,10 +159,7 @@ UniqueFd AcceptConnection(int listener, std::size_t maxFrameSize)
     do {
         fd.Reset(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     } while (!fd && errno == EINTR);
-    if (fd) {
-        const int size = static_cast<int>(maxFrameSize + kSendBufferSlack);
-        ::setsockopt(fd.Get(), SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
-    }
+    SizeSendBuffer(fd, maxFrameSize);
     return fd;
 }
 
@@ -222,6 +229,8 @@ SendStatus SendFrame(int fd, std::string_view frame)
     do {
         sent = ::send(fd, frame.data(), frame.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
+    if (sent < 0 && errno == EMSGSIZE)
+        return SendStatus::TooLarge;
     if (sent < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK ? SendStatus::WouldBlock : SendStatus::Failed;
     return static_cast<std::size_t>(sent) == frame.size() ? SendStatus::Sent : SendStatus::Failed;

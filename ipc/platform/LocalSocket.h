@@ -89,9 +89,10 @@ enum class ReceiveStatus { Frame, Nothing, Closed, TooLarge, Failed };
 // Reads one whole message (its size is taken first) without blocking.
 ReceiveStatus ReceiveFrame(int fd, std::string& frame, std::size_t maxFrameSize);
 
-enum class SendStatus { Sent, WouldBlock, Failed };
+enum class SendStatus { Sent, WouldBlock, TooLarge, Failed };
 
-// Writes one whole message without blocking.
+// Writes one whole message without blocking. A message larger than the socket's send buffer
+// takes (EMSGSIZE) is TooLarge; nothing is sent and the socket stays usable.
 SendStatus SendFrame(int fd, std::string_view frame);
 
 enum class WaitStatus { Ready, TimedOut, Woken, Failed };

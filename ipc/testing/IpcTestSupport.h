@@ -69,6 +69,7 @@ public:
     }
     bool Connected() const { return static_cast<bool>(mFd); }
     const std::string& Error() const { return mError; }
+    int Fd() const { return mFd.Get(); }
     bool Send(const std::string& frame)
     {
         return Platform::SendFrame(mFd.Get(), frame) == Platform::SendStatus::Sent;

@@ -1,5 +1,7 @@
 #include "velmarausblib/src/DeviceIdentifier.h"
 
+#include "basictools/testing/CrashGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -64,6 +66,38 @@ TEST(DeviceIdentifierTest, ParseTakesUidAndLocationAndKeepsSerial)
         Parsed("vid: 0x1, pid: 0x2, uid: a, locationId: 1, locationId: 2 }");
     EXPECT_EQ(greedy.uid, "a, locationId: 1");
     EXPECT_EQ(greedy.locationId, "2");
+}
+
+TEST(DeviceIdentifierTest, ParseTakesFieldsOfAnyLength)
+{
+    const std::string longUid(30 * 1024, 'u');
+    const std::string line = "{ vid: 0x7e55, pid: 0xe504, uid: " + longUid + ", locationId: 12 }";
+    ASSERT_NO_FATAL_FAILURE(Testing::AssertSurvives([&] { Parsed(line); }));
+    const UniqueDeviceIdentifier parsed = Parsed(line);
+    EXPECT_EQ(parsed.pid, 0xE504);
+    EXPECT_EQ(parsed.uid, longUid);
+    EXPECT_EQ(parsed.locationId, "12");
+
+    // Many labels and no match: every split is tried by a backtracking matcher.
+    std::string labels;
+    for (int i = 0; i < 2000; ++i)
+        labels += "vid: 0x, pid: 0x, uid: ";
+    ASSERT_NO_FATAL_FAILURE(Testing::AssertSurvives([&] { Parsed(labels); }));
+    EXPECT_EQ(Parsed(labels, UniqueDeviceIdentifier(1, 2, "u", "", "3")).uid, "u");
+}
+
+TEST(DeviceIdentifierTest, AFormSplitByACarriageReturnIsNotTaken)
+{
+    const UniqueDeviceIdentifier start(1, 2, "u", "", "3");
+    EXPECT_EQ(Parsed("vid: 0x7e55\r, pid: 0x2, uid: a, locationId: 4", start).vid, 1);
+    const UniqueDeviceIdentifier second =
+        Parsed("vid: 0x\rvid: 0x7e55, pid: 0x2, uid: a\r, locationId: 4", start);
+    EXPECT_EQ(second.vid, 1);
+    const UniqueDeviceIdentifier later =
+        Parsed("junk\rvid: 0x7e55, pid: 0x2, uid: a, locationId: 4\r5", start);
+    EXPECT_EQ(later.vid, 0x7E55);
+    EXPECT_EQ(later.uid, "a");
+    EXPECT_EQ(later.locationId, "4");
 }
 
 TEST(DeviceIdentifierTest, ParseOfAnUnknownLineChangesNothing)

@@ -1,5 +1,6 @@
 #include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
 
+#include "basictools/testing/CrashGuard.h"
 #include "ipc/IPCClient.h"
 #include "ipc/messages/IpcCommands.h"
 
@@ -130,6 +131,27 @@ TEST_F(SwitchCommandTest, RefusedMessagesAreAnsweredWithTheirErrorAndChangeNothi
         EXPECT_EQ(mController->GetCurrentIdentifier(), mOpen);
         EXPECT_EQ(mCensus.alive, 1);
     }
+}
+
+TEST_F(SwitchCommandTest, DeepOrLongMessagesAreRefusedAndTheServerServesOn)
+{
+    const std::string deep = std::string(50 * 1024, '[') + std::string(50 * 1024, ']');
+    const std::string longIdentifier =
+        R"({"name":"switch_device","timestamp":"1700000000","args":{"dev":"{ vid: 0x7e55, pid: 0xe504, uid: )" +
+        std::string(30 * 1024, 'u') + R"(, locationId:  }"}})";
+    ASSERT_NO_FATAL_FAILURE(Velmara::Testing::AssertSurvives([&] {
+        Request(deep);
+        Request(longIdentifier);
+    }));
+
+    for (const std::string& payload : {deep, longIdentifier}) {
+        const std::size_t logged = mLog.LinesWith("Received message is unparseable.").size();
+        EXPECT_EQ(Request(payload).GetError(), IpcReplyError::kUnparseableMessage);
+        EXPECT_EQ(mLog.LinesWith("Received message is unparseable.").size(), logged + 1);
+    }
+    EXPECT_TRUE(Request(SwitchTo(mOpen)).IsSuccess());
+    EXPECT_EQ(mGui->Pending(), 0u);
+    EXPECT_EQ(mCensus.alive, 1);
 }
 
 TEST_F(SwitchCommandTest, AnUnknownUnitFailsAfterFiveChecksAndLeavesTheOpenOneRunning)
