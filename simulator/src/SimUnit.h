@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,6 +31,12 @@ struct MemoryKey {
 struct SimClockSource {
     std::u16string name;
     bool valid = true;
+};
+
+// What a model's behaviour keeps of a unit beside its memory (the rack's records and update queues);
+// made by the behaviour on first use.
+struct SimModelState {
+    virtual ~SimModelState() = default;
 };
 
 struct SimScreen {
@@ -63,6 +70,7 @@ struct SimUnit {
     // Set by a model's behaviour when a request makes the unit restart: once the request is
     // answered the unit drops off the bus and comes back (unplugged, then plugged).
     bool reenumerate = false;
+    std::shared_ptr<SimModelState> modelState;
 };
 
 }  // namespace Velmara::Simulator
