@@ -278,6 +278,75 @@ TEST_F(GenericMultistateControllerTest, AFailingRequestEndsTheCycle)
     EXPECT_EQ(Codes(Requests()), (std::vector<std::uint8_t>{0x88, 0x8B}));
 }
 
+TEST_F(GenericMultistateControllerTest, ErrorFlagsAreLoggedAndOnlyTheReadAgainFlagsReadTheRecord)
+{
+    struct Case {
+        std::uint8_t flag;
+        std::vector<std::uint8_t> pass;  // the requests of the pass
+        std::uint16_t nextIndex;         // the wIndex of the next pass
+        const char* error;
+    };
+    const Case cases[] = {
+        {StateRequest::FlagUnknownState,
+         {0x88},
+         3,
+         "RECEIVED UPDATE ERROR : State Id doesn't exist. STATE_ID = 0"},
+        {StateRequest::FlagStateError,
+         {0x88, 0x80},
+         0,
+         "RECEIVED UPDATE ERROR : Device asks for a GET_STATE. STATE_ID = 0"},
+        {StateRequest::FlagStateFault,
+         {0x88, 0x80},
+         0,
+         "RECEIVED UPDATE ERROR : Device asks for a GET_STATE. STATE_ID = 0"},
+    };
+    for (const Case& c : cases) {
+        controller->RefreshAll();
+        controller->RunUpdateCycle();
+        controller->RunUpdateCycle();
+        controller->RunUpdateCycle();  // the index is 3 now
+        ASSERT_TRUE(Rack::AnswerNextUpdateWith(*sim, Serial, Rack::VolatilesState, c.flag));
+        Requests();
+        const std::size_t errors = log.LinesWith(c.error).size();
+        controller->RunUpdateCycle();
+        EXPECT_EQ(Codes(Requests()), c.pass) << int{c.flag};
+        EXPECT_EQ(log.LinesWith(c.error).size(), errors + 1) << int{c.flag};
+        controller->RunUpdateCycle();
+        EXPECT_EQ(Requests().at(0).wIndex, c.nextIndex) << int{c.flag};
+    }
+}
+
+TEST_F(GenericMultistateControllerTest, APresetImportPausesTheUpdates)
+{
+    host.importRunning = true;
+    controller->RunUpdateCycle();
+    EXPECT_TRUE(Requests().empty());
+    host.importRunning = false;
+    controller->RunUpdateCycle();
+    EXPECT_EQ(Codes(Requests()), std::vector<std::uint8_t>{0x88});
+}
+
+TEST_F(GenericMultistateControllerTest, TextsAndPresetsAreWrittenWhole)
+{
+    std::string empty;
+    ASSERT_TRUE(controller->WriteStateText(iANALOGINNAME1, empty, Rack::NamesState));
+    std::string kick = "Kick";
+    ASSERT_TRUE(controller->WriteStateText(iANALOGINNAME1, kick, Rack::NamesState));
+    EXPECT_EQ(kick, std::string("Kick", 5));  // the caller's text keeps the NUL
+    ASSERT_TRUE(controller->StorePreset(3));
+    const std::vector<Simulator::SimRequest> requests = sim->Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].request, 0x1A);
+    EXPECT_EQ(requests[0].wValue, iANALOGINNAME1);
+    EXPECT_EQ(requests[0].data, std::vector<std::uint8_t>{0});
+    EXPECT_EQ(requests[1].data, (std::vector<std::uint8_t>{'K', 'i', 'c', 'k', 0}));
+    EXPECT_EQ(requests[2].request, 0x48);
+    EXPECT_EQ(requests[2].wValue, 1);
+    EXPECT_EQ(requests[2].wIndex, 3);
+    EXPECT_EQ(requests[2].data, std::vector<std::uint8_t>{0});
+    EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::NamesState, iANALOGINNAME1), "Kick");
+}
+
 TEST_F(GenericMultistateControllerTest, WithoutADeviceNothingIsSent)
 {
     device.reset();
