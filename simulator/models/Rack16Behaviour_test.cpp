@@ -1,6 +1,7 @@
 #include "simulator/models/Rack16Panel.h"
 #include "simulator/models/Rack16Unit.h"
 #include "simulator/models/SimWords.h"
+#include "simulator/src/SimUnitsFile.h"
 #include "simulator/testing/SimModelTesting.h"
 
 namespace Velmara::Simulator::Rack16 {
@@ -27,6 +28,13 @@ protected:
         unit.model = "TSRack16";
         unit.serial = Serial;
         unit.screen = {320, 240, 0, {}};
+        unit.panelEvents = ParseUnits(R"({"units": [{"model": "TSRack16", "serial": "x", "panelEvents": [
+            {"afterMs": 300, "state": 1, "index": 36, "sub": 2, "value": 9, "overflow": true},
+            {"afterMs": 100, "state": 1, "index": 36, "sub": 1, "value": 7},
+            {"afterMs": 100, "state": 2, "index": 4, "text": "Snare"},
+            {"afterMs": 200, "state": 2, "lose": true}]}]})")
+                               .at(0)
+                               .unit.panelEvents;
         Host(unit);
     }
 
@@ -231,6 +239,37 @@ TEST_F(Rack16SimTest, MetersAndTheScreensDescription)
     EXPECT_EQ(ReadLittleEndian(bytes, 80, 2), 32767u);
     EXPECT_EQ(In(USB::Protocol::VendorRequest::Screenshot, StateRequest::ScreenshotInfo, 0, 5),
               Bytes({0x40, 0x01, 0xF0, 0x00, 0}));
+}
+
+TEST_F(Rack16SimTest, PanelEventsOfTheUnitsFileHappenInTime)
+{
+    GetState(VolatilesState);  // the unit's first request starts the events' time
+    clock->Advance(std::chrono::milliseconds(99));
+    EXPECT_EQ(GetUpdate(VolatilesState).header.more, 0);
+
+    clock->Advance(std::chrono::milliseconds(1));
+    const Update at100 = GetUpdate(VolatilesState);
+    EXPECT_EQ(at100.header.nextStateId, MainState);
+    EXPECT_EQ(GetUpdate(MainState).changes, (std::vector<Change>{{36, 1, 7}}));
+    EXPECT_EQ(GetText(simulator, Serial, NamesState, 4), "Snare");
+
+    clock->Advance(std::chrono::milliseconds(100));
+    Update update = GetUpdate(VolatilesState);
+    while (update.header.more == 1 && update.header.nextStateId != NamesState)
+        update = GetUpdate(update.header.nextStateId);
+    EXPECT_EQ(GetUpdate(NamesState).header.flag, StateRequest::FlagReadStateAgain);
+
+    clock->Advance(std::chrono::milliseconds(100));
+    GetUpdate(VolatilesState);
+    EXPECT_EQ(GetUpdate(MainState).header.flag, StateRequest::FlagReadStateAgain);
+    EXPECT_EQ(GetValue(simulator, Serial, MainState, 36, 2), 9);
+}
+
+TEST(Rack16UnitsFileTest, APanelEventNeedsSomethingToDo)
+{
+    EXPECT_THROW(ParseUnits(R"({"units": [{"model": "TSRack16", "serial": "x",
+                               "panelEvents": [{"afterMs": 1, "state": 1, "index": 3}]}]})"),
+                 SimUnitsError);
 }
 
 }  // namespace

@@ -265,6 +265,36 @@ void RackUnit::AnswerNextUpdateWith(std::uint8_t stateId, std::uint8_t flag)
     record.flagDue = flag;
 }
 
+void RackUnit::RunDueEvents(const std::vector<SimPanelEvent>& events, std::chrono::milliseconds now)
+{
+    if (!mEventsStart)
+        mEventsStart = now;
+    for (; mNextEvent < events.size() &&
+           now - *mEventsStart >= std::chrono::milliseconds(events[mNextEvent].afterMs);
+         ++mNextEvent) {
+        const SimPanelEvent& event = events[mNextEvent];
+        if (event.state >= StateRequest::StateCount)
+            continue;
+        switch (event.kind) {
+            case SimPanelEvent::Kind::Value:
+                SetValue(event.state, event.index, event.sub, event.value);
+                break;
+            case SimPanelEvent::Kind::Text:
+                SetText(event.state, event.index,
+                        std::vector<std::uint8_t>(event.text.begin(), event.text.end()));
+                break;
+            case SimPanelEvent::Kind::LoseUpdates:
+                LoseUpdates(event.state);
+                break;
+            case SimPanelEvent::Kind::Overflow:
+                for (std::size_t i = 0; i < QueueCapacity; ++i)
+                    SetValue(event.state, event.index, event.sub, static_cast<std::uint16_t>(i));
+                SetValue(event.state, event.index, event.sub, event.value);
+                break;
+        }
+    }
+}
+
 RackUnit& RackOf(SimUnit& unit)
 {
     auto* rack = dynamic_cast<RackUnit*>(unit.modelState.get());

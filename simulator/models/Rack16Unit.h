@@ -5,6 +5,7 @@
 #include "velmarausblib/src/protocol/StateProtocol.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -60,6 +61,8 @@ public:
     // The next GET_UPDATE of the record answers the flag (16-19).
     void AnswerNextUpdateWith(std::uint8_t stateId, std::uint8_t flag);
     std::size_t PendingChanges(std::uint8_t stateId) const { return mRecords[stateId].pending.size(); }
+    // Applies the unit's panel events that are due: the clock of the first call starts their time.
+    void RunDueEvents(const std::vector<SimPanelEvent>& events, std::chrono::milliseconds now);
 
     std::optional<std::vector<std::uint16_t>> meters;  // fixed meters, else they swing
 
@@ -84,6 +87,8 @@ private:
     std::array<Record, StateRequest::StateCount> mRecords;
     std::array<std::vector<std::uint16_t>, StateRequest::PresetSlots> mPresets;
     std::uint16_t mExpectedIndex = 0;
+    std::optional<std::chrono::milliseconds> mEventsStart;
+    std::size_t mNextEvent = 0;
 };
 
 // The rack state of a unit, made on first use.
