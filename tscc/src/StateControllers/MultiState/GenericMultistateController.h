@@ -23,6 +23,9 @@ namespace Velmara::Tessaro {
 // hands every change to the record's state handler. The model controller owns the handlers,
 // registers them in state-id order, supplies RefreshAll and the polling tasks, and writes single
 // fields with the device's SetParam (SET_PARAM 0x10 + state id) and WriteStateText.
+// The handlers' notify functions run on the thread of the exchange (the polling thread, or the
+// caller of RefreshAll) while the exchange holds its lock: they post to the GUI thread and never
+// wait for a thread that may start an exchange.
 class GenericMultistateController : public SilentStateController {
 public:
     using UpdateReplyHeader = USB::Protocol::StateRequest::UpdateReplyHeader;

@@ -193,18 +193,21 @@ TEST_F(GenericMultistateControllerTest, RefreshAllReadsEveryRecordWholeAndNotifi
 
 TEST_F(GenericMultistateControllerTest, UpdatesEvery25MillisecondsWithARunningIndex)
 {
-    StartPolling();
+    controller->RefreshAll();
+    controller->TakeNotified();
+    Requests();
+    controller->OnInitialised();
     Step(3);
     const std::vector<VendorRequest> requests = Requests();
     ASSERT_EQ(requests.size(), 3u);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         EXPECT_EQ(requests[i].request, 0x88);
-        EXPECT_EQ(requests[i].wIndex, i + 1);  // the first pass, at start, sent wIndex 0
-        EXPECT_EQ(requests[i].bytes, 4u);      // nothing changed: the header and a spare word
+        EXPECT_EQ(requests[i].wIndex, i);
+        EXPECT_EQ(requests[i].bytes, 4u);  // nothing changed: the header and a spare word
         EXPECT_EQ(requests[i].timeMs, requests[0].timeMs + 25 * static_cast<std::int64_t>(i));
     }
     EXPECT_TRUE(controller->TakeNotified().empty());
-    EXPECT_EQ(controller->UpdateIndex(), 4);
+    EXPECT_EQ(controller->UpdateIndex(), 3);
 }
 
 TEST_F(GenericMultistateControllerTest, AWriteIsConfirmedByItsEcho)
