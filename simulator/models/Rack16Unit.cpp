@@ -143,7 +143,7 @@ bool RackUnit::SetText(std::uint8_t stateId, std::uint16_t index, const std::vec
 void RackUnit::Queue(std::uint8_t stateId, const Change& change)
 {
     Record& record = mRecords[stateId];
-    if (record.flagDue != 0)
+    if (record.flagDue != 0 && record.flagDue != StateRequest::FlagUnknownState)
         return;  // the host reads the record whole
     if (record.pending.size() == QueueCapacity) {
         record.pending.clear();
