@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,11 +33,31 @@ struct SimClockSource {
     bool valid = true;
 };
 
+// What a model's behaviour keeps of a unit beside its memory (the rack's records and update queues);
+// made by the behaviour on first use.
+struct SimModelState {
+    virtual ~SimModelState() = default;
+};
+
 struct SimScreen {
     std::uint16_t width = 0;
     std::uint16_t height = 0;
     std::uint8_t format = 0;
     std::vector<std::uint8_t> pixels;  // RGB565, little-endian, width x height x 2 bytes
+};
+
+// A change a unit makes by itself (rack units), afterMs after the first request it answers: a
+// front-panel value or text, lost updates, or a burst of changes that overflows the update queue
+// and ends with the value.
+struct SimPanelEvent {
+    enum class Kind { Value, Text, LoseUpdates, Overflow };
+    std::int64_t afterMs = 0;
+    Kind kind = Kind::Value;
+    std::uint8_t state = 0;
+    std::uint16_t index = 0;
+    std::uint16_t sub = 0;
+    std::uint16_t value = 0;
+    std::string text;
 };
 
 // One physical unit: what its front panel, memory and settings hold. A rack unit shows up as two
@@ -63,6 +84,8 @@ struct SimUnit {
     // Set by a model's behaviour when a request makes the unit restart: once the request is
     // answered the unit drops off the bus and comes back (unplugged, then plugged).
     bool reenumerate = false;
+    std::vector<SimPanelEvent> panelEvents;  // in time order
+    std::shared_ptr<SimModelState> modelState;
 };
 
 }  // namespace Velmara::Simulator

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,6 +20,27 @@ namespace Velmara::Simulator {
 namespace {
 
 using nlohmann::json;
+
+SimPanelEvent ReadPanelEvent(const json& entry)
+{
+    SimPanelEvent event;
+    event.afterMs = entry.at("afterMs").get<std::int64_t>();
+    event.state = entry.at("state").get<std::uint8_t>();
+    event.index = entry.value("index", std::uint16_t{0});
+    event.sub = entry.value("sub", std::uint16_t{0});
+    event.value = entry.value("value", std::uint16_t{0});
+    if (entry.value("lose", false)) {
+        event.kind = SimPanelEvent::Kind::LoseUpdates;
+    } else if (entry.value("overflow", false)) {
+        event.kind = SimPanelEvent::Kind::Overflow;
+    } else if (entry.contains("text")) {
+        event.kind = SimPanelEvent::Kind::Text;
+        event.text = entry.at("text").get<std::string>();
+    } else if (!entry.contains("value")) {
+        throw std::runtime_error("a panel event needs a value, a text, \"lose\" or \"overflow\"");
+    }
+    return event;
+}
 
 void ReadUnit(const json& entry, SimUnitEntry& result)
 {
@@ -61,6 +83,10 @@ void ReadUnit(const json& entry, SimUnitEntry& result)
         const auto value = param.at("value").get<std::uint16_t>();
         unit.memory[key] = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
     }
+    for (const json& event : entry.value("panelEvents", json::array()))
+        unit.panelEvents.push_back(ReadPanelEvent(event));
+    std::stable_sort(unit.panelEvents.begin(), unit.panelEvents.end(),
+                     [](const SimPanelEvent& a, const SimPanelEvent& b) { return a.afterMs < b.afterMs; });
     if (entry.contains("screen")) {
         const json& screen = entry.at("screen");
         unit.screen.width = screen.at("width").get<std::uint16_t>();

@@ -25,7 +25,9 @@ struct SimUnitEntry {
 // Reads the units file: {"units": [{"model", "serial", "plugged", "release", "product",
 // "sampleRate", "sampleRates", "clockSources": [{"name", "valid"}], "clockSource",
 // "streamFormats": [in, out], "memory": [{"entity", "address", "bytes"}],
-// "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"}}]}.
+// "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"},
+// "panelEvents": [{"afterMs", "state", "index", "sub", and "value", "text", "lose": true or
+// "overflow": true}]}]} (panel events: rack units).
 // Fields left out take the model's defaults. Throws SimUnitsError naming the problem.
 std::vector<SimUnitEntry> ParseUnits(const std::string& json);
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);

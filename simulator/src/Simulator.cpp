@@ -136,11 +136,12 @@ bool Simulator::SetSampleRateFromPanel(const std::string& serial, std::uint32_t 
     return EditUnit(serial, [&](SimUnit& unit) { unit.sampleRate = rate; });
 }
 
-void Simulator::FailNextRequests(int count, DriverStatus status)
+void Simulator::FailNextRequests(int count, DriverStatus status, std::optional<std::uint8_t> request)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mFailCount = count;
     mFailStatus = status;
+    mFailRequest = request;
 }
 
 void Simulator::DelayListing(int count)

@@ -49,8 +49,10 @@ public:
     // Any other state of a unit, edited in place under the simulator's lock.
     bool EditUnit(const std::string& serial, const std::function<void(SimUnit&)>& edit);
 
-    // The next count device requests answer the status (and change nothing).
-    void FailNextRequests(int count, USB::DriverStatus status);
+    // The next count device requests (with request, those of that request code only) answer the
+    // status and change nothing.
+    void FailNextRequests(int count, USB::DriverStatus status,
+                          std::optional<std::uint8_t> request = std::nullopt);
     // Devices plugged from now on stay out of the driver's listing for the next count enumerations.
     void DelayListing(int count);
     void FailDfu(USB::DriverStatus completionStatus);
@@ -153,6 +155,7 @@ private:
     USB::DriverHandle mNextHandle = 1;
     int mFailCount = 0;
     USB::DriverStatus mFailStatus = USB::DriverCode::Success;
+    std::optional<std::uint8_t> mFailRequest;
     int mListingDelay = 0;
     USB::DriverAsioInstanceInfo mAsio;
     SimDfu mDfu;

@@ -54,7 +54,7 @@ DriverStatus Simulator::Begin(Call& call, USB::DriverHandle handle)
     call.record.serial = call.device->unit->serial;
     if (!call.device->plugged)
         return Code::DeviceGone;
-    if (mFailCount > 0) {
+    if (mFailCount > 0 && (!mFailRequest || *mFailRequest == call.record.request)) {
         --mFailCount;
         return mFailStatus;
     }

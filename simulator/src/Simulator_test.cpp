@@ -49,15 +49,15 @@ TEST(SimulatorTest, RackUnitIsTwoDevicesWithOneSerialAndSharedMemory)
     ASSERT_EQ(simulator.GetDeviceInstanceIdString(comm, instanceId), Code::Success);
     EXPECT_EQ(instanceId, u"USB\\VID_7E55&PID_E521\\R1");
 
-    // A parameter written through the communication device (SET_PARAM 0x10 + 1) reads back with
-    // GET_PARAM 0x91 on either device.
+    // A parameter written through the communication device (SET_PARAM 0x10 + 1, a mixer level: index
+    // 36, sub 2) reads back with GET_PARAM 0x91 on either device.
     std::uint8_t value[2] = {0x34, 0x12};
     std::uint32_t transferred = 0;
-    ASSERT_EQ(simulator.ClassVendorRequestOut(comm, 0, USB::DriverRequestKind::Vendor, 0x11, 2, 7, 2, value,
+    ASSERT_EQ(simulator.ClassVendorRequestOut(comm, 0, USB::DriverRequestKind::Vendor, 0x11, 2, 36, 2, value,
                                               transferred, 1000),
               Code::Success);
     std::uint8_t read[2] = {};
-    ASSERT_EQ(simulator.ClassVendorRequestIn(audio, 0, USB::DriverRequestKind::Vendor, 0x91, 2, 7, 2, read,
+    ASSERT_EQ(simulator.ClassVendorRequestIn(audio, 0, USB::DriverRequestKind::Vendor, 0x91, 2, 36, 2, read,
                                              transferred, 1000),
               Code::Success);
     EXPECT_EQ(read[0], 0x34);

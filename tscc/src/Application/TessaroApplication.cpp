@@ -12,6 +12,7 @@
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -31,6 +32,8 @@ constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton |
 // without a state controller.
 void RegisterStateControllers(TessaroController& controller)
 {
+    // The rack's device objects resolve state parameters by the names of its records.
+    Ts16Fw::InstallStateParamLookup();
     controller.SetStateControllerFactory(
         TessaroLib::ProductId::TS4,
         [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,

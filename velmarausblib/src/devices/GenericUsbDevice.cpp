@@ -60,12 +60,8 @@ void GenericUsbDevice::SetCommInterface(const std::shared_ptr<USB::AudioInterfac
 bool GenericUsbDevice::GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
                                 std::uint8_t selector)
 {
-    const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
-    std::uint32_t transferred = 0;
-    return comm && comm->VendorRequestIn(RecipientDevice,
-                                         static_cast<std::uint8_t>(selector + VendorRequest::GetParam), index,
-                                         subIndex, 2, reinterpret_cast<std::uint8_t*>(value), transferred,
-                                         VendorTimeoutMs) == USB::DeviceStatus::Success;
+    return ReceiveVendorRequest(static_cast<std::uint8_t>(selector + VendorRequest::GetParam), index,
+                                subIndex, 2, reinterpret_cast<std::uint8_t*>(value), nullptr);
 }
 
 bool GenericUsbDevice::SetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
@@ -85,6 +81,19 @@ bool GenericUsbDevice::SendVendorRequest(std::uint8_t request, std::uint16_t val
     if (transferred)
         *transferred = count;
     return sent;
+}
+
+bool GenericUsbDevice::ReceiveVendorRequest(std::uint8_t request, std::uint16_t value, std::uint16_t index,
+                                            std::uint16_t length, std::uint8_t* data,
+                                            std::uint32_t* transferred)
+{
+    const std::shared_ptr<USB::AudioInterface> comm = CommInterface();
+    std::uint32_t count = 0;
+    const bool received = comm && comm->VendorRequestIn(RecipientDevice, request, value, index, length, data,
+                                                        count, VendorTimeoutMs) == USB::DeviceStatus::Success;
+    if (transferred)
+        *transferred = count;
+    return received;
 }
 
 bool GenericUsbDevice::ReadScreenshot(std::uint32_t dimensions, std::uint8_t format,

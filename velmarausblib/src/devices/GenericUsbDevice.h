@@ -37,6 +37,9 @@ public:
 
     bool SendVendorRequest(std::uint8_t request, std::uint16_t value, std::uint16_t index,
                            std::uint16_t length, std::uint8_t* data, std::uint32_t* transferred);
+    // The IN counterpart (request type 0xC0): up to length bytes into data.
+    bool ReceiveVendorRequest(std::uint8_t request, std::uint16_t value, std::uint16_t index,
+                              std::uint16_t length, std::uint8_t* data, std::uint32_t* transferred);
     // Reads one screen of width (high half) x height (low half) pixels in the format; the output is
     // left as it was on failure.
     bool ReadScreenshot(std::uint32_t dimensions, std::uint8_t format, std::vector<std::uint32_t>& pixels);

@@ -166,12 +166,12 @@ TEST_F(TSManagerTest, RackIsAnnouncedOnceItsCommunicationInterfaceIsFound)
     EXPECT_TRUE(ready.connected);
     EXPECT_EQ(ready.identifier.pid, ProductId::TSSS);
 
-    // Parameters now go to the communication device.
+    // Parameters now go to the communication device (a field of the globals record: index 20, sub 1).
     auto rack = std::dynamic_pointer_cast<GenericUsbDevice>(manager->GetDevice(ready.identifier));
     ASSERT_TRUE(rack);
     std::uint16_t value = 7;
     sim->ClearRequests();
-    ASSERT_TRUE(rack->SetParam(4, 1, &value, 3));
+    ASSERT_TRUE(rack->SetParam(20, 1, &value, 3));
     const auto requests = sim->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].request, 0x13);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "simulator/src/Simulator.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Test and demo hooks of the simulated rack: front-panel changes and the ways its updates go wrong,
+// applied under the simulator's lock. Each is false when no unit has the serial or the change does
+// not apply.
+namespace Velmara::Simulator::Rack16 {
+
+// A value changed on the front panel, by the field's addressing; queued for the host like a write.
+bool SetPanelValue(Simulator& simulator, const std::string& serial, std::uint8_t stateId, std::uint16_t index,
+                   std::uint16_t sub, std::uint16_t value);
+bool SetPanelText(Simulator& simulator, const std::string& serial, std::uint8_t stateId, std::uint16_t index,
+                  const std::string& text);
+// The value the unit holds at (index, sub).
+std::optional<std::uint16_t> GetValue(Simulator& simulator, const std::string& serial, std::uint8_t stateId,
+                                      std::uint16_t index, std::uint16_t sub);
+std::optional<std::string> GetText(Simulator& simulator, const std::string& serial, std::uint8_t stateId,
+                                   std::uint16_t index);
+// The unit loses the record's queued changes and asks the host to read it again (flag 17).
+bool LoseUpdates(Simulator& simulator, const std::string& serial, std::uint8_t stateId);
+// The next GET_UPDATE of the record answers the flag (16-19).
+bool AnswerNextUpdateWith(Simulator& simulator, const std::string& serial, std::uint8_t stateId,
+                          std::uint8_t flag);
+// Fixes the meter words (118 at most); an empty list lets them swing again.
+bool SetMeters(Simulator& simulator, const std::string& serial, const std::vector<std::uint16_t>& words);
+
+}  // namespace Velmara::Simulator::Rack16

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tscc/src/StateControllers/MultiState/IStateHandler.h"
+#include "tscc/src/StateControllers/SilentStateController.h"
+#include "velmarausblib/src/protocol/StateProtocol.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmara::TessaroLib {
+class GenericUsbDevice;
+}
+
+namespace Velmara::Tessaro {
+
+// The state controller of a device that keeps its state in whole records (the rack model): it
+// reads a record whole (GET_STATE), asks at a short period for the changes since (GET_UPDATE) and
+// hands every change to the record's state handler. The model controller owns the handlers,
+// registers them in state-id order, supplies RefreshAll and the polling tasks, and writes single
+// fields with the device's SetParam (SET_PARAM 0x10 + state id) and WriteStateText.
+// The handlers' notify functions run on the thread of the exchange (the polling thread, or the
+// caller of RefreshAll) while the exchange holds its lock: they post to the GUI thread and never
+// wait for a thread that may start an exchange.
+class GenericMultistateController : public SilentStateController {
+public:
+    using UpdateReplyHeader = USB::Protocol::StateRequest::UpdateReplyHeader;
+
+    GenericMultistateController(
+        USBParameterSet& parameters, IStateControllerHost& host,
+        std::weak_ptr<TessaroLib::LegacyDevice> device,
+        std::shared_ptr<USB::PollClock> clock = std::make_shared<USB::SteadyPollClock>());
+
+    // Offers the change to every handler; true when one took it.
+    bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
+
+    // Before polling starts; the handler outlives the controller's polling.
+    void AddStateHandler(IStateHandler* handler);
+    // The device object while it is there and speaks vendor requests.
+    std::shared_ptr<TessaroLib::GenericUsbDevice> LockBulkDevice() const;
+
+    // Reads the record whole; on success the handler notifies its bindings (all of them, or those
+    // whose fields changed) and the update index restarts at 0.
+    void RequestState(std::uint8_t stateId, bool notifyAll);
+    // One GET_UPDATE of the record; the reply's header, or nothing when no reply came.
+    std::optional<UpdateReplyHeader> RequestUpdate(std::uint8_t stateId);
+    // One pass of updates: the volatiles first, then while a reply says more, the record it names.
+    // A request that yields no header ends the pass.
+    void RunUpdateCycle();
+
+    // SET_TEXT of a text field: the text with a NUL appended (the caller's text keeps it).
+    bool WriteStateText(std::uint16_t paramIndex, std::string& text, std::uint8_t stateId);
+    // Stores the unit's current state in its preset slot.
+    bool StorePreset(int slot);
+
+    std::uint16_t UpdateIndex() const { return mUpdateIndex; }
+
+protected:
+    // Every record read whole in registration order, every binding notified: the body of a model's
+    // RefreshAll.
+    void RequestAllStates();
+
+private:
+    IStateHandler* FindHandler(std::uint8_t stateId) const;
+    // With mExchangeMutex held.
+    void RequestStateLocked(std::uint8_t stateId, bool notifyAll);
+    std::optional<UpdateReplyHeader> RequestUpdateLocked(std::uint8_t stateId);
+
+    std::vector<IStateHandler*> mHandlers;  // not owned
+    std::mutex mExchangeMutex;              // one state exchange at a time; mUpdateIndex
+    std::atomic<std::uint16_t> mUpdateIndex{0};
+    std::atomic<bool> mUpdating{false};
+};
+
+}  // namespace Velmara::Tessaro
