@@ -10,7 +10,7 @@ endif()
 
 include(ExternalProject)
 set(TESSARO_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}/fuzz-build)
-set(TESSARO_FUZZ_TARGETS controlnodes_fuzz ipc_frame_fuzz)
+set(TESSARO_FUZZ_TARGETS controlnodes_fuzz ipc_frame_fuzz http_request_fuzz)
 set(fuzz_build_targets)
 foreach(target IN LISTS TESSARO_FUZZ_TARGETS)
   list(APPEND fuzz_build_targets --target ${target})
@@ -46,3 +46,4 @@ endfunction()
 
 tessaro_add_fuzz_test(controlnodes_fuzz 20)
 tessaro_add_fuzz_test(ipc_frame_fuzz 20)
+tessaro_add_fuzz_test(http_request_fuzz 20)
