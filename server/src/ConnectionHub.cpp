@@ -1,5 +1,6 @@
 #include "server/src/ConnectionHub.h"
 
+#include "server/src/RequestHead.h"
 #include "server/src/ServingThread.h"
 
 #include <poll.h>
@@ -26,16 +27,6 @@ constexpr std::string_view kHeadTooLarge =
 constexpr std::size_t kReadChunk = 4096;
 // Bytes a refused client may still have in flight; what is left over is reset with the close.
 constexpr int kDrainReads = 16;
-
-// The length of the request line and headers up to their empty line, or npos.
-std::size_t HeadLength(const std::string& received)
-{
-    const std::size_t crlf = received.find("\n\r\n");
-    const std::size_t lf = received.find("\n\n");
-    if (crlf == std::string::npos && lf == std::string::npos)
-        return std::string::npos;
-    return crlf < lf ? crlf + 3 : lf + 2;
-}
 
 // Sends a short answer without waiting and closes: reading what the client had already sent
 // lets the answer arrive before the close resets the connection.
@@ -135,9 +126,10 @@ void ConnectionHub::Return(PendingConnection connection)
 
 void ConnectionHub::Close(int socket)
 {
+    // Counted off first: a client that sees the close may connect again at once.
+    --mOpen;
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
-    --mOpen;
 }
 
 void ConnectionHub::Run()
@@ -195,16 +187,22 @@ void ConnectionHub::AdmitOne(int socket)
 
 void ConnectionHub::Hold(PendingConnection connection)
 {
-    const std::size_t head = HeadLength(connection.received);
-    if (head != std::string::npos && head <= mSettings.maxHeadBytes) {
-        try {
-            mDispatch(std::move(connection));
-        } catch (...) {
-            Close(connection.socket);
-        }
-        return;
+    switch (ArrivalOf(connection.received, mSettings)) {
+        case RequestArrival::Partial:
+            mWaiting.push_back(std::move(connection));
+            return;
+        case RequestArrival::HeadTooLarge:
+            AnswerAndClose(connection.socket, kHeadTooLarge);
+            --mOpen;
+            return;
+        case RequestArrival::Complete:
+            try {
+                mDispatch(std::move(connection));
+            } catch (...) {
+                Close(connection.socket);
+            }
+            return;
     }
-    mWaiting.push_back(std::move(connection));
 }
 
 // Makes room for a new connection: closes the one that has waited longest for a request,
@@ -246,17 +244,11 @@ void ConnectionHub::ReadFrom(std::size_t index)
             connection.since = Clock::now();
         }
         connection.received.append(chunk, static_cast<std::size_t>(received));
-        const std::size_t head = HeadLength(connection.received);
-        if (head != std::string::npos && head <= mSettings.maxHeadBytes) {
-            PendingConnection ready = std::move(connection);
+        if (ArrivalOf(connection.received, mSettings) != RequestArrival::Partial) {
+            PendingConnection arrived = std::move(connection);
             std::swap(mWaiting[index], mWaiting.back());
             mWaiting.pop_back();
-            Hold(std::move(ready));
-            return;
-        }
-        if (head != std::string::npos || connection.received.size() > mSettings.maxHeadBytes) {
-            AnswerAndClose(connection.socket, kHeadTooLarge);
-            Drop(index);
+            Hold(std::move(arrived));
             return;
         }
     }

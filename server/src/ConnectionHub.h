@@ -13,8 +13,9 @@ namespace Velmara::Companion {
 
 // Holds the connections that wait for a request on one thread of its own, so that idle and slow
 // clients hold no worker. A connection goes to the workers (dispatch) once its request line and
-// headers are in; a worker hands it back after the response. Enforces the connection cap, the
-// idle time-out and the deadline of a request's head.
+// headers are in, with the body when they declare its length (RequestHead); a worker hands it
+// back after the response. Enforces the connection cap, the idle time-out and the request's
+// deadline while the request arrives.
 class ConnectionHub {
 public:
     using Dispatch = std::function<void(PendingConnection)>;

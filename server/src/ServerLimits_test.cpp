@@ -168,6 +168,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  "[1,2,3]"}),
     [](const testing::TestParamInfo<DeadlineCase>& info) { return info.param.name; });
 
+TEST_F(ShortLimitsTest, SlowBodiesHoldNoWorker)
+{
+    ServerSettings settings;
+    settings.workerThreads = 3;
+    settings.requestTimeout = 30s;
+    TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
+    const int port = Start(settings);
+    ASSERT_EQ(mServer->Plug(&service), 0);
+
+    std::vector<std::unique_ptr<RawHttpClient>> slow;
+    for (std::size_t i = 0; i < 2 * settings.workerThreads; ++i) {
+        slow.push_back(std::make_unique<RawHttpClient>(port));
+        ASSERT_TRUE(slow.back()->Send(Head("POST /api/v1/echo HTTP/1.1", port,
+                                           "Content-Type: application/json\r\nContent-Length: 10\r\n") +
+                                      "[1,"));
+    }
+
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(
+        Head("POST /api/v1/echo HTTP/1.1", port, "Content-Type: application/json\r\nContent-Length: 2\r\n") +
+        "[]"));
+    const std::string head = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+}
+
 TEST_F(ShortLimitsTest, IdleConnectionsAreClosed)
 {
     ServerSettings settings;
@@ -208,7 +233,7 @@ TEST_F(ShortLimitsTest, ConnectionsBeyondTheCapAreRefusedWhileAllAreBusy)
     std::vector<std::unique_ptr<RawHttpClient>> busy;
     for (std::size_t i = 0; i < settings.maxConnections; ++i) {
         busy.push_back(std::make_unique<RawHttpClient>(port));
-        ASSERT_TRUE(busy.back()->Send(Head("GET /probe HTTP/1.1", port)));
+        ASSERT_TRUE(busy.back()->Send(Head("GET /probe HTTP/1.1", port, "Connection: close\r\n")));
     }
     {
         std::unique_lock lock(mutex);
@@ -226,10 +251,12 @@ TEST_F(ShortLimitsTest, ConnectionsBeyondTheCapAreRefusedWhileAllAreBusy)
         released = true;
     }
     changed.notify_all();
-    for (auto& client : busy)
+    for (auto& client : busy) {
         EXPECT_TRUE(client->ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 200"));
+        EXPECT_TRUE(client->WaitUntilClosed());
+    }
 
-    // The served connections now wait idle: a new one takes the place of the longest waiting.
+    // Closed connections count no more.
     RawHttpClient later(port, kPromptly);
     later.Send(Head("GET /missing HTTP/1.1", port));
     const std::string head = later.ReadHead().value_or("(no answer)");
