@@ -19,6 +19,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -127,22 +128,53 @@ struct RunningServer {
     int port = 0;
 };
 
+// Connects to the server. libFuzzer's timer signal may interrupt connect, which then goes on
+// in the background.
+bool Connect(int connection, int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+        return true;
+    if (errno != EINTR)
+        return false;
+    pollfd entry{connection, POLLOUT, 0};
+    while (::poll(&entry, 1, 8000) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    socklen_t length = sizeof(error);
+    return (entry.revents & POLLOUT) != 0 &&
+           ::getsockopt(connection, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+// Sends what it can: the server may close before everything is sent (a refused request), and
+// that is an answer too.
+void SendAll(int connection, const std::string& request)
+{
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t written =
+            ::send(connection, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        sent += static_cast<std::size_t>(written);
+    }
+}
+
 // Sends the request bytes, ends the sending side and reads the answers until the server
 // closes. Aborts when the server neither answers nor closes in time, or answers with something
 // that is not HTTP.
 void Exchange(int port, const std::string& request)
 {
     const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (!Connect(connection, port))
+        std::abort();
     timeval timeout{8, 0};
     ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
-        std::abort();
-    // The server may close before everything is sent (a refused request): that is an answer.
-    ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    SendAll(connection, request);
     ::shutdown(connection, SHUT_WR);
     std::string answer;
     char chunk[4096];
@@ -152,6 +184,8 @@ void Exchange(int port, const std::string& request)
             answer.append(chunk, static_cast<std::size_t>(received));
             continue;
         }
+        if (received < 0 && errno == EINTR)
+            continue;
         if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             std::abort();  // neither answered nor closed
         break;
