@@ -35,9 +35,9 @@ void AnswerAndClose(int socket, std::string_view answer)
     ::send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     ::shutdown(socket, SHUT_WR);
     char discard[kReadChunk];
-    for (int reads = 0; reads<kDrainReads&& ::recv(socket, discard, sizeof(discard), MSG_DONTWAIT)> 0;
-         ++reads) {
-    }
+    for (int reads = 0; reads < kDrainReads; ++reads)
+        if (::recv(socket, discard, sizeof(discard), MSG_DONTWAIT) <= 0)
+            break;
     ::close(socket);
 }
 
@@ -73,8 +73,7 @@ void ConnectionHub::Stop()
         std::lock_guard lock(mMutex);
         mStopping = true;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(mWake, &one, sizeof(one));
+    Wake();
     if (mThread.joinable())
         mThread.join();
     std::lock_guard lock(mMutex);
@@ -90,6 +89,12 @@ void ConnectionHub::Stop()
     mWaiting.clear();
 }
 
+void ConnectionHub::Wake()
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(mWake, &one, sizeof(one));
+}
+
 void ConnectionHub::Admit(int socket)
 {
     {
@@ -103,8 +108,7 @@ void ConnectionHub::Admit(int socket)
         ::close(socket);
         return;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(mWake, &one, sizeof(one));
+    Wake();
 }
 
 void ConnectionHub::Return(PendingConnection connection)
@@ -120,8 +124,7 @@ void ConnectionHub::Return(PendingConnection connection)
         Close(connection.socket);
         return;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(mWake, &one, sizeof(one));
+    Wake();
 }
 
 void ConnectionHub::Close(int socket)

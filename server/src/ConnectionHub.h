@@ -38,6 +38,7 @@ public:
     void Close(int socket);
 
 private:
+    void Wake();
     void Run();
     void TakeArrivals();
     void AdmitOne(int socket);
