@@ -20,6 +20,7 @@ endif()
 set(TESSARO_FUZZ_TARGETS
   astr_fuzz
   controlnodes_fuzz
+  http_request_fuzz
   identifier_fuzz
   ipc_frame_fuzz
   ipc_message_fuzz

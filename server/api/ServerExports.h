@@ -9,7 +9,8 @@ class IServer;
 extern "C" {
 // On 0 and 2 *server receives the server, otherwise null. origins and logger may be null.
 std::int32_t CreateServer(IServer** server, const char* url, const char* origins, ILogger* logger);
-// Stops and destroys the server; returns the result of the stop.
+// Stops and destroys the server; returns the result of the stop. On one of the server's own
+// threads (in a handler) it refuses with 1 and leaves the server as it is.
 std::int32_t DestroyServer(IServer* server);
 }
 

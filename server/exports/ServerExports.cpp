@@ -34,6 +34,11 @@ extern "C" std::int32_t DestroyServer(IServer* server)
     if (server == nullptr)
         return ToCode(Result::NoEffect);
     auto* concrete = static_cast<Velmara::Companion::Server*>(server);
+    if (concrete->IsServingThread()) {
+        // Its threads cannot be joined from one of them: the server stays alive, untouched.
+        concrete->LogRefusedDestruction();
+        return ToCode(Result::Failed);
+    }
     std::int32_t result = ToCode(Result::UnexpectedException);
     try {
         result = concrete->Stop();

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -51,16 +52,20 @@ bool PeerClosed(int socket)
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(int socket, std::chrono::microseconds readTimeout,
-                                   std::chrono::microseconds writeTimeout)
-    : mSocket(socket), mReadTimeout(readTimeout), mWriteTimeout(writeTimeout), mBuffer(kReadBufferSize)
+ConnectionStream::ConnectionStream(int socket, std::string received,
+                                   std::chrono::steady_clock::time_point readDeadline,
+                                   std::chrono::microseconds writeTimeout, std::function<bool()> stopping)
+    : mSocket(socket),
+      mReadDeadline(readDeadline),
+      mWriteTimeout(writeTimeout),
+      mStopping(std::move(stopping)),
+      mBuffer(std::move(received))
 {}
 
 bool ConnectionStream::Poll(short events, std::chrono::microseconds timeout) const
 {
     pollfd entry{mSocket, events, 0};
-    const auto milliseconds =
-        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count());
+    const auto milliseconds = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(timeout).count());
     int ready = 0;
     do {
         ready = ::poll(&entry, 1, milliseconds);
@@ -68,9 +73,25 @@ bool ConnectionStream::Poll(short events, std::chrono::microseconds timeout) con
     return ready > 0;
 }
 
+// Waits until the socket is readable, the request's deadline passes or the server stops.
+bool ConnectionStream::WaitReadable() const
+{
+    while (!mStopping()) {
+        const auto remaining = mReadDeadline - std::chrono::steady_clock::now();
+        if (remaining <= std::chrono::steady_clock::duration::zero()) {
+            mDeadlinePassed = true;
+            return false;
+        }
+        if (Poll(POLLIN, std::min<std::chrono::microseconds>(
+                             std::chrono::ceil<std::chrono::microseconds>(remaining), kStopCheckInterval)))
+            return true;
+    }
+    return false;
+}
+
 bool ConnectionStream::is_readable() const
 {
-    return mBufferBegin < mBufferEnd || Poll(POLLIN, mReadTimeout);
+    return mBufferBegin < mBuffer.size() || WaitReadable();
 }
 
 bool ConnectionStream::is_writable() const
@@ -82,19 +103,20 @@ bool ConnectionStream::is_writable() const
 
 ssize_t ConnectionStream::read(char* ptr, size_t size)
 {
-    if (mBufferBegin == mBufferEnd) {
-        if (!Poll(POLLIN, mReadTimeout))
+    if (mBufferBegin == mBuffer.size()) {
+        if (!WaitReadable())
             return -1;
+        mBuffer.resize(kReadBufferSize);
+        mBufferBegin = 0;
         ssize_t received = 0;
         do {
             received = ::recv(mSocket, mBuffer.data(), mBuffer.size(), 0);
         } while (received < 0 && errno == EINTR);
+        mBuffer.resize(received > 0 ? static_cast<size_t>(received) : 0);
         if (received <= 0)
             return received;
-        mBufferBegin = 0;
-        mBufferEnd = static_cast<size_t>(received);
     }
-    const size_t count = std::min(size, mBufferEnd - mBufferBegin);
+    const size_t count = std::min(size, mBuffer.size() - mBufferBegin);
     std::memcpy(ptr, mBuffer.data() + mBufferBegin, count);
     mBufferBegin += count;
     return static_cast<ssize_t>(count);
@@ -159,25 +181,12 @@ void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const
     AddressOf(mSocket, ::getsockname, ip, port);
 }
 
-bool ConnectionStream::WaitForRequest(std::chrono::milliseconds timeout,
-                                      const std::function<bool()>& stopping)
+std::string ConnectionStream::TakeReceived()
 {
-    if (mBufferBegin < mBufferEnd)
-        return true;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!stopping()) {
-        if (Poll(POLLIN, kStopCheckInterval))
-            return !PeerClosed(mSocket);
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-    }
-    return false;
-}
-
-void ConnectionStream::BeginResponse()
-{
-    mReason.clear();
-    mStatusLinePending = true;
+    std::string rest = mBuffer.substr(mBufferBegin);
+    mBuffer.clear();
+    mBufferBegin = 0;
+    return rest;
 }
 
 void ConnectionStream::SetReason(std::string reason)

@@ -5,17 +5,18 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace Velmara::Companion {
 
-// The HTTP library's stream over one accepted socket, with read and write time-outs. It also
-// carries the reason phrase of the response being written: the library writes the standard
-// phrase, and the stream replaces it in the status line when a handler gave its own.
+// The HTTP library's stream over one request of a connection: it starts with the bytes received
+// so far, reads until the request's deadline (giving up early when the server stops) and writes
+// with a time-out. It also carries the reason phrase of the response being written: the library
+// writes the standard phrase, and the stream replaces it in the status line when a handler gave
+// its own.
 class ConnectionStream final : public httplib::Stream {
 public:
-    ConnectionStream(int socket, std::chrono::microseconds readTimeout,
-                     std::chrono::microseconds writeTimeout);
+    ConnectionStream(int socket, std::string received, std::chrono::steady_clock::time_point readDeadline,
+                     std::chrono::microseconds writeTimeout, std::function<bool()> stopping);
     ConnectionStream(const ConnectionStream&) = delete;
     ConnectionStream& operator=(const ConnectionStream&) = delete;
 
@@ -27,13 +28,15 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     socket_t socket() const override { return mSocket; }
 
-    // Waits for the first byte of the next request, up to the time-out; gives up early when
-    // stopping() turns true or the peer closed the connection.
-    bool WaitForRequest(std::chrono::milliseconds timeout, const std::function<bool()>& stopping);
-    // A new exchange begins: no reason phrase is pending.
-    void BeginResponse();
     // The reason phrase of the status line of the response about to be written.
     void SetReason(std::string reason);
+    // The request was not read to its end: the connection closes after the response.
+    void CloseAfterResponse() { mCloseAfterResponse = true; }
+    bool ClosesAfterResponse() const { return mCloseAfterResponse; }
+    // True once a read gave up because the request's deadline passed.
+    bool DeadlinePassed() const { return mDeadlinePassed; }
+    // The bytes received beyond the request: the start of the next one.
+    std::string TakeReceived();
 
     // The stream of the connection served on the calling thread, or null.
     static ConnectionStream* Current();
@@ -49,17 +52,20 @@ public:
 
 private:
     bool Poll(short events, std::chrono::microseconds timeout) const;
+    bool WaitReadable() const;
     bool SendAll(const char* data, size_t size);
     std::string WithReason(const char* data, size_t size) const;
 
     int mSocket;
-    std::chrono::microseconds mReadTimeout;
+    std::chrono::steady_clock::time_point mReadDeadline;
     std::chrono::microseconds mWriteTimeout;
-    std::vector<char> mBuffer;
+    std::function<bool()> mStopping;
+    std::string mBuffer;
     size_t mBufferBegin = 0;
-    size_t mBufferEnd = 0;
     std::string mReason;
     bool mStatusLinePending = true;
+    bool mCloseAfterResponse = false;
+    mutable bool mDeadlinePassed = false;
 };
 
 }  // namespace Velmara::Companion

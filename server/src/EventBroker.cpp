@@ -5,7 +5,7 @@
 #include "server/src/EventChannel.h"
 #include "server/src/Response.h"
 #include "server/src/RouteTable.h"
-#include "server/src/ServerLimits.h"
+#include "server/src/ServerSettings.h"
 
 #include <httplib.h>
 
@@ -42,7 +42,8 @@ bool WriteNextBlock(EventChannel& channel, std::uint64_t& seen, httplib::DataSin
 
 }  // namespace
 
-EventBroker::EventBroker(RouteTable& routes) : mRoutes(routes)
+EventBroker::EventBroker(RouteTable& routes, std::size_t maxStreams)
+    : mRoutes(routes), mMaxStreams(maxStreams)
 {
     mCors.MakePermissive();
 }
@@ -169,7 +170,7 @@ bool EventBroker::TryReserveStream()
 {
     std::size_t open = mOpenStreams.load();
     do {
-        if (open >= kMaxEventStreams)
+        if (open >= mMaxStreams)
             return false;
     } while (!mOpenStreams.compare_exchange_weak(open, open + 1));
     return true;

@@ -23,10 +23,10 @@ class RouteTable;
 
 // Server-sent event channels. A channel and its GET and OPTIONS routes come into being with the
 // first publish on its path; a subscriber receives the newest block published after it
-// connected.
+// connected. At most maxStreams streams are open at a time; more are answered 503.
 class EventBroker {
 public:
-    explicit EventBroker(RouteTable& routes);
+    EventBroker(RouteTable& routes, std::size_t maxStreams);
     ~EventBroker();
     EventBroker(const EventBroker&) = delete;
     EventBroker& operator=(const EventBroker&) = delete;
@@ -54,6 +54,7 @@ private:
     std::map<std::string, std::unique_ptr<EventChannel>> mChannels;
     bool mClosed = true;
     CorsPolicy mCors;
+    const std::size_t mMaxStreams;
     std::atomic<std::size_t> mOpenStreams{0};
 };
 

@@ -1,4 +1,4 @@
-#include "server/src/ServerLimits.h"
+#include "server/src/ServerSettings.h"
 #include "server/src/testing/ServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 
 using namespace Velmara::Companion::Testing;
 using Velmara::Companion::kMaxEventChannels;
-using Velmara::Companion::kMaxEventStreams;
+using Velmara::Companion::ServerSettings;
 
 constexpr const char* kEvents = "/api/v1/events";
 
@@ -93,7 +93,8 @@ TEST_F(EventStreamTest, StreamsAreCappedBelowTheWorkerPool)
 {
     ASSERT_EQ(mServer->PublishComment(kEvents, "update", "open"), 0);
     std::vector<std::unique_ptr<RawHttpClient>> streams;
-    for (std::size_t i = 0; i < kMaxEventStreams; ++i) {
+    // The library's servers have the default settings.
+    for (std::size_t i = 0; i < ServerSettings().MaxEventStreams(); ++i) {
         std::string head;
         streams.push_back(OpenStream(kEvents, head));
         ASSERT_TRUE(head.starts_with("HTTP/1.1 200")) << i << ": " << head;

@@ -1,20 +1,44 @@
 #pragma once
 
+#include "server/src/ConnectionHub.h"
+#include "server/src/ServerSettings.h"
+
 #include <httplib.h>
+
+#include <memory>
 
 namespace Velmara::Companion {
 
-// The HTTP library's server with a fixed worker pool and a connection loop of our own: idle
-// keep-alive connections end as soon as the server stops, and handlers can set the reason
-// phrase of the status line.
+// The HTTP library's server, used for its accept loop and its request parser. Connections
+// waiting for a request sit in the ConnectionHub; a request whose head is in is served on a
+// fixed pool of workers, and its connection goes back to the hub afterwards. Handlers can set
+// the reason phrase of the status line and make the connection close after the response
+// (ConnectionStream::Current).
 class HttpEngine final : public httplib::Server {
 public:
-    HttpEngine();
+    explicit HttpEngine(const ServerSettings& settings);
+    ~HttpEngine() override;
+    HttpEngine(const HttpEngine&) = delete;
+    HttpEngine& operator=(const HttpEngine&) = delete;
 
+    // Runs the accept loop on the calling thread until stop(), then closes the waiting
+    // connections and joins the workers.
+    bool Serve();
     bool IsStopping() const { return svr_sock_ == INVALID_SOCKET; }
+    // Running and not told to stop: the library's running flag stays set until its accept loop
+    // has noticed the stop.
+    bool IsAccepting() const { return is_running() && !IsStopping(); }
+    // True on the listener, the hub and the workers while they serve.
+    bool IsServingThread() const;
+    const ServerSettings& Settings() const { return mSettings; }
 
 private:
     bool process_and_close_socket(socket_t sock) override;
+    void ServeRequest(PendingConnection connection);
+
+    const ServerSettings mSettings;
+    ConnectionHub mHub;
+    std::unique_ptr<httplib::ThreadPool> mWorkers;  // while serving
 };
 
 }  // namespace Velmara::Companion

@@ -58,12 +58,21 @@ bool HasJsonMediaType(const httplib::Request& request)
 
 }  // namespace
 
-std::optional<RequestGuard::Refusal> RequestGuard::Check(const httplib::Request& request, int boundPort) const
+std::optional<RequestGuard::Refusal> RequestGuard::CheckHeaders(const httplib::Request& request,
+                                                                int boundPort) const
 {
+    // Two values could be read differently here and by a proxy or the handler.
+    if (request.get_header_value_count("Host") > 1 || request.get_header_value_count("Origin") > 1)
+        return Refusal{400, nullptr};
     if (!request.has_header("Host") || !IsAllowedHost(request.get_header_value("Host"), boundPort))
         return Refusal{403, "Forbidden Host"};
     if (request.has_header("Origin") && !mCors.Allows(request.get_header_value("Origin")))
         return Refusal{403, "Forbidden Origin"};
+    return std::nullopt;
+}
+
+std::optional<RequestGuard::Refusal> RequestGuard::CheckContentType(const httplib::Request& request) const
+{
     if (!request.body.empty() && !HasJsonMediaType(request))
         return Refusal{415, nullptr};
     return std::nullopt;

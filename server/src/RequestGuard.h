@@ -13,7 +13,8 @@ class CorsPolicy;
 class Url;
 
 // Refuses requests that did not come through the bound loopback address, that come from a web
-// origin which is not allowed, or that carry a body which is not JSON.
+// origin which is not allowed, that name their host or origin twice, or that carry a body which
+// is not JSON.
 class RequestGuard {
 public:
     struct Refusal {
@@ -24,7 +25,10 @@ public:
     // The host of the server's URL is accepted in the Host header beside the loopback names.
     RequestGuard(const CorsPolicy& cors, const Url& url) : mCors(cors), mUrl(url) {}
 
-    std::optional<Refusal> Check(const httplib::Request& request, int boundPort) const;
+    // Host and Origin, checked before the body is read.
+    std::optional<Refusal> CheckHeaders(const httplib::Request& request, int boundPort) const;
+    // The media type of a request whose body has been read.
+    std::optional<Refusal> CheckContentType(const httplib::Request& request) const;
 
 private:
     bool IsAllowedHost(const std::string& hostHeader, int boundPort) const;

@@ -3,6 +3,7 @@
 #include "server/api/IService.h"
 #include "server/common/Exception.h"
 #include "server/src/ConnectionStream.h"
+#include "server/src/RequestBody.h"
 #include "server/src/Response.h"
 
 #include <chrono>
@@ -60,9 +61,19 @@ void Answer(httplib::Response& response, int status, const char* reason)
     response.reason = reason != nullptr ? reason : "";
 }
 
+void Answer(httplib::Response& response, const RequestGuard::Refusal& refusal)
+{
+    Answer(response, refusal.status, refusal.reason);
+}
+
 }  // namespace
 
-Server::Server(ILogger* logger) : mCors(LogSink(logger)), mEvents(mRoutes), mGuard(mCors, mUrl), mLog(logger)
+Server::Server(ILogger* logger, const ServerSettings& settings)
+    : mHttp(settings),
+      mCors(LogSink(logger)),
+      mEvents(mRoutes, settings.MaxEventStreams()),
+      mGuard(mCors, mUrl),
+      mLog(logger)
 {
     InstallDispatch();
 }
@@ -77,12 +88,19 @@ Server::~Server()
     } catch (...) {
         // Stopping is best effort here; the listener is joined below in any case.
     }
-    if (mListener.joinable()) {
-        if (mListener.get_id() == std::this_thread::get_id())
-            mListener.detach();  // destroyed from its own thread: joining would never return
-        else
-            mListener.join();
-    }
+    if (mListener.joinable())
+        mListener.join();
+}
+
+bool Server::IsServingThread() const
+{
+    return mHttp.IsServingThread();
+}
+
+void Server::LogRefusedDestruction()
+{
+    mLog.Write(LogSink::Severity::Critical, kCategory,
+               "Cannot destroy the server on one of its own threads: destroy it on another thread.");
 }
 
 Result Server::Configure(const char* url, const char* origins)
@@ -98,25 +116,56 @@ Result Server::Configure(const char* url, const char* origins)
 
 void Server::InstallDispatch()
 {
-    const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
-        Dispatch(request, response);
+    const httplib::Server::Handler dispatch = [this](const httplib::Request& request,
+                                                     httplib::Response& response) {
+        Dispatch(request, response, nullptr);
     };
+    // Methods with a body get the content reader, so that the body is checked before it is read.
+    const httplib::Server::HandlerWithContentReader dispatchWithBody =
+        [this](const httplib::Request& request, httplib::Response& response,
+               const httplib::ContentReader& reader) { Dispatch(request, response, &reader); };
     mHttp.Get(kAnyPath, dispatch);
-    mHttp.Put(kAnyPath, dispatch);
-    mHttp.Post(kAnyPath, dispatch);
-    mHttp.Delete(kAnyPath, dispatch);
+    mHttp.Put(kAnyPath, dispatchWithBody);
+    mHttp.Post(kAnyPath, dispatchWithBody);
+    mHttp.Delete(kAnyPath, dispatchWithBody);
     mHttp.Options(kAnyPath, dispatch);
-    mHttp.Patch(kAnyPath, dispatch);
+    mHttp.Patch(kAnyPath, dispatchWithBody);
+    mHttp.set_expect_100_continue_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            return AnswerExpectContinue(request, response);
+        });
+}
+
+// A client that waits for "100 Continue" before sending its body learns at once that the body
+// is too large.
+int Server::AnswerExpectContinue(const httplib::Request& request, httplib::Response& response) const
+{
+    const auto length = DeclaredLength(request);
+    const std::size_t* given = std::get_if<std::size_t>(&length);
+    if (given == nullptr || *given <= mHttp.Settings().maxBodyBytes)
+        return 100;
+    if (ConnectionStream* stream = ConnectionStream::Current())
+        stream->CloseAfterResponse();
+    response.set_header("Connection", "close");
+    response.status = 413;
+    return response.status;
 }
 
 std::int32_t Server::Start(std::int32_t port, bool fallbackToAnyPort)
 {
     try {
-        if (mHttp.is_running()) {
+        if (mHttp.IsAccepting()) {
             mLog.Write(LogSink::Severity::Error, kCategory, "Cannot start server: it is already running.");
             return mPort;
         }
-        JoinFinishedListener();
+        if (mListener.joinable() && IsServingThread()) {
+            // Stopped by a handler: the listener ends once the handler returns.
+            mLog.Write(LogSink::Severity::Error, kCategory,
+                       "Cannot start server on one of its own threads before it has stopped.");
+            return 0;
+        }
+        if (mListener.joinable())
+            mListener.join();
         if (mPort == 0)
             Bind(port, fallbackToAnyPort);
         if (mPort == 0)
@@ -143,7 +192,7 @@ std::int32_t Server::Start(std::int32_t port, bool fallbackToAnyPort)
 void Server::Listen()
 {
     try {
-        mHttp.listen_after_bind();
+        mHttp.Serve();
     } catch (...) {
         mPort = 0;
         mLog.Write(LogSink::Severity::Critical, kCategory,
@@ -175,7 +224,7 @@ void Server::JoinFinishedListener()
 
 void Server::Bind(std::int32_t port, bool fallbackToAnyPort)
 {
-    if (mHttp.is_running()) {
+    if (mHttp.IsAccepting()) {
         mLog.Write(LogSink::Severity::Error, kCategory, "Cannot bind to port: server is running.");
         return;
     }
@@ -201,14 +250,18 @@ std::int32_t Server::Stop()
 {
     try {
         mPort = 0;
-        if (!mHttp.is_running()) {
+        if (!mHttp.IsAccepting()) {
+            if (mListener.joinable() && !IsServingThread())
+                mListener.join();  // stopped by a handler, which could not join it
             mLog.Write(LogSink::Severity::Info, kCategory, "Nothing to stop: server is not running.");
             return ToCode(Result::NoEffect);
         }
         mEvents.Close();
         mHttp.stop();
         if (mListener.joinable()) {
-            if (mListener.get_id() == std::this_thread::get_id()) {
+            if (IsServingThread()) {
+                // The listener waits for this thread's handler: the owner joins it later (Start,
+                // DestroyServer).
                 mLog.Write(LogSink::Severity::Critical, kCategory,
                            "Exception thrown from server implementation (stop).");
                 return ToCode(Result::Failed);
@@ -226,7 +279,7 @@ std::int32_t Server::Stop()
 
 bool Server::IsRunning()
 {
-    return mHttp.is_running();
+    return mHttp.IsAccepting();
 }
 
 std::int32_t Server::GetPort()
@@ -339,25 +392,53 @@ std::int32_t Server::PublishComment(const char* path, const char* event, const c
     return ToCode(mEvents.PublishComment(path, event, comment));
 }
 
-void Server::Dispatch(const httplib::Request& request, httplib::Response& response)
+void Server::Dispatch(const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader* reader)
 {
+    bool bodyRead = false;
     try {
-        if (const auto refusal = mGuard.Check(request, mPort)) {
-            Answer(response, refusal->status, refusal->reason);
-        } else if (const std::optional<HttpMethod> method = MethodKind(request.method); !method) {
-            Answer(response, 400, nullptr);
-        } else if (const auto found = mRoutes.Find(*method, request.path)) {
-            found->action(request, response, found->params);
-        } else {
-            Answer(response, 404, nullptr);
-        }
+        Route(request, response, reader, bodyRead);
     } catch (...) {
         response.headers.clear();
         response.body.clear();
         Answer(response, 500, nullptr);
     }
-    if (ConnectionStream* stream = ConnectionStream::Current())
-        stream->SetReason(response.reason);
+    ConnectionStream* stream = ConnectionStream::Current();
+    if (stream == nullptr)
+        return;
+    stream->SetReason(response.reason);
+    // An unread body would be taken for the next request.
+    if (!bodyRead && DeclaresBody(request)) {
+        stream->CloseAfterResponse();
+        response.set_header("Connection", "close");
+    }
+}
+
+void Server::Route(const httplib::Request& request, httplib::Response& response,
+                   const httplib::ContentReader* reader, bool& bodyRead)
+{
+    if (const auto refusal = mGuard.CheckHeaders(request, mPort))
+        return Answer(response, *refusal);
+    const std::optional<HttpMethod> method = MethodKind(request.method);
+    if (!method)
+        return Answer(response, 400, nullptr);
+    const httplib::Request* served = &request;
+    httplib::Request withBody;
+    if (reader != nullptr) {
+        auto body = ReadRequestBody(request, *reader, mHttp.Settings().maxBodyBytes);
+        if (const auto* refusal = std::get_if<RequestGuard::Refusal>(&body))
+            return Answer(response, *refusal);
+        bodyRead = true;
+        withBody = request;
+        withBody.body = std::move(std::get<std::string>(body));
+        served = &withBody;
+    }
+    if (const auto refusal = mGuard.CheckContentType(*served))
+        return Answer(response, *refusal);
+    if (const auto found = mRoutes.Find(*method, served->path))
+        found->action(*served, response, found->params);
+    else
+        Answer(response, 404, nullptr);
 }
 
 void Server::ServeServant(IService* service, RouteHandler handler, const httplib::Request& request,

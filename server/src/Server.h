@@ -11,6 +11,7 @@
 #include "server/src/PluggedServices.h"
 #include "server/src/RequestGuard.h"
 #include "server/src/RouteTable.h"
+#include "server/src/ServerSettings.h"
 
 #include <atomic>
 #include <mutex>
@@ -24,9 +25,10 @@ namespace Velmara::Companion {
 // The HTTP server behind IServer: binds the URL's host, serves on one listener thread and the
 // HTTP library's workers, and routes requests to the plugged services and the event channels.
 // Plug, Unplug and UnplugAll run one at a time (see IServer for what they promise).
+// A server is never destroyed on one of its own threads (IsServingThread): DestroyServer refuses.
 class Server final : public IServer {
 public:
-    explicit Server(ILogger* logger);
+    explicit Server(ILogger* logger, const ServerSettings& settings = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -44,13 +46,24 @@ public:
     std::int32_t PublishEvent(const char* path, const char* event, const char* payload) override;
     std::int32_t PublishComment(const char* path, const char* event, const char* comment) override;
 
+    // True on the threads that serve requests (handlers run there), where the server cannot be
+    // stopped with a join nor destroyed.
+    bool IsServingThread() const;
+    // Writes why the server was not destroyed.
+    void LogRefusedDestruction();
+
 private:
     void Bind(std::int32_t port, bool fallbackToAnyPort);
     void Listen();
     bool WaitUntilListening();
     void JoinFinishedListener();
     void InstallDispatch();
-    void Dispatch(const httplib::Request& request, httplib::Response& response);
+    // reader is null for methods whose body the HTTP library does not read.
+    void Dispatch(const httplib::Request& request, httplib::Response& response,
+                  const httplib::ContentReader* reader);
+    void Route(const httplib::Request& request, httplib::Response& response,
+               const httplib::ContentReader* reader, bool& bodyRead);
+    int AnswerExpectContinue(const httplib::Request& request, httplib::Response& response) const;
     Result ForEachServant(IService* service, const std::function<void(IServant&, HttpMethod)>& action);
     // Unplugs under the plug lock; unplugged names the service to wait for.
     std::int32_t UnplugLocked(IService* service, IService*& unplugged);

@@ -282,17 +282,22 @@ TEST_P(ServerGuardTest, ChecksHostOriginAndBody)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ServerGuardTest,
-    testing::Values(GuardCase{"LoopbackHost", {}, nullptr, nullptr, 200},
-                    GuardCase{"LocalhostHost", {{"Host", "LOCALHOST:PORT"}}, nullptr, nullptr, 200},
-                    GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403},
-                    GuardCase{"WrongPort", {{"Host", "127.0.0.1:1"}}, nullptr, nullptr, 403},
-                    GuardCase{"NoPort", {{"Host", "127.0.0.1"}}, nullptr, nullptr, 403},
-                    GuardCase{"AllowedOrigin", {{"Origin", kAllowedOrigin}}, nullptr, nullptr, 200},
-                    GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403},
-                    GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
-                    GuardCase{"JsonBody", {}, "{}", "application/json", 200},
-                    GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},
-                    GuardCase{"TextBody", {}, "{}", "text/plain", 415}),
+    testing::Values(
+        GuardCase{"LoopbackHost", {}, nullptr, nullptr, 200},
+        GuardCase{"LocalhostHost", {{"Host", "LOCALHOST:PORT"}}, nullptr, nullptr, 200},
+        GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403},
+        GuardCase{"WrongPort", {{"Host", "127.0.0.1:1"}}, nullptr, nullptr, 403},
+        GuardCase{"NoPort", {{"Host", "127.0.0.1"}}, nullptr, nullptr, 403},
+        GuardCase{
+            "TwoHosts", {{"Host", "127.0.0.1:PORT"}, {"Host", "127.0.0.1:PORT"}}, nullptr, nullptr, 400},
+        GuardCase{
+            "TwoOrigins", {{"Origin", kAllowedOrigin}, {"Origin", kAllowedOrigin}}, nullptr, nullptr, 400},
+        GuardCase{"AllowedOrigin", {{"Origin", kAllowedOrigin}}, nullptr, nullptr, 200},
+        GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403},
+        GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
+        GuardCase{"JsonBody", {}, "{}", "application/json", 200},
+        GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},
+        GuardCase{"TextBody", {}, "{}", "text/plain", 415}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
 }  // namespace

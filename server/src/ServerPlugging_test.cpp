@@ -1,6 +1,7 @@
 #include "server/api/CompanionTypes.h"
 #include "server/api/IResponse.h"
 #include "server/api/IService.h"
+#include "server/src/testing/ProbeService.h"
 #include "server/src/testing/ServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,39 +20,6 @@ namespace {
 
 using namespace Velmara::Companion::Testing;
 using Velmara::Companion::HttpMethod;
-
-// A service of one GET route whose requests run the test's function; onListing runs when the
-// server lists the service's routes (plugging and unplugging).
-class ProbeService final : public IService, private IServant {
-public:
-    ProbeService(std::string name, std::string path) : mName(std::move(name)), mPath(std::move(path)) {}
-
-    const char* GetName() override { return mName.c_str(); }
-    IServant* GetServant(std::uint32_t index) override
-    {
-        if (onListing)
-            onListing();
-        return index == 0 ? this : nullptr;
-    }
-    std::int32_t GetServantCount() override { return 1; }
-
-    std::function<void()> onRequest;
-    std::function<void()> onListing;
-
-private:
-    std::int32_t GetMethod() override { return static_cast<std::int32_t>(HttpMethod::Get); }
-    const char* GetPath() override { return mPath.c_str(); }
-    RouteHandler GetHandler() override { return &Handle; }
-
-    static void Handle(IService* service, IRequest*, IResponse* response)
-    {
-        static_cast<ProbeService*>(service)->onRequest();
-        response->SetStatus(200, nullptr);
-    }
-
-    std::string mName;
-    std::string mPath;
-};
 
 class ServerPluggingTest : public ServerFixture {};
 
@@ -101,6 +69,33 @@ TEST_F(ServerPluggingTest, AHandlerMayUnplugItsOwnService)
     EXPECT_EQ(answered->status, 200);
     EXPECT_EQ(unplugged, 0);
     EXPECT_EQ(Client().Get("/probe")->status, 404);
+}
+
+// A handler runs on one of the server's threads, which the server's end joins: destroying the
+// server there is refused, stopping it leaves the join to the owner.
+TEST_F(ServerPluggingTest, AHandlerCannotDestroyItsServerButMayStopIt)
+{
+    ProbeService service("probe", "/probe");
+    std::int32_t destroyed = -1;
+    service.onRequest = [&] { destroyed = sLibrary->Destroy(mServer); };
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    StartOnFreePort();
+
+    ASSERT_EQ(Client().Get("/probe")->status, 200);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(mLogger.Contains("critical Server: Cannot destroy the server on one of its own threads: "
+                                 "destroy it on another thread."));
+    EXPECT_TRUE(mServer->IsRunning());
+
+    std::int32_t stopped = -1;
+    service.onRequest = [&] { stopped = mServer->Stop(); };
+    ASSERT_TRUE(Client().Get("/probe"));
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(mServer->GetPort(), 0);
+
+    // The owner starts it again, which joins the listener that the handler could not.
+    StartOnFreePort();
+    EXPECT_EQ(Client().Get("/missing")->status, 404);
 }
 
 // Clients keep asking while the service is plugged and unplugged again and again: every answer is

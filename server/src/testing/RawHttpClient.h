@@ -2,10 +2,13 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,14 +16,16 @@
 namespace Velmara::Companion::Testing {
 
 // A plain TCP connection to the loopback server, for exchanges that an HTTP client library
-// hides: exact status lines, unknown methods and event streams. Reads give up after a few
-// seconds so that a fault fails the test instead of hanging it.
+// hides: exact status lines, unknown methods, event streams, slow and idle clients. Reads give
+// up after the time-out (a few seconds by default) so that a fault fails the test instead of
+// hanging it.
 class RawHttpClient {
 public:
-    explicit RawHttpClient(int port)
+    explicit RawHttpClient(int port, std::chrono::milliseconds readTimeout = std::chrono::seconds(10))
     {
         mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-        timeval timeout{10, 0};
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(readTimeout).count();
+        timeval timeout{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
         ::setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -61,6 +66,26 @@ public:
 
     // True when the server closed the connection (reads end without data).
     bool Ended() { return !ReadByte().has_value(); }
+
+    // Reads and drops data until the server closes the connection: true, or the read time-out
+    // passes: false.
+    bool WaitUntilClosed()
+    {
+        char data[256];
+        while (true) {
+            const ssize_t received = ::recv(mSocket, data, sizeof(data), 0);
+            if (received > 0)
+                continue;
+            return received == 0 || errno == ECONNRESET;
+        }
+    }
+
+    // True when the server sent something or closed within the time-out.
+    bool Answers(std::chrono::milliseconds timeout)
+    {
+        pollfd entry{mSocket, POLLIN, 0};
+        return ::poll(&entry, 1, static_cast<int>(timeout.count())) > 0;
+    }
 
     // Everything until the server closes the connection.
     std::string ReadAll()

@@ -1,0 +1,347 @@
+#include "server/api/CompanionTypes.h"
+#include "server/api/IRequest.h"
+#include "server/api/IResponse.h"
+#include "server/src/Server.h"
+#include "server/src/testing/ProbeService.h"
+#include "server/src/testing/RawHttpClient.h"
+#include "server/src/testing/RecordingLogger.h"
+#include "server/src/testing/ServerFixture.h"
+#include "server/src/testing/TestService.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Velmara::Companion::Testing;
+using namespace std::chrono_literals;
+using Velmara::Companion::HttpMethod;
+using Velmara::Companion::Server;
+using Velmara::Companion::ServerSettings;
+
+// A reply that must come at once comes within this bound; the server's own limits in these
+// tests are either much longer (so that they cannot explain the reply) or much shorter.
+constexpr auto kPromptly = 2s;
+
+std::string Head(const std::string& requestLine, int port, const std::string& headers = "")
+{
+    return requestLine + "\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" + headers + "\r\n";
+}
+
+// Answers with the length of the request body.
+void BodyLengthHandler(IService*, IRequest* request, IResponse* response)
+{
+    const char* body = request->GetBody();
+    const std::string length = std::to_string(body != nullptr ? std::strlen(body) : 0);
+    response->SetContent(length.c_str(), "text/plain", 0);
+}
+
+// The library's servers, with the default limits: slow, idle and oversized requests.
+class DefaultLimitsTest : public ServerFixture {};
+
+TEST_F(DefaultLimitsTest, SlowHeadersHoldNoWorker)
+{
+    const int port = StartOnFreePort();
+    std::vector<std::unique_ptr<RawHttpClient>> slow;
+    for (std::size_t i = 0; i < 2 * ServerSettings().workerThreads; ++i) {
+        slow.push_back(std::make_unique<RawHttpClient>(port));
+        ASSERT_TRUE(slow.back()->Send("GET /api/v1/slow HTTP/1.1\r\nHo"));
+    }
+
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(Head("GET /api/v1/other HTTP/1.1", port)));
+    const std::string head = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+}
+
+TEST_F(DefaultLimitsTest, IdleConnectionsDoNotBlockARequest)
+{
+    const int port = StartOnFreePort();
+    std::vector<std::unique_ptr<RawHttpClient>> idle;
+    for (int i = 0; i < 100; ++i)
+        idle.push_back(std::make_unique<RawHttpClient>(port));
+
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(Head("GET /api/v1/other HTTP/1.1", port)));
+    const std::string head = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+}
+
+TEST_F(DefaultLimitsTest, OversizedBodyIsRefusedBeforeItIsSent)
+{
+    TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    const int port = StartOnFreePort();
+
+    for (const char* length : {"10485760", "104857600"}) {
+        RawHttpClient client(port, kPromptly);
+        ASSERT_TRUE(client.Send(
+            Head("POST /api/v1/echo HTTP/1.1", port,
+                 "Content-Type: application/json\r\nContent-Length: " + std::string(length) + "\r\n")));
+        const std::string head = client.ReadHead().value_or("(no answer)");
+        EXPECT_TRUE(head.starts_with("HTTP/1.1 413")) << length << ": " << head;
+        EXPECT_NE(head.find("Connection: close"), std::string::npos) << head;
+        EXPECT_TRUE(client.WaitUntilClosed()) << length;
+    }
+}
+
+// A server built with short limits (the library's servers have the defaults).
+class ShortLimitsTest : public testing::Test {
+protected:
+    int Start(const ServerSettings& settings)
+    {
+        mServer = std::make_unique<Server>(&mLogger, settings);
+        EXPECT_EQ(mServer->Configure("http://127.0.0.1:0", nullptr), Velmara::Companion::Result::Ok);
+        const int port = mServer->Start(-1, true);
+        EXPECT_GT(port, 0);
+        return port;
+    }
+
+    void TearDown() override
+    {
+        if (mServer != nullptr)
+            mServer->Stop();
+    }
+
+    RecordingLogger mLogger;
+    std::unique_ptr<Server> mServer;
+};
+
+struct DeadlineCase {
+    const char* name;
+    const char* head;
+    const char* trickle;
+};
+
+void PrintTo(const DeadlineCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class RequestDeadlineTest : public ShortLimitsTest, public testing::WithParamInterface<DeadlineCase> {};
+
+// The client keeps sending, one byte each time the server has not answered for a while: only
+// the request's deadline ends it.
+TEST_P(RequestDeadlineTest, ASlowRequestEndsAtItsDeadline)
+{
+    ServerSettings settings;
+    settings.requestTimeout = 300ms;
+    settings.idleTimeout = 30s;
+    TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
+    const int port = Start(settings);
+    ASSERT_EQ(mServer->Plug(&service), 0);
+
+    std::string head = GetParam().head;
+    if (const auto marker = head.find("PORT"); marker != std::string::npos)
+        head.replace(marker, 4, std::to_string(port));
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(head));
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    bool answered = false;
+    for (int sent = 0; !answered && std::chrono::steady_clock::now() < giveUp; ++sent) {
+        answered = client.Answers(50ms);
+        if (!answered &&
+            !client.Send(std::string(1, GetParam().trickle[sent % std::strlen(GetParam().trickle)])))
+            break;
+    }
+    ASSERT_TRUE(answered) << "the server waited for the slow request past its deadline";
+    const std::string answer = client.ReadHead().value_or("(closed)");
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 408")) << answer;
+    EXPECT_TRUE(client.WaitUntilClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestDeadlineTest,
+    testing::Values(DeadlineCase{"Headers", "GET /api/v1/echo HTTP/1.1\r\n", "X-Slow: aaaa\r\n"},
+                    DeadlineCase{"Body",
+                                 "POST /api/v1/echo HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: 100000\r\n\r\n",
+                                 "[1,2,3]"}),
+    [](const testing::TestParamInfo<DeadlineCase>& info) { return info.param.name; });
+
+TEST_F(ShortLimitsTest, SlowBodiesHoldNoWorker)
+{
+    ServerSettings settings;
+    settings.workerThreads = 3;
+    settings.requestTimeout = 30s;
+    TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
+    const int port = Start(settings);
+    ASSERT_EQ(mServer->Plug(&service), 0);
+
+    std::vector<std::unique_ptr<RawHttpClient>> slow;
+    for (std::size_t i = 0; i < 2 * settings.workerThreads; ++i) {
+        slow.push_back(std::make_unique<RawHttpClient>(port));
+        ASSERT_TRUE(slow.back()->Send(Head("POST /api/v1/echo HTTP/1.1", port,
+                                           "Content-Type: application/json\r\nContent-Length: 10\r\n") +
+                                      "[1,"));
+    }
+
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(
+        Head("POST /api/v1/echo HTTP/1.1", port, "Content-Type: application/json\r\nContent-Length: 2\r\n") +
+        "[]"));
+    const std::string head = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+}
+
+TEST_F(ShortLimitsTest, IdleConnectionsAreClosed)
+{
+    ServerSettings settings;
+    settings.idleTimeout = 200ms;
+    const int port = Start(settings);
+
+    RawHttpClient neverUsed(port, kPromptly);
+    RawHttpClient keptAlive(port, kPromptly);
+    ASSERT_TRUE(keptAlive.Send(Head("GET /missing HTTP/1.1", port)));
+    const std::string head = keptAlive.ReadHead().value_or("(no answer)");
+    ASSERT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+    EXPECT_EQ(head.find("Connection: close"), std::string::npos) << head;
+
+    EXPECT_TRUE(neverUsed.WaitUntilClosed());
+    EXPECT_TRUE(keptAlive.WaitUntilClosed());
+}
+
+TEST_F(ShortLimitsTest, ConnectionsBeyondTheCapAreRefusedWhileAllAreBusy)
+{
+    ServerSettings settings;
+    settings.maxConnections = 3;
+    settings.workerThreads = 4;
+    const int port = Start(settings);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inside = 0;
+    bool released = false;
+    ProbeService service("probe", "/probe");
+    service.onRequest = [&] {
+        std::unique_lock lock(mutex);
+        ++inside;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+    ASSERT_EQ(mServer->Plug(&service), 0);
+
+    std::vector<std::unique_ptr<RawHttpClient>> busy;
+    for (std::size_t i = 0; i < settings.maxConnections; ++i) {
+        busy.push_back(std::make_unique<RawHttpClient>(port));
+        ASSERT_TRUE(busy.back()->Send(Head("GET /probe HTTP/1.1", port, "Connection: close\r\n")));
+    }
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return inside == 3; }));
+    }
+
+    RawHttpClient refused(port, kPromptly);
+    refused.Send(Head("GET /probe HTTP/1.1", port));
+    const std::string refusal = refused.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503")) << refusal;
+    EXPECT_TRUE(refused.WaitUntilClosed());
+
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    for (auto& client : busy) {
+        EXPECT_TRUE(client->ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 200"));
+        EXPECT_TRUE(client->WaitUntilClosed());
+    }
+
+    // Closed connections count no more.
+    RawHttpClient later(port, kPromptly);
+    later.Send(Head("GET /missing HTTP/1.1", port));
+    const std::string head = later.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+}
+
+TEST_F(ShortLimitsTest, EventStreamsOutliveTheRequestDeadlineAndTheIdleTime)
+{
+    ServerSettings settings;
+    settings.requestTimeout = 100ms;
+    settings.idleTimeout = 100ms;
+    const int port = Start(settings);
+    ASSERT_EQ(mServer->PublishComment("/events", "update", "open"), 0);
+
+    RawHttpClient stream(port);
+    ASSERT_TRUE(stream.Send(Head("GET /events HTTP/1.1", port)));
+    const std::string head = stream.ReadHead().value_or("(no answer)");
+    ASSERT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+    // Once a connection opened after the stream has been closed for idling, the stream is older
+    // than both limits.
+    RawHttpClient idle(port, kPromptly);
+    ASSERT_TRUE(idle.WaitUntilClosed());
+
+    ASSERT_EQ(mServer->PublishComment("/events", "update", "still here"), 0);
+    EXPECT_EQ(stream.ReadChunk().value_or("(ended)"), "event: update\n: still here\n\n");
+}
+
+struct BodyCase {
+    const char* name;
+    std::string headers;
+    std::string body;
+    const char* statusLine;
+};
+
+void PrintTo(const BodyCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class BodyLimitTest : public ShortLimitsTest, public testing::WithParamInterface<BodyCase> {};
+
+TEST_P(BodyLimitTest, BodiesAreCapped)
+{
+    ServerSettings settings;
+    settings.maxBodyBytes = 16;
+    TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
+    const int port = Start(settings);
+    ASSERT_EQ(mServer->Plug(&service), 0);
+
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(
+        Head("POST /api/v1/echo HTTP/1.1", port, "Content-Type: application/json\r\n" + GetParam().headers) +
+        GetParam().body));
+    const std::string head = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with(GetParam().statusLine)) << head;
+}
+
+const std::string kSixteen = "[1,2,3,4,5,6,78]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BodyLimitTest,
+    testing::Values(BodyCase{"LengthAtTheCap", "Content-Length: 16\r\n", kSixteen, "HTTP/1.1 200"},
+                    BodyCase{"LengthAboveTheCap", "Content-Length: 17\r\n", "", "HTTP/1.1 413"},
+                    BodyCase{"MalformedLength", "Content-Length: 1x\r\n", "", "HTTP/1.1 400"},
+                    BodyCase{"TwoLengths", "Content-Length: 2\r\nContent-Length: 3\r\n", "[]",
+                             "HTTP/1.1 400"},
+                    BodyCase{"ChunksAtTheCap", "Transfer-Encoding: chunked\r\n",
+                             "8\r\n[1,2,3,4\r\n8\r\n,5,6,78]\r\n0\r\n\r\n", "HTTP/1.1 200"},
+                    BodyCase{"ChunksAboveTheCap", "Transfer-Encoding: chunked\r\n",
+                             "8\r\n[1,2,3,4\r\n8\r\n,5,6,78]\r\n1\r\n \r\n0\r\n\r\n", "HTTP/1.1 413"},
+                    BodyCase{"ExpectContinueAboveTheCap", "Expect: 100-continue\r\nContent-Length: 17\r\n",
+                             "", "HTTP/1.1 413"}),
+    [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
+
+TEST_F(ShortLimitsTest, OversizedHeadIsRefused)
+{
+    ServerSettings settings;
+    settings.maxHeadBytes = 1024;
+    const int port = Start(settings);
+
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(
+        client.Send(Head("GET /missing HTTP/1.1", port, "X-Large: " + std::string(2000, 'a') + "\r\n")));
+    const std::string head = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 431")) << head;
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace Velmara::Companion {
+
+// Event channels of one server.
+constexpr std::size_t kMaxEventChannels = 5;
+
+// Limits of one server. The defaults serve the local API; tests use short ones.
+struct ServerSettings {
+    // Worker threads that serve requests; every open event stream holds one of them.
+    std::size_t workerThreads = 8;
+    // Open connections, idle and event streams included. A new connection beyond it takes the
+    // place of the connection that has waited longest for a request; when every connection is
+    // busy it is refused with 503.
+    std::size_t maxConnections = 64;
+    // From the first byte of a request to the last byte of its body.
+    std::chrono::milliseconds requestTimeout{10000};
+    // How long a connection may wait for its next request.
+    std::chrono::milliseconds idleTimeout{5000};
+    // One write of a response.
+    std::chrono::milliseconds writeTimeout{5000};
+    // Request line and headers together; larger heads are answered 431.
+    std::size_t maxHeadBytes = 16 * 1024;
+    // Request bodies; larger ones are answered 413 before they are read.
+    std::size_t maxBodyBytes = 1024 * 1024;
+
+    // Open event streams of all channels together, kept below the workers so that ordinary
+    // requests are always served.
+    std::size_t MaxEventStreams() const { return workerThreads > 2 ? workerThreads - 2 : 0; }
+};
+
+}  // namespace Velmara::Companion
