@@ -26,7 +26,9 @@ struct SimUnitEntry {
 // "sampleRate", "sampleRates", "clockSources": [{"name", "valid"}], "clockSource",
 // "streamFormats": [in, out], "memory": [{"entity", "address", "bytes"}],
 // "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"}}]}.
-// Fields left out take the model's defaults. Throws SimUnitsError naming the problem.
+// Fields left out take the model's defaults. Sizes, counts and values are bounded (a screen at
+// most 1024 x 1024, byte fields 0 ... 255, a file at most 4 MiB); a value outside its bound, of
+// the wrong type or missing throws SimUnitsError naming the field ("units[0].screen.width").
 std::vector<SimUnitEntry> ParseUnits(const std::string& json);
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);
 
