@@ -20,10 +20,18 @@ endif()
 set(TESSARO_FUZZ_TARGETS
   astr_fuzz
   controlnodes_fuzz
+  expression_fuzz
   http_request_fuzz
   identifier_fuzz
   ipc_frame_fuzz
   ipc_message_fuzz
+  logconf_fuzz
+  logtoml_fuzz
+  paramxml_fuzz
+  preferences_fuzz
+  units_fuzz
+  xliff_fuzz
+  xml_fuzz
 )
 
 include(ExternalProject)

@@ -5,6 +5,7 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
+#include "basictools/xml/xml_tools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -265,11 +266,14 @@ TEST(ChildWalk, OtherExceptionsBecomeBuildErrors)
 
 TEST(ChildWalk, NestingIsBounded)
 {
+    // Deeper than the walk allows, within what the XML reader accepts.
+    const int depth = 250;
+    static_assert(depth + 2 <= xml_tools::kMaxElementDepth);
     std::string xml = "<root>";
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < depth; ++i)
         xml += R"(<if constant="1">)";
     xml += "<a/>";
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < depth; ++i)
         xml += "</if>";
     xml += "</root>";
     EXPECT_THAT(WalkError(xml), HasSubstr("Elements nested deeper than 200 levels"));

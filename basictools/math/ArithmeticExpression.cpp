@@ -71,11 +71,29 @@ FeatureSet& Features()
 
 }  // namespace
 
+// Counts one level of recursion for its lifetime; the parser recurses once per nested
+// parenthesis, unary operator and conditional branch.
+class ArithmeticExpression::NestingGuard {
+public:
+    explicit NestingGuard(ArithmeticExpression& expression) : mExpression(expression)
+    {
+        if (++mExpression.mNesting > kMaxNesting)
+            mExpression.Fail("Expression nested too deeply");
+    }
+    ~NestingGuard() { --mExpression.mNesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    ArithmeticExpression& mExpression;
+};
+
 double ArithmeticExpression::Evaluate(void* context, ConstantResolver resolver)
 {
     mContext = context;
     mResolver = resolver;
     mPos = 0;
+    mNesting = 0;
     const double value = ParseConditional();
     SkipBlanks();
     if (mPos < mText.size())
@@ -90,6 +108,7 @@ double ArithmeticExpression::Evaluate(const Lookup& lookup)
 
 double ArithmeticExpression::ParseConditional()
 {
+    const NestingGuard guard(*this);
     double value = ParseOr();
     while (PeekToken() == '?') {
         ++mPos;
@@ -247,6 +266,7 @@ double ArithmeticExpression::ParseMultiplicative()
 
 double ArithmeticExpression::ParseUnary()
 {
+    const NestingGuard guard(*this);
     SkipBlanks();
     if (mPos >= mText.size())
         Fail("Unexpected end");

@@ -20,6 +20,10 @@ public:
     // The text is not copied: it must outlive the evaluation.
     explicit ArithmeticExpression(std::string_view text) : mText(text) {}
 
+    // Deepest nesting: a parenthesis takes two levels, a unary operator or a conditional one.
+    // Deeper text fails with "Expression nested too deeply".
+    static constexpr int kMaxNesting = 256;
+
     double Evaluate(void* context, ConstantResolver resolver);
     double Evaluate(const Lookup& lookup);
 
@@ -42,11 +46,14 @@ private:
     std::size_t PlainNameEnd(std::size_t start) const;
     std::string_view NextName();
 
+    class NestingGuard;
+
     [[noreturn]] void Fail(const std::string& error) const;
     [[noreturn]] void FailInName(const std::string& error, std::size_t nameStart) const;
 
     std::string_view mText;
     std::size_t mPos = 0;
+    int mNesting = 0;
     void* mContext = nullptr;
     ConstantResolver mResolver = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "basictools/math/ArithmeticExpression.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/testing/ChildProcess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,6 +91,45 @@ TEST(ArithmeticExpressionTest, ErrorTextsShowTheExpressionAndACaret)
         } catch (const Velmara::CException& e) {
             EXPECT_THAT(e.what(), StartsWith(expected + "(basictools/math/ArithmeticExpression:"));
         }
+    }
+}
+
+std::string Repeated(std::string_view part, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += part;
+    return text;
+}
+
+TEST(ArithmeticExpressionTest, NestingWithinTheBoundEvaluates)
+{
+    const int levels = ArithmeticExpression::kMaxNesting / 2 - 1;
+    EXPECT_DOUBLE_EQ(Evaluate(Repeated("(", levels) + "2" + Repeated(")", levels)), 2);
+    EXPECT_DOUBLE_EQ(Evaluate(Repeated("- ", ArithmeticExpression::kMaxNesting - 2) + "3"), 3);
+}
+
+// Each of these recursed once per level until the stack overflowed.
+TEST(ArithmeticExpressionTest, DeepNestingIsRefusedWithACaretError)
+{
+    const std::string cases[] = {
+        Repeated("(", 10000) + "1" + Repeated(")", 10000),
+        Repeated("-", 100000) + "1",
+        Repeated("not ", 50000) + "1",
+        Repeated("1 ? ", 50000) + "1" + Repeated(" : 0", 50000),
+    };
+    for (const std::string& text : cases) {
+        Velmara::Testing::ExpectInChildProcess([&] {
+            try {
+                Evaluate(text);
+                ADD_FAILURE() << "no exception for " << text.substr(0, 20);
+            } catch (const Velmara::CException& e) {
+                const std::string message = e.what();
+                EXPECT_THAT(message,
+                            StartsWith("Expression nested too deeply in expression:\n" + text + "\n"));
+                EXPECT_THAT(message, ::testing::HasSubstr(" ^\n"));
+            }
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
+#include "basictools/xml/ElementDepth.h"
 
 #include <climits>
 #include <cmath>
@@ -137,6 +138,9 @@ bool LoadDocument(const std::string& path, Document& document, std::string& cont
 void ParseContent(Document& document, std::string& content, const std::string& fileName, bool keepAllNodes)
 {
     try {
+        if (const char* tooDeep = FindElementDeeperThan(content.c_str(), kMaxElementDepth, keepAllNodes))
+            throw rapidxml::parse_error("elements nested too deeply",
+                                        content.data() + (tooDeep - content.c_str()));
         if (keepAllNodes)
             document.parse<kKeepAllNodes>(content.data());
         else

@@ -61,8 +61,12 @@ std::string ReadFileContent(const std::wstring& path);
 // content). False for a missing or empty file; a parse error throws (see ReportParseError).
 bool LoadDocument(const std::string& path, Document& document, std::string& content);
 
+// Deepest element nesting that ParseContent accepts (rapidxml recurses once per level).
+constexpr std::size_t kMaxElementDepth = 256;
+
 // Parses content in place with rapidxml's default flags, or keeping declarations, comments,
-// doctype and processing instructions when keepAllNodes is set; a parse error throws.
+// doctype and processing instructions when keepAllNodes is set; a parse error, and elements
+// nested deeper than kMaxElementDepth, throw.
 void ParseContent(Document& document, std::string& content, const std::string& fileName, bool keepAllNodes);
 
 // Throws "Failed to parse file: <file>\nwith message: "<msg>"\nat location: <snippet>".

@@ -1,6 +1,7 @@
 #include "basictools/xml/xml_tools.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/testing/ChildProcess.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,69 @@ TEST(XmlLoadTest, ParseErrorsShowTheMessageAndASnippet)
                                "\"\nat location: " + c.snippet + "(basictools/xml/xml_tools:"))
             << c.xml;
     }
+}
+
+std::string Nested(std::size_t depth, const std::string& open = "<e>", const std::string& inner = "")
+{
+    std::string xml;
+    for (std::size_t i = 0; i < depth; ++i)
+        xml += open;
+    xml += inner;
+    for (std::size_t i = 0; i < depth; ++i)
+        xml += "</e>";
+    return xml;
+}
+
+// rapidxml recursed once per level until the stack overflowed.
+TEST(XmlLoadTest, DeeplyNestedElementsAreAParseErrorNamingTheFile)
+{
+    TempFolder folder;
+    const std::string path = folder.WriteFile("deep.xml", Nested(50000));
+    Velmara::Testing::ExpectInChildProcess([&] {
+        xml_tools::Document document;
+        std::string content;
+        EXPECT_THAT(ThrownText([&] { xml_tools::LoadDocument(path, document, content); }),
+                    StartsWith("Failed to parse file: " + path +
+                               "\nwith message: \"elements nested too deeply\"\nat location: <e>"));
+    });
+}
+
+// The depth is counted as rapidxml reads the text: markup that only looks like tags changes nothing.
+TEST(XmlLoadTest, ElementDepthIsBoundedAsTheParserSeesIt)
+{
+    const std::size_t limit = xml_tools::kMaxElementDepth;
+    const std::string fakeCloses =
+        "<!-- </e> --><![CDATA[</e>]]><?pi </e>?><!DOCTYPE x [<!ENTITY y \"</e>\">]>";
+    const std::string fakeOpens = "<!-- <e> --><![CDATA[<e>]]><?pi <e>?><!x <e>>text &amp; <b/>";
+    const std::pair<std::string, bool> cases[] = {
+        {Nested(limit), true},
+        {Nested(limit + 1), false},
+        {Nested(limit, "<e a='/>'>"), true},
+        {Nested(limit + 1, "<e a=\"</e>\" b = '>'>"), false},
+        {Nested(limit + 1, "<e>" + fakeCloses), false},
+        {Nested(limit, "<e>" + fakeOpens), true},
+        {"<?xml version=\"1.0\"?>" + Nested(limit + 1), false},
+        {"\xEF\xBB\xBF" + Nested(limit + 1), false},
+        {Nested(limit - 1, "<e>", "<e/><e></e ><e></e>"), true},
+    };
+    for (const bool keepAll : {false, true}) {
+        for (const auto& [xml, accepted] : cases) {
+            const std::string thrown = ThrownText([&, &xml = xml] { Parsed parsed(xml, keepAll); });
+            if (accepted)
+                EXPECT_EQ(thrown, "(nothing thrown)") << xml.substr(0, 200);
+            else
+                EXPECT_THAT(thrown,
+                            StartsWith("Failed to parse file: <string>\nwith message: \"elements nested too "
+                                       "deeply\"\nat location: <e"))
+                    << xml.substr(0, 200);
+        }
+    }
+    // Only a kept declaration is read attribute by attribute, so only there does "?>" in a value
+    // not end it.
+    const std::string declaration = "<?xml version=\"1.0\" x=\"?>\"?>" + Nested(limit + 1);
+    EXPECT_THAT(ThrownText([&] { Parsed parsed(declaration, true); }),
+                ::testing::HasSubstr("nested too deeply"));
+    EXPECT_THAT(ThrownText([&] { Parsed parsed(declaration, false); }), ::testing::HasSubstr("expected <"));
 }
 
 TEST(XmlLoadTest, KeepAllNodesKeepsTheDeclarationAndComments)

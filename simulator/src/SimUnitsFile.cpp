@@ -1,6 +1,7 @@
 #include "simulator/src/SimUnitsFile.h"
 
 #include "basictools/stlutils/UnicodeText.h"
+#include "simulator/src/SimJsonField.h"
 #include "simulator/src/SimModels.h"
 #include "simulator/src/Simulator.h"
 
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace Velmara::Simulator {
@@ -21,79 +20,151 @@ namespace {
 
 using nlohmann::json;
 
-SimPanelEvent ReadPanelEvent(const json& entry)
+// Bounds of the units file: every size and count is limited, and every value must fit the field
+// that holds it.
+constexpr std::size_t kMaxFileBytes = 4 << 20;
+constexpr std::size_t kMaxUnits = 64;
+constexpr std::size_t kMaxTextLength = 256;
+constexpr std::size_t kMaxClockSources = 32;
+constexpr std::size_t kMaxSampleRates = 64;
+constexpr std::int64_t kMaxSampleRate = 10'000'000;
+constexpr std::size_t kMaxMemoryBlocks = 4096;
+constexpr std::size_t kMaxMemoryBytes = 0xFFFF;  // one control transfer
+constexpr std::size_t kMaxStateParams = 4096;
+constexpr std::size_t kMaxPanelEvents = 4096;
+constexpr std::int64_t kMaxPanelEventDelayMs = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t kMaxScreenSide = 1024;
+constexpr std::int64_t kMaxByte = 0xFF;
+constexpr std::int64_t kMaxWord = 0xFFFF;
+// State parameter types n use request codes SetParam + n below the read bit.
+constexpr std::int64_t kMaxStateType = USB::Protocol::ReadBit - 1 - USB::Protocol::VendorRequest::SetParam;
+
+template <typename T>
+T Checked(const SimJsonField& field, const char* key, std::int64_t min, std::int64_t max, T fallback)
+{
+    return static_cast<T>(field.Integer(key, min, max, static_cast<std::int64_t>(fallback)));
+}
+
+template <typename T>
+T Checked(const SimJsonField& field, std::int64_t min, std::int64_t max)
+{
+    return static_cast<T>(field.Integer(min, max));
+}
+
+void ReadClockSources(const SimJsonField& entry, SimUnit& unit)
+{
+    if (entry.Has("clockSources")) {
+        unit.clockSources.clear();
+        for (const SimJsonField& source : entry.Member("clockSources").Items(kMaxClockSources))
+            unit.clockSources.push_back({stlutils::Utf8ToUtf16(source.Member("name").Text(kMaxTextLength)),
+                                         source.Flag("valid", true)});
+    }
+    const std::int64_t last = unit.clockSources.empty() ? 0 : std::int64_t(unit.clockSources.size()) - 1;
+    unit.clockSource = Checked<std::size_t>(entry, "clockSource", 0, last, unit.clockSource);
+}
+
+void ReadMemory(const SimJsonField& entry, SimUnit& unit)
+{
+    if (!entry.Has("memory"))
+        return;
+    for (const SimJsonField& memory : entry.Member("memory").Items(kMaxMemoryBlocks)) {
+        const auto entity = Checked<std::uint8_t>(memory.Member("entity"), 0, kMaxByte);
+        const MemoryKey key{USB::DriverRequestKind::Class, USB::Protocol::AudioRequest::Mem,
+                            static_cast<std::uint16_t>(entity << 8),
+                            Checked<std::uint16_t>(memory.Member("address"), 0, kMaxWord)};
+        std::vector<std::uint8_t> bytes;
+        for (const SimJsonField& byte : memory.Member("bytes").Items(kMaxMemoryBytes))
+            bytes.push_back(Checked<std::uint8_t>(byte, 0, kMaxByte));
+        unit.memory[key] = std::move(bytes);
+    }
+}
+
+void ReadStateParams(const SimJsonField& entry, SimUnit& unit)
+{
+    if (!entry.Has("stateParams"))
+        return;
+    for (const SimJsonField& param : entry.Member("stateParams").Items(kMaxStateParams)) {
+        const auto type = Checked<std::uint8_t>(param.Member("type"), 0, kMaxStateType);
+        const MemoryKey key{USB::DriverRequestKind::Vendor,
+                            static_cast<std::uint8_t>(USB::Protocol::VendorRequest::SetParam + type),
+                            Checked<std::uint16_t>(param, "sub", 0, kMaxWord, 0),
+                            Checked<std::uint16_t>(param.Member("index"), 0, kMaxWord)};
+        // A 16-bit word, written signed or unsigned.
+        const auto value = Checked<std::uint16_t>(param.Member("value"), -0x8000, kMaxWord);
+        unit.memory[key] = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+    }
+}
+
+SimPanelEvent ReadPanelEvent(const SimJsonField& entry)
 {
     SimPanelEvent event;
-    event.afterMs = entry.at("afterMs").get<std::int64_t>();
-    event.state = entry.at("state").get<std::uint8_t>();
-    event.index = entry.value("index", std::uint16_t{0});
-    event.sub = entry.value("sub", std::uint16_t{0});
-    event.value = entry.value("value", std::uint16_t{0});
-    if (entry.value("lose", false)) {
+    event.afterMs = entry.Member("afterMs").Integer(0, kMaxPanelEventDelayMs);
+    event.state = Checked<std::uint8_t>(entry.Member("state"), 0, kMaxByte);
+    event.index = Checked<std::uint16_t>(entry, "index", 0, kMaxWord, 0);
+    event.sub = Checked<std::uint16_t>(entry, "sub", 0, kMaxWord, 0);
+    event.value = Checked<std::uint16_t>(entry, "value", 0, kMaxWord, 0);
+    if (entry.Flag("lose", false)) {
         event.kind = SimPanelEvent::Kind::LoseUpdates;
-    } else if (entry.value("overflow", false)) {
+    } else if (entry.Flag("overflow", false)) {
         event.kind = SimPanelEvent::Kind::Overflow;
-    } else if (entry.contains("text")) {
+    } else if (entry.Has("text")) {
         event.kind = SimPanelEvent::Kind::Text;
-        event.text = entry.at("text").get<std::string>();
-    } else if (!entry.contains("value")) {
-        throw std::runtime_error("a panel event needs a value, a text, \"lose\" or \"overflow\"");
+        event.text = entry.Member("text").Text(kMaxTextLength);
+    } else if (!entry.Has("value")) {
+        entry.Fail("a panel event needs a value, a text, \"lose\" or \"overflow\"");
     }
     return event;
 }
 
-void ReadUnit(const json& entry, SimUnitEntry& result)
+void ReadPanelEvents(const SimJsonField& entry, SimUnit& unit)
 {
-    SimUnit& unit = result.unit;
-    unit.model = entry.at("model").get<std::string>();
-    if (!FindModel(unit.model))
-        throw SimUnitsError("unknown model \"" + unit.model + "\" (models: " + ModelNames() + ")");
-    unit.serial = entry.at("serial").get<std::string>();
-    result.plugged = entry.value("plugged", true);
-    unit.product = entry.value("product", std::string());
-    unit.release = entry.value("release", unit.release);
-    unit.sampleRate = entry.value("sampleRate", unit.sampleRate);
-    unit.sampleRates = entry.value("sampleRates", unit.sampleRates);
-    unit.clockSource = entry.value("clockSource", unit.clockSource);
-    if (entry.contains("clockSources")) {
-        unit.clockSources.clear();
-        for (const json& source : entry.at("clockSources"))
-            unit.clockSources.push_back(
-                {stlutils::Utf8ToUtf16(source.at("name").get<std::string>()), source.value("valid", true)});
-    }
-    if (entry.contains("streamFormats")) {
-        const auto formats = entry.at("streamFormats").get<std::vector<std::uint16_t>>();
-        if (formats.size() != 2)
-            throw std::runtime_error("streamFormats needs two formats (in, out)");
-        unit.streamFormats[0] = formats[0];
-        unit.streamFormats[1] = formats[1];
-    }
-    for (const json& memory : entry.value("memory", json::array())) {
-        const auto entity = memory.at("entity").get<std::uint8_t>();
-        const MemoryKey key{USB::DriverRequestKind::Class, USB::Protocol::AudioRequest::Mem,
-                            static_cast<std::uint16_t>(entity << 8),
-                            memory.at("address").get<std::uint16_t>()};
-        unit.memory[key] = memory.at("bytes").get<std::vector<std::uint8_t>>();
-    }
-    for (const json& param : entry.value("stateParams", json::array())) {
-        const auto type = param.at("type").get<std::uint8_t>();
-        const MemoryKey key{USB::DriverRequestKind::Vendor,
-                            static_cast<std::uint8_t>(USB::Protocol::VendorRequest::SetParam + type),
-                            param.value("sub", std::uint16_t{0}), param.at("index").get<std::uint16_t>()};
-        const auto value = param.at("value").get<std::uint16_t>();
-        unit.memory[key] = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
-    }
-    for (const json& event : entry.value("panelEvents", json::array()))
+    if (!entry.Has("panelEvents"))
+        return;
+    for (const SimJsonField& event : entry.Member("panelEvents").Items(kMaxPanelEvents))
         unit.panelEvents.push_back(ReadPanelEvent(event));
     std::stable_sort(unit.panelEvents.begin(), unit.panelEvents.end(),
                      [](const SimPanelEvent& a, const SimPanelEvent& b) { return a.afterMs < b.afterMs; });
-    if (entry.contains("screen")) {
-        const json& screen = entry.at("screen");
-        unit.screen.width = screen.at("width").get<std::uint16_t>();
-        unit.screen.height = screen.at("height").get<std::uint16_t>();
-        unit.screen.format = screen.value("format", std::uint8_t{0});
-        unit.screen.pixels = TestPicture(unit.screen.width, unit.screen.height);
+}
+
+void ReadScreen(const SimJsonField& entry, SimUnit& unit)
+{
+    if (!entry.Has("screen"))
+        return;
+    const SimJsonField screen = entry.Member("screen");
+    unit.screen.width = Checked<std::uint16_t>(screen.Member("width"), 1, kMaxScreenSide);
+    unit.screen.height = Checked<std::uint16_t>(screen.Member("height"), 1, kMaxScreenSide);
+    unit.screen.format = Checked<std::uint8_t>(screen, "format", 0, kMaxByte, 0);
+    unit.screen.pixels = TestPicture(unit.screen.width, unit.screen.height);
+}
+
+void ReadUnit(const SimJsonField& entry, SimUnitEntry& result)
+{
+    SimUnit& unit = result.unit;
+    unit.model = entry.Member("model").Text(kMaxTextLength);
+    if (!FindModel(unit.model))
+        entry.Member("model").Fail("unknown model \"" + unit.model + "\" (models: " + ModelNames() + ")");
+    unit.serial = entry.Member("serial").Text(kMaxTextLength);
+    result.plugged = entry.Flag("plugged", true);
+    unit.product = entry.Text("product", kMaxTextLength, std::string());
+    unit.release = Checked<std::uint32_t>(entry, "release", 0, kMaxWord, unit.release);
+    unit.sampleRate = Checked<std::uint32_t>(entry, "sampleRate", 1, kMaxSampleRate, unit.sampleRate);
+    if (entry.Has("sampleRates")) {
+        unit.sampleRates.clear();
+        for (const SimJsonField& rate : entry.Member("sampleRates").Items(kMaxSampleRates))
+            unit.sampleRates.push_back(Checked<std::uint32_t>(rate, 1, kMaxSampleRate));
     }
+    ReadClockSources(entry, unit);
+    if (entry.Has("streamFormats")) {
+        const auto formats = entry.Member("streamFormats").Items(2);
+        if (formats.size() != 2)
+            entry.Member("streamFormats").Fail("needs two formats (in, out)");
+        unit.streamFormats[0] = Checked<std::uint16_t>(formats[0], 0, kMaxWord);
+        unit.streamFormats[1] = Checked<std::uint16_t>(formats[1], 0, kMaxWord);
+    }
+    ReadMemory(entry, unit);
+    ReadStateParams(entry, unit);
+    ReadPanelEvents(entry, unit);
+    ReadScreen(entry, unit);
 }
 
 }  // namespace
@@ -118,7 +189,7 @@ std::vector<SimUnitEntry> ParseUnits(const std::string& text)
     std::vector<SimUnitEntry> units;
     try {
         const json document = json::parse(text);
-        for (const json& entry : document.at("units")) {
+        for (const SimJsonField& entry : SimJsonField(document, "").Member("units").Items(kMaxUnits)) {
             SimUnitEntry result;
             ReadUnit(entry, result);
             units.push_back(std::move(result));
@@ -131,12 +202,16 @@ std::vector<SimUnitEntry> ParseUnits(const std::string& text)
 
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         throw SimUnitsError("cannot read the simulated units file " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseUnits(text.str());
+    std::string text(kMaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxFileBytes)
+        throw SimUnitsError("the simulated units file " + path + " is larger than " +
+                            std::to_string(kMaxFileBytes) + " bytes");
+    return ParseUnits(text);
 }
 
 std::size_t HostUnits(Simulator& simulator, const std::vector<SimUnitEntry>& units)

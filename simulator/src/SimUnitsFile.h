@@ -28,7 +28,9 @@ struct SimUnitEntry {
 // "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"},
 // "panelEvents": [{"afterMs", "state", "index", "sub", and "value", "text", "lose": true or
 // "overflow": true}]}]} (panel events: rack units).
-// Fields left out take the model's defaults. Throws SimUnitsError naming the problem.
+// Fields left out take the model's defaults. Sizes, counts and values are bounded (a screen at
+// most 1024 x 1024, byte fields 0 ... 255, a file at most 4 MiB); a value outside its bound, of
+// the wrong type or missing throws SimUnitsError naming the field ("units[0].screen.width").
 std::vector<SimUnitEntry> ParseUnits(const std::string& json);
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);
 

@@ -173,6 +173,94 @@ TEST(SimulatorTest, UnitsFileFillsModelDefaultsAndRejectsBadEntries)
         EXPECT_THROW(ParseUnits(bad), std::runtime_error) << bad;
 }
 
+std::string UnitWith(const std::string& fields)
+{
+    return R"({"units": [{"model": "TS2", "serial": "x", )" + fields + "}]}";
+}
+
+std::string ManySources(int count)
+{
+    std::string sources = R"({"name": "a"})";
+    for (int i = 1; i < count; ++i)
+        sources += R"(, {"name": "a"})";
+    return sources;
+}
+
+// Values that do not fit their field were truncated or, for a screen, allocated whatever their size.
+TEST(SimulatorTest, UnitsFileValuesOutsideTheirBoundsNameTheField)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {UnitWith(R"("screen": {"width": 65535, "height": 2})"),
+         "units[0].screen.width: 65535 is outside 1 ... 1024"},
+        {UnitWith(R"("screen": {"width": 20, "height": 1025})"),
+         "units[0].screen.height: 1025 is outside 1 ... 1024"},
+        {UnitWith(R"("screen": {"width": 20, "height": 0})"),
+         "units[0].screen.height: 0 is outside 1 ... 1024"},
+        {UnitWith(R"("screen": {"width": 2, "height": 2, "format": 300})"),
+         "units[0].screen.format: 300 is outside 0 ... 255"},
+        {UnitWith(R"("memory": [{"entity": 256, "address": 1, "bytes": []}])"),
+         "units[0].memory[0].entity: 256 is outside 0 ... 255"},
+        {UnitWith(R"("memory": [{"entity": 1, "address": 65536, "bytes": []}])"),
+         "units[0].memory[0].address: 65536 is outside 0 ... 65535"},
+        {UnitWith(R"("memory": [{"entity": 1, "address": 1, "bytes": [1, 256]}])"),
+         "units[0].memory[0].bytes[1]: 256 is outside 0 ... 255"},
+        {UnitWith(R"("stateParams": [{"type": 112, "index": 1, "value": 1}])"),
+         "units[0].stateParams[0].type: 112 is outside 0 ... 111"},
+        {UnitWith(R"("stateParams": [{"type": 1, "index": 1, "value": 65536}])"),
+         "units[0].stateParams[0].value: 65536 is outside -32768 ... 65535"},
+        {UnitWith(R"("sampleRate": -1)"), "units[0].sampleRate: -1 is outside 1 ... 10000000"},
+        {UnitWith(R"("sampleRate": 48000.5)"), "units[0].sampleRate: needs a whole number, not 48000.5"},
+        {UnitWith(R"("sampleRates": [44100, 18446744073709551615])"),
+         "units[0].sampleRates[1]: 18446744073709551615 is outside 1 ... 10000000"},
+        {UnitWith(R"("release": 65536)"), "units[0].release: 65536 is outside 0 ... 65535"},
+        {UnitWith(R"("clockSource": 3)"), "units[0].clockSource: 3 is outside 0 ... 2"},
+        {UnitWith(R"("streamFormats": [1, 65536])"),
+         "units[0].streamFormats[1]: 65536 is outside 0 ... 65535"},
+        {UnitWith(R"("plugged": "yes")"), "units[0].plugged: needs true or false, not string"},
+        {UnitWith(R"("product": ")" + std::string(257, 'p') + "\""),
+         "units[0].product: is 257 bytes long, at most 256 are allowed"},
+        {UnitWith(R"("clockSources": [)" + ManySources(33) + "]"),
+         "units[0].clockSources: holds 33 values, at most 32 are allowed"},
+        {R"({"units": {"model": "TS2"}})", "units: needs an array, not object"},
+        {"[1]", "the file needs an object, not array"},
+        {R"({"units": [{"model": "TS2"}]})", "units[0]: \"serial\" is missing"},
+    };
+    for (const auto& [json, message] : cases) {
+        try {
+            (void)ParseUnits(json);
+            ADD_FAILURE() << "no error for " << json.substr(0, 120);
+        } catch (const SimUnitsError& error) {
+            EXPECT_EQ(error.what(), "invalid simulated units file: " + message) << json.substr(0, 120);
+        }
+    }
+}
+
+TEST(SimulatorTest, UnitsFileValuesAtTheirBoundsAreRead)
+{
+    const auto units = ParseUnits(UnitWith(R"("screen": {"width": 1024, "height": 1024, "format": 255},
+        "stateParams": [{"type": 111, "index": 65535, "sub": 65535, "value": -1}],
+        "memory": [{"entity": 255, "address": 65535, "bytes": [0, 255]}], "clockSource": 2)"));
+    ASSERT_EQ(units.size(), 1u);
+    const SimUnit& unit = units[0].unit;
+    EXPECT_EQ(unit.screen.pixels.size(), 1024u * 1024u * 2u);
+    EXPECT_EQ(unit.screen.format, 255);
+    EXPECT_EQ(unit.clockSource, 2u);
+    EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Vendor, 0x7F, 65535, 65535})),
+              (std::vector<std::uint8_t>{0xFF, 0xFF}));
+    EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Class, 3, 0xFF00, 65535})),
+              (std::vector<std::uint8_t>{0, 255}));
+}
+
+TEST(SimulatorTest, UnitsFileLargerThanItsBoundIsRefused)
+{
+    Testing::TempFolder folder;
+    const std::string path =
+        folder.WriteFile("units.json", UnitWith(std::string(4 << 20, ' ') + R"("x": 1)"));
+    EXPECT_THAT(
+        [&] { (void)LoadUnitsFile(path); },
+        ::testing::ThrowsMessage<SimUnitsError>(::testing::HasSubstr("is larger than 4194304 bytes")));
+}
+
 struct BadUnitsFile {
     const char* name;
     const char* content;  // nullptr: no file
