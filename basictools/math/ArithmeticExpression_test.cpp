@@ -119,7 +119,7 @@ TEST(ArithmeticExpressionTest, DeepNestingIsRefusedWithACaretError)
         Repeated("1 ? ", 50000) + "1" + Repeated(" : 0", 50000),
     };
     for (const std::string& text : cases) {
-        Velmara::Testing::ExpectInChildProcess([&] {
+        Velmara::Testing::CheckInChildProcess([&] {
             try {
                 Evaluate(text);
                 ADD_FAILURE() << "no exception for " << text.substr(0, 20);

@@ -10,11 +10,12 @@
 
 namespace Velmara::Testing {
 
-// The check's own expectations decide: the child exits 0 only when none of them failed.
-inline void ExpectInChildProcess(const std::function<void()>& check)
+// Fails (fatally) when the child crashes or one of the check's own expectations fails there. Call
+// it through ASSERT_NO_FATAL_FAILURE before running the same code in the test's own process.
+inline void CheckInChildProcess(const std::function<void()>& check)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
+    ASSERT_EXIT(
         {
             check();
             std::_Exit(::testing::Test::HasFailure() ? 1 : 0);

@@ -175,7 +175,7 @@ TEST(XmlLoadTest, DeeplyNestedElementsAreAParseErrorNamingTheFile)
 {
     TempFolder folder;
     const std::string path = folder.WriteFile("deep.xml", Nested(50000));
-    Velmara::Testing::ExpectInChildProcess([&] {
+    Velmara::Testing::CheckInChildProcess([&] {
         xml_tools::Document document;
         std::string content;
         EXPECT_THAT(ThrownText([&] { xml_tools::LoadDocument(path, document, content); }),

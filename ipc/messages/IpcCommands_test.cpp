@@ -1,6 +1,6 @@
 #include "ipc/messages/IpcCommands.h"
 
-#include "basictools/testing/CrashGuard.h"
+#include "basictools/testing/ChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <boost/property_tree/ptree.hpp>
@@ -171,7 +171,7 @@ TEST(IpcCommandsTest, DeepOrLongJsonIsRefusedBeforeParsing)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        ASSERT_NO_FATAL_FAILURE(Testing::AssertSurvives([&] { ParseIpcJson(test.json); }));
+        ASSERT_NO_FATAL_FAILURE(Testing::CheckInChildProcess([&] { ParseIpcJson(test.json); }));
         EXPECT_FALSE(ParseIpcJson(test.json));
     }
 }

@@ -1,6 +1,6 @@
 #include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
 
-#include "basictools/testing/CrashGuard.h"
+#include "basictools/testing/ChildProcess.h"
 #include "ipc/IPCClient.h"
 #include "ipc/messages/IpcCommands.h"
 
@@ -139,7 +139,7 @@ TEST_F(SwitchCommandTest, DeepOrLongMessagesAreRefusedAndTheServerServesOn)
     const std::string longIdentifier =
         R"({"name":"switch_device","timestamp":"1700000000","args":{"dev":"{ vid: 0x7e55, pid: 0xe504, uid: )" +
         std::string(30 * 1024, 'u') + R"(, locationId:  }"}})";
-    ASSERT_NO_FATAL_FAILURE(Velmara::Testing::AssertSurvives([&] {
+    ASSERT_NO_FATAL_FAILURE(Velmara::Testing::CheckInChildProcess([&] {
         Request(deep);
         Request(longIdentifier);
     }));
