@@ -21,12 +21,7 @@ constexpr std::size_t StringCharacters = 128;
 
 TUsbInterface::TUsbInterface(DeviceContext* context, const OpenParameters& parameters)
     : mContext(context), mParameters(parameters)
-{
-    if (!mContext) {
-        mOwnContext = std::make_unique<DeviceContext>();
-        mContext = mOwnContext.get();
-    }
-}
+{}
 
 TUsbInterface::~TUsbInterface()
 {

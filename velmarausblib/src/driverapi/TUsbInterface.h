@@ -3,7 +3,6 @@
 #include "velmarausblib/src/IUsbGenericIface.h"
 #include "velmarausblib/src/driverapi/IDriverApi.h"
 
-#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <utility>
@@ -16,6 +15,7 @@ namespace Velmara::USB {
 // context's handle lock shared, opening and closing hold it exclusively.
 class TUsbInterface : public IUsbGenericIface {
 public:
+    // The context is the unit's (not null) and outlives the interface.
     TUsbInterface(DeviceContext* context, const OpenParameters& parameters);
     ~TUsbInterface() override;
 
@@ -76,8 +76,6 @@ private:
     mutable std::mutex mPropertiesMutex;
     DriverDeviceProperties mProperties;
     OpenParameters mParameters;
-    // Holds the handle of an interface made without a unit context.
-    std::unique_ptr<DeviceContext> mOwnContext;
 };
 
 template <typename Call>
