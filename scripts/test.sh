@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, the fuzz targets included (a
 # bounded number of runs each); then runs every test again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the tests of the thread-heavy libraries built with ThreadSanitizer.
+# UndefinedBehaviorSanitizer, and again built with ThreadSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
@@ -12,8 +12,6 @@ run_tests "$BUILD_DIR"
 configure_and_build "$REPO_ROOT/build-asan" -DTESSARO_SANITIZE=address,undefined
 run_tests "$REPO_ROOT/build-asan"
 
-# Each test executable carries its own name as CTest label.
-threaded_tests=(velmarausblib_tests simulator_tests ipc_tests server_core_tests statecontrollers_tests
-                tscc_core_tests tscc_platform_tests)
-configure_and_build "$REPO_ROOT/build-tsan" -DTESSARO_SANITIZE=thread -- "${threaded_tests[@]}"
-run_tests "$REPO_ROOT/build-tsan" -L "^($(IFS='|'; echo "${threaded_tests[*]}"))\$"
+# Every test: threads start in most libraries, and the programs' tests run the programs' shutdown.
+configure_and_build "$REPO_ROOT/build-tsan" -DTESSARO_SANITIZE=thread
+run_tests "$REPO_ROOT/build-tsan"

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -11,6 +13,9 @@
 namespace Velmara {
 
 namespace {
+
+constexpr std::string_view kTemporaryInfix = ".tmp";
+constexpr std::size_t kTemporaryLetters = 6;  // mkstemp's "XXXXXX"
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -26,11 +31,44 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Makes a rename in the folder durable.
+bool SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view target)
+{
+    if (name.size() != target.size() + kTemporaryInfix.size() + kTemporaryLetters ||
+        !name.starts_with(target) || name.substr(target.size(), kTemporaryInfix.size()) != kTemporaryInfix)
+        return false;
+    const std::string_view letters = name.substr(target.size() + kTemporaryInfix.size());
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool IsOwnRegularFile(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    std::string temporary = path.string() + ".tmpXXXXXX";
+    std::string temporary = path.string() + std::string(kTemporaryInfix) +
+                            std::string(kTemporaryLetters, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
@@ -45,11 +83,31 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const bool closed = ::close(fd) == 0;
     if (written && closed) {
         std::filesystem::rename(temporary, path, error);
-        if (!error)
+        if (!error) {
+            // The new content is in place; a folder that cannot be flushed does not undo that.
+            SyncFolder(FolderOf(path));
             return true;
+        }
     }
     std::filesystem::remove(temporary, error);
     return false;
+}
+
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = FolderOf(path);
+    const std::string target = path.filename().string();
+    std::size_t removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::path& candidate = it->path();
+        std::error_code ignored;
+        if (IsTemporaryName(candidate.filename().string(), target) && IsOwnRegularFile(candidate) &&
+            std::filesystem::remove(candidate, ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace Velmara

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
 namespace Velmara {
 
 // Replaces the file's content with bytes so that a crash or a failed write leaves the old file
-// as it was: the bytes go to a temporary file beside it, which is flushed and renamed over it.
-// False when the temporary file cannot be written or renamed (the old file is then untouched).
+// as it was: the bytes go to a temporary file beside it ("<name>.tmp" and six random letters or
+// digits), which is flushed and renamed over it; the folder is then flushed too, so the rename
+// survives a power loss. False when the temporary file cannot be written or renamed (the old
+// file is then untouched).
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files a crash during WriteFileAtomically of this path left behind: the
+// regular files of the user beside it named as above. Anything else is left alone (links,
+// folders, other names, other users' files). Only the one writer of the path may call it, at a
+// time it is not saving. Returns the number of files removed.
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace Velmara

@@ -32,7 +32,7 @@ LibusbInterface::~LibusbInterface()
 
 libusb_device_handle* LibusbInterface::Handle() const
 {
-    return mContext ? static_cast<libusb_device_handle*>(mContext->handle) : nullptr;
+    return mContext ? static_cast<libusb_device_handle*>(mContext->handle.load()) : nullptr;
 }
 
 DeviceStatus LibusbInterface::EnsureOpen()

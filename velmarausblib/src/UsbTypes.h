@@ -3,7 +3,9 @@
 #include "velmarausblib/src/DeviceIdentifier.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -93,7 +95,11 @@ struct OpenParameters {
 
 // The state of one unit shared by all its interfaces; owned by the Device.
 struct DeviceContext {
-    void* handle = nullptr;  // driver handle or libusb_device_handle*, null while closed
+    // Driver handle or libusb_device_handle*, null while closed.
+    std::atomic<void*> handle = nullptr;
+    // Held shared by a call that uses the driver handle and exclusively to open or close it, so
+    // that no interface of the unit closes a handle another one is using.
+    std::shared_mutex handleMutex;
     UniqueDeviceIdentifier identifier;
     std::string manufacturer;
     std::string product;

@@ -156,6 +156,12 @@ void TessaroApplication::shutdown()
     if (mController)
         mController->SetView(nullptr);
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    // Every thread that logs belongs to the controller (parameter worker, IPC server, device
+    // manager with its hot-plug and rack search threads, polling): the view, then the controller
+    // go first, so the log outlives them and keeps what they log while they stop.
+    clearContentComponent();
+    mView.reset();
+    mController.reset();
     CLog::GetInstance()->Flush();
     CLog::DestroyInstance();
 }

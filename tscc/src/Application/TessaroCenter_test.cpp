@@ -147,7 +147,11 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
     EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
 
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
-    EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos);
+    const std::size_t shutdown = program.Text().find("Shutdown called");
+    ASSERT_NE(shutdown, std::string::npos) << program.Text();
+    // The controller's teardown (its threads stopped, the last preferences saved) still reaches
+    // the configured log: the log goes last.
+    EXPECT_NE(program.Text().find("Saving Preferences", shutdown), std::string::npos) << program.Text();
     const std::string stored = Testing::ReadFile(PreferencesFile());
     EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
 }

@@ -157,7 +157,7 @@ bool IDeviceStateController::ApplyParamChange(std::int32_t id, float value, cons
     const auto device = mDevice.lock();
     if (!device)
         return false;
-    const USBParameter parameter = mParameters.GetParam(id);
+    const USBParameter parameter = mParameters.CopyParam(id);
     const std::string& name = parameter.mName;
     if (name == "Sample Rate") {
         const std::int32_t loadingScreen = GetParam("BASE_Show_Loading_Screen").mId;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -86,6 +88,7 @@ protected:
             <internal>
               <param name="IsInit" paramid="next" valtype="bitfield"/>
               <param name="SetCurrentAsioDevice" paramid="next" valtype="bitfield"/>
+              <param name="Channel Name" paramid="next" valtype="string" data-size="16"/>
             </internal></rootnode>)")));
         AddUnit("TSLoft", "u", 48000);
         mAudio = OpenInterface(0);
@@ -176,6 +179,29 @@ TEST_F(StateControllerBaseTest, AGoneDeviceIsNotWrittenAndDestructionStillComple
     EXPECT_FALSE(mModel->DetachFromDevice());
     mModel.reset();
     EXPECT_EQ(mLog.LinesWith("TSDevice is already expired").size(), 1u);
+}
+
+// The GUI thread stores a name the user types while the parameter worker hands the change before
+// it to the state controller, which copies the parameter.
+TEST_F(StateControllerBaseTest, ATextStoredOnTheGuiThreadWhileTheWorkerAppliesTheOneBefore)
+{
+    const std::int32_t id = IdOf("Channel Name");
+    const std::string names[] = {"Vocals", "Overheads left"};
+    constexpr int kRounds = 200;
+    std::latch start(2);
+    std::thread worker([&] {
+        start.arrive_and_wait();
+        for (int round = 0; round < kRounds; ++round)
+            EXPECT_FALSE(mModel->OnParamChanged(id, 0.0f, names[round % 2]));
+    });
+    start.arrive_and_wait();
+    for (int round = 0; round < kRounds; ++round) {
+        mParameters.SetTextValue(id, names[round % 2], true);
+        const std::string copied = mParameters.GetValueAsString(id);
+        EXPECT_TRUE(copied == names[0] || copied == names[1]) << copied;
+    }
+    worker.join();
+    EXPECT_EQ(mParameters.CopyParam(id).GetValueAsString(), names[1]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Velmara::USB {
 
@@ -26,12 +27,12 @@ TUSBAudioInterface::~TUSBAudioInterface()
 }
 
 template <typename Call>
-DeviceStatus TUSBAudioInterface::Run(Call&& call)
+DeviceStatus TUSBAudioInterface::Run(Call&& call, TUsbInterface::OnInvalidDevice onInvalid)
 {
     TUsbInterface* driver = Driver();
     if (!driver || !driver->Api())
         return DeviceStatus::InvalidDevice;
-    return driver->TranslateStatus(call(*driver->Api(), driver->Handle()));
+    return driver->CallDriver(std::forward<Call>(call), onInvalid);
 }
 
 DeviceStatus TUSBAudioInterface::Open(const OpenParameters& parameters)
@@ -182,11 +183,10 @@ DeviceStatus TUSBAudioInterface::GetSampleRate(std::uint8_t, std::uint8_t, std::
 {
     DriverClockSource source;
     const DeviceStatus status =
-        Run([&](IDriverApi& api, DriverHandle handle) { return api.GetCurrentClockSource(handle, source); });
+        Run([&](IDriverApi& api, DriverHandle handle) { return api.GetCurrentClockSource(handle, source); },
+            TUsbInterface::OnInvalidDevice::Reopen);
     if (status == DeviceStatus::Success)
         rate = source.sampleRate;
-    else if (status == DeviceStatus::InvalidDevice && Driver())
-        Driver()->Open();
     return status;
 }
 

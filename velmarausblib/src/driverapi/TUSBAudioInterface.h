@@ -83,7 +83,8 @@ public:
 private:
     // Runs a driver call with the API and handle, translating its status; InvalidDevice before Open.
     template <typename Call>
-    DeviceStatus Run(Call&& call);
+    DeviceStatus Run(Call&& call,
+                     TUsbInterface::OnInvalidDevice onInvalid = TUsbInterface::OnInvalidDevice::Keep);
     DeviceStatus ReadAsioInfo(DriverAsioInstanceInfo& info);
 
     std::vector<std::uint32_t> mClockSourceIds;

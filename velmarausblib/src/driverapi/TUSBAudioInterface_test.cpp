@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 namespace Velmara::USB {
 namespace {
 
@@ -220,6 +223,36 @@ TEST_F(TUSBAudioInterfaceTest, DriverNotificationsBecomeControlChanges)
     EXPECT_EQ(listener.changes,
               (std::vector<RecordingListener::Change>{{10, 0x0202, 2, -256}, {11, 0x0101, 1, 200}}));
     audio.RemoveListener(&listener);
+}
+
+// A request or a notification read that finds the handle gone reopens the unit on its thread,
+// while the poll thread reads notifications and properties through the same handle.
+TEST_F(TUSBAudioInterfaceTest, AReopenNeverClosesTheHandleUnderACallOnAnotherThread)
+{
+    ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
+    TUsbInterface& driver = *audio.Driver();
+    constexpr int kRounds = 100;
+    std::latch start(2);
+    int failedCalls = 0;
+    std::thread reopening([&] {
+        start.arrive_and_wait();
+        for (int round = 0; round < kRounds; ++round)
+            driver.Open();
+    });
+    start.arrive_and_wait();
+    for (int round = 0; round < kRounds; ++round) {
+        audio.OnPollCycle();
+        std::uint8_t data[2] = {};
+        std::uint32_t transferred = 0;
+        if (audio.VendorRequestIn(0, 0x13, 4, 1, 2, data, transferred, 1000) != DeviceStatus::Success)
+            ++failedCalls;
+        if (driver.GetDeviceProperties() != DeviceStatus::Success)
+            ++failedCalls;
+        EXPECT_EQ(driver.Properties().serialNumber, u"L1");
+    }
+    reopening.join();
+    EXPECT_EQ(failedCalls, 0);
+    EXPECT_EQ(sim->OpenHandleCount(), 1u);
 }
 
 }  // namespace

@@ -30,23 +30,41 @@ TUsbInterface::~TUsbInterface()
 
 DriverHandle TUsbInterface::Handle() const
 {
-    return mContext ? static_cast<DriverHandle>(reinterpret_cast<std::uintptr_t>(mContext->handle)) : 0;
+    std::shared_lock<std::shared_mutex> lock(HandleMutex());
+    return HandleLocked();
 }
 
-void TUsbInterface::SetHandle(DriverHandle handle)
+DriverHandle TUsbInterface::HandleLocked() const
 {
-    if (mContext)
-        mContext->handle = reinterpret_cast<void*>(static_cast<std::uintptr_t>(handle));
+    return static_cast<DriverHandle>(reinterpret_cast<std::uintptr_t>(mContext->handle.load()));
+}
+
+void TUsbInterface::SetHandleLocked(DriverHandle handle)
+{
+    mContext->handle = reinterpret_cast<void*>(static_cast<std::uintptr_t>(handle));
 }
 
 DeviceStatus TUsbInterface::Open()
 {
-    Close();
-    SetHandle(0);
+    std::unique_lock<std::shared_mutex> lock(HandleMutex());
+    return OpenLocked();
+}
+
+void TUsbInterface::Reopen(DriverHandle failed)
+{
+    std::unique_lock<std::shared_mutex> lock(HandleMutex());
+    if (HandleLocked() == failed)
+        OpenLocked();
+}
+
+DeviceStatus TUsbInterface::OpenLocked()
+{
+    CloseLocked();
+    SetHandleLocked(0);
     IDriverApi* api = Api();
     if (!api)
         return DeviceStatus::GenericFailure;
-    const std::string name = mContext ? mContext->identifier.ToString() : std::string();
+    const std::string name = mContext->identifier.ToString();
     DriverHandle handle = 0;
     DeviceStatus status = TranslateStatus(api->OpenDeviceByIndex(mParameters.deviceIndex, handle));
     if (status != DeviceStatus::Success) {
@@ -55,7 +73,7 @@ DeviceStatus TUsbInterface::Open()
     }
     // A reopen after the unit left may find another unit at its index: never talk to that one.
     std::u16string instanceId;
-    if (mContext && !mContext->identifier.uid.empty() &&
+    if (!mContext->identifier.uid.empty() &&
         (api->GetDeviceInstanceIdString(handle, instanceId) != DriverCode::Success ||
          stlutils::Utf16ToUtf8(instanceId) != mContext->identifier.uid)) {
         api->CloseDevice(handle);
@@ -63,10 +81,11 @@ DeviceStatus TUsbInterface::Open()
         return DeviceStatus::InvalidDevice;
     }
     mOpened = handle;
-    SetHandle(handle);
+    SetHandleLocked(handle);
     LOG_INFO("usb", "Successfuly opened device: ", name);
-    status = ReadDeviceProperties();
+    status = ReadPropertiesLocked();
     if (status != DeviceStatus::Success) {
+        std::lock_guard<std::mutex> properties(mPropertiesMutex);
         mProperties = {};
         LOG_INFO("usb", "Failed to get device properties: ", name);
     }
@@ -75,49 +94,72 @@ DeviceStatus TUsbInterface::Open()
 
 DeviceStatus TUsbInterface::Close()
 {
+    std::unique_lock<std::shared_mutex> lock(HandleMutex());
+    CloseLocked();
+    return DeviceStatus::Success;
+}
+
+void TUsbInterface::CloseLocked()
+{
     if (mOpened != 0 && Api())
         Api()->CloseDevice(mOpened);
-    if (Handle() == mOpened)
-        SetHandle(0);
+    if (HandleLocked() == mOpened)
+        SetHandleLocked(0);
     mOpened = 0;
-    return DeviceStatus::Success;
 }
 
 DeviceStatus TUsbInterface::ReadDeviceProperties()
 {
-    if (Handle() == 0 || !Api())
+    std::shared_lock<std::shared_mutex> lock(HandleMutex());
+    return ReadPropertiesLocked();
+}
+
+DeviceStatus TUsbInterface::ReadPropertiesLocked()
+{
+    const DriverHandle handle = HandleLocked();
+    if (handle == 0 || !Api())
         return DeviceStatus::InvalidDevice;
     DriverDeviceProperties properties;
-    const DeviceStatus status = TranslateStatus(Api()->GetDeviceProperties(Handle(), properties));
-    if (status == DeviceStatus::Success)
+    const DeviceStatus status = TranslateStatus(Api()->GetDeviceProperties(handle, properties));
+    if (status == DeviceStatus::Success) {
+        std::lock_guard<std::mutex> lock(mPropertiesMutex);
         mProperties = std::move(properties);
+    }
     return status;
+}
+
+DriverDeviceProperties TUsbInterface::Properties() const
+{
+    std::lock_guard<std::mutex> lock(mPropertiesMutex);
+    return mProperties;
 }
 
 DeviceStatus TUsbInterface::SetPreferredAsioDevice()
 {
-    if (!Api())
-        return DeviceStatus::GenericFailure;
-    return TranslateStatus(Api()->SetPreferredAsioDevice(Handle()));
+    return CallDriver(
+        [](IDriverApi& api, DriverHandle handle) { return api.SetPreferredAsioDevice(handle); });
 }
 
 DeviceStatus TUsbInterface::GetDeviceDescriptor(libusb_device_descriptor& descriptor)
 {
-    if (mProperties.vendorId == 0 && mProperties.productId == 0) {
+    DriverDeviceProperties properties = Properties();
+    if (properties.vendorId == 0 && properties.productId == 0) {
         if (const DeviceStatus status = ReadDeviceProperties(); status != DeviceStatus::Success)
             return status;
+        properties = Properties();
     }
     std::memset(&descriptor, 0, sizeof(descriptor));
-    descriptor.idVendor = static_cast<std::uint16_t>(mProperties.vendorId);
-    descriptor.idProduct = static_cast<std::uint16_t>(mProperties.productId);
-    descriptor.bcdDevice = static_cast<std::uint16_t>(mProperties.revisionNumber);
+    descriptor.idVendor = static_cast<std::uint16_t>(properties.vendorId);
+    descriptor.idProduct = static_cast<std::uint16_t>(properties.productId);
+    descriptor.bcdDevice = static_cast<std::uint16_t>(properties.revisionNumber);
     return DeviceStatus::Success;
 }
 
 DeviceStatus TUsbInterface::GetDeviceStrings(std::array<std::string, 3>& strings)
 {
-    strings = {stlutils::Utf16ToUtf8(mProperties.manufacturer), stlutils::Utf16ToUtf8(mProperties.product),
-               stlutils::Utf16ToUtf8(mProperties.serialNumber)};
+    const DriverDeviceProperties properties = Properties();
+    strings = {stlutils::Utf16ToUtf8(properties.manufacturer), stlutils::Utf16ToUtf8(properties.product),
+               stlutils::Utf16ToUtf8(properties.serialNumber)};
     return DeviceStatus::Success;
 }
 
@@ -169,38 +211,36 @@ DeviceStatus TUsbInterface::RawControlTransfer(std::uint8_t requestType, std::ui
     const std::uint8_t type = requestType & TypeMask;
     if (type != TypeClass && type != TypeVendor)
         return DeviceStatus::NotSupported;
-    if (!Api())
-        return DeviceStatus::GenericFailure;
     const std::uint32_t kind = type == TypeClass ? DriverRequestKind::Class : DriverRequestKind::Vendor;
     const std::uint32_t recipient = requestType & 0x03;
-    const DriverStatus result = (requestType & DirectionIn)
-                                    ? Api()->ClassVendorRequestIn(Handle(), recipient, kind, request, index,
-                                                                  value, length, data, transferred, timeoutMs)
-                                    : Api()->ClassVendorRequestOut(Handle(), recipient, kind, request, index,
-                                                                   value, length, data, transferred,
-                                                                   timeoutMs);
-    const DeviceStatus status = TranslateStatus(result);
-    if (status == DeviceStatus::InvalidDevice)
-        Open();
-    return status;
+    return CallDriver(
+        [&](IDriverApi& api, DriverHandle handle) {
+            return (requestType & DirectionIn)
+                       ? api.ClassVendorRequestIn(handle, recipient, kind, request, index, value, length,
+                                                  data, transferred, timeoutMs)
+                       : api.ClassVendorRequestOut(handle, recipient, kind, request, index, value, length,
+                                                   data, transferred, timeoutMs);
+        },
+        OnInvalidDevice::Reopen);
 }
 
 DeviceStatus TUsbInterface::ReadConfigDescriptorBytes(std::uint8_t* buffer, std::uint16_t length,
                                                       std::uint32_t& transferred)
 {
-    if (!Api())
-        return DeviceStatus::GenericFailure;
-    return TranslateStatus(Api()->GetUsbConfigDescriptor(Handle(), buffer, length, transferred));
+    return CallDriver([&](IDriverApi& api, DriverHandle handle) {
+        return api.GetUsbConfigDescriptor(handle, buffer, length, transferred);
+    });
 }
 
 DeviceStatus TUsbInterface::ReadStringDescriptorText(std::uint8_t index, std::uint16_t language,
                                                      char16_t* buffer, std::size_t sizeInCharacters)
 {
-    if (!Api() || sizeInCharacters == 0)
+    if (sizeInCharacters == 0)
         return DeviceStatus::GenericFailure;
     std::u16string text;
-    const DeviceStatus status =
-        TranslateStatus(Api()->GetUsbStringDescriptorString(Handle(), index, language, text));
+    const DeviceStatus status = CallDriver([&](IDriverApi& api, DriverHandle handle) {
+        return api.GetUsbStringDescriptorString(handle, index, language, text);
+    });
     if (status != DeviceStatus::Success)
         return status;
     const std::size_t count = std::min(text.size(), sizeInCharacters - 1);
@@ -217,7 +257,7 @@ DeviceStatus TUsbInterface::GetOpenParameters(OpenParameters& parameters)
 
 bool TUsbInterface::IsHighSpeed()
 {
-    return (mProperties.flags & DriverDeviceFlag::HighSpeed) != 0;
+    return (Properties().flags & DriverDeviceFlag::HighSpeed) != 0;
 }
 
 DeviceStatus TUsbInterface::TranslateStatus(std::uint32_t driverStatus)

@@ -40,6 +40,10 @@ bool TessaroController::IsCurrentDeviceOpen() const
 
 void TessaroController::ForgetCurrentDevice()
 {
+    // Off its unit's listeners first, outside the owner's lock: the unit's poll thread may be
+    // calling it and must never meet it half destroyed.
+    if (IDeviceStateController* current = mStateController.Peek())
+        current->DetachFromDevice();
     mStateController.Reset();
     std::lock_guard<std::mutex> lock(mCurrentMutex);
     mCurrentDevice.reset();

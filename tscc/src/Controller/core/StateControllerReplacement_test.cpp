@@ -12,10 +12,13 @@
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/StateControllers/testing/QuietStateController.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -57,7 +60,20 @@ public:
     {
         StopPolling();
         mAlive = kDead;
+        if (onDestruction)
+            onDestruction();
     }
+
+    // The unit's poll thread reports its ASIO settings to every listener.
+    void OnAsioSettingChanged(std::uint8_t, std::uint8_t, std::uint32_t) override
+    {
+        if (mAlive != kAliveMark)
+            ++heardWhileDeleted;
+    }
+
+    // Runs while the model is being deleted.
+    std::function<void()> onDestruction;
+    static inline std::atomic<int> heardWhileDeleted{0};
 
     bool HandleParamChange(std::int32_t, float, const std::string&) override
     {
@@ -93,11 +109,13 @@ protected:
         mController = std::make_unique<TessaroController>(
             std::set<std::uint16_t>{0xE504}, 1,
             TessaroController::Services{std::move(gui), mProcesses, mPrompts}, false);
-        mController->SetStateControllerFactory(
-            0xE504, [this](TessaroController& controller, std::weak_ptr<TessaroLib::LegacyDevice> device,
-                           USBParameterSet& parameters) {
-                return std::make_unique<CountingModel>(parameters, controller, std::move(device), mWritten);
-            });
+        mController->SetStateControllerFactory(0xE504, [this](TessaroController& controller,
+                                                              std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                                              USBParameterSet& parameters) {
+            auto model = std::make_unique<CountingModel>(parameters, controller, std::move(device), mWritten);
+            mModel = model.get();
+            return model;
+        });
         mController->Initialise({}, false, false);
         mGui->Drain();
         mController->LoadUsbParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft", true,
@@ -124,6 +142,7 @@ protected:
     std::shared_ptr<TessaroLib::TS4Device> mDevice;
     WriteCount mWritten;
     TestDoubles::ManualGuiDispatcher* mGui = nullptr;
+    CountingModel* mModel = nullptr;  // the last one made
     std::unique_ptr<TessaroController> mController;
 };
 
@@ -143,6 +162,24 @@ TEST_F(StateControllerReplacement, RecordsInFlightNeverReachADeletedStateControl
     EXPECT_EQ(mWritten.WaitFor(kRecords), kRecords);
     EXPECT_TRUE(mLog.LinesWith("could not be sent").empty());
     EXPECT_TRUE(mLog.LinesWith("No device state controller").empty());
+}
+
+// The unit's poll thread keeps polling while the controller deletes its state controller: the
+// state controller is off the unit's listeners before any of it is destroyed.
+TEST_F(StateControllerReplacement, TheUnitsPollThreadNeverCallsAStateControllerBeingDeleted)
+{
+    auto clock = std::make_shared<USB::Testing::SteppedPollClock>();
+    mAudio->SetPollClock(clock);
+    ASSERT_NE(mModel, nullptr);
+    // Enough cycles for the ASIO settings to be polled again.
+    mModel->onDestruction = [clock] {
+        for (int cycle = 0; cycle < 20; ++cycle)
+            clock->StepCycle();
+    };
+    CountingModel::heardWhileDeleted = 0;
+    mController.reset();
+    EXPECT_EQ(CountingModel::heardWhileDeleted, 0);
+    mAudio->StopPolling();
 }
 
 }  // namespace

@@ -107,11 +107,11 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
     }
     // Listener changes are made without the state controller's lock: the interface's poll thread
     // may be waiting for it inside a listener call. This thread alone replaces the controller.
+    // The old controller leaves the listeners of its own unit, which may not be this one.
+    if (IDeviceStateController* old = mStateController.Peek())
+        old->DetachFromDevice();
     const auto locked = device.lock();
     if (locked) {
-        if (IDeviceStateController* old = mStateController.Peek())
-            locked->WithAudioInterface(
-                [old](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(old); });
         if (mDeviceManager && mDeviceManager->GetDeviceManager() &&
             mDeviceManager->GetDeviceManager()->IsDfuDeviceSelected())
             return;

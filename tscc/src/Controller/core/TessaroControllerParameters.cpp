@@ -82,7 +82,7 @@ void TessaroController::ApplyParameterChange(float value, std::int32_t id, const
             break;
     }
     try {
-        const USBParameter parameter = mParameters.GetParam(id);
+        const USBParameter parameter = mParameters.CopyParam(id);
         SavePreferenceValue(parameter,
                             IsFloatParameter(parameter) ? PrintedValue(value) : parameter.GetValueAsString());
         if (!doNotApply && parameter.mSendToDevice && !mStateController.IsEmpty()) {
@@ -180,7 +180,7 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
 
 void TessaroController::OnBaseParameterChanged(std::int32_t id, float value)
 {
-    const USBParameter parameter = mParameters.GetParam(id);
+    const USBParameter parameter = mParameters.CopyParam(id);
     const std::string& name = parameter.mName;
     if (name == "BASE_Size") {
         const float corrected = (value < 0.0f || value > 1.0f) ? 0.0f : value;

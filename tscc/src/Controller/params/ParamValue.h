@@ -7,7 +7,8 @@ namespace Velmara {
 
 // The value of one parameter: one 32-bit float, or a run of raw bytes (a text, a data block).
 // Floats and raw values of up to 8 bytes are held inline; longer raw values live in a heap
-// buffer that the value owns.
+// buffer that the value owns. A float is read and stored atomically; anything else of a value
+// that several threads use is guarded by its owner (USBParameterSet's value lock).
 class ParamValue {
 public:
     enum Type : std::int32_t {

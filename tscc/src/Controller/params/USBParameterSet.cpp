@@ -103,6 +103,20 @@ USBParameter& USBParameterSet::GetParamOrDummy(std::int32_t id)
     return GetParam(id);
 }
 
+USBParameter USBParameterSet::CopyParam(std::int32_t id)
+{
+    const USBParameter& parameter = GetParam(id);
+    std::lock_guard<std::mutex> lock(mValueMutex);
+    return parameter;
+}
+
+std::string USBParameterSet::GetValueAsString(std::int32_t id)
+{
+    const USBParameter& parameter = GetParam(id);
+    std::lock_guard<std::mutex> lock(mValueMutex);
+    return parameter.GetValueAsString();
+}
+
 template <typename Match>
 USBParameter* USBParameterSet::FindDeviceParam(Match match)
 {
@@ -166,6 +180,7 @@ bool USBParameterSet::SetClockValues(std::uint32_t interfaceId, std::uint32_t un
     });
     if (!found)
         return false;
+    std::lock_guard<std::mutex> lock(mValueMutex);
     found->mItems = names;
     return true;
 }
@@ -176,7 +191,10 @@ void USBParameterSet::SetFloatValue(std::int32_t id, float value, bool notify)
         return;
     try {
         USBParameter& parameter = GetParam(id);
-        parameter.mValue.Assign(ParamValue::TypedData{&value, ParamValue::kType_Float, sizeof value});
+        {
+            std::lock_guard<std::mutex> lock(mValueMutex);
+            parameter.mValue.Assign(ParamValue::TypedData{&value, ParamValue::kType_Float, sizeof value});
+        }
         if (notify)
             parameter.NotifyViews();
     } catch (const std::out_of_range& error) {
@@ -190,20 +208,24 @@ void USBParameterSet::SetParamValue(std::int32_t id, const void* bytes, std::uin
         return;
     try {
         USBParameter& parameter = GetParam(id);
-        ParamValue& value = parameter.mValue;
         if (!bytes && size > 0)
             return;
-        if (size == value.GetDataByteSize() && (size == 0 || std::memcmp(bytes, value.GetData(), size) == 0))
-            return;
-        // A float is read from four bytes: a shorter input is padded instead of over-read.
-        std::array<std::uint8_t, sizeof(float)> padded{};
-        const void* source = bytes;
-        if (value.GetType() == ParamValue::kType_Float && size < padded.size()) {
-            if (size > 0)
-                std::memcpy(padded.data(), bytes, size);
-            source = padded.data();
+        {
+            std::lock_guard<std::mutex> lock(mValueMutex);
+            ParamValue& value = parameter.mValue;
+            if (size == value.GetDataByteSize() &&
+                (size == 0 || std::memcmp(bytes, value.GetData(), size) == 0))
+                return;
+            // A float is read from four bytes: a shorter input is padded instead of over-read.
+            std::array<std::uint8_t, sizeof(float)> padded{};
+            const void* source = bytes;
+            if (value.GetType() == ParamValue::kType_Float && size < padded.size()) {
+                if (size > 0)
+                    std::memcpy(padded.data(), bytes, size);
+                source = padded.data();
+            }
+            value.Assign(ParamValue::TypedData{source, value.GetType(), size});
         }
-        value.Assign(ParamValue::TypedData{source, value.GetType(), size});
         if (notify)
             parameter.NotifyViews();
     } catch (const std::out_of_range& error) {
@@ -220,7 +242,9 @@ void USBParameterSet::SetParamValue(std::int32_t id, bool notify, const std::str
 void USBParameterSet::AttachView(std::int32_t id, USBParameter::View* view)
 {
     try {
-        GetParam(id).mViews.insert(view);
+        USBParameter& parameter = GetParam(id);
+        std::lock_guard<std::mutex> lock(mValueMutex);
+        parameter.mViews.insert(view);
     } catch (const std::out_of_range& error) {
         LOG_ERROR(kCategory, "AttachView failed: ", error.what());
     }
@@ -229,7 +253,9 @@ void USBParameterSet::AttachView(std::int32_t id, USBParameter::View* view)
 void USBParameterSet::DetachView(std::int32_t id, USBParameter::View* view)
 {
     try {
-        GetParam(id).mViews.erase(view);
+        USBParameter& parameter = GetParam(id);
+        std::lock_guard<std::mutex> lock(mValueMutex);
+        parameter.mViews.erase(view);
     } catch (const std::out_of_range& error) {
         LOG_ERROR(kCategory, "DetachView failed: ", error.what());
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,11 @@ using ParameterMap = std::map<std::int32_t, USBParameter>;
 
 // Every parameter of the running program: the application parameters (identifiers below 100,
 // from "param_base.xml") and the device parameters of the selected model (100 and up, from its
-// "param.xml"). It has no lock of its own: its owner keeps loads and other uses from overlapping.
+// "param.xml"). Its owner keeps loads and other uses from overlapping. Values, clock items and
+// views change while other threads read them: those changes are made under the set's value lock,
+// and a thread other than the one that writes them (the GUI thread) reads texts and whole
+// parameters through CopyParam and GetValueAsString, which copy under that lock. Float values
+// are also safe to read directly (ParamValue::GetFloat). Nothing else is called under the lock.
 class USBParameterSet {
 public:
     USBParameterSet() = default;
@@ -35,6 +40,9 @@ public:
     USBParameter& GetParam(std::int32_t id);
     // The dummy parameter while the map of that identifier is empty, else as GetParam.
     USBParameter& GetParamOrDummy(std::int32_t id);
+    // Copies made under the value lock, for any thread; throw std::out_of_range as GetParam.
+    USBParameter CopyParam(std::int32_t id);
+    std::string GetValueAsString(std::int32_t id);
 
     // Look-ups by address among the device parameters: the first match, else the dummy
     // parameter (identifier -1) and a warning.
@@ -94,6 +102,7 @@ private:
     std::string mDeviceFilePath;
     bool mBaseLoaded = false;
     USBParameter mDummyParam;
+    std::mutex mValueMutex;  // the parameters' values, clock items and views
 };
 
 }  // namespace Velmara

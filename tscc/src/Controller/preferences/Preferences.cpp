@@ -1,6 +1,7 @@
 #include "tscc/src/Controller/preferences/Preferences.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
 #include "basictools/platform/KnownFolders.h"
 #include "basictools/xml/xml_tools.h"
@@ -105,6 +106,11 @@ bool Preferences::Load()
     std::lock_guard<std::mutex> lock(mMutex);
     mEntries.clear();
     const std::string path = GetPreferenceFilePath();
+    // A save cut short by a crash left its temporary file; no save runs now (same lock).
+    if (WritesFile()) {
+        if (const std::size_t removed = RemoveStaleTemporaries(path))
+            LOG_INFO(kGui, "Removed ", removed, " unfinished preferences file(s) beside ", path);
+    }
     try {
         xml_tools::Document document;
         std::string content;

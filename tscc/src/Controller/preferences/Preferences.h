@@ -24,6 +24,10 @@ public:
     bool Save() override;
     bool IsValidName(const std::string& text) const override;
 
+protected:
+    // Whether this store saves the file (and so owns the temporaries of its saves).
+    virtual bool WritesFile() const { return true; }
+
 private:
     // The entries of the old format carried the device in the name: "__<device>__<name>".
     void ConvertOldEntries();
@@ -46,6 +50,9 @@ class LoadOnlyPreferences final : public Preferences {
 public:
     using Preferences::Preferences;
     bool Save() override { return false; }
+
+private:
+    bool WritesFile() const override { return false; }
 };
 
 }  // namespace Velmara::Tessaro

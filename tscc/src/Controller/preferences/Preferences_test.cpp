@@ -183,6 +183,23 @@ TEST_F(PreferencesTest, LoadOnlyStoreNeverWrites)
     EXPECT_EQ(Testing::ReadFile(Path()), before);
 }
 
+TEST_F(PreferencesTest, LoadRemovesWhatACrashedSaveLeftBehindButNotTheUsersFiles)
+{
+    WriteFile(R"(<param name="A" value="1"/>)");
+    const std::string crashed = mFolder.WriteFile(std::string(kFile) + ".tmpQ7x2Lm", "<rootnode>");
+    const std::string users = mFolder.WriteFile(std::string(kFile) + ".tmp-notes", "mine");
+
+    LoadOnlyPreferences reader(kFile, mFolder.Path().string());
+    ASSERT_TRUE(reader.Load());
+    EXPECT_TRUE(std::filesystem::exists(crashed)) << "a store that never saves leaves the writer's files";
+
+    ASSERT_TRUE(mPreferences.Load());
+    EXPECT_FALSE(std::filesystem::exists(crashed));
+    EXPECT_EQ(Testing::ReadFile(users), "mine");
+    ASSERT_EQ(mPreferences.GetEntries().size(), 1u);
+    EXPECT_EQ(mLog.LinesWith("Removed 1 unfinished preferences file(s) beside " + Path()).size(), 1u);
+}
+
 TEST(NoPreferences, KeepsNothing)
 {
     NoPreferences store;

@@ -148,7 +148,7 @@ void Tessaro2StateController::CheckFirmware()
     if (!mServices.readFirmwareVersion)
         return;
     mServices.readFirmwareVersion();
-    const std::string firmware = Named("Firmware Version").GetValueAsString();
+    const std::string firmware = Parameters().GetValueAsString(Named("Firmware Version").mId);
     if (!(VersionNumber(FirstCompatibleFirmware) <= VersionNumber(firmware)))
         PostNamed("FW Version 1.1.1 or under", 1.0f);
 }

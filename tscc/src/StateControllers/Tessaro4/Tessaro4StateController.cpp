@@ -189,8 +189,8 @@ void Tessaro4StateController::OnControlChanged(std::uint8_t iface, std::uint8_t 
 
 void Tessaro4StateController::OnInitialised()
 {
-    const std::string firmware = GetParam("Firmware Version").GetValueAsString();
-    const std::string minimum = GetParam("Minimum Firmware Version").GetValueAsString();
+    const std::string firmware = Parameters().GetValueAsString(Id("Firmware Version"));
+    const std::string minimum = Parameters().GetValueAsString(Id("Minimum Firmware Version"));
     if (!firmware.empty() && !minimum.empty() && IsVersionLower(firmware, minimum)) {
         ShowOutdatedFirmware();
         // "IsInit" stays 0, but later reads post only what changed: an outdated unit is not

@@ -1,0 +1,72 @@
+#include "basictools/files/AtomicFile.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace Velmara {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    fs::path Target() const { return mFolder.Path() / "ts.pref.xml"; }
+
+    // The names in the folder.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(mFolder.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    Testing::TempFolder mFolder;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheContentAndLeavesNoTemporaryBehind)
+{
+    mFolder.WriteFile("ts.pref.xml", "old");
+    ASSERT_TRUE(WriteFileAtomically(Target(), "new"));
+    EXPECT_EQ(Testing::ReadFile(Target()), "new");
+    EXPECT_EQ(Names(), std::set<std::string>{"ts.pref.xml"});
+}
+
+TEST_F(AtomicFileTest, RemovesOnlyTheTemporariesOfItsOwnNaming)
+{
+    mFolder.WriteFile("ts.pref.xml", "kept");
+    // What a crash between mkstemp and the rename leaves behind.
+    const std::set<std::string> stale = {"ts.pref.xml.tmpAb12Cd", "ts.pref.xml.tmp000000"};
+    // Names a user may give files of their own, a folder and a link named as ours.
+    const std::set<std::string> foreign = {
+        "ts.pref.xml.tmp",       "ts.pref.xml.tmpAb12C", "ts.pref.xml.tmpAb12Cd7", "ts.pref.xml.tmp-b12Cd",
+        "ts.pref.xml.tmp Ab12C", "other.xml.tmpAb12Cd",  "ts.pref.xmlx.tmpAb12Cd", "notes.txt",
+        "ts.pref.xml.tmpFolder", "ts.pref.xml.tmpLinkXY"};
+    for (const std::string& name : stale)
+        mFolder.WriteFile(name, "<rootnode>");
+    for (const std::string& name : foreign)
+        if (name != "ts.pref.xml.tmpFolder" && name != "ts.pref.xml.tmpLinkXY")
+            mFolder.WriteFile(name, "user");
+    mFolder.MakeFolder("ts.pref.xml.tmpFolder");
+    fs::create_symlink(mFolder.Path() / "notes.txt", mFolder.Path() / "ts.pref.xml.tmpLinkXY");
+
+    EXPECT_EQ(RemoveStaleTemporaries(Target()), stale.size());
+
+    std::set<std::string> left = foreign;
+    left.insert("ts.pref.xml");
+    EXPECT_EQ(Names(), left);
+    EXPECT_EQ(Testing::ReadFile(mFolder.Path() / "notes.txt"), "user");
+}
+
+TEST_F(AtomicFileTest, MissingFolderRemovesNothing)
+{
+    EXPECT_EQ(RemoveStaleTemporaries(mFolder.Path() / "absent" / "ts.pref.xml"), 0u);
+}
+
+}  // namespace
+}  // namespace Velmara
