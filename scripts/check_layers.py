@@ -21,6 +21,8 @@ LIBRARIES = [
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),
+    ("firmware_update", "firmware_update", ["velmarausblib"]),
+    ("UpdateManager/src", "updatemanager", ["basictools"]),
     ("tscc/src/Controller/preferences", "preferences", ["basictools"]),
     ("tscc/src/Controller/params", "params", ["declarativecore", "velmarausblib"]),
     ("tscc/src/StateControllers", "statecontrollers", ["params", "velmarausblib"]),
@@ -36,7 +38,7 @@ LIBRARIES = [
     ("server/exports", "server", ["server_core"]),
     ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
     ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
-    ("fuzz", "fuzz", ["declarativecore", "ipc"]),
+    ("fuzz", "fuzz", ["declarativecore", "ipc", "firmware_update"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand
@@ -44,6 +46,8 @@ LIBRARIES = [
 TEST_EDGES = {
     "velmarausblib": ["simulator_testing", "basictools_testing"],
     "simulator": ["velmarausblib_testing", "basictools_testing"],
+    "firmware_update": ["simulator_testing", "velmarausblib_testing", "basictools_testing"],
+    "updatemanager": ["basictools_testing"],
     "statecontrollers": ["simulator_testing", "velmarausblib_testing"],
     "tscc_core": ["statecontrollers_testing", "simulator_testing"],
     "tscc_app": ["tscc_core_testing"],
