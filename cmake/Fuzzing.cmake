@@ -10,7 +10,7 @@ endif()
 
 include(ExternalProject)
 set(TESSARO_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}/fuzz-build)
-set(TESSARO_FUZZ_TARGETS controlnodes_fuzz ipc_frame_fuzz)
+set(TESSARO_FUZZ_TARGETS controlnodes_fuzz ipc_frame_fuzz package_fuzz)
 set(fuzz_build_targets)
 foreach(target IN LISTS TESSARO_FUZZ_TARGETS)
   list(APPEND fuzz_build_targets --target ${target})

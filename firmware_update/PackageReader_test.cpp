@@ -36,10 +36,12 @@ TEST_P(InfoJsonTable, KeepsTheImagesForTheDevice)
     std::vector<std::string> files;
     for (const ImageInfo& image : info.images)
         files.push_back(image.fileName);
-    if (c.result == Success)
+    if (c.result == Success) {
         EXPECT_EQ(files, c.files);
-    if (*c.logLine)
+    }
+    if (*c.logLine) {
         EXPECT_EQ(log.LinesWith(c.logLine).size(), 1u) << log.Text();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,18 +147,20 @@ protected:
         return R"({"images": [{"file_name": ")" + fileName + R"("}]})";
     }
 
-    // The temporary folders a zip reading made and left.
-    static std::size_t ExtractionFolders()
+    // Extraction folders go to a temporary folder of the test's own.
+    PackageFiles() { environment.Set("TMPDIR", temporary); }
+
+    // The entries a zip reading made and left in the temporary folder.
+    std::size_t ExtractionFolders() const
     {
-        std::size_t count = 0;
-        for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
-            if (entry.path().filename().string().size() == 19 && entry.path().filename().string()[4] == '-')
-                ++count;
-        return count;
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(temporary), fs::directory_iterator()));
     }
 
     Velmara::Testing::LogCapture log{"update.readinfo", "usb", "usb.update"};
     Velmara::Testing::TempFolder folder;
+    Velmara::Testing::ScopedEnvironment environment;
+    const std::string temporary = folder.MakeFolder("tmp");
 };
 
 TEST_F(PackageFiles, ZipPackageIsExtractedWithItsSubFolders)

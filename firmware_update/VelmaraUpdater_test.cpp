@@ -68,6 +68,7 @@ protected:
     VelmaraUpdaterSimTest()
     {
         environment.Set("TESSARO_DRIVER", "sim");
+        environment.Set("TMPDIR", temporary);
         Simulator::RegisterSimulatorBackend(sim);
         for (const char* serial : {"a", "b"}) {
             Simulator::SimUnit unit;
@@ -126,19 +127,17 @@ protected:
         return {USB::FamilyVendorId, 0xE504, "", serial};
     }
 
+    // The entries a package reading made and left in the test's own temporary folder.
     std::size_t ExtractionFolders() const
     {
-        std::size_t count = 0;
-        for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
-            const std::string name = entry.path().filename().string();
-            count += name.size() == 19 && name[4] == '-' && name[9] == '-';
-        }
-        return count;
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(temporary), fs::directory_iterator()));
     }
 
     Velmara::Testing::LogCapture log{"usb", "usb.update", "update.readinfo"};
     Velmara::Testing::ScopedEnvironment environment;
     Velmara::Testing::TempFolder folder;
+    const std::string temporary = folder.MakeFolder("tmp");
     std::shared_ptr<Simulator::ManualSimClock> clock = std::make_shared<Simulator::ManualSimClock>();
     std::shared_ptr<Simulator::Simulator> sim = std::make_shared<Simulator::Simulator>(clock);
     std::shared_ptr<USB::Testing::SteppedPollClock> pollClock =
@@ -162,8 +161,9 @@ TEST_F(VelmaraUpdaterSimTest, PackageIsWrittenWithProgressRisingToOne)
     for (std::size_t i = 0; i < progress.overalls.size(); ++i) {
         EXPECT_LE(progress.fractions[i], 1.0f);
         EXPECT_LE(progress.overalls[i], 1.0f);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(progress.overalls[i], progress.overalls[i - 1]) << i;
+        }
     }
     EXPECT_EQ(updater.GetStatusText(), "");
     EXPECT_EQ(keepAwake->prevented, 1);
@@ -224,27 +224,6 @@ TEST_F(VelmaraUpdaterSimTest, RetryAfterReplugWritesTheImageAgain)
         log.LinesWith("[RETRY] failed to install image one.bin. Number of attempts remaining: 6").size(), 1u);
     EXPECT_TRUE(replugged);
     EXPECT_EQ(sim->DfuTarget(), "a");
-}
-
-TEST_F(VelmaraUpdaterSimTest, UnpluggedUnitIsNotRetried)
-{
-    auto manager = MakeManager({});
-    USB::Testing::ConnectionRecorder connections;
-    manager->AddListener(&connections);
-    std::size_t seen = 0;
-    onSleep = [&](std::chrono::milliseconds duration) {
-        if (duration == VelmaraUpdater::RetryPause) {
-            sim->Unplug("a");
-            EXPECT_TRUE(WaitForChange(connections, seen, *sim->DeviceInstanceId("a", 0xE504), false));
-        } else {
-            sim->FailDfu(0xEE000003);
-        }
-    };
-    updater.SetRetry(true);
-    EXPECT_EQ(updater.Update(Unit("a"), TwoImagePackage(), manager.get()), UpdateError);
-    EXPECT_EQ(
-        log.LinesWith("[RETRY] failed to install image one.bin. Number of attempts remaining: 0").size(), 1u);
-    EXPECT_EQ(log.LinesWith("[RETRY]").size(), 1u);
 }
 
 TEST_F(VelmaraUpdaterSimTest, UnitWithoutSerialOrUidOrAbsentIsNotWritten)
@@ -318,6 +297,38 @@ TEST_F(VelmaraUpdaterScriptedTest, MethodWithoutUpdaterEndsTheRunAfterTheSharedD
     EXPECT_THAT(manager.Calls(), ElementsAre("select serial", "load a", "start 0", "end keep", "load b",
                                              "start 1", "end keep"));
     EXPECT_EQ(keepAwake->allowed, 1);
+}
+
+TEST_F(VelmaraUpdaterScriptedTest, UnpluggedUnitIsNotRetried)
+{
+    const std::string zip = Testing::WriteZip(
+        folder / "fw.zip",
+        {{"info.json", R"({"images": [{"file_name": "a"}]})"}, {"a", std::string(1000, 'a')}});
+    manager.ScriptStatus({Testing::ScriptedDfuDeviceManager::State(USB::DfuState::Failed)});
+    services.sleep = [this](std::chrono::milliseconds duration) {
+        if (duration == VelmaraUpdater::RetryPause)
+            manager.Disconnect(unit);
+    };
+    VelmaraUpdater updater(progression, services);
+    updater.SetRetry(true);
+    EXPECT_EQ(updater.Update(unit, zip, &manager), UpdateError);
+    EXPECT_EQ(log.LinesWith("[RETRY] failed to install image a. Number of attempts remaining: 0").size(), 1u);
+    EXPECT_EQ(log.LinesWith("[RETRY]").size(), 1u);
+}
+
+TEST_F(VelmaraUpdaterScriptedTest, RetriesAreBoundedWhileTheUnitStays)
+{
+    const std::string zip = Testing::WriteZip(
+        folder / "fw.zip",
+        {{"info.json", R"({"images": [{"file_name": "a"}]})"}, {"a", std::string(1000, 'a')}});
+    manager.ScriptStatus({Testing::ScriptedDfuDeviceManager::State(USB::DfuState::Failed)});
+    VelmaraUpdater updater(progression, services);
+    updater.SetRetry(true);
+    EXPECT_EQ(updater.Update(unit, zip, &manager), UpdateError);
+    const auto calls = manager.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "start 1 last"), VelmaraUpdater::DefaultRetryCount + 2);
+    EXPECT_EQ(log.LinesWith("Number of attempts remaining: 6").size(), 1u);
+    EXPECT_EQ(log.LinesWith("Number of attempts remaining: 0").size(), 1u);
 }
 
 TEST_F(VelmaraUpdaterScriptedTest, UpdateFilesWritesRawImagesInOrder)
