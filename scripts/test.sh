@@ -14,6 +14,6 @@ run_tests "$REPO_ROOT/build-asan"
 
 # Each test executable carries its own name as CTest label.
 threaded_tests=(velmarausblib_tests simulator_tests ipc_tests server_core_tests statecontrollers_tests
-                tscc_core_tests tscc_platform_tests)
+                tscc_core_tests tscc_platform_tests firmware_update_tests updatemanager_tests)
 configure_and_build "$REPO_ROOT/build-tsan" -DTESSARO_SANITIZE=thread -- "${threaded_tests[@]}"
 run_tests "$REPO_ROOT/build-tsan" -L "^($(IFS='|'; echo "${threaded_tests[*]}"))\$"
