@@ -27,6 +27,7 @@ set(TESSARO_FUZZ_TARGETS
   ipc_message_fuzz
   logconf_fuzz
   logtoml_fuzz
+  package_fuzz
   paramxml_fuzz
   preferences_fuzz
   units_fuzz

@@ -41,7 +41,8 @@ LIBRARIES = [
     ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
     ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
-                       "params", "preferences", "simulator", "localization", "basictools_testing"]),
+                       "params", "preferences", "simulator", "localization", "firmware_update",
+                       "basictools_testing"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand

@@ -56,6 +56,8 @@ public:
     // Devices plugged from now on stay out of the driver's listing for the next count enumerations.
     void DelayListing(int count);
     void FailDfu(USB::DriverStatus completionStatus);
+    // The serial of the unit the last DFU transfer started on; empty before any.
+    std::string DfuTarget() const;
 
     std::vector<SimRequest> Requests() const { return mLog.Requests(); }
     void ClearRequests() { mLog.Clear(); }
@@ -159,6 +161,7 @@ private:
     int mListingDelay = 0;
     USB::DriverAsioInstanceInfo mAsio;
     SimDfu mDfu;
+    std::string mDfuTarget;
     SimRequestLog mLog;
     std::shared_ptr<SimHotplugSource> mHotplug = std::make_shared<SimHotplugSource>();
 };

@@ -390,7 +390,16 @@ DriverStatus Simulator::StartDfuDownload(std::uint32_t deviceIndex, std::uint32_
     std::lock_guard<std::mutex> lock(mMutex);
     if (deviceIndex >= mListing.size() || !mListing[deviceIndex]->plugged)
         return Code::DeviceGone;
-    return mDfu.StartDownload();
+    const DriverStatus status = mDfu.StartDownload();
+    if (status == Code::Success)
+        mDfuTarget = mListing[deviceIndex]->unit->serial;
+    return status;
+}
+
+std::string Simulator::DfuTarget() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mDfuTarget;
 }
 
 DriverStatus Simulator::StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t, std::uint32_t)

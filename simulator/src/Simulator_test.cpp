@@ -126,11 +126,13 @@ TEST(SimulatorTest, DfuDownloadStepsWithTheClock)
     simulator.Plug("a");
     simulator.EnumerateDevices();
     EXPECT_EQ(simulator.StartDfuDownload(0, 0, 0x10), Code::NotAllowed);  // no image loaded
+    EXPECT_EQ(simulator.DfuTarget(), "");
 
     const Velmara::Testing::TempFolder folder;
     const std::string path = folder.WriteFile("sim_image.bin", std::string(6400, 'x'));
     ASSERT_EQ(simulator.LoadFirmwareImageFromFile(std::wstring(path.begin(), path.end()), 0), Code::Success);
     ASSERT_EQ(simulator.StartDfuDownload(0, 0, 0x10), Code::Success);
+    EXPECT_EQ(simulator.DfuTarget(), "a");
 
     struct Step {
         std::chrono::milliseconds advance;

@@ -2,6 +2,7 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
+#include "basictools/log/LogText.h"
 #include "basictools/system/Resources.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
@@ -20,18 +21,6 @@ namespace Velmara::Tessaro {
 namespace {
 
 constexpr const char* kPreferencesFile = "tmp/ts.pref.xml";
-
-// A path in double quotes, with '"' and '&' escaped by a leading '&'.
-std::string QuotedPath(const std::string& path)
-{
-    std::string quoted = "\"";
-    for (char c : path) {
-        if (c == '"' || c == '&')
-            quoted += '&';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 }  // namespace
 

@@ -1,0 +1,100 @@
+#include "UpdateManager/src/HttpClient.h"
+
+#include "UpdateManager/src/SslContextInitializer.h"
+#include "UpdateManager/src/testing/LocalHttpsServer.h"
+#include "basictools/testing/LogCapture.h"
+
+#include <Poco/Net/SSLManager.h>
+#include <boost/property_tree/ptree.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace Velmara::UpdateManager {
+namespace {
+
+using Testing::Fault;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    Velmara::Testing::LogCapture log{"web", "download", "init"};
+    Testing::LocalHttpsServer server;
+    HttpClient client;
+};
+
+TEST_F(HttpClientTest, RangePastTheEndOfACompleteFileReadsNothing)
+{
+    server.Serve("/fw.bin", std::string(1000, 'x'), Fault::RangeNotSatisfiable);
+    client.SetStartPosition(1000);
+    client.Request(server.Url("/fw.bin"), {});
+    EXPECT_TRUE(client.RequestOk());
+    EXPECT_EQ(client.ContentLength(), 0);
+    EXPECT_FALSE(client.HasBytesToRead());
+    EXPECT_EQ(client.Result(), HttpClientResult::Complete);
+
+    client.SetStartPosition(900);
+    client.Request(server.Url("/fw.bin"), {});
+    EXPECT_FALSE(client.RequestOk());
+    EXPECT_EQ(client.Result(), HttpClientResult::Failed);
+}
+
+TEST_F(HttpClientTest, AddressWithoutSchemeGoesOverHttpsAndPasswordsStayOutOfTheLog)
+{
+    server.Serve("/data.json", R"({"a": "1"})");
+    const std::string url = server.Url("/data.json");
+    client.Request(url.substr(8), {});  // "localhost:<port>/data.json"
+    EXPECT_TRUE(client.RequestOk());
+
+    const std::string withPassword = "https://user:secret@" + url.substr(8);
+    client.Request(withPassword, {});
+    EXPECT_TRUE(client.RequestOk());
+    client.Request("http://user:secret@localhost:1/x", {});
+    EXPECT_EQ(client.Result(), HttpClientResult::Failed);
+    EXPECT_EQ(log.Text().find("secret"), std::string::npos);
+    EXPECT_EQ(HttpClient::LoggableUrl(withPassword).find("secret"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, ResourcesJsonIsReadWholeOrRefused)
+{
+    server.Serve("/ok.json", R"({"products": {"version": "1.2.3"}})");
+    server.Serve("/bad.json", "not json");
+    server.Serve("/cut.json", std::string(20000, ' ') + "{}", Fault::CutMidBody);
+    boost::property_tree::ptree tree;
+    EXPECT_TRUE(client.GetResourcesJson(server.Url("/ok.json"), tree, {}));
+    EXPECT_EQ(tree.get<std::string>("products.version"), "1.2.3");
+    EXPECT_FALSE(client.GetResourcesJson(server.Url("/bad.json"), tree, {}));
+    EXPECT_EQ(log.LinesWith("Invalid json format Response: ").size(), 1u);
+    EXPECT_FALSE(client.GetResourcesJson(server.Url("/cut.json"), tree, {}));
+    EXPECT_EQ(log.LinesWith("Failed to get resources, connection interrupted.").size(), 1u);
+}
+
+TEST_F(HttpClientTest, ProgressFollowsTheBodyToOne)
+{
+    server.Serve("/fw.bin", std::string(20000, 'x'));
+    client.Request(server.Url("/fw.bin"), {});
+    ASSERT_TRUE(client.RequestOk());
+    std::ostringstream out;
+    double last = 0;
+    while (client.HasBytesToRead()) {
+        ASSERT_GT(client.Read(out), 0);
+        EXPECT_GE(client.Progress(), last);
+        last = client.Progress();
+    }
+    EXPECT_EQ(client.Result(), HttpClientResult::Complete);
+    EXPECT_DOUBLE_EQ(last, 1.0);
+    EXPECT_EQ(out.str().size(), 20000u);
+}
+
+TEST(SslContextInitializerTest, SecondInitializerKeepsTheInstalledContext)
+{
+    Testing::TrustedAuthority();
+    const auto installed = Poco::Net::SSLManager::instance().defaultClientContext();
+    const Poco::Velmara::SSLContextInitializer again(std::vector<std::string>{});
+    EXPECT_EQ(Poco::Net::SSLManager::instance().defaultClientContext(), installed);
+    EXPECT_TRUE(
+        Poco::Net::SSLManager::instance().privateKeyFactoryMgr().hasFactory("MyEmptyPassphraseHandler"));
+}
+
+}  // namespace
+}  // namespace Velmara::UpdateManager
