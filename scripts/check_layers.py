@@ -25,6 +25,8 @@ LIBRARIES = [
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),
+    ("firmware_update", "firmware_update", ["velmarausblib"]),
+    ("UpdateManager/src", "updatemanager", ["basictools"]),
     ("tscc/src/Controller/preferences", "preferences", ["basictools"]),
     ("tscc/src/Controller/params", "params", ["declarativecore", "velmarausblib"]),
     ("tscc/src/StateControllers", "statecontrollers", ["params", "velmarausblib"]),
@@ -50,6 +52,8 @@ LIBRARIES = [
 TEST_EDGES = {
     "velmarausblib": ["simulator_testing", "basictools_testing"],
     "simulator": ["velmarausblib_testing", "basictools_testing"],
+    "firmware_update": ["simulator_testing", "velmarausblib_testing", "basictools_testing"],
+    "updatemanager": ["basictools_testing"],
     "statecontrollers": ["simulator_testing", "velmarausblib_testing"],
     "tscc_core": ["statecontrollers_testing", "simulator_testing"],
     "tscc_app": ["tscc_core_testing"],
