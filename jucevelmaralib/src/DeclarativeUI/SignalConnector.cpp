@@ -52,8 +52,8 @@ std::optional<std::string> SplitArguments(SignalConnector::Tokens& tokens, std::
 
 }  // namespace
 
-SignalConnector::SignalConnector(Signals* source, Slots* destination, const ISignalAdapters* adapters)
-    : mSource(source), mDestination(destination), mAdapters(adapters)
+SignalConnector::SignalConnector(Signals* source, Slots* destination, const ISignalAdapters& adapters)
+    : mSource(source), mDestination(destination), mAdapters(&adapters)
 {}
 
 bool SignalConnector::Connect(const std::string& signalName, const std::string& slotText)
@@ -66,13 +66,8 @@ bool SignalConnector::Connect(const std::string& signalName, const std::string& 
         return false;
     const std::optional<bool> connected =
         DispatchOnSignature(signal.kind, [&]<typename Sig>(std::type_identity<Sig>) {
-            const auto* function = boost::any_cast<std::function<Sig>>(&slot.value);
-            if (!function || !*function) {
-                Velmara::LogError("internal",
-                                  "[SignalConnector::Connect] any_cast<boost::signals2::slot<??? *> failed ");
-                return false;
-            }
-            return Connect<Sig>(mSource, mDestination, signal, signalName, slotText, *function);
+            const std::function<Sig>* function = SlotFunction<Sig>(slot);
+            return function && Connect<Sig>(mSource, mDestination, signal, signalName, slotText, *function);
         });
     if (!connected)
         LogUnknownSignalType();
@@ -129,11 +124,6 @@ bool SignalConnector::ConnectWithAdapter(const std::string& signalName, const st
         return false;
     if (signal.kind < 0 || signal.kind >= kSignatureKindCount || signal.kind == e_void_bytes) {
         LogUnknownSignalType();
-        return false;
-    }
-    if (!mAdapters) {
-        LOG_LOCATED(::ELogLevel::error, "description", "Slot ", slotText,
-                    " needs the signal adapters, which this build does not have");
         return false;
     }
     return mAdapters->ConnectAdapted(AdaptedConnection{*this, signal, slot, signalName, arguments, slotText});

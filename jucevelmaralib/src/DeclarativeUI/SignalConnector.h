@@ -30,14 +30,18 @@ public:
     virtual bool ConnectAdapted(const AdaptedConnection& request) const = 0;
 };
 
+// The adapters of every pair of connectable signatures (Signals/SignalAdapters.cpp).
+const ISignalAdapters& DefaultSignalAdapters();
+
 // Joins a named signal of one registry to a named slot of another. The connections live in the
 // registries; the connector only points at them. Failures are logged and answered false.
 class SignalConnector {
 public:
     using Tokens = std::vector<std::string_view>;
 
-    // The adapters are needed only for slot texts with an argument list.
-    SignalConnector(Signals* source, Slots* destination, const ISignalAdapters* adapters = nullptr);
+    // The adapters serve the slot texts with an argument list.
+    SignalConnector(Signals* source, Slots* destination,
+                    const ISignalAdapters& adapters = DefaultSignalAdapters());
     virtual ~SignalConnector() = default;
 
     // True when a new connection was made. A slot text ending in ")" goes through the adapters.
@@ -61,6 +65,10 @@ public:
                         const std::string& signalName, const std::string& slotName,
                         const std::function<Sig>& slot);
 
+    // The slot's function of the signature; null (logged) when the entry holds none or an empty one.
+    template <typename Sig>
+    static const std::function<Sig>* SlotFunction(const SignalSlotEntry& slotEntry);
+
     Signals* GetSource() const { return mSource; }
     Slots* GetDestination() const { return mDestination; }
 
@@ -73,6 +81,16 @@ private:
     Slots* mDestination;
     const ISignalAdapters* mAdapters;
 };
+
+template <typename Sig>
+const std::function<Sig>* SignalConnector::SlotFunction(const SignalSlotEntry& slotEntry)
+{
+    const auto* function = boost::any_cast<std::function<Sig>>(&slotEntry.value);
+    if (function && *function)
+        return function;
+    Velmara::LogError("internal", "[SignalConnector::Connect] any_cast<boost::signals2::slot<??? *> failed ");
+    return nullptr;
+}
 
 template <typename Sig>
 bool SignalConnector::Connect(Signals* source, Slots* destination, const SignalSlotEntry& signalEntry,
@@ -100,5 +118,27 @@ bool SignalConnector::Connect(Signals* source, Slots* destination, const SignalS
     destination->CountConnection(source);
     return true;
 }
+
+// The connection of each signature is compiled once, beside the adapters from its signals
+// (Signals/AdaptersFrom*.cpp).
+#define VELMARA_SIGNAL_CONNECT(...)                                                                          \
+    bool SignalConnector::Connect<__VA_ARGS__>(Signals*, Slots*, const SignalSlotEntry&, const std::string&, \
+                                               const std::string&, const std::function<__VA_ARGS__>&)
+extern template VELMARA_SIGNAL_CONNECT(void());
+extern template VELMARA_SIGNAL_CONNECT(void(int));
+extern template VELMARA_SIGNAL_CONNECT(void(int, int));
+extern template VELMARA_SIGNAL_CONNECT(void(int, int, int));
+extern template VELMARA_SIGNAL_CONNECT(void(int, float));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, Signatures::String));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, int));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, int, int));
+extern template VELMARA_SIGNAL_CONNECT(void(double));
+extern template VELMARA_SIGNAL_CONNECT(void(double, double));
+extern template VELMARA_SIGNAL_CONNECT(void(double, int));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, double));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, Signatures::String, Signatures::String));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, Signatures::String, int));
+extern template VELMARA_SIGNAL_CONNECT(void(Signatures::String, Signatures::String, double));
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -56,7 +56,7 @@ TEST_F(SignalConnectorTest, DifferentSignaturesNeedAnArgumentList)
         1u);
 
     RecordingAdapters adapters;
-    SignalConnector adapting(&source, &destination, &adapters);
+    SignalConnector adapting(&source, &destination, adapters);
     EXPECT_TRUE(adapting.Connect("ValueChanged", "SetText('value', $1)"));
     EXPECT_EQ(adapters.signalKind, e_void_double);
     EXPECT_EQ(adapters.slotKind, e_void_string);
@@ -64,11 +64,19 @@ TEST_F(SignalConnectorTest, DifferentSignaturesNeedAnArgumentList)
     EXPECT_EQ(adapters.slotText, "SetText('value', $1)");
 }
 
-TEST_F(SignalConnectorTest, ArgumentListWithoutAdaptersIsRefused)
+TEST_F(SignalConnectorTest, ArgumentListGoesThroughTheSignalAdapters)
 {
     EXPECT_FALSE(connector.Connect("ValueChanged", "SetText($1)"));
-    EXPECT_EQ(log.LinesWith("needs the signal adapters").size(), 1u);
+    EXPECT_EQ(log.LinesWith("Can't connect argument $1 of signal ValueChanged to argument 1 of slot SetText: "
+                            "not the same type")
+                  .size(),
+              1u);
     EXPECT_FALSE(connector.IsConnected("ValueChanged", "SetText($1)"));
+
+    ASSERT_TRUE(connector.Connect("ValueChanged", "SetText('moved')"));
+    EXPECT_TRUE(connector.IsConnected("ValueChanged", "SetText('moved')"));
+    source.valueChanged(0.5);
+    EXPECT_EQ(destination.calls, std::vector<std::string>{"SetText moved"});
 }
 
 TEST_F(SignalConnectorTest, MissingNamesAndParenthesis)
