@@ -96,9 +96,10 @@ protected:
     }
     void SetOwnScaled(std::optional<float>& own, float value) { SetOwn(own, value / GetScaleFactor()); }
 
-private:
+    // The own absolute bounds, else the inherited ones.
     juce::Rectangle<float> Container() const;
 
+private:
     IDrawable* mParent = nullptr;
     RepaintHandler* mRepaintHandler = nullptr;
     const IScaleProvider* mScaleProvider = nullptr;
