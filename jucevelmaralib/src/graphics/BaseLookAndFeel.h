@@ -83,6 +83,27 @@ public:
     juce::Font getComboBoxFont(juce::ComboBox& box) override;
     void positionComboBoxText(juce::ComboBox& box, juce::Label& label) override;
 
+    void drawToggleButton(juce::Graphics& g, juce::ToggleButton& button, bool highlighted,
+                          bool down) override;
+    void drawTickBox(juce::Graphics& g, juce::Component& component, float x, float y, float w, float h,
+                     bool ticked, bool enabled, bool highlighted, bool down) override;
+    void drawTextEditorOutline(juce::Graphics& g, int width, int height, juce::TextEditor& editor) override;
+    void drawTreeviewPlusMinusBox(juce::Graphics& g, const juce::Rectangle<float>& area, juce::Colour colour,
+                                  bool isOpen, bool mouseOver) override;
+    void drawLinearSlider(juce::Graphics& g, int x, int y, int width, int height, float position,
+                          float minPosition, float maxPosition, juce::Slider::SliderStyle style,
+                          juce::Slider& slider) override;
+    // Windows (LookAndFeelWindows.cpp).
+    void drawBubble(juce::Graphics& g, juce::BubbleComponent& bubble, const juce::Point<float>& tip,
+                    const juce::Rectangle<float>& body) override;
+    void drawCornerResizer(juce::Graphics& g, int width, int height, bool mouseOver, bool dragging) override;
+    void drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int width, int height,
+                                    int titleSpaceX, int titleSpaceW, const juce::Image* icon,
+                                    bool drawTitleTextOnLeft) override;
+    juce::Button* createDocumentWindowButton(int buttonType) override;
+    // Tooltips are the library's own components: this draws nothing and logs.
+    void drawTooltip(juce::Graphics& g, const juce::String& text, int width, int height) override;
+
 private:
     void DrawPopupItemIcon(juce::Graphics& g, juce::Rectangle<float> iconArea, const juce::Drawable* icon,
                            bool isTicked, juce::Colour colour, float fontHeight);

@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 
+#include "jucevelmaralib/src/graphics/AColour.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -268,6 +270,80 @@ void BaseLookAndFeel::FillPathWithGlow(juce::Graphics& g, const juce::Path& path
     DrawGlow(g, path, glowThickness, colour);
     g.setColour(colour);
     g.fillPath(path);
+}
+
+void BaseLookAndFeel::drawToggleButton(juce::Graphics& g, juce::ToggleButton& button, bool highlighted,
+                                       bool down)
+{
+    if (mJuceToggleDrawing) {
+        LookAndFeel_V2::drawToggleButton(g, button, highlighted, down);
+        return;
+    }
+    const int tick = std::min(20, button.getHeight());
+    drawTickBox(g, button, 0, 0, static_cast<float>(tick), static_cast<float>(tick), button.getToggleState(),
+                button.isEnabled(), highlighted, down);
+    g.setColour(juce::Colours::white);
+    if (!button.isEnabled())
+        g.setOpacity(0.5f);
+    g.drawFittedText(button.getButtonText(), tick + 8, 0, button.getWidth() - tick - 10, button.getHeight(),
+                     juce::Justification::centredLeft, 1);
+}
+
+void BaseLookAndFeel::drawTickBox(juce::Graphics& g, juce::Component& component, float x, float y, float w,
+                                  float h, bool ticked, bool enabled, bool highlighted, bool down)
+{
+    if (mJuceToggleDrawing) {
+        LookAndFeel_V2::drawTickBox(g, component, x, y, w, h, ticked, enabled, highlighted, down);
+        return;
+    }
+    g.setColour(juce::Colour(0xff2a2a2au));
+    g.fillRoundedRectangle(x, y, w, h, 5);
+    if (!ticked)
+        return;
+    const juce::Path tick = getTickShape(1.0f);
+    g.setColour(AColour::GetInstance()->GetColour("flint-blue"));
+    g.fillPath(tick, tick.getTransformToScaleToFit(x + w / 2 - 7, y + h / 2 - 5, 13, 11, true));
+}
+
+void BaseLookAndFeel::drawTextEditorOutline(juce::Graphics& g, int width, int height,
+                                            juce::TextEditor& editor)
+{
+    if (!editor.isEnabled())
+        return;
+    const bool focused = editor.hasKeyboardFocus(true) && !editor.isReadOnly();
+    g.setColour(editor.findColour(focused ? juce::TextEditor::focusedOutlineColourId
+                                          : juce::TextEditor::outlineColourId));
+    g.drawRect(0, 0, width, height);
+    g.setOpacity(1.0f);
+    const juce::Colour shadow = editor.findColour(juce::TextEditor::shadowColourId);
+    const juce::Colour edge = focused ? shadow.withMultipliedAlpha(0.75f) : shadow;
+    drawBevel(g, 0, 0, width, height + 2, 3, edge, edge);
+}
+
+void BaseLookAndFeel::drawTreeviewPlusMinusBox(juce::Graphics& g, const juce::Rectangle<float>& area,
+                                               juce::Colour colour, bool isOpen, bool)
+{
+    const auto w = static_cast<float>(static_cast<int>(area.getWidth()));
+    const auto h = static_cast<float>(static_cast<int>(area.getHeight()));
+    g.setColour(colour);
+    g.drawRoundedRectangle(area.getX(), area.getY() + (h - w) / 2, w, h, 5, 1);
+    const juce::Point<float> centre = area.getCentre();
+    g.fillRect(juce::Rectangle<float>(8, 2).withCentre(centre));
+    if (!isOpen)
+        g.fillRect(juce::Rectangle<float>(2, 8).withCentre(centre));
+}
+
+void BaseLookAndFeel::drawLinearSlider(juce::Graphics& g, int x, int y, int width, int height, float position,
+                                       float minPosition, float maxPosition, juce::Slider::SliderStyle style,
+                                       juce::Slider& slider)
+{
+    if (style != juce::Slider::LinearBar) {
+        LookAndFeel_V2::drawLinearSlider(g, x, y, width, height, position, minPosition, maxPosition, style,
+                                         slider);
+        return;
+    }
+    g.setColour(slider.findColour(juce::Slider::trackColourId));
+    g.fillRect(static_cast<float>(x), static_cast<float>(y), position - x, static_cast<float>(height));
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -146,6 +148,49 @@ TEST(LookAndFeelDrawing, GlowOfATransparentColourIsInvisible)
     EXPECT_EQ(glowing.getPixelAt(25, 10).getAlpha(), 255);
     EXPECT_GT(glowing.getPixelAt(25, 13).getAlpha(), 0);
     EXPECT_LT(glowing.getPixelAt(25, 13).getAlpha(), 80);
+}
+
+TEST(LookAndFeelDrawing, OwnTickBoxOnceTheFileAsksForIt)
+{
+    DrawingFixture juceDrawn;
+    EXPECT_TRUE(juceDrawn.lookAndFeel.UsesJuceToggleDrawing());
+    DrawingFixture fixture("<user_togglebutton/>");
+    juce::ToggleButton button("x");
+    const juce::Image image = Render(20, 20, [&](juce::Graphics& g) {
+        fixture.lookAndFeel.drawTickBox(g, button, 0, 0, 20, 20, true, true, false, false);
+    });
+    EXPECT_EQ(Pixel(image, 10, 2), 0xff2a2a2au);
+    EXPECT_EQ(image.getPixelAt(0, 0).getAlpha(), 0);
+    const juce::Colour flintBlue = AColour::GetInstance()->GetColour("flint-blue");
+    int tickPixels = 0;
+    for (int y = 5; y < 16; ++y)
+        for (int x = 3; x < 16; ++x)
+            tickPixels += image.getPixelAt(x, y) == flintBlue ? 1 : 0;
+    EXPECT_GT(tickPixels, 5);
+}
+
+TEST(LookAndFeelDrawing, CornerResizerGripLines)
+{
+    DrawingFixture fixture;
+    const juce::Image image = Render(
+        20, 20, [&](juce::Graphics& g) { fixture.lookAndFeel.drawCornerResizer(g, 20, 20, false, false); });
+    EXPECT_TRUE(juce::Rectangle<int>(6, 6, 14, 14).contains(PaintedArea(image)));
+    EXPECT_GT(image.getPixelAt(17, 17).getAlpha(), 0);
+    EXPECT_EQ(image.getPixelAt(2, 2).getAlpha(), 0);
+}
+
+TEST(LookAndFeelDrawing, TitleBarIsDarkWithTheCloseButtonImages)
+{
+    DrawingFixture fixture;
+    juce::DocumentWindow window("Title", juce::Colours::black, juce::DocumentWindow::allButtons, false);
+    const juce::Image image = Render(200, 30, [&](juce::Graphics& g) {
+        fixture.lookAndFeel.drawDocumentWindowTitleBar(window, g, 200, 30, 4, 150, nullptr, true);
+    });
+    EXPECT_EQ(Pixel(image, 190, 2), 0xff111015u);
+    const std::unique_ptr<juce::Button> close(
+        fixture.lookAndFeel.createDocumentWindowButton(juce::DocumentWindow::closeButton));
+    EXPECT_EQ(close->getName(), "Close");
+    EXPECT_NE(dynamic_cast<juce::DrawableButton*>(close.get()), nullptr);
 }
 
 }  // namespace
