@@ -102,7 +102,8 @@ TEST(ALookAndFeel, ColourEntriesChangeTheNamedColoursThenTheJuceColours)
         EXPECT_EQ(AColour::GetInstance()->GetColour("combobox-bg").getARGB(), 0xff445566u);
         EXPECT_EQ(lookAndFeel.findColour(juce::ComboBox::backgroundColourId).getARGB(), 0xff445566u);
         XmlFixture unknown(R"(<lookandfeel><colour name="no-such" value="ff000000"/></lookandfeel>)");
-        EXPECT_NE(ErrorOf([&] { lookAndFeel.InitFromXML(&unknown.Root(), unknown.shared); }), "");
+        EXPECT_EQ(ErrorOf([&] { lookAndFeel.InitFromXML(&unknown.Root(), unknown.shared); }),
+                  "Colour no-such not defined.");
     }
     EXPECT_NE(AColour::GetInstance()->GetColour("combobox-bg").getARGB(), 0xff445566u);
     AColour::DestroyInstance();
