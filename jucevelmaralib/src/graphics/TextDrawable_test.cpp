@@ -153,6 +153,17 @@ TEST(TextDrawable, SeveralLinesEndWithDotsWhereTheHeightEnds)
     EXPECT_LE(last.getRight(), 120.5f);
 }
 
+TEST(TextDrawable, SeveralLinesAreNotCutWhenNotEvenTheFirstLineFits)
+{
+    TextFixture fixture;
+    fixture.text.SetFitMode(TextDrawable::MultiLine);
+    fixture.text.SetEllipsize(true);
+    fixture.text.SetAbsoluteBounds({0, 0, 120, 5});
+    fixture.text.SetText("alpha beta gamma delta epsilon zeta");
+    juce::GlyphArrangement glyphs = fixture.text.GetLayout();
+    EXPECT_EQ(glyphs.getGlyph(glyphs.getNumGlyphs() - 1).getCharacter(), 'a');
+}
+
 TEST(TextDrawable, FittedShrinksUntilTheLineLimitHolds)
 {
     TextFixture fixture;
