@@ -36,4 +36,15 @@ juce::Path DrawableShape::ToPath() const
     return outline;
 }
 
+void FillShape(juce::Graphics& g, const DrawableShape& shape)
+{
+    if (shape.kind == DrawableShape::Rectangle) {
+        g.fillRect(shape.bounds);
+        return;
+    }
+    const juce::Path path = shape.ToPath();
+    if (!g.getClipBounds().isEmpty() && !path.isEmpty())
+        g.fillPath(path);
+}
+
 }  // namespace Velmara::JuceVelmaraLib

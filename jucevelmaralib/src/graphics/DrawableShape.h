@@ -28,4 +28,8 @@ struct DrawableShape {
     juce::Path ToPath() const;
 };
 
+// Fills the shape with the graphics' current colour or fill: a rectangle by its bounds, another
+// shape by its path when the clip region and the path are not empty.
+void FillShape(juce::Graphics& g, const DrawableShape& shape);
+
 }  // namespace Velmara::JuceVelmaraLib

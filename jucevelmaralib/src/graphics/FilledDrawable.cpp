@@ -32,13 +32,7 @@ void FilledDrawable::Fill(juce::Graphics& g, const DrawableShape& shape) const
     const juce::Graphics::ScopedSaveState saved(g);
     if (!ApplyPaintFor(g, shape.bounds))
         return;
-    if (shape.kind == DrawableShape::Rectangle) {
-        g.fillRect(shape.bounds);
-        return;
-    }
-    const juce::Path path = shape.ToPath();
-    if (!g.getClipBounds().isEmpty() && !path.isEmpty())
-        g.fillPath(path);
+    FillShape(g, shape);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

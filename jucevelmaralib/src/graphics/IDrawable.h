@@ -58,6 +58,7 @@ public:
     // The area in the container's coordinates (the container's own x and y are not added).
     juce::Rectangle<float> GetBounds() const;
     const std::string& GetName() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
 
 protected:
     // Asks the repaint handler, when there is one, to repaint this drawable.
@@ -95,9 +96,10 @@ protected:
     }
     void SetOwnScaled(std::optional<float>& own, float value) { SetOwn(own, value / GetScaleFactor()); }
 
-private:
+    // The own absolute bounds, else the inherited ones.
     juce::Rectangle<float> Container() const;
 
+private:
     IDrawable* mParent = nullptr;
     RepaintHandler* mRepaintHandler = nullptr;
     const IScaleProvider* mScaleProvider = nullptr;
