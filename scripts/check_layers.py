@@ -38,7 +38,10 @@ LIBRARIES = [
     ("server/common", "server_common", []),
     ("server/src", "server_core", ["server_api", "server_common"]),
     ("server/exports", "server", ["server_core"]),
+    ("httpapi/api", "httpweld_api", []),
     ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
+    ("httpapi/src/service", "httpweld_service", ["httpweld_framework", "httpweld_api", "velmarausblib"]),
+    ("httpapi/exports", "httpweld", ["httpweld_service"]),
     ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles"]),
 ]
@@ -52,6 +55,7 @@ TEST_EDGES = {
     "tscc_core": ["statecontrollers_testing", "simulator_testing"],
     "tscc_app": ["tscc_core_testing"],
     "server": ["server_core_testing"],
+    "httpweld_service": ["server_core_testing"],
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)

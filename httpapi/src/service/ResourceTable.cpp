@@ -1,0 +1,57 @@
+#include "httpapi/src/service/ResourceTable.h"
+
+namespace Velmara::httpweld {
+namespace {
+
+const ResourceGetter kNoGetter;
+const ResourceSetter kNoSetter;
+
+}  // namespace
+
+void ResourceTable::AddResource(const std::string& path, ResourceGetter getter, ResourceSetter setter)
+{
+    if (path.empty())
+        return;
+    mResourcePaths.insert(path);
+    Entry& entry = mResources[path];
+    if (getter)
+        entry.getter = std::move(getter);
+    if (setter)
+        entry.setter = std::move(setter);
+}
+
+void ResourceTable::AddAction(const std::string& path, const std::string& name, ResourceSetter action)
+{
+    if (path.empty() || name.empty())
+        return;
+    mActions[path + "/" + name] = std::move(action);
+}
+
+const ResourceGetter& ResourceTable::FindGetter(const std::string& path) const
+{
+    const auto found = mResources.find(path);
+    return found != mResources.end() ? found->second.getter : kNoGetter;
+}
+
+const ResourceSetter& ResourceTable::FindSetter(const std::string& path) const
+{
+    const auto found = mResources.find(path);
+    return found != mResources.end() ? found->second.setter : kNoSetter;
+}
+
+const ResourceSetter& ResourceTable::FindAction(const std::string& key) const
+{
+    const auto found = mActions.find(key);
+    return found != mActions.end() ? found->second : kNoSetter;
+}
+
+std::set<std::string>::const_iterator ResourceTable::FindChildren(const std::string& prefix) const
+{
+    const std::string below = prefix + "/";
+    const auto first = mResourcePaths.lower_bound(below);
+    if (first != mResourcePaths.end() && first->starts_with(below))
+        return first;
+    return mResourcePaths.find(kSentinel);
+}
+
+}  // namespace Velmara::httpweld
