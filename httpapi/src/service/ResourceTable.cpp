@@ -1,5 +1,7 @@
 #include "httpapi/src/service/ResourceTable.h"
 
+#include "httpapi/src/service/DevicePoller.h"
+
 namespace Velmara::httpweld {
 namespace {
 
@@ -7,6 +9,15 @@ const ResourceGetter kNoGetter;
 const ResourceSetter kNoSetter;
 
 }  // namespace
+
+ResourceTable::ResourceTable() = default;
+
+ResourceTable::~ResourceTable() = default;
+
+void ResourceTable::SetPoller(std::unique_ptr<DevicePoller> poller)
+{
+    mPoller = std::move(poller);
+}
 
 void ResourceTable::AddResource(const std::string& path, ResourceGetter getter, ResourceSetter setter)
 {

@@ -4,6 +4,7 @@
 #include "httpapi/src/framework/Status.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,8 @@ class TSDevice;
 }
 
 namespace Velmara::httpweld {
+
+class DevicePoller;
 
 // Reads a resource's current value into out.
 using ResourceGetter = std::function<Status(TessaroLib::TSDevice* device, ResourceValue& out)>;
@@ -27,7 +30,8 @@ public:
     // Sorts after every resource path: the end position of FindChildren.
     static constexpr const char* kSentinel = "}}}}}}}}}}}}}}";
 
-    ResourceTable() = default;
+    ResourceTable();
+    ~ResourceTable();
     ResourceTable(const ResourceTable&) = delete;
     ResourceTable& operator=(const ResourceTable&) = delete;
 
@@ -45,6 +49,11 @@ public:
     std::set<std::string>::const_iterator FindChildren(const std::string& prefix) const;
     const std::set<std::string>& ResourcePaths() const { return mResourcePaths; }
 
+    // The model's request budget; null when its requests are not limited.
+    DevicePoller* Poller() const { return mPoller.get(); }
+    // Replacing the poller stops the previous one.
+    void SetPoller(std::unique_ptr<DevicePoller> poller);
+
 private:
     struct Entry {
         ResourceGetter getter;
@@ -54,6 +63,7 @@ private:
     std::unordered_map<std::string, Entry> mResources;
     std::unordered_map<std::string, ResourceSetter> mActions;
     std::set<std::string> mResourcePaths{kSentinel};
+    std::unique_ptr<DevicePoller> mPoller;
 };
 
 }  // namespace Velmara::httpweld

@@ -1,6 +1,7 @@
 #include "httpapi/src/service/StateObserverRegistry.h"
 
 #include "httpapi/api/IDeviceDirectory.h"
+#include "httpapi/src/service/DevicePoller.h"
 #include "velmarausblib/src/devices/TSDevice.h"
 
 #include <exception>
@@ -11,6 +12,20 @@ namespace {
 using TessaroLib::TSDevice;
 
 constexpr const char* kApiVersion = "1.0.0";
+// Subscribing is never limited by the request budget.
+constexpr const char* kSubscriptionPath = "/update/endpoints";
+
+// Asks the model's budget for a write of the path (resource path, not action key) and counts it.
+bool AdmitWrite(const ResourceTable& table, const std::string& path)
+{
+    DevicePoller* poller = table.Poller();
+    if (poller == nullptr)
+        return true;
+    if (!poller->CanWrite(path))
+        return false;
+    poller->NoteWrite(path);
+    return true;
+}
 
 bool IsDefaultTarget(const std::string& target)
 {
@@ -127,8 +142,11 @@ Status StateObserverRegistry::GetDeviceValue(const std::string& serial, const st
     const ResourceTable* table = FindModelTable(*device);
     if (table == nullptr)
         return Status::InvalidDevice;
-    if (const ResourceGetter& getter = table->FindGetter(path))
+    if (const ResourceGetter& getter = table->FindGetter(path)) {
+        if (table->Poller() != nullptr && !table->Poller()->TryRead())
+            return Status::TooManyRequests;
         return getter(device.get(), out);
+    }
     if (table->FindSetter(path))
         return Status::NoValue;
     return GetGlobalValue(path, out);
@@ -186,6 +204,8 @@ Status StateObserverRegistry::SetDeviceValue(const std::string& serial, const st
         const ResourceSetter& setter = table.FindSetter(path);
         if (!setter)
             return table.FindGetter(path) ? Status::ReadOnlyResource : Status::NotAvailable;
+        if (path != kSubscriptionPath && !AdmitWrite(table, path))
+            return Status::TooManyRequests;
         return setter(&device, in, out);
     });
 }
@@ -206,6 +226,8 @@ Status StateObserverRegistry::DeviceAction(const std::string& serial, const std:
         const ResourceSetter& function = table.FindAction(path + "/" + action);
         if (!function)
             return Status::NotAvailable;
+        if (!AdmitWrite(table, path))
+            return Status::TooManyRequests;
         return function(&device, in, out);
     });
 }

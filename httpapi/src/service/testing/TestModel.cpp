@@ -1,5 +1,7 @@
 #include "httpapi/src/service/testing/TestModel.h"
 
+#include "httpapi/src/service/DevicePoller.h"
+
 #include <stdexcept>
 
 namespace Velmara::httpweld::Testing {
@@ -87,6 +89,9 @@ std::unique_ptr<ResourceTable> MakeTestModelTable()
             return device->SetParam(kPresetSaved, 0, &raw, 0) ? Status::Ok : Status::UnexpectedError;
         });
     table->AddResource("/clock/sample_rate", IntGetter(kSampleRate), IntSetter(kSampleRate));
+    auto poller = std::make_unique<DevicePoller>(60, 30, 100, DevicePoller::Clocking::Manual);
+    poller->SetCooldown("/clock/sample_rate", 4000);
+    table->SetPoller(std::move(poller));
     return table;
 }
 
@@ -94,7 +99,9 @@ void ApiServiceFixture::SetUp()
 {
     ApiServerFixture::SetUp();
     StateObserverRegistry::ModelTables models;
-    models.emplace(kTestProductId, MakeTestModelTable());
+    auto table = MakeTestModelTable();
+    mPoller = table->Poller();
+    models.emplace(kTestProductId, std::move(table));
     mService = std::make_unique<TessaroHttpApiV1>(mDevices, std::move(models));
     ASSERT_EQ(mServer->Plug(mService.get()), 0);
 }

@@ -30,7 +30,9 @@ enum TestRegister : std::uint16_t {
 // A small model over a FakeDevice's registers: "/monitoring/volume" (int, action "increment_by"),
 // "/monitoring/mute" (bool), "/monitoring/phones/1|2/volume", "/monitoring/dim" (write only),
 // "/monitoring/label" (a text with invalid UTF-8), "/monitoring/broken" (a getter that throws),
-// "/preset/name", "/preset/slot", "/preset/save_to", "/preset/saved", "/clock/sample_rate".
+// "/preset/name", "/preset/slot", "/preset/save_to", "/preset/saved", "/clock/sample_rate"; its
+// budget is 6 reads and 3 writes per 100 ms period, with a 4 s cooldown on "/clock/sample_rate", and
+// its periods end when the test says so.
 std::unique_ptr<ResourceTable> MakeTestModelTable();
 
 // The version-1 service over the test model and a device directory the test fills, plugged into a
@@ -47,6 +49,7 @@ protected:
     FakeDeviceDirectory mDevices;
     std::vector<std::shared_ptr<FakeDevice>> mUnits;
     std::unique_ptr<TessaroHttpApiV1> mService;
+    DevicePoller* mPoller = nullptr;
 };
 
 }  // namespace Velmara::httpweld::Testing
