@@ -279,9 +279,4 @@ void TessaroHttpApiV1::OptionsGetPutPost(IService*, IRequest*, IResponse* respon
     Options(*response, "GET, PUT, POST, OPTIONS");
 }
 
-void TessaroHttpApiV1::GetUpdates(char*, std::int32_t* length)
-{
-    *length = 0;
-}
-
 }  // namespace Velmara::httpweld

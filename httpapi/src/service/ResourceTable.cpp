@@ -1,6 +1,7 @@
 #include "httpapi/src/service/ResourceTable.h"
 
 #include "httpapi/src/service/DevicePoller.h"
+#include "httpapi/src/service/TsStateObserver.h"
 
 namespace Velmara::httpweld {
 namespace {
@@ -10,9 +11,31 @@ const ResourceSetter kNoSetter;
 
 }  // namespace
 
-ResourceTable::ResourceTable() = default;
+ResourceTable::ResourceTable(std::unique_ptr<TsStateObserver> observer) : mObserver(std::move(observer)) {}
 
-ResourceTable::~ResourceTable() = default;
+// The poller goes first: its thread may still run setters of the table.
+ResourceTable::~ResourceTable()
+{
+    mPoller.reset();
+}
+
+void ResourceTable::AddUpdateEndpoints()
+{
+    if (!mObserver)
+        return;
+    AddResource(
+        "/update/endpoints", nullptr,
+        [observer = mObserver.get()](TessaroLib::TSDevice*, const ResourceValue& in, ResourceValue& out) {
+            const auto* list = std::get_if<std::string>(&in);
+            if (list == nullptr)
+                return Status::UnexpectedError;
+            std::string accepted = *list;
+            if (!observer->Subscribe(accepted))
+                return Status::UnexpectedError;
+            out = accepted;
+            return Status::Ok;
+        });
+}
 
 void ResourceTable::SetPoller(std::unique_ptr<DevicePoller> poller)
 {

@@ -16,6 +16,7 @@ class TSDevice;
 namespace Velmara::httpweld {
 
 class DevicePoller;
+class TsStateObserver;
 
 // Reads a resource's current value into out.
 using ResourceGetter = std::function<Status(TessaroLib::TSDevice* device, ResourceValue& out)>;
@@ -30,7 +31,8 @@ public:
     // Sorts after every resource path: the end position of FindChildren.
     static constexpr const char* kSentinel = "}}}}}}}}}}}}}}";
 
-    ResourceTable();
+    // The observer (may be null) is owned by the table.
+    explicit ResourceTable(std::unique_ptr<TsStateObserver> observer = nullptr);
     ~ResourceTable();
     ResourceTable(const ResourceTable&) = delete;
     ResourceTable& operator=(const ResourceTable&) = delete;
@@ -49,6 +51,11 @@ public:
     std::set<std::string>::const_iterator FindChildren(const std::string& prefix) const;
     const std::set<std::string>& ResourcePaths() const { return mResourcePaths; }
 
+    // Registers "/update/endpoints": a comma-separated path list that subscribes to the observer's
+    // changes. Nothing without an observer.
+    void AddUpdateEndpoints();
+    TsStateObserver* Observer() const { return mObserver.get(); }
+
     // The model's request budget; null when its requests are not limited.
     DevicePoller* Poller() const { return mPoller.get(); }
     // Replacing the poller stops the previous one.
@@ -63,6 +70,7 @@ private:
     std::unordered_map<std::string, Entry> mResources;
     std::unordered_map<std::string, ResourceSetter> mActions;
     std::set<std::string> mResourcePaths{kSentinel};
+    std::unique_ptr<TsStateObserver> mObserver;
     std::unique_ptr<DevicePoller> mPoller;
 };
 

@@ -232,6 +232,33 @@ Status StateObserverRegistry::DeviceAction(const std::string& serial, const std:
     });
 }
 
+ResourceChanges StateObserverRegistry::TakeUpdates()
+{
+    std::set<std::string> serials;
+    try {
+        serials = GetSerials();
+    } catch (const std::exception&) {
+    }
+    if (serials.size() == 1) {
+        mSingleDevice = true;
+        const auto device = FindDevice(*serials.begin());
+        const ResourceTable* table = device ? FindModelTable(*device) : nullptr;
+        if (table == nullptr || table->Observer() == nullptr)
+            return {};
+        return table->Observer()->Poll(device);
+    }
+    if (mSingleDevice) {
+        mSingleDevice = false;
+        for (const std::string& serial : serials) {
+            const auto device = FindDevice(serial);
+            const ResourceTable* table = device ? FindModelTable(*device) : nullptr;
+            if (table != nullptr && table->Observer() != nullptr)
+                table->Observer()->ResetSubscriptions();
+        }
+    }
+    return {};
+}
+
 const ResourceTable& StateObserverRegistry::TableOf(const std::string& target) const
 {
     const std::set<std::string> serials = GetSerials();

@@ -3,6 +3,7 @@
 #include "httpapi/src/framework/ResourceValue.h"
 #include "httpapi/src/framework/Status.h"
 #include "httpapi/src/service/ResourceTable.h"
+#include "httpapi/src/service/TsStateObserver.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,11 @@ public:
     // The serials of the present devices, in ascending byte order.
     std::set<std::string> GetSerials() const;
 
+    // The changes of the subscribed resources, delivered only while exactly one device is present.
+    // When a second one comes, the observers of the present models forget their subscriptions.
+    // Called by one thread at a time.
+    ResourceChanges TakeUpdates();
+
 private:
     using Operation = std::function<Status(const std::string& serial)>;
     using TableOperation = std::function<Status(TessaroLib::TSDevice& device, const ResourceTable& table)>;
@@ -62,6 +68,7 @@ private:
     const IDeviceDirectory& mDevices;
     ModelTables mModels;
     ResourceTable mGlobal;
+    bool mSingleDevice = false;
 };
 
 // Merges the statuses of one write on several devices: the first status other than Ok decides, two

@@ -1,6 +1,13 @@
 #include "httpapi/src/service/TessaroHttpApiV1.h"
 
 #include "httpapi/src/framework/CsvToJsonArray.h"
+#include "httpapi/src/framework/JsonValues.h"
+#include "httpapi/src/service/RequestParts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
 
 #include <cctype>
 
@@ -58,6 +65,41 @@ const Converter* TessaroHttpApiV1::FindConverter(const std::string& path) const
 {
     const auto found = mConverters.find(ConverterKey(path));
     return found != mConverters.end() ? found->second.get() : nullptr;
+}
+
+void TessaroHttpApiV1::GetUpdates(char* buffer, std::int32_t* length)
+{
+    try {
+        std::lock_guard lock(mUpdatesMutex);
+        for (const auto& [path, value] : mRegistry.TakeUpdates()) {
+            nlohmann::json change = {{"key", path}, {"value", nullptr}};
+            ValueToJson(change["value"], value, nullptr);
+            mPendingUpdates.push_back(ToJsonText(change));
+        }
+        if (mPendingUpdates.empty()) {
+            *length = 0;
+            return;
+        }
+        const std::size_t capacity = static_cast<std::size_t>(std::max<std::int32_t>(*length, 0));
+        std::string text = "[";
+        std::size_t taken = 0;
+        for (const std::string& change : mPendingUpdates) {
+            if (text.size() + (taken != 0 ? 1 : 0) + change.size() + 1 > capacity)
+                break;
+            text += (taken++ != 0 ? "," : "") + change;
+        }
+        if (taken == 0) {
+            *length = -static_cast<std::int32_t>(mPendingUpdates.front().size() + 2);
+            return;
+        }
+        text += ']';
+        std::memcpy(buffer, text.data(), text.size());
+        *length = static_cast<std::int32_t>(text.size());
+        mPendingUpdates.erase(mPendingUpdates.begin(),
+                              mPendingUpdates.begin() + static_cast<std::ptrdiff_t>(taken));
+    } catch (...) {
+        *length = 0;
+    }
 }
 
 void TessaroHttpApiV1::AddRoute(HttpMethod method, const std::string& path, RouteHandler handler)

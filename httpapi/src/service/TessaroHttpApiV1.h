@@ -5,7 +5,9 @@
 #include "httpapi/src/service/StateObserverRegistry.h"
 #include "server/api/IUpdateProvider.h"
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +24,9 @@ public:
 
     TessaroHttpApiV1(const IDeviceDirectory& devices, StateObserverRegistry::ModelTables models);
 
+    // Hands out the pending changes as a JSON array of {"key", "value"} objects, as many whole
+    // changes as fit; the rest stay pending for the next call. When not even the first fits, length
+    // is minus the size it needs and nothing is consumed.
     void GetUpdates(char* buffer, std::int32_t* length) override;
 
     // The converter of the resource path; runs of digits match the "i" of the registered keys.
@@ -43,6 +48,8 @@ private:
 
     StateObserverRegistry mRegistry;
     std::unordered_map<std::string, std::unique_ptr<Converter>> mConverters;
+    std::mutex mUpdatesMutex;
+    std::deque<std::string> mPendingUpdates;  // JSON texts of the changes not handed out yet
 };
 
 }  // namespace Velmara::httpweld

@@ -28,6 +28,8 @@ bool FakeDevice::GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint
                           std::uint8_t kind)
 {
     ++mReads;
+    if (mReadHook)
+        mReadHook();
     if (ConsumeFailure())
         return false;
     *value = Register({kind, index, subIndex});

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -22,6 +23,8 @@ public:
     std::uint16_t Register(Key key) const;
     // The next count requests (reads and writes) fail.
     void FailNextRequests(int count) { mFailures = count; }
+    // Runs before every read, on the reading thread (a test can hold a read there).
+    void SetReadHook(std::function<void()> hook) { mReadHook = std::move(hook); }
     int Reads() const { return mReads; }
     int Writes() const { return mWrites; }
 
@@ -67,6 +70,7 @@ private:
     const std::uint16_t mProductId;
     mutable std::mutex mMutex;
     std::map<Key, std::uint16_t> mRegisters;
+    std::function<void()> mReadHook;
     std::atomic<int> mFailures{0};
     std::atomic<int> mReads{0};
     std::atomic<int> mWrites{0};

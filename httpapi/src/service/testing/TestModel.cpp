@@ -34,11 +34,31 @@ ResourceSetter IntSetter(std::uint16_t index)
     };
 }
 
+const DescriptorTable& TestDescriptors()
+{
+    static const DescriptorTable descriptors = [] {
+        DescriptorTable table{{"/monitoring/volume", {0, kVolume, 0, 4}},
+                              {"/monitoring/mute", {0, kMute, 0, 1}}};
+        for (int n = 1; n <= kBurstCount; ++n)
+            table[BurstPath(n)] = {0, static_cast<std::uint16_t>(kBurstRegisters + n), 0, 4};
+        return table;
+    }();
+    return descriptors;
+}
+
 }  // namespace
 
-std::unique_ptr<ResourceTable> MakeTestModelTable()
+std::string BurstPath(int n)
 {
-    auto table = std::make_unique<ResourceTable>();
+    return "/input/analog/" + std::to_string(n) + "/burst_test_counter";
+}
+
+std::unique_ptr<ResourceTable> MakeTestModelTable(TsStateObserver::Clock clock)
+{
+    static const ConverterTable noConverters;
+    auto table = std::make_unique<ResourceTable>(
+        std::make_unique<TsStateObserver>(TestDescriptors(), noConverters, std::move(clock)));
+    table->AddUpdateEndpoints();
     table->AddResource("/monitoring/volume", IntGetter(kVolume), IntSetter(kVolume));
     table->AddAction("/monitoring/volume", "increment_by",
                      [](TSDevice* device, const ResourceValue& in, ResourceValue& out) {

@@ -2,6 +2,7 @@
 
 #include "httpapi/src/service/StateObserverRegistry.h"
 #include "httpapi/src/service/TessaroHttpApiV1.h"
+#include "httpapi/src/service/TsStateObserver.h"
 #include "httpapi/src/service/testing/ApiServer.h"
 #include "httpapi/src/service/testing/FakeDevice.h"
 #include "httpapi/src/service/testing/FakeDeviceDirectory.h"
@@ -33,7 +34,12 @@ enum TestRegister : std::uint16_t {
 // "/preset/name", "/preset/slot", "/preset/save_to", "/preset/saved", "/clock/sample_rate"; its
 // budget is 6 reads and 3 writes per 100 ms period, with a 4 s cooldown on "/clock/sample_rate", and
 // its periods end when the test says so.
-std::unique_ptr<ResourceTable> MakeTestModelTable();
+// Its observer reports "/monitoring/volume", "/monitoring/mute" and the 40 integers
+// "/input/analog/<n>/burst_test_counter" at registers 100 + n, on the fixture's clock.
+std::unique_ptr<ResourceTable> MakeTestModelTable(TsStateObserver::Clock clock = nullptr);
+constexpr std::uint16_t kBurstRegisters = 100;
+constexpr int kBurstCount = 40;
+std::string BurstPath(int n);
 
 // The version-1 service over the test model and a device directory the test fills, plugged into a
 // loopback server.
