@@ -42,6 +42,7 @@ LIBRARIES = [
     ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
     ("httpapi/src/service", "httpweld_service", ["httpweld_framework", "httpweld_api", "velmarausblib"]),
     ("httpapi/exports", "httpweld", ["httpweld_service"]),
+    ("httpapi/host", "httpweld_host", ["httpweld_api", "velmarausblib"]),
     ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles"]),
 ]
@@ -56,6 +57,7 @@ TEST_EDGES = {
     "tscc_app": ["tscc_core_testing"],
     "server": ["server_core_testing"],
     "httpweld_service": ["server_core_testing"],
+    "httpweld_host": ["simulator_testing", "basictools_testing"],
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)
