@@ -43,7 +43,8 @@ LIBRARIES = [
     ("httpapi/src/service", "httpweld_service", ["httpweld_framework", "httpweld_api", "velmarausblib"]),
     ("httpapi/exports", "httpweld", ["httpweld_service"]),
     ("httpapi/host", "httpweld_host", ["httpweld_api", "velmarausblib"]),
-    ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
+    ("bench", "bench",
+     ["tscc_core", "simulator", "server_core_testing", "basictools_testing", "httpweld_service_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles"]),
 ]
 
