@@ -42,12 +42,14 @@ bool DevicePoller::SetCooldown(const std::string& path, std::uint32_t millisecon
 {
     if (milliseconds % mPeriodMs != 0)
         return false;
+    std::unique_lock lock(mConfigurationMutex);
     mCooldowns[path].periods = static_cast<std::int32_t>(milliseconds / mPeriodMs);
     return true;
 }
 
 void DevicePoller::AddPauseTrigger(const std::string& path)
 {
+    std::unique_lock lock(mConfigurationMutex);
     mPauseTriggers.insert(path);
 }
 
@@ -63,6 +65,7 @@ bool DevicePoller::CanWrite(const std::string& path) const
 {
     if (mPause.load() != 0)
         return false;
+    std::shared_lock lock(mConfigurationMutex);
     const auto cooldown = mCooldowns.find(path);
     if (cooldown != mCooldowns.end())
         return cooldown->second.counter.load() == 0;
@@ -71,6 +74,7 @@ bool DevicePoller::CanWrite(const std::string& path) const
 
 void DevicePoller::NoteWrite(const std::string& path)
 {
+    std::shared_lock lock(mConfigurationMutex);
     const auto cooldown = mCooldowns.find(path);
     if (mPauseTriggers.contains(path) && cooldown != mCooldowns.end())
         mPause = cooldown->second.periods;
@@ -87,6 +91,7 @@ void DevicePoller::EndPeriod()
         mReads = 0;
         return;
     }
+    std::shared_lock lock(mConfigurationMutex);
     for (auto& [path, cooldown] : mCooldowns) {
         const std::int32_t counter = cooldown.counter.load();
         if (counter != 0)

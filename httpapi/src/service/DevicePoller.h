@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -57,6 +58,8 @@ private:
     const std::uint32_t mPeriodMs;
     const std::uint32_t mReadBudget;
     const std::uint32_t mWriteBudget;
+    // Guards the two sets' structure: they are configured while the thread already ends periods.
+    mutable std::shared_mutex mConfigurationMutex;
     std::unordered_map<std::string, Cooldown> mCooldowns;
     std::unordered_set<std::string> mPauseTriggers;
     std::atomic<std::uint32_t> mReads{0};

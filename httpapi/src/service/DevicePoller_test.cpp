@@ -83,4 +83,13 @@ TEST(DevicePoller, PauseTriggerRefusesEveryWriteForItsCooldownWhileReadsGoOn)
     EXPECT_TRUE(poller.CanWrite("/preset/slot"));
 }
 
+TEST(DevicePoller, OwnThreadIsConfiguredWhileItRunsAndJoinedOnDestruction)
+{
+    DevicePoller poller(60, 30, 100);
+    for (int index = 1; index <= 8; ++index)
+        EXPECT_TRUE(poller.SetCooldown("/input/analog/" + std::to_string(index) + "/pad", 300));
+    poller.AddPauseTrigger("/input/analog/1/pad");
+    EXPECT_TRUE(poller.CanWrite("/input/analog/2/pad"));
+}
+
 }  // namespace
