@@ -41,8 +41,13 @@ LIBRARIES = [
     ("server/common", "server_common", []),
     ("server/src", "server_core", ["server_api", "server_common"]),
     ("server/exports", "server", ["server_core"]),
+    ("httpapi/api", "httpweld_api", []),
     ("httpapi/src/framework", "httpweld_framework", ["server_api", "server_common"]),
-    ("bench", "bench", ["tscc_core", "simulator", "server_core_testing", "basictools_testing"]),
+    ("httpapi/src/service", "httpweld_service", ["httpweld_framework", "httpweld_api", "velmarausblib"]),
+    ("httpapi/exports", "httpweld", ["httpweld_service"]),
+    ("httpapi/host", "httpweld_host", ["httpweld_api", "velmarausblib"]),
+    ("bench", "bench",
+     ["tscc_core", "simulator", "server_core_testing", "basictools_testing", "httpweld_service_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "simulator", "localization", "firmware_update",
                        "basictools_testing"]),
@@ -59,6 +64,8 @@ TEST_EDGES = {
     "tscc_core": ["statecontrollers_testing", "simulator_testing"],
     "tscc_app": ["tscc_core_testing"],
     "server": ["server_core_testing"],
+    "httpweld_service": ["server_core_testing"],
+    "httpweld_host": ["simulator_testing", "basictools_testing"],
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)

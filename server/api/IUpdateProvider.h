@@ -6,8 +6,9 @@
 class IUpdateProvider {
 public:
     // On entry length holds the buffer's capacity. On return: 0 nothing pending (buffer
-    // untouched), -1 the pending text did not fit (buffer untouched, changes dropped), else the
-    // number of bytes of JSON copied, without a terminating zero.
+    // untouched); negative: not even one change fits, minus the capacity it needs (buffer
+    // untouched, nothing consumed); else the number of bytes of JSON copied, without a terminating
+    // zero. Changes that did not fit stay pending for the next call.
     virtual void GetUpdates(char* buffer, std::int32_t* length) = 0;
 
 protected:

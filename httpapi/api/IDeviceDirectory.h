@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::TessaroLib {
+class TSDevice;
+}
+
+namespace Velmara::httpweld {
+
+// One present unit as the host lists it.
+struct DeviceEntry {
+    std::string serial;
+    std::weak_ptr<TessaroLib::TSDevice> device;
+};
+
+// The host's present devices, handed to the API library in place of the device manager. Snapshot
+// is taken under the host's own lock and may be called from any thread; entries keep the host's
+// order.
+class IDeviceDirectory {
+public:
+    virtual std::vector<DeviceEntry> Snapshot() const = 0;
+
+protected:
+    ~IDeviceDirectory() = default;
+};
+
+}  // namespace Velmara::httpweld

@@ -1,0 +1,282 @@
+#include "httpapi/src/framework/ContentType.h"
+#include "httpapi/src/framework/JsonValues.h"
+#include "httpapi/src/service/RequestParts.h"
+#include "httpapi/src/service/TessaroHttpApiV1.h"
+#include "server/api/IRequest.h"
+#include "server/api/IResponse.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace Velmara::httpweld {
+namespace {
+
+using nlohmann::json;
+
+// A body the handler cannot use: answered 400 "Request Body Parsing Failed".
+class BodyRejected : public std::runtime_error {
+public:
+    BodyRejected() : std::runtime_error("request body rejected") {}
+};
+
+TessaroHttpApiV1& Api(IService* service)
+{
+    return static_cast<TessaroHttpApiV1&>(*static_cast<BaseService*>(service));
+}
+
+// Runs a handler's work after the content-type check; no exception leaves a handler.
+template <typename Work>
+void Serve(IRequest* request, IResponse* response, Work work)
+{
+    try {
+        if (!HasJsonContentType(*request)) {
+            ReplyStatus(Status::InvalidContentType, *response);
+            return;
+        }
+        work(*request, *response);
+    } catch (const BodyRejected&) {
+        ReplyStatus(Status::RequestBodyParsingFailed, *response);
+    } catch (...) {
+        ReplyStatus(Status::UnexpectedError, *response);
+    }
+}
+
+// The parsed body, or nothing after answering why there is none.
+std::optional<json> RequireBody(IRequest& request, IResponse& response)
+{
+    auto parsed = ParseBody(request);
+    if (const Status* status = std::get_if<Status>(&parsed)) {
+        ReplyStatus(*status, response);
+        return std::nullopt;
+    }
+    return std::move(std::get<json>(parsed));
+}
+
+// The value of a body member; a value the converter cannot take rejects the body.
+ResourceValue BodyValue(const json& value, const Converter* converter)
+{
+    try {
+        return JsonToValue(value, converter);
+    } catch (const std::exception&) {
+        throw BodyRejected();
+    }
+}
+
+// Runs the write of a body's first member (in name order); other bodies are rejected.
+template <typename Write>
+void WriteFirstMember(IService* service, IRequest* request, IResponse* response, Write write)
+{
+    Serve(request, response, [&](IRequest& in, IResponse& out) {
+        const auto body = RequireBody(in, out);
+        if (!body)
+            return;
+        if (!body->is_object() || body->empty())
+            throw BodyRejected();
+        write(Api(service), in, body->begin().key(), body->begin().value(), out);
+    });
+}
+
+// Statuses of one collection: the first decides unless a later error differs from it.
+std::optional<Status> MergeCollectionStatus(std::optional<Status> merged, Status next)
+{
+    if (!merged)
+        return next;
+    if (next == Status::Ok || next == Status::Ignored || *merged == Status::UnexpectedError)
+        return merged;
+    if (*merged == Status::Ok || *merged == next)
+        return next;
+    return Status::UnexpectedError;
+}
+
+Status SetTree(TessaroHttpApiV1& api, const std::string& target, const std::string& base, const json& value)
+{
+    if (value.is_null() || value.empty())
+        return Status::Ok;
+    if (!value.is_object())
+        throw BodyRejected();
+    std::optional<Status> merged = Status::Ok;
+    for (const auto& [name, member] : value.items()) {
+        const std::string path = base + "/" + name;
+        Status status;
+        if (member.is_object()) {
+            status = SetTree(api, target, path, member);
+        } else {
+            ResourceValue out;
+            status = api.Registry().SetValue(target, path, BodyValue(member, api.FindConverter(path)), out);
+        }
+        merged = MergeCollectionStatus(merged, status);
+    }
+    return *merged;
+}
+
+// Answers an object with one member holding the value.
+void ReplyMember(IResponse& response, const std::string& name, const ResourceValue& value,
+                 const Converter* converter)
+{
+    json answer = json::object();
+    ValueToJson(answer[name], value, converter);
+    ReplyJson(response, answer);
+}
+
+void Options(IResponse& response, const char* methods)
+{
+    response.SetStatus(200, nullptr);
+    response.AddHeader("Access-Control-Allow-Methods", methods);
+    response.AddHeader("Access-Control-Allow-Headers", "content-type");
+}
+
+}  // namespace
+
+void TessaroHttpApiV1::GetResource(IService* service, IRequest* request, IResponse* response)
+{
+    Serve(request, response, [&](IRequest& in, IResponse& out) {
+        TessaroHttpApiV1& api = Api(service);
+        const std::string path = ResourcePathOf(in);
+        ResourceValue value;
+        const Status status = api.Registry().GetValue(TargetOf(in), path, value);
+        ReplyStatus(status, out);
+        if (status == Status::Ok)
+            ReplyMember(out, LastSegment(path), value, api.FindConverter(path));
+    });
+}
+
+void TessaroHttpApiV1::GetCollection(IService* service, IRequest* request, IResponse* response)
+{
+    Serve(request, response, [&](IRequest& in, IResponse& out) {
+        TessaroHttpApiV1& api = Api(service);
+        const std::string path = ResourcePathOf(in);
+        const std::string target = TargetOf(in);
+        const std::string below = path + "/";
+        const ResourceTable& table = api.Registry().TableOf(target);
+        json document;
+        std::optional<Status> merged;
+        bool first = true;
+        for (auto child = table.FindChildren(path);
+             child != table.ResourcePaths().end() && child->starts_with(below); ++child, first = false) {
+            ResourceValue value;
+            const Status status = api.Registry().GetValue(target, *child, value);
+            if (first && status == Status::TooManyRequests) {
+                ReplyStatus(status, out);
+                return;
+            }
+            if (status == Status::NoValue)
+                continue;
+            merged = MergeCollectionStatus(merged, status);
+            ValueToJson(JsonAtUri(document, *child), value, api.FindConverter(*child));
+        }
+        if (document.is_null()) {
+            ReplyStatus(Status::UnexpectedError, out);
+            return;
+        }
+        if (merged == Status::TooManyRequests)
+            merged = Status::Ok;
+        const json* node = &document;
+        std::size_t start = 1;
+        for (std::size_t slash = path.find('/', start); slash != std::string::npos;
+             start = slash + 1, slash = path.find('/', start))
+            if (slash > start)
+                node = &node->at(path.substr(start, slash - start));
+        ReplyStatus(merged.value_or(Status::UnexpectedError), out);
+        ReplyJson(out, *node);
+    });
+}
+
+void TessaroHttpApiV1::PutResource(IService* service, IRequest* request, IResponse* response)
+{
+    WriteFirstMember(
+        service, request, response,
+        [](TessaroHttpApiV1& api, IRequest& in, const std::string& name, const json& value, IResponse& out) {
+            const std::string path = ResourcePathOf(in) + "/" + name;
+            const Converter* converter = api.FindConverter(path);
+            ResourceValue result;
+            const Status status =
+                api.Registry().SetValue(TargetOf(in), path, BodyValue(value, converter), result);
+            ReplyStatus(status, out);
+            if (status == Status::Ok || status == Status::Ignored)
+                ReplyMember(out, name, result, converter);
+        });
+}
+
+void TessaroHttpApiV1::PostResources(IService* service, IRequest* request, IResponse* response)
+{
+    Serve(request, response, [&](IRequest& in, IResponse& out) {
+        const auto body = RequireBody(in, out);
+        if (!body)
+            return;
+        const Status status = SetTree(Api(service), TargetOf(in), ResourcePathOf(in), *body);
+        ReplyStatus(status, out);
+        if (status == Status::Ok || status == Status::Ignored)
+            ReplyJson(out, *body);
+    });
+}
+
+void TessaroHttpApiV1::PostAction(IService* service, IRequest* request, IResponse* response)
+{
+    WriteFirstMember(service, request, response,
+                     [](TessaroHttpApiV1& api, IRequest& in, const std::string& action, const json& value,
+                        IResponse& out) {
+                         const std::string path = ResourcePathOf(in);
+                         const Converter* converter = api.FindConverter(path);
+                         ResourceValue result;
+                         const Status status = api.Registry().Action(TargetOf(in), path, action,
+                                                                     BodyValue(value, converter), result);
+                         ReplyStatus(status, out);
+                         if (status == Status::Ok)
+                             ReplyMember(out, LastSegment(path), result, converter);
+                     });
+}
+
+void TessaroHttpApiV1::PostPreset(IService* service, IRequest* request, IResponse* response)
+{
+    Serve(request, response, [&](IRequest& in, IResponse& out) {
+        const auto body = RequireBody(in, out);
+        if (!body)
+            return;
+        TessaroHttpApiV1& api = Api(service);
+        const std::string path = ResourcePathOf(in);
+        const std::string target = TargetOf(in);
+        const bool isObject = body->is_object();
+        const bool saved = isObject && body->contains("saved") && (*body)["saved"] == json(true);
+        const auto write = [&](const std::string& resource, const ResourceValue& value) {
+            ResourceValue result;
+            return api.Registry().SetValue(target, path + "/" + resource, value, result);
+        };
+        Status status = Status::Ok;
+        if (isObject && body->contains("names")) {
+            ReplyStatus(Status::ReadOnlyResource, out);
+            return;
+        }
+        if (isObject && body->contains("name")) {
+            if (body->contains("slot") || body->contains("saved")) {
+                ReplyStatus(Status::InvalidRequest, out);
+                return;
+            }
+            status = write("name", BodyValue((*body)["name"], nullptr));
+        } else if (isObject && body->contains("slot")) {
+            status = write(saved ? "save_to" : "slot", BodyValue((*body)["slot"], nullptr));
+        } else if (saved) {
+            status = write("saved", true);
+            if (status != Status::Ok && status != Status::Ignored) {
+                ReplyStatus(status, out);
+                return;
+            }
+        }
+        if (status == Status::Ignored)
+            status = Status::Ok;
+        ReplyStatus(status, out);
+        if (status == Status::Ok)
+            ReplyJson(out, *body);
+    });
+}
+
+void TessaroHttpApiV1::OptionsGetPost(IService*, IRequest*, IResponse* response)
+{
+    Options(*response, "GET, POST, OPTIONS");
+}
+
+void TessaroHttpApiV1::OptionsGetPutPost(IService*, IRequest*, IResponse* response)
+{
+    Options(*response, "GET, PUT, POST, OPTIONS");
+}
+
+}  // namespace Velmara::httpweld
