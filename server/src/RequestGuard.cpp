@@ -74,7 +74,7 @@ std::optional<RequestGuard::Refusal> RequestGuard::CheckHeaders(const httplib::R
 std::optional<RequestGuard::Refusal> RequestGuard::CheckContentType(const httplib::Request& request) const
 {
     if (!request.body.empty() && !HasJsonMediaType(request))
-        return Refusal{415, nullptr};
+        return Refusal{400, "Invalid Content Type"};
     return std::nullopt;
 }
 

@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
         GuardCase{"JsonBody", {}, "{}", "application/json", 200},
         GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},
-        GuardCase{"TextBody", {}, "{}", "text/plain", 415}),
+        GuardCase{"TextBody", {}, "{}", "text/plain", 400}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
 }  // namespace
