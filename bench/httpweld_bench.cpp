@@ -3,9 +3,9 @@
 // keep-alive connections. Each iteration runs one round on each server (swapping which goes first),
 // so whatever else the machine does reaches both alike; the counter "api_to_bare" is the ratio of
 // their rates. Run by hand.
+#include "bench/LoopbackServers.h"
 #include "httpapi/src/service/TessaroHttpApiV1.h"
 #include "httpapi/src/service/testing/FakeDeviceDirectory.h"
-#include "server/src/Server.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -20,50 +20,15 @@ namespace {
 constexpr const char* kPath = "/api/v1/version";
 constexpr int kRequestsPerConnection = 20;
 
+// Our server with the API service over a directory without devices.
 class ApiServer {
 public:
-    ApiServer()
-    {
-        mServer.Configure("http://127.0.0.1:0", nullptr);
-        mServer.Plug(&mService);
-        mPort = mServer.Start(-1, true);
-    }
-    ~ApiServer() { mServer.Stop(); }
-
-    int Port() const { return mPort; }
+    int Port() const { return mServer.Port(); }
 
 private:
     Velmara::httpweld::Testing::FakeDeviceDirectory mDevices;
     Velmara::httpweld::TessaroHttpApiV1 mService{mDevices, {}};
-    Velmara::Companion::Server mServer{nullptr};
-    int mPort = 0;
-};
-
-class BareServer {
-public:
-    BareServer()
-    {
-        mServer.set_tcp_nodelay(true);
-        mServer.Get(kPath, [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"({"version":"1.0.0"})", "application/json");
-        });
-        mPort = mServer.bind_to_any_port("127.0.0.1");
-        mListener = std::thread([this] { mServer.listen_after_bind(); });
-        while (!mServer.is_running())
-            std::this_thread::yield();
-    }
-    ~BareServer()
-    {
-        mServer.stop();
-        mListener.join();
-    }
-
-    int Port() const { return mPort; }
-
-private:
-    httplib::Server mServer;
-    std::thread mListener;
-    int mPort = 0;
+    Velmara::Bench::PluggedServer mServer{mService};
 };
 
 // One round: each connection (its own thread and keep-alive client) sends its requests; the time of
@@ -109,7 +74,7 @@ private:
 void BM_ApiResourceAgainstBareHttplib(benchmark::State& state)
 {
     ApiServer apiServer;
-    BareServer bareServer;
+    Velmara::Bench::BareHttplibServer bareServer{kPath, R"({"version":"1.0.0"})"};
     const int connections = static_cast<int>(state.range(0));
     Round api(apiServer.Port(), connections);
     Round bare(bareServer.Port(), connections);

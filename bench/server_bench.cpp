@@ -2,8 +2,8 @@
 // loopback with keep-alive clients. Both servers run at once and one loop alternates single requests
 // between them (swapping which goes first), so that whatever else the machine does reaches both alike;
 // the counter "servant_to_bare" is the ratio of their rates. Run by hand.
+#include "bench/LoopbackServers.h"
 #include "server/api/IResponse.h"
-#include "server/src/Server.h"
 #include "server/src/testing/TestService.h"
 
 #include <benchmark/benchmark.h>
@@ -27,47 +27,11 @@ void TrivialHandler(IService*, IRequest*, IResponse* response)
 
 class PluggedServantServer {
 public:
-    PluggedServantServer()
-    {
-        mServer.Configure("http://127.0.0.1:0", nullptr);
-        mServer.Plug(&mService);
-        mPort = mServer.Start(-1, true);
-    }
-    ~PluggedServantServer() { mServer.Stop(); }
-
-    int Port() const { return mPort; }
+    int Port() const { return mServer.Port(); }
 
 private:
     TestService mService{"bench", {{static_cast<int>(HttpMethod::Get), PingPath, TrivialHandler}}};
-    Velmara::Companion::Server mServer{nullptr};
-    int mPort = 0;
-};
-
-class BareHttplibServer {
-public:
-    BareHttplibServer()
-    {
-        mServer.set_tcp_nodelay(true);
-        mServer.Get(PingPath, [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("{}", "application/json");
-        });
-        mPort = mServer.bind_to_any_port("127.0.0.1");
-        mListener = std::thread([this] { mServer.listen_after_bind(); });
-        while (!mServer.is_running())
-            std::this_thread::yield();
-    }
-    ~BareHttplibServer()
-    {
-        mServer.stop();
-        mListener.join();
-    }
-
-    int Port() const { return mPort; }
-
-private:
-    httplib::Server mServer;
-    std::thread mListener;
-    int mPort = 0;
+    Velmara::Bench::PluggedServer mServer{mService};
 };
 
 // A keep-alive client that adds up the time its requests take.
@@ -98,7 +62,7 @@ private:
 void BM_PluggedServantAgainstBareHttplib(benchmark::State& state)
 {
     PluggedServantServer servantServer;
-    BareHttplibServer bareServer;
+    Velmara::Bench::BareHttplibServer bareServer{PingPath, "{}"};
     TimedClient servant(servantServer.Port());
     TimedClient bare(bareServer.Port());
     bool servantFirst = true;
