@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Writes resources/devices/TSRack16/param.xml, the parameter description of the 0xE520 unit.
+
+The unit's parameters are fields of its four state records, so they are described in the "internal"
+element. The value type decides how the state controller reaches a field: "bitfield" one bit of a
+bit-packed field, any other type one word. Switches of word fields are therefore two-item lists.
+Fields whose words are shown as they are (source and destination ids) are plain values.
+"""
+import sys
+
+from param_xml import Params, document, usb_element, write_description
+
+CLOCK_SOURCES = ("Internal", "ADAT", "Word Clock")
+OFF_ON = ("Off", "On")
+MIX_LEVEL = (-128, 6, 0)
+GAIN_LEVEL = (-16, 18, 0)
+OUTPUT_LEVEL = (-128, 0, 0)
+
+SOURCES = (["MainMixL", "MainMixR"] + [f"AuxSend{n}" for n in range(1, 5)]
+           + [f"Analog{n}" for n in range(1, 17)] + [f"ADAT{n}" for n in range(1, 17)]
+           + [f"USB{n}" for n in range(1, 33)])
+DESTINATIONS = (["SpeakersL", "SpeakersR"] + [f"Analog{n}" for n in range(1, 9)] + ["PhonesL", "PhonesR"]
+                + [f"ADAT{n}" for n in range(1, 17)] + [f"USB{n}" for n in range(1, 33)])
+# The immersive channels' choices: no source or output first.
+IMMERSIVE_DESTINATIONS = (["None", "SpeakersL", "SpeakersR"] + [f"Analog {n}" for n in range(1, 9)]
+                          + [f"ADAT {n}" for n in range(1, 17)])
+IMMERSIVE_SOURCES = (["None"] + [f"USB {n}" for n in range(1, 33)] + [f"Analog {n}" for n in range(1, 17)]
+                     + [f"ADAT {n}" for n in range(1, 17)]
+                     + ["Main Mix L", "Main Mix R", "Aux 1", "Aux 2", "Aux 3", "Aux 4"])
+METERS = ([f"Input {n} Vu" for n in range(32)] + [f"Analog Output {n} Vu" for n in range(8)]
+          + ["Speakers Left Vu", "Speakers Right Vu", "Phones Left Vu", "Phones Right Vu"]
+          + [f"ADAT Output {n} Vu" for n in range(16)]
+          + ["Mixer Output Main Vu L", "Mixer Output Main Vu R"] + [f"Mixer Aux Bus {n} Vu" for n in range(4)]
+          + ["Mixer Output Cue Vu L", "Mixer Output Cue Vu R"] + [f"Input {n} Vu" for n in range(32, 64)]
+          + ["Loopback Left Vu", "Loopback Right Vu"] + [f"Immersive Channel {n} Vu" for n in range(16)])
+
+
+def numbers(count):
+    return [str(n) for n in range(count)]
+
+
+def raw(p, name):
+    p.add(name, valtype="value", defaultvalnorm=0, datasize=4)
+
+
+def controller(p):
+    for name in ("IsInit", "SetCurrentAsioDevice", "Currently Upgrading"):
+        p.status(name)
+    p.text("Firmware Version", 16)
+
+
+def inputs(p):
+    for i in range(4):
+        p.switch(f"ForceRearInput_{i}")
+    for i in range(2):
+        for name in ("ConsumerModeFrontMic", "ConsumerModeFrontLine", "InstLineMode", "PhaseFrontMic",
+                     "PhaseFrontLine", "HpfFrontMic", "HpfFrontLine"):
+            p.switch(f"{name}_{i}")
+        for name in ("InputGainFrontMic", "InputGainComboFrontLine"):
+            p.add(f"{name}_{i}", valtype="value", mapping="linear", mapping_min=0, mapping_max=60,
+                  defaultvalmapped=0, unit="dB", datasize=4)
+        p.level(f"InputGainMiniFrontLine_{i}", *GAIN_LEVEL)
+    for i in range(16):
+        p.switch(f"ConsumerModeBackLine_{i}")
+        p.level(f"InputGainBackLine_{i}", *GAIN_LEVEL)
+        p.switch(f"PhaseBackLine_{i}")
+        p.switch(f"HpfBackLine_{i}")
+    for i in range(2, 4):
+        p.switch(f"ConsumerModeFrontLine_{i}")
+        p.switch(f"PhaseFrontLine_{i}")
+    p.choice("InputLinkFrontLine", OFF_ON)
+    p.choice("InputLinkFrontMic", OFF_ON)
+    for i in range(8):
+        p.switch(f"InputLinkBack_{i}")
+    for i in range(4):
+        p.switch(f"Act48VFrontMic_{i}")
+
+
+def mixer(p):
+    for i in range(64):
+        for mix in ("MainMix", "CueMix"):
+            p.switch(f"{mix}MuteChannel_{i}")
+            p.switch(f"{mix}SoloChannel_{i}")
+            p.level(f"{mix}LevelChannel_{i}", *MIX_LEVEL)
+            p.add(f"{mix}PanChannel_{i}", valtype="value", mapping="linear", mapping_min=-100, mapping_max=100,
+                  defaultvalmapped=0, datasize=4)
+            p.switch(f"{mix}ChanShow_{i}", defaultvalnorm=1)
+        for aux in range(1, 5):
+            p.level(f"SendChannelAux{aux}_{i}", *MIX_LEVEL)
+        for aux in range(1, 5):
+            p.switch(f"MuteChannelAux{aux}_{i}")
+    for i in range(32):
+        p.switch(f"MainMixChanStereoShow_{i}")
+        p.switch(f"CueMixChanStereoShow_{i}")
+    p.level("MasterLevelMainMix", *MIX_LEVEL)
+    p.level("MasterLevelCueMix", *MIX_LEVEL)
+    for i in range(4):
+        p.switch(f"LinkStereoAux_{i}")
+        p.switch(f"PrePostChannelAux_{i}")
+    for aux in range(1, 5):
+        p.level(f"MasterLevelAux{aux}", *MIX_LEVEL)
+    for i in range(4):
+        p.switch(f"AuxBusMute_{i}")
+
+
+def monitoring_and_outputs(p):
+    raw(p, "MonoSpeakers")
+    raw(p, "DimSpeakers")
+    p.choice("DimValSpeakers", ("-10 dB", "-20 dB", "-30 dB"))
+    p.choice("DimValPhones", ("-10 dB", "-20 dB", "-30 dB"))
+    p.choice("AltSpkEnable", OFF_ON)
+    p.choice("AltSpkFeatureEnable", OFF_ON)
+    p.level("AltSpkTrim", *GAIN_LEVEL)
+    p.choice("AltSpkDest", ("Analog 3-4", "Analog 5-6", "Analog 7-8"))
+    raw(p, "GroundLiftOutputs")
+    p.choice("FrontOutputMode", ("Line", "Phones"))
+    for i in range(8):
+        p.level(f"OutputGain_{i}", *OUTPUT_LEVEL)
+    for i in range(4):
+        p.switch(f"OutputLink_{i}")
+    for i in range(16):
+        p.level(f"AdatOutputGain_{i}", *OUTPUT_LEVEL)
+    raw(p, "MonitorLevelLock")
+    p.level("MonitorReferenceLevel", -40, 0, -20)
+    raw(p, "MuteSpeakers")
+    p.level("TrimPhones", *GAIN_LEVEL)
+    p.level("LevelSpeakers", *OUTPUT_LEVEL)
+
+
+def routing(p):
+    for d, destination in enumerate(DESTINATIONS):
+        raw(p, f"OutputSourceSelection_{d}")
+        for source in SOURCES:
+            p.switch(f"Matrix_{destination}_{source}")
+        p.switch(f"CueSelectionL_{d}")
+        p.switch(f"CueSelectionR_{d}")
+        p.switch(f"Matrix_{destination}_CueL")
+        p.switch(f"Matrix_{destination}_CueR")
+    raw(p, "CueModeEnabled")
+
+
+def clock_and_midi(p):
+    raw(p, "MidiPreferredMode")
+    p.choice("MidiUsbHostCableNumberDiscrete", numbers(16))
+    p.choice("MidiDinClockMode", ("Off", "Send", "Receive"))
+    p.choice("MonitoringButtonMode", ("Speakers", "Phones"))
+    p.choice("ImpedanceWordClock", ("High", "75 Ohm"))
+    p.choice("ForceDoubleSmux", OFF_ON)
+    p.choice("PassThruWordClock", OFF_ON)
+    p.choice("ClockSrcSelected", CLOCK_SOURCES)
+    for name in ("ClockFreqInternal", "ClockFreqADAT", "ClockFreqWCLK"):
+        p.choice(name, ("44.1 kHz", "48.0 kHz", "88.2 kHz", "96.0 kHz", "176.4 kHz", "192.0 kHz"))
+
+
+def immersive(p):
+    for i in range(6):
+        raw(p, f"ImmersiveControls_{i}")
+    for i in range(12):
+        p.switch(f"ImmersiveGroupsControls_{i}")
+    p.level("BassManagementMixLevel", *GAIN_LEVEL)
+    p.choice("ImmersiveLfeCutoffFrequency", ("80 Hz", "100 Hz", "120 Hz"))
+    p.add("ImmersiveAvDelay", valtype="level", mapping="linear", mapping_min=0, mapping_max=100, defaultvalmapped=0,
+          unit="ms", datasize=4)
+    for i in range(16):
+        p.choice(f"ImmersiveChannelType_{i}", ("Off", "Speaker", "Sub"))
+        raw(p, f"ImmersiveChannelDestination_{i}")
+        p.choice(f"ImDst{i}", IMMERSIVE_DESTINATIONS, send_to_device="false")
+        p.choice(f"ImSrc{i}", IMMERSIVE_SOURCES, send_to_device="false")
+        p.level(f"ImmersiveChannelTrim_{i}", *GAIN_LEVEL)
+        p.add(f"ImmersiveChannelDelay_{i}", valtype="level", mapping="linear", mapping_min=0, mapping_max=100,
+              defaultvalmapped=0, unit="ms", datasize=4)
+        p.choice(f"ImmersiveBassManagementMode_{i}", ("Off", "On"))
+        p.add(f"ImmersiveBassManagementFrequency_{i}", valtype="value", mapping="linear", mapping_min=40,
+              mapping_max=200, defaultvalmapped=80, unit="Hz", datasize=4)
+    p.level("ImmersiveSpeakersLevelLimit", *OUTPUT_LEVEL)
+    raw(p, "ImmersiveEnableReference")
+    for i in range(16):
+        p.switch(f"ImmersiveClippingStates_{i}", exportableparam="false")
+        p.switch(f"ImmersiveChannelTest_{i}", exportableparam="false")
+    p.level("ImmersiveSpeakersLevel", *OUTPUT_LEVEL)
+    raw(p, "ImmersiveMuteSpeakers")
+
+
+def device_and_globals(p):
+    for i in range(102):
+        p.switch(f"ClippingStates_{i}", exportableparam="false")
+    p.text("DeviceName", 14)
+    p.text("SerialNumber", 16)
+    raw(p, "PresetHasChanged")
+    for n in range(1, 9):
+        p.text(f"PresetName{n}", 12)
+    p.choice("ClippingReset", ("Manual", "1 s", "3 s", "Hold"))
+    p.choice("PeakmeterOrangeThreshold", ("-6 dB", "-3 dB", "-1 dB"))
+    raw(p, "MidiMixCtlBankIndex")
+    raw(p, "MuteButtonMode")
+    raw(p, "AfterPowerCut")
+    for i in range(16):
+        p.switch(f"DeviceOptions_{i}")
+
+
+def names(p):
+    for n in range(1, 17):
+        for kind in ("AnalogInName", "ADATInName", "ADATOutName", "ImmersiveChannelName"):
+            p.text(f"{kind}{n}", 12)
+    for n in range(1, 13):
+        p.text(f"AnalogOutName{n}", 12)
+
+
+def meters(p):
+    for name in METERS:
+        p.meter(name)
+
+
+def description():
+    p = Params(datasize=4)
+    for part in (controller, inputs, mixer, monitoring_and_outputs, routing, clock_and_midi, immersive,
+                 device_and_globals, names, meters):
+        part(p)
+    return document("gen_tsrack16_params.py", usb_element("0xE520", "TSRack16", 520, CLOCK_SOURCES), p)
+
+
+def main():
+    print(write_description("TSRack16", description()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tscc/src/StateControllers/GuiTimers.h"
+#include "tscc/src/StateControllers/MultiState/GenericMultistateController.h"
+#include "tscc/src/StateControllers/TsRack16/RecentlyMoved.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16StateHandlers.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace Velmara::Tessaro::TsRack16 {
+
+// What the rack's controller needs of the program: the GUI-thread timers of its fader guard.
+struct TessaroRack16Services {
+    std::shared_ptr<IGuiTimers> faderTimers;
+};
+
+// The state controller of the rack (0xE520): binds the model's parameters to the fields of its four
+// records, polls the records' changes and the meters, and writes the user's changes field by field.
+// Construction fails with std::out_of_range when the parameter description lacks a bound name.
+class TessaroRack16StateController final : public GenericMultistateController {
+public:
+    static constexpr std::uint32_t kUpdatePeriodMs = 25;
+    static constexpr std::uint32_t kMeterPeriodMs = 50;
+    static constexpr std::size_t kMeterWords = 118;
+
+    TessaroRack16StateController(
+        IStateControllerHost& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
+        USBParameterSet& parameters, TessaroRack16Services services,
+        std::shared_ptr<USB::PollClock> clock = std::make_shared<USB::SteadyPollClock>());
+    ~TessaroRack16StateController() override;
+
+    void RefreshAll() override;
+    bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
+    void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) override;
+
+    // One read of the meters; each changed word is shown as word / 32767.
+    void ReadMeters();
+    bool IsRecentlyMoved(std::int32_t paramId) const { return mRecentlyMoved.IsMoved(paramId); }
+
+private:
+    template <typename Binding>
+    friend struct BindingKinds;
+
+    void BindMainRecord();
+    void BindOtherRecords();
+    void BindRouting();
+    void BindImmersiveChannels();
+
+    // The parameter of that name; throws std::out_of_range for a name the set does not hold.
+    USBParameter& Param(const std::string& name);
+    // Shows the value without sending it back.
+    void Show(const USBParameter& parameter, float value);
+    void ShowIfChanged(const USBParameter& parameter, float value);
+    // Writes the field and marks the parameter as moved by the user.
+    void Send(const USBParameter& parameter, std::uint16_t index, std::uint16_t sub, std::uint16_t word,
+              std::uint8_t stateId);
+
+    std::unordered_map<std::string, USBParameter*> mByName;  // the device parameters, not owned
+    Ts16StateHandlers mHandlers;
+    RecentlyMoved mRecentlyMoved;
+    std::mutex mMeterMutex;  // mMeters
+    std::array<std::optional<std::uint16_t>, kMeterWords> mMeters{};
+};
+
+}  // namespace Velmara::Tessaro::TsRack16

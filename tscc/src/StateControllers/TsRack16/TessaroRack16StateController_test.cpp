@@ -1,0 +1,206 @@
+#include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
+
+#include "basictools/testing/TestEnvironment.h"
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Panel.h"
+#include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/PollingSimClock.h"
+#include "velmarausblib/src/devices/TSZeta8Device.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro::TsRack16 {
+namespace {
+
+using namespace Ts16Fw;
+namespace Rack = Simulator::Rack16;
+constexpr const char* Serial = "R1";
+
+// A field write as the unit receives it: request, field index, sub index and bytes.
+struct FieldWrite {
+    std::uint8_t request;
+    std::uint16_t index;
+    std::uint16_t sub;
+    std::vector<std::uint8_t> data;
+    bool operator==(const FieldWrite&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldWrite& write)
+{
+    out << "{0x" << std::hex << int{write.request} << std::dec << " index " << write.index << " sub "
+        << write.sub << " [";
+    for (std::uint8_t byte : write.data)
+        out << ' ' << int{byte};
+    return out << " ]}";
+}
+
+std::vector<std::uint8_t> Word(std::uint16_t value)
+{
+    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+}
+
+// The shipped description, a simulated rack behind its communication interface, and the rack's
+// controller with fader timers on a clock the test moves. Nothing polls: the tests run the update
+// cycle and the meter read themselves.
+class TessaroRack16Test : public Testing::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        sim = std::make_shared<Simulator::Simulator>(std::make_shared<Testing::PollingSimClock>(clock));
+        LoadModel("TSRack16");
+        AddUnit("TSRack16", Serial);
+        comm = OpenInterface(1);
+        device = std::make_shared<TessaroLib::TSZeta8Device>(comm);
+        controller = std::make_unique<TessaroRack16StateController>(host, device, parameters,
+                                                                    TessaroRack16Services{timers}, clock);
+        controller->RefreshAll();
+        sim->ClearRequests();
+        host.published.clear();
+    }
+    void TearDown() override { controller.reset(); }
+
+    // The user's change of a parameter, as the program hands it to the controller.
+    bool Change(const std::string& name, float normalised)
+    {
+        Set(name, normalised);
+        return controller->HandleParamChange(IdOf(name), normalised, "");
+    }
+    float NormalisedDb(const std::string& name, float db) { return Param(name).GetNormalisedValue(db); }
+
+    // The field writes the unit received since the last call.
+    std::vector<FieldWrite> FieldWrites()
+    {
+        std::vector<FieldWrite> writes;
+        for (const Simulator::SimRequest& request : sim->Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request >= 0x10 &&
+                request.request < 0x14)
+                writes.push_back({request.request, request.wValue, request.wIndex, request.data});
+        sim->ClearRequests();
+        return writes;
+    }
+
+    std::shared_ptr<USB::Testing::SteppedPollClock> clock =
+        std::make_shared<USB::Testing::SteppedPollClock>();
+    std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
+    std::shared_ptr<USB::TUSBAudioInterface> comm;
+    std::shared_ptr<TessaroLib::GenericUsbDevice> device;
+    std::unique_ptr<TessaroRack16StateController> controller;
+};
+
+TEST_F(TessaroRack16Test, AFaderIsWrittenAsAnEightEightWordOfItsField)
+{
+    ASSERT_TRUE(Change("MainMixLevelChannel_5", NormalisedDb("MainMixLevelChannel_5", -6.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, 36, 5, {0x00, 0xFA}}}));
+    EXPECT_EQ(Rack::GetValue(*sim, Serial, Rack::MainState, iMAINMIXLEVELCHANNEL, 5), 0xFA00);
+}
+
+TEST_F(TessaroRack16Test, TheDeviceValueOfAFaderIsHeldBackFiftyMillisecondsAfterTheUsersMove)
+{
+    struct Case {
+        int afterMs;
+        bool shown;
+    };
+    for (const Case c : {Case{20, false}, Case{60, true}}) {
+        ASSERT_TRUE(Change("MainMixLevelChannel_5", NormalisedDb("MainMixLevelChannel_5", -6.0f)));
+        ASSERT_TRUE(
+            Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMAINMIXLEVELCHANNEL, 5, 0xF400));  // -12 dB
+        timers->Advance(c.afterMs);
+        host.published.clear();
+        controller->RunUpdateCycle();
+        const std::vector<float> shown = host.ValuesOf(IdOf("MainMixLevelChannel_5"));
+        EXPECT_EQ(shown.size(), c.shown ? 1u : 0u) << c.afterMs;
+        if (c.shown && !shown.empty())
+            EXPECT_FLOAT_EQ(shown[0], NormalisedDb("MainMixLevelChannel_5", -12.0f));
+        timers->Advance(100);
+    }
+}
+
+TEST_F(TessaroRack16Test, LevelsAtTheirEndsAndSwitchesAreWrittenAsTheirFieldsTakeThem)
+{
+    struct Case {
+        const char* name;
+        float normalised;
+        FieldWrite write;
+    };
+    const Case cases[] = {
+        // A reference level at its minimum is silence.
+        {"MonitorReferenceLevel", 0.0f, {0x11, iMONITORREFERENCELEVEL, 0, Word(0x8000)}},
+        {"MainMixLevelChannel_0", 1.0f, {0x11, iMAINMIXLEVELCHANNEL, 0, Word(6 * 256)}},
+        {"ConsumerModeFrontMic_1", 0.0f, {0x11, iCONSUMERMODEFRONTMIC, 1, Word(1)}},
+        {"MainMixMuteChannel_17", 1.0f, {0x11, iMAINMIXMUTECHANNEL, 17, Word(1)}},
+        {"TrimPhones", 1.0f, {0x10, iTRIMPHONES, 0, Word(18 * 256)}},
+        {"DeviceOptions_3", 1.0f, {0x13, iDEVICEOPTIONS, 3, Word(1)}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Change(c.name, c.normalised)) << c.name;
+        EXPECT_EQ(FieldWrites(), std::vector<FieldWrite>{c.write}) << c.name;
+    }
+}
+
+TEST_F(TessaroRack16Test, AMatrixButtonSelectsItsSourceAndReleasingItClearsTheOutput)
+{
+    // Analog output 1 is destination 2; USB 3 is source 130.
+    ASSERT_TRUE(Change("Matrix_Analog1_USB3", 1.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iOUTPUTSOURCESELECTION, 2, Word(130)}}));
+    EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 130.0f);
+    controller->RunUpdateCycle();  // the unit's echo
+
+    ASSERT_TRUE(Change("Matrix_Analog1_USB3", 0.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iOUTPUTSOURCESELECTION, 2, Word(240)}}));
+    EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 240.0f);
+}
+
+TEST_F(TessaroRack16Test, TheDevicesRoutingSetsTheMatrixButtonsOfTheOutput)
+{
+    ASSERT_TRUE(
+        Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 64));  // Analog 1
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("Matrix_Analog1_Analog1")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 64.0f);
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 240));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("Matrix_Analog1_Analog1")), 0.0f);
+}
+
+TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
+{
+    std::vector<std::uint16_t> words(TessaroRack16StateController::kMeterWords, 0);
+    words[0] = 32767;
+    ASSERT_TRUE(Rack::SetMeters(*sim, Serial, words));
+    controller->ReadMeters();
+    EXPECT_EQ(host.published.size(), TessaroRack16StateController::kMeterWords);
+    EXPECT_EQ(host.Last(IdOf("Input 0 Vu")), 1.0f);
+    host.published.clear();
+
+    controller->ReadMeters();
+    EXPECT_TRUE(host.published.empty());
+    words[117] = 16384;
+    ASSERT_TRUE(Rack::SetMeters(*sim, Serial, words));
+    controller->ReadMeters();
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(host.published[0].id, IdOf("Immersive Channel 15 Vu"));
+}
+
+TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
+{
+    Velmara::Testing::TempFolder folder;
+    USBParameterSet parameters;
+    ASSERT_TRUE(parameters.LoadBaseParametersFrom(folder.WriteFile("param_base.xml", "<rootnode/>")));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(folder.WriteFile("rack/param.xml", R"(<rootnode>
+        <usb vendor-id="0x7E55" product-id="0xE520" sku="R" velmara-product-id="20"/>
+        <internal><param name="IsInit" paramid="next" valtype="bitfield"/></internal></rootnode>)")));
+    Testing::StoringHost host{parameters};
+    EXPECT_THROW(
+        TessaroRack16StateController(host, {}, parameters,
+                                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>()}),
+        std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro::TsRack16
