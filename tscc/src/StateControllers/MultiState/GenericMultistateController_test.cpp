@@ -230,8 +230,11 @@ TEST_F(GenericMultistateControllerTest, MoreAsksTheNamedRecordInTheSamePass)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].timeMs, requests[0].timeMs);
     EXPECT_EQ(requests[1].wIndex, requests[0].wIndex + 1);
-    // The host applies the entries its bindings hold: here the name's first word.
-    EXPECT_EQ(controller->TakeNotified(), std::vector<std::string>{"DeviceName"});
+    // The name's field changes word by word: each of its seven words is stored and notified, so the
+    // last notify reads the whole name.
+    EXPECT_EQ(controller->TakeNotified(), std::vector<std::string>(7, "DeviceName"));
+    EXPECT_EQ(controller->handlers.globals.ReadText(controller->handlers.globals.Bindings()[0]),
+              "Stage Rack");
 }
 
 TEST_F(GenericMultistateControllerTest, FlagSeventeenReadsTheRecordAgainAndRestartsTheIndex)

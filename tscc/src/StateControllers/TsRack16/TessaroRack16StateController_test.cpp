@@ -168,6 +168,14 @@ TEST_F(TessaroRack16Test, TheDevicesRoutingSetsTheMatrixButtonsOfTheOutput)
     EXPECT_EQ(host.Last(IdOf("Matrix_Analog1_Analog1")), 0.0f);
 }
 
+TEST_F(TessaroRack16Test, ANameChangedOnTheUnitIsShownWhole)
+{
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::NamesState, iANALOGINNAME2, "Snare"));
+    controller->RunUpdateCycle();
+    ASSERT_FALSE(host.TextsOf(IdOf("AnalogInName2")).empty());
+    EXPECT_EQ(host.TextsOf(IdOf("AnalogInName2")).back(), "Snare");
+}
+
 TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
 {
     std::vector<std::uint16_t> words(TessaroRack16StateController::kMeterWords, 0);
@@ -185,6 +193,19 @@ TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
     controller->ReadMeters();
     ASSERT_EQ(host.published.size(), 1u);
     EXPECT_EQ(host.published[0].id, IdOf("Immersive Channel 15 Vu"));
+}
+
+TEST_F(TessaroRack16Test, PollingPostsToTheGuiThreadAndStopsWhileThatThreadIsBusy)
+{
+    host.postsToGui = true;  // nothing runs the GUI calls: the GUI thread is busy
+    controller->OnInitialised();
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMAINMIXMUTECHANNEL, 3, 1));
+    ASSERT_TRUE(clock->StepCycle());
+    ASSERT_TRUE(clock->StepCycle());
+    EXPECT_GT(host.PendingGuiCalls(), 0u);
+    controller.reset();  // returns: no notify waits for the GUI thread
+    host.RunGuiCalls();
+    EXPECT_EQ(host.Last(IdOf("MainMixMuteChannel_3")), 1.0f);
 }
 
 TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
