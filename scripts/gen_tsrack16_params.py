@@ -164,8 +164,8 @@ def immersive(p):
     for i in range(16):
         p.choice(f"ImmersiveChannelType_{i}", ("Off", "Speaker", "Sub"))
         raw(p, f"ImmersiveChannelDestination_{i}")
-        p.choice(f"ImDst{i}", IMMERSIVE_DESTINATIONS, send_to_device="false")
-        p.choice(f"ImSrc{i}", IMMERSIVE_SOURCES, send_to_device="false")
+        p.choice(f"ImDst{i}", IMMERSIVE_DESTINATIONS)
+        p.choice(f"ImSrc{i}", IMMERSIVE_SOURCES)
         p.level(f"ImmersiveChannelTrim_{i}", *GAIN_LEVEL)
         p.add(f"ImmersiveChannelDelay_{i}", valtype="level", mapping="linear", mapping_min=0, mapping_max=100,
               defaultvalmapped=0, unit="ms", datasize=4)
@@ -186,9 +186,17 @@ def device_and_globals(p):
         p.switch(f"ClippingStates_{i}", exportableparam="false")
     p.text("DeviceName", 14)
     p.text("SerialNumber", 16)
+    raw(p, "CurrentPreset")
     raw(p, "PresetHasChanged")
     for n in range(1, 9):
         p.text(f"PresetName{n}", 12)
+    p.text("CurrentPresetName", 12)
+    # The store and recall buttons of the slots: each run has consecutive ids.
+    for n in range(1, 9):
+        p.switch(f"Save{n}", exportableparam="false")
+    p.switch("SaveCurrent", exportableparam="false")
+    for n in range(0, 9):
+        p.switch(f"Load{n}", exportableparam="false")
     p.choice("ClippingReset", ("Manual", "1 s", "3 s", "Hold"))
     p.choice("PeakmeterOrangeThreshold", ("-6 dB", "-3 dB", "-1 dB"))
     raw(p, "MidiMixCtlBankIndex")

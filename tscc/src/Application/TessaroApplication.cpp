@@ -71,6 +71,7 @@ void RegisterStateControllers(TessaroController& controller)
            USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TsRack16::TessaroRack16Services services;
             services.faderTimers = std::make_shared<JuceGuiTimers>();
+            services.loadingScreenTimer = std::make_shared<JuceGuiTimers>();
             return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
                                                                             parameters, std::move(services));
         });

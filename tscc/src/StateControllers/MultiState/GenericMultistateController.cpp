@@ -192,12 +192,22 @@ bool GenericMultistateController::WriteStateText(std::uint16_t paramIndex, std::
 
 bool GenericMultistateController::StorePreset(int slot)
 {
+    return SendPresetRequest(StateRequest::PresetStore, slot);
+}
+
+bool GenericMultistateController::RecallPreset(int slot)
+{
+    return SendPresetRequest(StateRequest::PresetRecall, slot);
+}
+
+bool GenericMultistateController::SendPresetRequest(std::uint16_t operation, int slot)
+{
     const auto device = LockBulkDevice();
     if (!device || slot < 0 || slot > 0xFFFF)
         return false;
     std::uint8_t zero = 0;
-    return device->SendVendorRequest(StateRequest::Preset, StateRequest::PresetStore,
-                                     static_cast<std::uint16_t>(slot), 1, &zero, nullptr);
+    return device->SendVendorRequest(StateRequest::Preset, operation, static_cast<std::uint16_t>(slot), 1, &zero,
+                                     nullptr);
 }
 
 }  // namespace Velmara::Tessaro

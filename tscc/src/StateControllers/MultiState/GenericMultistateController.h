@@ -56,6 +56,8 @@ public:
     bool WriteStateText(std::uint16_t paramIndex, std::string& text, std::uint8_t stateId);
     // Stores the unit's current state in its preset slot.
     bool StorePreset(int slot);
+    // Makes the preset slot the unit's current state (slot 0: the factory preset).
+    bool RecallPreset(int slot);
 
     std::uint16_t UpdateIndex() const { return mUpdateIndex; }
 
@@ -66,6 +68,7 @@ protected:
 
 private:
     IStateHandler* FindHandler(std::uint8_t stateId) const;
+    bool SendPresetRequest(std::uint16_t operation, int slot);
     // With mExchangeMutex held.
     void RequestStateLocked(std::uint8_t stateId, bool notifyAll);
     std::optional<UpdateReplyHeader> RequestUpdateLocked(std::uint8_t stateId);

@@ -1,8 +1,8 @@
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 
-#include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
-#include "tscc/src/StateControllers/PanLaw.h"
+#include "tscc/src/StateControllers/RequiredService.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16BindingKinds.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Tables.h"
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
 
@@ -18,149 +18,7 @@ using namespace Ts16Fw;
 
 constexpr std::uint8_t kMeterRequest = 0xC0;
 
-std::string Numbered(const std::string& prefix, int n)
-{
-    return prefix + std::to_string(n);
-}
-
-float ValueOf(const USBParameter& parameter)
-{
-    return parameter.mValue.GetFloat();
-}
-
-// A level field as the parameter's normalised value: the 8.8 dB word within the parameter's range.
-float LevelToNormalised(const USBParameter& parameter, std::uint16_t word)
-{
-    const float minimum = parameter.mRange.mMin;
-    const float maximum = parameter.mRange.mMax;
-    const float level = Fixed8_8ToDb(static_cast<std::int16_t>(word), minimum, maximum);
-    return std::clamp((level - minimum) / (maximum - minimum), 0.0f, 1.0f);
-}
-
-// The parameter's level as the field's word; a level below the minimum (or at it, when
-// silenceAtMinimum) is silence.
-std::uint16_t LevelToWord(const USBParameter& parameter, bool silenceAtMinimum)
-{
-    const float level = parameter.GetScaledValue(ValueOf(parameter));
-    const float minimum = parameter.mRange.mMin;
-    if (level < minimum || (silenceAtMinimum && level <= minimum))
-        return static_cast<std::uint16_t>(DbToFixed8_8(-std::numeric_limits<float>::infinity(), true));
-    return static_cast<std::uint16_t>(DbToFixed8_8(level, silenceAtMinimum));
-}
-
 }  // namespace
-
-// The binding kinds of one record: each binds a parameter to a field with a notify function (the
-// device's value to the parameter, held back while the user moves the parameter) and an apply
-// function (the parameter to the device).
-template <typename Binding>
-struct BindingKinds {
-    using Handler = StateHandler<Binding>;
-    using Index = typename Binding::IndexType;
-    using Controller = TessaroRack16StateController;
-
-    Controller& owner;
-    Handler& handler;
-
-    USBParameter& Bound(Binding* binding) const { return *binding->GetNamedParam("default"); }
-    std::uint16_t Read(Binding* binding) const { return handler.ReadValue(*binding); }
-    bool Moved(Binding* binding) const { return owner.IsRecentlyMoved(Bound(binding).mId); }
-    void Send(Binding* binding, std::uint16_t word) const
-    {
-        const auto& field = binding->GetAccessor("default");
-        owner.Send(Bound(binding), static_cast<std::uint16_t>(field.paramIndex),
-                   static_cast<std::uint16_t>(field.subIndex), word, Binding::kStateId);
-    }
-
-    // The field's value through the conversions; shown when it changed (or always).
-    template <typename ToParam, typename ToField>
-    Binding& Bind(const std::string& name, Index index, int sub, ToParam toParam, ToField toField,
-                  bool always = false)
-    {
-        return handler.Bind(
-            owner.Param(name), index, sub,
-            [kinds = *this, toParam, always](Binding* binding) {
-                if (kinds.Moved(binding))
-                    return;
-                const float value = toParam(kinds.Bound(binding), kinds.Read(binding));
-                if (always)
-                    kinds.owner.Show(kinds.Bound(binding), value);
-                else
-                    kinds.owner.ShowIfChanged(kinds.Bound(binding), value);
-            },
-            [kinds = *this, toField](Binding* binding) {
-                kinds.Send(binding, toField(kinds.Bound(binding)));
-            });
-    }
-
-    Binding& Raw(const std::string& name, Index index, int sub)
-    {
-        return Bind(
-            name, index, sub, [](const USBParameter&, std::uint16_t v) { return static_cast<float>(v); },
-            [](const USBParameter& p) { return static_cast<std::uint16_t>(static_cast<int>(ValueOf(p))); });
-    }
-    Binding& Switch(const std::string& name, Index index, int sub)
-    {
-        return Bind(
-            name, index, sub, [](const USBParameter&, std::uint16_t v) { return v != 0 ? 1.0f : 0.0f; },
-            [](const USBParameter& p) { return static_cast<std::uint16_t>(static_cast<int>(ValueOf(p))); });
-    }
-    Binding& Inverted(const std::string& name, Index index, int sub)
-    {
-        return Bind(
-            name, index, sub, [](const USBParameter&, std::uint16_t v) { return v == 0 ? 1.0f : 0.0f; },
-            [](const USBParameter& p) {
-                return static_cast<std::uint16_t>(static_cast<int>(ValueOf(p)) == 0);
-            });
-    }
-    Binding& Mapped(const std::string& name, Index index, int sub)
-    {
-        return Bind(
-            name, index, sub,
-            [](const USBParameter& p, std::uint16_t v) {
-                return p.mRange.ToNormalised(static_cast<float>(static_cast<std::int16_t>(v)));
-            },
-            [](const USBParameter& p) {
-                return static_cast<std::uint16_t>(
-                    static_cast<int>(std::lround(p.mRange.ToValue(ValueOf(p)))));
-            });
-    }
-    Binding& Level(const std::string& name, Index index, int sub, bool silenceAtMinimum = false)
-    {
-        return Bind(name, index, sub, LevelToNormalised,
-                    [silenceAtMinimum](const USBParameter& p) { return LevelToWord(p, silenceAtMinimum); });
-    }
-    Binding& Discrete(const std::string& name, Index index, int sub)
-    {
-        return Bind(
-            name, index, sub,
-            [](const USBParameter& p, std::uint16_t v) {
-                return p.GetNormalisedValue(static_cast<float>(v));
-            },
-            [](const USBParameter& p) {
-                return static_cast<std::uint16_t>(static_cast<int>(p.GetScaledValue(ValueOf(p))));
-            },
-            true);
-    }
-    // A text field: read whole from the record, written whole when the parameter's text differs.
-    Binding& Text(const std::string& name, Index index)
-    {
-        return handler.Bind(
-            owner.Param(name), index, 0,
-            [kinds = *this](Binding* binding) {
-                kinds.owner.Host().SetParameterInGuiThread(kinds.Bound(binding).mId,
-                                                           kinds.handler.ReadText(*binding), true, 0.0f);
-            },
-            [kinds = *this](Binding* binding) {
-                std::string text = kinds.Bound(binding).GetValueAsString();
-                if (text != kinds.handler.ReadText(*binding))
-                    kinds.owner.WriteStateText(
-                        static_cast<std::uint16_t>(binding->GetAccessor("default").paramIndex), text,
-                        Binding::kStateId);
-                kinds.owner.mRecentlyMoved.Arm(kinds.Bound(binding).mId);
-            });
-    }
-};
 
 TessaroRack16StateController::TessaroRack16StateController(IStateControllerHost& host,
                                                            std::weak_ptr<TessaroLib::LegacyDevice> device,
@@ -168,8 +26,13 @@ TessaroRack16StateController::TessaroRack16StateController(IStateControllerHost&
                                                            TessaroRack16Services services,
                                                            std::shared_ptr<USB::PollClock> clock)
     : GenericMultistateController(parameters, host, std::move(device), std::move(clock)),
-      mRecentlyMoved(std::move(services.faderTimers))
+      mRecentlyMoved(std::move(services.faderTimers)),
+      mLoadingScreenTimer(std::move(services.loadingScreenTimer))
 {
+    RequiredService(mLoadingScreenTimer, "loading screen timer").SetCallback([this](int id) {
+        mLoadingScreenTimer->Stop(id);
+        Show(Param("BASE_Show_Loading_Screen"), 0.0f);
+    });
     for (auto& [id, parameter] : parameters.GetDeviceParams())
         mByName.emplace(parameter.mName, &parameter);
     BindMainRecord();
@@ -183,6 +46,8 @@ TessaroRack16StateController::TessaroRack16StateController(IStateControllerHost&
 TessaroRack16StateController::~TessaroRack16StateController()
 {
     StopPolling();
+    mLoadingScreenTimer->SetCallback(nullptr);
+    mLoadingScreenTimer->Stop(0);
 }
 
 void TessaroRack16StateController::BindMainRecord()
@@ -433,12 +298,7 @@ void TessaroRack16StateController::BindOtherRecords()
     globals.Level("LevelSpeakers", iLEVELSPEAKERS, 0);
     globals.Text("DeviceName", iDEVICENAME);
     globals.Text("SerialNumber", iSERIALNUMBER);
-    globals.Raw("PresetHasChanged", iPRESETHASCHANGED, 0);
-    static const Ts16Fw::tsss_globals_state_param_index_e presetNames[] = {
-        iPRESETNAME1, iPRESETNAME2, iPRESETNAME3, iPRESETNAME4,
-        iPRESETNAME5, iPRESETNAME6, iPRESETNAME7, iPRESETNAME8};
-    for (int n = 0; n < 8; ++n)
-        globals.Text(Numbered("PresetName", n + 1), presetNames[n]);
+    BindPresets();
     globals.Discrete("ClippingReset", iCLIPPINGRESET, 0);
     globals.Discrete("PeakmeterOrangeThreshold", iPEAKMETERORANGETHRESHOLD, 0);
     globals.Raw("MidiMixCtlBankIndex", iMIDIMIXCTLBANKINDEX, 0);
@@ -477,7 +337,9 @@ void TessaroRack16StateController::RegisterPollingTasks(const std::shared_ptr<Te
 
 bool TessaroRack16StateController::HandleParamChange(std::int32_t id, float value, const std::string& text)
 {
-    return GenericMultistateController::HandleParamChange(id, value, text);
+    if (GenericMultistateController::HandleParamChange(id, value, text))
+        return true;
+    return HandlePresetChange(id, value);
 }
 
 void TessaroRack16StateController::ReadMeters()

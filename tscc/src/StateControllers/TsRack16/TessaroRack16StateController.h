@@ -18,6 +18,8 @@ namespace Velmara::Tessaro::TsRack16 {
 // What the rack's controller needs of the program: the GUI-thread timers of its fader guard.
 struct TessaroRack16Services {
     std::shared_ptr<IGuiTimers> faderTimers;
+    // The timer that takes the loading screen down after a preset store or recall.
+    std::shared_ptr<IGuiTimers> loadingScreenTimer;
 };
 
 // The state controller of the rack (0xE520): binds the model's parameters to the fields of its four
@@ -28,6 +30,7 @@ public:
     static constexpr std::uint32_t kUpdatePeriodMs = 25;
     static constexpr std::uint32_t kMeterPeriodMs = 50;
     static constexpr std::size_t kMeterWords = 118;
+    static constexpr int kLoadingScreenMs = 1000;
 
     TessaroRack16StateController(
         IStateControllerHost& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
@@ -51,6 +54,14 @@ private:
     void BindOtherRecords();
     void BindRouting();
     void BindImmersiveChannels();
+    void BindPresets();
+
+    // Store, recall and the current slot's name; false for another parameter.
+    bool HandlePresetChange(std::int32_t id, float value);
+    void RenameCurrentPreset();
+    // The name of the slot as the globals record holds it ("Factory" for slot 0).
+    std::string PresetNameOf(int slot) const;
+    void ShowLoadingScreen();
 
     // The parameter of that name; throws std::out_of_range for a name the set does not hold.
     USBParameter& Param(const std::string& name);
@@ -64,6 +75,9 @@ private:
     std::unordered_map<std::string, USBParameter*> mByName;  // the device parameters, not owned
     Ts16StateHandlers mHandlers;
     RecentlyMoved mRecentlyMoved;
+    std::shared_ptr<IGuiTimers> mLoadingScreenTimer;
+    std::size_t mCurrentPresetBinding = 0;  // in the globals handler's bindings
+    std::array<std::size_t, 8> mPresetNameBindings{};
     std::mutex mMeterMutex;  // mMeters
     std::array<std::optional<std::uint16_t>, kMeterWords> mMeters{};
 };

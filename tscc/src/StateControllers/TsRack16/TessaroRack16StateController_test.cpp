@@ -57,8 +57,8 @@ protected:
         AddUnit("TSRack16", Serial);
         comm = OpenInterface(1);
         device = std::make_shared<TessaroLib::TSZeta8Device>(comm);
-        controller = std::make_unique<TessaroRack16StateController>(host, device, parameters,
-                                                                    TessaroRack16Services{timers}, clock);
+        controller = std::make_unique<TessaroRack16StateController>(
+            host, device, parameters, TessaroRack16Services{timers, screenTimer}, clock);
         controller->RefreshAll();
         sim->ClearRequests();
         host.published.clear();
@@ -73,6 +73,16 @@ protected:
     }
     float NormalisedDb(const std::string& name, float db) { return Param(name).GetNormalisedValue(db); }
 
+    // The preset requests (wValue, wIndex) the unit received since the last call.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> PresetRequests()
+    {
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> requests;
+        for (const Simulator::SimRequest& request : sim->Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request == 0x48)
+                requests.emplace_back(request.wValue, request.wIndex);
+        sim->ClearRequests();
+        return requests;
+    }
     // The field writes the unit received since the last call.
     std::vector<FieldWrite> FieldWrites()
     {
@@ -88,6 +98,7 @@ protected:
     std::shared_ptr<USB::Testing::SteppedPollClock> clock =
         std::make_shared<USB::Testing::SteppedPollClock>();
     std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
+    std::shared_ptr<Testing::ManualGuiTimers> screenTimer = std::make_shared<Testing::ManualGuiTimers>();
     std::shared_ptr<USB::TUSBAudioInterface> comm;
     std::shared_ptr<TessaroLib::GenericUsbDevice> device;
     std::unique_ptr<TessaroRack16StateController> controller;
@@ -208,6 +219,56 @@ TEST_F(TessaroRack16Test, PollingPostsToTheGuiThreadAndStopsWhileThatThreadIsBus
     EXPECT_EQ(host.Last(IdOf("MainMixMuteChannel_3")), 1.0f);
 }
 
+TEST_F(TessaroRack16Test, StoreAndRecallButtonsSendTheirSlotAndShowTheLoadingScreenForASecond)
+{
+    using Requests = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
+    const std::int32_t screen = IdOf("BASE_Show_Loading_Screen");
+    EXPECT_TRUE(Change("Save3", 0.0f));  // consumed, nothing sent
+    EXPECT_TRUE(PresetRequests().empty());
+
+    ASSERT_TRUE(Change("Save3", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{1, 3}}));
+    EXPECT_EQ(host.Last(screen), 1.0f);
+    screenTimer->Advance(999);
+    EXPECT_EQ(host.Last(screen), 1.0f);
+    screenTimer->Advance(1);
+    EXPECT_EQ(host.Last(screen), 0.0f);
+
+    ASSERT_TRUE(Change("Load0", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{0, 0}}));
+    ASSERT_TRUE(Change("Load8", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{0, 8}}));
+    Set("CurrentPreset", 5.0f);
+    ASSERT_TRUE(Change("SaveCurrent", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{1, 5}}));
+}
+
+TEST_F(TessaroRack16Test, TheCurrentSlotIsShownWithItsName)
+{
+    const std::int32_t name = IdOf("CurrentPresetName");
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iPRESETNAME4, "Live"));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iCURRENTPRESET, 0, 4));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("CurrentPreset")), 4.0f);
+    ASSERT_FALSE(host.TextsOf(name).empty());
+    EXPECT_EQ(host.TextsOf(name).back(), "Live");
+
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iCURRENTPRESET, 0, 0));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.TextsOf(name).back(), "Factory");
+}
+
+TEST_F(TessaroRack16Test, RenamingTheCurrentSlotWritesItsNameButTheFactorySlotHasNone)
+{
+    parameters.SetTextValue(IdOf("CurrentPresetName"), "Stage", false);
+    EXPECT_TRUE(controller->HandleParamChange(IdOf("CurrentPresetName"), 0.0f, "Stage"));
+    EXPECT_TRUE(sim->Requests().empty());
+
+    Set("CurrentPreset", 2.0f);
+    EXPECT_TRUE(controller->HandleParamChange(IdOf("CurrentPresetName"), 0.0f, "Stage"));
+    EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::GlobalsState, iPRESETNAME2), "Stage");
+}
+
 TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
 {
     Velmara::Testing::TempFolder folder;
@@ -219,7 +280,8 @@ TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
     Testing::StoringHost host{parameters};
     EXPECT_THROW(
         TessaroRack16StateController(host, {}, parameters,
-                                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>()}),
+                                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>(),
+                                                           std::make_shared<Testing::ManualGuiTimers>()}),
         std::out_of_range);
 }
 
