@@ -152,6 +152,35 @@ def clock_and_midi(p):
         p.choice(name, ("44.1 kHz", "48.0 kHz", "88.2 kHz", "96.0 kHz", "176.4 kHz", "192.0 kHz"))
 
 
+STRIP_CONTROLS = ("FADER", "PAN", "MUTE", "SOLO", "AUX1", "AUX2", "AUX3", "AUX4")
+MASTER_CONTROLS = ("FADER", "AUX1", "AUX2", "AUX3", "AUX4")
+BANK_CONTROLS = ("INCRBANK", "DECRBANK")
+
+
+def midi_mix_control(p):
+    """The assignments of the mix controls to MIDI messages with their editors and warnings, the
+    channels per bank, and the learn buttons."""
+    suffixes = ([f"STRIP{control}_{n}" for n in range(8) for control in STRIP_CONTROLS]
+                + [f"MASTER{control}" for control in MASTER_CONTROLS] + [f"CONFIG{control}" for control in BANK_CONTROLS])
+    for suffix in suffixes:
+        raw(p, f"MIDIMIXCTL{suffix}")
+        for editor, top in (("Channel", 15), ("Type", 3), ("Value", 127)):
+            p.add(f"MidiMixCtl{editor}_{suffix}", valtype="value", mapping="linear", mapping_min=0, mapping_max=top,
+                  mapping_precision=0, defaultvalmapped=0, datasize=4, exportableparam="false")
+        p.status(f"MidiMixCtlWarning_{suffix}")
+    p.status("ShowMidiMixCtlWarning")
+    p.status("MidiMixCtlEnabled")
+    raw(p, "MidiMixCtlBankIndex")
+    raw(p, "MidiMixCtlChannelsPerBank")
+    p.choice("MidiMixCtlChannelsPerBankDiscrete", numbers(9)[1:])
+    raw(p, "MidiLearn")
+    p.switch("MidiLearnEnable", exportableparam="false")
+    sections = [(f"STRIP{n}", STRIP_CONTROLS) for n in range(8)] + [("MASTER", MASTER_CONTROLS), ("CONFIG", BANK_CONTROLS)]
+    for section, controls in sections:
+        for control in controls:
+            p.switch(f"MidiLearn_{section}_{control}", exportableparam="false")
+
+
 def immersive(p):
     for i in range(6):
         raw(p, f"ImmersiveControls_{i}")
@@ -199,7 +228,6 @@ def device_and_globals(p):
         p.switch(f"Load{n}", exportableparam="false")
     p.choice("ClippingReset", ("Manual", "1 s", "3 s", "Hold"))
     p.choice("PeakmeterOrangeThreshold", ("-6 dB", "-3 dB", "-1 dB"))
-    raw(p, "MidiMixCtlBankIndex")
     raw(p, "MuteButtonMode")
     raw(p, "AfterPowerCut")
     for i in range(16):
@@ -221,7 +249,7 @@ def meters(p):
 
 def description():
     p = Params(datasize=4)
-    for part in (controller, inputs, mixer, monitoring_and_outputs, routing, clock_and_midi, immersive,
+    for part in (controller, inputs, mixer, monitoring_and_outputs, routing, clock_and_midi, midi_mix_control, immersive,
                  device_and_globals, names, meters):
         part(p)
     return document("gen_tsrack16_params.py", usb_element("0xE520", "TSRack16", 520, CLOCK_SOURCES), p)

@@ -299,9 +299,9 @@ void TessaroRack16StateController::BindOtherRecords()
     globals.Text("DeviceName", iDEVICENAME);
     globals.Text("SerialNumber", iSERIALNUMBER);
     BindPresets();
+    BindMidiMixControl();
     globals.Discrete("ClippingReset", iCLIPPINGRESET, 0);
     globals.Discrete("PeakmeterOrangeThreshold", iPEAKMETERORANGETHRESHOLD, 0);
-    globals.Raw("MidiMixCtlBankIndex", iMIDIMIXCTLBANKINDEX, 0);
     globals.Raw("MuteButtonMode", iMUTEBUTTONMODE, 0);
     globals.Raw("AfterPowerCut", iAFTERPOWERCUT, 0);
     globals.Level("ImmersiveSpeakersLevel", iIMMERSIVESPEAKERSLEVEL, 0, true);
@@ -337,9 +337,9 @@ void TessaroRack16StateController::RegisterPollingTasks(const std::shared_ptr<Te
 
 bool TessaroRack16StateController::HandleParamChange(std::int32_t id, float value, const std::string& text)
 {
-    if (GenericMultistateController::HandleParamChange(id, value, text))
+    if (GenericMultistateController::HandleParamChange(id, value, text) || HandlePresetChange(id, value))
         return true;
-    return HandlePresetChange(id, value);
+    return HandleMidiChange(Parameters().GetParam(id).mName, value);
 }
 
 void TessaroRack16StateController::ReadMeters()

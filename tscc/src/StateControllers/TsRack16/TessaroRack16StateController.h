@@ -55,6 +55,16 @@ private:
     void BindRouting();
     void BindImmersiveChannels();
     void BindPresets();
+    void BindMidiMixControl();
+
+    // The MIDI editors, learn buttons and learn switch; false for another parameter.
+    bool HandleMidiChange(const std::string& name, float value);
+    void ApplyMixCtlEditors(const std::string& name);
+    // Lights the warnings of the assignments that share a MIDI message with another within a bank.
+    void UpdateMixCtlWarnings(std::int32_t id, int packed, int perBank, bool force);
+    // Sends the learn word and shows what it selects.
+    void SendMidiLearn(int learn);
+    void DecodeMidiLearn(int learn);
 
     // Store, recall and the current slot's name; false for another parameter.
     bool HandlePresetChange(std::int32_t id, float value);
@@ -78,6 +88,9 @@ private:
     std::shared_ptr<IGuiTimers> mLoadingScreenTimer;
     std::size_t mCurrentPresetBinding = 0;  // in the globals handler's bindings
     std::array<std::size_t, 8> mPresetNameBindings{};
+    std::mutex mAssignmentsMutex;  // mAssignments, mDuplicateGroups
+    std::unordered_map<std::int32_t, int> mAssignments;
+    int mDuplicateGroups = 0;
     std::mutex mMeterMutex;  // mMeters
     std::array<std::optional<std::uint16_t>, kMeterWords> mMeters{};
 };

@@ -269,6 +269,74 @@ TEST_F(TessaroRack16Test, RenamingTheCurrentSlotWritesItsNameButTheFactorySlotHa
     EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::GlobalsState, iPRESETNAME2), "Stage");
 }
 
+TEST_F(TessaroRack16Test, ALearnButtonSendsItsControlAndTheUnitsLearnWordSelectsOneButton)
+{
+    ASSERT_TRUE(Change("MidiLearn_STRIP2_SOLO", 1.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x10, iMIDILEARN, 0, Word(0x123)}}));
+
+    timers->Advance(100);
+    Set("MidiLearn_STRIP2_SOLO", 0.0f);
+    Set("MidiLearn_MASTER_FADER", 1.0f);
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iMIDILEARN, 0, 0x123));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("MidiLearn_MASTER_FADER")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiLearn_STRIP2_SOLO")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiLearnEnable")), 1.0f);
+
+    ASSERT_TRUE(Change("MidiLearnEnable", 0.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x10, iMIDILEARN, 0, Word(0)}}));
+}
+
+TEST_F(TessaroRack16Test, TheEditorsOfAnAssignmentPackItsMessage)
+{
+    SetScaled("MidiMixCtlChannel_STRIPFADER_2", 1.0f);
+    SetScaled("MidiMixCtlType_STRIPFADER_2", 0.0f);
+    SetScaled("MidiMixCtlValue_STRIPFADER_2", 64.0f);
+    ASSERT_TRUE(controller->HandleParamChange(IdOf("MidiMixCtlValue_STRIPFADER_2"), 0.5f, ""));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x13, iMIDIMIXCTLSTRIPFADER, 2, Word(0x0140)}}));
+
+    // The unit's assignment moves the editors; type 3 is never a duplicate.
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLSTRIPMUTE, 0, 0xC540));
+    controller->RunUpdateCycle();
+    EXPECT_FLOAT_EQ(Param("MidiMixCtlChannel_STRIPMUTE_0")
+                        .GetScaledValue(*host.Last(IdOf("MidiMixCtlChannel_STRIPMUTE_0"))),
+                    5.0f);
+    EXPECT_FLOAT_EQ(
+        Param("MidiMixCtlType_STRIPMUTE_0").GetScaledValue(*host.Last(IdOf("MidiMixCtlType_STRIPMUTE_0"))),
+        3.0f);
+    EXPECT_FLOAT_EQ(
+        Param("MidiMixCtlValue_STRIPMUTE_0").GetScaledValue(*host.Last(IdOf("MidiMixCtlValue_STRIPMUTE_0"))),
+        64.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+}
+
+TEST_F(TessaroRack16Test, TwoStripsWithOneMessageWarnUntilOneOfThemChanges)
+{
+    // Every assignment its own message of a type that is never a duplicate, eight strips per bank.
+    std::uint16_t unique = 0x8000;
+    for (int index = iMIDIMIXCTLSTRIPFADER; index <= iMIDIMIXCTLCONFIGDECRBANK; ++index)
+        for (int sub = 0; sub < (index <= iMIDIMIXCTLSTRIPAUX4 ? 8 : 1); ++sub)
+            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState,
+                                            static_cast<std::uint16_t>(index),
+                                            static_cast<std::uint16_t>(sub), unique++));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, 8));
+    controller->RefreshAll();
+    const auto report = [this](int strip, std::uint16_t packed) {
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLSTRIPFADER,
+                                        static_cast<std::uint16_t>(strip), packed));
+        controller->RunUpdateCycle();
+    };
+    report(0, 0x0140);
+    report(1, 0x0140);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_1")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 1.0f);
+    report(1, 0x0141);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_1")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+}
+
 TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
 {
     Velmara::Testing::TempFolder folder;
