@@ -47,6 +47,7 @@ def controller(p):
     for name in ("IsInit", "SetCurrentAsioDevice", "Currently Upgrading"):
         p.status(name)
     p.text("Firmware Version", 16)
+    p.switch("Take Screenshot", exportableparam="false")
 
 
 def inputs(p):

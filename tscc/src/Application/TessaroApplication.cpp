@@ -8,6 +8,7 @@
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
+#include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
@@ -71,6 +72,7 @@ void RegisterStateControllers(TessaroController& controller)
            USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TsRack16::TessaroRack16Services services;
             services.faderTimers = std::make_shared<JuceGuiTimers>();
+            services.saveScreenshot = SaveScreenshotPng;
             services.loadingScreenTimer = std::make_shared<JuceGuiTimers>();
             return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
                                                                             parameters, std::move(services));

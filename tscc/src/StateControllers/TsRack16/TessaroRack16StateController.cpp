@@ -1,5 +1,7 @@
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 
+#include "basictools/log/CLog.h"
+#include "basictools/system/PathTools.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/RequiredService.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16BindingKinds.h"
@@ -8,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
+#include <stdexcept>
 
 namespace Velmara::Tessaro::TsRack16 {
 
@@ -27,8 +32,11 @@ TessaroRack16StateController::TessaroRack16StateController(IStateControllerHost&
                                                            std::shared_ptr<USB::PollClock> clock)
     : GenericMultistateController(parameters, host, std::move(device), std::move(clock)),
       mRecentlyMoved(std::move(services.faderTimers)),
-      mLoadingScreenTimer(std::move(services.loadingScreenTimer))
+      mLoadingScreenTimer(std::move(services.loadingScreenTimer)),
+      mSaveScreenshot(std::move(services.saveScreenshot))
 {
+    if (!mSaveScreenshot)
+        throw std::invalid_argument("The state controller needs its screenshot writer");
     RequiredService(mLoadingScreenTimer, "loading screen timer").SetCallback([this](int id) {
         mLoadingScreenTimer->Stop(id);
         Show(Param("BASE_Show_Loading_Screen"), 0.0f);
@@ -337,7 +345,14 @@ void TessaroRack16StateController::RegisterPollingTasks(const std::shared_ptr<Te
 
 bool TessaroRack16StateController::HandleParamChange(std::int32_t id, float value, const std::string& text)
 {
-    if (GenericMultistateController::HandleParamChange(id, value, text) || HandlePresetChange(id, value))
+    if (GenericMultistateController::HandleParamChange(id, value, text))
+        return true;
+    if (id == Param("Take Screenshot").mId) {
+        if (value == 1.0f)
+            SaveScreenshot();
+        return true;
+    }
+    if (HandlePresetChange(id, value))
         return true;
     return HandleMidiChange(Parameters().GetParam(id).mName, value);
 }
@@ -380,6 +395,29 @@ void TessaroRack16StateController::ReadMeters()
         mMeters[w] = word;
         Show(Param(names[w]), static_cast<float>(word) * (1.0f / 32767.0f));
     }
+}
+
+std::string ScreenshotFileName(const std::tm& localTime)
+{
+    std::ostringstream name;
+    name << "tscc_screenshot_" << std::put_time(&localTime, "%Y-%m-%d-%H-%M-%S") << ".png";
+    return name.str();
+}
+
+void TessaroRack16StateController::SaveScreenshot()
+{
+    StateScreenshot shot;
+    if (!TakeScreenshot(shot))
+        return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string folder;
+    if (!PathTools::GetKnownFolderPath(PathTools::kDownloads, folder))
+        PathTools::GetKnownFolderPath(PathTools::kProfile, folder);
+    const std::filesystem::path path = std::filesystem::path(folder) / ScreenshotFileName(local);
+    if (!mSaveScreenshot(shot, path))
+        LOG_WARNING("state", "Cannot write the screenshot ", path.string());
 }
 
 USBParameter& TessaroRack16StateController::Param(const std::string& name)

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,9 +18,14 @@
 
 namespace Velmara::Tessaro::TsRack16 {
 
+// The file name of a screenshot taken at that local time: tscc_screenshot_%Y-%m-%d-%H-%M-%S.png.
+std::string ScreenshotFileName(const std::tm& localTime);
+
 // What the rack's controller needs of the program: the GUI-thread timers of its fader guard.
 struct TessaroRack16Services {
     std::shared_ptr<IGuiTimers> faderTimers;
+    // Writes a screenshot as a PNG file; false when it could not.
+    std::function<bool(const StateScreenshot&, const std::filesystem::path&)> saveScreenshot;
     // The timer that takes the loading screen down after a preset store or recall.
     std::shared_ptr<IGuiTimers> loadingScreenTimer;
 };
@@ -72,6 +80,8 @@ private:
     // The name of the slot as the globals record holds it ("Factory" for slot 0).
     std::string PresetNameOf(int slot) const;
     void ShowLoadingScreen();
+    // Saves the unit's screen in the Downloads folder.
+    void SaveScreenshot();
 
     // The parameter of that name; throws std::out_of_range for a name the set does not hold.
     USBParameter& Param(const std::string& name);
@@ -86,6 +96,7 @@ private:
     Ts16StateHandlers mHandlers;
     RecentlyMoved mRecentlyMoved;
     std::shared_ptr<IGuiTimers> mLoadingScreenTimer;
+    std::function<bool(const StateScreenshot&, const std::filesystem::path&)> mSaveScreenshot;
     std::size_t mCurrentPresetBinding = 0;  // in the globals handler's bindings
     std::array<std::size_t, 8> mPresetNameBindings{};
     std::mutex mAssignmentsMutex;  // mAssignments, mDuplicateGroups

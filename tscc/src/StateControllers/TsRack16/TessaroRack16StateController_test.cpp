@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,21 @@ std::vector<std::uint8_t> Word(std::uint16_t value)
     return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
 }
 
+struct SavedScreenshot {
+    std::filesystem::path path;
+    StateScreenshot shot;
+};
+
+// A screenshot writer that records what it is given.
+std::function<bool(const StateScreenshot&, const std::filesystem::path&)> SaveInto(
+    std::vector<SavedScreenshot>& saved)
+{
+    return [&saved](const StateScreenshot& shot, const std::filesystem::path& path) {
+        saved.push_back({path, shot});
+        return true;
+    };
+}
+
 // The shipped description, a simulated rack behind its communication interface, and the rack's
 // controller with fader timers on a clock the test moves. Nothing polls: the tests run the update
 // cycle and the meter read themselves.
@@ -54,11 +70,17 @@ protected:
     {
         sim = std::make_shared<Simulator::Simulator>(std::make_shared<Testing::PollingSimClock>(clock));
         LoadModel("TSRack16");
-        AddUnit("TSRack16", Serial);
+        Simulator::SimUnit unit;
+        unit.model = "TSRack16";
+        unit.serial = Serial;
+        unit.sampleRates = {44100, 48000, 96000};
+        unit.sampleRate = 48000;
+        unit.screen = {2, 1, 0, {0x00, 0xF8, 0xE0, 0x07}};  // a red and a green pixel
+        AddUnit(unit);
         comm = OpenInterface(1);
         device = std::make_shared<TessaroLib::TSZeta8Device>(comm);
         controller = std::make_unique<TessaroRack16StateController>(
-            host, device, parameters, TessaroRack16Services{timers, screenTimer}, clock);
+            host, device, parameters, TessaroRack16Services{timers, SaveInto(saved), screenTimer}, clock);
         controller->RefreshAll();
         sim->ClearRequests();
         host.published.clear();
@@ -99,6 +121,8 @@ protected:
         std::make_shared<USB::Testing::SteppedPollClock>();
     std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
     std::shared_ptr<Testing::ManualGuiTimers> screenTimer = std::make_shared<Testing::ManualGuiTimers>();
+    std::vector<SavedScreenshot> saved;
+    Velmara::Testing::IsolatedHome home;
     std::shared_ptr<USB::TUSBAudioInterface> comm;
     std::shared_ptr<TessaroLib::GenericUsbDevice> device;
     std::unique_ptr<TessaroRack16StateController> controller;
@@ -337,6 +361,38 @@ TEST_F(TessaroRack16Test, TwoStripsWithOneMessageWarnUntilOneOfThemChanges)
     EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
 }
 
+TEST_F(TessaroRack16Test, TakeScreenshotSavesTheScreenInTheDownloadsFolder)
+{
+    EXPECT_TRUE(Change("Take Screenshot", 0.5f));  // consumed, nothing read
+    EXPECT_TRUE(saved.empty());
+    ASSERT_TRUE(Change("Take Screenshot", 1.0f));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(saved[0].path.filename().string(),
+                                 std::regex(R"(tscc_screenshot_\d{4}-\d{2}-\d{2}-\d{2}-\d{2}-\d{2}\.png)")));
+    EXPECT_EQ(saved[0].path.parent_path().string().rfind(home.Home(), 0), 0u);
+    EXPECT_EQ(saved[0].shot.width, 2);
+    EXPECT_EQ(saved[0].shot.height, 1);
+    EXPECT_EQ(saved[0].shot.argb, (std::vector<std::uint32_t>{0xFFFF0000u, 0xFF00FF00u}));
+}
+
+TEST(TessaroRack16ScreenshotName, IsTheLocalTimeToTheSecond)
+{
+    std::tm time{};
+    time.tm_year = 2024 - 1900;
+    time.tm_mon = 2;
+    time.tm_mday = 9;
+    time.tm_hour = 17;
+    time.tm_min = 5;
+    time.tm_sec = 42;
+    EXPECT_EQ(ScreenshotFileName(time), "tscc_screenshot_2024-03-09-17-05-42.png");
+}
+
+TEST(TessaroRack16ScreenPixel, RedOfTheScreenIsPureRed)
+{
+    const TessaroLib::GenericUsbDevice::PixelRgb565StreamConverter converter;
+    EXPECT_EQ(ArgbOfScreenPixel(converter.Convert({0x00, 0xF8})[0]), 0xFFFF0000u);
+}
+
 TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
 {
     Velmara::Testing::TempFolder folder;
@@ -346,11 +402,12 @@ TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
         <usb vendor-id="0x7E55" product-id="0xE520" sku="R" velmara-product-id="20"/>
         <internal><param name="IsInit" paramid="next" valtype="bitfield"/></internal></rootnode>)")));
     Testing::StoringHost host{parameters};
-    EXPECT_THROW(
-        TessaroRack16StateController(host, {}, parameters,
-                                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>(),
-                                                           std::make_shared<Testing::ManualGuiTimers>()}),
-        std::out_of_range);
+    std::vector<SavedScreenshot> saved;
+    EXPECT_THROW(TessaroRack16StateController(
+                     host, {}, parameters,
+                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>(), SaveInto(saved),
+                                           std::make_shared<Testing::ManualGuiTimers>()}),
+                 std::out_of_range);
 }
 
 }  // namespace
