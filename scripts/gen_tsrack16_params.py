@@ -149,6 +149,11 @@ def clock_and_midi(p):
     p.choice("ForceDoubleSmux", OFF_ON)
     p.choice("PassThruWordClock", OFF_ON)
     p.choice("ClockSrcSelected", CLOCK_SOURCES)
+    raw(p, "MidiActivity")
+    for port in ("UsbDevice", "UsbHost", "Din1", "Din2", "ClkSync", "TsRack16Mix"):
+        p.status(f"MidiOutActivity_{port}")
+    for port in ("UsbDevice", "UsbHost", "Din1", "TsRack16Mix"):
+        p.status(f"MidiInActivity_{port}")
     for name in ("ClockFreqInternal", "ClockFreqADAT", "ClockFreqWCLK"):
         p.choice(name, ("44.1 kHz", "48.0 kHz", "88.2 kHz", "96.0 kHz", "176.4 kHz", "192.0 kHz"))
 

@@ -293,12 +293,31 @@ void TessaroRack16StateController::BindOtherRecords()
         volatiles.Switch(Numbered("Act48VFrontMic_", i), iACT48VFRONTMIC, i);
     volatiles.Raw("MuteSpeakers", iMUTESPEAKERS, 0);
     volatiles.Level("TrimPhones", iTRIMPHONES, 0);
+    // The activity of each MIDI port, one bit each.
+    mHandlers.volatiles.Bind(
+        Param("MidiActivity"), iMIDIACTIVITY, 0,
+        [this, volatiles](VolatilesBinding* binding) {
+            static const std::pair<int, const char*> ports[] = {
+                {0, "MidiOutActivity_UsbDevice"}, {1, "MidiOutActivity_UsbHost"},
+                {2, "MidiOutActivity_Din1"},      {3, "MidiOutActivity_Din2"},
+                {4, "MidiOutActivity_ClkSync"},   {5, "MidiOutActivity_TsRack16Mix"},
+                {8, "MidiInActivity_UsbDevice"},  {9, "MidiInActivity_UsbHost"},
+                {10, "MidiInActivity_Din1"},      {11, "MidiInActivity_TsRack16Mix"}};
+            if (volatiles.Moved(binding))
+                return;
+            const std::uint16_t activity = volatiles.Read(binding);
+            for (const auto& [bit, name] : ports) {
+                const USBParameter& port = Param(name);
+                Show(port, port.GetNormalisedValue(static_cast<float>((activity >> bit) & 1)));
+            }
+        },
+        nullptr);
     for (int i = 0; i < 102; ++i)
-        volatiles.Switch(Numbered("ClippingStates_", i), iCLIPPINGSTATES, i);
+        volatiles.Reported(Numbered("ClippingStates_", i), iCLIPPINGSTATES, i);
     volatiles.Level("ImmersiveSpeakersLevelLimit", iIMMERSIVESPEAKERSLEVELLIMIT, 0);
     volatiles.Raw("ImmersiveEnableReference", iIMMERSIVEENABLEREFERENCE, 0);
     for (int i = 0; i < 16; ++i) {
-        volatiles.Switch(Numbered("ImmersiveClippingStates_", i), iIMMERSIVECLIPPINGSTATES, i);
+        volatiles.Reported(Numbered("ImmersiveClippingStates_", i), iIMMERSIVECLIPPINGSTATES, i);
         volatiles.Raw(Numbered("ImmersiveChannelTest_", i), iIMMERSIVECHANNELTEST, i);
     }
 

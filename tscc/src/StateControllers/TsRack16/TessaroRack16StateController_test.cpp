@@ -211,6 +211,19 @@ TEST_F(TessaroRack16Test, ANameChangedOnTheUnitIsShownWhole)
     EXPECT_EQ(host.TextsOf(IdOf("AnalogInName2")).back(), "Snare");
 }
 
+TEST_F(TessaroRack16Test, ClippingIsShownAtEveryReportAndMidiActivityBitByBit)
+{
+    ASSERT_TRUE(Change("ClippingStates_4", 0.0f));  // moved by the user: not held back
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iCLIPPINGSTATES, 4, 1));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iMIDIACTIVITY, 0, 0x0104));
+    controller->RunUpdateCycle();
+    // The echo of the user's 0 and the unit's 1, both while the parameter counts as moved.
+    EXPECT_EQ(host.ValuesOf(IdOf("ClippingStates_4")), (std::vector<float>{0.0f, 1.0f}));
+    EXPECT_EQ(host.Last(IdOf("MidiOutActivity_Din1")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiInActivity_UsbDevice")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiOutActivity_UsbDevice")), 0.0f);
+}
+
 TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
 {
     std::vector<std::uint16_t> words(TessaroRack16StateController::kMeterWords, 0);

@@ -67,17 +67,23 @@ struct BindingKinds {
     }
 
     // The field's value through the conversions; shown when it changed (or always).
+    enum class Shown {
+        WhenChanged,
+        Always,         // even when unchanged
+        EvenWhenMoved,  // always, also while the user moves the parameter
+    };
+
     template <typename ToParam, typename ToField>
     Binding& Bind(const std::string& name, Index index, int sub, ToParam toParam, ToField toField,
-                  bool always = false)
+                  Shown shown = Shown::WhenChanged)
     {
         return handler.Bind(
             owner.Param(name), index, sub,
-            [kinds = *this, toParam, always](Binding* binding) {
-                if (kinds.Moved(binding))
+            [kinds = *this, toParam, shown](Binding* binding) {
+                if (shown != Shown::EvenWhenMoved && kinds.Moved(binding))
                     return;
                 const float value = toParam(kinds.Bound(binding), kinds.Read(binding));
-                if (always)
+                if (shown != Shown::WhenChanged)
                     kinds.owner.Show(kinds.Bound(binding), value);
                 else
                     kinds.owner.ShowIfChanged(kinds.Bound(binding), value);
@@ -92,6 +98,14 @@ struct BindingKinds {
         return Bind(
             name, index, sub, [](const USBParameter&, std::uint16_t v) { return static_cast<float>(v); },
             [](const USBParameter& p) { return static_cast<std::uint16_t>(static_cast<int>(ValueOf(p))); });
+    }
+    // A state the unit reports at every change (clipping): shown at every notify.
+    Binding& Reported(const std::string& name, Index index, int sub)
+    {
+        return Bind(
+            name, index, sub, [](const USBParameter&, std::uint16_t v) { return static_cast<float>(v); },
+            [](const USBParameter& p) { return static_cast<std::uint16_t>(static_cast<int>(ValueOf(p))); },
+            Shown::EvenWhenMoved);
     }
     Binding& Switch(const std::string& name, Index index, int sub)
     {
@@ -134,7 +148,7 @@ struct BindingKinds {
             [](const USBParameter& p) {
                 return static_cast<std::uint16_t>(static_cast<int>(p.GetScaledValue(ValueOf(p))));
             },
-            true);
+            Shown::Always);
     }
     // A text field: read whole from the record, written whole when the parameter's text differs;
     // shown reports the text the notify showed.
