@@ -48,6 +48,8 @@ def controller(p):
         p.status(name)
     p.text("Firmware Version", 16)
     p.switch("Take Screenshot", exportableparam="false")
+    p.choice("SampleRateGroup", ("44.1/48 kHz", "88.2/96 kHz", "176.4/192 kHz"), exportableparam="false",
+             send_to_device="false")
 
 
 def inputs(p):

@@ -359,6 +359,7 @@ void TessaroRack16StateController::RefreshAll()
 void TessaroRack16StateController::RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>&)
 {
     AddPollingTask([this] { RunUpdateCycle(); }, kUpdatePeriodMs);
+    AddPollingTask([this] { ReadSampleRate(); }, kSampleRatePeriodMs);
     AddPollingTask([this] { ReadMeters(); }, kMeterPeriodMs);
 }
 
@@ -374,6 +375,39 @@ bool TessaroRack16StateController::HandleParamChange(std::int32_t id, float valu
     if (HandlePresetChange(id, value))
         return true;
     return HandleMidiChange(Parameters().GetParam(id).mName, value);
+}
+
+void TessaroRack16StateController::ReadSampleRate()
+{
+    const auto device = LockDevice();
+    if (!device)
+        return;
+    const auto rate = static_cast<float>(device->GetCurrentSampleRate());
+    if (mLastSampleRate != 0.0f && mLastSampleRate == rate)
+        return;
+    USBParameter& parameter = Parameters().GetSampleRateParam(0, 40);
+    Show(parameter, parameter.GetNormalisedValue(rate));
+    mLastSampleRate = rate;
+    // The rate group and the first mono and stereo channels it leaves out.
+    struct Group {
+        std::uint32_t rates[2];
+        float group;
+        int firstHidden;
+        int firstStereoHidden;
+    };
+    static const Group groups[] = {
+        {{44100, 48000}, 0.0f, 32, 16}, {{88200, 96000}, 1.0f, 24, 12}, {{176400, 192000}, 2.0f, 8, 4}};
+    const auto hz = static_cast<std::uint32_t>(rate);
+    for (const Group& g : groups) {
+        if (hz != g.rates[0] && hz != g.rates[1])
+            continue;
+        USBParameter& group = Param("SampleRateGroup");
+        Show(group, group.GetNormalisedValue(g.group));
+        for (int n = g.firstHidden; n < 32; ++n)
+            Show(Param(Numbered("MainMixChanShow_", n)), 0.0f);
+        for (int n = g.firstStereoHidden; n < 16; ++n)
+            Show(Param(Numbered("MainMixChanStereoShow_", n)), 0.0f);
+    }
 }
 
 void TessaroRack16StateController::ReadMeters()

@@ -37,6 +37,7 @@ class TessaroRack16StateController final : public GenericMultistateController {
 public:
     static constexpr std::uint32_t kUpdatePeriodMs = 25;
     static constexpr std::uint32_t kMeterPeriodMs = 50;
+    static constexpr std::uint32_t kSampleRatePeriodMs = 1000;
     static constexpr std::size_t kMeterWords = 118;
     static constexpr int kLoadingScreenMs = 1000;
 
@@ -52,6 +53,9 @@ public:
 
     // One read of the meters; each changed word is shown as word / 32767.
     void ReadMeters();
+    // One read of the sample rate: a new rate is shown with its rate group, whose mixer channels
+    // the unit does not run are hidden.
+    void ReadSampleRate();
     bool IsRecentlyMoved(std::int32_t paramId) const { return mRecentlyMoved.IsMoved(paramId); }
 
 private:
@@ -102,7 +106,8 @@ private:
     std::mutex mAssignmentsMutex;  // mAssignments, mDuplicateGroups
     std::unordered_map<std::int32_t, int> mAssignments;
     int mDuplicateGroups = 0;
-    std::mutex mMeterMutex;  // mMeters
+    float mLastSampleRate = 0.0f;  // polling thread
+    std::mutex mMeterMutex;        // mMeters
     std::array<std::optional<std::uint16_t>, kMeterWords> mMeters{};
 };
 

@@ -224,6 +224,19 @@ TEST_F(TessaroRack16Test, ClippingIsShownAtEveryReportAndMidiActivityBitByBit)
     EXPECT_EQ(host.Last(IdOf("MidiOutActivity_UsbDevice")), 0.0f);
 }
 
+TEST_F(TessaroRack16Test, AHighSampleRateHidesTheMixerChannelsTheUnitDoesNotRun)
+{
+    ASSERT_TRUE(sim->SetSampleRateFromPanel(Serial, 96000));
+    controller->ReadSampleRate();
+    EXPECT_EQ(host.Last(IdOf("SampleRateGroup")), 0.5f);
+    EXPECT_EQ(host.Last(IdOf("MainMixChanShow_24")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MainMixChanStereoShow_12")), 0.0f);
+    EXPECT_FALSE(host.Last(IdOf("MainMixChanShow_23")).has_value());
+    host.published.clear();
+    controller->ReadSampleRate();  // unchanged: nothing
+    EXPECT_TRUE(host.published.empty());
+}
+
 TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
 {
     std::vector<std::uint16_t> words(TessaroRack16StateController::kMeterWords, 0);
