@@ -152,6 +152,11 @@ def clock_and_midi(p):
     p.choice("PassThruWordClock", OFF_ON)
     p.choice("ClockSrcSelected", CLOCK_SOURCES)
     raw(p, "MidiActivity")
+    for k in range(5):
+        p.choice(f"MidiSource_{k}", ("None", "DIN", "USB Host", "DIN and USB Host"))
+    for s in range(16):
+        p.switch(f"MidiSourceDinJack1_{s}")
+        p.switch(f"MidiSourceUsbHostJack1_{s}")
     for port in ("UsbDevice", "UsbHost", "Din1", "Din2", "ClkSync", "TsRack16Mix"):
         p.status(f"MidiOutActivity_{port}")
     for port in ("UsbDevice", "UsbHost", "Din1", "TsRack16Mix"):

@@ -3,7 +3,10 @@
 #include "tscc/src/StateControllers/TsRack16/Ts16BindingKinds.h"
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
 
+#include <algorithm>
+#include <charconv>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 // MIDI mix control: the MIDI message assigned to each control of the mixer (packed as type x 0x4000
@@ -67,7 +70,117 @@ int Pack(int type, int channel, int value)
     return type * 0x4000 + channel * 256 + value;
 }
 
+// The MIDI destinations (sub index of the jack flags) and their combined choices.
+constexpr std::pair<int, const char*> kMidiDestinations[] = {
+    {5, "MidiSource_0"}, {6, "MidiSource_1"}, {7, "MidiSource_2"}, {4, "MidiSource_3"}, {8, "MidiSource_4"}};
+constexpr int kMixControlDestination = 8;
+constexpr int kMixControlFirmware[] = {1, 9, 1};
+
+// The numbers of a dotted version text; an empty text has none.
+std::vector<int> VersionNumbers(const std::string& text)
+{
+    std::vector<int> numbers;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, '.')) {
+        int number = 0;
+        std::from_chars(part.data(), part.data() + part.size(), number);
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 }  // namespace
+
+bool TessaroRack16StateController::HasOldMidiFirmware()
+{
+    const std::vector<int> version = VersionNumbers(Param("Firmware Version").GetValueAsString());
+    return std::lexicographical_compare(version.begin(), version.end(), std::begin(kMixControlFirmware),
+                                        std::end(kMixControlFirmware));
+}
+
+void TessaroRack16StateController::BindMidiSources()
+{
+    BindingKinds<StateBinding> bind{*this, mHandlers.state};
+    static const tsss_state_param_index_e choiceFields[] = {iMIDISOURCEDINJACK1, iMIDISOURCEDINJACK2,
+                                                            iMIDISOURCEDINCLOCK, iMIDISOURCEUSBHOSTJACK1};
+    for (int k = 0; k < 4; ++k) {
+        const int destination = kMidiDestinations[k].first;
+        mHandlers.state.Bind(Param(kMidiDestinations[k].second), choiceFields[k], destination, nullptr,
+                             [this, bind, destination](StateBinding* binding) {
+                                 ApplyMidiSource(bind.Bound(binding), destination);
+                                 mRecentlyMoved.Arm(bind.Bound(binding).mId);
+                             });
+    }
+    // The mix-control destination: a choice of its own from firmware 1.9.1 on, two jack flags before.
+    mHandlers.state.Bind(
+        Param("MidiSource_4"), iMIDISOURCETSSSMIXERCTRL, 0,
+        [this, bind](StateBinding* binding) {
+            if (!Param("Firmware Version").GetValueAsString().empty() && HasOldMidiFirmware())
+                return;
+            USBParameter& choice = bind.Bound(binding);
+            Show(choice, choice.GetNormalisedValue(bind.Read(binding)));
+        },
+        [this, bind](StateBinding* binding) {
+            USBParameter& choice = bind.Bound(binding);
+            if (HasOldMidiFirmware())
+                ApplyMidiSource(choice, kMixControlDestination);
+            else
+                bind.Send(binding,
+                          static_cast<std::uint16_t>(std::lround(choice.GetScaledValue(ValueOf(choice)))));
+        });
+    for (int s = 0; s < 16; ++s) {
+        for (const auto& [prefix, index] : {std::pair{"MidiSourceDinJack1_", iMIDISOURCEDINJACK1},
+                                            std::pair{"MidiSourceUsbHostJack1_", iMIDISOURCEUSBHOSTJACK1}}) {
+            mHandlers.state.Bind(
+                Param(Numbered(prefix, s)), index, s,
+                [this, bind, s](StateBinding* binding) {
+                    if (!bind.Moved(binding))
+                        ShowIfChanged(bind.Bound(binding), bind.Read(binding) != 0 ? 1.0f : 0.0f);
+                    UpdateMidiSource(s);
+                },
+                [bind](StateBinding* binding) {
+                    bind.Send(binding,
+                              static_cast<std::uint16_t>(static_cast<int>(ValueOf(bind.Bound(binding)))));
+                });
+        }
+    }
+}
+
+void TessaroRack16StateController::UpdateMidiSource(int destination)
+{
+    const auto found = std::find_if(std::begin(kMidiDestinations), std::end(kMidiDestinations),
+                                    [destination](const auto& entry) { return entry.first == destination; });
+    if (found == std::end(kMidiDestinations) ||
+        (destination == kMixControlDestination && !HasOldMidiFirmware()))
+        return;
+    const auto flag = [this, destination](const char* prefix) {
+        std::uint16_t value = 0;
+        mHandlers.state.GetParamValue(Param(Numbered(prefix, destination)).mId, value);
+        return value != 0 ? 1 : 0;
+    };
+    const int din = flag("MidiSourceDinJack1_");
+    const int usb = flag("MidiSourceUsbHostJack1_");
+    USBParameter& choice = Param(found->second);
+    Show(choice, choice.GetNormalisedValue(static_cast<float>(din + 2 * usb)));
+    if (destination == kMixControlDestination)
+        Show(Param("MidiMixCtlEnabled"), din != 0 || usb != 0 ? 1.0f : 0.0f);
+}
+
+void TessaroRack16StateController::ApplyMidiSource(const USBParameter& choice, int destination)
+{
+    const int combined = static_cast<int>(choice.GetScaledValue(ValueOf(choice)));
+    if (const auto device = LockBulkDevice()) {
+        std::uint16_t din = static_cast<std::uint16_t>(combined % 2);
+        std::uint16_t usb = static_cast<std::uint16_t>(combined / 2);
+        device->SetParam(iMIDISOURCEDINJACK1, static_cast<std::uint16_t>(destination), &din,
+                         StateBinding::kStateId);
+        device->SetParam(iMIDISOURCEUSBHOSTJACK1, static_cast<std::uint16_t>(destination), &usb,
+                         StateBinding::kStateId);
+    }
+    if (destination == kMixControlDestination)
+        Show(Param("MidiMixCtlEnabled"), combined != 0 ? 1.0f : 0.0f);
+}
 
 void TessaroRack16StateController::BindMidiMixControl()
 {

@@ -144,6 +144,7 @@ void TessaroRack16StateController::BindMainRecord()
         bind.Raw(Numbered("OutputLink_", i), iOUTPUTLINK, 2 * i + 1);
     }
     bind.Raw("CueModeEnabled", iCUEMODEENABLED, 0);
+    BindMidiSources();
     bind.Raw("MidiPreferredMode", iMIDIPREFERREDMODE, 0);
     bind.Discrete("MidiUsbHostCableNumberDiscrete", iMIDIUSBHOSTCABLENUMBER, 0);
     bind.Discrete("MidiDinClockMode", iMIDIDINCLOCKMODE, 0);

@@ -68,6 +68,13 @@ private:
     void BindImmersiveChannels();
     void BindPresets();
     void BindMidiMixControl();
+    void BindMidiSources();
+    // Whether the unit's firmware predates the mix-control MIDI destination of its own.
+    bool HasOldMidiFirmware();
+    // Shows the combined MIDI source of the destination from its two jack flags.
+    void UpdateMidiSource(int destination);
+    // Writes the two jack flags of the destination from its combined choice.
+    void ApplyMidiSource(const USBParameter& choice, int destination);
 
     // The MIDI editors, learn buttons and learn switch; false for another parameter.
     bool HandleMidiChange(const std::string& name, float value);

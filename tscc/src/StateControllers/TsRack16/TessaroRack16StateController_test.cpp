@@ -360,6 +360,40 @@ TEST_F(TessaroRack16Test, TheEditorsOfAnAssignmentPackItsMessage)
     EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
 }
 
+TEST_F(TessaroRack16Test, AMidiSourceChoiceWritesTheJackFlagsOfItsDestination)
+{
+    ASSERT_TRUE(Change("MidiSource_2", SetScaled("MidiSource_2", 3.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iMIDISOURCEDINJACK1, 7, Word(1)},
+                                                      {0x11, iMIDISOURCEUSBHOSTJACK1, 7, Word(1)}}));
+    // A flag changed on the unit shows the combined choice: USB host only.
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMIDISOURCEUSBHOSTJACK1, 5, 1));
+    controller->RunUpdateCycle();
+    EXPECT_FLOAT_EQ(*host.Last(IdOf("MidiSource_0")), Param("MidiSource_0").GetNormalisedValue(2.0f));
+}
+
+TEST_F(TessaroRack16Test, BeforeFirmware191TheMixControlSourceIsTwoJackFlags)
+{
+    struct Case {
+        const char* firmware;
+        std::vector<FieldWrite> writes;
+        bool enabledShown;
+    };
+    const Case cases[] = {
+        {"1.8.0",
+         {{0x11, iMIDISOURCEDINJACK1, 8, Word(1)}, {0x11, iMIDISOURCEUSBHOSTJACK1, 8, Word(0)}},
+         true},
+        {"1.9.1", {{0x11, iMIDISOURCETSSSMIXERCTRL, 0, Word(1)}}, false},
+    };
+    for (const Case& c : cases) {
+        parameters.SetTextValue(IdOf("Firmware Version"), c.firmware, false);
+        host.published.clear();
+        ASSERT_TRUE(Change("MidiSource_4", SetScaled("MidiSource_4", 1.0f))) << c.firmware;
+        EXPECT_EQ(FieldWrites(), c.writes) << c.firmware;
+        EXPECT_EQ(host.Last(IdOf("MidiMixCtlEnabled")).has_value(), c.enabledShown) << c.firmware;
+        timers->Advance(100);
+    }
+}
+
 TEST_F(TessaroRack16Test, TwoStripsWithOneMessageWarnUntilOneOfThemChanges)
 {
     // Every assignment its own message of a type that is never a duplicate, eight strips per bank.
