@@ -24,8 +24,13 @@ protected:
         unit.serial = serial;
         unit.sampleRates = {44100, 48000, 88200, 96000, 176400, 192000};
         unit.sampleRate = rate;
+        AddUnit(unit);
+    }
+    // Adds the unit as it is given, plugged.
+    void AddUnit(const Simulator::SimUnit& unit)
+    {
         ASSERT_TRUE(sim->AddUnit(unit));
-        sim->Plug(serial);
+        sim->Plug(unit.serial);
         sim->EnumerateDevices();
     }
 

@@ -8,10 +8,12 @@
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
+#include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
+#include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/devices/ProductIds.h"
@@ -63,6 +65,17 @@ void RegisterStateControllers(TessaroController& controller)
             services.currentSerial = [&owner] { return owner.GetCurrentIdentifier().serial; };
             return std::make_unique<TSEX::TessaroExStateController>(owner, std::move(device), parameters,
                                                                     std::move(services));
+        });
+    controller.SetStateControllerFactory(
+        TessaroLib::ProductId::TSSS,
+        [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+           USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+            TsRack16::TessaroRack16Services services;
+            services.faderTimers = std::make_shared<JuceGuiTimers>();
+            services.saveScreenshot = SaveScreenshotPng;
+            services.loadingScreenTimer = std::make_shared<JuceGuiTimers>();
+            return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
+                                                                            parameters, std::move(services));
         });
     controller.SetStateControllerFactory(
         TessaroLib::ProductId::TS2,

@@ -2,8 +2,10 @@
 
 #include "basictools/log/CLog.h"
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
+#include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Velmara::Tessaro {
 
@@ -190,14 +192,62 @@ bool GenericMultistateController::WriteStateText(std::uint16_t paramIndex, std::
                                      reinterpret_cast<std::uint8_t*>(text.data()), nullptr);
 }
 
+std::uint32_t ArgbOfScreenPixel(std::uint32_t pixel)
+{
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &pixel, sizeof(bytes));
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
+}
+
+bool GenericMultistateController::TakeScreenshot(StateScreenshot& shot)
+{
+    const auto device = LockBulkDevice();
+    if (!device)
+        return false;
+    std::uint8_t header[StateRequest::ScreenshotInfoBytes] = {};
+    std::uint32_t received = 0;
+    if (!device->ReceiveVendorRequest(USB::Protocol::VendorRequest::Screenshot, StateRequest::ScreenshotInfo,
+                                      0, sizeof(header), header, &received)) {
+        LOG_ERROR("state", "Didn't receive SCREENSHOT_INFOS data.");
+        return false;
+    }
+    const auto width = static_cast<std::uint16_t>(header[0] | header[1] << 8);
+    const auto height = static_cast<std::uint16_t>(header[2] | header[3] << 8);
+    LOG_DEBUG("state", "Received SCREENSHOT_INFOS data. WIDTH = ", width, ", HEIGHT = ", height,
+              ", FORMAT = ", int{header[4]});
+    std::vector<std::uint32_t> pixels;
+    if (!device->ReadScreenshot(std::uint32_t{width} << 16 | height, header[4], pixels)) {
+        LOG_ERROR("state", "Cannot get screenshot : missing page or unknown screenshot format");
+        return false;
+    }
+    LOG_DEBUG("state", "Received screenshot.");
+    shot.width = width;
+    shot.height = height;
+    shot.argb.assign(std::size_t{width} * height, 0xFF000000u);
+    for (std::size_t i = 0; i < shot.argb.size() && i < pixels.size(); ++i)
+        shot.argb[i] = ArgbOfScreenPixel(pixels[i]);
+    return true;
+}
+
 bool GenericMultistateController::StorePreset(int slot)
+{
+    return SendPresetRequest(StateRequest::PresetStore, slot);
+}
+
+bool GenericMultistateController::RecallPreset(int slot)
+{
+    return SendPresetRequest(StateRequest::PresetRecall, slot);
+}
+
+bool GenericMultistateController::SendPresetRequest(std::uint16_t operation, int slot)
 {
     const auto device = LockBulkDevice();
     if (!device || slot < 0 || slot > 0xFFFF)
         return false;
     std::uint8_t zero = 0;
-    return device->SendVendorRequest(StateRequest::Preset, StateRequest::PresetStore,
-                                     static_cast<std::uint16_t>(slot), 1, &zero, nullptr);
+    return device->SendVendorRequest(StateRequest::Preset, operation, static_cast<std::uint16_t>(slot), 1,
+                                     &zero, nullptr);
 }
 
 }  // namespace Velmara::Tessaro

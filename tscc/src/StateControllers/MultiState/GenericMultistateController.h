@@ -18,6 +18,16 @@ class GenericUsbDevice;
 
 namespace Velmara::Tessaro {
 
+// A picture of the unit's screen: width x height pixels, row after row, each 0xAARRGGBB.
+struct StateScreenshot {
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
+// A pixel of the device's screen reader (bytes 255, red, green, blue in memory order) as 0xAARRGGBB.
+std::uint32_t ArgbOfScreenPixel(std::uint32_t pixel);
+
 // The state controller of a device that keeps its state in whole records (the rack model): it
 // reads a record whole (GET_STATE), asks at a short period for the changes since (GET_UPDATE) and
 // hands every change to the record's state handler. The model controller owns the handlers,
@@ -56,6 +66,10 @@ public:
     bool WriteStateText(std::uint16_t paramIndex, std::string& text, std::uint8_t stateId);
     // Stores the unit's current state in its preset slot.
     bool StorePreset(int slot);
+    // Reads the unit's screen; false (logged) when the unit does not describe it or a page is missing.
+    bool TakeScreenshot(StateScreenshot& shot);
+    // Makes the preset slot the unit's current state (slot 0: the factory preset).
+    bool RecallPreset(int slot);
 
     std::uint16_t UpdateIndex() const { return mUpdateIndex; }
 
@@ -66,6 +80,7 @@ protected:
 
 private:
     IStateHandler* FindHandler(std::uint8_t stateId) const;
+    bool SendPresetRequest(std::uint16_t operation, int slot);
     // With mExchangeMutex held.
     void RequestStateLocked(std::uint8_t stateId, bool notifyAll);
     std::optional<UpdateReplyHeader> RequestUpdateLocked(std::uint8_t stateId);

@@ -7,6 +7,7 @@
 #include "simulator/testing/DeviceTestSupport.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16StateHandlers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/PollingSimClock.h"
 #include "velmarausblib/src/devices/TSZeta8Device.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
@@ -24,19 +25,6 @@ using namespace Ts16Fw;
 namespace StateRequest = USB::Protocol::StateRequest;
 namespace Rack = Simulator::Rack16;
 constexpr const char* Serial = "R1";
-
-// The simulator's clock is the polling thread's, so recorded requests carry the polling time.
-class PollingSimClock : public Simulator::SimClock {
-public:
-    explicit PollingSimClock(std::shared_ptr<USB::PollClock> clock) : mClock(std::move(clock)) {}
-    std::chrono::milliseconds Now() override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(mClock->Now().time_since_epoch());
-    }
-
-private:
-    std::shared_ptr<USB::PollClock> mClock;
-};
 
 // A multi-state controller over the rack's four records with a few bindings, which record the
 // parameters they were notified for; its update cycle runs every 25 ms.
@@ -112,7 +100,7 @@ class GenericMultistateControllerTest : public TessaroLib::Testing::SimulatedUni
 protected:
     void SetUp() override
     {
-        sim = std::make_shared<Simulator::Simulator>(std::make_shared<PollingSimClock>(clock));
+        sim = std::make_shared<Simulator::Simulator>(std::make_shared<Testing::PollingSimClock>(clock));
         ASSERT_TRUE(parameters.LoadBaseParametersFrom(folder.WriteFile("param_base.xml", "<rootnode/>")));
         ASSERT_TRUE(parameters.LoadDeviceParameters(folder.WriteFile("rack/param.xml", R"(<rootnode>
             <usb vendor-id="0x7E55" product-id="0xE520" sku="R" velmara-product-id="20"/>
@@ -242,8 +230,11 @@ TEST_F(GenericMultistateControllerTest, MoreAsksTheNamedRecordInTheSamePass)
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].timeMs, requests[0].timeMs);
     EXPECT_EQ(requests[1].wIndex, requests[0].wIndex + 1);
-    // The host applies the entries its bindings hold: here the name's first word.
-    EXPECT_EQ(controller->TakeNotified(), std::vector<std::string>{"DeviceName"});
+    // The name's field changes word by word: each of its seven words is stored and notified, so the
+    // last notify reads the whole name.
+    EXPECT_EQ(controller->TakeNotified(), std::vector<std::string>(7, "DeviceName"));
+    EXPECT_EQ(controller->handlers.globals.ReadText(controller->handlers.globals.Bindings()[0]),
+              "Stage Rack");
 }
 
 TEST_F(GenericMultistateControllerTest, FlagSeventeenReadsTheRecordAgainAndRestartsTheIndex)

@@ -29,7 +29,8 @@ public:
     virtual void CommitState() = 0;
     // The received bytes replace the start of the current record; bytes beyond them keep theirs.
     virtual void StoreState(std::span<const std::uint8_t> bytes) = 0;
-    // Stores the value in every binding of (ParamId, SubIdx) and notifies each.
+    // Stores the value in every binding of (ParamId, SubIdx) and notifies each; a text field takes
+    // the entry of any of its words.
     virtual void ApplyUpdate(const UpdateEntry& entry) = 0;
     // The value of the parameter's last binding; false when the parameter has none.
     virtual bool GetParamValue(std::int32_t paramId, std::uint16_t& value) = 0;

@@ -146,10 +146,9 @@ public:
             std::lock_guard<std::mutex> lock(mMutex);
             for (Binding& binding : mBindings) {
                 const typename Binding::Accessor& field = binding.GetAccessor("default");
-                if (field.paramIndex != entry.ParamId || field.subIndex != entry.SubIdx)
+                if (!Addresses(field, entry))
                     continue;
-                field.setter(mCurrent.words, field.paramIndex, field.subIndex, entry.Value,
-                             Binding::ShiftOf());
+                field.setter(mCurrent.words, field.paramIndex, entry.SubIdx, entry.Value, Binding::ShiftOf());
                 matched.push_back(&binding);
             }
         }
@@ -235,6 +234,17 @@ private:
         const std::size_t start = std::min<std::size_t>(2u * shift[index], all.size());
         return all.subspan(
             start, std::min<std::size_t>(static_cast<std::size_t>(field.textLength), all.size() - start));
+    }
+
+    // Whether the entry changes the field: its own sub index, or any word of a text (a text changes
+    // word by word, so each word's entry stores that word and notifies the text).
+    static bool Addresses(const typename Binding::Accessor& field, const UpdateEntry& entry)
+    {
+        if (field.paramIndex != entry.ParamId)
+            return false;
+        if (field.isText)
+            return 2 * entry.SubIdx < field.textLength;
+        return field.subIndex == entry.SubIdx;
     }
 
     // With the lock held: whether any field of the binding differs between the two records.

@@ -1,0 +1,97 @@
+#include "tscc/src/Controller/params/MixerPresetFile.h"
+
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
+#include "tscc/src/Controller/params/USBParameterSet.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Velmara::Tessaro {
+namespace {
+
+struct Change {
+    std::int32_t id;
+    std::string text;
+    float value;
+    bool operator==(const Change&) const = default;
+};
+
+// A set with a text and two number preset parameters and one parameter that presets leave alone;
+// imported changes are recorded, not applied.
+class MixerPresetFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parameters.LoadBaseParametersFrom(folder.WriteFile("param_base.xml", "<rootnode/>")));
+        ASSERT_TRUE(parameters.LoadDeviceParameters(folder.WriteFile("unit/param.xml", R"(<rootnode>
+            <usb vendor-id="0x7E55" product-id="0xE520" sku="R" velmara-product-id="20"/>
+            <internal>
+              <param name="Name" paramid="next" valtype="string" data-size="16" savedinpreset="true"/>
+              <param name="Gain" paramid="next" valtype="value" defaultvalnorm="0" savedinpreset="true"/>
+              <param name="Trim" paramid="next" valtype="value" defaultvalnorm="0" savedinpreset="true"/>
+              <param name="Meter" paramid="next" valtype="value" defaultvalnorm="0"/>
+            </internal></rootnode>)")));
+        parameters.SetTextValue(Id("Name"), "Stage", false);
+        parameters.SetFloatValue(Id("Gain"), 0.25f, false);
+    }
+    std::int32_t Id(const std::string& name) { return parameters.GetParam(name).mId; }
+
+    Velmara::Testing::LogCapture log{{"preset"}, "warning"};
+    Velmara::Testing::TempFolder folder;
+    USBParameterSet parameters;
+    std::vector<Change> changes;
+    MixerPresetFile file{parameters, [this](std::int32_t id, const std::string& text, float value) {
+                             changes.push_back({id, text, value});
+                         }};
+};
+
+TEST_F(MixerPresetFileTest, ExportWritesEveryPresetParameterByIdWithSevenDigits)
+{
+    parameters.SetFloatValue(Id("Trim"), 1.0f / 3.0f, false);
+    const std::string path = folder / "Stage.bvp";
+    file.Export(path);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "PresetVersion: 1\nName\nStage\nGain\n0.25\nTrim\n0.3333333\n");
+}
+
+TEST_F(MixerPresetFileTest, AnExportThatCannotBeWrittenFails)
+{
+    EXPECT_THROW(file.Export(folder / "missing/Stage.bvp"), std::runtime_error);
+}
+
+TEST_F(MixerPresetFileTest, ImportAppliesTheValuesThatDifferWithEitherLineEnd)
+{
+    for (const char* end : {"\n", "\r\n"}) {
+        changes.clear();
+        const std::string eol = end;
+        const std::string path = folder.WriteFile(
+            "in.bvp", "PresetVersion: 7" + eol + "Name" + eol + "Live" + eol + "Gain" + eol + "0.25" + eol +
+                          "Trim" + eol + "0.5" + eol + "Meter" + eol + "0.9" + eol);
+        file.Import(path);
+        EXPECT_EQ(changes, (std::vector<Change>{{Id("Name"), "Live", 0.0f}, {Id("Trim"), "", 0.5f}}))
+            << (eol.size() == 2 ? "CR LF" : "LF");
+    }
+}
+
+TEST_F(MixerPresetFileTest, ABadNumberIsSkippedWithAWarningAndTheOthersApply)
+{
+    file.Apply("PresetVersion: 1\nGain\nabc\nNoSuchParameter\n3\nTrim\n0.5\n");
+    EXPECT_EQ(changes, (std::vector<Change>{{Id("Trim"), "", 0.5f}}));
+    EXPECT_EQ(
+        log.LinesWith("Fail to read float value of param with id=" + std::to_string(Id("Gain")) + ".").size(),
+        1u);
+}
+
+TEST_F(MixerPresetFileTest, AFileThatCannotBeReadFailsAndChangesNothing)
+{
+    EXPECT_THROW(file.Import(folder / "absent.bvp"), std::runtime_error);
+    EXPECT_TRUE(changes.empty());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro

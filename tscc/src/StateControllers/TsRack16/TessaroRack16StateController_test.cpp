@@ -1,0 +1,474 @@
+#include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
+
+#include "basictools/testing/TestEnvironment.h"
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Panel.h"
+#include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/StateControllers/testing/PollingSimClock.h"
+#include "velmarausblib/src/devices/TSZeta8Device.h"
+#include "velmarausblib/src/testing/SteppedPollClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro::TsRack16 {
+namespace {
+
+using namespace Ts16Fw;
+namespace Rack = Simulator::Rack16;
+constexpr const char* Serial = "R1";
+
+// A field write as the unit receives it: request, field index, sub index and bytes.
+struct FieldWrite {
+    std::uint8_t request;
+    std::uint16_t index;
+    std::uint16_t sub;
+    std::vector<std::uint8_t> data;
+    bool operator==(const FieldWrite&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldWrite& write)
+{
+    out << "{0x" << std::hex << int{write.request} << std::dec << " index " << write.index << " sub "
+        << write.sub << " [";
+    for (std::uint8_t byte : write.data)
+        out << ' ' << int{byte};
+    return out << " ]}";
+}
+
+std::vector<std::uint8_t> Word(std::uint16_t value)
+{
+    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};
+}
+
+struct SavedScreenshot {
+    std::filesystem::path path;
+    StateScreenshot shot;
+};
+
+// A screenshot writer that records what it is given.
+std::function<bool(const StateScreenshot&, const std::filesystem::path&)> SaveInto(
+    std::vector<SavedScreenshot>& saved)
+{
+    return [&saved](const StateScreenshot& shot, const std::filesystem::path& path) {
+        saved.push_back({path, shot});
+        return true;
+    };
+}
+
+// The shipped description, a simulated rack behind its communication interface, and the rack's
+// controller with fader timers on a clock the test moves. Nothing polls: the tests run the update
+// cycle and the meter read themselves.
+class TessaroRack16Test : public Testing::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        sim = std::make_shared<Simulator::Simulator>(std::make_shared<Testing::PollingSimClock>(clock));
+        LoadModel("TSRack16");
+        Simulator::SimUnit unit;
+        unit.model = "TSRack16";
+        unit.serial = Serial;
+        unit.sampleRates = {44100, 48000, 96000};
+        unit.sampleRate = 48000;
+        unit.screen = {2, 1, 0, {0x00, 0xF8, 0xE0, 0x07}};  // a red and a green pixel
+        AddUnit(unit);
+        comm = OpenInterface(1);
+        device = std::make_shared<TessaroLib::TSZeta8Device>(comm);
+        controller = std::make_unique<TessaroRack16StateController>(
+            host, device, parameters, TessaroRack16Services{timers, SaveInto(saved), screenTimer}, clock);
+        controller->RefreshAll();
+        sim->ClearRequests();
+        host.published.clear();
+    }
+    void TearDown() override { controller.reset(); }
+
+    // The user's change of a parameter, as the program hands it to the controller.
+    bool Change(const std::string& name, float normalised)
+    {
+        Set(name, normalised);
+        return controller->HandleParamChange(IdOf(name), normalised, "");
+    }
+    float NormalisedDb(const std::string& name, float db) { return Param(name).GetNormalisedValue(db); }
+
+    // The preset requests (wValue, wIndex) the unit received since the last call.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> PresetRequests()
+    {
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> requests;
+        for (const Simulator::SimRequest& request : sim->Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request == 0x48)
+                requests.emplace_back(request.wValue, request.wIndex);
+        sim->ClearRequests();
+        return requests;
+    }
+    // The field writes the unit received since the last call.
+    std::vector<FieldWrite> FieldWrites()
+    {
+        std::vector<FieldWrite> writes;
+        for (const Simulator::SimRequest& request : sim->Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request >= 0x10 &&
+                request.request < 0x14)
+                writes.push_back({request.request, request.wValue, request.wIndex, request.data});
+        sim->ClearRequests();
+        return writes;
+    }
+
+    std::shared_ptr<USB::Testing::SteppedPollClock> clock =
+        std::make_shared<USB::Testing::SteppedPollClock>();
+    std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
+    std::shared_ptr<Testing::ManualGuiTimers> screenTimer = std::make_shared<Testing::ManualGuiTimers>();
+    std::vector<SavedScreenshot> saved;
+    Velmara::Testing::IsolatedHome home;
+    std::shared_ptr<USB::TUSBAudioInterface> comm;
+    std::shared_ptr<TessaroLib::GenericUsbDevice> device;
+    std::unique_ptr<TessaroRack16StateController> controller;
+};
+
+TEST_F(TessaroRack16Test, AFaderIsWrittenAsAnEightEightWordOfItsField)
+{
+    ASSERT_TRUE(Change("MainMixLevelChannel_5", NormalisedDb("MainMixLevelChannel_5", -6.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, 36, 5, {0x00, 0xFA}}}));
+    EXPECT_EQ(Rack::GetValue(*sim, Serial, Rack::MainState, iMAINMIXLEVELCHANNEL, 5), 0xFA00);
+}
+
+TEST_F(TessaroRack16Test, TheDeviceValueOfAFaderIsHeldBackFiftyMillisecondsAfterTheUsersMove)
+{
+    struct Case {
+        int afterMs;
+        bool shown;
+    };
+    for (const Case c : {Case{20, false}, Case{60, true}}) {
+        ASSERT_TRUE(Change("MainMixLevelChannel_5", NormalisedDb("MainMixLevelChannel_5", -6.0f)));
+        ASSERT_TRUE(
+            Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMAINMIXLEVELCHANNEL, 5, 0xF400));  // -12 dB
+        timers->Advance(c.afterMs);
+        host.published.clear();
+        controller->RunUpdateCycle();
+        const std::vector<float> shown = host.ValuesOf(IdOf("MainMixLevelChannel_5"));
+        EXPECT_EQ(shown.size(), c.shown ? 1u : 0u) << c.afterMs;
+        if (c.shown && !shown.empty())
+            EXPECT_FLOAT_EQ(shown[0], NormalisedDb("MainMixLevelChannel_5", -12.0f));
+        timers->Advance(100);
+    }
+}
+
+TEST_F(TessaroRack16Test, LevelsAtTheirEndsAndSwitchesAreWrittenAsTheirFieldsTakeThem)
+{
+    struct Case {
+        const char* name;
+        float normalised;
+        FieldWrite write;
+    };
+    const Case cases[] = {
+        // A reference level at its minimum is silence.
+        {"MonitorReferenceLevel", 0.0f, {0x11, iMONITORREFERENCELEVEL, 0, Word(0x8000)}},
+        {"MainMixLevelChannel_0", 1.0f, {0x11, iMAINMIXLEVELCHANNEL, 0, Word(6 * 256)}},
+        {"ConsumerModeFrontMic_1", 0.0f, {0x11, iCONSUMERMODEFRONTMIC, 1, Word(1)}},
+        {"MainMixMuteChannel_17", 1.0f, {0x11, iMAINMIXMUTECHANNEL, 17, Word(1)}},
+        {"TrimPhones", 1.0f, {0x10, iTRIMPHONES, 0, Word(18 * 256)}},
+        {"DeviceOptions_3", 1.0f, {0x13, iDEVICEOPTIONS, 3, Word(1)}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Change(c.name, c.normalised)) << c.name;
+        EXPECT_EQ(FieldWrites(), std::vector<FieldWrite>{c.write}) << c.name;
+    }
+}
+
+TEST_F(TessaroRack16Test, AMatrixButtonSelectsItsSourceAndReleasingItClearsTheOutput)
+{
+    // Analog output 1 is destination 2; USB 3 is source 130.
+    ASSERT_TRUE(Change("Matrix_Analog1_USB3", 1.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iOUTPUTSOURCESELECTION, 2, Word(130)}}));
+    EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 130.0f);
+    controller->RunUpdateCycle();  // the unit's echo
+
+    ASSERT_TRUE(Change("Matrix_Analog1_USB3", 0.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iOUTPUTSOURCESELECTION, 2, Word(240)}}));
+    EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 240.0f);
+}
+
+TEST_F(TessaroRack16Test, TheDevicesRoutingSetsTheMatrixButtonsOfTheOutput)
+{
+    ASSERT_TRUE(
+        Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 64));  // Analog 1
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("Matrix_Analog1_Analog1")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 64.0f);
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 240));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("Matrix_Analog1_Analog1")), 0.0f);
+}
+
+TEST_F(TessaroRack16Test, ANameChangedOnTheUnitIsShownWhole)
+{
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::NamesState, iANALOGINNAME2, "Snare"));
+    controller->RunUpdateCycle();
+    ASSERT_FALSE(host.TextsOf(IdOf("AnalogInName2")).empty());
+    EXPECT_EQ(host.TextsOf(IdOf("AnalogInName2")).back(), "Snare");
+}
+
+TEST_F(TessaroRack16Test, ClippingIsShownAtEveryReportAndMidiActivityBitByBit)
+{
+    ASSERT_TRUE(Change("ClippingStates_4", 0.0f));  // moved by the user: not held back
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iCLIPPINGSTATES, 4, 1));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iMIDIACTIVITY, 0, 0x0104));
+    controller->RunUpdateCycle();
+    // The echo of the user's 0 and the unit's 1, both while the parameter counts as moved.
+    EXPECT_EQ(host.ValuesOf(IdOf("ClippingStates_4")), (std::vector<float>{0.0f, 1.0f}));
+    EXPECT_EQ(host.Last(IdOf("MidiOutActivity_Din1")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiInActivity_UsbDevice")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiOutActivity_UsbDevice")), 0.0f);
+}
+
+TEST_F(TessaroRack16Test, AHighSampleRateHidesTheMixerChannelsTheUnitDoesNotRun)
+{
+    ASSERT_TRUE(sim->SetSampleRateFromPanel(Serial, 96000));
+    controller->ReadSampleRate();
+    EXPECT_EQ(host.Last(IdOf("SampleRateGroup")), 0.5f);
+    EXPECT_EQ(host.Last(IdOf("MainMixChanShow_24")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MainMixChanStereoShow_12")), 0.0f);
+    EXPECT_FALSE(host.Last(IdOf("MainMixChanShow_23")).has_value());
+    host.published.clear();
+    controller->ReadSampleRate();  // unchanged: nothing
+    EXPECT_TRUE(host.published.empty());
+}
+
+TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
+{
+    std::vector<std::uint16_t> words(TessaroRack16StateController::kMeterWords, 0);
+    words[0] = 32767;
+    ASSERT_TRUE(Rack::SetMeters(*sim, Serial, words));
+    controller->ReadMeters();
+    EXPECT_EQ(host.published.size(), TessaroRack16StateController::kMeterWords);
+    EXPECT_EQ(host.Last(IdOf("Input 0 Vu")), 1.0f);
+    host.published.clear();
+
+    controller->ReadMeters();
+    EXPECT_TRUE(host.published.empty());
+    words[117] = 16384;
+    ASSERT_TRUE(Rack::SetMeters(*sim, Serial, words));
+    controller->ReadMeters();
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(host.published[0].id, IdOf("Immersive Channel 15 Vu"));
+}
+
+TEST_F(TessaroRack16Test, PollingPostsToTheGuiThreadAndStopsWhileThatThreadIsBusy)
+{
+    host.postsToGui = true;  // nothing runs the GUI calls: the GUI thread is busy
+    controller->OnInitialised();
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMAINMIXMUTECHANNEL, 3, 1));
+    ASSERT_TRUE(clock->StepCycle());
+    ASSERT_TRUE(clock->StepCycle());
+    EXPECT_GT(host.PendingGuiCalls(), 0u);
+    controller.reset();  // returns: no notify waits for the GUI thread
+    host.RunGuiCalls();
+    EXPECT_EQ(host.Last(IdOf("MainMixMuteChannel_3")), 1.0f);
+}
+
+TEST_F(TessaroRack16Test, StoreAndRecallButtonsSendTheirSlotAndShowTheLoadingScreenForASecond)
+{
+    using Requests = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
+    const std::int32_t screen = IdOf("BASE_Show_Loading_Screen");
+    EXPECT_TRUE(Change("Save3", 0.0f));  // consumed, nothing sent
+    EXPECT_TRUE(PresetRequests().empty());
+
+    ASSERT_TRUE(Change("Save3", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{1, 3}}));
+    EXPECT_EQ(host.Last(screen), 1.0f);
+    screenTimer->Advance(999);
+    EXPECT_EQ(host.Last(screen), 1.0f);
+    screenTimer->Advance(1);
+    EXPECT_EQ(host.Last(screen), 0.0f);
+
+    ASSERT_TRUE(Change("Load0", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{0, 0}}));
+    ASSERT_TRUE(Change("Load8", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{0, 8}}));
+    Set("CurrentPreset", 5.0f);
+    ASSERT_TRUE(Change("SaveCurrent", 1.0f));
+    EXPECT_EQ(PresetRequests(), (Requests{{1, 5}}));
+}
+
+TEST_F(TessaroRack16Test, TheCurrentSlotIsShownWithItsName)
+{
+    const std::int32_t name = IdOf("CurrentPresetName");
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iPRESETNAME4, "Live"));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iCURRENTPRESET, 0, 4));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("CurrentPreset")), 4.0f);
+    ASSERT_FALSE(host.TextsOf(name).empty());
+    EXPECT_EQ(host.TextsOf(name).back(), "Live");
+
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iCURRENTPRESET, 0, 0));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.TextsOf(name).back(), "Factory");
+}
+
+TEST_F(TessaroRack16Test, RenamingTheCurrentSlotWritesItsNameButTheFactorySlotHasNone)
+{
+    parameters.SetTextValue(IdOf("CurrentPresetName"), "Stage", false);
+    EXPECT_TRUE(controller->HandleParamChange(IdOf("CurrentPresetName"), 0.0f, "Stage"));
+    EXPECT_TRUE(sim->Requests().empty());
+
+    Set("CurrentPreset", 2.0f);
+    EXPECT_TRUE(controller->HandleParamChange(IdOf("CurrentPresetName"), 0.0f, "Stage"));
+    EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::GlobalsState, iPRESETNAME2), "Stage");
+}
+
+TEST_F(TessaroRack16Test, ALearnButtonSendsItsControlAndTheUnitsLearnWordSelectsOneButton)
+{
+    ASSERT_TRUE(Change("MidiLearn_STRIP2_SOLO", 1.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x10, iMIDILEARN, 0, Word(0x123)}}));
+
+    timers->Advance(100);
+    Set("MidiLearn_STRIP2_SOLO", 0.0f);
+    Set("MidiLearn_MASTER_FADER", 1.0f);
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iMIDILEARN, 0, 0x123));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("MidiLearn_MASTER_FADER")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiLearn_STRIP2_SOLO")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiLearnEnable")), 1.0f);
+
+    ASSERT_TRUE(Change("MidiLearnEnable", 0.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x10, iMIDILEARN, 0, Word(0)}}));
+}
+
+TEST_F(TessaroRack16Test, TheEditorsOfAnAssignmentPackItsMessage)
+{
+    SetScaled("MidiMixCtlChannel_STRIPFADER_2", 1.0f);
+    SetScaled("MidiMixCtlType_STRIPFADER_2", 0.0f);
+    SetScaled("MidiMixCtlValue_STRIPFADER_2", 64.0f);
+    ASSERT_TRUE(controller->HandleParamChange(IdOf("MidiMixCtlValue_STRIPFADER_2"), 0.5f, ""));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x13, iMIDIMIXCTLSTRIPFADER, 2, Word(0x0140)}}));
+
+    // The unit's assignment moves the editors; type 3 is never a duplicate.
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLSTRIPMUTE, 0, 0xC540));
+    controller->RunUpdateCycle();
+    EXPECT_FLOAT_EQ(Param("MidiMixCtlChannel_STRIPMUTE_0")
+                        .GetScaledValue(*host.Last(IdOf("MidiMixCtlChannel_STRIPMUTE_0"))),
+                    5.0f);
+    EXPECT_FLOAT_EQ(
+        Param("MidiMixCtlType_STRIPMUTE_0").GetScaledValue(*host.Last(IdOf("MidiMixCtlType_STRIPMUTE_0"))),
+        3.0f);
+    EXPECT_FLOAT_EQ(
+        Param("MidiMixCtlValue_STRIPMUTE_0").GetScaledValue(*host.Last(IdOf("MidiMixCtlValue_STRIPMUTE_0"))),
+        64.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+}
+
+TEST_F(TessaroRack16Test, AMidiSourceChoiceWritesTheJackFlagsOfItsDestination)
+{
+    ASSERT_TRUE(Change("MidiSource_2", SetScaled("MidiSource_2", 3.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iMIDISOURCEDINJACK1, 7, Word(1)},
+                                                      {0x11, iMIDISOURCEUSBHOSTJACK1, 7, Word(1)}}));
+    // A flag changed on the unit shows the combined choice: USB host only.
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMIDISOURCEUSBHOSTJACK1, 5, 1));
+    controller->RunUpdateCycle();
+    EXPECT_FLOAT_EQ(*host.Last(IdOf("MidiSource_0")), Param("MidiSource_0").GetNormalisedValue(2.0f));
+}
+
+TEST_F(TessaroRack16Test, BeforeFirmware191TheMixControlSourceIsTwoJackFlags)
+{
+    struct Case {
+        const char* firmware;
+        std::vector<FieldWrite> writes;
+        bool enabledShown;
+    };
+    const Case cases[] = {
+        {"1.8.0",
+         {{0x11, iMIDISOURCEDINJACK1, 8, Word(1)}, {0x11, iMIDISOURCEUSBHOSTJACK1, 8, Word(0)}},
+         true},
+        {"1.9.1", {{0x11, iMIDISOURCETSSSMIXERCTRL, 0, Word(1)}}, false},
+    };
+    for (const Case& c : cases) {
+        parameters.SetTextValue(IdOf("Firmware Version"), c.firmware, false);
+        host.published.clear();
+        ASSERT_TRUE(Change("MidiSource_4", SetScaled("MidiSource_4", 1.0f))) << c.firmware;
+        EXPECT_EQ(FieldWrites(), c.writes) << c.firmware;
+        EXPECT_EQ(host.Last(IdOf("MidiMixCtlEnabled")).has_value(), c.enabledShown) << c.firmware;
+        timers->Advance(100);
+    }
+}
+
+TEST_F(TessaroRack16Test, TwoStripsWithOneMessageWarnUntilOneOfThemChanges)
+{
+    // Every assignment its own message of a type that is never a duplicate, eight strips per bank.
+    std::uint16_t unique = 0x8000;
+    for (int index = iMIDIMIXCTLSTRIPFADER; index <= iMIDIMIXCTLCONFIGDECRBANK; ++index)
+        for (int sub = 0; sub < (index <= iMIDIMIXCTLSTRIPAUX4 ? 8 : 1); ++sub)
+            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState,
+                                            static_cast<std::uint16_t>(index),
+                                            static_cast<std::uint16_t>(sub), unique++));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, 8));
+    controller->RefreshAll();
+    const auto report = [this](int strip, std::uint16_t packed) {
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLSTRIPFADER,
+                                        static_cast<std::uint16_t>(strip), packed));
+        controller->RunUpdateCycle();
+    };
+    report(0, 0x0140);
+    report(1, 0x0140);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_1")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 1.0f);
+    report(1, 0x0141);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_1")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+}
+
+TEST_F(TessaroRack16Test, TakeScreenshotSavesTheScreenInTheDownloadsFolder)
+{
+    EXPECT_TRUE(Change("Take Screenshot", 0.5f));  // consumed, nothing read
+    EXPECT_TRUE(saved.empty());
+    ASSERT_TRUE(Change("Take Screenshot", 1.0f));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(saved[0].path.filename().string(),
+                                 std::regex(R"(tscc_screenshot_\d{4}-\d{2}-\d{2}-\d{2}-\d{2}-\d{2}\.png)")));
+    EXPECT_EQ(saved[0].path.parent_path().string().rfind(home.Home(), 0), 0u);
+    EXPECT_EQ(saved[0].shot.width, 2);
+    EXPECT_EQ(saved[0].shot.height, 1);
+    EXPECT_EQ(saved[0].shot.argb, (std::vector<std::uint32_t>{0xFFFF0000u, 0xFF00FF00u}));
+}
+
+TEST(TessaroRack16ScreenshotName, IsTheLocalTimeToTheSecond)
+{
+    std::tm time{};
+    time.tm_year = 2024 - 1900;
+    time.tm_mon = 2;
+    time.tm_mday = 9;
+    time.tm_hour = 17;
+    time.tm_min = 5;
+    time.tm_sec = 42;
+    EXPECT_EQ(ScreenshotFileName(time), "tscc_screenshot_2024-03-09-17-05-42.png");
+}
+
+TEST(TessaroRack16ScreenPixel, RedOfTheScreenIsPureRed)
+{
+    const TessaroLib::GenericUsbDevice::PixelRgb565StreamConverter converter;
+    EXPECT_EQ(ArgbOfScreenPixel(converter.Convert({0x00, 0xF8})[0]), 0xFFFF0000u);
+}
+
+TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
+{
+    Velmara::Testing::TempFolder folder;
+    USBParameterSet parameters;
+    ASSERT_TRUE(parameters.LoadBaseParametersFrom(folder.WriteFile("param_base.xml", "<rootnode/>")));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(folder.WriteFile("rack/param.xml", R"(<rootnode>
+        <usb vendor-id="0x7E55" product-id="0xE520" sku="R" velmara-product-id="20"/>
+        <internal><param name="IsInit" paramid="next" valtype="bitfield"/></internal></rootnode>)")));
+    Testing::StoringHost host{parameters};
+    std::vector<SavedScreenshot> saved;
+    EXPECT_THROW(TessaroRack16StateController(
+                     host, {}, parameters,
+                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>(), SaveInto(saved),
+                                           std::make_shared<Testing::ManualGuiTimers>()}),
+                 std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro::TsRack16
