@@ -34,6 +34,7 @@ set(TESSARO_FUZZ_TARGETS
   units_fuzz
   xliff_fuzz
   xml_fuzz
+  zipfile_fuzz
 )
 
 include(ExternalProject)
