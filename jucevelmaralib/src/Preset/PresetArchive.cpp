@@ -267,4 +267,11 @@ PresetDataId ReadId(std::istream& in)
     return ReadHead(archive, version);
 }
 
+bool ReadFactoryModified(std::istream& in)
+{
+    TextArchiveReader archive(in);
+    archive.ClassInfo("PresetDataFactoryModified");
+    return archive.Bool();
+}
+
 }  // namespace Velmara::JuceVelmaraLib::PresetArchive

@@ -21,4 +21,7 @@ PresetData Read(std::istream& in);
 // Reads only the identity at the start of a preset archive.
 PresetDataId ReadId(std::istream& in);
 
+// The favourite mark of a factory preset's side file.
+bool ReadFactoryModified(std::istream& in);
+
 }  // namespace Velmara::JuceVelmaraLib::PresetArchive

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +57,9 @@ struct PresetDataId {
     // Not archived.
     std::string customText = "Custom";
 
+    // The one-line log form: "p : <name> sd : <designer> pk : <bank> i : ...".
+    std::string ToString() const;
+
     bool operator==(const PresetDataId&) const = default;
 };
 
@@ -66,7 +71,28 @@ struct PresetData {
     std::map<std::string, float> parameters;
     std::map<std::string, std::string> stringValues;
 
-    bool operator==(const PresetData&) const = default;
+    // Equal identities, parts and string values; parameters of the same names whose values differ
+    // by less than 1e-5.
+    bool operator==(const PresetData& other) const;
+
+    // Reading flags: make the identity agree with the file's name and folder; bring it up to date.
+    static constexpr int kCheckAgainstFileSystem = 1;
+    static constexpr int kUpdate = 2;
+
+    // Reads one preset archive; errors escape as exceptions.
+    static void LoadFromStream(PresetData& out, std::istream& in);
+    // False (logged) when the file is missing or not a readable preset.
+    static bool ReadPresetFile(const std::filesystem::path& path, PresetData& out, int flags);
+    static bool ReadPresetId(const std::filesystem::path& path, PresetDataId& out, int flags);
+    // Writes through a temporary file that is read back and compared before it replaces the old
+    // file: a failed write leaves the old file as it was.
+    static bool WritePresetFile(const std::filesystem::path& path, const PresetData& data);
+    // Takes the name from the file name and the bank (unless a playlist preset) from its folder;
+    // a user preset's file is rewritten with them. Failures are logged, never thrown.
+    static void CheckPresetDataAgainstFileSystem(const std::filesystem::path& path, PresetDataId& id);
+    // A factory preset's favourite mark from its ".info" side file; false when there is none.
+    static bool ReadFactoryModifiedInfo(const std::filesystem::path& path, PresetDataId& id);
+    static std::filesystem::path FactoryModifiedInfoPath(const std::filesystem::path& path);
 };
 
 }  // namespace Velmara::JuceVelmaraLib
