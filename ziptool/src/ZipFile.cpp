@@ -348,6 +348,10 @@ std::ostream& operator<<(std::ostream& out, const ZipFile& zip)
             Fail("ZipFile is corrupted, a directory entry does not exist in datas");
         if (!Fits(entry))
             Fail("ZipFile entry " + entry.fileName + " does not fit in a zip file");
+        // A name read twice keeps its first content, which the second record need not describe.
+        if (data->second.size() != entry.compressedSize || Crc32(data->second) != entry.crc32)
+            Fail("ZipFile is corrupted, the content of " + entry.fileName +
+                 " does not match its directory entry");
         WriteLocalHeader(writer, entry);
         writer.Bytes(data->second);
     }

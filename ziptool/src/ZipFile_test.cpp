@@ -176,6 +176,17 @@ TEST(ZipFile, KeepsTheFirstContentOfANameStoredTwice)
     EXPECT_EQ(read.mDatas.size(), 2u);
 }
 
+TEST(ZipFile, WritingARecordThatDoesNotDescribeItsContentThrows)
+{
+    // The second record of a name read twice may describe other bytes than the first content kept.
+    ZipFile zip = TwoEntries();
+    DirectoryEntry other = zip.mDirectoryEntries[0];
+    other.compressedSize = other.uncompressedSize = 3;
+    zip.mDirectoryEntries.push_back(other);
+    std::ostringstream out;
+    EXPECT_THROW(out << zip, CException);
+}
+
 TEST(ZipFile, WritingAnEntryWithoutContentThrows)
 {
     ZipFile zip = TwoEntries();
