@@ -30,9 +30,11 @@ set(TESSARO_FUZZ_TARGETS
   package_fuzz
   paramxml_fuzz
   preferences_fuzz
+  preset_archive_fuzz
   units_fuzz
   xliff_fuzz
   xml_fuzz
+  zipfile_fuzz
 )
 
 include(ExternalProject)

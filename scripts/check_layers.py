@@ -23,6 +23,8 @@ LIBRARIES = [
     ("jucevelmaralib/src/graphics", "graphics", ["declarativecore", "imagefiles", "velmara_utils"]),
     ("jucevelmaralib/src/DeclarativeUI", "declarativeui", ["declarativecore"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
+    ("jucevelmaralib/src/Preset", "presets", ["basictools"]),
+    ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
     ("ipc", "ipc", ["velmarausblib"]),
@@ -49,7 +51,7 @@ LIBRARIES = [
     ("bench", "bench",
      ["tscc_core", "simulator", "server_core_testing", "basictools_testing", "httpweld_service_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
-                       "params", "preferences", "simulator", "localization", "firmware_update",
+                       "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing"]),
 ]
 

@@ -1,0 +1,185 @@
+#include "jucevelmaralib/src/Preset/PresetArchive.h"
+#include "jucevelmaralib/src/Preset/PresetData.h"
+
+#include "basictools/files/AtomicFile.h"
+#include "basictools/log/CLog.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace Velmara::JuceVelmaraLib {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kCategory = "preset";
+
+// Runs a read; logs its failure with the "Invalid preset" messages.
+template <typename Read>
+bool LoggedRead(const fs::path& path, Read read)
+{
+    try {
+        read();
+        return true;
+    } catch (const std::exception& error) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "Invalid preset : could not read data \"", path,
+                    "\" with error : ", error.what());
+    } catch (...) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "Invalid preset : could not read data \"", path, "\"");
+    }
+    return false;
+}
+
+std::ifstream OpenForReading(const fs::path& path)
+{
+    return std::ifstream(path, std::ios::binary);
+}
+
+// True when the identity had to take the file's name or folder.
+bool TakeNamesFromPath(const fs::path& path, PresetDataId& id)
+{
+    const std::string fileName = path.filename().string();
+    const std::string folder = path.parent_path().filename().string();
+    const bool bankFollowsFolder = id.playlistPreset == 0;
+    if (id.name == fileName && (!bankFollowsFolder || id.bank == folder))
+        return false;
+    id.name = fileName;
+    if (bankFollowsFolder)
+        id.bank = folder;
+    return true;
+}
+
+}  // namespace
+
+void PresetData::LoadFromStream(PresetData& out, std::istream& in)
+{
+    out = PresetArchive::Read(in);
+}
+
+bool PresetData::ReadPresetFile(const fs::path& path, PresetData& out, int flags)
+{
+    std::ifstream in = OpenForReading(path);
+    if (!in) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "Could not read preset. File not found: ", path.string());
+        return false;
+    }
+    const bool read = LoggedRead(path, [&] {
+        LoadFromStream(out, in);
+        if (flags & kCheckAgainstFileSystem)
+            CheckPresetDataAgainstFileSystem(path, out.id);
+        if (out.id.isFactory)
+            ReadFactoryModifiedInfo(path, out.id);
+    });
+    if (read)
+        LOG_INFO(kCategory, "+ preset ", out.id.name, " in bank ", out.id.bank, " from file ", path);
+    return read;
+}
+
+bool PresetData::ReadPresetId(const fs::path& path, PresetDataId& out, int flags)
+{
+    return LoggedRead(path, [&] {
+        std::ifstream in = OpenForReading(path);
+        if (!in)
+            throw std::runtime_error("file not found");
+        PresetDataId id = PresetArchive::ReadId(in);
+        if (flags & kCheckAgainstFileSystem)
+            CheckPresetDataAgainstFileSystem(path, id);
+        if (id.isFactory)
+            ReadFactoryModifiedInfo(path, id);
+        out = std::move(id);
+    });
+}
+
+bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
+{
+    if (path.empty()) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "Couldn't write preset file, empty path");
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(path, error))
+        LOG_LOCATED(::ELogLevel::info, kCategory, "Writing preset to a file that already exists.", path);
+    fs::create_directories(path.parent_path());
+
+    // The written record: keyValues brought up to date by the archive, parameters as given (a value
+    // the text form cannot hold fails the check below).
+    PresetData written = data;
+    std::string bytes;
+    try {
+        std::ostringstream out;
+        PresetArchive::Write(out, written);
+        bytes = out.str();
+        written.parameters = data.parameters;
+    } catch (const std::exception& failure) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "Failed to write data to ", path,
+                    " with error : ", failure.what());
+        return false;
+    }
+    // The check runs on the bytes before they replace the file, so a failed check keeps the old one.
+    try {
+        std::istringstream in(bytes);
+        PresetData readBack;
+        LoadFromStream(readBack, in);
+        if (!(readBack == written)) {
+            LOG_LOCATED(::ELogLevel::error, kCategory, "error while writing preset ", data.id.ToString());
+            return false;
+        }
+    } catch (const std::exception& failure) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "Failed to check for errors in file ", path,
+                    " with error : ", failure.what());
+        return false;
+    }
+    if (!WriteFileAtomically(path, bytes)) {
+        LOG_LOCATED(::ELogLevel::error, kCategory,
+                    "could not reopen preset for save for error checking permissions: ", path.string());
+        return false;
+    }
+    LOG_NOTICE(kCategory, "save preset to file : ", path);
+    return true;
+}
+
+void PresetData::CheckPresetDataAgainstFileSystem(const fs::path& path, PresetDataId& id)
+{
+    if (!TakeNamesFromPath(path, id) || id.isFactory)
+        return;
+    // A user preset keeps the corrected names on disk; the read goes on whatever happens here.
+    try {
+        std::ifstream in = OpenForReading(path);
+        PresetData preset;
+        LoadFromStream(preset, in);
+        TakeNamesFromPath(path, preset.id);
+        WritePresetFile(path, preset);
+    } catch (const std::exception& failure) {
+        LOG_LOCATED(::ELogLevel::error, kCategory,
+                    "could not reopen preset for save for error checking permissions: ", path.string(), " ",
+                    failure.what());
+    }
+}
+
+fs::path PresetData::FactoryModifiedInfoPath(const fs::path& path)
+{
+    const fs::path bankFolder = path.parent_path();
+    const fs::path c = bankFolder.filename();
+    const fs::path b = bankFolder.parent_path().filename();
+    const fs::path a = bankFolder.parent_path().parent_path().filename();
+    const fs::path root = bankFolder.parent_path().parent_path().parent_path();
+    const fs::path bank = c == "Vintage Factory" ? fs::path("Factory") : c;
+    return root / "FactoryEdit" / a / b / bank / (path.filename().string() + ".info");
+}
+
+bool PresetData::ReadFactoryModifiedInfo(const fs::path& path, PresetDataId& id)
+{
+    std::ifstream in = OpenForReading(FactoryModifiedInfoPath(path));
+    if (!in)
+        return false;
+    try {
+        id.isFavorite = PresetArchive::ReadFactoryModified(in);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace Velmara::JuceVelmaraLib
