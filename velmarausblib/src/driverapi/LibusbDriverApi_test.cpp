@@ -1,6 +1,5 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
-#include "velmarausblib/src/LibusbDeviceManager.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
     ScriptedDeviceSpec other;
     other.vendorId = 0x1234;
     libusb->Plug(other);
-    libusb_device* unit = libusb->Plug(AudioUnit(0xE504, u"ab12"));
+    libusb->Plug(AudioUnit(0xE504, u"ab12"));
     const DriverHandle handle = OpenFirst();
     EXPECT_EQ(api.GetDeviceCount(), 1u);
 
@@ -59,8 +58,7 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
               DriverDeviceFlag::HighSpeed | DriverDeviceFlag::AudioClass2 | DriverDeviceFlag::Dfu);
     std::u16string instanceId;
     ASSERT_EQ(api.GetDeviceInstanceIdString(handle, instanceId), DriverCode::Success);
-    const std::string uid = LibusbDeviceManager::MakeUid(unit);  // what the hot-plug source reports
-    EXPECT_EQ(instanceId, std::u16string(uid.begin(), uid.end()));
+    EXPECT_EQ(instanceId, u"USB\\vid_7e55&pid_e504\\AB12");  // what the hot-plug source reports
 
     EXPECT_EQ(api.CloseDevice(handle), DriverCode::Success);
     EXPECT_EQ(api.CloseDevice(handle), DriverCode::InvalidHandle);

@@ -1,9 +1,10 @@
 #include "velmarausblib/src/platform/LibusbHotplugSource.h"
 
 #include "basictools/log/CLog.h"
-#include "velmarausblib/src/LibusbDeviceManager.h"
+#include "velmarausblib/src/UsbTypes.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
+#include "velmarausblib/src/platform/LibusbUnitUid.h"
 
 #include <exception>
 
@@ -34,6 +35,7 @@ void LibusbHotplugSource::Start()
         return;
     }
     mRegistered = true;
+    RememberPluggedUnits();
     mRunning = true;
     mThread = std::thread(&LibusbHotplugSource::Run, this);
 }
@@ -47,6 +49,37 @@ void LibusbHotplugSource::Stop()
     if (ILibusb* lib = CurrentLibusb())
         lib->libusb_hotplug_deregister_callback(nullptr, mHandle);
     mRegistered = false;
+    mUids.clear();
+}
+
+void LibusbHotplugSource::RememberPluggedUnits()
+{
+    ILibusb& lib = *CurrentLibusb();
+    libusb_device** list = nullptr;
+    const ssize_t count = lib.libusb_get_device_list(nullptr, &list);
+    for (ssize_t i = 0; i < count; ++i) {
+        libusb_device_descriptor descriptor{};
+        if (lib.libusb_get_device_descriptor(list[i], &descriptor) == LIBUSB_SUCCESS &&
+            descriptor.idVendor == FamilyVendorId)
+            ArrivedUid(list[i]);
+    }
+    if (count >= 0)
+        lib.libusb_free_device_list(list, 1);
+}
+
+std::string LibusbHotplugSource::ArrivedUid(libusb_device* device)
+{
+    return mUids[device] = LibusbUnitUid(*CurrentLibusb(), device);
+}
+
+std::string LibusbHotplugSource::DepartedUid(libusb_device* device)
+{
+    const auto found = mUids.find(device);
+    if (found == mUids.end())
+        return LibusbUnitUid(*CurrentLibusb(), device);
+    std::string uid = std::move(found->second);
+    mUids.erase(found);
+    return uid;
 }
 
 void LibusbHotplugSource::Run()
@@ -67,9 +100,12 @@ int LIBUSB_CALL LibusbHotplugSource::OnEvent(libusb_context*, libusb_device* dev
     libusb_device_descriptor descriptor{};
     if (CurrentLibusb()->libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
         return 0;
-    const UniqueDeviceIdentifier identifier(descriptor.idVendor, descriptor.idProduct,
-                                            LibusbDeviceManager::MakeUid(device), "", "");
-    static_cast<LibusbHotplugSource*>(self)->Emit(identifier, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    auto* source = static_cast<LibusbHotplugSource*>(self);
+    const bool arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED;
+    const UniqueDeviceIdentifier identifier(
+        descriptor.idVendor, descriptor.idProduct,
+        arrived ? source->ArrivedUid(device) : source->DepartedUid(device), "", "");
+    source->Emit(identifier, arrived);
     return 0;  // stay registered
 }
 

@@ -3,6 +3,8 @@
 #include "velmarausblib/src/IHotplugSource.h"
 
 #include <atomic>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <libusb-1.0/libusb.h>
@@ -11,9 +13,9 @@
 namespace Velmara::USB::Platform {
 
 // libusb's hot-plug callbacks on libusb's default context, with libusb's event loop on a thread
-// the source owns while attached. Events carry the vendor, the product and the uid that the
-// libusb device manager gives the same device. Without hot-plug support in libusb it logs that
-// and posts nothing.
+// the source owns while attached. Events carry the vendor, the product and the stable uid
+// (LibusbUnitUid) that the libusb driver back end gives the same unit; a departed unit keeps the
+// uid it had while plugged. Without hot-plug support in libusb it logs that and posts nothing.
 class LibusbHotplugSource : public IHotplugSource {
 public:
     LibusbHotplugSource() = default;
@@ -29,11 +31,16 @@ private:
     static int LIBUSB_CALL OnEvent(libusb_context* context, libusb_device* device, libusb_hotplug_event event,
                                    void* self);
     void Run();
+    // The uid of a plugged unit, remembered so its departure names it the same way.
+    std::string ArrivedUid(libusb_device* device);
+    std::string DepartedUid(libusb_device* device);
+    void RememberPluggedUnits();
 
     bool mRegistered = false;
     libusb_hotplug_callback_handle mHandle = 0;
     std::atomic<bool> mRunning{false};
     std::thread mThread;
+    std::map<libusb_device*, std::string> mUids;  // touched before the thread starts, then on it only
 };
 
 }  // namespace Velmara::USB::Platform
