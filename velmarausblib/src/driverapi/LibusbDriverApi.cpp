@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "velmarausblib/src/Descriptors.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/platform/LibusbHotplugSource.h"
@@ -255,7 +256,7 @@ DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestT
     }
     transferred = 0;
     const int result = mLib.libusb_control_transfer(usbHandle, requestType, request, wValue, wIndex, data,
-                                                    length, timeoutMs);
+                                                    length, FiniteTimeout(timeoutMs));
     if (result < 0)
         return FromLibusb(result);
     transferred = static_cast<std::uint32_t>(result);

@@ -1,8 +1,11 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
+#include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Velmara::USB {
 namespace {
@@ -147,6 +150,40 @@ TEST_F(LibusbDriverApiTest, WhatLibusbCannotDoAnswersQuietlyOrNotSupported)
     DriverStreamFormat format;
     EXPECT_EQ(api.GetCurrentStreamFormat(handle, 0, format), DriverCode::NotSupported);
     EXPECT_EQ(api.StartDfuDownload(0, 0, 0x10), DriverCode::NotSupported);
+}
+
+TEST_F(LibusbDriverApiTest, EveryRequestWaitsAFiniteTime)
+{
+    libusb_device* device = libusb->Plug(AudioUnit(0xE502, u"x"));
+    libusb->SetResponder(device, [](const ControlCall&) { return ControlAnswer{LIBUSB_ERROR_TIMEOUT, {}}; });
+    const DriverHandle handle = OpenFirst();
+    std::uint8_t data[4] = {};
+    std::uint32_t transferred = 0;
+    const std::function<DriverStatus(unsigned int)> requests[] = {
+        [&](unsigned int t) {
+            return api.AudioControlRequestGet(handle, 79, 3, 1, 0, data, 4, transferred, t);
+        },
+        [&](unsigned int t) {
+            return api.AudioControlRequestSet(handle, 79, 1, 1, 0, data, 4, transferred, t);
+        },
+        [&](unsigned int t) {
+            return api.ClassVendorRequestIn(handle, 0, DriverRequestKind::Vendor, 1, 0, 0, 4, data,
+                                            transferred, t);
+        },
+        [&](unsigned int t) {
+            return api.ClassVendorRequestOut(handle, 0, DriverRequestKind::Vendor, 1, 0, 0, 4, data,
+                                             transferred, t);
+        },
+    };
+    for (const auto& request : requests) {
+        for (const unsigned int timeout : {0u, 250u}) {
+            libusb->ClearCalls();
+            EXPECT_EQ(request(timeout), DriverCode::Timeout);
+            const auto calls = libusb->ControlCalls();
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].timeout, timeout == 0 ? DefaultRequestTimeoutMs : timeout);
+        }
+    }
 }
 
 }  // namespace
