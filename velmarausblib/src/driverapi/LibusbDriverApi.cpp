@@ -160,6 +160,9 @@ DriverStatus LibusbDriverApi::OpenDeviceByIndex(std::uint32_t index, DriverHandl
     Opened opened;
     opened.device = mListing[index];
     const int result = mLib.libusb_open(opened.device, &opened.handle);
+    if (result == LIBUSB_ERROR_ACCESS)
+        LOG_ERROR("usb", "Cannot open the unit ", Platform::LibusbUnitUid(mLib, opened.device),
+                  ": no permission to its USB device; add the udev rule 60-tessaro.rules (see README)");
     if (result != 0)
         return FromLibusb(result);
     mLib.libusb_ref_device(opened.device);

@@ -1,5 +1,6 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
@@ -184,6 +185,20 @@ TEST_F(LibusbDriverApiTest, EveryRequestWaitsAFiniteTime)
             EXPECT_EQ(calls[0].timeout, timeout == 0 ? DefaultRequestTimeoutMs : timeout);
         }
     }
+}
+
+TEST_F(LibusbDriverApiTest, AUnitWithoutPermissionIsLoggedWithTheRemedy)
+{
+    Velmara::Testing::LogCapture log{"usb"};
+    libusb->Plug(AudioUnit(0xE502, u"x"));
+    ASSERT_EQ(api.EnumerateDevices(), DriverCode::Success);
+    libusb->FailNext("libusb_open", LIBUSB_ERROR_ACCESS, 2);  // the uid in the log line opens it too
+    DriverHandle handle = 0;
+    EXPECT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::NotAllowed);
+    const auto lines = log.LinesWith("add the udev rule");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("USB\\vid_7e55&pid_e502\\1-1"), std::string::npos) << lines[0];
+    EXPECT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::Success);
 }
 
 }  // namespace
