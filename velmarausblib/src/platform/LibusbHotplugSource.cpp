@@ -46,6 +46,9 @@ void LibusbHotplugSource::Stop()
         return;
     mRunning = false;
     mThread.join();
+    for (const auto& [device, arrived] : mQueued)
+        CurrentLibusb()->libusb_unref_device(device);
+    mQueued.clear();
     if (ILibusb* lib = CurrentLibusb())
         lib->libusb_hotplug_deregister_callback(nullptr, mHandle);
     mRegistered = false;
@@ -88,6 +91,7 @@ void LibusbHotplugSource::Run()
         while (mRunning) {
             timeval slice{0, EventLoopSliceUs};
             CurrentLibusb()->libusb_handle_events_timeout(nullptr, &slice);
+            PostQueuedEvents();
         }
     } catch (const std::exception& error) {
         LOG_ERROR("usb", "USB hot-plug event loop stopped: ", error.what());
@@ -97,16 +101,24 @@ void LibusbHotplugSource::Run()
 int LIBUSB_CALL LibusbHotplugSource::OnEvent(libusb_context*, libusb_device* device,
                                              libusb_hotplug_event event, void* self)
 {
-    libusb_device_descriptor descriptor{};
-    if (CurrentLibusb()->libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
-        return 0;
-    auto* source = static_cast<LibusbHotplugSource*>(self);
-    const bool arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED;
-    const UniqueDeviceIdentifier identifier(
-        descriptor.idVendor, descriptor.idProduct,
-        arrived ? source->ArrivedUid(device) : source->DepartedUid(device), "", "");
-    source->Emit(identifier, arrived);
+    static_cast<LibusbHotplugSource*>(self)->mQueued.emplace_back(
+        CurrentLibusb()->libusb_ref_device(device), event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
     return 0;  // stay registered
+}
+
+void LibusbHotplugSource::PostQueuedEvents()
+{
+    ILibusb& lib = *CurrentLibusb();
+    std::vector<std::pair<libusb_device*, bool>> queued;
+    queued.swap(mQueued);
+    for (const auto& [device, arrived] : queued) {
+        libusb_device_descriptor descriptor{};
+        if (lib.libusb_get_device_descriptor(device, &descriptor) == LIBUSB_SUCCESS)
+            Emit(UniqueDeviceIdentifier(descriptor.idVendor, descriptor.idProduct,
+                                        arrived ? ArrivedUid(device) : DepartedUid(device), "", ""),
+                 arrived);
+        lib.libusb_unref_device(device);
+    }
 }
 
 }  // namespace Velmara::USB::Platform
