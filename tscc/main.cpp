@@ -1,4 +1,4 @@
-#include "simulator/src/SimBackend.h"
+#include "simulator/src/ProgramBackends.h"
 #include "tscc/src/Application/TessaroApplication.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
     }
     // Before any thread starts: termination requests go to the application's watcher.
     Velmara::Tessaro::Platform::BlockTerminationSignals();
-    // The driver registry may name the simulated units ("sim").
-    Velmara::Simulator::RegisterDefaultSimulatorBackend();
+    // Real units over libusb unless the driver registry names the simulated units ("sim").
+    Velmara::Simulator::RegisterProgramDriverBackends();
     juce::JUCEApplicationBase::createInstance = &CreateApplication;
     return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
 }

@@ -67,6 +67,12 @@ void IDeviceManager::AddListener(ManagerListener* listener)
     mListeners.push_back(listener);
 }
 
+void IDeviceManager::RemoveListener(ManagerListener* listener)
+{
+    std::lock_guard<std::mutex> lock(mListenerMutex);
+    mListeners.remove(listener);
+}
+
 void IDeviceManager::NotifyListeners(const UniqueDeviceIdentifier& identifier, bool connected)
 {
     std::lock_guard<std::mutex> lock(mListenerMutex);

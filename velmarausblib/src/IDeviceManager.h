@@ -60,6 +60,8 @@ public:
 
     // Listeners are not owned and must outlive the manager.
     void AddListener(ManagerListener* listener);
+    // Waits for a notification under way; the listener hears nothing after this returns.
+    void RemoveListener(ManagerListener* listener);
     void NotifyListeners(const UniqueDeviceIdentifier& identifier, bool connected);
 
     DeviceManagerType GetType() const { return mType; }

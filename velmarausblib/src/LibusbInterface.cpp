@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/UnicodeText.h"
 #include "velmarausblib/src/Descriptors.h"
+#include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbStatus.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/protocol/UsbRequests.h"
@@ -12,11 +13,6 @@ namespace Velmara::USB {
 namespace {
 
 constexpr int StringBufferSize = 255;
-
-unsigned int Finite(unsigned int timeoutMs)
-{
-    return timeoutMs == 0 ? LibusbInterface::DefaultTimeoutMs : timeoutMs;
-}
 
 }  // namespace
 
@@ -261,7 +257,7 @@ DeviceStatus LibusbInterface::RawControlTransfer(std::uint8_t requestType, std::
     if (!handle || !lib)
         return DeviceStatus::GenericFailure;
     const int result = lib->libusb_control_transfer(handle, requestType, request, value, index, data, length,
-                                                    Finite(timeoutMs));
+                                                    FiniteTimeout(timeoutMs));
     if (result < 0)
         return FromLibusbError(result);
     transferred = static_cast<std::uint32_t>(result);
@@ -282,7 +278,7 @@ DeviceStatus LibusbInterface::RawBulkTransfer(std::uint8_t endpoint, std::uint8_
     if (!handle || !lib)
         return DeviceStatus::GenericFailure;
     const int result =
-        lib->libusb_bulk_transfer(handle, endpoint, data, length, &transferred, Finite(timeoutMs));
+        lib->libusb_bulk_transfer(handle, endpoint, data, length, &transferred, FiniteTimeout(timeoutMs));
     return result < 0 ? FromLibusbError(result) : DeviceStatus::Success;
 }
 

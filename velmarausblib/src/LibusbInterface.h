@@ -2,6 +2,7 @@
 
 #include "velmarausblib/src/IUsbGenericIface.h"
 #include "velmarausblib/src/PollClock.h"
+#include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 
 #include <atomic>
 #include <cstdint>
@@ -28,7 +29,7 @@ struct DfuFunctionalDescriptor {
 class LibusbInterface : public IUsbGenericIface {
 public:
     // Applied where a caller passes timeout 0, which libusb would treat as no limit.
-    static constexpr unsigned int DefaultTimeoutMs = 1000;
+    static constexpr unsigned int DefaultTimeoutMs = DefaultRequestTimeoutMs;
     // Every DFU request; a silent device ends a transfer instead of hanging it.
     static constexpr unsigned int DfuRequestTimeoutMs = 5000;
 

@@ -82,7 +82,10 @@ TSManager::~TSManager()
             if (auto* rack = dynamic_cast<TSSSDevice*>(device.get()))
                 rack->StopSearch();
     }
-    mDeviceManager.reset();  // waits for a running connection change; none comes after
+    // The hot-plug path ends before the device manager goes: an arrival under way (Connect,
+    // CreateDevice) finishes with it, and none comes after.
+    mDeviceManager->RemoveListener(this);
+    mDeviceManager.reset();
     Registry devices;
     {
         std::lock_guard<std::mutex> lock(mRegistryMutex);

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <map>
 
 namespace Velmara::TessaroLib {
@@ -298,6 +300,45 @@ TEST_F(TSManagerTest, ManyPlugCyclesLeaveNoThreadOrEntryBehind)
     for (const auto& device : created)
         EXPECT_TRUE(device.expired());  // a rack's search thread is joined when its object goes
     EXPECT_EQ(sim->OpenHandleCount(), 0u);
+    EXPECT_FALSE(USB::HotplugHandler::IsRunning());
+}
+
+// Holds the hot-plug thread in its first announcement until released, then looks at the manager's
+// device manager the way a second arrival's device creation would.
+class HoldingListener : public TSManager::Listener {
+public:
+    explicit HoldingListener(TSManager& manager) : mManager(manager) {}
+
+    void OnDeviceConnectionChanged(const UniqueDeviceIdentifier&, bool connected) override
+    {
+        if (!connected || mHeld.exchange(true))
+            return;
+        mEntered.set_value();
+        mRelease.get_future().wait();
+        mSawDeviceManager = mManager.GetDeviceManager() != nullptr;
+    }
+
+    std::promise<void> mEntered;
+    std::promise<void> mRelease;
+    bool mSawDeviceManager = false;
+
+private:
+    TSManager& mManager;
+    std::atomic<bool> mHeld{false};
+};
+
+TEST_F(TSManagerTest, DestroyingTheManagerDuringAnArrivalWaitsForIt)
+{
+    AddUnit("TSLoft", "loft");
+    auto manager = MakeManager();
+    HoldingListener holding(*manager);
+    manager->AddListener(&holding);
+    sim->Plug("loft");
+    holding.mEntered.get_future().wait();
+    auto destroyed = std::async(std::launch::async, [&] { manager.reset(); });
+    holding.mRelease.set_value();
+    destroyed.wait();
+    EXPECT_TRUE(holding.mSawDeviceManager);
     EXPECT_FALSE(USB::HotplugHandler::IsRunning());
 }
 

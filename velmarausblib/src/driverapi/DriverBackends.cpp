@@ -18,6 +18,7 @@ namespace {
 struct Table {
     std::mutex mutex;
     std::map<std::string, DriverBackendFactory> factories;
+    std::optional<std::string> defaultName;
 };
 
 Table& GetTable()
@@ -55,17 +56,26 @@ void DriverBackends::Unregister(const std::string& name)
     table.factories.erase(name);
 }
 
+void DriverBackends::SetDefault(std::optional<std::string> name)
+{
+    Table& table = GetTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    table.defaultName = std::move(name);
+}
+
 std::optional<std::string> DriverBackends::SelectedName()
 {
     if (const char* variable = std::getenv(EnvironmentVariable); variable && *variable)
         return std::string(variable);
-    const std::optional<std::string> folder = Platform::FindFolder(Platform::Folder::UserConfig);
-    if (!folder)
-        return std::nullopt;
-    std::ifstream file(std::filesystem::path(*folder) / RegistryFileName);
-    if (!file)
-        return std::nullopt;
-    return FirstWord(file);
+    if (const std::optional<std::string> folder = Platform::FindFolder(Platform::Folder::UserConfig)) {
+        std::ifstream file(std::filesystem::path(*folder) / RegistryFileName);
+        if (file)
+            if (std::optional<std::string> name = FirstWord(file))
+                return name;
+    }
+    Table& table = GetTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    return table.defaultName;
 }
 
 DriverStatus DriverBackends::Load(DriverBackend& backend)

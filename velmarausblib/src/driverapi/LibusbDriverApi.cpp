@@ -2,11 +2,12 @@
 
 #include "basictools/log/CLog.h"
 #include "velmarausblib/src/Descriptors.h"
-#include "velmarausblib/src/LibusbDeviceManager.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/libusb_wrapper/Libusb.h"
 #include "velmarausblib/src/libusb_wrapper/LibusbWrapper.h"
 #include "velmarausblib/src/platform/LibusbHotplugSource.h"
+#include "velmarausblib/src/platform/LibusbUnitUid.h"
 #include "velmarausblib/src/protocol/AudioControl.h"
 #include "velmarausblib/src/protocol/InterfaceClasses.h"
 #include "velmarausblib/src/protocol/UsbRequests.h"
@@ -53,16 +54,6 @@ DriverStatus FromLibusb(int result)
         default:
             return DriverCode::GenericError;
     }
-}
-
-std::string AsciiString(ILibusb& lib, libusb_device_handle* handle, std::uint8_t index)
-{
-    if (index == 0)
-        return {};
-    unsigned char text[256] = {};
-    const int length = lib.libusb_get_string_descriptor_ascii(handle, index, text, sizeof(text) - 1);
-    return length > 0 ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length))
-                      : std::string();
 }
 
 std::u16string Wide(const std::string& ascii)
@@ -169,6 +160,9 @@ DriverStatus LibusbDriverApi::OpenDeviceByIndex(std::uint32_t index, DriverHandl
     Opened opened;
     opened.device = mListing[index];
     const int result = mLib.libusb_open(opened.device, &opened.handle);
+    if (result == LIBUSB_ERROR_ACCESS)
+        LOG_ERROR("usb", "Cannot open the unit ", Platform::LibusbUnitUid(mLib, opened.device),
+                  ": no permission to its USB device; add the udev rule 60-tessaro.rules (see README)");
     if (result != 0)
         return FromLibusb(result);
     mLib.libusb_ref_device(opened.device);
@@ -206,9 +200,11 @@ DriverStatus LibusbDriverApi::GetDeviceProperties(DriverHandle handle, DriverDev
     properties.vendorId = descriptor.idVendor;
     properties.productId = descriptor.idProduct;
     properties.revisionNumber = descriptor.bcdDevice;
-    properties.manufacturer = Wide(AsciiString(mLib, opened.handle, descriptor.iManufacturer));
-    properties.product = Wide(AsciiString(mLib, opened.handle, descriptor.iProduct));
-    properties.serialNumber = Wide(AsciiString(mLib, opened.handle, descriptor.iSerialNumber));
+    properties.manufacturer =
+        Wide(Platform::AsciiStringDescriptor(mLib, opened.handle, descriptor.iManufacturer));
+    properties.product = Wide(Platform::AsciiStringDescriptor(mLib, opened.handle, descriptor.iProduct));
+    properties.serialNumber =
+        Wide(Platform::AsciiStringDescriptor(mLib, opened.handle, descriptor.iSerialNumber));
     properties.flags = 0;
     if (mLib.libusb_get_device_speed(opened.device) >= LIBUSB_SPEED_HIGH)
         properties.flags |= DriverDeviceFlag::HighSpeed;
@@ -231,15 +227,15 @@ DriverStatus LibusbDriverApi::GetDeviceProperties(DriverHandle handle, DriverDev
 
 DriverStatus LibusbDriverApi::GetDeviceInstanceIdString(DriverHandle handle, std::u16string& instanceId)
 {
-    libusb_device* device = nullptr;
+    Opened opened;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         const auto found = mOpened.find(handle);
         if (found == mOpened.end())
             return DriverCode::InvalidHandle;
-        device = found->second.device;
+        opened = found->second;
     }
-    instanceId = Wide(LibusbDeviceManager::MakeUid(device));
+    instanceId = Wide(Platform::LibusbUnitUid(mLib, opened.device, opened.handle));
     return DriverCode::Success;
 }
 
@@ -263,7 +259,7 @@ DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestT
     }
     transferred = 0;
     const int result = mLib.libusb_control_transfer(usbHandle, requestType, request, wValue, wIndex, data,
-                                                    length, timeoutMs);
+                                                    length, FiniteTimeout(timeoutMs));
     if (result < 0)
         return FromLibusb(result);
     transferred = static_cast<std::uint32_t>(result);

@@ -1,9 +1,12 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
-#include "velmarausblib/src/LibusbDeviceManager.h"
+#include "basictools/testing/LogCapture.h"
+#include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Velmara::USB {
 namespace {
@@ -45,7 +48,7 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
     ScriptedDeviceSpec other;
     other.vendorId = 0x1234;
     libusb->Plug(other);
-    libusb_device* unit = libusb->Plug(AudioUnit(0xE504, u"ab12"));
+    libusb->Plug(AudioUnit(0xE504, u"ab12"));
     const DriverHandle handle = OpenFirst();
     EXPECT_EQ(api.GetDeviceCount(), 1u);
 
@@ -59,8 +62,7 @@ TEST_F(LibusbDriverApiTest, ListsTheFamilysUnitsWithTheirProperties)
               DriverDeviceFlag::HighSpeed | DriverDeviceFlag::AudioClass2 | DriverDeviceFlag::Dfu);
     std::u16string instanceId;
     ASSERT_EQ(api.GetDeviceInstanceIdString(handle, instanceId), DriverCode::Success);
-    const std::string uid = LibusbDeviceManager::MakeUid(unit);  // what the hot-plug source reports
-    EXPECT_EQ(instanceId, std::u16string(uid.begin(), uid.end()));
+    EXPECT_EQ(instanceId, u"USB\\vid_7e55&pid_e504\\AB12");  // what the hot-plug source reports
 
     EXPECT_EQ(api.CloseDevice(handle), DriverCode::Success);
     EXPECT_EQ(api.CloseDevice(handle), DriverCode::InvalidHandle);
@@ -149,6 +151,54 @@ TEST_F(LibusbDriverApiTest, WhatLibusbCannotDoAnswersQuietlyOrNotSupported)
     DriverStreamFormat format;
     EXPECT_EQ(api.GetCurrentStreamFormat(handle, 0, format), DriverCode::NotSupported);
     EXPECT_EQ(api.StartDfuDownload(0, 0, 0x10), DriverCode::NotSupported);
+}
+
+TEST_F(LibusbDriverApiTest, EveryRequestWaitsAFiniteTime)
+{
+    libusb_device* device = libusb->Plug(AudioUnit(0xE502, u"x"));
+    libusb->SetResponder(device, [](const ControlCall&) { return ControlAnswer{LIBUSB_ERROR_TIMEOUT, {}}; });
+    const DriverHandle handle = OpenFirst();
+    std::uint8_t data[4] = {};
+    std::uint32_t transferred = 0;
+    const std::function<DriverStatus(unsigned int)> requests[] = {
+        [&](unsigned int t) {
+            return api.AudioControlRequestGet(handle, 79, 3, 1, 0, data, 4, transferred, t);
+        },
+        [&](unsigned int t) {
+            return api.AudioControlRequestSet(handle, 79, 1, 1, 0, data, 4, transferred, t);
+        },
+        [&](unsigned int t) {
+            return api.ClassVendorRequestIn(handle, 0, DriverRequestKind::Vendor, 1, 0, 0, 4, data,
+                                            transferred, t);
+        },
+        [&](unsigned int t) {
+            return api.ClassVendorRequestOut(handle, 0, DriverRequestKind::Vendor, 1, 0, 0, 4, data,
+                                             transferred, t);
+        },
+    };
+    for (const auto& request : requests) {
+        for (const unsigned int timeout : {0u, 250u}) {
+            libusb->ClearCalls();
+            EXPECT_EQ(request(timeout), DriverCode::Timeout);
+            const auto calls = libusb->ControlCalls();
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].timeout, timeout == 0 ? DefaultRequestTimeoutMs : timeout);
+        }
+    }
+}
+
+TEST_F(LibusbDriverApiTest, AUnitWithoutPermissionIsLoggedWithTheRemedy)
+{
+    Velmara::Testing::LogCapture log{"usb"};
+    libusb->Plug(AudioUnit(0xE502, u"x"));
+    ASSERT_EQ(api.EnumerateDevices(), DriverCode::Success);
+    libusb->FailNext("libusb_open", LIBUSB_ERROR_ACCESS, 2);  // the uid in the log line opens it too
+    DriverHandle handle = 0;
+    EXPECT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::NotAllowed);
+    const auto lines = log.LinesWith("add the udev rule");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("USB\\vid_7e55&pid_e502\\1-1"), std::string::npos) << lines[0];
+    EXPECT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::Success);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "simulator/src/ProgramBackends.h"
+
+#include "simulator/src/SimBackend.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/driverapi/LibusbDriverApi.h"
+
+namespace Velmara::Simulator {
+
+void RegisterProgramDriverBackends()
+{
+    RegisterDefaultSimulatorBackend();
+    USB::RegisterLibusbDriverBackend();
+    USB::DriverBackends::SetDefault("libusb");
+}
+
+}  // namespace Velmara::Simulator
