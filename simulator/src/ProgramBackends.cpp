@@ -1,7 +1,6 @@
 #include "simulator/src/ProgramBackends.h"
 
 #include "simulator/src/SimBackend.h"
-#include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
 namespace Velmara::Simulator {
@@ -10,7 +9,6 @@ void RegisterProgramDriverBackends()
 {
     RegisterDefaultSimulatorBackend();
     USB::RegisterLibusbDriverBackend();
-    USB::DriverBackends::SetDefault("libusb");
 }
 
 }  // namespace Velmara::Simulator

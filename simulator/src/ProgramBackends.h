@@ -3,7 +3,7 @@
 namespace Velmara::Simulator {
 
 // The driver back ends of the programs: the simulated units ("sim") and real units over libusb
-// ("libusb"), the real one chosen when neither $TESSARO_DRIVER nor driver.conf names one.
+// ("libusb"); $TESSARO_DRIVER or driver.conf selects one.
 void RegisterProgramDriverBackends();
 
 }  // namespace Velmara::Simulator

@@ -18,7 +18,6 @@ namespace {
 struct Table {
     std::mutex mutex;
     std::map<std::string, DriverBackendFactory> factories;
-    std::optional<std::string> defaultName;
 };
 
 Table& GetTable()
@@ -56,13 +55,6 @@ void DriverBackends::Unregister(const std::string& name)
     table.factories.erase(name);
 }
 
-void DriverBackends::SetDefault(std::optional<std::string> name)
-{
-    Table& table = GetTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    table.defaultName = std::move(name);
-}
-
 std::optional<std::string> DriverBackends::SelectedName()
 {
     if (const char* variable = std::getenv(EnvironmentVariable); variable && *variable)
@@ -73,9 +65,7 @@ std::optional<std::string> DriverBackends::SelectedName()
             if (std::optional<std::string> name = FirstWord(file))
                 return name;
     }
-    Table& table = GetTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    return table.defaultName;
+    return std::nullopt;
 }
 
 DriverStatus DriverBackends::Load(DriverBackend& backend)

@@ -30,8 +30,7 @@ using DriverBackendFactory = std::function<DriverBackend()>;
 
 // The back ends of the driver API that the program knows, by name ("sim", "libusb"), and the
 // driver registry that selects one: $TESSARO_DRIVER when set, else the first word of the file
-// "driver.conf" in the user configuration folder, else the program's default back end. No selection
-// means the driver is not installed.
+// "driver.conf" in the user configuration folder. No selection means the driver is not installed.
 class DriverBackends {
 public:
     static constexpr const char* RegistryFileName = "driver.conf";
@@ -40,8 +39,6 @@ public:
     // The program fills the table at start; a name registered again is replaced.
     static void Register(const std::string& name, DriverBackendFactory factory);
     static void Unregister(const std::string& name);
-    // The back end chosen when neither the variable nor the file names one (none by default).
-    static void SetDefault(std::optional<std::string> name);
 
     // The back-end name the registry selects, or nothing.
     static std::optional<std::string> SelectedName();

@@ -12,8 +12,6 @@ namespace {
 
 class DriverBackendsSelectionTest : public ::testing::Test {
 protected:
-    ~DriverBackendsSelectionTest() override { DriverBackends::SetDefault(std::nullopt); }
-
     void WriteRegistry(const std::string& text)
     {
         const auto folder = std::filesystem::path(home.Home()) / ".config" / "Velmara" / "TessaroCenter";
@@ -24,30 +22,26 @@ protected:
     Velmara::Testing::IsolatedHome home;
 };
 
-TEST_F(DriverBackendsSelectionTest, VariableThenRegistryFileThenTheProgramsDefault)
+TEST_F(DriverBackendsSelectionTest, VariableThenRegistryFile)
 {
     const struct {
         std::optional<std::string> variable;
         std::optional<std::string> file;
-        std::optional<std::string> defaultName;
         std::optional<std::string> selected;
     } cases[] = {
-        {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {std::nullopt, std::nullopt, "libusb", "libusb"},
-        {std::nullopt, "sim\n", "libusb", "sim"},
-        {std::nullopt, "# nothing named\n", "libusb", "libusb"},
-        {"sim", "libusb\n", "libusb", "sim"},
-        {"", "sim\n", "libusb", "sim"},
+        {std::nullopt, std::nullopt, std::nullopt},
+        {std::nullopt, "sim\n", "sim"},
+        {std::nullopt, "# nothing named\n", std::nullopt},
+        {"sim", "libusb\n", "sim"},
+        {"", "sim\n", "sim"},
     };
     for (const auto& entry : cases) {
         home.environment.Set(DriverBackends::EnvironmentVariable, entry.variable);
         std::filesystem::remove_all(std::filesystem::path(home.Home()) / ".config");
         if (entry.file)
             WriteRegistry(*entry.file);
-        DriverBackends::SetDefault(entry.defaultName);
         EXPECT_EQ(DriverBackends::SelectedName(), entry.selected)
-            << entry.variable.value_or("-") << " / " << entry.file.value_or("-") << " / "
-            << entry.defaultName.value_or("-");
+            << entry.variable.value_or("-") << " / " << entry.file.value_or("-");
     }
 }
 
