@@ -9,6 +9,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -116,6 +117,28 @@ public:
     bool IsDisabled() const override;
     bool IsHovered() const override;
 
+    // Painting: the look of the current state, a buffered snapshot while painting from the buffer,
+    // nothing while an ancestor suppresses painting.
+    void paint(juce::Graphics& g) override;
+    void paintOverChildren(juce::Graphics& g) override;
+    // The default look: override image, else background, border, text, foreground of the current look.
+    void Draw(juce::Graphics& g) override;
+    virtual void DrawOverlay(juce::Graphics& g);
+    virtual void BeforeDraw() {}
+    virtual bool IsPaintSuppressed() const { return mPaintFromBuffer || mPaintingSuppressed; }
+    // Renews the snapshot when painting from a refreshable buffer, else asks the visible children.
+    virtual void RefreshBufferedImage();
+    // The drawable of the current look: disabled, hovered or normal.
+    ADrawable& FindStateStyle();
+    void SetPaintFromBuffer(bool fromBuffer) { mPaintFromBuffer = fromBuffer; }
+    void SetBufferRefreshAllowed(bool allowed) { mBufferRefreshAllowed = allowed; }
+    void SetHighlighted(bool highlighted) { mHighlighted = highlighted; }
+    // Painted alone, stretched over the component, while valid.
+    virtual void SetCachedImage(const juce::Image& image);
+    // x, y, width, height as fractions of the size; left out of the own painting while non-empty.
+    void SetExcludedRegion(juce::Rectangle<float> region) { mExcludedRegion = region; }
+    static SmartComponent* FindParentSmartComponent(const juce::Component& component);
+
     void RepaintDrawable(IDrawable& changed) override;
     void resized() override;
     void moved() override;
@@ -180,6 +203,10 @@ private:
                               const AttributeValue& value);
     void SimulateMouse(bool down, bool up);
 
+    // Runs `paintStep` with the excluded region left out of the clip.
+    void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
+
+    bool mHighlighted = false;
     // Flex item values, read by the flex container.
     int mAlignSelf = 0;
     int mFlexOrder = 0;
@@ -194,6 +221,12 @@ private:
     int mFlexMarginBottom = 0;
     bool mForceScaleResize = true;
 
+    juce::Rectangle<float> mExcludedRegion;
+    bool mPaintFromBuffer = false;
+    bool mBufferRefreshAllowed = false;
+    bool mPaintingSuppressed = false;
+    juce::Image mBufferedSnapshot;
+    juce::Image mOverrideImage;
     std::string mLink;
     bool mCheckBounds = true;
     bool mShouldSaveBounds = true;
