@@ -297,6 +297,47 @@ void SmartComponent::RepaintDrawable(IDrawable& changed)
     repaint(changed.GetBounds().getSmallestIntegerContainer());
 }
 
+void SmartComponent::setVisible(bool shouldBeVisible)
+{
+    mRequestedVisibility = shouldBeVisible;
+    const bool wasVisible = isVisible();
+    bool allowed = true;
+    for (ISmartComponentListener* listener : mListeners)
+        allowed = listener->CanChangeVisibility(this, shouldBeVisible) && allowed;
+    if (allowed) {
+        juce::Component::setVisible(shouldBeVisible);
+        NotifyVisibilityChanged(isShowing());
+        for (OwnedChild& entry : mOwnedChildren)
+            entry.child->visibilityChanged();
+    }
+    Emit<void(int)>(BuiltInSignal::VisibilityChanged, shouldBeVisible ? 1 : 0);
+    if (shouldBeVisible) {
+        Emit<void()>(BuiltInSignal::IsVisible);
+        if (!wasVisible)
+            Emit<void()>(BuiltInSignal::SwitchToVisible);
+    } else {
+        Emit<void()>(BuiltInSignal::IsNotVisible);
+        if (wasVisible)
+            Emit<void()>(BuiltInSignal::SwitchToNotVisible);
+    }
+}
+
+void SmartComponent::NotifyVisibilityChanged(bool showing)
+{
+    for (ISmartComponentListener* listener : mListeners)
+        listener->VisibilityChanged(this, showing);
+    for (OwnedChild& entry : mOwnedChildren)
+        if (entry.child->isVisible())
+            entry.child->NotifyVisibilityChanged(showing);
+    Emit<void(int)>(BuiltInSignal::IsShown, showing ? 1 : 0);
+}
+
+void SmartComponent::enablementChanged()
+{
+    Emit<void(int)>(BuiltInSignal::EnablementChanged, isEnabled() ? 1 : 0);
+    repaint();
+}
+
 void SmartComponent::resized()
 {
     LayoutOwnedChildren();

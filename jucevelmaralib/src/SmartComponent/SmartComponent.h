@@ -140,6 +140,12 @@ public:
     static SmartComponent* FindParentSmartComponent(const juce::Component& component);
 
     void RepaintDrawable(IDrawable& changed) override;
+    // Asks every listener first; a veto leaves the visibility as it was, but the visibility
+    // signals are emitted either way.
+    void setVisible(bool shouldBeVisible) override;
+    // Tells the listeners and the visible owned children, then emits "IsShown".
+    virtual void NotifyVisibilityChanged(bool showing);
+    void enablementChanged() override;
     void resized() override;
     void moved() override;
 
@@ -232,6 +238,7 @@ private:
     bool mShouldSaveBounds = true;
     bool mSimulatingMouse = false;
     bool mRepaintsOnMouseActivity = false;
+    bool mRequestedVisibility = true;
     bool mReactToMouseWhenDisabled = false;
     bool mAlphaHitTestOff = false;
     float mAlphaHitTestThreshold = 64.0f / 255.0f;

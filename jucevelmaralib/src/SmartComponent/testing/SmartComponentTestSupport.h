@@ -55,6 +55,17 @@ public:
     void ComponentDeleted(SmartComponent* component) override { Note("deleted", component); }
     void Resized(SmartComponent* component) override { Note("resized", component); }
     void Moved(SmartComponent* component) override { Note("moved", component); }
+    bool CanChangeVisibility(SmartComponent* component, bool) override
+    {
+        Note("asked", component);
+        return allowVisibilityChange;
+    }
+    void VisibilityChanged(SmartComponent* component, bool showing) override
+    {
+        Note(showing ? "shown" : "hidden", component);
+    }
+
+    bool allowVisibilityChange = true;
 
 private:
     void Note(const std::string& event, SmartComponent* component)
