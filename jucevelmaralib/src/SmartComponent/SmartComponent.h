@@ -139,6 +139,22 @@ public:
     void SetExcludedRegion(juce::Rectangle<float> region) { mExcludedRegion = region; }
     static SmartComponent* FindParentSmartComponent(const juce::Component& component);
 
+    // Mouse and keys: signals, then the listeners (skipped while disabled unless the component
+    // reacts to the mouse when disabled).
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void mouseDoubleClick(const juce::MouseEvent& e) override;
+    void focusGained(FocusChangeType cause) override;
+    void focusLost(FocusChangeType cause) override;
+    // Return clicks (or tells the listeners), Escape and the up and down keys ask the listeners.
+    bool keyPressed(const juce::KeyPress& key) override;
+    virtual void SetReturnKeyClicks(bool clicks) { mReturnKeyClicks = clicks; }
+    void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
+
     void RepaintDrawable(IDrawable& changed) override;
     // Asks every listener first; a veto leaves the visibility as it was, but the visibility
     // signals are emitted either way.
@@ -208,6 +224,22 @@ private:
     void SetAttributeFromSlot(const std::string& slot, const std::string& attribute,
                               const AttributeValue& value);
     void SimulateMouse(bool down, bool up);
+    bool Reacts() const { return isEnabled() || mReactToMouseWhenDisabled; }
+    template <typename Call>
+    void TellListeners(Call call)
+    {
+        for (ISmartComponentListener* listener : mListeners)
+            call(*listener);
+    }
+    // Asks every listener; true when any answered true.
+    template <typename Ask>
+    bool AskListenersAny(Ask ask)
+    {
+        bool any = false;
+        for (ISmartComponentListener* listener : mListeners)
+            any = ask(*listener) || any;
+        return any;
+    }
 
     // Runs `paintStep` with the excluded region left out of the clip.
     void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
@@ -239,6 +271,8 @@ private:
     bool mSimulatingMouse = false;
     bool mRepaintsOnMouseActivity = false;
     bool mRequestedVisibility = true;
+    bool mReturnKeyClicks = true;
+    bool mClickOnMouseDown = false;
     bool mReactToMouseWhenDisabled = false;
     bool mAlphaHitTestOff = false;
     float mAlphaHitTestThreshold = 64.0f / 255.0f;

@@ -10,7 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
-class SmartComponentVisibility : public Testing::SmartComponentTest {
+class SmartComponentVisibility : public Testing::ListenedComponentTest {
 protected:
     void RecordVisibilitySignals()
     {
@@ -18,12 +18,6 @@ protected:
         for (const char* name : {"IsVisible", "IsNotVisible", "SwitchToVisible", "SwitchToNotVisible"})
             Testing::RecordSignal<void()>(component, name, signals);
     }
-
-    SmartComponent component{"widget"};
-    std::vector<std::string> journal;
-    std::vector<std::string> signals;
-    Testing::JournalListener first{"first", journal};
-    Testing::JournalListener second{"second", journal};
 };
 
 TEST_F(SmartComponentVisibility, VetoedHideKeepsTheComponentVisibleAndStillSaysSo)

@@ -65,7 +65,21 @@ public:
         Note(showing ? "shown" : "hidden", component);
     }
 
+    void ComponentClicked(SmartComponent* component, const juce::MouseEvent&) override
+    {
+        Note("clicked", component);
+    }
+    void MouseDown(SmartComponent* component, const juce::MouseEvent&) override { Note("down", component); }
+    void MouseUp(SmartComponent* component, const juce::MouseEvent&) override { Note("up", component); }
+    void ReturnKeyPressed(SmartComponent* component) override { Note("return", component); }
+    bool EscapeKeyPressed(SmartComponent* component) override
+    {
+        Note("escape", component);
+        return handlesKeys;
+    }
+
     bool allowVisibilityChange = true;
+    bool handlesKeys = false;
 
 private:
     void Note(const std::string& event, SmartComponent* component)
@@ -74,6 +88,16 @@ private:
     }
 
     std::vector<std::string>& mJournal;
+};
+
+// A component named "widget" with two journal listeners (not yet added) and a signal journal.
+class ListenedComponentTest : public SmartComponentTest {
+protected:
+    SmartComponent component{"widget"};
+    std::vector<std::string> journal;
+    std::vector<std::string> signals;
+    JournalListener first{"first", journal};
+    JournalListener second{"second", journal};
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing
