@@ -22,6 +22,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/Utils", "velmara_utils", []),
     ("jucevelmaralib/src/graphics", "graphics", ["declarativecore", "imagefiles", "velmara_utils"]),
     ("jucevelmaralib/src/DeclarativeUI", "declarativeui", ["declarativecore"]),
+    ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools"]),
     ("ziptool/src", "ziptool", ["basictools"]),

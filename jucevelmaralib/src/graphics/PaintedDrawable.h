@@ -19,6 +19,8 @@ public:
             mPaint.colour, [](const D& parent) { return parent.GetColour(); }, juce::Colour());
     }
     void SetColour(juce::Colour colour) { SetOwn(mPaint.colour, colour); }
+    // Inherits the colour again.
+    void ClearColour() { mPaint.colour.reset(); }
     bool GetUseGradient() const
     {
         return Inherited<D>(

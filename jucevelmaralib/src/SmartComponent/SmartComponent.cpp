@@ -1,0 +1,440 @@
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+#include "basictools/log/CLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+// value computed in double precision, narrowed to float, then truncated toward zero; not finite
+// gives 0 and values beyond the int range give its limits.
+int TruncatedThroughFloat(double value)
+{
+    const float narrowed = static_cast<float>(value);
+    if (!std::isfinite(narrowed))
+        return 0;
+    if (narrowed >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (narrowed <= static_cast<float>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(narrowed);
+}
+
+int Rounded(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+SmartComponent::SmartComponent(const std::string& name)
+    : juce::Component(juce::String::fromUTF8(name.c_str())), ADrawable(name)
+{
+    mHoverDrawable.SetParent(this);
+    mDisabledDrawable.SetParent(this);
+    SetRepaintHandler(this);
+    SetRepaintsOnMouseActivity(false);
+}
+
+SmartComponent::~SmartComponent()
+{
+    for (ISmartComponentListener* listener : mListeners) {
+        listener->ComponentDeleted(this);
+        listener->ForgetComponent(this);
+    }
+    mListeners.clear();
+    mOnDemandListener = nullptr;
+    for (auto it = mBuiltInSignals.rbegin(); it != mBuiltInSignals.rend(); ++it)
+        it->reset();
+    mLastAddedChild.clear();
+    DeleteOwnedChildren();
+}
+
+const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() const
+{
+    static const AttributeTable table = [] {
+        const ADrawable drawable;
+        const AttributeTable& looks = drawable.GetAttributesTable();
+        AttributeTable built(looks, "smartcomponent");
+        built
+            .ImportTable(
+                looks,
+                [](AttributesHolder& h) -> AttributesHolder& {
+                    return dynamic_cast<SmartComponent&>(h).mHoverDrawable;
+                },
+                "hover-")
+            .ImportTable(
+                looks,
+                [](AttributesHolder& h) -> AttributesHolder& {
+                    return dynamic_cast<SmartComponent&>(h).mDisabledDrawable;
+                },
+                "disable-")
+            .AddStringAttribute("title", &SmartComponent::GetTitle, &SmartComponent::SetTitle, "")
+            .AddIntAttribute("x", &SmartComponent::GetX, &SmartComponent::SetX, 0)
+            .AddIntAttribute("y", &SmartComponent::GetY, &SmartComponent::SetY, 0)
+            .AddIntAttribute("w", &SmartComponent::GetW, &SmartComponent::SetWidth, 0)
+            .AddIntAttribute("h", &SmartComponent::GetH, &SmartComponent::SetHeight, 0)
+            .AddRealMember("bg-image-margin-x", &SmartComponent::mBgImageMarginX, 0.0f)
+            .AddRealMember("bg-image-margin-y", &SmartComponent::mBgImageMarginY, 0.0f)
+            .AddBoolMember("bg-image-corners", &SmartComponent::mBgImageCorners, false)
+            .AddColourAttribute("hover-color", &SmartComponent::GetHoverColour,
+                                &SmartComponent::SetHoverColour, juce::Colour(0x00ffffffu))
+            .AddBoolAttribute("disable", &SmartComponent::GetDisable, &SmartComponent::SetDisable, false)
+            .AddStringRefAttribute(std::string("tooltip"), &SmartComponent::GetTooltip,
+                                   &SmartComponent::SetTooltip, "")
+            .AddBoolMember("react-to-mouse-when-disabled", &SmartComponent::mReactToMouseWhenDisabled, false)
+            .AddStringRefAttribute(std::string("url"), &SmartComponent::GetLinkText,
+                                   &SmartComponent::SetLinkText, "")
+            .AddIntMember("tooltip-delay-ms", &SmartComponent::mTooltipDelayMs, 350)
+            .AddBoolMember("check-bounds", &SmartComponent::mCheckBounds, true)
+            .AddBoolAttribute("should-save-bounds", &SmartComponent::ShouldSaveBounds,
+                              &SmartComponent::SetShouldSaveBounds, true)
+            .AddBoolAttribute("alpha-hit-test", &SmartComponent::GetAlphaHitTest,
+                              &SmartComponent::SetAlphaHitTest, true)
+            .AddRealMember("alpha-hit-test-threshold", &SmartComponent::mAlphaHitTestThreshold,
+                           64.0f / 255.0f)
+            .AddBoolAttribute("intercept-mouse", &SmartComponent::GetInterceptMouse,
+                              &SmartComponent::SetInterceptMouse, true)
+            .AddBoolAttribute("hide", &SmartComponent::GetHidden, &SmartComponent::SetHidden, false)
+            .AddBoolAttribute("is-resizing", &SmartComponent::GetIsResizing, &SmartComponent::SetIsResizing,
+                              true)
+            .AddBoolAttribute("using-scale", &SmartComponent::GetUsingScale, &SmartComponent::SetUsingScale,
+                              false)
+            .AddBoolAttribute("using-desktop-scale", &SmartComponent::GetUsingDesktopScale,
+                              &SmartComponent::SetUsingDesktopScale, false)
+            .AddBoolAttribute("fit-height-to-text", &SmartComponent::GetFitHeightToText,
+                              &SmartComponent::SetFitHeightToText, false)
+            .AddBoolAttribute("fit-width-to-text", &SmartComponent::GetFitWidthToText,
+                              &SmartComponent::SetFitWidthToText, false)
+            .AddIntMember("padding-for-fit-to-text", &SmartComponent::mPaddingForFitToText, 0)
+            .AddIntMember("flex", &SmartComponent::mFlex, -1)
+            .AddIntMember("flex-order", &SmartComponent::mFlexOrder, 0)
+            .AddIntMember("flex-margin-left", &SmartComponent::mFlexMarginLeft, 0)
+            .AddIntMember("flex-margin-right", &SmartComponent::mFlexMarginRight, 0)
+            .AddIntMember("flex-margin-top", &SmartComponent::mFlexMarginTop, 0)
+            .AddIntMember("flex-margin-bottom", &SmartComponent::mFlexMarginBottom, 0)
+            .AddIntMember("min-width", &SmartComponent::mMinWidth, 0)
+            .AddIntMember("min-height", &SmartComponent::mMinHeight, 0)
+            .AddIntMember("max-width", &SmartComponent::mMaxWidth, -1)
+            .AddIntMember("max-height", &SmartComponent::mMaxHeight, -1)
+            .AddIntMember("align-self", &SmartComponent::mAlignSelf, 0)
+            .AddBoolMember("force-scale-resize", &SmartComponent::mForceScaleResize, true);
+        return built;
+    }();
+    return table;
+}
+
+void SmartComponent::AddListener(ISmartComponentListener* listener)
+{
+    LOG_DEBUG("gui", "Add Listeners for widget ", GetName(), " : ", listener->GetListenerName());
+    listener->RememberComponent(this);
+    mListeners.insert(listener);
+}
+
+void SmartComponent::RemoveListener(ISmartComponentListener* listener)
+{
+    if (mListeners.erase(listener) > 0)
+        LOG_DEBUG("gui", "Remove Listeners for widget ", GetName(), " : ", listener->GetListenerName());
+    if (listener != nullptr)
+        listener->ForgetComponent(this);
+}
+
+SmartComponent* SmartComponent::AddOwnedChild(std::unique_ptr<SmartComponent> child)
+{
+    SmartComponent* added = child.get();
+    OwnedChild entry{std::move(child), {}, {}};
+    const int width = getWidth();
+    const int height = getHeight();
+    if (width > 0 && height > 0) {
+        const float scaleX = 1.0f / static_cast<float>(width);
+        const float scaleY = 1.0f / static_cast<float>(height);
+        const auto bounds = added->getBounds().toFloat();
+        entry.relative = {bounds.getX() * scaleX, bounds.getY() * scaleY, bounds.getWidth() * scaleX,
+                          bounds.getHeight() * scaleY};
+    }
+    entry.scaleFree = added->getBounds().toDouble() / static_cast<double>(GetScaleFactor());
+    mLastAddedChild = added->GetName();
+    mOwnedChildren.push_back(std::move(entry));
+    return added;
+}
+
+std::unique_ptr<SmartComponent> SmartComponent::ReleaseOwnedChild(SmartComponent* child)
+{
+    for (auto it = mOwnedChildren.begin(); it != mOwnedChildren.end(); ++it) {
+        if (it->child.get() == child) {
+            std::unique_ptr<SmartComponent> released = std::move(it->child);
+            mOwnedChildren.erase(it);
+            return released;
+        }
+    }
+    return nullptr;
+}
+
+void SmartComponent::DeleteOwnedChildren()
+{
+    for (OwnedChild& entry : mOwnedChildren)
+        entry.child.reset();
+    mOwnedChildren.clear();
+}
+
+SmartComponent* SmartComponent::GetOwnedChildAt(std::size_t index) const
+{
+    return index < mOwnedChildren.size() ? mOwnedChildren[index].child.get() : nullptr;
+}
+
+SmartComponent::OwnedChild* SmartComponent::FindEntry(const SmartComponent* child)
+{
+    for (OwnedChild& entry : mOwnedChildren)
+        if (entry.child.get() == child)
+            return &entry;
+    return nullptr;
+}
+
+void SmartComponent::SetOwnedChildRelativeBounds(SmartComponent* child, juce::Rectangle<int> bounds)
+{
+    OwnedChild* entry = FindEntry(child);
+    if (entry == nullptr)
+        return;
+    const double width = getWidth();
+    const double height = getHeight();
+    const auto exact = bounds.toDouble();
+    if (width > 0 && height > 0)
+        entry->relative = {exact.getX() / width, exact.getY() / height, exact.getWidth() / width,
+                           exact.getHeight() / height};
+    entry->scaleFree = exact / static_cast<double>(GetScaleFactor());
+}
+
+void SmartComponent::LayoutOwnedChildren()
+{
+    const double width = getWidth();
+    const double height = getHeight();
+    for (OwnedChild& entry : mOwnedChildren) {
+        SmartComponent& child = *entry.child;
+        switch (child.mLayoutMode) {
+            case LayoutMode::proportional: {
+                const auto& r = entry.relative;
+                child.setBounds(TruncatedThroughFloat(r.getX() * width + 0.5),
+                                TruncatedThroughFloat(r.getY() * height + 0.5),
+                                TruncatedThroughFloat(r.getWidth() * width + 0.5),
+                                TruncatedThroughFloat(r.getHeight() * height + 0.5));
+                break;
+            }
+            case LayoutMode::scaled:
+            case LayoutMode::desktopScaled: {
+                // Without a render context the display scale is 1.
+                const double scale = child.mLayoutMode == LayoutMode::scaled ? GetScaleFactor() : 0.5;
+                const auto& s = entry.scaleFree;
+                child.setBounds(Rounded(s.getX() * scale), Rounded(s.getY() * scale),
+                                Rounded(s.getWidth() * scale), Rounded(s.getHeight() * scale));
+                break;
+            }
+            case LayoutMode::none:
+                break;
+        }
+    }
+    ResizeDrawables();
+    Emit<void(int)>(BuiltInSignal::HeightChanged, getHeight());
+    Emit<void(int)>(BuiltInSignal::WidthChanged, getWidth());
+}
+
+void SmartComponent::ResizeDrawables()
+{
+    SetAbsoluteBounds({0.0f, 0.0f, static_cast<float>(getWidth()), static_cast<float>(getHeight())});
+}
+
+float SmartComponent::GetScaleFactor() const
+{
+    return 1.0f;
+}
+
+void SmartComponent::SetSize(int width, int height)
+{
+    setBounds(getX(), getY(), width, height);
+}
+
+void SmartComponent::SetHeight(int height)
+{
+    setBounds(getX(), getY(), getWidth(), height);
+}
+
+void SmartComponent::SetWidth(int width)
+{
+    setBounds(getX(), getY(), width, getHeight());
+}
+
+void SmartComponent::SetLink(const std::string& url)
+{
+    mLink = url;
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+}
+
+void SmartComponent::ShowIfPositive(int value)
+{
+    value > 0 ? Show() : Hide();
+}
+
+void SmartComponent::HideIfPositive(int value)
+{
+    value > 0 ? Hide() : Show();
+}
+
+bool SmartComponent::IsDisabled() const
+{
+    return !isEnabled();
+}
+
+bool SmartComponent::IsHovered() const
+{
+    return mSimulatingMouse || isMouseOver(false);
+}
+
+void SmartComponent::RepaintDrawable(IDrawable& changed)
+{
+    repaint(changed.GetBounds().getSmallestIntegerContainer());
+}
+
+void SmartComponent::setVisible(bool shouldBeVisible)
+{
+    mRequestedVisibility = shouldBeVisible;
+    const bool wasVisible = isVisible();
+    bool allowed = true;
+    for (ISmartComponentListener* listener : mListeners)
+        allowed = listener->CanChangeVisibility(this, shouldBeVisible) && allowed;
+    if (allowed) {
+        juce::Component::setVisible(shouldBeVisible);
+        NotifyVisibilityChanged(isShowing());
+        for (OwnedChild& entry : mOwnedChildren)
+            entry.child->visibilityChanged();
+    }
+    Emit<void(int)>(BuiltInSignal::VisibilityChanged, shouldBeVisible ? 1 : 0);
+    if (shouldBeVisible) {
+        Emit<void()>(BuiltInSignal::IsVisible);
+        if (!wasVisible)
+            Emit<void()>(BuiltInSignal::SwitchToVisible);
+    } else {
+        Emit<void()>(BuiltInSignal::IsNotVisible);
+        if (wasVisible)
+            Emit<void()>(BuiltInSignal::SwitchToNotVisible);
+    }
+}
+
+void SmartComponent::NotifyVisibilityChanged(bool showing)
+{
+    for (ISmartComponentListener* listener : mListeners)
+        listener->VisibilityChanged(this, showing);
+    for (OwnedChild& entry : mOwnedChildren)
+        if (entry.child->isVisible())
+            entry.child->NotifyVisibilityChanged(showing);
+    Emit<void(int)>(BuiltInSignal::IsShown, showing ? 1 : 0);
+}
+
+void SmartComponent::enablementChanged()
+{
+    Emit<void(int)>(BuiltInSignal::EnablementChanged, isEnabled() ? 1 : 0);
+    repaint();
+}
+
+void SmartComponent::resized()
+{
+    LayoutOwnedChildren();
+    for (ISmartComponentListener* listener : mListeners)
+        listener->Resized(this);
+}
+
+void SmartComponent::moved()
+{
+    for (ISmartComponentListener* listener : mListeners)
+        listener->Moved(this);
+}
+
+void SmartComponent::SetHoverColour(juce::Colour colour)
+{
+    const bool none = colour == juce::Colour(0x00ffffffu);
+    if (none)
+        mHoverDrawable.Background().ClearColour();
+    else
+        mHoverDrawable.Background().SetColour(colour);
+    SetRepaintsOnMouseActivity(!none);
+}
+
+void SmartComponent::SetRepaintsOnMouseActivity(bool repaints)
+{
+    mRepaintsOnMouseActivity = repaints;
+    setRepaintsOnMouseActivity(repaints);
+}
+
+void SmartComponent::SetAlpha(float alpha, bool alsoOwnedChildren)
+{
+    const int opacity = std::clamp(static_cast<int>(std::lround(alpha * 255.0f)), 0, 255);
+    setAlpha(static_cast<float>(opacity) / 255.0f);
+    if (alsoOwnedChildren)
+        for (OwnedChild& entry : mOwnedChildren)
+            entry.child->SetAlpha(alpha, true);
+}
+
+void SmartComponent::SetTitle(const std::string& title)
+{
+    SetName(title);
+    setName(juce::String::fromUTF8(title.c_str()));
+}
+
+void SmartComponent::SetTooltip(std::string_view tooltip)
+{
+    if (mTooltip != tooltip) {
+        mTooltip = tooltip;
+        repaint();
+    }
+}
+
+bool SmartComponent::GetInterceptMouse() const
+{
+    bool allowsClicksOnSelf = false;
+    bool allowsClicksOnChildren = false;
+    getInterceptsMouseClicks(allowsClicksOnSelf, allowsClicksOnChildren);
+    return allowsClicksOnSelf;
+}
+
+void SmartComponent::SetInterceptMouse(bool intercept)
+{
+    bool allowsClicksOnSelf = false;
+    bool allowsClicksOnChildren = false;
+    getInterceptsMouseClicks(allowsClicksOnSelf, allowsClicksOnChildren);
+    setInterceptsMouseClicks(intercept, allowsClicksOnChildren);
+}
+
+void SmartComponent::SetIsResizing(bool resizing)
+{
+    mLayoutMode = resizing ? LayoutMode::proportional : LayoutMode::none;
+}
+
+void SmartComponent::SetUsingScale(bool scaled)
+{
+    if (scaled)
+        mLayoutMode = LayoutMode::scaled;
+}
+
+void SmartComponent::SetUsingDesktopScale(bool scaled)
+{
+    if (scaled)
+        mLayoutMode = LayoutMode::desktopScaled;
+}
+
+void SmartComponent::SetFitHeightToText(bool fit)
+{
+    mFitHeightToText = fit;
+    if (fit)
+        mFitWidthToText = false;
+}
+
+void SmartComponent::SetFitWidthToText(bool fit)
+{
+    mFitWidthToText = fit;
+    if (fit)
+        mFitHeightToText = false;
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

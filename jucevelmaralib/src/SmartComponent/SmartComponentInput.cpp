@@ -1,0 +1,91 @@
+// Mouse, focus and key handling of SmartComponent.
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+void SmartComponent::mouseDown(const juce::MouseEvent& e)
+{
+    Emit<void(const std::string&)>(BuiltInSignal::MouseDown, GetName());
+    Emit<void()>(BuiltInSignal::MouseDownVoid);
+    Emit<void(int)>(BuiltInSignal::MouseClick, 1);
+    if (!Reacts())
+        return;
+    if (mClickOnMouseDown)
+        TellListeners([&](ISmartComponentListener& l) { l.ComponentClicked(this, e); });
+    TellListeners([&](ISmartComponentListener& l) { l.MouseDown(this, e); });
+}
+
+void SmartComponent::mouseUp(const juce::MouseEvent& e)
+{
+    Emit<void()>(BuiltInSignal::MouseUpVoid);
+    Emit<void(int)>(BuiltInSignal::MouseClick, 0);
+    if (!Reacts())
+        return;
+    if (!mClickOnMouseDown)
+        TellListeners([&](ISmartComponentListener& l) { l.ComponentClicked(this, e); });
+    TellListeners([&](ISmartComponentListener& l) { l.MouseUp(this, e); });
+}
+
+void SmartComponent::mouseMove(const juce::MouseEvent& e)
+{
+    if (Reacts())
+        TellListeners([&](ISmartComponentListener& l) { l.MouseMoved(this, e); });
+}
+
+void SmartComponent::mouseDrag(const juce::MouseEvent& e)
+{
+    if (Reacts())
+        TellListeners([&](ISmartComponentListener& l) { l.MouseDragged(this, e); });
+    Emit<void(int)>(BuiltInSignal::ComponentDraggedY, e.getPosition().getY());
+}
+
+void SmartComponent::mouseEnter(const juce::MouseEvent& e)
+{
+    Emit<void(int)>(BuiltInSignal::MouseHover, 1);
+    TellListeners([&](ISmartComponentListener& l) { l.MouseEntered(this, e); });
+}
+
+void SmartComponent::mouseExit(const juce::MouseEvent& e)
+{
+    Emit<void(int)>(BuiltInSignal::MouseHover, 0);
+    TellListeners([&](ISmartComponentListener& l) { l.MouseExited(this, e); });
+}
+
+void SmartComponent::mouseDoubleClick(const juce::MouseEvent& e)
+{
+    Emit<void()>(BuiltInSignal::MouseDoubleClickVoid);
+    TellListeners([&](ISmartComponentListener& l) { l.ComponentDoubleClicked(this, e); });
+}
+
+void SmartComponent::focusGained(FocusChangeType)
+{
+    TellListeners([&](ISmartComponentListener& l) { l.FocusGained(this); });
+}
+
+void SmartComponent::focusLost(FocusChangeType)
+{
+    TellListeners([&](ISmartComponentListener& l) { l.FocusLost(this); });
+}
+
+bool SmartComponent::keyPressed(const juce::KeyPress& key)
+{
+    const int code = key.getKeyCode();
+    if (code == juce::KeyPress::returnKey) {
+        if (!mReturnKeyClicks) {
+            TellListeners([&](ISmartComponentListener& l) { l.ReturnKeyPressed(this); });
+            return false;
+        }
+        SimulateMouse(true, true);
+        return true;
+    }
+    if (code == juce::KeyPress::escapeKey)
+        return AskListenersAny([&](ISmartComponentListener& l) { return l.EscapeKeyPressed(this); });
+    if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey) {
+        const bool isUp = code == juce::KeyPress::upKey;
+        return AskListenersAny([&](ISmartComponentListener& l) { return l.UpDownKeyPressed(this, isUp); });
+    }
+    return false;
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

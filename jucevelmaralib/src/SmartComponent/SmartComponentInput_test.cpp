@@ -1,0 +1,92 @@
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+class SmartComponentInput : public Testing::ListenedComponentTest {
+protected:
+    SmartComponentInput()
+    {
+        component.AddListener(&first);
+        Testing::RecordSignal<void(int)>(component, "MouseClick", signals);
+    }
+
+    juce::MouseEvent EventAt(float x, float y)
+    {
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y},
+                                juce::ModifierKeys(), 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component, &component,
+                                juce::Time(), {x, y}, juce::Time(), 1, false);
+    }
+
+    void Click()
+    {
+        component.mouseDown(EventAt(1, 1));
+        component.mouseUp(EventAt(1, 1));
+    }
+};
+
+TEST_F(SmartComponentInput, ClickReachesSignalsThenListeners)
+{
+    Click();
+    EXPECT_THAT(signals, ElementsAre("MouseClick(1)", "MouseClick(0)"));
+    EXPECT_THAT(journal, ElementsAre("first:down:widget", "first:clicked:widget", "first:up:widget"));
+}
+
+TEST_F(SmartComponentInput, ClickOnMouseDownClicksBeforeDown)
+{
+    component.SetClickOnMouseDown(true);
+    Click();
+    EXPECT_THAT(journal, ElementsAre("first:clicked:widget", "first:down:widget", "first:up:widget"));
+}
+
+TEST_F(SmartComponentInput, DisabledComponentStillSignalsButListenersHearNothing)
+{
+    component.setEnabled(false);
+    std::vector<std::string> drags;
+    Testing::RecordSignal<void(int)>(component, "ComponentDraggedY", drags);
+    Click();
+    component.mouseDrag(EventAt(2, 7));
+    EXPECT_THAT(signals, ElementsAre("MouseClick(1)", "MouseClick(0)"));
+    EXPECT_THAT(drags, ElementsAre("ComponentDraggedY(7)"));
+    EXPECT_TRUE(journal.empty());
+
+    component.SetAttributeValue("react-to-mouse-when-disabled", true);
+    Click();
+    EXPECT_THAT(journal, ElementsAre("first:down:widget", "first:clicked:widget", "first:up:widget"));
+}
+
+TEST_F(SmartComponentInput, ReturnSimulatesOneClick)
+{
+    EXPECT_TRUE(component.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_THAT(signals, ElementsAre("MouseClick(1)", "MouseClick(0)"));
+    EXPECT_THAT(journal, ElementsAre("first:down:widget", "first:clicked:widget", "first:up:widget"));
+}
+
+TEST_F(SmartComponentInput, ReturnWithoutClicksTellsTheListeners)
+{
+    component.SetReturnKeyClicks(false);
+    EXPECT_FALSE(component.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_THAT(journal, ElementsAre("first:return:widget"));
+    EXPECT_TRUE(signals.empty());
+}
+
+TEST_F(SmartComponentInput, EscapeAsksEveryListener)
+{
+    component.AddListener(&second);
+    EXPECT_FALSE(component.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    first.handlesKeys = true;
+    journal.clear();
+    EXPECT_TRUE(component.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_THAT(journal, UnorderedElementsAre("first:escape:widget", "second:escape:widget"));
+    EXPECT_FALSE(component.keyPressed(juce::KeyPress('a')));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

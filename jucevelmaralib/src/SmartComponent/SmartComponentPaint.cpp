@@ -1,0 +1,104 @@
+// Painting of SmartComponent.
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+SmartComponent* SmartComponent::FindParentSmartComponent(const juce::Component& component)
+{
+    return component.findParentComponentOfClass<SmartComponent>();
+}
+
+ADrawable& SmartComponent::FindStateStyle()
+{
+    if (IsDisabled())
+        return mDisabledDrawable;
+    if (IsHovered())
+        return mHoverDrawable;
+    return *this;
+}
+
+void SmartComponent::WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const
+{
+    if (mExcludedRegion.getWidth() <= 0.0f || mExcludedRegion.getHeight() <= 0.0f) {
+        paintStep();
+        return;
+    }
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const juce::Graphics::ScopedSaveState saved(g);
+    g.excludeClipRegion({static_cast<int>(width * mExcludedRegion.getX()),
+                         static_cast<int>(height * mExcludedRegion.getY()),
+                         static_cast<int>(width * mExcludedRegion.getWidth()),
+                         static_cast<int>(height * mExcludedRegion.getHeight())});
+    paintStep();
+}
+
+void SmartComponent::paint(juce::Graphics& g)
+{
+    const SmartComponent* parent = FindParentSmartComponent(*this);
+    mPaintingSuppressed = parent != nullptr && parent->IsPaintSuppressed();
+    WithExcludedRegion(g, [&] {
+        if (mPaintFromBuffer) {
+            g.drawImage(mBufferedSnapshot, getLocalBounds().toFloat());
+        } else if (!mPaintingSuppressed) {
+            mBufferedSnapshot = {};
+            BeforeDraw();
+            Draw(g);
+        }
+    });
+}
+
+void SmartComponent::paintOverChildren(juce::Graphics& g)
+{
+    if (mPaintFromBuffer || mPaintingSuppressed)
+        return;
+    WithExcludedRegion(g, [&] { DrawOverlay(g); });
+}
+
+void SmartComponent::Draw(juce::Graphics& g)
+{
+    if (mOverrideImage.isValid()) {
+        g.drawImage(mOverrideImage, getLocalBounds().toFloat());
+        return;
+    }
+    ADrawable& look = FindStateStyle();
+    look.Background().Fill(g, look.GetShapePath());
+    look.DrawBorder(g);
+    look.DrawText(g);
+    look.Foreground().Fill(g, look.GetShapePath());
+}
+
+void SmartComponent::DrawOverlay(juce::Graphics& g)
+{
+    if (!mHighlighted)
+        return;
+    const juce::Path outline = GetShapePath().ToPath();
+    g.setColour(juce::Colour(0xffff0000).withAlpha(static_cast<juce::uint8>(51)));
+    g.fillPath(outline);
+    g.setColour(juce::Colour(0xffff0000));
+    g.strokePath(outline, juce::PathStrokeType(3.0f));
+}
+
+void SmartComponent::RefreshBufferedImage()
+{
+    if (mPaintFromBuffer && mBufferRefreshAllowed) {
+        mPaintFromBuffer = false;
+        mBufferedSnapshot = createComponentSnapshot(getLocalBounds());
+        mPaintFromBuffer = true;
+        return;
+    }
+    for (juce::Component* child : getChildren())
+        if (auto* smart = dynamic_cast<SmartComponent*>(child); smart != nullptr && smart->isVisible())
+            smart->RefreshBufferedImage();
+}
+
+void SmartComponent::SetCachedImage(const juce::Image& image)
+{
+    if (mOverrideImage == image)
+        return;
+    mOverrideImage = image;
+    repaint();
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
