@@ -2,6 +2,7 @@
 
 #include <rapidxml.hpp>
 
+#include <algorithm>
 #include <cstring>
 
 namespace xml_tools {
@@ -56,7 +57,7 @@ public:
             const char* start = mText++;
             if (!Node())
                 return nullptr;
-            if (mDepth > mMaxDepth)
+            if (mDeepest > mMaxDepth)
                 return start;
         }
     }
@@ -167,6 +168,7 @@ private:
         SkipWhile(IsNodeNameCharacter);
         if (mText == name)
             return false;
+        mDeepest = std::max(mDeepest, mDepth + 1);  // an empty element counts as deep as an open one
         SkipWhile(IsWhitespace);
         if (!Attributes())
             return false;
@@ -207,7 +209,8 @@ private:
     const char* mText;
     const std::size_t mMaxDepth;
     const bool mKeepAllNodes;
-    std::size_t mDepth = 0;
+    std::size_t mDepth = 0;    // elements open
+    std::size_t mDeepest = 0;  // the deepest element read so far
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/testing/ChildProcess.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "basictools/xml/ElementDepth.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -197,10 +198,12 @@ TEST(XmlLoadTest, ElementDepthIsBoundedAsTheParserSeesIt)
         {Nested(limit, "<e a='/>'>"), true},
         {Nested(limit + 1, "<e a=\"</e>\" b = '>'>"), false},
         {Nested(limit + 1, "<e>" + fakeCloses), false},
-        {Nested(limit, "<e>" + fakeOpens), true},
+        {Nested(limit - 1, "<e>" + fakeOpens, "<e/>"), true},
         {"<?xml version=\"1.0\"?>" + Nested(limit + 1), false},
         {"\xEF\xBB\xBF" + Nested(limit + 1), false},
         {Nested(limit - 1, "<e>", "<e/><e></e ><e></e>"), true},
+        {Nested(limit, "<e>", "<e/>"), false},
+        {Nested(limit, "<e>", "text<e a='1' />"), false},
     };
     for (const bool keepAll : {false, true}) {
         for (const auto& [xml, accepted] : cases) {
@@ -220,6 +223,19 @@ TEST(XmlLoadTest, ElementDepthIsBoundedAsTheParserSeesIt)
     EXPECT_THAT(ThrownText([&] { Parsed parsed(declaration, true); }),
                 ::testing::HasSubstr("nested too deeply"));
     EXPECT_THAT(ThrownText([&] { Parsed parsed(declaration, false); }), ::testing::HasSubstr("expected <"));
+}
+
+// Found by fuzzing: an empty element one level too deep, behind markup rapidxml skips.
+TEST(XmlLoadTest, EmptyElementTooDeepIsFoundBehindSkippedMarkup)
+{
+    const std::string head = "\xEF\xBB\xBF<?xml versio4\"?>\n<!-- c --><!DO\xEF\xBB\xBF<?xml version=\"1.0\" "
+                             "encoding=\"utf-8\"?>\n<!-- c --><!DOCTYPE r [<!ENTITY e \"x\">]>\n";
+    const std::string root = "<rootnode a=\"1\" b='\"'><?pi data?><c>text &amp; &#x41;";
+    const std::string tooDeep = "<d/></rootnode>\n" + std::string(55, '\xC2') + "aw>]]></c><d/></rootnode>\n";
+    const std::string xml = head + root + " <![CDATA[<raw>]]></c> \"x\">]>\n" + root + tooDeep;
+    EXPECT_EQ(xml_tools::FindElementDeeperThan(xml.c_str(), 3, false), xml.c_str() + xml.find(tooDeep));
+    // A kept declaration is read attribute by attribute, and "versio4" has no value.
+    EXPECT_EQ(xml_tools::FindElementDeeperThan(xml.c_str(), 3, true), nullptr);
 }
 
 TEST(XmlLoadTest, KeepAllNodesKeepsTheDeclarationAndComments)
