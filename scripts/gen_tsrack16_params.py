@@ -44,7 +44,7 @@ def raw(p, name):
 
 
 def controller(p):
-    for name in ("IsInit", "SetCurrentAsioDevice", "Currently Upgrading"):
+    for name in ("IsInit", "ASIO Enabled", "SetCurrentAsioDevice", "Currently Upgrading"):
         p.status(name)
     p.text("Firmware Version", 16)
     p.switch("Take Screenshot", exportableparam="false")

@@ -1,5 +1,6 @@
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 
+#include "basictools/system/Resources.h"
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "declarativecore/SShared.h"
@@ -326,6 +327,20 @@ TEST(ApplicationParameters, ShippedFileDefinesTheBaseParameters)
     EXPECT_TRUE(set.GetParam(std::string("BASE_UpdatesEnabled")).HasFlag(kFlagSavedInGlobalPref));
     EXPECT_EQ(set.GetParam(std::string("BASE_ErrorPopupMessage")).mValue.GetDataByteSize(), 1024u);
     EXPECT_TRUE(log.LinesWith("[XML] Parse file OK").size() >= 1u);
+}
+
+// The application core looks these up by name on every model it loads.
+TEST(ApplicationParameters, EveryShippedModelDefinesTheParametersTheCoreLooksUp)
+{
+    for (const char* model : {"TS2", "TSLoft", "TSOctavo", "TSRack16"}) {
+        const std::string file = std::string("devices/") + model + "/param.xml";
+        std::string folder;
+        ASSERT_TRUE(Resources::GetInstance()->FindFile(file, folder)) << file;
+        USBParameterSet set;
+        ASSERT_TRUE(set.LoadDeviceParameters(folder + "/" + file)) << model;
+        for (const char* name : {"ASIO Enabled", "Currently Upgrading", "IsInit"})
+            EXPECT_NO_THROW(set.GetParam(std::string(name))) << model << ": " << name;
+    }
 }
 
 }  // namespace
