@@ -1,12 +1,11 @@
+#include "basictools/version/VersionNumber.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16BindingKinds.h"
 #include "velmarausblib/src/devices/GenericUsbDevice.h"
 
 #include <algorithm>
-#include <charconv>
 #include <regex>
-#include <sstream>
 #include <vector>
 
 // MIDI mix control: the MIDI message assigned to each control of the mixer (packed as type x 0x4000
@@ -74,29 +73,13 @@ int Pack(int type, int channel, int value)
 constexpr std::pair<int, const char*> kMidiDestinations[] = {
     {5, "MidiSource_0"}, {6, "MidiSource_1"}, {7, "MidiSource_2"}, {4, "MidiSource_3"}, {8, "MidiSource_4"}};
 constexpr int kMixControlDestination = 8;
-constexpr int kMixControlFirmware[] = {1, 9, 1};
-
-// The numbers of a dotted version text; an empty text has none.
-std::vector<int> VersionNumbers(const std::string& text)
-{
-    std::vector<int> numbers;
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, '.')) {
-        int number = 0;
-        std::from_chars(part.data(), part.data() + part.size(), number);
-        numbers.push_back(number);
-    }
-    return numbers;
-}
+constexpr const char* kMixControlFirmware = "1.9.1";
 
 }  // namespace
 
 bool TessaroRack16StateController::HasOldMidiFirmware()
 {
-    const std::vector<int> version = VersionNumbers(Param("Firmware Version").GetValueAsString());
-    return std::lexicographical_compare(version.begin(), version.end(), std::begin(kMixControlFirmware),
-                                        std::end(kMixControlFirmware));
+    return !(VersionNumber(kMixControlFirmware) <= Param("Firmware Version").GetValueAsString());
 }
 
 void TessaroRack16StateController::BindMidiSources()
