@@ -64,7 +64,7 @@ TEST_EDGES = {
     "firmware_update": ["simulator_testing", "velmarausblib_testing", "basictools_testing"],
     "updatemanager": ["basictools_testing"],
     "statecontrollers": ["simulator_testing", "velmarausblib_testing"],
-    "tscc_core": ["statecontrollers_testing", "simulator_testing"],
+    "tscc_core": ["statecontrollers_testing", "simulator_testing", "velmarausblib_testing"],
     "tscc_app": ["tscc_core_testing"],
     "server": ["server_core_testing"],
     "httpweld_service": ["server_core_testing"],
