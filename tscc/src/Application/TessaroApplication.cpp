@@ -74,6 +74,7 @@ void RegisterStateControllers(TessaroController& controller)
             services.faderTimers = std::make_shared<JuceGuiTimers>();
             services.saveScreenshot = SaveScreenshotPng;
             services.loadingScreenTimer = std::make_shared<JuceGuiTimers>();
+            services.refreshDeviceList = [&owner] { owner.RefreshDeviceList(owner.GetCurrentIdentifier()); };
             return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
                                                                             parameters, std::move(services));
         });
