@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
 #include "jucevelmaralib/src/Preset/PresetInstruments.h"
 #include "jucevelmaralib/src/Preset/PresetMigration.h"
+#include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
@@ -239,6 +240,8 @@ ExportResult& Export(ExportResult& result, const fs::path& bundle, std::vector<P
     zip::ZipFile archive;
     try {
         for (PresetData& preset : presets) {
+            if (preset.id.mode == 0 && preset.id.instrument == kPresetHostProduct)
+                PresetSlots::ConvertSoundBaySlotToPluginSingle(preset, 1, false);
             PresetMigration::StampHostVersion(CurrentProductId(), preset.id, false);
             ExportAsUserPreset(preset.id);
             const std::string name = EntryName(preset.id);

@@ -21,14 +21,6 @@ constexpr std::uint32_t kNoParameter = 0xFFFFFFFFu;
 constexpr int kMacroSlots = 36;
 const std::array<const char*, 4> kMacros = {"Macro1", "Macro2", "Macro3", "Macro4"};
 
-std::optional<std::uint32_t> DecodeReference(const std::string& bytes)
-{
-    if (bytes.size() < 4)
-        return std::nullopt;
-    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
-    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-}
-
 // Calls change(value) for every macro assignment of the macro that holds a parameter; stores what
 // it returns when that differs.
 template <typename Change>
@@ -204,6 +196,14 @@ bool IsHostProduct(std::int32_t product)
 }
 
 }  // namespace
+
+std::optional<std::uint32_t> DecodeReference(const std::string& bytes)
+{
+    if (bytes.size() < 4)
+        return std::nullopt;
+    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
 
 std::string EncodeReference(std::uint32_t value)
 {

@@ -5,6 +5,7 @@
 #include "basictools/version/VersionNumber.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,7 @@ bool IsVersionLowerOrEqual(std::string_view a, std::string_view b);
 
 // A 4-byte assignment reference as the machine stores it (little-endian).
 std::string EncodeReference(std::uint32_t value);
+// Nothing for a value shorter than 4 bytes.
+std::optional<std::uint32_t> DecodeReference(const std::string& bytes);
 
 }  // namespace Velmara::JuceVelmaraLib::PresetMigration
