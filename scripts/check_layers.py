@@ -24,7 +24,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/DeclarativeUI", "declarativeui", ["declarativecore"]),
     ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
-    ("jucevelmaralib/src/Preset", "presets", ["basictools"]),
+    ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
