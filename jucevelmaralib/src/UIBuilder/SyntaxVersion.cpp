@@ -11,7 +11,8 @@ int SyntaxVersionOf(const XmlNode& root)
     const XmlAttribute* version = Attribute(root, "syntax_version");
     if (!version)
         return 1;
-    return AsBuildError(kUIBuilderUtilsOrigin, __LINE__, [&] { return std::stoi(std::string(ValueOf(*version))); });
+    return AsBuildError(kUIBuilderUtilsOrigin, __LINE__,
+                        [&] { return std::stoi(std::string(ValueOf(*version))); });
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
