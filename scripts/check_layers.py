@@ -23,6 +23,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/graphics", "graphics", ["declarativecore", "imagefiles", "velmara_utils"]),
     ("jucevelmaralib/src/DeclarativeUI", "declarativeui", ["declarativecore"]),
     ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
+    ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("ziptool/src", "ziptool", ["basictools"]),

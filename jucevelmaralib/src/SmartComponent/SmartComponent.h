@@ -17,6 +17,8 @@
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
+struct SShared;
+
 // How a parent's LayoutOwnedChildren places a child.
 enum class LayoutMode { none = 0, proportional = 1, scaled = 2, desktopScaled = 3 };
 
@@ -96,6 +98,12 @@ public:
     virtual void Hide() { setVisible(false); }
     virtual void ShowIfPositive(int value);
     virtual void HideIfPositive(int value);
+
+    // Build hooks of the UI builder: after the component's own XML children were built, after the
+    // whole GUI was built, and after every component had InitAfterAllGUILoaded. Nothing here.
+    virtual void UpdateAfterChildrenLoading() {}
+    virtual void InitAfterAllGUILoaded(SShared& /*shared*/) {}
+    virtual void InitAsynchronouslyAtTheEnd() {}
 
     // Scales the JUCE transparency; alpha is clamped to 0..1.
     virtual void SetAlpha(float alpha, bool alsoOwnedChildren);
