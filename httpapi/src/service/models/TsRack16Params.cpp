@@ -10,6 +10,17 @@ constexpr std::uint8_t kWriteName = 0x1B;
 // Slot n's name is text field n + 9 of the global record.
 constexpr std::uint16_t kNameFieldOffset = 9;
 
+// The length of the longest prefix of at most limit bytes that ends on a character boundary.
+std::size_t Utf8Prefix(const std::string& text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    std::size_t length = limit;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
 }  // namespace
 
 std::optional<std::uint16_t> Read(TessaroLib::TSDevice& device, Word word, std::uint16_t subIndex)
@@ -40,7 +51,7 @@ std::optional<std::string> ReadPresetName(TessaroLib::TSDevice& device, std::uin
 
 bool WritePresetName(TessaroLib::TSDevice& device, std::uint16_t slot, const std::string& name)
 {
-    std::string bytes = name.substr(0, kPresetNameBytes);
+    std::string bytes = name.substr(0, Utf8Prefix(name, kPresetNameBytes));
     bytes.resize(kPresetNameBytes + 1, '\0');
     return VendorWrite(device, kWriteName, static_cast<std::uint16_t>(slot + kNameFieldOffset), 0, bytes);
 }

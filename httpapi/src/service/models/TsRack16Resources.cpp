@@ -303,9 +303,12 @@ void AddPresets(ResourceTable& table)
             if (name == nullptr)
                 return Status::InvalidValueType;
             out = in;
-            if (slot && IsUserSlot(*slot))
-                return ReadStatus(WritePresetName(*device, *slot, *name));
-            return ReadStatus(slot.has_value());
+            if (!slot)
+                return Status::UnexpectedError;
+            // The factory preset and slots the unit has no name for cannot be renamed.
+            if (!IsUserSlot(*slot))
+                return Status::InvalidRequest;
+            return ReadStatus(WritePresetName(*device, *slot, *name));
         });
     table.AddResource(
         "/preset/saved",
@@ -324,6 +327,9 @@ void AddPresets(ResourceTable& table)
             const auto slot = Read(*device, kPresetSlot);
             if (slot == std::uint16_t{0})
                 return Status::InvalidValue;
+            // Only the user slots take a preset.
+            if (slot && !IsUserSlot(*slot))
+                return Status::InvalidRequest;
             out = in;
             return ReadStatus(slot && PresetRequest(*device, kPresetStore, *slot));
         });
