@@ -1,12 +1,10 @@
 #include "httpapi/src/service/testing/SimulatedApi.h"
-#include "server/src/testing/RawHttpClient.h"
 #include "simulator/models/Tessaro4Panel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Velmara::Companion::Testing::RawHttpClient;
 using Velmara::httpweld::Testing::ApiCase;
 using Velmara::httpweld::Testing::SimulatedApiFixture;
 using Velmara::httpweld::Testing::UnitWord;
@@ -216,6 +214,29 @@ TEST_F(TsLoftApi, LinkingOnePairKeepsTheOtherPairLinked)
              {Reg(301, 0, 2)}});
 }
 
+TEST_F(TsLoftApi, ClockResourcesGoThroughTheAudioInterface)
+{
+    // clang-format off
+    const ApiCase cases[] = {
+        {"sample rate", {}, "GET", "/clock/sample_rate", "", R"(200 OK {"sample_rate":48000})", {}},
+        {"preferred clock source", {}, "GET", "/clock/preferred_source", "",
+         R"(200 OK {"preferred_source":"internal"})", {}},
+        {"sample rate options", {}, "GET", "/clock/sample_rate_options", "",
+         R"(200 OK {"sample_rate_options":{"keys":["44100","48000","88200","96000","176400","192000"],)"
+         R"("labels":["44.1 kHz","48.0 kHz","88.2 kHz","96.0 kHz","176.4 kHz","192.0 kHz"]}})", {}},
+        {"new sample rate", {}, "PUT", "/clock", R"({"sample_rate":96000})", R"(200 OK {"sample_rate":96000})", {}},
+        {"new clock source", {}, "PUT", "/clock", R"({"preferred_source":"spdif"})",
+         R"(200 OK {"preferred_source":"spdif"})", {}},
+    };
+    // clang-format on
+    for (const ApiCase& entry : cases)
+        RunCase(entry);
+    mSim->EditUnit(kSerial, [](Velmara::Simulator::SimUnit& unit) {
+        EXPECT_EQ(unit.sampleRate, 96000u);
+        EXPECT_EQ(unit.clockSource, 1u);
+    });
+}
+
 class TsLoftUpdates : public TsLoftApi {
 protected:
     void Subscribe(const std::string& paths)
@@ -236,20 +257,24 @@ TEST_F(TsLoftUpdates, VolumeUpdatesFollowTheSelectedSpeakerSet)
     EXPECT_EQ(Get("/monitoring/volume").body, R"({"volume":-12.0})");
 }
 
+TEST_F(TsLoftUpdates, OnlyTheModelsSubscribablePathsAreAcceptedAndReportedAtOnce)
+{
+    TakeUpdates();
+    // The rack's solo of the LFE is no path of this model: it is dropped, the others reported at once.
+    const char* request =
+        R"({"endpoints":["/monitoring/solo_lfe","/clock/sample_rate","/clock/preferred_source"]})";
+    ASSERT_EQ(Post("/update", request).status, 200);
+    EXPECT_EQ(TakeUpdates(), R"([{"key":"/clock/preferred_source","value":"internal"},)"
+                             R"({"key":"/clock/sample_rate","value":48000}])");
+    EXPECT_EQ(TakeUpdates(), "");
+}
+
 TEST_F(TsLoftUpdates, FrontPanelMuteReachesAnEventStreamWithinOneTick)
 {
     Subscribe(R"("/monitoring/mute")");
-    constexpr const char* kEvents = "/api/v1/events";
-    ASSERT_EQ(mServer->PublishComment(kEvents, "update", "heartbeat"), 0);
-    RawHttpClient stream(mServer->GetPort());
-    ASSERT_TRUE(stream.Send(std::string("GET ") + kEvents + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                            std::to_string(mServer->GetPort()) + "\r\n\r\n"));
-    ASSERT_TRUE(stream.ReadHead().value_or("").starts_with("HTTP/1.1 200"));
-
+    const auto stream = OpenEventStream();
     SetUnitWord(Reg(85, 0, 1));
-    const std::string tick = TakeUpdates();
-    ASSERT_EQ(mServer->PublishEvent(kEvents, "update", tick.c_str()), 0);
-    const std::string block = stream.ReadChunk().value_or("");
+    const std::string block = PublishTick(*stream);
     EXPECT_NE(block.find(R"({"key":"/monitoring/mute","value":true})"), std::string::npos) << block;
 }
 

@@ -264,6 +264,39 @@ TEST_F(TsRack16Api, PresetNamesAreCutOnACharacterBoundary)
     EXPECT_EQ(Panel::GetText(*mSim, kSerial, kGlobals, 11), "Eleven byte");
 }
 
+TEST_F(TsRack16Api, UpdatesReportTheRacksPathsWithTheirUpdateValues)
+{
+    TakeUpdates();
+    SetUnitWord({kMain, 78, 0, 0});
+    SetUnitWord({kVolatiles, 7, 0, 0});
+    SetUnitWord({kMain, 27, 0, 0});
+    SetUnitWord({kGlobals, 9, 0, 1});
+    ASSERT_EQ(
+        Post("/update", R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved"]})").body,
+        R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved"]})");
+    EXPECT_EQ(TakeUpdates(),
+              R"([{"key":"/monitoring/dim","value":0},{"key":"/monitoring/solo_lfe","value":false},)"
+              R"({"key":"/preset/saved","value":0}])");
+    // Dim and mute are reported as numbers, while GET answers bools.
+    SetUnitWord({kMain, 27, 0, 1});
+    SetUnitWord({kGlobals, 9, 0, 0});
+    EXPECT_EQ(TakeUpdates(), R"([{"key":"/monitoring/dim","value":1},{"key":"/preset/saved","value":1}])");
+    EXPECT_EQ(Get("/monitoring/dim").body, R"({"dim":true})");
+}
+
+TEST_F(TsRack16Api, FrontPanelMuteReachesAnEventStreamWithinOneTick)
+{
+    SetUnitWord({kMain, 78, 0, 0});
+    SetUnitWord({kVolatiles, 7, 0, 0});
+    TakeUpdates();
+    ASSERT_EQ(Post("/update", R"({"endpoints":["/monitoring/mute"]})").status, 200);
+    TakeUpdates();
+    const auto stream = OpenEventStream();
+    SetUnitWord({kVolatiles, 7, 0, 1});
+    const std::string block = PublishTick(*stream);
+    EXPECT_NE(block.find(R"({"key":"/monitoring/mute","value":1})"), std::string::npos) << block;
+}
+
 // The update follows the volume of the immersive mode, as GET does.
 TEST_F(TsRack16Api, VolumeUpdatesFollowTheImmersiveMode)
 {

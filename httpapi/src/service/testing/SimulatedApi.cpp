@@ -16,6 +16,7 @@ namespace {
 namespace ProductId = TessaroLib::ProductId;
 
 constexpr auto kReadyTimeout = std::chrono::seconds(20);
+constexpr const char* kEvents = "/api/v1/events";
 
 HttpResult ResultOf(const httplib::Result& answer)
 {
@@ -110,6 +111,23 @@ void SimulatedApiFixture::RunCase(const ApiCase& entry)
     for (const UnitWord& word : entry.after)
         EXPECT_EQ(UnitWordAt(word), word.value)
             << "state " << int{word.state} << ", index " << word.index << ", sub " << word.sub;
+}
+
+std::unique_ptr<Companion::Testing::RawHttpClient> SimulatedApiFixture::OpenEventStream()
+{
+    EXPECT_EQ(mServer->PublishComment(kEvents, "update", "heartbeat"), 0);
+    auto stream = std::make_unique<Companion::Testing::RawHttpClient>(mServer->GetPort());
+    EXPECT_TRUE(stream->Send(std::string("GET ") + kEvents + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(mServer->GetPort()) + "\r\n\r\n"));
+    EXPECT_TRUE(stream->ReadHead().value_or("").starts_with("HTTP/1.1 200"));
+    return stream;
+}
+
+std::string SimulatedApiFixture::PublishTick(Companion::Testing::RawHttpClient& stream)
+{
+    const std::string tick = TakeUpdates();
+    EXPECT_EQ(mServer->PublishEvent(kEvents, "update", tick.c_str()), 0);
+    return stream.ReadChunk().value_or("");
 }
 
 std::string SimulatedApiFixture::TakeUpdates()

@@ -4,6 +4,7 @@
 #include "httpapi/src/service/TessaroHttpApiV1.h"
 #include "httpapi/src/service/testing/ApiServer.h"
 #include "httpapi/src/service/testing/FakeDeviceDirectory.h"
+#include "server/src/testing/RawHttpClient.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/devices/TSManager.h"
 
@@ -58,6 +59,11 @@ protected:
 
     // One tick of the host's update collection: the text GetUpdates hands out.
     std::string TakeUpdates();
+
+    // A client reading the API's event stream, its answer head read.
+    std::unique_ptr<Companion::Testing::RawHttpClient> OpenEventStream();
+    // One tick of the host: the pending updates published as one event; the block the stream reads.
+    std::string PublishTick(Companion::Testing::RawHttpClient& stream);
 
     // The unit's value as its front panel changes it, and as it holds it.
     virtual void SetUnitWord(const UnitWord& word) = 0;
