@@ -68,7 +68,7 @@ TEST_EDGES = {
     "tscc_core": ["statecontrollers_testing", "simulator_testing", "velmarausblib_testing"],
     "tscc_app": ["tscc_core_testing"],
     "server": ["server_core_testing"],
-    "httpweld_service": ["server_core_testing"],
+    "httpweld_service": ["server_core_testing", "simulator_testing"],
     "httpweld_host": ["simulator_testing", "basictools_testing"],
 }
 
