@@ -1,13 +1,12 @@
 #include "tscc/src/Application/TessaroApplication.h"
 
 #include "basictools/log/CLog.h"
-#include "basictools/system/PathTools.h"
-#include "basictools/system/Resources.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
+#include "tscc/src/Controller/core/LoggingConfiguration.h"
 #include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
@@ -108,16 +107,6 @@ TessaroApplication::~TessaroApplication()
 {
     // The window only borrows the view.
     clearContentComponent();
-}
-
-void TessaroApplication::LoadLoggingConfiguration()
-{
-    std::string folder;
-    if (!Resources::GetInstance()->FindFile("log.conf", folder))
-        return;
-    const std::string path = folder + "log.conf";
-    CLog::GetInstance()->InitLog(path, "");
-    Resources::GetInstance()->SetResourcesFolder(PathTools::GetParentFolder(path));
 }
 
 void TessaroApplication::initialise(const juce::String& commandLine)

@@ -36,9 +36,6 @@ public:
     void closeButtonPressed() override { systemRequestedQuit(); }
 
 private:
-    // Loads "log.conf" when the resources have one; its folder becomes the resources folder.
-    static void LoadLoggingConfiguration();
-
     Platform::LinuxProcesses mProcesses;
     JuceUserPrompts mPrompts;
     std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
