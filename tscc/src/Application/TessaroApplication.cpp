@@ -137,6 +137,8 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         mView->AttachToView();
         mView->SetUpgradeProgress(false);
         toFront(true);
+        mShown = true;
+        mController->SetMainWindow(this);
         LOG_NOTICE("init", "App Initialise done.");
         if (options.openSettings)
             mView->PressPreferencesButton();
@@ -155,8 +157,11 @@ void TessaroApplication::shutdown()
 {
     LOG_INFO("exit", "Shutdown called");
     mSignals.reset();
-    if (mController)
+    mShown = false;
+    if (mController) {
+        mController->SetMainWindow(nullptr);
         mController->SetView(nullptr);
+    }
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     // Every thread that logs belongs to the controller (parameter worker, IPC server, device
     // manager with its hot-plug and rack search threads, polling): the view, then the controller
@@ -166,6 +171,19 @@ void TessaroApplication::shutdown()
     mController.reset();
     CLog::GetInstance()->Flush();
     CLog::DestroyInstance();
+}
+
+void TessaroApplication::Raise()
+{
+    juce::MessageManager::callAsync([this] {
+        setMinimised(false);
+        toFront(true);
+    });
+}
+
+void TessaroApplication::Close()
+{
+    juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); });
 }
 
 }  // namespace Velmara::Tessaro
