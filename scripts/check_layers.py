@@ -50,6 +50,8 @@ LIBRARIES = [
     ("httpapi/src/service", "httpweld_service", ["httpweld_framework", "httpweld_api", "velmarausblib"]),
     ("httpapi/exports", "httpweld", ["httpweld_service"]),
     ("httpapi/host", "httpweld_host", ["httpweld_api", "velmarausblib"]),
+    ("agent/src", "agent_core", ["tscc_core", "httpweld_host", "httpweld_api", "server_api", "ipc", "tscc_platform"]),
+    ("agent/app", "TessaroAgent", ["agent_core", "simulator"]),
     ("bench", "bench",
      ["tscc_core", "simulator", "server_core_testing", "basictools_testing", "httpweld_service_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
@@ -70,6 +72,8 @@ TEST_EDGES = {
     "server": ["server_core_testing"],
     "httpweld_service": ["server_core_testing", "simulator_testing"],
     "httpweld_host": ["simulator_testing", "basictools_testing"],
+    "agent_core": ["tscc_core_testing", "simulator_testing", "basictools_testing", "ipc_testing",
+                   "server_core_testing", "httpweld_service_testing"],
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)
