@@ -1,9 +1,12 @@
 #pragma once
 
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/graphics/ADrawable.h"
 #include "jucevelmaralib/src/graphics/StateColour.h"
+
+#include "basictools/core/CException.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <boost/signals2/signal.hpp>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -57,7 +61,8 @@ class SmartComponent : public juce::Component,
                        public IDrawable::RepaintHandler,
                        public Slots,
                        public Signals,
-                       public IColourState {
+                       public IColourState,
+                       public IViewControlledOwner {
 public:
     explicit SmartComponent(const std::string& name);
     // Tells the listeners first, then deletes the owned children, first to last.
@@ -71,14 +76,51 @@ public:
     void RemoveListener(ISmartComponentListener* listener);
     bool HasListener(ISmartComponentListener* listener) const { return mListeners.contains(listener); }
 
-    // Owned children: the parent keeps each child's place relative to its own size.
+    // IViewControlledOwner: the widget's own registries and name.
+    SmartComponent* GetSmartComponent() override { return this; }
+    const std::string& GetComponentName() const override { return GetName(); }
+    Signals& GetSignals() override { return *this; }
+    Slots& GetSlots() override { return *this; }
+
+    // Owned children: the parent keeps each child's place relative to its own size. The child
+    // must already be a JUCE child of this component.
     SmartComponent* AddOwnedChild(std::unique_ptr<SmartComponent> child);
     // Hands the child back (it stays a JUCE child); null for a child not owned here.
     std::unique_ptr<SmartComponent> ReleaseOwnedChild(SmartComponent* child);
+    // The first entry of that exact name; null (and nothing logged) when there is none.
+    std::unique_ptr<SmartComponent> ReleaseOwnedChildByName(const std::string& name);
+    // Deletes an owned child; a child not owned here is left alone.
+    void DeleteOwnedChild(SmartComponent* child);
     void DeleteOwnedChildren();
     SmartComponent* GetOwnedChildAt(std::size_t index) const;
+    std::size_t GetOwnedChildCount() const { return mOwnedChildren.size(); }
     // Records the child's place from the given bounds (the next layout keeps it).
     void SetOwnedChildRelativeBounds(SmartComponent* child, juce::Rectangle<int> bounds);
+    // Records the component's current bounds in its nearest SmartComponent ancestor, so that the
+    // next layout keeps the place the component gave itself.
+    static void StoreRelativeBoundsInParent(juce::Component& component);
+    // The first owned child of that exact name, then (when recursive) the first found in each
+    // child's subtree in turn. The outermost call (depth 0) logs a miss.
+    SmartComponent* FindOwnedChild(const std::string& name, bool recursive = false, int depth = 0);
+    // The entry that bears the name of the most recently added child, if any still does.
+    SmartComponent* GetLastAddedChild();
+    // Like FindOwnedChild, but the child found leaves its owner's list and JUCE children.
+    std::unique_ptr<SmartComponent> TakeOwnedChild(const std::string& name, bool recursive = false,
+                                                   int depth = 0);
+    // FindOwnedChild, or a CException with the message (a default one when it is empty).
+    SmartComponent* GetRequiredChild(const std::string& name, bool recursive = false,
+                                     const std::string& message = {});
+    // GetRequiredChild as a widget type; a child of another type throws too.
+    template <typename T>
+    T* GetRequiredChildAs(const std::string& name, bool recursive = false, const std::string& message = {})
+    {
+        auto* typed = dynamic_cast<T*>(GetRequiredChild(name, recursive, message));
+        if (typed == nullptr)
+            throw CException(
+                "[SmartComponent] Mandatory child " + name + " was found but didn't have the expected type",
+                "Velmara::JuceVelmaraLib::DeclarativeUI::SmartComponent::GetRequiredChildAs", 551);
+        return typed;
+    }
     // Places every owned child by its own layout mode, then resizes the drawables.
     virtual void LayoutOwnedChildren();
     virtual void ResizeDrawables();
@@ -105,7 +147,7 @@ public:
     // know go to the on-demand listener.
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
-    void SetOnDemandListener(IRegisterSignalSlotListener* listener) { mOnDemandListener = listener; }
+    void SetOnDemandListener(IRegisterSignalSlotListener* listener) override { mOnDemandListener = listener; }
 
     LayoutMode GetLayoutMode() const { return mLayoutMode; }
     void SetLayoutMode(LayoutMode mode) { mLayoutMode = mode; }
@@ -208,6 +250,10 @@ private:
     // JUCE's flag, mirrored since JUCE has no getter for it.
     void SetRepaintsOnMouseActivity(bool repaints);
     OwnedChild* FindEntry(const SmartComponent* child);
+    // The owner and index of the first entry of that name (searched like FindOwnedChild, without
+    // logging); a null owner when there is none.
+    std::pair<SmartComponent*, std::size_t> FindEntryByName(const std::string& name, bool recursive);
+    void LogChildNotFound(const std::string& name, bool recursive) const;
 
     // Emits a built-in signal when it was created.
     template <typename Sig, typename... Args>
