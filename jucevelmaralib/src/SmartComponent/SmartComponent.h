@@ -124,14 +124,32 @@ public:
     // Places every owned child by its own layout mode, then resizes the drawables.
     virtual void LayoutOwnedChildren();
     virtual void ResizeDrawables();
-    // The render context's scale factor; 1 while none is known.
+    // The render context's scale factor (the scale provider's); 1 while none is known.
     virtual float GetScaleFactor() const;
+    // Takes the scale provider of the nearest SmartComponent ancestor, for this component's
+    // drawables; nothing without such an ancestor.
+    virtual void AttachToView();
+    // Turns the component by the angle (degrees) about the centre of its bounds; 0 undoes it.
+    void SetRotation(float degrees);
+    float GetRotation() const { return mRotation; }
+    // For components built from templates: the source's size when this one has none, its scale
+    // provider when this one has none, and every copyable attribute.
+    void CopyLookFrom(const SmartComponent& source);
+
+    // Shows the text (its translation when it is a translation key) unless it is shown already,
+    // emits "TextChanged" and "TextChangedVoid", fits the size to it when asked and repaints.
+    void SetText(std::string_view text) override;
+    // The height of the laid-out text plus `extra` and twice the fitting padding.
+    void FitHeightToText(const std::string& text, int extra);
+    // The width of the shown text with a space on each side, plus twice the fitting padding.
+    void FitWidthToText();
 
     virtual void SetSize(int width, int height);
     virtual void SetHeight(int height);
     virtual void SetWidth(int width);
     virtual void SetLink(const std::string& url);
     const std::string& GetLink() const { return mLink; }
+    const std::string& GetTooltip() const { return mTooltip; }
     virtual bool ShouldSaveBounds() const { return mShouldSaveBounds; }
     virtual void SetShouldSaveBounds(bool save) { mShouldSaveBounds = save; }
     virtual void Show() { setVisible(true); }
@@ -225,8 +243,6 @@ private:
     int GetH() const { return getHeight(); }
     bool GetDisable() const { return !isEnabled(); }
     void SetDisable(bool disable) { setEnabled(!disable); }
-    const std::string& GetTooltip() const { return mTooltip; }
-    void SetTooltip(std::string_view tooltip);
     const std::string& GetLinkText() const { return mLink; }
     void SetLinkText(std::string_view url) { SetLink(std::string(url)); }
     bool GetAlphaHitTest() const { return !mAlphaHitTestOff; }
@@ -291,6 +307,7 @@ private:
     void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
 
     bool mHighlighted = false;
+    float mRotation = 0.0f;
     // Flex item values, read by the flex container.
     int mAlignSelf = 0;
     int mFlexOrder = 0;
