@@ -216,6 +216,7 @@ TEST_F(TsLoftApi, LinkingOnePairKeepsTheOtherPairLinked)
 
 TEST_F(TsLoftApi, ClockResourcesGoThroughTheAudioInterface)
 {
+    mSim->EditUnit(kSerial, [](Velmara::Simulator::SimUnit& unit) { unit.clockSources[1].valid = true; });
     // clang-format off
     const ApiCase cases[] = {
         {"sample rate", {}, "GET", "/clock/sample_rate", "", R"(200 OK {"sample_rate":48000})", {}},
@@ -225,8 +226,12 @@ TEST_F(TsLoftApi, ClockResourcesGoThroughTheAudioInterface)
          R"(200 OK {"sample_rate_options":{"keys":["44100","48000","88200","96000","176400","192000"],)"
          R"("labels":["44.1 kHz","48.0 kHz","88.2 kHz","96.0 kHz","176.4 kHz","192.0 kHz"]}})", {}},
         {"new sample rate", {}, "PUT", "/clock", R"({"sample_rate":96000})", R"(200 OK {"sample_rate":96000})", {}},
+        {"current clock source", {}, "GET", "/clock/current_source", "", R"(200 OK {"current_source":"internal"})", {}},
         {"new clock source", {}, "PUT", "/clock", R"({"preferred_source":"spdif"})",
          R"(200 OK {"preferred_source":"spdif"})", {}},
+        // The unit numbers the source it runs on (register 324) from 1.
+        {"current clock source after the change", {}, "GET", "/clock/current_source", "",
+         R"(200 OK {"current_source":"spdif"})", {}},
     };
     // clang-format on
     for (const ApiCase& entry : cases)

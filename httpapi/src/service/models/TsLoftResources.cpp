@@ -396,10 +396,11 @@ void AddClock(ResourceTable& table)
     table.AddResource(
         "/clock/current_source",
         [](TSDevice* device, ResourceValue& out) {
+            // The unit numbers its clock sources from 1, as the "Clock Source" register does.
             const auto source = ReadWord(*device, kCurrentClock, 0);
-            if (!source || *source >= TsLoftClockSourceKeys.size())
+            if (!source || *source == 0 || *source > TsLoftClockSourceKeys.size())
                 return Status::UnexpectedError;
-            out = TsLoftClockSourceKeys[*source];
+            out = TsLoftClockSourceKeys[*source - 1];
             return Status::Ok;
         },
         nullptr);
