@@ -1,5 +1,6 @@
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
@@ -424,6 +425,25 @@ TEST_F(TessaroRack16Test, TheDeviceListIsRefreshedWhenTheUnitIsRenamedOnEitherSi
     ASSERT_TRUE(controller->HandleParamChange(IdOf("DeviceName"), 0.0f, "Booth"));
     EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::GlobalsState, iDEVICENAME), "Booth");
     EXPECT_EQ(listRefreshes, 2);
+}
+
+// Every text the records hold reaches its parameter whole, and no parameter is given a value of
+// another size than its own.
+TEST_F(TessaroRack16Test, EveryTextOfTheRecordsIsShownWithoutAWrongSizedValue)
+{
+    Velmara::Testing::LogCapture log({"internal"});
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iDEVICENAME, "Front Of House"));
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iSERIALNUMBER, "R16-0001"));
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iPRESETNAME1, "Live"));
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::NamesState, iANALOGOUTNAME12, "Sub"));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iCURRENTPRESET, 0, 1));
+    controller->RefreshAll();
+    controller->RunUpdateCycle();
+    for (const auto& [name, text] :
+         {std::pair{"DeviceName", "Front Of House"}, std::pair{"SerialNumber", "R16-0001"},
+          std::pair{"CurrentPresetName", "Live"}, std::pair{"AnalogOutName12", "Sub"}})
+        EXPECT_EQ(parameters.GetValueAsString(IdOf(name)), text) << name;
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(TessaroRack16Test, TheSerialNumberEditorWritesTheSerialNumber)
