@@ -660,6 +660,14 @@ TEST_F(TessaroRack16MixControlTest, FewerStripsPerBankEndTheWarningsOfTheStripsL
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 0.0f);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 0.0f);
     EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+
+    // The user gives the bank eight strips again: strip 5 and its partner warn again.
+    sim->ClearRequests();
+    ASSERT_TRUE(
+        Change("MidiMixCtlChannelsPerBankDiscrete", Normalised("MidiMixCtlChannelsPerBankDiscrete", 7.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x13, iMIDIMIXCTLCHANNELSPERBANK, 0, Word(8)}}));
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 1.0f);
 }
 
 TEST_F(TessaroRack16Test, TakeScreenshotSavesTheScreenInTheDownloadsFolder)
