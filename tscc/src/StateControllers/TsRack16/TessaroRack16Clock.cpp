@@ -32,7 +32,7 @@ void TessaroRack16StateController::ReadClockSource()
     const USBParameter& clock = Parameters().GetClockParam();
     if (!HasClockParam(clock))
         return;
-    if (mLastClockSource == -1.0f || mLastClockSource != source) {
+    if (mLastClockSource != source) {  // also the first read (-1)
         Show(clock, clock.GetNormalisedValue(source));
         mLastClockSource = source;
         return;

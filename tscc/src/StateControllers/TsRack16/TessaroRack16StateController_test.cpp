@@ -1,5 +1,6 @@
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
@@ -426,6 +427,25 @@ TEST_F(TessaroRack16Test, TheDeviceListIsRefreshedWhenTheUnitIsRenamedOnEitherSi
     EXPECT_EQ(listRefreshes, 2);
 }
 
+// Every text the records hold reaches its parameter whole, and no parameter is given a value of
+// another size than its own.
+TEST_F(TessaroRack16Test, EveryTextOfTheRecordsIsShownWithoutAWrongSizedValue)
+{
+    Velmara::Testing::LogCapture log({"internal"});
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iDEVICENAME, "Front Of House"));
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iSERIALNUMBER, "R16-0001"));
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iPRESETNAME1, "Live"));
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::NamesState, iANALOGOUTNAME12, "Sub"));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iCURRENTPRESET, 0, 1));
+    controller->RefreshAll();
+    controller->RunUpdateCycle();
+    for (const auto& [name, text] :
+         {std::pair{"DeviceName", "Front Of House"}, std::pair{"SerialNumber", "R16-0001"},
+          std::pair{"CurrentPresetName", "Live"}, std::pair{"AnalogOutName12", "Sub"}})
+        EXPECT_EQ(parameters.GetValueAsString(IdOf(name)), text) << name;
+    EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(TessaroRack16Test, TheSerialNumberEditorWritesTheSerialNumber)
 {
     parameters.SetTextValue(IdOf("SN Edit Text"), "R16-0042", false);
@@ -640,6 +660,14 @@ TEST_F(TessaroRack16MixControlTest, FewerStripsPerBankEndTheWarningsOfTheStripsL
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 0.0f);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 0.0f);
     EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+
+    // The user gives the bank eight strips again: strip 5 and its partner warn again.
+    sim->ClearRequests();
+    ASSERT_TRUE(
+        Change("MidiMixCtlChannelsPerBankDiscrete", Normalised("MidiMixCtlChannelsPerBankDiscrete", 7.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x13, iMIDIMIXCTLCHANNELSPERBANK, 0, Word(8)}}));
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 1.0f);
 }
 
 TEST_F(TessaroRack16Test, TakeScreenshotSavesTheScreenInTheDownloadsFolder)

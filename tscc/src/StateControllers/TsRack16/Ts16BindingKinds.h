@@ -97,7 +97,8 @@ struct BindingKinds {
     static Binding& AfterNotify(Binding& binding, std::function<void()> after)
     {
         binding.notify = [notify = std::move(binding.notify), after = std::move(after)](Binding* self) {
-            notify(self);
+            if (notify)
+                notify(self);
             after();
         };
         return binding;
@@ -105,7 +106,8 @@ struct BindingKinds {
     static Binding& AfterApply(Binding& binding, std::function<void()> after)
     {
         binding.apply = [apply = std::move(binding.apply), after = std::move(after)](Binding* self) {
-            apply(self);
+            if (apply)
+                apply(self);
             after();
         };
         return binding;
