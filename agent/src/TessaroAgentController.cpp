@@ -36,6 +36,7 @@ TessaroAgentController::TessaroAgentController(Tessaro::Platform::IProcesses& pr
 TessaroAgentController::~TessaroAgentController()
 {
     // No device notification may reach the members being destroyed.
+    mFollowingDevices = false;
     if (mDeviceManager)
         mDeviceManager->RemoveListener(this);
     StopEventThread();
@@ -55,6 +56,8 @@ void TessaroAgentController::Initialise(const Tessaro::CommandLineOptions& optio
 {
     Tessaro::TessaroControllerBase::Initialise(options, noUpdatePrompt, interactive);
     mButtonWorker.Start();
+    // From here on arrivals are followed; the units already there are taken below.
+    mFollowingDevices = true;
     ClearConnectedDevices();
     if (mDeviceManager && mDeviceManager->GetDeviceManager())
         SelectDevice({});
@@ -142,6 +145,9 @@ void TessaroAgentController::OnButtonPressed(const USB::UniqueDeviceIdentifier& 
 void TessaroAgentController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier,
                                                        bool connected)
 {
+    // A rack found while the base is still loading its parameters is taken by Initialise.
+    if (!mFollowingDevices)
+        return;
     if (connected) {
         if (FolderOfModel(USB::DeviceIdentifier(identifier.vid, identifier.pid)))
             StartDeviceController(identifier);
