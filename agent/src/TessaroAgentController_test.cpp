@@ -13,6 +13,7 @@
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/driverapi/IDriverApi.h"
+#include "velmarausblib/src/testing/QuietAudioListener.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -226,13 +227,7 @@ TEST_F(AgentControllerTest, TheButtonRuleNeverRunsOnTheDevicesPollThread)
     auto device = std::dynamic_pointer_cast<TessaroLib::LegacyDevice>(
         mController->DeviceManager()->GetDevice(*identifiers.begin()));
     ASSERT_TRUE(device);
-    struct PollThread final : USB::AudioInterface::Listener {
-        void OnControlChanged(std::uint8_t, std::uint8_t, std::uint16_t, std::uint8_t, std::int32_t) override
-        {}
-        void OnClockSourcesChanged(std::uint8_t, std::uint8_t, std::vector<std::string>) override {}
-        void OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-        void OnSampleRateChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
-        void OnAsioSettingChanged(std::uint8_t, std::uint8_t, std::uint32_t) override {}
+    struct PollThread final : USB::Testing::QuietAudioListener {
         void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t,
                                   std::uint16_t, const std::vector<std::uint8_t>&) override
         {
