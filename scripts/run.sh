@@ -29,17 +29,18 @@ stop_agent() {
   fi
 }
 trap stop_agent EXIT
+started_marker=$(mktemp)
 setpriv --pdeathsig TERM -- "$BUILD_DIR/bin/TessaroAgent" &
 agent_pid=$!
-for _ in $(seq 50); do
-  [[ "$(readlink "/proc/$agent_pid/exe" 2>/dev/null)" == */TessaroAgent ]] && break
+# Its IPC server starts once the HTTP API is bound and the settings file written back.
+agent_socket="${XDG_RUNTIME_DIR:-/tmp/velmara-$(id -u)}/Velmara.TsccAgentServer"
+for _ in $(seq 100); do
+  [[ -S "$agent_socket" && "$agent_socket" -nt "$started_marker" ]] && break
+  kill -0 "$agent_pid" 2>/dev/null || break
   sleep 0.1
 done
+rm -f "$started_marker"
 http_config="$config_home/httpapi/config.json"
-for _ in $(seq 50); do
-  [[ -s "$http_config" ]] && break
-  sleep 0.1
-done
 echo "TessaroAgent serves the HTTP API as $http_config says (\"enabled\", \"port\"):"
 cat "$http_config" 2>/dev/null && echo
 echo "  for example: curl http://127.0.0.1:<port>/api/v1/devices"
