@@ -14,6 +14,9 @@ constexpr std::uint16_t kRackProductId = 0xE520;
 constexpr std::uint16_t kRackProductIdB = 0xE521;
 constexpr std::uint16_t kTessaro4ProductId = 0xE504;
 
+// The agent never writes the control center's preferences; the button rule reads them itself.
+constexpr int kNoPreferences = 1;
+
 // The models the agent follows.
 std::set<std::uint16_t> AgentProductIds()
 {
@@ -23,7 +26,7 @@ std::set<std::uint16_t> AgentProductIds()
 }  // namespace
 
 TessaroAgentController::TessaroAgentController(Tessaro::Platform::IProcesses& processes, Services services)
-    : Tessaro::TessaroControllerBase(AgentProductIds(), 0, processes, silentPrompts),
+    : Tessaro::TessaroControllerBase(AgentProductIds(), kNoPreferences, processes, silentPrompts),
       mServices(std::move(services)),
       mConfig(mServices.configPath),
       mHost(mConfig, mServices.clock),
