@@ -14,7 +14,9 @@ endif()
 
 set(expected
   bin/TessaroCenter
+  bin/TessaroAgent
   ${PLUGIN_DIR}/libserver.so
+  ${PLUGIN_DIR}/libhttpweld.so
   share/TessaroCenter/log.conf
   share/TessaroCenter/param_base.xml
   share/TessaroCenter/simulator/units.json

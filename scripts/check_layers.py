@@ -72,7 +72,7 @@ TEST_EDGES = {
     "server": ["server_core_testing"],
     "httpweld_service": ["server_core_testing", "simulator_testing"],
     "httpweld_host": ["simulator_testing", "basictools_testing"],
-    "agent_core": ["tscc_core_testing", "simulator_testing", "basictools_testing", "ipc_testing",
+    "agent_core": ["tscc_core_testing", "simulator_testing", "velmarausblib_testing", "basictools_testing", "ipc_testing",
                    "server_core_testing", "httpweld_service_testing"],
 }
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the control center and starts it on the simulated units.
+# Builds the control center and the agent and starts both on the simulated units; both end together.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
-# Only the program this script runs, with its libraries; an existing build folder reconfigures
-# itself when a CMakeLists.txt changes.
+# Only the programs this script runs, with their libraries (the agent's plug-ins among them); an
+# existing build folder reconfigures itself when a CMakeLists.txt changes.
 if [[ -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake --build "$BUILD_DIR" -j "$JOBS" --target TessaroCenter
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target TessaroCenter TessaroAgent
 else
-  configure_and_build "$BUILD_DIR" -- TessaroCenter
+  configure_and_build "$BUILD_DIR" -- TessaroCenter TessaroAgent
 fi
 
 # Without a driver registry of the user's own, the simulated units stand in for the hardware.
@@ -16,6 +16,34 @@ config_home="${XDG_CONFIG_HOME:-$HOME/.config}/Velmara/TessaroCenter"
 if [[ -z "${TESSARO_DRIVER:-}" && ! -f "$config_home/driver.conf" ]]; then
   export TESSARO_DRIVER=sim
 fi
+
+# The agent first, so the control center finds it running instead of starting one of its own. It gets
+# SIGTERM when this script's process ends (parent-death signal; with a display that is the control
+# center itself), and the EXIT trap stops it on every other end.
+agent_pid=""
+stop_agent() {
+  if [[ -n "$agent_pid" ]]; then
+    kill -TERM "$agent_pid" 2>/dev/null || true
+    wait "$agent_pid" 2>/dev/null || true
+    agent_pid=""
+  fi
+}
+trap stop_agent EXIT
+started_marker=$(mktemp)
+setpriv --pdeathsig TERM -- "$BUILD_DIR/bin/TessaroAgent" &
+agent_pid=$!
+# Its IPC server starts once the HTTP API is bound and the settings file written back.
+agent_socket="${XDG_RUNTIME_DIR:-/tmp/velmara-$(id -u)}/Velmara.TsccAgentServer"
+for _ in $(seq 100); do
+  [[ -S "$agent_socket" && "$agent_socket" -nt "$started_marker" ]] && break
+  kill -0 "$agent_pid" 2>/dev/null || break
+  sleep 0.1
+done
+rm -f "$started_marker"
+http_config="$config_home/httpapi/config.json"
+echo "TessaroAgent serves the HTTP API as $http_config says (\"enabled\", \"port\"):"
+cat "$http_config" 2>/dev/null && echo
+echo "  for example: curl http://127.0.0.1:<port>/api/v1/devices"
 
 program="$BUILD_DIR/bin/TessaroCenter"
 echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_home/driver.conf})."
@@ -32,6 +60,7 @@ echo "No display: running it under a virtual X display (Xvfb)."
 display_file=$(mktemp)
 helper_pids=()
 stop_helpers() {
+  stop_agent
   [[ ${#helper_pids[@]} -gt 0 ]] && kill "${helper_pids[@]}" 2>/dev/null
   rm -f "$display_file"
 }

@@ -9,8 +9,52 @@ namespace {
 
 // The poll cycles between two reads of the button byte.
 constexpr std::uint32_t kButtonWatchPeriod = 8;
+constexpr unsigned int kTimeoutMs = 1000;
+// An 0xE502 away from a high-speed port gets this byte at this place before its button is watched.
+constexpr std::uint8_t kFullSpeedEntity = 75;
+constexpr std::uint16_t kFullSpeedAddress = 0x0500;
+
+// The release number of the unit's device descriptor, nothing when it cannot be read.
+std::optional<std::uint16_t> ReadRelease(TessaroLib::LegacyDevice& device)
+{
+    std::optional<std::uint16_t> release;
+    device.WithAudioInterface([&](const std::shared_ptr<USB::AudioInterface>& audio) {
+        libusb_device_descriptor descriptor{};
+        if (USB::IUsbGenericIface* generic = audio->GetGenericInterface();
+            generic != nullptr && generic->GetDeviceDescriptor(descriptor) == USB::DeviceStatus::Success)
+            release = descriptor.bcdDevice;
+    });
+    return release;
+}
+
+// The model rules before the watch; false when the unit's button is not to be watched.
+bool PrepareButtonWatch(TessaroLib::LegacyDevice& device)
+{
+    switch (device.GetProductId()) {
+        case 0xE504:
+            return ButtonWatchedFromRelease(ReadRelease(device));
+        case 0xE502:
+            if (!device.CallAudioInterface([](const std::shared_ptr<USB::AudioInterface>& audio) {
+                    USB::IUsbGenericIface* generic = audio->GetGenericInterface();
+                    return generic != nullptr && generic->IsHighSpeed();
+                })) {
+                std::uint8_t zero = 0;
+                std::uint32_t transferred = 0;
+                device.ControlWrite(kFullSpeedEntity, kFullSpeedAddress, 1, &zero, &transferred, kTimeoutMs);
+            }
+            return true;
+        default:
+            return true;
+    }
+}
 
 }  // namespace
+
+bool ButtonWatchedFromRelease(std::optional<std::uint16_t> release)
+{
+    // Releases 0.0.0 and 0.0.1 of the 0xE504 firmware have no button to watch.
+    return !release || *release > 0x0001;
+}
 
 std::optional<ButtonLocation> FindButtonLocation(std::uint16_t productId)
 {
@@ -39,9 +83,11 @@ MemoryButtonWatcher::MemoryButtonWatcher(std::shared_ptr<TessaroLib::LegacyDevic
                                          ButtonPressed pressed)
     : mDevice(device), mIdentifier(std::move(identifier)), mLocation(location), mPressed(std::move(pressed))
 {
+    if (!PrepareButtonWatch(*device))
+        return;
     std::uint8_t value = 0;
     std::uint32_t transferred = 0;
-    if (device->ControlRead(mLocation.entity, mLocation.address, 1, &value, &transferred, 1000) &&
+    if (device->ControlRead(mLocation.entity, mLocation.address, 1, &value, &transferred, kTimeoutMs) &&
         transferred == 1)
         mState.Update(value);
     device->WithAudioInterface([this](const std::shared_ptr<USB::AudioInterface>& audio) {

@@ -38,6 +38,9 @@ struct ButtonLocation {
 // The button of the product, nothing for the models without one in memory.
 std::optional<ButtonLocation> FindButtonLocation(std::uint16_t productId);
 
+// Whether an 0xE504 of that firmware release (nothing: unknown) has a button to watch.
+bool ButtonWatchedFromRelease(std::optional<std::uint16_t> release);
+
 // Tracks the last button value of a unit. The first good read is the baseline; each later value
 // that differs from the last counts as a press.
 class ButtonState {
@@ -51,7 +54,9 @@ private:
 };
 
 // 0xE502, 0xE504, 0xE50E: the button byte is watched by the unit's audio interface, whose poll
-// thread reports its changes as vendor notifications.
+// thread reports its changes as vendor notifications. An 0xE504 of release 0.0.1 or older is not
+// watched; an 0xE502 that is not connected at high speed first gets a zero byte at entity 75,
+// address 0x0500.
 class MemoryButtonWatcher final : public IButtonWatcher, public USB::AudioInterface::Listener {
 public:
     MemoryButtonWatcher(std::shared_ptr<TessaroLib::LegacyDevice> device,

@@ -20,6 +20,22 @@ constexpr const char* kLibraryName = "libdns_sd.so.1";
 using RegisterFunction = decltype(&DNSServiceRegister);
 using DeallocateFunction = decltype(&DNSServiceRefDeallocate);
 
+// Loaded once and kept for the life of the process: avahi's library holds D-Bus state of the
+// process that is not unloaded safely. Null when it cannot be loaded.
+const SharedLibrary* DnsSdLibrary()
+{
+    static const SharedLibrary* const library = [] {
+        auto* loaded = new SharedLibrary;
+        if (loaded->Load(kLibraryName))
+            return static_cast<const SharedLibrary*>(loaded);
+        LOG_ERROR(kCategory, "DNS-SD is not available (", loaded->GetError(),
+                  "); the API is not advertised.");
+        delete loaded;
+        return static_cast<const SharedLibrary*>(nullptr);
+    }();
+    return library;
+}
+
 class DnsSdAdvertiser final : public IServiceAdvertiser {
 public:
     ~DnsSdAdvertiser() override { Unregister(); }
@@ -54,13 +70,11 @@ private:
     {
         if (mRegister != nullptr)
             return true;
-        if (!mLibrary.Load(kLibraryName)) {
-            LOG_ERROR(kCategory, "DNS-SD is not available (", mLibrary.GetError(),
-                      "); the API is not advertised.");
+        const SharedLibrary* library = DnsSdLibrary();
+        if (library == nullptr)
             return false;
-        }
-        mRegister = reinterpret_cast<RegisterFunction>(mLibrary.GetSymbol("DNSServiceRegister"));
-        mDeallocate = reinterpret_cast<DeallocateFunction>(mLibrary.GetSymbol("DNSServiceRefDeallocate"));
+        mRegister = reinterpret_cast<RegisterFunction>(library->GetSymbol("DNSServiceRegister"));
+        mDeallocate = reinterpret_cast<DeallocateFunction>(library->GetSymbol("DNSServiceRefDeallocate"));
         if (mRegister == nullptr || mDeallocate == nullptr) {
             mRegister = nullptr;
             LOG_ERROR(kCategory, "DNS-SD library ", kLibraryName, " lacks its functions.");
@@ -78,7 +92,6 @@ private:
     }
 
     std::mutex mMutex;
-    SharedLibrary mLibrary;
     RegisterFunction mRegister = nullptr;
     DeallocateFunction mDeallocate = nullptr;
     DNSServiceRef mRegistration = nullptr;

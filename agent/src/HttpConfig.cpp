@@ -48,6 +48,8 @@ std::optional<std::filesystem::path> HttpConfig::DefaultPath()
 bool HttpConfig::CreateWithDefaults()
 {
     std::lock_guard<std::mutex> lock(mMutex);
+    // What a crash during an earlier write left beside the file.
+    RemoveStaleTemporaries(mPath);
     std::error_code error;
     if (std::filesystem::exists(mPath, error))
         return true;

@@ -23,7 +23,7 @@ public:
     static std::optional<std::filesystem::path> DefaultPath();
 
     // Writes the defaults ("enabled" true, kDefaultHttpPort) when no file exists yet; false when
-    // it cannot be written.
+    // it cannot be written. Removes the temporaries an interrupted write left (start-up only).
     bool CreateWithDefaults();
     // The member as an integer (true reads as 1). A missing file, text that is not JSON, a missing
     // member or one that is not a number or boolean logs a warning and reads as 0.

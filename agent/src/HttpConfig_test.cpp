@@ -39,6 +39,15 @@ TEST_F(HttpConfigTest, FirstStartWritesTheDefaultsAndKeepsAUsersFile)
     EXPECT_EQ(mConfig.ReadInt("port"), 9000);
 }
 
+TEST_F(HttpConfigTest, StartUpRemovesWhatAnInterruptedWriteLeft)
+{
+    Write(R"({"enabled": true, "port": 1})");
+    const std::string leftover = mFolder.WriteFile("httpapi/config.json.tmpAbC123", "{");
+    ASSERT_TRUE(mConfig.CreateWithDefaults());
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(mConfig.ReadInt("port"), 1);
+}
+
 TEST_F(HttpConfigTest, WritesChangeOneMemberAndKeepTheOthers)
 {
     Write(R"({"zeta": "kept", "port": 1, "enabled": true})");

@@ -47,9 +47,14 @@ bool IpcGuiWindowControl::WindowExists()
 
 bool IpcGuiWindowControl::SwitchDevice(const USB::UniqueDeviceIdentifier& device)
 {
-    if (Request(Tessaro::SwitchDeviceCommand(device).ToJson()))
+    const std::string command = Tessaro::SwitchDeviceCommand(device).ToJson();
+    if (Request(command))
         return true;
     LOG_ERROR("internal", "Sending ipc message to tscc failed.");
+    // Once more without waiting: a control center that was busy switches when it gets to it.
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mClient->Send(command, true).IsSuccess())
+        LOG_ERROR("internal", "Sending ipc message to tscc failed.");
     return false;
 }
 

@@ -14,6 +14,9 @@ constexpr std::uint16_t kRackProductId = 0xE520;
 constexpr std::uint16_t kRackProductIdB = 0xE521;
 constexpr std::uint16_t kTessaro4ProductId = 0xE504;
 
+// The agent never writes the control center's preferences; the button rule reads them itself.
+constexpr int kNoPreferences = 1;
+
 // The models the agent follows.
 std::set<std::uint16_t> AgentProductIds()
 {
@@ -23,7 +26,7 @@ std::set<std::uint16_t> AgentProductIds()
 }  // namespace
 
 TessaroAgentController::TessaroAgentController(Tessaro::Platform::IProcesses& processes, Services services)
-    : Tessaro::TessaroControllerBase(AgentProductIds(), 0, processes, silentPrompts),
+    : Tessaro::TessaroControllerBase(AgentProductIds(), kNoPreferences, processes, silentPrompts),
       mServices(std::move(services)),
       mConfig(mServices.configPath),
       mHost(mConfig, mServices.clock),
@@ -36,6 +39,7 @@ TessaroAgentController::TessaroAgentController(Tessaro::Platform::IProcesses& pr
 TessaroAgentController::~TessaroAgentController()
 {
     // No device notification may reach the members being destroyed.
+    mFollowingDevices = false;
     if (mDeviceManager)
         mDeviceManager->RemoveListener(this);
     StopEventThread();
@@ -55,6 +59,8 @@ void TessaroAgentController::Initialise(const Tessaro::CommandLineOptions& optio
 {
     Tessaro::TessaroControllerBase::Initialise(options, noUpdatePrompt, interactive);
     mButtonWorker.Start();
+    // From here on arrivals are followed; the units already there are taken below.
+    mFollowingDevices = true;
     ClearConnectedDevices();
     if (mDeviceManager && mDeviceManager->GetDeviceManager())
         SelectDevice({});
@@ -142,6 +148,9 @@ void TessaroAgentController::OnButtonPressed(const USB::UniqueDeviceIdentifier& 
 void TessaroAgentController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier,
                                                        bool connected)
 {
+    // A rack found while the base is still loading its parameters is taken by Initialise.
+    if (!mFollowingDevices)
+        return;
     if (connected) {
         if (FolderOfModel(USB::DeviceIdentifier(identifier.vid, identifier.pid)))
             StartDeviceController(identifier);

@@ -11,6 +11,7 @@
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -104,6 +105,7 @@ private:
     WorkerThread mButtonWorker;
     std::unique_ptr<IPC::IMessageServer> mIpcServer;
 
+    std::atomic<bool> mFollowingDevices{false};
     mutable std::mutex mWatchersMutex;
     std::map<USB::UniqueDeviceIdentifier, std::unique_ptr<IButtonWatcher>> mWatchers;
 

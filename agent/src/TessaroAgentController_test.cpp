@@ -10,7 +10,10 @@
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
+#include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/driverapi/IDriverApi.h"
+#include "velmarausblib/src/testing/QuietAudioListener.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -19,6 +22,8 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <future>
+#include <map>
+#include <thread>
 
 namespace Velmara::Agent {
 namespace {
@@ -45,11 +50,15 @@ protected:
         USB::DriverBackends::Unregister("sim");
     }
 
-    void AddUnit(const std::string& model, const std::string& serial)
+    // flags and release 0: the model's.
+    void AddUnit(const std::string& model, const std::string& serial, std::uint32_t flags = 0,
+                 std::uint32_t release = 0x0100)
     {
         Simulator::SimUnit unit;
         unit.model = model;
         unit.serial = serial;
+        unit.flags = flags;
+        unit.release = release;
         ASSERT_TRUE(mSim->AddUnit(unit));
         ASSERT_TRUE(mSim->Plug(serial));
     }
@@ -80,16 +89,30 @@ protected:
         mController->Initialise({}, true, false);
     }
 
-    // A launcher that tells the test about each launch.
+    // A launcher that tells the test about each launch and the thread it came on.
     class Launcher final : public IGuiLauncher {
     public:
         bool Launch(const std::string& serial) override
         {
+            thread = std::this_thread::get_id();
             launched.set_value(serial);
             return true;
         }
         std::promise<std::string> launched;
+        std::thread::id thread;
     };
+
+    // Runs the action and waits until the controller has handled the plug or unplug it makes: the
+    // device manager tells its listeners in order, the controller first.
+    void Settle(const std::function<bool()>& action)
+    {
+        std::promise<void> handled;
+        mConnections.onChange = [&handled] { handled.set_value(); };
+        mController->DeviceManager()->AddListener(&mConnections);
+        ASSERT_TRUE(action());
+        ASSERT_EQ(handled.get_future().wait_for(10s), std::future_status::ready);
+        mController->DeviceManager()->RemoveListener(&mConnections);
+    }
 
     httplib::Result Get(int port, const std::string& path)
     {
@@ -108,6 +131,7 @@ protected:
     Testing::RecordingAdvertiser* mAdvertiser = nullptr;
     Testing::FakeWindowControl* mWindow = nullptr;
     Launcher* mLauncher = nullptr;
+    Tessaro::TestDoubles::ConnectionCounter mConnections;
     std::unique_ptr<TessaroAgentController> mController;
 };
 
@@ -190,6 +214,98 @@ TEST_F(AgentControllerTest, TheUnitsButtonStartsTheControlCenterOnIt)
     ASSERT_TRUE(Simulator::Tessaro2::PressControlCenterButton(*mSim, "TS2SIM0001"));
     ASSERT_EQ(launched.wait_for(10s), std::future_status::ready);
     EXPECT_EQ(launched.get(), "TS2SIM0001");
+}
+
+// The poll thread that found the press goes on polling: the rule runs on the agent's own thread.
+TEST_F(AgentControllerTest, TheButtonRuleNeverRunsOnTheDevicesPollThread)
+{
+    AddUnit("TS2", "TS2SIM0001");
+    WriteConfig(R"({"enabled": false})");
+    Start();
+    const auto identifiers = mController->DeviceManager()->GetConnectedIdentifiers();
+    ASSERT_EQ(identifiers.size(), 1u);
+    auto device = std::dynamic_pointer_cast<TessaroLib::LegacyDevice>(
+        mController->DeviceManager()->GetDevice(*identifiers.begin()));
+    ASSERT_TRUE(device);
+    struct PollThread final : USB::Testing::QuietAudioListener {
+        void OnVendorNotification(const USB::UniqueDeviceIdentifier&, std::uint8_t, std::uint8_t,
+                                  std::uint16_t, const std::vector<std::uint8_t>&) override
+        {
+            if (!seen.exchange(true))
+                thread.set_value(std::this_thread::get_id());
+        }
+        std::atomic<bool> seen{false};
+        std::promise<std::thread::id> thread;
+    } pollThread;
+    std::future<std::thread::id> polled = pollThread.thread.get_future();
+    device->WithAudioInterface(
+        [&](const std::shared_ptr<USB::AudioInterface>& audio) { audio->AddListener(&pollThread); });
+    std::future<std::string> launched = mLauncher->launched.get_future();
+
+    ASSERT_TRUE(Simulator::Tessaro2::PressControlCenterButton(*mSim, "TS2SIM0001"));
+    ASSERT_EQ(launched.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(polled.wait_for(10s), std::future_status::ready);
+    EXPECT_NE(mLauncher->thread, polled.get());
+    device->WithAudioInterface(
+        [&](const std::shared_ptr<USB::AudioInterface>& audio) { audio->RemoveListener(&pollThread); });
+}
+
+// The models' rules before the button is watched: what the agent writes and whether it reads the
+// button again.
+TEST_F(AgentControllerTest, ModelRulesComeBeforeTheButtonWatch)
+{
+    using namespace USB::DriverDeviceFlag;
+    AddUnit("TS2", "fullspeed", Dfu | AudioClass2);
+    AddUnit("TS2", "highspeed");
+    AddUnit("TSLoft", "early", 0, 0x0001);
+    AddUnit("TSLoft", "later", 0, 0x0002);
+    WriteConfig(R"({"enabled": false})");
+    Start();
+    std::map<std::string, int> fullSpeedWrites;
+    std::map<std::string, int> buttonReads;
+    for (const Simulator::SimRequest& request : mSim->Requests()) {
+        if (request.operation == "AudioControlRequestSet" && request.Entity() == 75 &&
+            request.wValue == 0x0500 && request.data == std::vector<std::uint8_t>{0})
+            ++fullSpeedWrites[request.serial];
+        if ((request.Entity() == 78 && request.wValue == 0x0000) ||
+            (request.Entity() == 79 && request.wValue == 0x006B))
+            ++buttonReads[request.serial];
+    }
+    EXPECT_EQ(fullSpeedWrites, (std::map<std::string, int>{{"fullspeed", 1}}));
+    EXPECT_EQ(buttonReads.count("early"), 0u);
+    EXPECT_GT(buttonReads["later"], 0);
+    EXPECT_GT(buttonReads["highspeed"], 0);
+}
+
+TEST(ButtonRelease, OnlyTheFirstTwoReleasesHaveNoButtonToWatch)
+{
+    EXPECT_FALSE(ButtonWatchedFromRelease(0x0000));
+    EXPECT_FALSE(ButtonWatchedFromRelease(0x0001));
+    EXPECT_TRUE(ButtonWatchedFromRelease(0x0002));
+    EXPECT_TRUE(ButtonWatchedFromRelease(0x0010));
+    EXPECT_TRUE(ButtonWatchedFromRelease(0x0100));
+    EXPECT_TRUE(ButtonWatchedFromRelease(std::nullopt));
+}
+
+// The 200 ms event thread runs while the units are ones whose changes the API publishes.
+TEST_F(AgentControllerTest, TheEventThreadFollowsTheUnits)
+{
+    AddUnit("TSLoft", "TSLSIM0001");
+    WriteConfig(R"({"enabled": true, "port": 0})");
+    Start();
+    EXPECT_TRUE(mController->IsEventThreadRunning());
+
+    Simulator::SimUnit second;
+    second.model = "TS2";
+    second.serial = "TS2SIM0001";
+    ASSERT_TRUE(mSim->AddUnit(second));
+    Settle([&] { return mSim->Plug("TS2SIM0001"); });
+    EXPECT_FALSE(mController->IsEventThreadRunning());
+    EXPECT_EQ(mController->ButtonWatcherCount(), 2u);
+
+    Settle([&] { return mSim->Unplug("TS2SIM0001"); });
+    EXPECT_TRUE(mController->IsEventThreadRunning());
+    EXPECT_EQ(mController->ButtonWatcherCount(), 1u);
 }
 
 // Without an avahi daemon (the usual case here) the registration fails: logged, and the API is served.

@@ -1,5 +1,6 @@
 // Starts the TessaroCenter program under the virtual display of the test and follows its log.
 
+#include "basictools/testing/RunningProgram.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "ipc/IPCClient.h"
 #include "ipc/messages/IpcCommands.h"
@@ -13,114 +14,23 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-extern char** environ;
-
 namespace Velmara::Tessaro {
 namespace {
 
-constexpr int kTimeoutMs = 60000;
-
-// Waits until the descriptor is readable; false when the time is up.
-bool WaitReadable(int fd, int timeoutMs)
-{
-    pollfd entry{fd, POLLIN, 0};
-    return ::poll(&entry, 1, timeoutMs) > 0;
-}
-
-// The program with its standard output and error in one pipe.
-class RunningProgram {
-public:
-    RunningProgram(const std::string& program, const std::vector<std::string>& arguments)
-    {
-        int fds[2];
-        EXPECT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        EXPECT_EQ(::posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        mOutput = fds[0];
-    }
-    ~RunningProgram()
-    {
-        if (mPid > 0) {
-            ::kill(mPid, SIGKILL);
-            ::waitpid(mPid, nullptr, 0);
-        }
-        ::close(mOutput);
-    }
-
-    // Reads until the text appears or the output ends.
-    bool ReadUntil(const std::string& text)
-    {
-        while (mText.find(text) == std::string::npos) {
-            if (!WaitReadable(mOutput, kTimeoutMs))
-                return false;
-            char buffer[4096];
-            const ssize_t count = ::read(mOutput, buffer, sizeof buffer);
-            if (count <= 0)
-                return false;
-            mText.append(buffer, static_cast<std::size_t>(count));
-        }
-        return true;
-    }
-    // Asks the program to end and returns its exit status (-1 when it did not exit normally).
-    int Terminate()
-    {
-        ::kill(mPid, SIGTERM);
-        return WaitForExit();
-    }
-    int WaitForExit()
-    {
-        ReadUntil("\x01never\x01");
-        int status = 0;
-        ::waitpid(mPid, &status, 0);
-        mPid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    const std::string& Text() const { return mText; }
-
-private:
-    pid_t mPid = 0;
-    int mOutput = -1;
-    std::string mText;
-};
+using Testing::RunningProgram;
+using Testing::WaitReadable;
+constexpr int kTimeoutMs = Testing::kProgramTimeoutMs;
 
 class TessaroCenterProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mEnvironment.Set("HOME", mTemp.MakeFolder("home"));
-        mEnvironment.Set("XDG_CONFIG_HOME", mTemp.MakeFolder("config"));
-        mEnvironment.Set("XDG_DATA_HOME", mTemp.MakeFolder("data"));
-        const std::string runtime = mTemp.MakeFolder("runtime");
-        ::chmod(runtime.c_str(), 0700);
-        mEnvironment.Set("XDG_RUNTIME_DIR", runtime);
-        mEnvironment.Set("TESSARO_DATA_DIR", mTemp.MakeFolder("share"));
-        std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/param_base.xml",
-                                   mTemp / "share/param_base.xml");
-        std::filesystem::create_directories(mTemp / "share/simulator");
-        std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/simulator/units.json",
-                                   mTemp / "share/simulator/units.json");
-        mEnvironment.Set("TESSARO_DRIVER", "sim");
-        mTemp.WriteFile("share/log.conf",
-                        "LogInRelease 1\nLogOutputColors 0\ninit info\nexit info\ngui info\n");
         // The program runs from a folder of its own, without the build's agent beside it.
         std::filesystem::create_directories(mTemp / "bin");
         std::error_code linkError;
@@ -138,8 +48,9 @@ protected:
 
     std::string PreferencesFile() const { return mTemp / "config/Velmara/TessaroCenter/tmp/ts.pref.xml"; }
 
-    Testing::TempFolder mTemp;
-    Testing::ScopedEnvironment mEnvironment;
+    Testing::ProgramEnvironment mUser{"init exit gui"};
+    const Testing::TempFolder& mTemp = mUser.Temp();
+    Testing::ScopedEnvironment& mEnvironment = mUser.Environment();
     const std::string mProgram = mTemp / "bin/TessaroCenter";
 };
 

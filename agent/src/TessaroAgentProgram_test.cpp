@@ -1,0 +1,49 @@
+// Starts the TessaroAgent program on the simulated units and asks its HTTP API for them.
+
+#include "agent/src/HttpConfig.h"
+#include "basictools/testing/RunningProgram.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace Velmara::Agent {
+namespace {
+
+class TessaroAgentProgram : public testing::Test {
+protected:
+    Velmara::Testing::ProgramEnvironment mUser{"init exit agent"};
+    const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
+    HttpConfig mConfig{mTemp.Path() / "config/Velmara/TessaroCenter/httpapi/config.json"};
+};
+
+TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
+{
+    // Any free port, so that the test never meets a port in use.
+    mTemp.WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
+    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
+    ASSERT_TRUE(agent.ReadUntil("Agent Initialise done.")) << agent.Text();
+    const int port = mConfig.ReadInt("port");
+    ASSERT_GT(port, 0) << agent.Text();
+    EXPECT_NE(agent.Text().find("HTTP API listening on http://127.0.0.1:" + std::to_string(port)),
+              std::string::npos)
+        << agent.Text();
+
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    const httplib::Result devices = client.Get("/api/v1/devices");
+    ASSERT_TRUE(devices);
+    EXPECT_EQ(devices->status, 200);
+    for (const char* serial : {"TS2SIM0001", "TSLSIM0001", "TSOSIM0001", "TSRSIM0001"})
+        EXPECT_NE(devices->body.find(serial), std::string::npos) << devices->body;
+
+    Velmara::Testing::RunningProgram second(TESSARO_AGENT_PROGRAM, {});
+    EXPECT_NE(second.WaitForExit(), 0);
+
+    EXPECT_EQ(agent.Terminate(), 0) << agent.Text();
+    EXPECT_NE(agent.Text().find("Agent shutdown."), std::string::npos) << agent.Text();
+    // The user's choice stays: the next start serves again.
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
+}
+
+}  // namespace
+}  // namespace Velmara::Agent
