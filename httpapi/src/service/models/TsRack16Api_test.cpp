@@ -271,12 +271,13 @@ TEST_F(TsRack16Api, UpdatesReportTheRacksPathsWithTheirUpdateValues)
     SetUnitWord({kVolatiles, 7, 0, 0});
     SetUnitWord({kMain, 27, 0, 0});
     SetUnitWord({kGlobals, 9, 0, 1});
-    ASSERT_EQ(
-        Post("/update", R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved"]})").body,
-        R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved"]})");
+    SetUnitWord({kMain, 2, 0, 0});
+    const char* paths =
+        R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved","/clock/sync"]})";
+    ASSERT_EQ(Post("/update", paths).body, paths);
     EXPECT_EQ(TakeUpdates(),
-              R"([{"key":"/monitoring/dim","value":0},{"key":"/monitoring/solo_lfe","value":false},)"
-              R"({"key":"/preset/saved","value":0}])");
+              R"([{"key":"/clock/sync","value":1},{"key":"/monitoring/dim","value":0},)"
+              R"({"key":"/monitoring/solo_lfe","value":false},{"key":"/preset/saved","value":0}])");
     // Dim and mute are reported as numbers, while GET answers bools.
     SetUnitWord({kMain, 27, 0, 1});
     SetUnitWord({kGlobals, 9, 0, 0});
