@@ -274,6 +274,14 @@ TEST_F(TsRack16Api, PresetRequestsOnlyTargetUserSlots)
     SetUnitWord({kGlobals, 8, 0, 9});
     EXPECT_EQ(Post("/preset", R"({"saved":true})").status, 403);
     EXPECT_TRUE(TakeWrites(kPresetRequest).empty());
+
+    // Slots above 8 are refused whole, not by their low 16 bits (65539 would be slot 3).
+    SetUnitWord({kGlobals, 8, 0, 1});
+    for (const char* slot : {"9", "65539", "-1"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Post("/preset", std::string(R"({"saved":true,"slot":)") + slot + "}").status, 400);
+        EXPECT_TRUE(TakeWrites(kPresetRequest).empty());
+    }
 }
 
 TEST_F(TsRack16Api, PresetNamesAndLoadsTravelInTheirVendorRequests)
