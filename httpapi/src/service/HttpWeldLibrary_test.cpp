@@ -61,10 +61,10 @@ protected:
         ASSERT_EQ(mServer->Plug(mService), 0);
     }
 
-    std::string Body(const char* path)
+    std::string Body(const char* path, const httplib::Headers& headers = {})
     {
         auto client = Client();
-        const auto result = client.Get(path);
+        const auto result = client.Get(path, headers);
         if (!result)
             return "no answer";
         return std::to_string(result->status) + " " + result->body;
@@ -114,6 +114,22 @@ TEST_F(HttpWeldLibrary, DevicesListsLiveSerialsInByteOrder)
     mDevices.Add("C", nullptr);
     CreateAndPlug();
     EXPECT_EQ(Body("/api/v1/devices"), R"(200 {"devices":["A","B"]})");
+}
+
+TEST_F(HttpWeldLibrary, ServesTheResourcesOfBothModels)
+{
+    const auto loft = std::make_shared<FakeDevice>(0xE504);
+    const auto rack = std::make_shared<FakeDevice>(0xE520);
+    const auto other = std::make_shared<FakeDevice>(0xE502);
+    loft->SetRegister({0, 85, 0}, 1);
+    rack->SetRegister({3, 8, 0}, 0);
+    mDevices.Add("L", loft);
+    mDevices.Add("R", rack);
+    mDevices.Add("X", other);
+    CreateAndPlug();
+    EXPECT_EQ(Body("/api/v1/monitoring/mute", {{"targeted-device", "L"}}), R"(200 {"mute":true})");
+    EXPECT_EQ(Body("/api/v1/preset/name", {{"targeted-device", "R"}}), R"(200 {"name":"Factory"})");
+    EXPECT_EQ(Body("/api/v1/monitoring/mute", {{"targeted-device", "X"}}), "403 ");
 }
 
 TEST_F(HttpWeldLibrary, DestroyOfAnotherVersionKeepsTheServiceServing)

@@ -118,12 +118,22 @@ ResourceValue TsStateObserver::ReadSpecialValue(TessaroLib::TSDevice& device,
     }
     if (descriptor.index != SpecialValue::kPreferredClockSource)
         return {};
-    const auto preferred = mDescriptors.find(kPreferredClockSourcePath);
-    if (preferred == mDescriptors.end())
+    if (!mDescriptors.contains(kPreferredClockSourcePath))
         return {};
-    const ParamDescriptor& key = preferred->second;
-    const auto cached = cache.try_emplace({key.requestKind, key.index, key.subIndex}, GetClockSource(device));
-    return static_cast<std::int32_t>(cached.first->second);
+    return static_cast<std::int32_t>(CachedClockSource(device, cache));
+}
+
+std::uint16_t TsStateObserver::CachedClockSource(TessaroLib::TSDevice& device, ParamCache& cache)
+{
+    ParamDescriptor key{SpecialValue::kKind, SpecialValue::kPreferredClockSource, 0, 0};
+    if (const auto preferred = mDescriptors.find(kPreferredClockSourcePath); preferred != mDescriptors.end())
+        key = preferred->second;
+    const ParamCacheKey cacheKey{key.requestKind, key.index, key.subIndex};
+    if (const auto cached = cache.find(cacheKey); cached != cache.end())
+        return cached->second;
+    const std::uint16_t position = GetClockSource(device);
+    cache.emplace(cacheKey, position);
+    return position;
 }
 
 std::optional<std::uint16_t> TsStateObserver::CachedWord(TessaroLib::TSDevice& device,

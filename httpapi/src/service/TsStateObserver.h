@@ -86,7 +86,8 @@ protected:
     // nothing when that read fails.
     static std::optional<std::uint16_t> CachedWord(TessaroLib::TSDevice& device, const ParamCacheKey& key,
                                                    ParamCache& cache);
-    const DescriptorTable& Descriptors() const { return mDescriptors; }
+    // The preferred clock source's position, read once per poll (0 when it cannot be read).
+    std::uint16_t CachedClockSource(TessaroLib::TSDevice& device, ParamCache& cache);
 
 private:
     const DescriptorTable& mDescriptors;

@@ -91,6 +91,27 @@ TEST_F(TsRack16Api, RequestsReadAndWriteTheUnitsRecords)
          R"({"reference_level":-90})",
          R"(200 OK {"reference_level":null})",
          {{kMain, 92, 0, 0x8000}}},
+        {"reference level is reached by a request",
+         {{kVolatiles, 34, 0, 0}},
+         "PUT",
+         "/monitoring",
+         R"({"is_at_reference_level":true})",
+         R"(200 OK {"is_at_reference_level":true})",
+         {{kVolatiles, 34, 0, 1}}},
+        {"reference level cannot be left by a request",
+         {},
+         "PUT",
+         "/monitoring",
+         R"({"is_at_reference_level":false})",
+         "400 Invalid Value ",
+         {}},
+        {"at the reference level",
+         {{kGlobals, 0, 0, 0xF600}, {kMain, 92, 0, 0xF600}},
+         "GET",
+         "/monitoring/is_at_reference_level",
+         "",
+         R"(200 OK {"is_at_reference_level":true})",
+         {}},
         {"no B speakers",
          {{kMain, 76, 0, 0}},
          "PUT",
@@ -253,6 +274,33 @@ TEST_F(TsRack16Api, PresetRequestsOnlyTargetUserSlots)
     SetUnitWord({kGlobals, 8, 0, 9});
     EXPECT_EQ(Post("/preset", R"({"saved":true})").status, 403);
     EXPECT_TRUE(TakeWrites(kPresetRequest).empty());
+
+    // Slots above 8 are refused whole, not by their low 16 bits (65539 would be slot 3).
+    SetUnitWord({kGlobals, 8, 0, 1});
+    for (const char* slot : {"9", "65539", "-1"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Post("/preset", std::string(R"({"saved":true,"slot":)") + slot + "}").status, 400);
+        EXPECT_TRUE(TakeWrites(kPresetRequest).empty());
+    }
+}
+
+TEST_F(TsRack16Api, PresetNamesAndLoadsTravelInTheirVendorRequests)
+{
+    SetUnitWord({kGlobals, 8, 0, 3});
+    mSim->ClearRequests();
+    EXPECT_EQ(Put("/preset", R"({"name":"Drums"})").status, 200);
+    const auto names = TakeWrites(kWriteText);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].wValue, 12);
+    EXPECT_EQ(names[0].data, (std::vector<std::uint8_t>{'D', 'r', 'u', 'm', 's', 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    EXPECT_EQ(Put("/preset", R"({"slot":2})").status, 200);
+    const auto loads = TakeWrites(kPresetRequest);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].wValue, 0);
+    EXPECT_EQ(loads[0].wIndex, 2);
+    EXPECT_EQ(loads[0].data, std::vector<std::uint8_t>{0});
+    EXPECT_EQ(UnitWordAt({kGlobals, 8, 0, 2}), 2);
 }
 
 TEST_F(TsRack16Api, PresetNamesAreCutOnACharacterBoundary)
@@ -271,12 +319,13 @@ TEST_F(TsRack16Api, UpdatesReportTheRacksPathsWithTheirUpdateValues)
     SetUnitWord({kVolatiles, 7, 0, 0});
     SetUnitWord({kMain, 27, 0, 0});
     SetUnitWord({kGlobals, 9, 0, 1});
-    ASSERT_EQ(
-        Post("/update", R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved"]})").body,
-        R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved"]})");
+    SetUnitWord({kMain, 2, 0, 0});
+    const char* paths =
+        R"({"endpoints":["/monitoring/solo_lfe","/monitoring/dim","/preset/saved","/clock/sync"]})";
+    ASSERT_EQ(Post("/update", paths).body, paths);
     EXPECT_EQ(TakeUpdates(),
-              R"([{"key":"/monitoring/dim","value":0},{"key":"/monitoring/solo_lfe","value":false},)"
-              R"({"key":"/preset/saved","value":0}])");
+              R"([{"key":"/clock/sync","value":1},{"key":"/monitoring/dim","value":0},)"
+              R"({"key":"/monitoring/solo_lfe","value":false},{"key":"/preset/saved","value":0}])");
     // Dim and mute are reported as numbers, while GET answers bools.
     SetUnitWord({kMain, 27, 0, 1});
     SetUnitWord({kGlobals, 9, 0, 0});

@@ -253,14 +253,16 @@ bool IsUserSlot(std::uint16_t slot)
     return slot >= 1 && slot <= kUserSlots;
 }
 
-// A slot number of a request: an int whose low 16 bits are 0-8.
+// A slot number of a request: an int 0-8 (no other number stands for a slot by its low bits).
 Status SlotOf(const ResourceValue& in, std::uint16_t& slot)
 {
     const auto* number = std::get_if<std::int32_t>(&in);
     if (number == nullptr)
         return Status::InvalidValueType;
+    if (*number < 0 || *number > kUserSlots)
+        return Status::InvalidValue;
     slot = static_cast<std::uint16_t>(*number);
-    return slot <= kUserSlots ? Status::Ok : Status::InvalidValue;
+    return Status::Ok;
 }
 
 void AddPresets(ResourceTable& table)

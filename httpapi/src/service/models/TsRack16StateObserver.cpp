@@ -36,16 +36,11 @@ ResourceValue TsRack16StateObserver::ReadSpecialValue(TessaroLib::TSDevice& devi
     const bool immersive = IsImmersive(cache[KeyOf(kImmersive)]);
     switch (descriptor.index) {
         case SpecialValue::kClockSync: {
-            ParamDescriptor preferred{SpecialValue::kKind, SpecialValue::kPreferredClockSource, 0, 0};
-            if (const auto found = Descriptors().find("/clock/preferred_source");
-                found != Descriptors().end())
-                preferred = found->second;
-            const auto position = cache.try_emplace(
-                {preferred.requestKind, preferred.index, preferred.subIndex}, GetClockSource(device));
+            const std::uint16_t preferred = CachedClockSource(device, cache);
             const auto current = Read(device, kCurrentClock);
             if (!current)
                 return {};
-            return std::int32_t{position.first->second == *current ? 1 : 0};
+            return std::int32_t{preferred == *current ? 1 : 0};
         }
         case SpecialValue::kDim: {
             if (!immersive)
