@@ -45,8 +45,7 @@ UIBuilder::UIBuilder(SmartComponent* root)
     mShared.components.clear();
     if (root) {
         mShared.components[kRootName] = RegisteredComponent{root, root, root};
-        if (!root->GetScaleProvider())
-            root->SetScaleProvider(&mScale);
+        root->SetScaleProvider(&mScale);
     }
     VelmaraImageManager::GetInstance()->SetImageFolders();
 }
@@ -55,6 +54,8 @@ UIBuilder::~UIBuilder()
 {
     SetDebugListener(nullptr);
     SetTutorialEditorListener(nullptr);
+    if (mRoot && mRoot->GetScaleProvider() == &mScale)
+        mRoot->SetScaleProvider(nullptr);
     mDebugWindow.reset();
     mShared.templates.clear();
     mShared.styles.clear();

@@ -58,8 +58,9 @@ std::optional<double> FindJuceDisplayScale(juce::Point<int> position);
 using TemplateVariable = std::variant<std::string, juce::Colour, double>;
 
 // Turns a GUI XML file (and the files it includes) into a tree of SmartComponents under a root
-// that the caller owns. It lives as long as the built screen: components, styles and templates
-// keep pointers into it and its build context. Subclasses bind parameters and add element names.
+// that the caller owns and that outlives the builder; the builder is the root's scale provider.
+// It lives as long as the built screen: components, styles and templates keep pointers into it
+// and its build context. Subclasses bind parameters and add element names.
 // GUI thread only.
 class UIBuilder : public IParameterControllerGenerator, private IConstantsBuilder {
 public:
@@ -189,7 +190,7 @@ private:
     // A skin file parsed; null when its syntax version is not the main file's.
     std::unique_ptr<ParsedXmlFile> LoadIncludedSkinFile(const std::string& path);
 
-    // The root's scale factor when it has no scale provider of its own.
+    // The root's scale factor.
     struct RootScale : IScaleProvider {
         float GetScaleFactor() const override { return factor; }
         float factor = 1.0f;

@@ -52,6 +52,19 @@ public:
     float lastValueSet = -1.0f;
 };
 
+// JUCE installs its X error handlers, which ignore errors such as the BadAtom of a display without a
+// window manager, only in a standalone application: tests that open windows pose as one.
+class PoseAsStandaloneApplication {
+public:
+    PoseAsStandaloneApplication() { juce::JUCEApplicationBase::createInstance = &NoApplication; }
+    ~PoseAsStandaloneApplication() { juce::JUCEApplicationBase::createInstance = nullptr; }
+    PoseAsStandaloneApplication(const PoseAsStandaloneApplication&) = delete;
+    PoseAsStandaloneApplication& operator=(const PoseAsStandaloneApplication&) = delete;
+
+private:
+    static juce::JUCEApplicationBase* NoApplication() { return nullptr; }
+};
+
 // A root component, its builder and a folder for GUI files; the "gui" and "timing" lines are
 // recorded.
 class BuilderTest : public ::testing::Test {
@@ -86,6 +99,7 @@ protected:
 
     std::vector<std::string> Lines(const std::string& text) const { return log.LinesWith(text); }
 
+    PoseAsStandaloneApplication standalone;
     juce::ScopedJuceInitialiser_GUI juce;
     Velmara::Testing::LogCapture log{{"gui", "timing"}};
     Velmara::Testing::TempFolder folder;

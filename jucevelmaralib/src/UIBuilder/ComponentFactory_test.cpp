@@ -1,0 +1,101 @@
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+
+#include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST_F(BuilderTest, PlainElementNamesBuildSmartComponentsWithTheirChildren)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <label title="L"><smartcomponent title="Child"/></label>
+        <tuto_title title="T"/>
+    </components>)")));
+    EXPECT_EQ(typeid(Component("L")), typeid(SmartComponent));
+    EXPECT_EQ(Component("Child").getParentComponent(), &Component("L"));
+    EXPECT_EQ(typeid(Component("T")), typeid(SmartComponent));
+}
+
+TEST_F(BuilderTest, AnEntryThatReadsItsOwnChildrenGetsNoneBuilt)
+{
+    builder->GetFactory().Register(
+        "reader",
+        [](const ComponentCreation& creation) { return std::make_unique<SmartComponent>(creation.title); },
+        true);
+    ASSERT_TRUE(
+        Build(GuiFile(R"(<components><reader title="R"><unknown title="U"/></reader></components>)")));
+    EXPECT_EQ(Component("R").getNumChildComponents(), 0);
+}
+
+TEST_F(BuilderTest, NamesUnknownToTheTableGoToTheApplicationsFactory)
+{
+    struct AppBuilder : TestBuilder {
+        using TestBuilder::TestBuilder;
+        std::unique_ptr<SmartComponent> CreateCustomComponent(XmlNode&, const std::string& name,
+                                                              const std::string& title) override
+        {
+            return name == "app-panel" ? std::make_unique<SmartComponent>(title + " (app)") : nullptr;
+        }
+    };
+    builder = std::make_unique<AppBuilder>(root.get());
+    ASSERT_TRUE(Build(GuiFile(R"(<components><app-panel title="P"/></components>)")));
+    EXPECT_NE(builder->FindComponent("P (app)"), nullptr);
+}
+
+TEST(ComponentFactory, RefusesANameWithTheHashOfAnother)
+{
+    ComponentFactory factory;
+    factory.Register("label", nullptr);
+    // "label" and this name hash alike (33 * 'a' + 'b' == 33 * ('a' + 1) + ('b' - 33)).
+    std::string twin = "label";
+    twin[3] = static_cast<char>(twin[3] + 1);
+    twin[4] = static_cast<char>(twin[4] - 33);
+    EXPECT_THROW(factory.Register(twin, nullptr), std::logic_error);
+    EXPECT_NO_THROW(factory.Register("label", nullptr));
+    EXPECT_EQ(factory.Find("label")->name, "label");
+    EXPECT_EQ(factory.Find("Label"), nullptr);
+}
+
+class LoggerOutputViewTest : public BuilderTest {
+protected:
+    void TearDown() override { CLog::GetInstance()->SetCustomOutput(nullptr); }
+};
+
+TEST_F(LoggerOutputViewTest, ShowsLogLinesFromOtherThreadsOnTheMessageThread)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components><logger_output title="Log"/></components>)")));
+    auto& view = dynamic_cast<LoggerOutputView&>(Component("Log"));
+    std::thread writer([] { LOG_ERROR("gui", "from another thread"); });
+    writer.join();
+    EXPECT_FALSE(view.GetLogText().contains("from another thread"));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_TRUE(view.GetLogText().contains("from another thread"));
+}
+
+TEST_F(LoggerOutputViewTest, LeavesTheLogWhenDestroyedAndKeepsAViewThatReplacedIt)
+{
+    auto first = std::make_unique<LoggerOutputView>("first");
+    first->InstallAsLogOutput();
+    first.reset();
+    EXPECT_NO_FATAL_FAILURE(LOG_ERROR("gui", "after the view"));
+
+    auto second = std::make_unique<LoggerOutputView>("second");
+    auto third = std::make_unique<LoggerOutputView>("third");
+    second->InstallAsLogOutput();
+    third->InstallAsLogOutput();
+    second.reset();
+    LOG_ERROR("gui", "to the third");
+    third->AppendQueuedLines();
+    EXPECT_TRUE(third->GetLogText().contains("to the third"));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing

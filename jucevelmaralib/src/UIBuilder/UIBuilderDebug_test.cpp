@@ -1,0 +1,60 @@
+#include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
+namespace {
+
+class DebugTest : public BuilderTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Build(
+            GuiFile(R"(<components><smartcomponent title="A"/><smartcomponent title="B"/></components>)")));
+    }
+};
+
+TEST_F(DebugTest, TheDebugWindowListensToEveryComponentUntilItCloses)
+{
+    builder->ShowDebugWindow();
+    DebugWindow* window = builder->GetDebugWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getName(), "Debug Tool Window");
+    EXPECT_EQ(window->getBounds().getWidth(), 500);
+    for (const char* name : {"A", "B", "View Component"})
+        EXPECT_TRUE(builder->IsDebugMarked(&Component(name))) << name;
+
+    builder->ShowDebugWindow();
+    EXPECT_EQ(builder->GetDebugWindow(), window);
+
+    window->closeButtonPressed();
+    EXPECT_EQ(builder->GetDebugWindow(), nullptr);
+    for (const char* name : {"A", "B", "View Component"})
+        EXPECT_FALSE(builder->IsDebugMarked(&Component(name))) << name;
+}
+
+TEST_F(DebugTest, TheDebugControllerShowsTheComponentItHears)
+{
+    builder->ShowDebugWindow();
+    DebugController& controller = builder->GetDebugWindow()->GetController();
+    const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
+                                 0.0f, 0.0f, &Component("A"), &Component("A"), juce::Time(), {}, juce::Time(),
+                                 1, false);
+    controller.MouseEntered(&Component("A"), event);
+    EXPECT_EQ(controller.GetShownText(), "hovered: A");
+}
+
+TEST_F(DebugTest, AListenerSetTwiceIsAddedOnce)
+{
+    ISmartComponentListener listener("tool");
+    builder->SetTutorialEditorListener(&listener);
+    builder->SetTutorialEditorListener(&listener);
+    EXPECT_EQ(listener.ListenedComponents().size(), 3u);
+    builder->SetTutorialEditorListener(nullptr);
+    EXPECT_TRUE(listener.ListenedComponents().empty());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing
