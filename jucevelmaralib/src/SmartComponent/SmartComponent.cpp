@@ -78,6 +78,9 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .AddIntAttribute("y", &SmartComponent::GetY, &SmartComponent::SetY, 0)
             .AddIntAttribute("w", &SmartComponent::GetW, &SmartComponent::SetWidth, 0)
             .AddIntAttribute("h", &SmartComponent::GetH, &SmartComponent::SetHeight, 0)
+            .AddImageAttribute<SmartComponent>(kBackgroundImage)
+            .AddImageAttribute<SmartComponent>(kBackgroundImageHover)
+            .AddImageAttribute<SmartComponent>(kDisabledBackgroundImage)
             .AddFloatMemberAttribute("bg-image-margin-x", &SmartComponent::mBgImageMarginX, 0.0f)
             .AddFloatMemberAttribute("bg-image-margin-y", &SmartComponent::mBgImageMarginY, 0.0f)
             .AddBoolMemberAttribute("bg-image-corners", &SmartComponent::mBgImageCorners, false)
@@ -182,7 +185,10 @@ void SmartComponent::LayoutOwnedChildren()
 
 void SmartComponent::ResizeDrawables()
 {
-    SetAbsoluteBounds({0.0f, 0.0f, static_cast<float>(getWidth()), static_cast<float>(getHeight())});
+    const auto bounds = getLocalBounds().toFloat();
+    SetAbsoluteBounds(bounds);
+    for (const auto& drawable : mExtraDrawables)
+        drawable->SetAbsoluteBounds(bounds);
 }
 
 float SmartComponent::GetScaleFactor() const
