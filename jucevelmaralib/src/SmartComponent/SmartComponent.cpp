@@ -102,6 +102,8 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
                                      64.0f / 255.0f)
             .AddBoolAttribute("intercept-mouse", &SmartComponent::GetInterceptMouse,
                               &SmartComponent::SetInterceptMouse, true)
+            .AddBoolAttribute("allow-click-on-children", &SmartComponent::GetAllowClickOnChildren,
+                              &SmartComponent::SetAllowClickOnChildren, false)
             .AddBoolAttribute("hide", &SmartComponent::GetHidden, &SmartComponent::SetHidden, false)
             .AddBoolAttribute("is-resizing", &SmartComponent::GetIsResizing, &SmartComponent::SetIsResizing,
                               true)
@@ -109,6 +111,9 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
                               false)
             .AddBoolAttribute("using-desktop-scale", &SmartComponent::GetUsingDesktopScale,
                               &SmartComponent::SetUsingDesktopScale, false)
+            .AddBoolAttribute<SmartComponent>("save-buffer-to-image", &SmartComponent::GetBufferedToImage,
+                                              &SmartComponent::setBufferedToImage, false)
+            .AddBoolAttribute("is-opaque", &SmartComponent::isOpaque, &SmartComponent::setOpaque, false)
             .AddBoolAttribute("fit-height-to-text", &SmartComponent::GetFitHeightToText,
                               &SmartComponent::SetFitHeightToText, false)
             .AddBoolAttribute("fit-width-to-text", &SmartComponent::GetFitWidthToText,
@@ -125,7 +130,11 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .AddIntMember("max-width", &SmartComponent::mMaxWidth, -1)
             .AddIntMember("max-height", &SmartComponent::mMaxHeight, -1)
             .AddIntMember("align-self", &SmartComponent::mAlignSelf, 0)
-            .AddBoolMember("force-scale-resize", &SmartComponent::mForceScaleResize, true);
+            .AddBoolMember("force-scale-resize", &SmartComponent::mForceScaleResize, true)
+            .AddBoolAttribute("bring-to-front-on-click", &SmartComponent::isBroughtToFrontOnMouseClick,
+                              &SmartComponent::setBroughtToFrontOnMouseClick, false)
+            .AddBoolAttribute("juceRepaintOnMouseActivity", &SmartComponent::GetRepaintsOnMouseActivity,
+                              &SmartComponent::SetRepaintsOnMouseActivity, false);
         AttributeDescriptor title = built.GetAttribute("title");
         title.flags = NotCopied;  // a copied look keeps its own name
         built.AddAttribute("title", std::move(title));
@@ -367,10 +376,20 @@ bool SmartComponent::GetInterceptMouse() const
 
 void SmartComponent::SetInterceptMouse(bool intercept)
 {
+    setInterceptsMouseClicks(intercept, GetAllowClickOnChildren());
+}
+
+bool SmartComponent::GetAllowClickOnChildren() const
+{
     bool allowsClicksOnSelf = false;
     bool allowsClicksOnChildren = false;
     getInterceptsMouseClicks(allowsClicksOnSelf, allowsClicksOnChildren);
-    setInterceptsMouseClicks(intercept, allowsClicksOnChildren);
+    return allowsClicksOnChildren;
+}
+
+void SmartComponent::SetAllowClickOnChildren(bool allow)
+{
+    setInterceptsMouseClicks(GetInterceptMouse(), allow);
 }
 
 void SmartComponent::SetIsResizing(bool resizing)

@@ -321,6 +321,10 @@ private:
     void SetAlphaHitTest(bool on) { mAlphaHitTestOff = !on; }
     bool GetInterceptMouse() const;
     void SetInterceptMouse(bool intercept);
+    bool GetAllowClickOnChildren() const;
+    void SetAllowClickOnChildren(bool allow);
+    bool GetBufferedToImage() const { return getCachedComponentImage() != nullptr; }
+    bool GetRepaintsOnMouseActivity() const { return mRepaintsOnMouseActivity; }
     bool GetHidden() const { return !isVisible(); }
     void SetHidden(bool hide) { HideIfPositive(hide ? 1 : 0); }
     bool GetIsResizing() const { return mLayoutMode != LayoutMode::none; }
