@@ -372,6 +372,8 @@ private:
     void SetAttributeFromSlot(const std::string& slot, const std::string& attribute,
                               const AttributeValue& value);
     void SimulateMouse(bool down, bool up);
+    // Traces a mouse event on "gui_event" (info) with the pointer, the size and the parent's size.
+    void LogGuiEvent(const char* event, const juce::MouseEvent& e) const;
     bool Reacts() const { return isEnabled() || mReactToMouseWhenDisabled; }
     template <typename Call>
     void TellListeners(Call call)
