@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -286,6 +287,36 @@ public:
     // Tells the listeners and the visible owned children, then emits "IsShown".
     virtual void NotifyVisibilityChanged(bool showing);
     void enablementChanged() override;
+
+    // OpenGL: widgets that draw with OpenGL answer true to UsesOpenGL and draw in RenderOpenGL.
+    // Without a render context (no OpenGL layer yet) every component paints in software only.
+    virtual bool UsesOpenGL() const { return mUsesOpenGL; }
+    void SetUsesOpenGL(bool uses) { mUsesOpenGL = uses; }
+    // UsesOpenGL, or NeedsOpenGL of a visible owned child.
+    virtual bool NeedsOpenGL() const;
+    virtual void RenderOpenGL() {}
+    // Forwarded to every JUCE child that is a SmartComponent.
+    virtual void OnOpenGLContextCreated();
+    virtual void OnOpenGLContextClosing();
+
+    // The area a repaint of the whole component must cover, in the parent's coordinates: the
+    // bounds, or the painting extension when it is set, united with the custom paint bounds.
+    virtual juce::Rectangle<int> GetRepaintBounds() const;
+    // Widgets that paint outside their bounds: the extra area in the parent's coordinates.
+    virtual juce::Rectangle<int> GetCustomPaintBounds() const { return {}; }
+    // x, y, width, height as fractions of the size; replaces the bounds as the repaint area while
+    // its width and height are positive.
+    void SetPaintingExtension(juce::Rectangle<double> extension) { mPaintingExtension = extension; }
+    // With "clip-children": the outline of the current look (inside its border with
+    // "clip-inside-borders"), to which the children are clipped; none otherwise.
+    virtual std::optional<juce::Path> GetChildrenClipPath() const;
+    void SetClipChildren(bool clip, bool insideBorders);
+
+    // The JUCE accessibility title, description and help; with `notify` the handler announces
+    // the new title.
+    virtual void SetAccessibilityTexts(const std::string& title, const std::string& description,
+                                       const std::string& help, bool notify);
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
     void resized() override;
     void moved() override;
 
@@ -396,6 +427,10 @@ private:
 
     bool mHighlighted = false;
     float mRotation = 0.0f;
+    bool mUsesOpenGL = false;
+    juce::Rectangle<double> mPaintingExtension;
+    bool mClipChildren = false;
+    bool mClipInsideBorders = false;
     // Flex item values, read by the flex container.
     int mAlignSelf = 0;
     int mFlexOrder = 0;
