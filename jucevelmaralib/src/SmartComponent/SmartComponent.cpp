@@ -78,6 +78,9 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .AddIntAttribute("y", &SmartComponent::GetY, &SmartComponent::SetY, 0)
             .AddIntAttribute("w", &SmartComponent::GetW, &SmartComponent::SetWidth, 0)
             .AddIntAttribute("h", &SmartComponent::GetH, &SmartComponent::SetHeight, 0)
+            .AddImageAttribute<SmartComponent>(kBackgroundImage)
+            .AddImageAttribute<SmartComponent>(kBackgroundImageHover)
+            .AddImageAttribute<SmartComponent>(kDisabledBackgroundImage)
             .AddFloatMemberAttribute("bg-image-margin-x", &SmartComponent::mBgImageMarginX, 0.0f)
             .AddFloatMemberAttribute("bg-image-margin-y", &SmartComponent::mBgImageMarginY, 0.0f)
             .AddBoolMemberAttribute("bg-image-corners", &SmartComponent::mBgImageCorners, false)
@@ -99,6 +102,8 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
                                      64.0f / 255.0f)
             .AddBoolAttribute("intercept-mouse", &SmartComponent::GetInterceptMouse,
                               &SmartComponent::SetInterceptMouse, true)
+            .AddBoolAttribute("allow-click-on-children", &SmartComponent::GetAllowClickOnChildren,
+                              &SmartComponent::SetAllowClickOnChildren, false)
             .AddBoolAttribute("hide", &SmartComponent::GetHidden, &SmartComponent::SetHidden, false)
             .AddBoolAttribute("is-resizing", &SmartComponent::GetIsResizing, &SmartComponent::SetIsResizing,
                               true)
@@ -106,6 +111,9 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
                               false)
             .AddBoolAttribute("using-desktop-scale", &SmartComponent::GetUsingDesktopScale,
                               &SmartComponent::SetUsingDesktopScale, false)
+            .AddBoolAttribute<SmartComponent>("save-buffer-to-image", &SmartComponent::GetBufferedToImage,
+                                              &SmartComponent::setBufferedToImage, false)
+            .AddBoolAttribute("is-opaque", &SmartComponent::isOpaque, &SmartComponent::setOpaque, false)
             .AddBoolAttribute("fit-height-to-text", &SmartComponent::GetFitHeightToText,
                               &SmartComponent::SetFitHeightToText, false)
             .AddBoolAttribute("fit-width-to-text", &SmartComponent::GetFitWidthToText,
@@ -122,7 +130,11 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .AddIntMember("max-width", &SmartComponent::mMaxWidth, -1)
             .AddIntMember("max-height", &SmartComponent::mMaxHeight, -1)
             .AddIntMember("align-self", &SmartComponent::mAlignSelf, 0)
-            .AddBoolMember("force-scale-resize", &SmartComponent::mForceScaleResize, true);
+            .AddBoolMember("force-scale-resize", &SmartComponent::mForceScaleResize, true)
+            .AddBoolAttribute("bring-to-front-on-click", &SmartComponent::isBroughtToFrontOnMouseClick,
+                              &SmartComponent::setBroughtToFrontOnMouseClick, false)
+            .AddBoolAttribute("juceRepaintOnMouseActivity", &SmartComponent::GetRepaintsOnMouseActivity,
+                              &SmartComponent::SetRepaintsOnMouseActivity, false);
         AttributeDescriptor title = built.GetAttribute("title");
         title.flags = NotCopied;  // a copied look keeps its own name
         built.AddAttribute("title", std::move(title));
@@ -182,7 +194,10 @@ void SmartComponent::LayoutOwnedChildren()
 
 void SmartComponent::ResizeDrawables()
 {
-    SetAbsoluteBounds({0.0f, 0.0f, static_cast<float>(getWidth()), static_cast<float>(getHeight())});
+    const auto bounds = getLocalBounds().toFloat();
+    SetAbsoluteBounds(bounds);
+    for (const auto& drawable : mExtraDrawables)
+        drawable->SetAbsoluteBounds(bounds);
 }
 
 float SmartComponent::GetScaleFactor() const
@@ -361,10 +376,20 @@ bool SmartComponent::GetInterceptMouse() const
 
 void SmartComponent::SetInterceptMouse(bool intercept)
 {
+    setInterceptsMouseClicks(intercept, GetAllowClickOnChildren());
+}
+
+bool SmartComponent::GetAllowClickOnChildren() const
+{
     bool allowsClicksOnSelf = false;
     bool allowsClicksOnChildren = false;
     getInterceptsMouseClicks(allowsClicksOnSelf, allowsClicksOnChildren);
-    setInterceptsMouseClicks(intercept, allowsClicksOnChildren);
+    return allowsClicksOnChildren;
+}
+
+void SmartComponent::SetAllowClickOnChildren(bool allow)
+{
+    setInterceptsMouseClicks(GetInterceptMouse(), allow);
 }
 
 void SmartComponent::SetIsResizing(bool resizing)

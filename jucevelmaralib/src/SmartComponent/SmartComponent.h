@@ -13,9 +13,12 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -196,8 +199,70 @@ public:
     virtual bool IsPaintSuppressed() const { return mPaintFromBuffer || mPaintingSuppressed; }
     // Renews the snapshot when painting from a refreshable buffer, else asks the visible children.
     virtual void RefreshBufferedImage();
-    // The drawable of the current look: disabled, hovered or normal.
+    // The drawable of the current look: disabled, hovered or normal, of the current state style
+    // when it names one, else of the component itself.
     ADrawable& FindStateStyle();
+    const ADrawable& GetCurrentStateStyle() const;
+    // Creates the state style (normal, hover and disabled looks; the normal one inherits from the
+    // component's, the other two from it); an existing one is kept.
+    void AddStateStyle(const std::string& state);
+    // The state style's look: prefix "hover-", "disable-" or none; null for an unknown state.
+    ADrawable* FindStateDrawable(const std::string& state, const std::string& prefix);
+    // An empty name, or one that names no state style, selects the component's own looks.
+    void SetCurrentState(const std::string& state);
+    const std::string& GetCurrentState() const { return mCurrentState; }
+
+    // Image attributes: attribute name -> image name; "NO_IMAGE" is kept but yields no image.
+    // The setters answer whether the attribute now names an image; an image the manager cannot
+    // find leaves the attribute as it was.
+    bool SetImageAttribute(const std::string& imageName, bool warn, const std::string& attribute);
+    bool SetImageAttributeFromPath(const std::string& path, const std::string& attribute);
+    void SetImageAttributeName(const std::string& attribute, const std::string& imageName);
+    void ClearImageAttribute(const std::string& attribute);
+    bool SetBackgroundImage(const std::string& imageName);
+    bool SetBackgroundImageHover(const std::string& imageName);
+    bool SetDisabledBackgroundImage(const std::string& imageName);
+    bool SetNoiseTexture(const std::string& imageName);
+    // "bg-image", and "bg-image-hover" only when that succeeded; true when both did.
+    bool SetBackgroundAndHoverImages(const std::string& imageName);
+    void ClearBackgroundImage() { ClearImageAttribute(kBackgroundImage); }
+    void ClearBackgroundImageHover() { ClearImageAttribute(kBackgroundImageHover); }
+    bool HasImageAttribute(const std::string& attribute) const
+    {
+        return mImageAttributes.contains(attribute);
+    }
+    std::string GetImageAttributeName(const std::string& attribute) const;
+    std::string GetBackgroundImageName() const { return GetImageAttributeName(kBackgroundImage); }
+    // The null image for an absent attribute or "NO_IMAGE".
+    juce::Image GetImageFromAttribute(const std::string& attribute) const;
+    juce::Image GetBackgroundImage() const { return GetImageFromAttribute(kBackgroundImage); }
+    // Frame `index` (1-based) of the strip the attribute names.
+    juce::Image GetImageVariantFromAttribute(const std::string& attribute, int index) const;
+    bool GetImageSizeFromAttribute(const std::string& attribute, int& width, int& height) const;
+    bool GetStripFrameSizeFromAttribute(int index, int& width, int& height,
+                                        const std::string& attribute) const;
+    // Takes the image's width while the width is below 1, its height while the height is.
+    virtual void FitSizeToImage(const std::string& attribute);
+    // "disable-bg-image" while disabled, "bg-image-hover" while hovered (each when set), else
+    // "bg-image".
+    virtual std::string GetBackgroundImageAttribute() const;
+    // Tiles the "bg-noise-texture" image over the component at the given opacity while on.
+    void SetBackgroundNoise(bool on, float alpha);
+
+    // Extra drawables, painted after the text in list order and sized with the component.
+    void AddExtraDrawable(std::unique_ptr<IDrawable> drawable);
+    IDrawable* FindExtraDrawable(const std::string& name) const;
+    std::size_t GetExtraDrawableCount() const { return mExtraDrawables.size(); }
+    // A copy of the same family (DrawableImage, ADrawable or DrawableLine); null for null; any
+    // other family throws.
+    static std::unique_ptr<IDrawable> CopyDrawable(const IDrawable* drawable);
+    void SetScaleProvider(const IScaleProvider* provider) override;
+
+    static constexpr const char* kNoImage = "NO_IMAGE";
+    static constexpr const char* kBackgroundImage = "bg-image";
+    static constexpr const char* kBackgroundImageHover = "bg-image-hover";
+    static constexpr const char* kDisabledBackgroundImage = "disable-bg-image";
+    static constexpr const char* kNoiseTexture = "bg-noise-texture";
     void SetPaintFromBuffer(bool fromBuffer) { mPaintFromBuffer = fromBuffer; }
     void SetBufferRefreshAllowed(bool allowed) { mBufferRefreshAllowed = allowed; }
     void SetHighlighted(bool highlighted) { mHighlighted = highlighted; }
@@ -230,10 +295,48 @@ public:
     // Tells the listeners and the visible owned children, then emits "IsShown".
     virtual void NotifyVisibilityChanged(bool showing);
     void enablementChanged() override;
+
+    // OpenGL: widgets that draw with OpenGL answer true to UsesOpenGL and draw in RenderOpenGL.
+    // Without a render context (no OpenGL layer yet) every component paints in software only.
+    virtual bool UsesOpenGL() const { return mUsesOpenGL; }
+    void SetUsesOpenGL(bool uses) { mUsesOpenGL = uses; }
+    // UsesOpenGL, or NeedsOpenGL of a visible owned child.
+    virtual bool NeedsOpenGL() const;
+    virtual void RenderOpenGL() {}
+    // Forwarded to every JUCE child that is a SmartComponent.
+    virtual void OnOpenGLContextCreated();
+    virtual void OnOpenGLContextClosing();
+
+    // The area a repaint of the whole component must cover, in the parent's coordinates: the
+    // bounds, or the painting extension when it is set, united with the custom paint bounds.
+    virtual juce::Rectangle<int> GetRepaintBounds() const;
+    // Widgets that paint outside their bounds: the extra area in the parent's coordinates.
+    virtual juce::Rectangle<int> GetCustomPaintBounds() const { return {}; }
+    // x, y, width, height as fractions of the size; replaces the bounds as the repaint area while
+    // its width and height are positive.
+    void SetPaintingExtension(juce::Rectangle<double> extension) { mPaintingExtension = extension; }
+    // With "clip-children": the outline of the current look (inside its border with
+    // "clip-inside-borders"), to which the children are clipped; none otherwise.
+    virtual std::optional<juce::Path> GetChildrenClipPath() const;
+    void SetClipChildren(bool clip, bool insideBorders);
+
+    // The JUCE accessibility title, description and help; with `notify` the handler announces
+    // the new title.
+    virtual void SetAccessibilityTexts(const std::string& title, const std::string& description,
+                                       const std::string& help, bool notify);
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
     void resized() override;
     void moved() override;
 
 private:
+    // The looks of one custom state; hover and disabled inherit from the normal one.
+    struct StateStyle {
+        explicit StateStyle(ADrawable& component);
+        ADrawable normal;
+        ADrawable hover;
+        ADrawable disabled;
+    };
+
     struct OwnedChild {
         std::unique_ptr<SmartComponent> child;
         juce::Rectangle<double> relative;
@@ -257,6 +360,10 @@ private:
     void SetAlphaHitTest(bool on) { mAlphaHitTestOff = !on; }
     bool GetInterceptMouse() const;
     void SetInterceptMouse(bool intercept);
+    bool GetAllowClickOnChildren() const;
+    void SetAllowClickOnChildren(bool allow);
+    bool GetBufferedToImage() const { return getCachedComponentImage() != nullptr; }
+    bool GetRepaintsOnMouseActivity() const { return mRepaintsOnMouseActivity; }
     bool GetHidden() const { return !isVisible(); }
     void SetHidden(bool hide) { HideIfPositive(hide ? 1 : 0); }
     bool GetIsResizing() const { return mLayoutMode != LayoutMode::none; }
@@ -290,10 +397,22 @@ private:
     bool RegisterFixedSlot(const std::string& name);
     bool RegisterAttributeSlot(const std::string& name);
     bool RegisterGenericSetSlot(const std::string& name);
+    bool RegisterStateStyleSlot(const std::string& name);
+    // Sets the holder's row unless it is unknown (ignored) or read-only (logged as `attribute`).
+    bool SetWritableAttribute(AttributesHolder& holder, const std::string& row, const std::string& slot,
+                              const std::string& attribute, const AttributeValue& value) const;
+    // Sets an attribute of a state style's look; errors are logged.
+    void SetStateAttributeFromSlot(const std::string& slot, const std::string& state,
+                                   const std::string& attribute, const AttributeValue& value);
+    // Step 5 and 6 of the default look: the background image (or SVG) and the noise.
+    void DrawBackgroundImage(juce::Graphics& g, const ADrawable& look);
+    void DrawNoise(juce::Graphics& g, const ADrawable& look) const;
     // Sets an attribute from a slot; unknown names are ignored, read-only ones logged.
     void SetAttributeFromSlot(const std::string& slot, const std::string& attribute,
                               const AttributeValue& value);
     void SimulateMouse(bool down, bool up);
+    // Traces a mouse event on "gui_event" (info) with the pointer, the size and the parent's size.
+    void LogGuiEvent(const char* event, const juce::MouseEvent& e) const;
     bool Reacts() const { return isEnabled() || mReactToMouseWhenDisabled; }
     template <typename Call>
     void TellListeners(Call call)
@@ -316,6 +435,10 @@ private:
 
     bool mHighlighted = false;
     float mRotation = 0.0f;
+    bool mUsesOpenGL = false;
+    juce::Rectangle<double> mPaintingExtension;
+    bool mClipChildren = false;
+    bool mClipInsideBorders = false;
     // Flex item values, read by the flex container.
     int mAlignSelf = 0;
     int mFlexOrder = 0;
@@ -363,6 +486,12 @@ private:
     std::string mLastAddedChild;
     ADrawable mHoverDrawable;
     ADrawable mDisabledDrawable;
+    std::map<std::string, StateStyle> mStateStyles;
+    std::string mCurrentState;
+    std::unordered_map<std::string, std::string> mImageAttributes;
+    bool mNoise = false;
+    float mNoiseAlpha = 1.0f;
+    std::vector<std::unique_ptr<IDrawable>> mExtraDrawables;
     std::array<std::unique_ptr<boost::signals2::signal_base>, static_cast<std::size_t>(BuiltInSignal::count)>
         mBuiltInSignals;
 };

@@ -68,5 +68,49 @@ TEST_F(SmartComponentAttributes, CopyAttributesTakesTheSourceLook)
     EXPECT_EQ(target.GetAttributeValue("flex").ToInt(), 2);
 }
 
+// Rows over JUCE's own flags: each reads back what it wrote and reaches the framework.
+TEST_F(SmartComponentAttributes, FrameworkFlagRows)
+{
+    struct Row {
+        const char* name;
+        bool (*framework)(const SmartComponent&);
+    };
+    const Row rows[] = {
+        {"save-buffer-to-image",
+         [](const SmartComponent& c) { return c.getCachedComponentImage() != nullptr; }},
+        {"is-opaque", [](const SmartComponent& c) { return c.isOpaque(); }},
+        {"bring-to-front-on-click", [](const SmartComponent& c) { return c.isBroughtToFrontOnMouseClick(); }},
+        {"allow-click-on-children",
+         [](const SmartComponent& c) {
+             bool self = false;
+             bool children = false;
+             c.getInterceptsMouseClicks(self, children);
+             return children && self;  // the component's own clicks are kept
+         }},
+    };
+    for (const Row& row : rows) {
+        SmartComponent component("c");
+        component.setInterceptsMouseClicks(true, false);
+        EXPECT_FALSE(component.GetAttributeValue(row.name).ToBool()) << row.name;
+        component.SetAttributeValue(row.name, AttributeValue(true));
+        EXPECT_TRUE(component.GetAttributeValue(row.name).ToBool()) << row.name;
+        EXPECT_TRUE(row.framework(component)) << row.name;
+        component.SetAttributeValue(row.name, AttributeValue(false));
+        EXPECT_FALSE(component.GetAttributeValue(row.name).ToBool()) << row.name;
+    }
+}
+
+TEST_F(SmartComponentAttributes, RepaintOnMouseActivityFollowsTheHoverColour)
+{
+    SmartComponent component("c");
+    EXPECT_FALSE(component.GetAttributeValue("juceRepaintOnMouseActivity").ToBool());
+    component.SetAttributeValue("hover-color", AttributeValue(juce::Colour(0xff00ff00)));
+    EXPECT_TRUE(component.GetAttributeValue("juceRepaintOnMouseActivity").ToBool());
+    component.SetAttributeValue("hover-color", AttributeValue(juce::Colour(0x00ffffff)));
+    EXPECT_FALSE(component.GetAttributeValue("juceRepaintOnMouseActivity").ToBool());
+    component.SetAttributeValue("juceRepaintOnMouseActivity", AttributeValue(true));
+    EXPECT_TRUE(component.GetAttributeValue("juceRepaintOnMouseActivity").ToBool());
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -2,15 +2,37 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
+#include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+
+#include <sstream>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+void SmartComponent::LogGuiEvent(const char* event, const juce::MouseEvent& e) const
+{
+    CLog* log = CLog::GetInstance();
+    if (!log->IsEnabled("gui_event", ELogLevel::info))
+        return;
+    std::ostringstream description;
+    description << "Component " << GetName() << " (x:" << e.x << ",y:" << e.y << ")(w:" << getWidth()
+                << ",h:" << getHeight() << ")";
+    if (const juce::Component* parent = getParentComponent())
+        description << " Parent " << parent->getName() << " (w:" << parent->getWidth()
+                    << ",h:" << parent->getHeight() << ")";
+    log->Log(ELogLevel::info, "gui_event", event, " ", description.str(), " on component ", GetName());
+}
 
 void SmartComponent::mouseDown(const juce::MouseEvent& e)
 {
     Emit<void(const std::string&)>(BuiltInSignal::MouseDown, GetName());
     Emit<void()>(BuiltInSignal::MouseDownVoid);
     Emit<void(int)>(BuiltInSignal::MouseClick, 1);
+    LogGuiEvent("Down", e);
     if (!Reacts())
         return;
+    if (!mLink.empty())
+        GetLinkLauncher().OpenLink(mLink);
     if (mClickOnMouseDown)
         TellListeners([&](ISmartComponentListener& l) { l.ComponentClicked(this, e); });
     TellListeners([&](ISmartComponentListener& l) { l.MouseDown(this, e); });
@@ -20,6 +42,7 @@ void SmartComponent::mouseUp(const juce::MouseEvent& e)
 {
     Emit<void()>(BuiltInSignal::MouseUpVoid);
     Emit<void(int)>(BuiltInSignal::MouseClick, 0);
+    LogGuiEvent("Up", e);
     if (!Reacts())
         return;
     if (!mClickOnMouseDown)
@@ -29,12 +52,14 @@ void SmartComponent::mouseUp(const juce::MouseEvent& e)
 
 void SmartComponent::mouseMove(const juce::MouseEvent& e)
 {
+    LogGuiEvent("Move", e);
     if (Reacts())
         TellListeners([&](ISmartComponentListener& l) { l.MouseMoved(this, e); });
 }
 
 void SmartComponent::mouseDrag(const juce::MouseEvent& e)
 {
+    LogGuiEvent("Drag", e);
     if (Reacts())
         TellListeners([&](ISmartComponentListener& l) { l.MouseDragged(this, e); });
     Emit<void(int)>(BuiltInSignal::ComponentDraggedY, e.getPosition().getY());
@@ -43,18 +68,21 @@ void SmartComponent::mouseDrag(const juce::MouseEvent& e)
 void SmartComponent::mouseEnter(const juce::MouseEvent& e)
 {
     Emit<void(int)>(BuiltInSignal::MouseHover, 1);
+    LogGuiEvent("Enter", e);
     TellListeners([&](ISmartComponentListener& l) { l.MouseEntered(this, e); });
 }
 
 void SmartComponent::mouseExit(const juce::MouseEvent& e)
 {
     Emit<void(int)>(BuiltInSignal::MouseHover, 0);
+    LogGuiEvent("Exit", e);
     TellListeners([&](ISmartComponentListener& l) { l.MouseExited(this, e); });
 }
 
 void SmartComponent::mouseDoubleClick(const juce::MouseEvent& e)
 {
     Emit<void()>(BuiltInSignal::MouseDoubleClickVoid);
+    LogGuiEvent("Double Click", e);
     TellListeners([&](ISmartComponentListener& l) { l.ComponentDoubleClicked(this, e); });
 }
 

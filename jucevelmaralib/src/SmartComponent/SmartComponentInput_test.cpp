@@ -1,6 +1,10 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
+#include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+
+#include "basictools/testing/LogCapture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +12,10 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
 
 class SmartComponentInput : public Testing::ListenedComponentTest {
@@ -86,6 +94,44 @@ TEST_F(SmartComponentInput, EscapeAsksEveryListener)
     EXPECT_TRUE(component.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_THAT(journal, UnorderedElementsAre("first:escape:widget", "second:escape:widget"));
     EXPECT_FALSE(component.keyPressed(juce::KeyPress('a')));
+}
+
+// Records the links instead of opening a browser.
+class RecordingLauncher : public ILinkLauncher {
+public:
+    RecordingLauncher() { SetLinkLauncher(this); }
+    ~RecordingLauncher() override { SetLinkLauncher(nullptr); }
+    void OpenLink(const std::string& url) override { links.push_back(url); }
+    std::vector<std::string> links;
+};
+
+TEST_F(SmartComponentInput, LinkOpensOnMouseDownOfAReactingComponent)
+{
+    RecordingLauncher launcher;
+    Click();
+    EXPECT_THAT(launcher.links, IsEmpty());
+    component.SetLink("https://example.org/manual");
+    Click();
+    EXPECT_THAT(launcher.links, ElementsAre("https://example.org/manual"));
+    component.setEnabled(false);
+    Click();
+    EXPECT_EQ(launcher.links.size(), 1u);
+}
+
+TEST_F(SmartComponentInput, MouseEventsAreTracedOnGuiEvent)
+{
+    ::Velmara::Testing::LogCapture log{{"gui_event"}, "info"};
+    SmartComponent parent("panel");
+    parent.setSize(300, 200);
+    component.setSize(40, 20);
+    parent.addAndMakeVisible(component);
+    Click();
+    const auto lines = log.LinesWith(" on component ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr("Down Component widget (x:1,y:1)(w:40,h:20) Parent panel (w:300,h:200)"));
+    EXPECT_THAT(lines[1], HasSubstr("Up Component widget"));
+    EXPECT_THAT(lines[1], EndsWith(" on component widget\n"));
+    parent.removeChildComponent(&component);
 }
 
 }  // namespace

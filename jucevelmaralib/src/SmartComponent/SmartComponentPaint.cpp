@@ -9,15 +9,6 @@ SmartComponent* SmartComponent::FindParentSmartComponent(const juce::Component& 
     return component.findParentComponentOfClass<SmartComponent>();
 }
 
-ADrawable& SmartComponent::FindStateStyle()
-{
-    if (IsDisabled())
-        return mDisabledDrawable;
-    if (IsHovered())
-        return mHoverDrawable;
-    return *this;
-}
-
 void SmartComponent::WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const
 {
     if (mExcludedRegion.getWidth() <= 0.0f || mExcludedRegion.getHeight() <= 0.0f) {
@@ -64,8 +55,12 @@ void SmartComponent::Draw(juce::Graphics& g)
     }
     ADrawable& look = FindStateStyle();
     look.Background().Fill(g, look.GetShapePath());
+    DrawBackgroundImage(g, look);
+    DrawNoise(g, look);
     look.DrawBorder(g);
     look.DrawText(g);
+    for (const auto& drawable : mExtraDrawables)
+        drawable->Draw(g);
     look.Foreground().Fill(g, look.GetShapePath());
 }
 

@@ -120,7 +120,7 @@ bool SmartComponent::RegisterSlotOnDemand(const std::string& name)
     }
     if (mOnDemandListener != nullptr && mOnDemandListener->RegisterSlotOnDemand(this, name))
         return true;
-    return RegisterAttributeSlot(name) || RegisterGenericSetSlot(name);
+    return RegisterAttributeSlot(name) || RegisterGenericSetSlot(name) || RegisterStateStyleSlot(name);
 }
 
 bool SmartComponent::RegisterFixedSlot(const std::string& name)
@@ -134,7 +134,31 @@ bool SmartComponent::RegisterFixedSlot(const std::string& name)
             c.repaint();
         });
     };
+    // An image slot: a non-empty name sets the attributes, an empty one removes them.
+    const auto imageSlot = [](auto set, std::vector<const char*> attributes, bool repaints) {
+        return TextSlot([set, attributes, repaints](SmartComponent& c, const std::string& name) {
+            if (name.empty())
+                for (const char* attribute : attributes)
+                    c.ClearImageAttribute(attribute);
+            else
+                set(c, name);
+            if (repaints)
+                c.repaint();
+        });
+    };
     static const std::vector<std::pair<std::string_view, std::variant<VoidSlot, IntSlot, TextSlot>>> kSlots{
+        {"SetImage", TextSlot([](SmartComponent& c, const std::string& path) {
+             c.SetImageAttributeFromPath(path, "image");
+         })},
+        {"SetBackgroundImage",
+         imageSlot([](SmartComponent& c, const std::string& n) { c.SetBackgroundImage(n); },
+                   {kBackgroundImage}, true)},
+        {"SetBackgroundImageHover",
+         imageSlot([](SmartComponent& c, const std::string& n) { c.SetBackgroundImageHover(n); },
+                   {kBackgroundImageHover}, true)},
+        {"SetBackgroundAndHoverImages",
+         imageSlot([](SmartComponent& c, const std::string& n) { c.SetBackgroundAndHoverImages(n); },
+                   {kBackgroundImage, kBackgroundImageHover}, false)},
         {"UpdateOnColorChanged", VoidSlot([](SmartComponent& c) { c.UpdateOnColorChanged(); })},
         {"SetText", TextSlot([](SmartComponent& c, const std::string& t) { c.SetText(t); })},
         {"SetTextUpperCase", TextSlot([](SmartComponent& c, const std::string& t) {
@@ -272,18 +296,67 @@ bool SmartComponent::RegisterGenericSetSlot(const std::string& name)
     return true;
 }
 
-void SmartComponent::SetAttributeFromSlot(const std::string& slot, const std::string& attribute,
-                                          const AttributeValue& value)
+bool SmartComponent::SetWritableAttribute(AttributesHolder& holder, const std::string& row,
+                                          const std::string& slot, const std::string& attribute,
+                                          const AttributeValue& value) const
 {
-    const AttributeDescriptor* descriptor = GetAttributesTable().FindAttribute(attribute);
+    const AttributeDescriptor* descriptor = holder.GetAttributesTable().FindAttribute(row);
     if (descriptor == nullptr)
-        return;
+        return false;
     if ((descriptor->flags & ReadOnly) != 0) {
         LOG_ERROR("gui", "Slot ", slot, ": attribute '", attribute, "' is read only in component ",
                   GetName());
+        return false;
+    }
+    descriptor->setter(holder, value);
+    return true;
+}
+
+void SmartComponent::SetAttributeFromSlot(const std::string& slot, const std::string& attribute,
+                                          const AttributeValue& value)
+{
+    SetWritableAttribute(*this, attribute, slot, attribute, value);
+}
+
+bool SmartComponent::RegisterStateStyleSlot(const std::string& name)
+{
+    using Str = const std::string&;
+    if (name == "SetCustomStateAttributeInt")
+        RegisterSlot<void(Str, Str, int)>(name, [this, name](Str state, Str attribute, int v) {
+            SetStateAttributeFromSlot(name, state, attribute, AttributeValue(v));
+        });
+    else if (name == "SetCustomStateAttributeDouble")
+        RegisterSlot<void(Str, Str, double)>(name, [this, name](Str state, Str attribute, double v) {
+            SetStateAttributeFromSlot(name, state, attribute, AttributeValue(v));
+        });
+    else if (name == "SetCustomStateAttributeStr")
+        RegisterSlot<void(Str, Str, Str)>(name, [this, name](Str state, Str attribute, Str v) {
+            SetStateAttributeFromSlot(name, state, attribute, AttributeValue(v));
+        });
+    else if (name == "SetCustomStateAttributeColor")
+        RegisterSlot<void(Str, Str, Str)>(name, [this, name](Str state, Str attribute, Str v) {
+            SetStateAttributeFromSlot(name, state, attribute,
+                                      AttributeValue(AColour::HexToColourOrTransparent(v)));
+        });
+    else
+        return false;
+    return true;
+}
+
+void SmartComponent::SetStateAttributeFromSlot(const std::string& slot, const std::string& state,
+                                               const std::string& attribute, const AttributeValue& value)
+{
+    std::string prefix;
+    for (const char* known : {"hover-", "disable-"})
+        if (attribute.starts_with(known))
+            prefix = known;
+    ADrawable* look = FindStateDrawable(state, prefix);
+    if (look == nullptr) {
+        LOG_ERROR("gui", "Slot ", slot, ": state '", state, "' not found in component ", GetName());
         return;
     }
-    descriptor->setter(*this, value);
+    if (SetWritableAttribute(*look, attribute.substr(prefix.size()), slot, attribute, value))
+        repaint();
 }
 
 void SmartComponent::SimulateMouse(bool down, bool up)

@@ -101,6 +101,11 @@ public:
         template <typename C>
         AttributeTable& AddStringMemberAttribute(const std::string& name, std::string C::*member);
 
+        // An image name of a widget C (flag NamedString): read with C::GetImageAttributeName,
+        // written with C::SetImageAttribute, which resolves it through the image manager.
+        template <typename C>
+        AttributeTable& AddImageAttribute(const std::string& name);
+
         // Every entry of a member object's table, under prefix + its name, forwarded to the member
         // found by `locate`; the member's own table is asked at every call.
         AttributeTable& ImportTable(const AttributeTable& memberTable,
@@ -258,6 +263,24 @@ AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddColourMem
     return AddAccessor<C>(
         name, defaultValue, [member](const C& c) { return AttributeValue(c.*member); },
         [member](C& c, const AttributeValue& v) { c.*member = v.AsColour(); });
+}
+
+template <typename C>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddImageAttribute(const std::string& name)
+{
+    AttributeDescriptor descriptor;
+    descriptor.kind = AttributeKind::String;
+    descriptor.defaultValue = std::string();
+    descriptor.flags = NamedString;
+    descriptor.getter = [name](const AttributesHolder& holder) {
+        const auto* widget = dynamic_cast<const C*>(&holder);
+        return AttributeValue(widget != nullptr ? widget->GetImageAttributeName(name) : std::string());
+    };
+    descriptor.setter = [name](AttributesHolder& holder, const AttributeValue& value) {
+        const std::string imageName = value.AsString();
+        dynamic_cast<C&>(holder).SetImageAttribute(imageName, true, name);
+    };
+    return AddAttribute(name, std::move(descriptor));
 }
 
 template <typename C, typename T, typename Convert>

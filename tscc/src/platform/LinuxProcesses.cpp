@@ -1,6 +1,7 @@
 #include "tscc/src/platform/Processes.h"
 
-#include <spawn.h>
+#include "basictools/platform/SpawnSession.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-
-extern char** environ;
 
 namespace Velmara::Tessaro::Platform {
 namespace {
@@ -60,30 +59,9 @@ pid_t LinuxProcesses::FindProcess(const std::string& executableName) const
 pid_t LinuxProcesses::Launch(const std::string& program, const std::vector<std::string>& arguments)
 {
     ReapEndedChildren();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_t fileActions;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-    posix_spawn_file_actions_init(&fileActions);
-    // Only the standard streams go to the child, not this program's sockets and files.
-    posix_spawn_file_actions_addclosefrom_np(&fileActions, 3);
-
-    pid_t child = 0;
-    const int result =
-        ::posix_spawnp(&child, program.c_str(), &fileActions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fileActions);
-    posix_spawnattr_destroy(&attributes);
-    if (result != 0) {
-        errno = result;
-        return 0;
-    }
-    mChildren.push_back(child);
+    const pid_t child = SpawnInNewSession(program, arguments);
+    if (child != 0)
+        mChildren.push_back(child);
     return child;
 }
 
