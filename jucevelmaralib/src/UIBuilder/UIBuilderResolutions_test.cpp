@@ -56,6 +56,13 @@ TEST_F(ResolutionTest, TheImageFolderIsTheFirstThatCoversTheDisplayScale)
     EXPECT_EQ(ImageSize(), "90%");
 }
 
+TEST_F(ResolutionTest, JucesDisplayOfScaleOneChoosesTheResolutionsOwnFolder)
+{
+    ASSERT_EQ(FindJuceDisplayScale(root->getScreenPosition()), std::optional<double>(1.0));
+    builder->SetResolution("100%");
+    EXPECT_EQ(ImageSize(), "100%");
+}
+
 TEST_F(ResolutionTest, AnUnknownNameIsLoggedAndTakesTheReferenceSize)
 {
     root->setSize(10, 10);

@@ -1,6 +1,7 @@
 #include "tscc/src/Application/TessaroApplication.h"
 
 #include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
@@ -114,6 +115,7 @@ void TessaroApplication::initialise(const juce::String& commandLine)
 {
     // First, so that nothing logged during the start-up (an agent that cannot start) is lost.
     LoadLoggingConfiguration();
+    juce::LookAndFeel::setDefaultLookAndFeel(JuceVelmaraLib::ALookAndFeel::GetInstance());
     LOG_NOTICE("init", "App Initialise.");
     LOG_NOTICE("init", "Command line:", commandLine.toStdString());
     mSignals = std::make_unique<Platform::TerminationSignalWatcher>(
@@ -169,6 +171,7 @@ void TessaroApplication::shutdown()
     // go first, so the log outlives them and keeps what they log while they stop.
     clearContentComponent();
     mView.reset();
+    JuceVelmaraLib::ALookAndFeel::DestroyInstance();
     mController.reset();
     CLog::GetInstance()->Flush();
     CLog::DestroyInstance();

@@ -98,6 +98,22 @@ TEST_F(TessaroCenterProgram, AnswersTheAgentsWindowCommandsAndClosesOnRequest)
     EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos) << program.Text();
 }
 
+TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
+{
+    if (AnotherAgentIsAround())
+        GTEST_SKIP() << "an agent program is already around";
+    std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/gui_base.xml",
+                               mTemp / "share/gui_base.xml");
+    // The models' descriptions, so that the simulated units open.
+    std::filesystem::create_directory_symlink(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices",
+                                              mTemp / "share/devices");
+    RunningProgram program(mProgram, {"--disable-auto-update"});
+    ASSERT_TRUE(program.ReadUntil("[XML] Parse file OK. (8 Components)")) << program.Text();
+    EXPECT_TRUE(program.ReadUntil("Connection State shows Connected")) << program.Text();
+    EXPECT_TRUE(program.ReadUntil("Device Name shows TS")) << program.Text();
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+}
+
 TEST_F(TessaroCenterProgram, EndsWithAFailureWhenAnotherInstanceHoldsTheLock)
 {
     const Platform::SingleInstanceLock running("TessaroCenter");

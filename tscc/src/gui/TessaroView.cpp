@@ -1,21 +1,40 @@
 #include "tscc/src/gui/TessaroView.h"
 
 #include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/ParameterText.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
 
 namespace Velmara::Tessaro {
 
+namespace {
+
+using JuceVelmaraLib::IParameterController;
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 640;
+
+}  // namespace
+
 TessaroView::TessaroView()
 {
-    addAndMakeVisible(mContent);
-    mNoDevice.setJustificationType(juce::Justification::centred);
-    mNoDevice.setColour(juce::Label::textColourId, juce::Colours::white);
-    addChildComponent(mNoDevice);
-    setSize(1024, 640);
+    setSize(kDefaultWidth, kDefaultHeight);
     setWantsKeyboardFocus(true);
 }
 
-TessaroView::~TessaroView() = default;
+TessaroView::~TessaroView()
+{
+    UnloadBaseGui();
+}
+
+void TessaroView::ClearController()
+{
+    // The bindings' parameter controllers detach from the controller's set while it exists.
+    mBindings.clear();
+    mController = nullptr;
+}
 
 void TessaroView::SetController(TessaroController* controller)
 {
@@ -28,7 +47,44 @@ void TessaroView::AttachToView() {}
 
 void TessaroView::LoadBaseGui(const std::string& path)
 {
-    LOG_DEBUG("gui", "Base user interface: ", path);
+    UnloadBaseGui();
+    mBaseRoot = std::make_unique<SmartComponent>("Base View");
+    mBaseRoot->setSize(getWidth(), getHeight());
+    addAndMakeVisible(*mBaseRoot);
+    mBaseBuilder = std::make_unique<TessaroUIBuilder>(mBaseRoot.get(), mController);
+    if (path.empty() || !mBaseBuilder->BuildUI(path, {}, {}, true, nullptr)) {
+        LOG_ERROR("gui",
+                  "The base user interface was not built: ", path.empty() ? "gui_base.xml not found" : path);
+        return;
+    }
+    setSize(mBaseRoot->getWidth(), mBaseRoot->getHeight());
+    BindBaseParameters();
+}
+
+SmartComponent* TessaroView::FindBaseComponent(const std::string& title) const
+{
+    return mBaseBuilder ? mBaseBuilder->FindComponent(title) : nullptr;
+}
+
+void TessaroView::BindBaseParameters()
+{
+    BindText("Device Name", "BASE_Device Selection", [](const IParameterController& device) {
+        return device.GetItemList().empty() ? std::string("No device") : device.GetValueText();
+    });
+    BindText("Connection State", "BASE_AnyConnected", [](const IParameterController& connected) {
+        return connected.GetValue() > 0.5f ? std::string("Connected") : std::string("Not connected");
+    });
+}
+
+void TessaroView::BindText(const std::string& title, const std::string& parameter,
+                           std::function<std::string(const IParameterController&)> format)
+{
+    SmartComponent* target = FindBaseComponent(title);
+    const std::optional<std::uint32_t> id = mBaseBuilder->GetParameterId(parameter);
+    if (!target || !id)
+        return;
+    if (auto binding = ParameterText::Bind(*mBaseBuilder, *target, *id, std::move(format)))
+        mBindings.push_back(std::move(binding));
 }
 
 void TessaroView::LoadDeviceGui(const std::string& path)
@@ -38,7 +94,12 @@ void TessaroView::LoadDeviceGui(const std::string& path)
 
 void TessaroView::UnloadDeviceGui() {}
 
-void TessaroView::UnloadBaseGui() {}
+void TessaroView::UnloadBaseGui()
+{
+    mBindings.clear();
+    mBaseBuilder.reset();
+    mBaseRoot.reset();
+}
 
 void TessaroView::SetUpgradeProgress(bool) {}
 
@@ -46,8 +107,14 @@ void TessaroView::PressPreferencesButton() {}
 
 void TessaroView::ShowNoDevice(bool show, const std::string& text)
 {
-    mNoDevice.setText(text, juce::dontSendNotification);
-    mNoDevice.setVisible(show);
+    SmartComponent* overlay = FindBaseComponent("No Device");
+    if (!overlay) {
+        LOG_WARNING("gui", "No \"No Device\" panel to show: ", text);
+        return;
+    }
+    if (SmartComponent* label = FindBaseComponent("No Device Label"))
+        label->SetText(text);
+    overlay->setVisible(show);
 }
 
 void TessaroView::ShowFirmwareWarning(const USB::UniqueDeviceIdentifier&) {}
@@ -72,8 +139,8 @@ void TessaroView::RunWithLoadingScreen(const std::function<void()>& work)
 
 void TessaroView::resized()
 {
-    mContent.setBounds(getLocalBounds());
-    mNoDevice.setBounds(getLocalBounds());
+    if (mBaseRoot)
+        mBaseRoot->setBounds(getLocalBounds());
 }
 
 }  // namespace Velmara::Tessaro

@@ -1,15 +1,28 @@
 #pragma once
 
+#include "declarativecore/IParameterController.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+class SmartComponent;
+}
+
 namespace Velmara::Tessaro {
 
 class TessaroController;
+class TessaroUIBuilder;
+class ParameterText;
 
-// The main view. For now it hosts an empty content component and the "No Device" overlay; the
-// base and device user interfaces come with the declarative user interface.
+// The main view: the base GUI ("gui_base.xml") built into its root, with the "Device View" that
+// will hold the device GUI, the device name and connection state of the "BASE_" parameters and
+// the "No Device" overlay.
 class TessaroView : public juce::Component, public ITessaroView {
 public:
     TessaroView();
@@ -30,7 +43,7 @@ public:
     void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device) override;
     void OnDeviceListChanged() override {}
     void UpdateUpgradeButtons(int productState, bool updateAvailable) override;
-    void ClearController() override { mController = nullptr; }
+    void ClearController() override;
     bool ApplySkin(const std::string& name) override;
     std::vector<std::string> GetResolutions() const override { return {}; }
     std::string GetCurrentResolution() const override { return {}; }
@@ -41,10 +54,20 @@ public:
 
     void resized() override;
 
+    // The base GUI's component of that title; null without one.
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* FindBaseComponent(const std::string& title) const;
+
 private:
+    // Shows the device name and the connection state in their components of the base GUI.
+    void BindBaseParameters();
+    void BindText(const std::string& title, const std::string& parameter,
+                  std::function<std::string(const JuceVelmaraLib::IParameterController&)> format);
+
     TessaroController* mController = nullptr;
-    juce::Component mContent;
-    juce::Label mNoDevice;
+    // Declared before the builder: the builder goes first, the root it built into after it.
+    std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mBaseRoot;
+    std::unique_ptr<TessaroUIBuilder> mBaseBuilder;
+    std::vector<std::unique_ptr<ParameterText>> mBindings;
 };
 
 }  // namespace Velmara::Tessaro
