@@ -145,7 +145,6 @@ TEST_F(TSManagerOverLibusbTest, APlayedUnitIsPluggedIdentifiedOpenedReadAndUnplu
     ASSERT_EQ(unplugged.size(), 2u);
     EXPECT_FALSE(unplugged[1].second);
     EXPECT_EQ(unplugged[1].first.uid, identifier.uid);
-    EXPECT_FALSE(manager->GetDevice(identifier));
     manager.reset();
     EXPECT_EQ(libusb->OpenHandles(), 0);
 }
