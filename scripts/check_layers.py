@@ -26,6 +26,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
+    ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),

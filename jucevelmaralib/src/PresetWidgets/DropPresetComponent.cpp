@@ -1,0 +1,128 @@
+#include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
+
+#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+
+#include "basictools/log/CLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmara::JuceVelmaraLib {
+
+namespace {
+
+constexpr int kFlashStartMs = 10;
+constexpr int kFlashStepMs = 100;
+constexpr unsigned kFlashSteps = 10;
+
+const IPresetDragSource* PresetSourceOf(const juce::DragAndDropTarget::SourceDetails& details)
+{
+    return dynamic_cast<const IPresetDragSource*>(details.sourceComponent.get());
+}
+
+}  // namespace
+
+DropPresetComponent::DropPresetComponent(const std::string& title, int slotIndex, bool dragOnly)
+    : SmartComponent(title), mSlotIndex(slotIndex), mDragOnly(dragOnly)
+{
+    RegisterSignal("SlotToLoad", &mSlotToLoad);
+    RegisterSignal("DragEnteredOnDragOnly", &mDragEnteredOnDragOnly);
+    RegisterSignal("DragEnter", &mDragEnter);
+    RegisterSignal("DragExit", &mDragExit);
+    RegisterSignal("DragIsOver", &mDragIsOver);
+    RegisterSlot<void()>("StartDraggingPreset", [this] { StartDraggingPreset(); });
+    RegisterSlot<void(int)>("DisableDropPreset", [this](int value) { mDropEnabled = value < 1; });
+}
+
+DropPresetComponent::~DropPresetComponent()
+{
+    stopTimer();
+}
+
+void DropPresetComponent::UpdateAfterChildrenLoading()
+{
+    if (!mDragOnly)
+        mRestColour = Background().GetColour();
+}
+
+void DropPresetComponent::DrawOverlay(juce::Graphics& g)
+{
+    SmartComponent::DrawOverlay(g);
+    if (mDropEnabled && mCurrentColour.getARGB() != kNoColour)
+        FillShapeWithColour(g, mCurrentColour);
+}
+
+bool DropPresetComponent::isInterestedInDragSource(const SourceDetails& details)
+{
+    const IPresetDragSource* source = PresetSourceOf(details);
+    return source != nullptr && (mDragOnly || source->GetDraggedPresetCount() == 1);
+}
+
+bool DropPresetComponent::AcceptsDragEvents(const SourceDetails& details)
+{
+    return mDropEnabled && isInterestedInDragSource(details);
+}
+
+void DropPresetComponent::itemDragEnter(const SourceDetails& details)
+{
+    if (!AcceptsDragEvents(details))
+        return;
+    stopTimer();
+    mDragEnter();
+    mDragIsOver(1);
+    if (mDragOnly) {
+        mDragEnteredOnDragOnly(1);
+        return;
+    }
+    mCurrentColour = mDragColour;
+    repaint();
+}
+
+void DropPresetComponent::itemDragExit(const SourceDetails& details)
+{
+    if (!AcceptsDragEvents(details))
+        return;
+    stopTimer();
+    mDragExit();
+    mDragIsOver(0);
+    if (mDragOnly)
+        return;
+    mCurrentColour = mRestColour;
+    repaint();
+}
+
+void DropPresetComponent::itemDropped(const SourceDetails& details)
+{
+    if (!AcceptsDragEvents(details) || mDragOnly)
+        return;
+    stopTimer();
+    mCurrentColour = mRestColour;
+    repaint();
+    const std::string path = PresetSourceOf(details)->GetDraggedPresetPath();
+    LOG_NOTICE("gui", "drop on slot ", mSlotIndex, " preset ", path);
+    if (!path.empty())
+        mSlotToLoad(path, mSlotIndex);
+}
+
+void DropPresetComponent::StartDraggingPreset()
+{
+    if (!mDropEnabled || mDragOnly)
+        return;
+    mFadeStep = kFlashSteps;
+    startTimer(kFlashStartMs);
+}
+
+void DropPresetComponent::timerCallback()
+{
+    stopTimer();
+    if (!mDropEnabled || mDragOnly || mFadeStep > kFlashSteps)
+        return;
+    const double alpha = mDragColour.getAlpha() / 255.0 * mFadeStep * 0.1 * 255.0;
+    mCurrentColour =
+        mDragColour.withAlpha(static_cast<juce::uint8>(std::clamp(std::lround(alpha), 0L, 255L)));
+    repaint();
+    --mFadeStep;
+    startTimer(kFlashStepMs);
+}
+
+}  // namespace Velmara::JuceVelmaraLib

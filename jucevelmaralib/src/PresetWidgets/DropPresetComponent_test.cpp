@@ -1,0 +1,133 @@
+#include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
+
+#include "jucevelmaralib/src/Preset/testing/MockPresetBrowserController.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
+#include "basictools/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::Testing::CallSlot;
+using DeclarativeUI::Testing::RecordSignal;
+
+class PresetListComponent : public juce::Component, public Testing::FakePresetDragSource {};
+
+class DropPresetComponentTest : public DeclarativeUI::Testing::SmartComponentTest {
+protected:
+    std::unique_ptr<DropPresetComponent> Target(bool dragOnly)
+    {
+        auto target = std::make_unique<DropPresetComponent>("Drop", 2, dragOnly);
+        target->setBounds(0, 0, 20, 20);
+        target->SetDragColour(juce::Colour(0xFF336699));
+        target->Background().SetColour(juce::Colour(0xFF000000));
+        target->UpdateAfterChildrenLoading();
+        for (const char* name : {"DragEnteredOnDragOnly", "DragIsOver"})
+            RecordSignal<void(int)>(*target, name, mJournal);
+        for (const char* name : {"DragEnter", "DragExit"})
+            RecordSignal<void()>(*target, name, mJournal);
+        DeclarativeUI::SignalSlotEntry entry;
+        EXPECT_TRUE(target->GetSignal(entry, "SlotToLoad"));
+        boost::any_cast<boost::signals2::signal<void(const std::string&, int)>*>(entry.value)
+            ->connect([this](const std::string& path, int slot) {
+                mJournal.push_back("SlotToLoad(" + path + "," + std::to_string(slot) + ")");
+            });
+        return target;
+    }
+
+    juce::DragAndDropTarget::SourceDetails Details() { return {juce::var(), &mSource, {}}; }
+
+    Velmara::Testing::LogCapture mLog{{"gui"}};
+    PresetListComponent mSource;
+    std::vector<std::string> mJournal;
+};
+
+TEST_F(DropPresetComponentTest, DropReportsThePathWithTheSlot)
+{
+    const auto target = Target(false);
+    mSource.path = "/presets/User/Bank/Lead";
+    target->itemDragEnter(Details());
+    EXPECT_EQ(target->GetCurrentColour(), juce::Colour(0xFF336699));
+    target->itemDropped(Details());
+    EXPECT_EQ(target->GetCurrentColour(), juce::Colour(0xFF000000));
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"DragEnter", "DragIsOver(1)",
+                                                  "SlotToLoad(/presets/User/Bank/Lead,2)"}));
+    EXPECT_FALSE(mLog.LinesWith("drop on slot 2 preset /presets/User/Bank/Lead").empty());
+}
+
+TEST_F(DropPresetComponentTest, InterestDependsOnTheSourceAndTheCount)
+{
+    const auto target = Target(false);
+    const auto dragOnly = Target(true);
+    juce::Component other;
+    EXPECT_FALSE(target->isInterestedInDragSource({juce::var(), &other, {}}));
+    EXPECT_TRUE(target->isInterestedInDragSource(Details()));
+    mSource.count = 2;
+    EXPECT_FALSE(target->isInterestedInDragSource(Details()));
+    EXPECT_TRUE(dragOnly->isInterestedInDragSource(Details()));
+}
+
+TEST_F(DropPresetComponentTest, DragOnlyTargetOnlyReportsTheEntry)
+{
+    const auto target = Target(true);
+    mSource.path = "/p";
+    target->itemDragEnter(Details());
+    target->itemDropped(Details());
+    target->itemDragExit(Details());
+    EXPECT_EQ(target->GetCurrentColour().getARGB(), DropPresetComponent::kNoColour);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"DragEnter", "DragIsOver(1)", "DragEnteredOnDragOnly(1)",
+                                                  "DragExit", "DragIsOver(0)"}));
+}
+
+TEST_F(DropPresetComponentTest, DisableDropPresetSwitchesTheTarget)
+{
+    const auto target = Target(false);
+    const std::pair<int, bool> cases[] = {{1, false}, {0, true}, {5, false}, {-1, true}};
+    for (const auto& [value, enabled] : cases) {
+        CallSlot<void(int)>(*target, "DisableDropPreset", value);
+        EXPECT_EQ(target->IsDropEnabled(), enabled) << value;
+    }
+    CallSlot<void(int)>(*target, "DisableDropPreset", 1);
+    mSource.path = "/p";
+    target->itemDragEnter(Details());
+    target->itemDropped(Details());
+    EXPECT_TRUE(mJournal.empty());
+}
+
+TEST_F(DropPresetComponentTest, FlashFadesInTenSteps)
+{
+    const auto target = Target(false);
+    CallSlot<void()>(*target, "StartDraggingPreset");
+    std::vector<int> alphas;
+    for (int tick = 0; tick < 12; ++tick) {
+        target->timerCallback();
+        alphas.push_back(target->GetCurrentColour().getAlpha());
+    }
+    EXPECT_EQ(alphas, (std::vector<int>{255, 230, 204, 179, 153, 128, 102, 77, 51, 26, 0, 0}));
+}
+
+TEST_F(DropPresetComponentTest, WithoutDragColourNothingIsPainted)
+{
+    DropPresetComponent target("Drop", 0, false);
+    target.setBounds(0, 0, 8, 8);
+    target.UpdateAfterChildrenLoading();
+    CallSlot<void()>(target, "StartDraggingPreset");
+    target.timerCallback();
+    juce::Image image(juce::Image::ARGB, 8, 8, true);
+    juce::Graphics g(image);
+    target.DrawOverlay(g);
+    EXPECT_EQ(image.getPixelAt(4, 4).getARGB(), 0u);
+
+    const auto highlighted = Target(false);
+    highlighted->Background().SetColour(juce::Colour(0x00000000));
+    highlighted->itemDragEnter(Details());
+    juce::Image painted(juce::Image::ARGB, 20, 20, true);
+    juce::Graphics painter(painted);
+    highlighted->DrawOverlay(painter);
+    EXPECT_EQ(painted.getPixelAt(10, 10).getARGB(), 0xFF336699u);
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
