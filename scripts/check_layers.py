@@ -25,6 +25,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools"]),
+    ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
