@@ -26,6 +26,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets"]),
+    ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
