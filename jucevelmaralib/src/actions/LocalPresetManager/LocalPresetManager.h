@@ -7,6 +7,8 @@
 
 #include "basictools/xml/xml_tools.h"
 
+#include "declarativecore/XmlAccess.h"
+
 #include <boost/signals2/signal.hpp>
 
 #include <memory>
@@ -18,6 +20,10 @@ class Component;
 }
 
 namespace Velmara::JuceVelmaraLib {
+
+namespace DeclarativeUI {
+struct SShared;
+}
 
 // The signal and slot registries of an action that owns a parameter binding: names they do not
 // know go to the binding. A base, so it outlives the binding on both ends.
@@ -105,6 +111,13 @@ public:
                        std::vector<Target> targets, std::vector<int> presetNameParams, Options options,
                        IPresetManager* presetManager);
     ~LocalPresetManager() override;
+
+    // The action of a "localpresetmanager" element: its "controlled-block" targets, its options
+    // and handlers; factory presets under the shared folder / product ("path_shared") or the GUI
+    // folder / "resources", each followed by "path". Configuration errors throw CException.
+    static std::unique_ptr<LocalPresetManager> Create(XmlNode& node, const std::string& title,
+                                                      DeclarativeUI::SShared& shared,
+                                                      IPresetManager* presetManager);
 
     // factoryFolder: read only (may be missing); userFolder: created when missing. Rescans.
     void SetPresetFolders(const std::string& factoryFolder, const std::string& userFolder);

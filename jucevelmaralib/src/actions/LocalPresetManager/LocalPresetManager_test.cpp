@@ -5,6 +5,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "declarativecore/SShared.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,72 @@ TEST_F(LocalPresets, SlotsStepThroughThePresetsAndWrap)
 
     manager->UpdateViewFromModel(9);
     EXPECT_EQ(handler.names, std::vector<std::string>{"0:B"});
+}
+
+class LocalPresetElement : public LocalPresets {
+protected:
+    std::unique_ptr<LocalPresetManager> Build(std::string xml)
+    {
+        mXml = std::move(xml);
+        xml_tools::ParseContent(mDocument, mXml, "test.xml", false);
+        return LocalPresetManager::Create(*mDocument.first_node(), "presets", shared, &presetManager);
+    }
+
+    LocalPresetElement()
+    {
+        const std::map<std::string, std::uint32_t> ids = {
+            {"cutoff", 1}, {"drive", 2}, {"table", 3}, {"name", 9}};
+        shared.SetParamIdLookup([ids](const std::string& name) -> std::optional<std::uint32_t> {
+            const auto found = ids.find(name);
+            return found == ids.end() ? std::nullopt : std::optional(found->second);
+        });
+        shared.controllerGenerator = &generator;
+        shared.guiFolder = folder / "gui";
+    }
+
+    Velmara::Testing::IsolatedHome home;
+    DeclarativeUI::SShared shared;
+    xml_tools::Document mDocument;
+    std::string mXml;
+};
+
+TEST_F(LocalPresetElement, TheElementNamesTargetsOptionsAndFolders)
+{
+    folder.WriteFile("gui/resources/eq/Factory/Flat.lp", "");
+    auto manager = Build(R"(<localpresetmanager extension="lp" path="eq" verbose-save="1">
+        <controlled-block preset-name-param="name">
+            <controlled param="cutoff"/><controlled param="drive"/><controlled name="nothing"/>
+        </controlled-block>
+        <controlled-block><controlled param="table"/></controlled-block>
+    </localpresetmanager>)");
+    EXPECT_EQ(manager->GetFactoryPresets(), std::vector<std::string>{"Flat"});
+
+    ASSERT_TRUE(manager->SavePreset("Mine", 0, false));
+    const std::string text = Velmara::Testing::ReadFile(
+        home.Home() + "/.local/share/Velmara/TessaroCenter/localpresets/eq/User/Mine.lp");
+    EXPECT_NE(text.find("<size nb-params=\"2\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("param-name=\"cutoff\" mapped-value=\"0.250000\" id=\"0\" value=\"0.250000\""),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(generator.params[9].block, std::string("Mine\0\0\0\0", 8));
+    ASSERT_TRUE(manager->SavePreset("Table", 1, false));
+}
+
+TEST_F(LocalPresetElement, ConfigurationErrorsThrow)
+{
+    const std::vector<std::string> elements = {
+        R"(<localpresetmanager extension="lp" path="eq"><controlled-block><controlled name="a" param="cutoff"/></controlled-block></localpresetmanager>)",
+        R"(<localpresetmanager extension="lp" path="eq"><controlled-block><controlled/></controlled-block></localpresetmanager>)",
+        R"(<localpresetmanager extension="lp" path="eq"><controlled-block><controlled param="unknown"/></controlled-block></localpresetmanager>)",
+        R"(<localpresetmanager path="eq"/>)",
+        R"(<localpresetmanager extension="lp" path=""/>)",
+        R"(<localpresetmanager extension="lp" path="../out"/>)",
+        R"(<localpresetmanager extension="lp" path="eq" handler="missing"/>)",
+    };
+    for (const std::string& element : elements) {
+        mDocument.clear();
+        EXPECT_THROW(Build(element), CException) << element;
+    }
 }
 
 TEST(LocalPresetFolders, FactoryFromTheGivenRootUserInTheUserDataFolder)
