@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -26,6 +27,12 @@ public:
     virtual std::optional<std::string> GetInstrumentVersion(int /*product*/) const { return std::nullopt; }
     virtual std::optional<std::string> GetInstrumentName(int /*product*/) const { return std::nullopt; }
     virtual std::optional<std::string> GetDisplayName(int /*product*/) const { return std::nullopt; }
+    // The product's variation names and the parameter that selects one; nothing without variations.
+    struct Variations {
+        std::vector<std::string> names;
+        std::string parameter;
+    };
+    virtual std::optional<Variations> GetVariations(int /*product*/) const { return std::nullopt; }
     // The folder name of the product's presets under the presets folders.
     virtual std::optional<std::string> GetFactoryBankName(int /*product*/) const { return std::nullopt; }
 };

@@ -4,6 +4,7 @@
 
 #include "basictools/log/CLog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -321,6 +322,24 @@ bool UpdateSlotInstruments(PresetData& data)
         SetPartFields(data.id, slot, part.instrument, present ? part.variationIndex : -1,
                       part.instrumentVersion);
     }
+    return true;
+}
+
+bool UpdateVariationFromParameter(PresetData& data)
+{
+    const auto variations = Instruments().GetVariations(data.id.instrument);
+    if (!variations)
+        return false;
+    data.id.variationIndex = 0;
+    if (variations->parameter.empty())
+        return true;
+    const auto value = data.parameters.find(variations->parameter);
+    if (value == data.parameters.end())
+        return false;
+    const auto count = static_cast<int>(variations->names.size());
+    if (count > 0)
+        data.id.variationIndex =
+            std::clamp(static_cast<int>(static_cast<float>(count) * value->second), 0, count - 1);
     return true;
 }
 

@@ -38,6 +38,9 @@ std::pair<int, int> GetMainInstrument(const PresetData& data);
 // Copies the instrument, variation and version of parts 1 and 2 into the identity; only for a
 // multi-slot instrument.
 bool UpdateSlotInstruments(PresetData& data);
+// The variation index from the value of the product's variation parameter; false when the
+// product has no variations or the preset lacks the parameter (the index is then 0).
+bool UpdateVariationFromParameter(PresetData& data);
 // folder / "Factory" or "User" / bank / name.
 std::filesystem::path GetPresetFilePath(const PresetDataId& id, const std::filesystem::path& folder,
                                         bool isFactory);

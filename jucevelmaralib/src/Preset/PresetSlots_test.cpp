@@ -133,6 +133,30 @@ TEST_F(PresetSlots, ChildToChildDropsWhatDoesNotBelongToTheSource)
     EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"_Slot2_a", 0.1f}}));
 }
 
+TEST_F(PresetSlots, VariationFromTheSelectingParameter)
+{
+    mInstruments.variations[16] = {{"Grand", "Upright", "Bright"}, "model"};
+    mInstruments.variations[17] = {{"A"}, ""};
+    struct Case {
+        int instrument;
+        std::optional<float> model;
+        bool result;
+        int index;
+    };
+    const std::vector<Case> cases = {{43, 0.9f, false, -1}, {17, 0.9f, true, 0}, {16, std::nullopt, false, 0},
+                                     {16, 0.5f, true, 1},   {16, 1.0f, true, 2}, {16, -0.5f, true, 0},
+                                     {16, 0.99f, true, 2},  {16, 0.33f, true, 0}};
+    for (const Case& c : cases) {
+        PresetData data;
+        data.id.instrument = c.instrument;
+        if (c.model)
+            data.parameters["model"] = *c.model;
+        EXPECT_EQ(UpdateVariationFromParameter(data), c.result) << c.instrument;
+        EXPECT_EQ(data.id.variationIndex, c.index) << c.instrument << " " << c.model.value_or(-9);
+        EXPECT_EQ(data.parameters.count("model"), c.model ? 1u : 0u) << "never added";
+    }
+}
+
 TEST(PresetNames, StripNumberSuffix)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {

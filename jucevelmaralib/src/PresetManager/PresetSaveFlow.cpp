@@ -121,6 +121,7 @@ std::optional<std::string> IPresetManager::SavePresetFileAndUpdatePresetList(con
     PresetData copy = data;
     copy.id.isFactory = IsSoundDesignMode();
     ConvertSoundBaySlotToPluginSingle(copy, part, false);
+    UpdateVariationFromParameter(copy);
     UpdateSlotInstruments(copy);
     if (!skipPreparation)
         RefreshInstrumentVersions(copy);

@@ -62,8 +62,14 @@ public:
     {
         return Text(product, &FakeProduct::name);
     }
+    std::optional<Variations> GetVariations(int product) const override
+    {
+        const auto found = variations.find(product);
+        return found == variations.end() ? std::nullopt : std::optional(found->second);
+    }
 
     std::map<int, FakeProduct> products;
+    std::map<int, Variations> variations;
     int currentProduct = 0;
 
 private:
