@@ -176,15 +176,22 @@ void LocalPresetManager::SetPresetFolders(const std::string& factoryFolder, cons
     ScanPresets();
 }
 
+LocalPresetManager::GuiHandler::~GuiHandler()
+{
+    if (manager != nullptr)
+        manager->RemoveGuiHandler(this);
+}
+
 void LocalPresetManager::AddGuiHandler(GuiHandler* handler)
 {
     handler->manager = this;
     mHandlers.push_back(handler);
 }
 
-void LocalPresetManager::LogError(const std::string& message) const
+void LocalPresetManager::RemoveGuiHandler(GuiHandler* handler)
 {
-    LOG_LOCATED(::ELogLevel::error, kCategory, message);
+    std::erase(mHandlers, handler);
+    handler->manager = nullptr;
 }
 
 void LocalPresetManager::ScanPresets()
@@ -202,7 +209,7 @@ void LocalPresetManager::ScanPresets()
 const std::string* LocalPresetManager::ListedName(int index)
 {
     if (index < 0 || index >= PresetCount()) {
-        LogError(" Preset idx out of bounds.");
+        LOG_LOCATED(::ELogLevel::error, kCategory, " Preset idx out of bounds.");
         mError = kNotFound;
         return nullptr;
     }
@@ -239,7 +246,7 @@ std::string LocalPresetManager::GetPresetNameFromIdx(int index)
 bool LocalPresetManager::OpenPreset(OpenedPreset& preset, const std::string& path)
 {
     if (path.empty()) {
-        LogError(" OpenPreset : specified path is empty.");
+        LOG_LOCATED(::ELogLevel::error, kCategory, " OpenPreset : specified path is empty.");
         return false;
     }
     try {
@@ -249,7 +256,7 @@ bool LocalPresetManager::OpenPreset(OpenedPreset& preset, const std::string& pat
         preset.root = nullptr;
     }
     if (preset.root == nullptr) {
-        LogError(" Error on opening XML file (" + path + ")");
+        LOG_LOCATED(::ELogLevel::error, kCategory, " Error on opening XML file (" + path + ")");
         mError = kCannotOpen;
         return false;
     }
@@ -270,7 +277,7 @@ bool LocalPresetManager::IsPresetValid(const Node& root, int& count)
     else if (std::atoi(AttributeText(*size, "nb-params").c_str()) != params)
         problem = " Invalid preset : inconsistent nb of param between size node and param nodes.";
     if (problem != nullptr) {
-        LogError(problem);
+        LOG_LOCATED(::ELogLevel::error, kCategory, problem);
         mError = kCorrupted;
         return false;
     }
@@ -287,7 +294,7 @@ bool LocalPresetManager::IsFactory(const Node& root) const
     if (flag == "Factory")
         return true;
     if (flag != "User")
-        LogError(" Unkonwn protection flag. Set to User by default");
+        LOG_LOCATED(::ELogLevel::error, kCategory, " Unkonwn protection flag. Set to User by default");
     return false;
 }
 
@@ -312,7 +319,7 @@ void LocalPresetManager::AppendParamIds(const ControlledItem& item)
 bool LocalPresetManager::InitParamIdsFromTarget(int target)
 {
     if (target < 0 || static_cast<std::size_t>(target) >= mTargets.size()) {
-        LogError(" Trying to set param ids from an out of bounds target");
+        LOG_LOCATED(::ELogLevel::error, kCategory, " Trying to set param ids from an out of bounds target");
         mError = kParameters;
         return false;
     }
@@ -340,8 +347,9 @@ void LocalPresetManager::ApplyValue(int entryIndex, const Entry& entry, const st
         const std::optional<std::string> block = LocalPresetValues::DecodeBlock(value, size);
         if (!block) {
             // Half a block would leave the parameter holding a value nobody saved.
-            LogError(" Error while reading preset (bad data for param index " + std::to_string(entryIndex) +
-                     " - name " + controller->GetName() + ")");
+            LOG_LOCATED(::ELogLevel::error, kCategory,
+                        " Error while reading preset (bad data for param index " +
+                            std::to_string(entryIndex) + " - name " + controller->GetName() + ")");
             return;
         }
         SetParamValueWithSource(entry.paramId, TextRecord(*block), true);
@@ -482,12 +490,13 @@ bool LocalPresetManager::SavePreset(const std::string& name, int target, bool ke
             xml_tools::AppendAttribute(document, param, "value", ValueText(id));
         }
         if (!xml_tools::XmlWriter(&document).SaveToFile(path)) {
-            LogError(" Failed to save preset " + path);
+            LOG_LOCATED(::ELogLevel::error, kCategory, " Failed to save preset " + path);
             mError = kCannotCreate;
             return false;
         }
     } catch (const std::exception& exception) {
-        LogError("[XML] Error on write preset file " + path + " : " + exception.what());
+        LOG_LOCATED(::ELogLevel::error, kCategory,
+                    "[XML] Error on write preset file " + path + " : " + exception.what());
         mError = kCannotWrite;
         return false;
     }

@@ -63,10 +63,14 @@ class LocalPresetManager : public ActionRegistries,
                            public DeclarativeUI::IViewControlled,
                            public DeclarativeUI::ISmartComponentListener {
 public:
-    // A widget that shows local presets; told when a target's preset name changes.
+    // A widget that shows local presets; told when a target's preset name changes. Handler and
+    // manager forget each other when either dies.
     class GuiHandler {
     public:
-        virtual ~GuiHandler() = default;
+        GuiHandler() = default;
+        GuiHandler(const GuiHandler&) = delete;
+        GuiHandler& operator=(const GuiHandler&) = delete;
+        virtual ~GuiHandler();
         virtual void PresetNameChanged(int /*target*/, const std::string& /*name*/) {}
         LocalPresetManager* manager = nullptr;
     };
@@ -127,6 +131,7 @@ public:
                                                                 const std::string& path,
                                                                 const std::string& product);
     void AddGuiHandler(GuiHandler* handler);
+    void RemoveGuiHandler(GuiHandler* handler);
 
     void ScanPresets();
     const std::vector<std::string>& GetFactoryPresets() const { return mFactoryPresets; }
@@ -163,7 +168,6 @@ private:
     bool ApplyPreset(const xml_tools::Node& root, const std::string& displayName);
     void ApplyValue(int entryIndex, const Entry& entry, const std::string& value);
     std::string ValueText(int paramId);
-    void LogError(const std::string& message) const;
     // The listed name of a preset index; null (logged, error kNotFound) out of bounds.
     const std::string* ListedName(int index);
     int PresetCount() const { return static_cast<int>(mFactoryPresets.size() + mUserPresets.size()); }

@@ -359,6 +359,23 @@ TEST_F(LocalPresetElement, ConfigurationErrorsThrow)
     }
 }
 
+TEST_F(LocalPresets, HandlerAndManagerForgetEachOther)
+{
+    WriteFactory("A.lp", "", 0);
+    auto handler = std::make_unique<Handler>();
+    {
+        auto manager = Make();
+        manager->AddGuiHandler(handler.get());
+        auto early = std::make_unique<Handler>();
+        manager->AddGuiHandler(early.get());
+        early.reset();
+        manager->SetCurrentPresetName(0, "X");
+        manager->UpdateViewFromModel(9);
+        EXPECT_EQ(handler->names, std::vector<std::string>{"0:X"});
+    }
+    EXPECT_EQ(handler->manager, nullptr);
+}
+
 TEST(LocalPresetFolders, FactoryFromTheGivenRootUserInTheUserDataFolder)
 {
     Velmara::Testing::IsolatedHome home;
