@@ -83,6 +83,18 @@ public:
     int GetSelectedVariation() const { return mSelectedVariation; }
     bool IsLocalPresetLoading() const { return mLocalPresetLoading; }
     void SetLocalPresetLoading(bool loading) { mLocalPresetLoading = loading; }
+    // What the UI builder reads: the part entries of the product's multi-part loader, when it has
+    // one, and the rebuild the preset toolbar requests before the view rebuilds (the build clears it).
+    const std::optional<std::vector<std::string>>& GetMultiPartLoaderEntries() const
+    {
+        return mMultiPartEntries;
+    }
+    void SetMultiPartLoaderEntries(std::optional<std::vector<std::string>> entries)
+    {
+        mMultiPartEntries = std::move(entries);
+    }
+    bool IsRebuildRequested() const { return mRebuildRequested; }
+    void SetRebuildRequested(bool requested) { mRebuildRequested = requested; }
 
     // The identities being edited: the parts of part N of a multi-slot preset being edited, else
     // the current preset's parts.
@@ -210,6 +222,8 @@ private:
     int mSelectedVariation = -1;
     bool mStoredFlag = false;
     bool mLocalPresetLoading = false;
+    std::optional<std::vector<std::string>> mMultiPartEntries;
+    bool mRebuildRequested = false;
     int mProductId;
 };
 
