@@ -25,7 +25,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools"]),
-    ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets"]),
+    ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),

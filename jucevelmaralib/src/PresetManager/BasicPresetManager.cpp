@@ -10,13 +10,29 @@ const BasicParametersDescriptors::Descriptor& BasicParametersDescriptors::FindOr
     return found == mDescriptors.end() ? mDefault : found->second;
 }
 
-void BasicParametersDescriptors::SetValue(int id, float value)
+void BasicParametersDescriptors::AddListener(int id, DeclarativeUI::IParameterView* view)
 {
     if (const auto found = mDescriptors.find(id); found != mDescriptors.end())
-        found->second.value = value;
+        found->second.listeners.insert(view);
 }
 
-void BasicParametersDescriptors::SetRawValue(int id, const void* bytes, std::size_t size)
+void BasicParametersDescriptors::RemoveListener(int id, DeclarativeUI::IParameterView* view)
+{
+    if (const auto found = mDescriptors.find(id); found != mDescriptors.end())
+        found->second.listeners.erase(view);
+}
+
+void BasicParametersDescriptors::SetValue(int id, float value, bool notify)
+{
+    const auto found = mDescriptors.find(id);
+    if (found == mDescriptors.end())
+        return;
+    found->second.value = value;
+    if (notify)
+        Notify(id, found->second);
+}
+
+void BasicParametersDescriptors::SetRawValue(int id, const void* bytes, std::size_t size, bool notify)
 {
     const auto found = mDescriptors.find(id);
     if (found == mDescriptors.end())
@@ -25,6 +41,16 @@ void BasicParametersDescriptors::SetRawValue(int id, const void* bytes, std::siz
     descriptor.rawValue = bytes != nullptr ? std::string(static_cast<const char*>(bytes), size)
                                            : std::string(size, '\0');
     descriptor.rawValueSet = true;
+    if (notify)
+        Notify(id, descriptor);
+}
+
+void BasicParametersDescriptors::Notify(int id, const Descriptor& descriptor)
+{
+    // A view may stop listening while it is told: walk a copy.
+    const std::set<DeclarativeUI::IParameterView*> listeners = descriptor.listeners;
+    for (DeclarativeUI::IParameterView* view : listeners)
+        view->UpdateViewFromModel(static_cast<std::uint32_t>(id));
 }
 
 std::vector<int> BasicParametersDescriptors::ListIds() const
@@ -40,9 +66,9 @@ void BasicPresetParamWrapper::WriteParameter(const PresetData& data, int id, int
     BasicParametersDescriptors& descriptors = *BasicParametersDescriptors::GetInstance();
     const std::string name = GetParameterName(id);
     if (const auto text = data.stringValues.find(name); text != data.stringValues.end())
-        descriptors.SetRawValue(id, text->second.data(), text->second.size());
+        descriptors.SetRawValue(id, text->second.data(), text->second.size(), false);
     else if (const auto value = data.parameters.find(name); value != data.parameters.end())
-        descriptors.SetValue(id, value->second);
+        descriptors.SetValue(id, value->second, false);
 }
 
 void BasicPresetParamWrapper::ReadParameter(PresetData& data, int id)

@@ -3,8 +3,11 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
 #include "basictools/core/CSingleton.h"
+#include "basictools/math/mapping/MappedRange.h"
+#include "declarativecore/IParameterView.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,9 @@ public:
         float value = 0.5f;  // normalised
         std::string unit;
         std::vector<std::string> itemNames;
+        MappingTools::MappedRange range;
         std::string shortName = "Hello world !";
+        std::set<DeclarativeUI::IParameterView*> listeners;  // not owned
         std::string rawValue;
         int valueType = -1;
     };
@@ -33,13 +38,17 @@ public:
     // The entry's description, else the default one.
     const Descriptor& FindOrDefault(int id) const;
     void Add(int id, Descriptor descriptor) { mDescriptors[id] = std::move(descriptor); }
-    // Changes apply only to ids with an entry.
-    void SetValue(int id, float value);
+    // Changes apply only to ids with an entry; with notify, the entry's listeners are told.
+    void AddListener(int id, DeclarativeUI::IParameterView* view);
+    void RemoveListener(int id, DeclarativeUI::IParameterView* view);
+    void SetValue(int id, float value, bool notify);
     // A null pointer with a size stores that many zero bytes.
-    void SetRawValue(int id, const void* bytes, std::size_t size);
+    void SetRawValue(int id, const void* bytes, std::size_t size, bool notify);
     std::vector<int> ListIds() const;
 
 private:
+    void Notify(int id, const Descriptor& descriptor);
+
     std::map<int, Descriptor> mDescriptors;
     Descriptor mDefault;
 };

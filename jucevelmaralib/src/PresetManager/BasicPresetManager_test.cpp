@@ -24,7 +24,7 @@ TEST_F(BasicPresetModel, UnknownIdsAnswerFromTheDefaultDescriptionAndChangeNothi
     wrapper.ReadParameter(data, 99);
     EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"", 0.5f}}));
     EXPECT_EQ(descriptors.FindOrDefault(99).shortName, "Hello world !");
-    descriptors.SetValue(99, 0.1f);
+    descriptors.SetValue(99, 0.1f, true);
     EXPECT_EQ(descriptors.FindOrDefault(99).value, 0.5f);
     EXPECT_TRUE(wrapper.ListParameters(0, 0).empty());
 }
@@ -62,10 +62,10 @@ TEST_F(BasicPresetModel, TheManagerAnswersItsOwnModes)
     EXPECT_FALSE(manager.IsSoundDesignMode());
     manager.SetSoundDesignMode(true);
     EXPECT_TRUE(manager.IsSoundDesignMode());
-    descriptors.SetRawValue(7, nullptr, 3);
+    descriptors.SetRawValue(7, nullptr, 3, false);
     BasicParametersDescriptors::Descriptor empty;
     descriptors.Add(7, empty);
-    descriptors.SetRawValue(7, nullptr, 3);
+    descriptors.SetRawValue(7, nullptr, 3, false);
     EXPECT_EQ(descriptors.FindOrDefault(7).rawValue, std::string(3, '\0'));
 }
 
