@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Preset/testing/ScopedInstruments.h"
 
 #include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,19 @@ TEST_F(PresetSlots, VariationFromTheSelectingParameter)
         EXPECT_EQ(data.id.variationIndex, c.index) << c.instrument << " " << c.model.value_or(-9);
         EXPECT_EQ(data.parameters.count("model"), c.model ? 1u : 0u) << "never added";
     }
+}
+
+TEST_F(PresetSlots, RuntimeFlagsAreNeitherStoredNorCompared)
+{
+    Velmara::Testing::TempFolder folder;
+    PresetData marked = Piano();
+    marked.id.runtime.hostWriteProtected = true;
+    marked.id.runtime.completeMulti = true;
+    EXPECT_EQ(marked, Piano());
+    ASSERT_TRUE(PresetData::WritePresetFile(folder / "Keys/Grand", marked)) << "the read-back check passes";
+    PresetData read;
+    ASSERT_TRUE(PresetData::ReadPresetFile(folder / "Keys/Grand", read, 0));
+    EXPECT_FALSE(read.id.runtime.hostWriteProtected);
 }
 
 TEST(PresetNames, StripNumberSuffix)
