@@ -19,6 +19,7 @@ endif()
 
 set(TESSARO_FUZZ_TARGETS
   astr_fuzz
+  audiosample_fuzz
   controlnodes_fuzz
   expression_fuzz
   http_request_fuzz

@@ -52,9 +52,19 @@ def controller(p):
              send_to_device="false")
 
 
+# The kind of an input pair: a jack in use, else the kind the force bit of the record chooses (its top
+# choice when set). The derived choices pair a kind with the link of the pair.
+INPUT_TYPES = ("Jack", "Line", "Mic")
+LINKED_TYPES = tuple(f"{kind}{link}" for kind in INPUT_TYPES for link in ("", " Linked"))
+
+
+def derived_choice(p, name, texts):
+    p.choice(name, texts, exportableparam="false", send_to_device="false")
+
+
 def inputs(p):
     for i in range(4):
-        p.switch(f"ForceRearInput_{i}")
+        p.choice(f"ForceRearInput_{i}", INPUT_TYPES, valtype="bitfield")
     for i in range(2):
         for name in ("ConsumerModeFrontMic", "ConsumerModeFrontLine", "InstLineMode", "PhaseFrontMic",
                      "PhaseFrontLine", "HpfFrontMic", "HpfFrontLine"):
@@ -77,6 +87,15 @@ def inputs(p):
         p.switch(f"InputLinkBack_{i}")
     for i in range(4):
         p.switch(f"Act48VFrontMic_{i}")
+    raw(p, "DetectsStatus")
+    for name in ("FrontInput0_Detect", "FrontInput1_Detect"):
+        derived_choice(p, name, ("None", "Line", "Mic", "Line and Mic"))
+    for name in ("OutReamp0_Detect", "OutReamp1_Detect", "FrontInput23_Detect"):
+        p.status(name)
+    derived_choice(p, "CurrentInputType_0", LINKED_TYPES)
+    derived_choice(p, "CurrentInputType_1", LINKED_TYPES)
+    derived_choice(p, "CurrentInputType_23", INPUT_TYPES)
+    derived_choice(p, "CurrentInputLink_12", LINKED_TYPES + ("Not Linkable",))
 
 
 def mixer(p):
@@ -211,6 +230,9 @@ def immersive(p):
         p.level(f"ImmersiveChannelTrim_{i}", *GAIN_LEVEL)
         p.add(f"ImmersiveChannelDelay_{i}", valtype="level", mapping="linear", mapping_min=0, mapping_max=100,
               defaultvalmapped=0, unit="ms", datasize=4)
+        # The delay as the distance sound travels in it (343 m/s).
+        p.add(f"ImmersiveChannelDelayMeters_{i}", valtype="value", mapping="linear", mapping_min=0,
+              mapping_max=34.3, defaultvalmapped=0, unit="m", datasize=4)
         p.choice(f"ImmersiveBassManagementMode_{i}", ("Off", "On"))
         p.add(f"ImmersiveBassManagementFrequency_{i}", valtype="value", mapping="linear", mapping_min=40,
               mapping_max=200, defaultvalmapped=80, unit="Hz", datasize=4)
@@ -228,6 +250,7 @@ def device_and_globals(p):
         p.switch(f"ClippingStates_{i}", exportableparam="false")
     p.text("DeviceName", 14)
     p.text("SerialNumber", 16)
+    p.text("SN Edit Text", 16)
     raw(p, "CurrentPreset")
     raw(p, "PresetHasChanged")
     for n in range(1, 9):

@@ -48,7 +48,20 @@ void CLog::Write(ELogLevel level, const std::ostringstream& stream, std::string_
 void CLog::SetCustomOutput(Output* output)
 {
     std::lock_guard<std::mutex> lock(mImpl->customOutputMutex);
+    ReplaceCustomOutput(output);
+}
+
+void CLog::RemoveCustomOutput(Output* output)
+{
+    std::lock_guard<std::mutex> lock(mImpl->customOutputMutex);
+    if (output != nullptr && mImpl->customReceiver == output)
+        ReplaceCustomOutput(nullptr);
+}
+
+void CLog::ReplaceCustomOutput(Output* output)
+{
     std::shared_ptr<Impl::OutputSink> previous = std::move(mImpl->customOutput);
+    mImpl->customReceiver = output;
     if (output != nullptr)
         mImpl->customOutput = std::make_shared<Impl::OutputSink>(output);
 

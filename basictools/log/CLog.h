@@ -64,6 +64,8 @@ public:
     // Installs (non-null) or removes (null) an extra output. After removal the output is never
     // called again; loggers made earlier write to the new outputs too.
     void SetCustomOutput(Output* output);
+    // Removes the output only while it is the installed one (another may have replaced it).
+    void RemoveCustomOutput(Output* output);
     void SetCategoryLevel(std::string_view category, ELogLevel level);
     void Flush();
     // Flushes; throws std::logic_error(message) when the category lets "except" through,
@@ -79,6 +81,8 @@ public:
 private:
     struct Impl;
 
+    // Installs the output (or none) in place of the current one; the caller holds the output lock.
+    void ReplaceCustomOutput(Output* output);
     void SetupOutputs(const std::string& outputFile, bool extendedFileName, int rotateCount);
     void ConfigureBackend(const Velmara::CLogConfig::Settings& settings, int width);
 

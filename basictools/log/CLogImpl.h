@@ -5,9 +5,9 @@
 #include "basictools/log/CLogConsoleGuard.h"
 #include "basictools/log/CLogLevelFilter.h"
 #include "basictools/log/CustomOutputSink.h"
-#include "basictools/threads/PeriodicTask.h"
 #include "basictools/log/SharedSnapshot.h"
 #include "basictools/log/SpdlogWrapper.h"
+#include "basictools/threads/PeriodicTask.h"
 
 #include <atomic>
 #include <cstdint>
@@ -35,6 +35,7 @@ struct CLog::Impl {
     std::int64_t startTime = 0;
     std::mutex customOutputMutex;
     std::shared_ptr<OutputSink> customOutput;
+    Output* customReceiver = nullptr;  // what customOutput hands the lines to
     // Last member: stopped first, while the back end it flushes is still there.
     std::unique_ptr<Velmara::PeriodicTask> periodicFlush;
 };

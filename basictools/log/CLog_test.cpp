@@ -310,6 +310,22 @@ TEST_F(CLogTest, LocatedMessageStartsWithFileLineAndFunction)
                 EndsWith("\u2502 CLog_test.cpp:" + std::to_string(line) + " [TestBody] value 42\n"));
 }
 
+TEST_F(CLogTest, RemovingAnOutputLeavesOneThatReplacedIt)
+{
+    CLog& log = InitWith("LogInRelease 1\nLogOutputColors 0\n");
+    RecordingOutput first;
+    RecordingOutput second;
+    log.SetCustomOutput(&first);
+    log.SetCustomOutput(&second);
+    log.RemoveCustomOutput(&first);
+    LOG_ERROR("replaced", "still shown");
+    log.RemoveCustomOutput(&second);
+    LOG_ERROR("replaced", "not shown");
+    EXPECT_TRUE(first.Lines().empty());
+    ASSERT_EQ(second.Lines().size(), 1u);
+    EXPECT_THAT(second.Lines()[0], HasSubstr("still shown"));
+}
+
 struct AfterLastOfCase {
     const char* text;
     const char* separators;

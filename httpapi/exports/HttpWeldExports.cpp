@@ -1,6 +1,7 @@
 #include "httpapi/api/HttpWeldExports.h"
 
 #include "httpapi/src/service/TessaroHttpApiV1.h"
+#include "httpapi/src/service/models/ModelTables.h"
 #include "server/api/CompanionTypes.h"
 
 #include <new>
@@ -17,7 +18,7 @@ std::int32_t CreateTessaroHttpService(IService** service, Velmara::httpweld::IDe
     if (service == nullptr || devices == nullptr || version != TessaroHttpApiV1::kVersion)
         return ToCode(Result::Failed);
     try {
-        auto* created = new (std::nothrow) TessaroHttpApiV1(*devices, {});
+        auto* created = new (std::nothrow) TessaroHttpApiV1(*devices, Velmara::httpweld::MakeModelTables());
         *service = created;
         return ToCode(created != nullptr ? Result::Ok : Result::Failed);
     } catch (...) {

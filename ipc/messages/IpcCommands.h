@@ -38,6 +38,10 @@ inline constexpr std::string_view kSwitchDevice = "switch_device";
 inline constexpr std::string_view kSwitchHttpPort = "switch_http_port";
 inline constexpr std::string_view kStartHttpServer = "start_http_server";
 inline constexpr std::string_view kStopHttpServer = "stop_http_server";
+// The agent's commands on the control center's window.
+inline constexpr std::string_view kWindowExists = "window_exists";
+inline constexpr std::string_view kRaiseWindow = "raise_window";
+inline constexpr std::string_view kCloseWindow = "close_window";
 inline constexpr std::string_view kErrorReply = "error";
 
 inline constexpr std::string_view kStatusSuccess = "ok";
@@ -51,6 +55,7 @@ inline constexpr std::string_view kUnparseableMessage = "unparseable_message";
 inline constexpr std::string_view kInvalidMessage = "invalid_message";
 inline constexpr std::string_view kUnknownCommand = "unknown_command";
 inline constexpr std::string_view kSwitchFailed = "switch_failed";
+inline constexpr std::string_view kNoWindow = "no_window";
 }  // namespace IpcReplyError
 
 // Seconds since 1970-01-01 00:00 UTC.
@@ -146,6 +151,14 @@ class StopHttpServerCommand final : public IpcMessage {
 public:
     StopHttpServerCommand();
     explicit StopHttpServerCommand(const IpcTree& tree) : IpcMessage(tree) {}
+};
+
+// A command on the control center's window (IpcKeys::kWindowExists, kRaiseWindow, kCloseWindow):
+// only its name and time stamp. Acknowledged when the window is shown (and the action posted),
+// else refused with "no_window".
+class WindowCommand final : public IpcMessage {
+public:
+    explicit WindowCommand(std::string_view name) : IpcMessage(name) {}
 };
 
 // A reply: the name, the status and the error name (empty on success).

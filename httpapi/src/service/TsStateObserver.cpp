@@ -1,5 +1,7 @@
 #include "httpapi/src/service/TsStateObserver.h"
 
+#include "httpapi/src/service/models/DeviceAccess.h"
+#include "httpapi/src/service/models/UpdateTables.h"
 #include "velmarausblib/src/devices/TSDevice.h"
 
 #include <chrono>
@@ -9,8 +11,10 @@ namespace Velmara::httpweld {
 namespace {
 
 constexpr std::uint8_t kSpecialValue = 7;
+constexpr const char* kPreferredClockSourcePath = "/clock/preferred_source";
 constexpr std::uint16_t kBoolMode = 1;
 constexpr std::uint16_t kBitMode = 2;
+constexpr std::uint16_t kBitFieldMode = 6;
 
 std::int64_t SystemTicks()
 {
@@ -105,9 +109,33 @@ ResourceChanges TsStateObserver::Poll(const std::weak_ptr<TessaroLib::TSDevice>&
 
 void TsStateObserver::ReadState(TessaroLib::TSDevice&, ParamCache&) {}
 
-ResourceValue TsStateObserver::ReadSpecialValue(TessaroLib::TSDevice&, const ParamDescriptor&, ParamCache&)
+ResourceValue TsStateObserver::ReadSpecialValue(TessaroLib::TSDevice& device,
+                                                const ParamDescriptor& descriptor, ParamCache& cache)
 {
-    return {};
+    if (descriptor.index == SpecialValue::kSampleRate) {
+        const std::uint32_t rate = GetSampleRate(device);
+        return rate > 0 ? ResourceValue(static_cast<std::int32_t>(rate)) : ResourceValue();
+    }
+    if (descriptor.index != SpecialValue::kPreferredClockSource)
+        return {};
+    const auto preferred = mDescriptors.find(kPreferredClockSourcePath);
+    if (preferred == mDescriptors.end())
+        return {};
+    const ParamDescriptor& key = preferred->second;
+    const auto cached = cache.try_emplace({key.requestKind, key.index, key.subIndex}, GetClockSource(device));
+    return static_cast<std::int32_t>(cached.first->second);
+}
+
+std::optional<std::uint16_t> TsStateObserver::CachedWord(TessaroLib::TSDevice& device,
+                                                         const ParamCacheKey& key, ParamCache& cache)
+{
+    if (const auto cached = cache.find(key); cached != cache.end())
+        return cached->second;
+    std::uint16_t raw = 0;
+    if (!device.GetParam(key.index, key.subIndex, &raw, key.requestKind))
+        return std::nullopt;
+    cache.emplace(key, raw);
+    return raw;
 }
 
 ResourceValue TsStateObserver::ReadParam(TessaroLib::TSDevice& device, const ParamDescriptor& descriptor,
@@ -116,19 +144,16 @@ ResourceValue TsStateObserver::ReadParam(TessaroLib::TSDevice& device, const Par
     const bool bitMode = descriptor.mode == kBitMode;
     const ParamCacheKey key{descriptor.requestKind, descriptor.index,
                             bitMode ? std::uint16_t(0) : descriptor.subIndex};
-    auto cached = cache.find(key);
-    if (cached == cache.end()) {
-        std::uint16_t raw = 0;
-        if (!device.GetParam(key.index, key.subIndex, &raw, key.requestKind))
-            return {};
-        cached = cache.emplace(key, raw).first;
-    }
-    const std::uint16_t raw = cached->second;
+    const auto raw = CachedWord(device, key, cache);
+    if (!raw)
+        return {};
     if (bitMode)
-        return bool((raw >> (descriptor.subIndex & 31)) & 1);
+        return bool((*raw >> (descriptor.subIndex & 31)) & 1);
     if (descriptor.mode == kBoolMode)
-        return raw != 0;
-    return static_cast<std::int32_t>(raw);
+        return *raw != 0;
+    if (descriptor.mode == kBitFieldMode)
+        return (*raw & 1) != 0;
+    return static_cast<std::int32_t>(*raw);
 }
 
 }  // namespace Velmara::httpweld

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -21,7 +22,9 @@ struct ParamDescriptor {
     std::uint8_t requestKind = 0;  // 7: a special value computed by ReadSpecialValue
     std::uint16_t index = 0;
     std::uint16_t subIndex = 0;  // the bit number in bit mode
-    std::uint16_t mode = 0;      // 1 bool, 2 bit of the word at sub-index 0, otherwise an integer
+    // 1 bool, 2 bit of the word at sub-index 0, 6 a bit field's flag (the device answers bit n at
+    // sub-index n), otherwise an integer
+    std::uint16_t mode = 0;
 };
 
 struct ParamCacheKey {
@@ -73,11 +76,17 @@ public:
 protected:
     // Prefetches words several descriptors share into the cache.
     virtual void ReadState(TessaroLib::TSDevice& device, ParamCache& cache);
-    // The value of a descriptor of request kind 7; none in the base.
+    // The value of a descriptor of request kind 7: the base knows the sample rate and the preferred
+    // clock source.
     virtual ResourceValue ReadSpecialValue(TessaroLib::TSDevice& device, const ParamDescriptor& descriptor,
                                            ParamCache& cache);
     ResourceValue ReadParam(TessaroLib::TSDevice& device, const ParamDescriptor& descriptor,
                             ParamCache& cache);
+    // The word under the key, read from the device and cached when the poll has not read it yet;
+    // nothing when that read fails.
+    static std::optional<std::uint16_t> CachedWord(TessaroLib::TSDevice& device, const ParamCacheKey& key,
+                                                   ParamCache& cache);
+    const DescriptorTable& Descriptors() const { return mDescriptors; }
 
 private:
     const DescriptorTable& mDescriptors;

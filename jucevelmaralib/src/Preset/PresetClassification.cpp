@@ -1,11 +1,13 @@
 #include "jucevelmaralib/src/Preset/PresetClassification.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 #include "jucevelmaralib/src/Preset/SubtypeMaps.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace Velmara::JuceVelmaraLib {
@@ -165,13 +167,65 @@ void TidyFactoryCharacteristics(PresetDataId& id)
         *release = "Long";
 }
 
+template <typename Map>
+auto FindIn(const Map& map, const std::string& key) -> std::optional<typename Map::mapped_type>
+{
+    const auto found = map.find(key);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
 }  // namespace
+
+const IClassificationTaxonomy::NameTable& PresetTaxonomyClassification::GetTypeTable(bool effect) const
+{
+    return effect ? PresetTaxonomy::GetEffectTypeTable() : PresetTaxonomy::GetInstrumentTypeTable();
+}
+
+const IClassificationTaxonomy::NameTable& PresetTaxonomyClassification::GetCharacteristicTable(
+    bool effect) const
+{
+    return effect ? PresetTaxonomy::GetEffectCharacteristicTable()
+                  : PresetTaxonomy::GetInstrumentCharacteristicTable();
+}
+
+std::optional<std::string> PresetTaxonomyClassification::RenameType(const std::string& type) const
+{
+    return FindIn(PresetTaxonomy::GetTypeRenameTable(), type);
+}
+
+std::optional<std::pair<std::string, std::string>> PresetTaxonomyClassification::RenameTypeAndSubtype(
+    const std::string& type, const std::string& subtype) const
+{
+    const auto subtypes = PresetTaxonomy::GetSubtypeMigrationTable().find(type);
+    if (subtypes == PresetTaxonomy::GetSubtypeMigrationTable().end())
+        return std::nullopt;
+    return FindIn(subtypes->second, subtype);
+}
+
+std::optional<std::string> PresetTaxonomyClassification::RenameCharacteristic(const std::string& word) const
+{
+    static const std::map<std::string, std::string> kRenames = {{"Soundscapes", "Soundscape"},
+                                                                {"Sequence", "Sequence/Loop"},
+                                                                {"Overdrive", "Distorted"},
+                                                                {"Pop/Rock", "Pop"},
+                                                                {"Hip Hop / Trap", "Hip Hop/Trap"},
+                                                                {"Aggressive", ""},
+                                                                {"Arpeggio", ""},
+                                                                {"Kick", ""},
+                                                                {"Synth Choir", ""},
+                                                                {"Woodwind", ""},
+                                                                {"Initial", ""},
+                                                                {"Long", ""},
+                                                                {"Phase", ""},
+                                                                {"Quiet", ""}};
+    return FindIn(kRenames, word);
+}
 
 bool NormalizeClassification(PresetDataId& id, const IClassificationTaxonomy& taxonomy)
 {
     if (id.type.empty())
         id.type = id.legacyType;
-    const bool effect = id.instrument != 0 && Instruments().IsEffect(id.instrument);
+    const bool effect = id.instrument != 0 && InstrumentRegistry::IsEffect(id.instrument);
     if (id.subtype.empty() && id.name != "Default")
         FillMissingSubtype(id, effect, taxonomy);
     if (const auto type = taxonomy.RenameType(id.type))
@@ -191,7 +245,7 @@ bool NormalizeClassification(PresetDataId& id, const IClassificationTaxonomy& ta
 
 bool FilterCharacteristics(PresetDataId& id, const IClassificationTaxonomy& taxonomy)
 {
-    const bool effect = id.instrument != 0 && Instruments().IsEffect(id.instrument);
+    const bool effect = id.instrument != 0 && InstrumentRegistry::IsEffect(id.instrument);
     const IClassificationTaxonomy::NameTable& table = taxonomy.GetCharacteristicTable(effect);
     for (auto& [category, words] : id.characteristics) {
         const auto known = table.find(category);
@@ -203,7 +257,7 @@ bool FilterCharacteristics(PresetDataId& id, const IClassificationTaxonomy& taxo
 
 bool FixTypeFromSubtype(PresetDataId& id, const IClassificationTaxonomy& taxonomy)
 {
-    const bool effect = id.instrument != 0 && Instruments().IsEffect(id.instrument);
+    const bool effect = id.instrument != 0 && InstrumentRegistry::IsEffect(id.instrument);
     for (const auto& [type, subtypes] : taxonomy.GetTypeTable(effect)) {
         if (!Holds(subtypes, id.subtype) || type == id.type)
             continue;

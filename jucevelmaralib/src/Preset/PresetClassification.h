@@ -29,6 +29,17 @@ public:
     virtual std::optional<std::string> RenameCharacteristic(const std::string& word) const = 0;
 };
 
+// The preset taxonomy's tables with the characteristic renames of older presets.
+class PresetTaxonomyClassification : public IClassificationTaxonomy {
+public:
+    const NameTable& GetTypeTable(bool effect) const override;
+    const NameTable& GetCharacteristicTable(bool effect) const override;
+    std::optional<std::string> RenameType(const std::string& type) const override;
+    std::optional<std::pair<std::string, std::string>> RenameTypeAndSubtype(
+        const std::string& type, const std::string& subtype) const override;
+    std::optional<std::string> RenameCharacteristic(const std::string& word) const override;
+};
+
 // Fills type and subtype from the legacy data and the instrument's defaults, applies the renames,
 // tidies factory characteristics and files legacy words under their categories. Always true.
 bool NormalizeClassification(PresetDataId& id, const IClassificationTaxonomy& taxonomy);

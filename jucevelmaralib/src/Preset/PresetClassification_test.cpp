@@ -160,19 +160,44 @@ TEST(PresetClassification, NormalizesTypeSubtypeAndLegacyWords)
     }
 }
 
+PresetDataId FactoryPreset(const std::string& type, const std::string& subtype,
+                           std::vector<std::string> words)
+{
+    PresetDataId id("Bank", "P", type, "Ann");
+    id.subtype = subtype;
+    id.isFactory = true;
+    id.legacyCharacteristics = std::move(words);
+    return id;
+}
+
 TEST(PresetClassification, LegacyWordsAreFiledAndFactoryOnesTidied)
 {
     Testing::ScopedInstruments instruments;
     const SmallTaxonomy taxonomy;
-    PresetDataId id("Bank", "P", "Pad", "Ann");
-    id.subtype = "Ambient Pad";
-    id.isFactory = true;
-    id.legacyCharacteristics = {"Warm", "Pop", "Vintage Factory", "Long Release", "Soundtrack"};
+    PresetDataId id =
+        FactoryPreset("Pad", "Ambient Pad", {"Warm", "Pop", "Vintage Factory", "Long Release", "Soundtrack"});
     NormalizeClassification(id, taxonomy);
     EXPECT_EQ(id.subtype, "Atmosphere");
     EXPECT_EQ(id.characteristics,
               (std::map<std::string, std::vector<std::string>>{
                   {"Characteristics", {"Long", "Soundtrack", "Warm"}}, {"Genres", {"Pop"}}}));
+}
+
+TEST(PresetClassification, TheTaxonomysTablesDrive)
+{
+    Testing::ScopedInstruments instruments;
+    const PresetTaxonomyClassification taxonomy;
+    PresetDataId id = FactoryPreset("Percussion", "Kit", {"Long", "Pop/Rock", "Pop"});
+    NormalizeClassification(id, taxonomy);
+    EXPECT_EQ(id.type, "Drums");
+    EXPECT_EQ(id.legacyCharacteristics, std::vector<std::string>{"Pop"});
+    EXPECT_EQ(id.characteristics.at("Genres"), std::vector<std::string>{"Pop"});
+
+    PresetDataId unknown("Bank", "P", "Weird", "Ann");
+    unknown.legacyType = "Bass";
+    NormalizeClassification(unknown, taxonomy);
+    EXPECT_EQ(unknown.type, "Custom");
+    EXPECT_EQ(unknown.subtype, "Weird");
 }
 
 TEST(PresetClassification, FilterAndFixType)

@@ -1,5 +1,8 @@
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
+#include "jucevelmaralib/src/Preset/PresetInstruments.h"
+#include "jucevelmaralib/src/Preset/PresetMigration.h"
 
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
@@ -51,6 +54,13 @@ bool TakeNamesFromPath(const fs::path& path, PresetDataId& id)
     return true;
 }
 
+// A slot whose instrument or version is not recorded in the identity.
+bool HasIncompleteSlots(const PresetDataId& id)
+{
+    return id.instrumentPart1 == 0 || id.instVersionPart1.empty() || id.instrumentPart2 == 0 ||
+           id.instVersionPart2.empty();
+}
+
 }  // namespace
 
 void PresetData::LoadFromStream(PresetData& out, std::istream& in)
@@ -71,6 +81,12 @@ bool PresetData::ReadPresetFile(const fs::path& path, PresetData& out, int flags
             CheckPresetDataAgainstFileSystem(path, out.id);
         if (out.id.isFactory)
             ReadFactoryModifiedInfo(path, out.id);
+        if (out.id.variationIndex == -1)
+            PresetInstruments::UpdateVariationFromParameter(out);
+        if (InstrumentRegistry::IsMultiPartInstrument(out.id.instrument) && HasIncompleteSlots(out.id))
+            PresetInstruments::UpdateSlotInstruments(out);
+        if (flags & kUpdate)
+            PresetMigration::UpdateToCurrentVersion(out);
     });
     if (read)
         LOG_INFO(kCategory, "+ preset ", out.id.name, " in bank ", out.id.bank, " from file ", path);
@@ -88,6 +104,8 @@ bool PresetData::ReadPresetId(const fs::path& path, PresetDataId& out, int flags
             CheckPresetDataAgainstFileSystem(path, id);
         if (id.isFactory)
             ReadFactoryModifiedInfo(path, id);
+        if (flags & kUpdate)
+            PresetMigration::NormalizeClassificationStep(id);
         out = std::move(id);
     });
 }

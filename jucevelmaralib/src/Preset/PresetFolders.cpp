@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
@@ -36,7 +36,7 @@ std::string GetFactoryPresetsFolder()
 
 std::string GetDefaultPresetFilePath(const std::string& variation)
 {
-    const bool effect = Instruments().IsEffect(Instruments().CurrentProductId());
+    const bool effect = InstrumentRegistry::IsEffect(CurrentProductId());
     return UserDataFolder() + "/tmp/defaultpreset" + (effect ? variation : std::string()) + ".pref";
 }
 

@@ -24,7 +24,7 @@ TEST(PresetFolders, UserFilesGoToTheUserDataFolderAndFactoryPresetsComeFromProgr
 
     Testing::ScopedInstruments instruments;
     EXPECT_EQ(GetDefaultPresetFilePath("Warm"), userData + "/tmp/defaultpreset.pref") << "an instrument";
-    instruments.currentProduct = 43;
+    instruments.SetCurrentProduct(43);
     EXPECT_EQ(GetDefaultPresetFilePath("Warm"), userData + "/tmp/defaultpresetWarm.pref") << "an effect";
 }
 

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Preset/PresetMacros.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/log/CLog.h"
@@ -11,13 +12,15 @@
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+
+using namespace PresetSlots;
 namespace {
 
 const std::array<const char*, kMacroCount> kDefaultMacroNames = {"Brightness", "Timbre", "Time", "Movement"};
 
 std::string SlotPrefix(int slot, int product)
 {
-    return slot == 0 ? std::string() : Instruments().GetSlotPrefix(slot, product).value_or("");
+    return slot == 0 ? std::string() : InstrumentRegistry::GetSlotNaming(slot, product).first;
 }
 
 std::string MainSlotPrefix(const PresetData& data)

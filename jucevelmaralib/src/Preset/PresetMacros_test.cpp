@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/Preset/PresetMacros.h"
 
-#include "jucevelmaralib/src/Preset/PresetSlots.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstruments.h"
 
 #include "basictools/testing/LogCapture.h"
@@ -69,7 +69,7 @@ TEST(PresetMacros, ResetNamesOfAHostSlot2PresetUsesTheSlotPrefix)
     Testing::ScopedInstruments instruments;
     PresetData data;
     data.id.instrument = 17;
-    ASSERT_TRUE(ConvertPresetToMultiSlot(data, 2, 1, kPresetHostProduct));
+    ASSERT_TRUE(PresetSlots::ConvertPresetToMultiSlot(data, 2, 1, kPresetHostProduct));
     ResetMacroNames(data, 0, false);
     EXPECT_EQ(data.stringValues.at("_Slot2___Macro1_Name"), "Brightness");
     EXPECT_EQ(data.stringValues.at("_Slot2___Macro4_Name"), "Movement");

@@ -1,183 +1,103 @@
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
-#include "jucevelmaralib/src/Preset/testing/ScopedInstruments.h"
+#include "jucevelmaralib/src/Preset/PresetMigration.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 
 #include "basictools/testing/LogCapture.h"
-#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-std::string Hardware(std::int32_t value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[static_cast<std::size_t>(i)] =
-            static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
-    return bytes;
-}
+using PresetMigration::DecodeReference;
+using PresetMigration::EncodeReference;
 
-class PresetSlots : public ::testing::Test {
+class PresetSlotsTest : public ::testing::Test {
 protected:
-    static PresetData Piano()
+    PresetSlotsTest()
     {
-        PresetData single;
-        single.id = PresetDataId("Keys", "Grand", "Piano", "Ann");
-        single.id.instrument = 16;
-        single.id.variationIndex = 1;
-        single.id.instrumentVersion = "2.0.0";
-        single.parameters = {{"cutoff", 0.25f}};
-        single.stringValues = {{"sample", "a.wav"},
-                               {"__HW_Mapped__0", Hardware(3)},
-                               {"__HW_Mapped__1", Hardware(-1)},
-                               {"__HW_Mapped__2", "ab"}};
-        return single;
+        InstrumentInfo host;
+        host.MultiPart = true;
+        mHost.emplace(kPresetHostProduct, host);
+        mMulti.id = PresetDataId("Bank", "Multi", "", "");
+        mMulti.id.instrument = kPresetHostProduct;
+        mMulti.id.mode = 1;
+        mMulti.parts = {PresetDataId("B1", "One", "", ""), PresetDataId("B2", "Two", "", "")};
+        mMulti.parts[1].instrument = 7;
+        mMulti.partParts = {{}, {PresetDataId("V", "Variation", "", "")}};
+        mMulti.parameters = {{"_Slot1_cut", 0.1f}, {"_Slot2_cut", 0.2f}, {"global", 0.3f}};
+        mMulti.stringValues = {{"_Slot2___HW_Mapped__1", EncodeReference(25)},
+                               {"_Slot2___HW_Mapped__2", EncodeReference(0xFFFFFFFFu)}};
     }
 
-    Testing::ScopedInstruments mInstruments;
     Velmara::Testing::LogCapture mLog{{"preset"}};
+    std::optional<Testing::ScopedInstrument> mHost;
+    PresetData mMulti;
 };
 
-TEST_F(PresetSlots, SingleIntoSlot2AndBackRestoresNamesAndHardwareValues)
+TEST_F(PresetSlotsTest, ExtractingSlotTwoLowersItsHardwareAssignments)
 {
-    PresetData data = Piano();
-    ASSERT_TRUE(ConvertPresetToMultiSlot(data, 2, 1, kPresetHostProduct));
-    EXPECT_EQ(data.id.instrument, kPresetHostProduct);
-    EXPECT_EQ(data.id.instrumentVersion, "1.2.3");
-    EXPECT_EQ(data.id.instrumentPart2, 16);
-    EXPECT_EQ(data.id.instrumentPart2VariationIdx, 1);
-    EXPECT_EQ(data.id.instVersionPart2, "2.0.0");
-    ASSERT_EQ(data.parts.size(), 2u);
-    EXPECT_EQ(data.parts[1].name, "Grand");
-    EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"_Slot2_cutoff", 0.25f}}));
-    EXPECT_EQ(data.stringValues.at("_Slot2___HW_Mapped__0"), Hardware(23));
-    EXPECT_EQ(data.stringValues.at("_Slot2___HW_Mapped__1"), Hardware(19));
-    EXPECT_EQ(data.stringValues.count("_Slot2___HW_Mapped__2"), 0u) << "a short value is dropped";
-
-    ASSERT_TRUE(ConvertSoundBaySlotToPluginSingle(data, 2, false));
-    PresetData expected = Piano();
-    expected.stringValues.erase("__HW_Mapped__2");
-    EXPECT_EQ(data.id.name, "Grand");
-    EXPECT_EQ(data.parameters, expected.parameters);
-    EXPECT_EQ(data.stringValues, expected.stringValues);
+    PresetData data = mMulti;
+    ASSERT_TRUE(PresetSlots::ConvertSoundBaySlotToPluginSingle(data, 2, false));
+    EXPECT_EQ(data.id.name, "Two");
+    EXPECT_EQ(data.id.instrument, 7);
+    EXPECT_EQ(data.parts, std::vector<PresetDataId>{PresetDataId("V", "Variation", "", "")});
+    EXPECT_EQ(data.partParts.size(), 1u);
+    EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"cut", 0.2f}}));
+    EXPECT_EQ(DecodeReference(data.stringValues.at("__HW_Mapped__1")), 5u);
+    EXPECT_EQ(DecodeReference(data.stringValues.at("__HW_Mapped__2")), 0xFFFFFFFFu);
 }
 
-TEST_F(PresetSlots, RefusalsLogAndLeaveTheDataAlone)
+TEST_F(PresetSlotsTest, RefusalsLeaveTheDataAlone)
 {
-    PresetData single = Piano();
-    PresetData hostSingle = Piano();
-    ASSERT_TRUE(ConvertPresetToMultiSlot(hostSingle, 1, 0, kPresetHostProduct));
-    struct Case {
-        const char* what;
-        std::function<bool(PresetData&)> convert;
+    PresetData single = mMulti;
+    single.id.mode = 0;
+    const struct {
         PresetData data;
+        unsigned slot;
         const char* message;
-    };
-    const std::vector<Case> cases = {
-        {"slot 0", [](PresetData& d) { return ConvertPresetToMultiSlot(d, 0, 1, kPresetHostProduct); },
-         single, "Cannot load a preset on slot 0 "},
-        {"not a host", [](PresetData& d) { return ConvertPresetToMultiSlot(d, 1, 1, 16); }, single,
-         "Cannot convert single to Piano preset: Piano is not a multi-slot instrument."},
-        {"extract slot 0", [](PresetData& d) { return ConvertSoundBaySlotToPluginSingle(d, 0, false); },
-         hostSingle, "Cannot convert slot 0 (Not supported) - "},
-        {"extract from a single",
-         [](PresetData& d) { return ConvertSoundBaySlotToPluginSingle(d, 1, false); }, single,
-         "Can convert ONLY soundBay - "},
-        {"slot 2 of a single-mode host",
-         [](PresetData& d) { return ConvertSoundBaySlotToPluginSingle(d, 2, false); }, hostSingle,
-         "Cannot convert slot 2 as the current slot is a Single - "},
-        {"remove slot 0", [](PresetData& d) { return RemoveSlot(d, 0); }, hostSingle,
-         "This preset is a Single - cannot remove slot - "},
-        {"child to itself", [](PresetData& d) { return ConvertPresetChildXToChildY(d, 1, 1); }, hostSingle,
-         "Do not convert when src and dest are identical"},
-        {"child without naming", [](PresetData& d) { return ConvertPresetChildXToChildY(d, 0, 1); }, single,
-         "Cannot convert slot when no instrument specified - "},
-    };
-    for (const Case& c : cases) {
-        PresetData data = c.data;
-        EXPECT_FALSE(c.convert(data)) << c.what;
-        EXPECT_EQ(data, c.data) << c.what;
-        EXPECT_FALSE(mLog.LinesWith(c.message).empty()) << c.what;
+    } cases[] = {{mMulti, 0, "Cannot convert slot 0 (Not supported) - "},
+                 {single, 2, "Cannot convert slot 2 as the current slot is a Single - "},
+                 {mMulti, 3, "Trying to extract slot 3 to single when preset only has 2 children - "}};
+    for (const auto& entry : cases) {
+        PresetData data = entry.data;
+        EXPECT_FALSE(PresetSlots::ConvertSoundBaySlotToPluginSingle(data, entry.slot, false));
+        EXPECT_EQ(data, entry.data);
+        EXPECT_FALSE(mLog.LinesWith(entry.message).empty()) << entry.message;
     }
-    PresetData extracted = hostSingle;
-    EXPECT_TRUE(ConvertSoundBaySlotToPluginSingle(extracted, 1, false)) << "slot 1 of a single-mode host";
-    EXPECT_EQ(extracted.parameters, single.parameters);
+    mHost.reset();
+    PresetData data = mMulti;
+    EXPECT_FALSE(PresetSlots::ConvertSoundBaySlotToPluginSingle(data, 1, false));
+    EXPECT_FALSE(mLog.LinesWith("Can convert ONLY soundBay - ").empty());
 }
 
-TEST_F(PresetSlots, RemoveSlot2KeepsSlot1AndUnprefixedParameters)
+TEST_F(PresetSlotsTest, KeepIdentityOnlyForIncompleteMultiPresets)
 {
-    PresetData data = Piano();
-    ASSERT_TRUE(ConvertPresetToMultiSlot(data, 1, 1, kPresetHostProduct));
-    PresetData second = Piano();
-    second.id.instrument = 17;
-    ASSERT_TRUE(ReplaceSoundBaySlotWithPluginSingle(data, second, 2));
-    EXPECT_EQ(data.id.instrumentPart2, 17);
-    data.parameters["global"] = 1.0f;
+    PresetData data = mMulti;
+    ASSERT_TRUE(PresetSlots::ConvertSoundBaySlotToPluginSingle(data, 1, true));
+    EXPECT_EQ(data.id.name, "Multi");
+    EXPECT_EQ(data.id.bank, "Bank");
 
-    ASSERT_TRUE(RemoveSlot(data, 2));
-    EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"_Slot1_cutoff", 0.25f}, {"global", 1.0f}}));
+    PresetData complete = mMulti;
+    complete.id.instrumentPart1 = 3;
+    complete.id.instrumentPart2 = 7;
+    ASSERT_TRUE(PresetSlots::ConvertSoundBaySlotToPluginSingle(complete, 1, true));
+    EXPECT_EQ(complete.id.name, "One");
+}
+
+TEST_F(PresetSlotsTest, RemoveSlotKeepsTheOtherSlotAndGlobals)
+{
+    PresetData data = mMulti;
+    data.id.instrumentPart2 = 7;
+    ASSERT_TRUE(PresetSlots::RemoveSlot(data, 2));
     EXPECT_EQ(data.id.instrumentPart2, 0);
-    EXPECT_EQ(data.id.instrumentPart2VariationIdx, -1);
     EXPECT_EQ(data.parts[1], PresetDataId());
-}
-
-TEST_F(PresetSlots, ChildToChildDropsWhatDoesNotBelongToTheSource)
-{
-    PresetData data;
-    data.id.instrument = kPresetHostProduct;
-    data.parameters = {{"_Slot1_a", 0.1f}, {"_Slot2_b", 0.2f}, {"c", 0.3f}};
-    ASSERT_TRUE(ConvertPresetChildXToChildY(data, 0, 1));
-    EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"_Slot2_a", 0.1f}}));
-}
-
-TEST_F(PresetSlots, VariationFromTheSelectingParameter)
-{
-    mInstruments.variations[16] = {{"Grand", "Upright", "Bright"}, "model"};
-    mInstruments.variations[17] = {{"A"}, ""};
-    struct Case {
-        int instrument;
-        std::optional<float> model;
-        bool result;
-        int index;
-    };
-    const std::vector<Case> cases = {{43, 0.9f, false, -1}, {17, 0.9f, true, 0}, {16, std::nullopt, false, 0},
-                                     {16, 0.5f, true, 1},   {16, 1.0f, true, 2}, {16, -0.5f, true, 0},
-                                     {16, 0.99f, true, 2},  {16, 0.33f, true, 0}};
-    for (const Case& c : cases) {
-        PresetData data;
-        data.id.instrument = c.instrument;
-        if (c.model)
-            data.parameters["model"] = *c.model;
-        EXPECT_EQ(UpdateVariationFromParameter(data), c.result) << c.instrument;
-        EXPECT_EQ(data.id.variationIndex, c.index) << c.instrument << " " << c.model.value_or(-9);
-        EXPECT_EQ(data.parameters.count("model"), c.model ? 1u : 0u) << "never added";
-    }
-}
-
-TEST_F(PresetSlots, RuntimeFlagsAreNeitherStoredNorCompared)
-{
-    Velmara::Testing::TempFolder folder;
-    PresetData marked = Piano();
-    marked.id.runtime.hostWriteProtected = true;
-    marked.id.runtime.completeMulti = true;
-    EXPECT_EQ(marked, Piano());
-    ASSERT_TRUE(PresetData::WritePresetFile(folder / "Keys/Grand", marked)) << "the read-back check passes";
-    PresetData read;
-    ASSERT_TRUE(PresetData::ReadPresetFile(folder / "Keys/Grand", read, 0));
-    EXPECT_FALSE(read.id.runtime.hostWriteProtected);
-}
-
-TEST(PresetNames, StripNumberSuffix)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Pad_12", "Pad"}, {"Bank_3", "Bank"}, {"Pad_", "Pad_"},
-        {"_12", "_12"},    {"Pad", "Pad"},     {"Bank_3a", "Bank_3a"}};
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(StripNumberSuffix(text), expected) << text;
+    EXPECT_TRUE(data.partParts[1].empty());
+    EXPECT_EQ(data.parameters, (std::map<std::string, float>{{"_Slot1_cut", 0.1f}, {"global", 0.3f}}));
+    EXPECT_TRUE(data.stringValues.empty());
+    EXPECT_FALSE(PresetSlots::RemoveSlot(data, 0));
+    EXPECT_FALSE(PresetSlots::RemoveSlot(data, 3));
 }
 
 }  // namespace

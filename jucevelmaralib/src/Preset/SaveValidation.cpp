@@ -58,11 +58,6 @@ int IsReservedSystemName(const std::string& name)
     return 0;
 }
 
-bool IsSafeFileName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), MakesAPath);
-}
-
 std::string ValidateName(const std::string& kind, int code)
 {
     switch (code) {

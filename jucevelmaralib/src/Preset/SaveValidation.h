@@ -23,10 +23,6 @@ int IsReservedSystemName(const std::string& name);
 // exists"; empty for 0.
 std::string ValidateName(const std::string& kind, int code);
 
-// Whether the name can be one file or folder name inside a folder: not empty, not "." or "..",
-// no '/', '\\', ':' or control character.
-bool IsSafeFileName(const std::string& name);
-
 // The first rule the identity breaks decides: name, author, bank and type are mandatory; outside
 // the sound-design mode "factory" is a reserved bank name; bank and name must be usable as folder
 // and file names.

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -100,7 +100,7 @@ std::vector<int> BasicPresetParamWrapper::ListParameters(int /*part*/, int /*fla
     return BasicParametersDescriptors::GetInstance()->ListIds();
 }
 
-BasicPresetManager::BasicPresetManager() : IPresetManager(Instruments().CurrentProductId())
+BasicPresetManager::BasicPresetManager() : IPresetManager(CurrentProductId())
 {
     SetParamWrapper(std::make_unique<BasicPresetParamWrapper>(this));
 }

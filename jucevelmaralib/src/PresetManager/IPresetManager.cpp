@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/core/CException.h"
@@ -11,6 +12,8 @@
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
+
+using namespace PresetSlots;
 
 // Carries a kind to the message thread. JUCE drops a message whose listener died before it was
 // delivered, so a manager destroyed meanwhile is never reached.
@@ -106,7 +109,7 @@ IPresetParamWrapper& IPresetManager::RequireWrapper() const
 
 PresetDataId& IPresetManager::EditedIdentity()
 {
-    const bool multiSlot = Instruments().IsMultiPartInstrument(mCurrent.id.instrument);
+    const bool multiSlot = InstrumentRegistry::IsMultiPartInstrument(mCurrent.id.instrument);
     if (multiSlot && mEditedPart >= 1 && static_cast<std::size_t>(mEditedPart) <= mCurrent.parts.size())
         return mCurrent.parts[static_cast<std::size_t>(mEditedPart - 1)];
     return mCurrent.id;
@@ -114,7 +117,7 @@ PresetDataId& IPresetManager::EditedIdentity()
 
 std::vector<PresetDataId>& IPresetManager::GetEditedChildren()
 {
-    const bool multiSlot = Instruments().IsMultiPartInstrument(mCurrent.id.instrument);
+    const bool multiSlot = InstrumentRegistry::IsMultiPartInstrument(mCurrent.id.instrument);
     const auto part = static_cast<std::size_t>(mEditedPart);
     if (multiSlot && mEditedPart >= 1 && part <= mCurrent.parts.size() && part <= mCurrent.partParts.size())
         return mCurrent.partParts[part - 1];
@@ -147,8 +150,7 @@ void IPresetManager::RenameChild(const PresetDataId& id, int part, int index)
 
 bool IPresetManager::CanSavePresetOver(const PresetDataId& id)
 {
-    if (Instruments().CurrentProductId() == kPresetHostProduct &&
-        (id.runtime.hostWriteProtected || id.instrument == 1))
+    if (CurrentProductId() == kPresetHostProduct && (id.runtime.hostWriteProtected || id.instrument == 1))
         return false;
     return IsSoundDesignMode() || !id.isFactory;
 }
@@ -244,14 +246,13 @@ bool IPresetManager::LoadPreset(const PresetData& data, const LoadRequest& reque
         return false;
     SetCurrentPreset(data, request.path, request.part);
     if (mBrowser)
-        mBrowser->OnPresetLoaded(data);
+        mBrowser->OnPresetDataLoaded(data);
     return true;
 }
 
 std::string IPresetManager::GetProductName()
 {
-    const IInstrumentLookup& instruments = Instruments();
-    return instruments.GetDisplayName(instruments.CurrentProductId()).value_or("");
+    return InstrumentRegistry::GetDisplayNameOrEmpty(CurrentProductId());
 }
 
 PresetData IPresetManager::GetCurrentPresetData(int part)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
-#include "jucevelmaralib/src/PresetManager/PresetBrowserController.h"
 
 #include <memory>
 #include <optional>
@@ -202,7 +202,6 @@ private:
     std::string InstrumentFolder(int instrument);
     // Writes under "tmp" of the user presets folder, one folder level per name.
     bool WriteTemporary(std::string& outPath, const std::vector<std::string>& names, const PresetData& data);
-    std::string UniqueBankName(const std::string& bank, int instrument);
     bool IsBankTaken(const std::string& bank, int instrument);
     bool IsPresetTaken(const PresetDataId& id);
 

@@ -141,7 +141,7 @@ TEST_F(PresetManagerTest, WhoMaySaveOverAPreset)
         {60, false, true, false, 1, false}, {0, false, false, true, 1, true},
     };
     for (const Case& c : cases) {
-        instruments.currentProduct = c.running;
+        instruments.SetCurrentProduct(c.running);
         manager.soundDesignMode = c.soundDesign;
         PresetDataId id("Bank", "P", "Bass", "Ann");
         id.isFactory = c.factory;
@@ -219,7 +219,8 @@ TEST_F(PresetManagerTest, LoadingNeedsAWrapperThenAppliesAndMakesThePresetCurren
     EXPECT_EQ(fake.Value("cutoff"), 0.4f);
     EXPECT_EQ(fake.journal.front(), "BeforeLoadWithoutFlag");
     EXPECT_EQ(manager.GetCurrentPresetPath(), "/presets/p");
-    EXPECT_EQ(manager.GetCurrentPreset().id.instrumentVersion, "2.0.0") << "versions stamped by the wrapper";
+    EXPECT_EQ(manager.GetCurrentPreset().id.instrumentVersion, "2.0.0.0")
+        << "versions stamped by the wrapper";
     EXPECT_EQ(browserFake.journal, std::vector<std::string>{"Loaded Multi"});
 }
 

@@ -1,21 +1,24 @@
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
 namespace Velmara::JuceVelmaraLib {
 
+using namespace PresetSlots;
+
 bool IPresetParamWrapper::ApplyPresetData(const PresetData& data, int part, int flag)
 {
-    const bool singleOfMultiSlot = Instruments().IsMultiPartInstrument(data.id.instrument) &&
+    const bool singleOfMultiSlot = InstrumentRegistry::IsMultiPartInstrument(data.id.instrument) &&
                                    data.id.mode == 0;
     return ApplyParameters(ListParameters(singleOfMultiSlot ? 0 : part, flag), data, part, flag);
 }
 
 std::string IPresetParamWrapper::GetInstrumentVersion(int instrument) const
 {
-    return Instruments().GetInstrumentVersion(instrument).value_or("");
+    return InstrumentRegistry::GetInstrumentVersion(instrument).value_or("");
 }
 
 PresetData IPresetParamWrapper::GetPresetData(int part)
@@ -65,12 +68,11 @@ PresetData IPresetParamWrapper::ReadChild(int child, int part)
 
 bool IPresetParamWrapper::CopyChild(int from, int to, int part)
 {
-    const IInstrumentLookup& instruments = Instruments();
-    const int product = instruments.CurrentProductId();
+    const int product = CurrentProductId();
     PresetData data = ReadChild(from, part);
     if (part != 0) {
         data.id.instrument = product;
-        const auto slots = static_cast<std::size_t>(std::max(0, instruments.GetSlotCount(product)));
+        const auto slots = static_cast<std::size_t>(std::max(0, InstrumentRegistry::GetPartCount(product)));
         data.parts.resize(slots);
         data.partParts.resize(slots);
         ConvertSoundBaySlotToPluginSingle(data, part, false);
@@ -78,7 +80,7 @@ bool IPresetParamWrapper::CopyChild(int from, int to, int part)
     if (mManager) {
         const PresetData& current = mManager->GetCurrentPreset();
         const int edited = mManager->GetEditedPart();
-        const bool multiSlot = instruments.IsMultiPartInstrument(current.id.instrument);
+        const bool multiSlot = InstrumentRegistry::IsMultiPartInstrument(current.id.instrument);
         data.id = multiSlot && edited >= 1 && static_cast<std::size_t>(edited) <= current.parts.size()
                       ? current.parts[static_cast<std::size_t>(edited - 1)]
                       : current.id;

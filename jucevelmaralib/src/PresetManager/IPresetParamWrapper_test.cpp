@@ -64,10 +64,10 @@ TEST_F(ParamWrapper, InstrumentVersionsAreStampedIntoIdentityPartsAndTheirParts)
     data.partParts = {{PresetDataId()}, {PresetDataId()}};
     data.partParts[1][0].instrument = 43;
     wrapper.UpdateInstrumentVersions(data);
-    EXPECT_EQ(data.id.instrumentVersion, "1.2.3");
-    EXPECT_EQ(data.id.instVersionPart1, "2.0.0");
-    EXPECT_EQ(data.id.instVersionPart2, "3.1.0");
-    EXPECT_EQ(data.partParts[1][0].instrumentVersion, "1.0.0");
+    EXPECT_EQ(data.id.instrumentVersion, "1.2.3.0");
+    EXPECT_EQ(data.id.instVersionPart1, "2.0.0.0");
+    EXPECT_EQ(data.id.instVersionPart2, "3.1.0.0");
+    EXPECT_EQ(data.partParts[1][0].instrumentVersion, "1.0.0.0");
     EXPECT_EQ(data.partParts[0][0].instrumentVersion, "") << "unknown instrument";
 }
 

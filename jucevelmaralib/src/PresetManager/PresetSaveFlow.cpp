@@ -1,7 +1,10 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/ImportNames.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
+#include "jucevelmaralib/src/Preset/PresetInstruments.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/log/CLog.h"
@@ -12,6 +15,8 @@
 #include <fstream>
 
 namespace Velmara::JuceVelmaraLib {
+
+using namespace PresetSlots;
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,11 +37,21 @@ bool WriteNamedPreset(const fs::path& path, const PresetData& data)
 
 bool HasSafeNames(const PresetDataId& id)
 {
-    if (IsSafeFileName(id.name) && IsSafeFileName(id.bank))
+    if (ImportNames::IsUsableAsFileName(id.name) && ImportNames::IsUsableAsFileName(id.bank))
         return true;
     LOG_LOCATED(::ELogLevel::error, kCategory,
                 "a preset's name and bank cannot be used as file names : ", id.ToString());
     return false;
+}
+
+// The preset path of the playlist's current entry; empty when there is no valid one.
+std::string CurrentPlaylistPath(const PresetBrowserController& browser)
+{
+    const PresetBrowserController::Playlist playlist = browser.GetPlaylist();
+    if (playlist.currentIndex < 0 ||
+        static_cast<std::size_t>(playlist.currentIndex) >= playlist.entries.size())
+        return {};
+    return playlist.entries[static_cast<std::size_t>(playlist.currentIndex)].presetPath;
 }
 
 bool Exists(const fs::path& path)
@@ -60,7 +75,7 @@ std::string IPresetManager::GetUserPresetsFolder()
 std::string IPresetManager::InstrumentFolder(int instrument)
 {
     const std::string root = mWorkingFolder.empty() ? GetUserPresetsFolder() : mWorkingFolder;
-    return (fs::path(root) / Instruments().GetFactoryBankName(instrument).value_or("")).generic_string();
+    return (fs::path(root) / InstrumentRegistry::GetPresetFolderNameOrEmpty(instrument)).generic_string();
 }
 
 bool IPresetManager::PresetFileExists(const PresetDataId& id)
@@ -121,15 +136,15 @@ std::optional<std::string> IPresetManager::SavePresetFileAndUpdatePresetList(con
     PresetData copy = data;
     copy.id.isFactory = IsSoundDesignMode();
     ConvertSoundBaySlotToPluginSingle(copy, part, false);
-    UpdateVariationFromParameter(copy);
-    UpdateSlotInstruments(copy);
+    PresetInstruments::UpdateVariationFromParameter(copy);
+    PresetInstruments::UpdateSlotInstruments(copy);
     if (!skipPreparation)
         RefreshInstrumentVersions(copy);
 
     fs::path path;
     if (copy.id.playlistPreset != 0) {
         // The playlist's current entry names the file; without a browser there is none.
-        path = mBrowser ? mBrowser->GetCurrentPlaylistEntryPath().value_or("") : "";
+        path = mBrowser ? CurrentPlaylistPath(*mBrowser) : "";
         if (path.empty())
             LOG_LOCATED(::ELogLevel::error, kCategory, "can not save a preset with an empty path");
     } else if (HasSafeNames(copy.id)) {
@@ -155,8 +170,8 @@ bool IPresetManager::IsBankTaken(const std::string& bank, int instrument)
     if (mBrowser && mBrowser->IsBankNameTaken(bank))
         return true;
     // Without a browser that knows, the disk decides: a bank folder or a pack image of that name.
-    const fs::path userBanks = fs::path(InstrumentFolder(instrument)) / "User";
-    return Exists(userBanks / bank) || Exists(fs::path(GetPackImagesFolder()) / (bank + ".png"));
+    return ImportNames::IsBankOnDisk(fs::path(InstrumentFolder(instrument)) / "User", GetPackImagesFolder(),
+                                     bank);
 }
 
 bool IPresetManager::IsPresetTaken(const PresetDataId& id)
@@ -164,17 +179,6 @@ bool IPresetManager::IsPresetTaken(const PresetDataId& id)
     if (mBrowser && mBrowser->Exists(id, true))
         return true;
     return Exists(GetPresetFilePath(id, InstrumentFolder(id.instrument), false));
-}
-
-std::string IPresetManager::UniqueBankName(const std::string& bank, int instrument)
-{
-    const std::string base = StripNumberSuffix(bank);
-    std::string candidate = bank;
-    for (int n = 1; IsBankTaken(candidate, instrument); ++n) {
-        const std::string suffix = "_" + std::to_string(n);
-        candidate = base.substr(0, std::min(base.size(), kMaxBankNameLength - suffix.size())) + suffix;
-    }
-    return candidate;
 }
 
 void IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
@@ -187,32 +191,21 @@ void IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
         mBrowser && std::any_of(presets.begin(), presets.end(), [this](const PresetData& preset) {
             return mBrowser->Exists(preset.id, false);
         });
-    if (browserKnowsBank || IsBankTaken(bank, instrument))
-        bank = UniqueBankName(bank, instrument);
-
-    const fs::path images = GetPackImagesFolder();
-    if (Exists(images / "__Bank_Image")) {
-        std::error_code error;
-        fs::rename(images / "__Bank_Image", images / (bank + ".png"), error);
-        if (error) {
-            fs::copy_file(images / "__Bank_Image", images / (bank + ".png"),
-                          fs::copy_options::overwrite_existing, error);
-            if (!error)
-                fs::remove(images / "__Bank_Image", error);
-        }
-        if (error)
-            LOG_LOCATED(::ELogLevel::error, kCategory, "could not rename bank png file to ", bank, ".png ",
-                        error.message());
+    if (browserKnowsBank || IsBankTaken(bank, instrument)) {
+        bank = ImportNames::UniqueBankName(
+            bank, [&](const std::string& candidate) { return IsBankTaken(candidate, instrument); },
+            kMaxBankNameLength);
     }
+    ImportNames::InstallImportedBankImage(GetPackImagesFolder(), bank);
 
     for (PresetData& preset : presets) {
         preset.id.bank = bank;
         preset.id.isFactory = false;
-        if (IsPresetTaken(preset.id)) {
-            const std::string base = StripNumberSuffix(preset.id.name);
-            for (int n = 1; IsPresetTaken(preset.id); ++n)
-                preset.id.name = base + "_" + std::to_string(n);
-        }
+        preset.id.name = ImportNames::UniquePresetName(preset.id.name, [&](const std::string& candidate) {
+            PresetDataId id = preset.id;
+            id.name = candidate;
+            return IsPresetTaken(id);
+        });
         mBatch = true;
         if (!SavePresetFileAndUpdatePresetList(preset, 0, true, false))
             LOG_LOCATED(::ELogLevel::error, kCategory, "Import : could not save to file ",
@@ -228,7 +221,7 @@ bool IPresetManager::WriteTemporary(std::string& outPath, const std::vector<std:
 {
     fs::path path = fs::path(GetUserPresetsFolder()) / "tmp";
     for (const std::string& name : names) {
-        if (!IsSafeFileName(name)) {
+        if (!ImportNames::IsUsableAsFileName(name)) {
             LOG_LOCATED(::ELogLevel::error, kCategory,
                         "a preset's name and bank cannot be used as file names : ", data.id.ToString());
             return false;

@@ -68,7 +68,7 @@ TEST_F(PresetSaveFlow, SoundDesignModeDecidesFactoryOrUserAndKeepsTheArtist)
         EXPECT_EQ(read.id.artist, c.artist) << c.kind;
         EXPECT_EQ(read.id.isFactory, c.soundDesign);
         EXPECT_EQ(read.parameters.at("cutoff"), 0.25f) << "the product's values, not the target's";
-        EXPECT_EQ(read.id.instrumentVersion, "2.0.0");
+        EXPECT_EQ(read.id.instrumentVersion, "2.0.0.0");
         EXPECT_EQ(manager.GetCurrentPresetPath(), path);
     }
 }

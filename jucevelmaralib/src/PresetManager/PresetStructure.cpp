@@ -1,11 +1,14 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentLookup.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/log/CLog.h"
 
 namespace Velmara::JuceVelmaraLib {
+
+using namespace PresetSlots;
 namespace {
 
 constexpr const char* kCategory = "preset";
@@ -87,7 +90,8 @@ void IPresetManager::ConvertCurrentEditedPresetFromSingleToMulti(bool copyFirstC
         transaction.emplace(recorder, "Convert to Multi");
     }
     std::vector<PresetDataId>& list = GetEditedChildren();
-    list.assign(static_cast<std::size_t>(std::max(0, Instruments().GetSlotCount(item.instrument))), item);
+    list.assign(static_cast<std::size_t>(std::max(0, InstrumentRegistry::GetPartCount(item.instrument))),
+                item);
     if (mCurrent.partParts.size() != mCurrent.parts.size()) {
         mCurrent.partParts.clear();
         mCurrent.partParts.resize(mCurrent.parts.size());

@@ -78,25 +78,25 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .AddIntAttribute("y", &SmartComponent::GetY, &SmartComponent::SetY, 0)
             .AddIntAttribute("w", &SmartComponent::GetW, &SmartComponent::SetWidth, 0)
             .AddIntAttribute("h", &SmartComponent::GetH, &SmartComponent::SetHeight, 0)
-            .AddRealMember("bg-image-margin-x", &SmartComponent::mBgImageMarginX, 0.0f)
-            .AddRealMember("bg-image-margin-y", &SmartComponent::mBgImageMarginY, 0.0f)
-            .AddBoolMember("bg-image-corners", &SmartComponent::mBgImageCorners, false)
+            .AddFloatMemberAttribute("bg-image-margin-x", &SmartComponent::mBgImageMarginX, 0.0f)
+            .AddFloatMemberAttribute("bg-image-margin-y", &SmartComponent::mBgImageMarginY, 0.0f)
+            .AddBoolMemberAttribute("bg-image-corners", &SmartComponent::mBgImageCorners, false)
             .AddColourAttribute("hover-color", &SmartComponent::GetHoverColour,
                                 &SmartComponent::SetHoverColour, juce::Colour(0x00ffffffu))
             .AddBoolAttribute("disable", &SmartComponent::GetDisable, &SmartComponent::SetDisable, false)
-            .AddStringRefAttribute(std::string("tooltip"), &SmartComponent::GetTooltip,
-                                   &SmartComponent::SetTooltip, "")
-            .AddBoolMember("react-to-mouse-when-disabled", &SmartComponent::mReactToMouseWhenDisabled, false)
+            .AddStringMemberAttribute("tooltip", &SmartComponent::mTooltip)
+            .AddBoolMemberAttribute("react-to-mouse-when-disabled",
+                                    &SmartComponent::mReactToMouseWhenDisabled, false)
             .AddStringRefAttribute(std::string("url"), &SmartComponent::GetLinkText,
                                    &SmartComponent::SetLinkText, "")
-            .AddIntMember("tooltip-delay-ms", &SmartComponent::mTooltipDelayMs, 350)
-            .AddBoolMember("check-bounds", &SmartComponent::mCheckBounds, true)
+            .AddIntMemberAttribute("tooltip-delay-ms", &SmartComponent::mTooltipDelayMs, 350)
+            .AddBoolMemberAttribute("check-bounds", &SmartComponent::mCheckBounds, true)
             .AddBoolAttribute("should-save-bounds", &SmartComponent::ShouldSaveBounds,
                               &SmartComponent::SetShouldSaveBounds, true)
             .AddBoolAttribute("alpha-hit-test", &SmartComponent::GetAlphaHitTest,
                               &SmartComponent::SetAlphaHitTest, true)
-            .AddRealMember("alpha-hit-test-threshold", &SmartComponent::mAlphaHitTestThreshold,
-                           64.0f / 255.0f)
+            .AddFloatMemberAttribute("alpha-hit-test-threshold", &SmartComponent::mAlphaHitTestThreshold,
+                                     64.0f / 255.0f)
             .AddBoolAttribute("intercept-mouse", &SmartComponent::GetInterceptMouse,
                               &SmartComponent::SetInterceptMouse, true)
             .AddBoolAttribute("hide", &SmartComponent::GetHidden, &SmartComponent::SetHidden, false)
@@ -110,7 +110,7 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
                               &SmartComponent::SetFitHeightToText, false)
             .AddBoolAttribute("fit-width-to-text", &SmartComponent::GetFitWidthToText,
                               &SmartComponent::SetFitWidthToText, false)
-            .AddIntMember("padding-for-fit-to-text", &SmartComponent::mPaddingForFitToText, 0)
+            .AddIntMemberAttribute("padding-for-fit-to-text", &SmartComponent::mPaddingForFitToText, 0)
             .AddIntMember("flex", &SmartComponent::mFlex, -1)
             .AddIntMember("flex-order", &SmartComponent::mFlexOrder, 0)
             .AddIntMember("flex-margin-left", &SmartComponent::mFlexMarginLeft, 0)
@@ -123,6 +123,9 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .AddIntMember("max-height", &SmartComponent::mMaxHeight, -1)
             .AddIntMember("align-self", &SmartComponent::mAlignSelf, 0)
             .AddBoolMember("force-scale-resize", &SmartComponent::mForceScaleResize, true);
+        AttributeDescriptor title = built.GetAttribute("title");
+        title.flags = NotCopied;  // a copied look keeps its own name
+        built.AddAttribute("title", std::move(title));
         return built;
     }();
     return table;
@@ -141,71 +144,6 @@ void SmartComponent::RemoveListener(ISmartComponentListener* listener)
         LOG_DEBUG("gui", "Remove Listeners for widget ", GetName(), " : ", listener->GetListenerName());
     if (listener != nullptr)
         listener->ForgetComponent(this);
-}
-
-SmartComponent* SmartComponent::AddOwnedChild(std::unique_ptr<SmartComponent> child)
-{
-    SmartComponent* added = child.get();
-    OwnedChild entry{std::move(child), {}, {}};
-    const int width = getWidth();
-    const int height = getHeight();
-    if (width > 0 && height > 0) {
-        const float scaleX = 1.0f / static_cast<float>(width);
-        const float scaleY = 1.0f / static_cast<float>(height);
-        const auto bounds = added->getBounds().toFloat();
-        entry.relative = {bounds.getX() * scaleX, bounds.getY() * scaleY, bounds.getWidth() * scaleX,
-                          bounds.getHeight() * scaleY};
-    }
-    entry.scaleFree = added->getBounds().toDouble() / static_cast<double>(GetScaleFactor());
-    mLastAddedChild = added->GetName();
-    mOwnedChildren.push_back(std::move(entry));
-    return added;
-}
-
-std::unique_ptr<SmartComponent> SmartComponent::ReleaseOwnedChild(SmartComponent* child)
-{
-    for (auto it = mOwnedChildren.begin(); it != mOwnedChildren.end(); ++it) {
-        if (it->child.get() == child) {
-            std::unique_ptr<SmartComponent> released = std::move(it->child);
-            mOwnedChildren.erase(it);
-            return released;
-        }
-    }
-    return nullptr;
-}
-
-void SmartComponent::DeleteOwnedChildren()
-{
-    for (OwnedChild& entry : mOwnedChildren)
-        entry.child.reset();
-    mOwnedChildren.clear();
-}
-
-SmartComponent* SmartComponent::GetOwnedChildAt(std::size_t index) const
-{
-    return index < mOwnedChildren.size() ? mOwnedChildren[index].child.get() : nullptr;
-}
-
-SmartComponent::OwnedChild* SmartComponent::FindEntry(const SmartComponent* child)
-{
-    for (OwnedChild& entry : mOwnedChildren)
-        if (entry.child.get() == child)
-            return &entry;
-    return nullptr;
-}
-
-void SmartComponent::SetOwnedChildRelativeBounds(SmartComponent* child, juce::Rectangle<int> bounds)
-{
-    OwnedChild* entry = FindEntry(child);
-    if (entry == nullptr)
-        return;
-    const double width = getWidth();
-    const double height = getHeight();
-    const auto exact = bounds.toDouble();
-    if (width > 0 && height > 0)
-        entry->relative = {exact.getX() / width, exact.getY() / height, exact.getWidth() / width,
-                           exact.getHeight() / height};
-    entry->scaleFree = exact / static_cast<double>(GetScaleFactor());
 }
 
 void SmartComponent::LayoutOwnedChildren()
@@ -237,6 +175,7 @@ void SmartComponent::LayoutOwnedChildren()
         }
     }
     ResizeDrawables();
+    SetRotation(mRotation);
     Emit<void(int)>(BuiltInSignal::HeightChanged, getHeight());
     Emit<void(int)>(BuiltInSignal::WidthChanged, getWidth());
 }
@@ -248,7 +187,37 @@ void SmartComponent::ResizeDrawables()
 
 float SmartComponent::GetScaleFactor() const
 {
-    return 1.0f;
+    return IDrawable::GetScaleFactor();
+}
+
+void SmartComponent::AttachToView()
+{
+    if (const SmartComponent* ancestor = FindParentSmartComponent(*this))
+        SetScaleProvider(ancestor->GetScaleProvider());
+}
+
+void SmartComponent::SetRotation(float degrees)
+{
+    mRotation = degrees;
+    if (!isTransformed() && degrees == 0.0f)
+        return;
+    if (degrees == 0.0f) {
+        setTransform({});
+        return;
+    }
+    const auto bounds = getBounds();
+    setTransform(juce::AffineTransform::rotation(degrees * 0.017453294f,
+                                                 static_cast<float>(bounds.getX() + bounds.getWidth() / 2),
+                                                 static_cast<float>(bounds.getY() + bounds.getHeight() / 2)));
+}
+
+void SmartComponent::CopyLookFrom(const SmartComponent& source)
+{
+    if (getWidth() < 1 || getHeight() < 1)
+        SetSize(source.getWidth(), source.getHeight());
+    if (GetScaleProvider() == nullptr)
+        SetScaleProvider(source.GetScaleProvider());
+    CopyAttributes(source);
 }
 
 void SmartComponent::SetSize(int width, int height)
@@ -380,14 +349,6 @@ void SmartComponent::SetTitle(const std::string& title)
 {
     SetName(title);
     setName(juce::String::fromUTF8(title.c_str()));
-}
-
-void SmartComponent::SetTooltip(std::string_view tooltip)
-{
-    if (mTooltip != tooltip) {
-        mTooltip = tooltip;
-        repaint();
-    }
 }
 
 bool SmartComponent::GetInterceptMouse() const

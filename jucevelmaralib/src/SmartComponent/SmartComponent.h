@@ -1,9 +1,12 @@
 #pragma once
 
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/graphics/ADrawable.h"
 #include "jucevelmaralib/src/graphics/StateColour.h"
+
+#include "basictools/core/CException.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <boost/signals2/signal.hpp>
@@ -13,9 +16,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+struct SShared;
 
 // How a parent's LayoutOwnedChildren places a child.
 enum class LayoutMode { none = 0, proportional = 1, scaled = 2, desktopScaled = 3 };
@@ -57,7 +63,8 @@ class SmartComponent : public juce::Component,
                        public IDrawable::RepaintHandler,
                        public Slots,
                        public Signals,
-                       public IColourState {
+                       public IColourState,
+                       public IViewControlledOwner {
 public:
     explicit SmartComponent(const std::string& name);
     // Tells the listeners first, then deletes the owned children, first to last.
@@ -71,31 +78,92 @@ public:
     void RemoveListener(ISmartComponentListener* listener);
     bool HasListener(ISmartComponentListener* listener) const { return mListeners.contains(listener); }
 
-    // Owned children: the parent keeps each child's place relative to its own size.
+    // IViewControlledOwner: the widget's own registries and name.
+    SmartComponent* GetSmartComponent() override { return this; }
+    const std::string& GetComponentName() const override { return GetName(); }
+    Signals& GetSignals() override { return *this; }
+    Slots& GetSlots() override { return *this; }
+
+    // Owned children: the parent keeps each child's place relative to its own size. The child
+    // must already be a JUCE child of this component.
     SmartComponent* AddOwnedChild(std::unique_ptr<SmartComponent> child);
     // Hands the child back (it stays a JUCE child); null for a child not owned here.
     std::unique_ptr<SmartComponent> ReleaseOwnedChild(SmartComponent* child);
+    // The first entry of that exact name; null (and nothing logged) when there is none.
+    std::unique_ptr<SmartComponent> ReleaseOwnedChildByName(const std::string& name);
+    // Deletes an owned child; a child not owned here is left alone.
+    void DeleteOwnedChild(SmartComponent* child);
     void DeleteOwnedChildren();
     SmartComponent* GetOwnedChildAt(std::size_t index) const;
+    std::size_t GetOwnedChildCount() const { return mOwnedChildren.size(); }
     // Records the child's place from the given bounds (the next layout keeps it).
     void SetOwnedChildRelativeBounds(SmartComponent* child, juce::Rectangle<int> bounds);
+    // Records the component's current bounds in its nearest SmartComponent ancestor, so that the
+    // next layout keeps the place the component gave itself.
+    static void StoreRelativeBoundsInParent(juce::Component& component);
+    // The first owned child of that exact name, then (when recursive) the first found in each
+    // child's subtree in turn. The outermost call (depth 0) logs a miss.
+    SmartComponent* FindOwnedChild(const std::string& name, bool recursive = false, int depth = 0);
+    // The entry that bears the name of the most recently added child, if any still does.
+    SmartComponent* GetLastAddedChild();
+    // Like FindOwnedChild, but the child found leaves its owner's list and JUCE children.
+    std::unique_ptr<SmartComponent> TakeOwnedChild(const std::string& name, bool recursive = false,
+                                                   int depth = 0);
+    // FindOwnedChild, or a CException with the message (a default one when it is empty).
+    SmartComponent* GetRequiredChild(const std::string& name, bool recursive = false,
+                                     const std::string& message = {});
+    // GetRequiredChild as a widget type; a child of another type throws too.
+    template <typename T>
+    T* GetRequiredChildAs(const std::string& name, bool recursive = false, const std::string& message = {})
+    {
+        auto* typed = dynamic_cast<T*>(GetRequiredChild(name, recursive, message));
+        if (typed == nullptr)
+            throw CException(
+                "[SmartComponent] Mandatory child " + name + " was found but didn't have the expected type",
+                "Velmara::JuceVelmaraLib::DeclarativeUI::SmartComponent::GetRequiredChildAs", 551);
+        return typed;
+    }
     // Places every owned child by its own layout mode, then resizes the drawables.
     virtual void LayoutOwnedChildren();
     virtual void ResizeDrawables();
-    // The render context's scale factor; 1 while none is known.
+    // The render context's scale factor (the scale provider's); 1 while none is known.
     virtual float GetScaleFactor() const;
+    // Takes the scale provider of the nearest SmartComponent ancestor, for this component's
+    // drawables; nothing without such an ancestor.
+    virtual void AttachToView();
+    // Turns the component by the angle (degrees) about the centre of its bounds; 0 undoes it.
+    void SetRotation(float degrees);
+    float GetRotation() const { return mRotation; }
+    // For components built from templates: the source's size when this one has none, its scale
+    // provider when this one has none, and every copyable attribute.
+    void CopyLookFrom(const SmartComponent& source);
+
+    // Shows the text (its translation when it is a translation key) unless it is shown already,
+    // emits "TextChanged" and "TextChangedVoid", fits the size to it when asked and repaints.
+    void SetText(std::string_view text) override;
+    // The height of the laid-out text plus `extra` and twice the fitting padding.
+    void FitHeightToText(const std::string& text, int extra);
+    // The width of the shown text with a space on each side, plus twice the fitting padding.
+    void FitWidthToText();
 
     virtual void SetSize(int width, int height);
     virtual void SetHeight(int height);
     virtual void SetWidth(int width);
     virtual void SetLink(const std::string& url);
     const std::string& GetLink() const { return mLink; }
+    const std::string& GetTooltip() const { return mTooltip; }
     virtual bool ShouldSaveBounds() const { return mShouldSaveBounds; }
     virtual void SetShouldSaveBounds(bool save) { mShouldSaveBounds = save; }
     virtual void Show() { setVisible(true); }
     virtual void Hide() { setVisible(false); }
     virtual void ShowIfPositive(int value);
     virtual void HideIfPositive(int value);
+
+    // Build hooks of the UI builder: after the component's own XML children were built, after the
+    // whole GUI was built, and after every component had InitAfterAllGUILoaded. Nothing here.
+    virtual void UpdateAfterChildrenLoading() {}
+    virtual void InitAfterAllGUILoaded(SShared& /*shared*/) {}
+    virtual void InitAsynchronouslyAtTheEnd() {}
 
     // Scales the JUCE transparency; alpha is clamped to 0..1.
     virtual void SetAlpha(float alpha, bool alsoOwnedChildren);
@@ -105,7 +173,7 @@ public:
     // know go to the on-demand listener.
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
-    void SetOnDemandListener(IRegisterSignalSlotListener* listener) { mOnDemandListener = listener; }
+    void SetOnDemandListener(IRegisterSignalSlotListener* listener) override { mOnDemandListener = listener; }
 
     LayoutMode GetLayoutMode() const { return mLayoutMode; }
     void SetLayoutMode(LayoutMode mode) { mLayoutMode = mode; }
@@ -183,8 +251,6 @@ private:
     int GetH() const { return getHeight(); }
     bool GetDisable() const { return !isEnabled(); }
     void SetDisable(bool disable) { setEnabled(!disable); }
-    const std::string& GetTooltip() const { return mTooltip; }
-    void SetTooltip(std::string_view tooltip);
     const std::string& GetLinkText() const { return mLink; }
     void SetLinkText(std::string_view url) { SetLink(std::string(url)); }
     bool GetAlphaHitTest() const { return !mAlphaHitTestOff; }
@@ -208,6 +274,10 @@ private:
     // JUCE's flag, mirrored since JUCE has no getter for it.
     void SetRepaintsOnMouseActivity(bool repaints);
     OwnedChild* FindEntry(const SmartComponent* child);
+    // The owner and index of the first entry of that name (searched like FindOwnedChild, without
+    // logging); a null owner when there is none.
+    std::pair<SmartComponent*, std::size_t> FindEntryByName(const std::string& name, bool recursive);
+    void LogChildNotFound(const std::string& name, bool recursive) const;
 
     // Emits a built-in signal when it was created.
     template <typename Sig, typename... Args>
@@ -245,6 +315,7 @@ private:
     void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
 
     bool mHighlighted = false;
+    float mRotation = 0.0f;
     // Flex item values, read by the flex container.
     int mAlignSelf = 0;
     int mFlexOrder = 0;

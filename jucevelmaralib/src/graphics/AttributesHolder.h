@@ -88,6 +88,19 @@ public:
         AttributeTable& AddColourMember(const std::string& name, juce::Colour C::*member,
                                         juce::Colour defaultValue);
 
+        // Member additions of widgets: a changed value is stored and the widget (a C with a
+        // repaint()) repaints itself; an equal one changes nothing.
+        template <typename C>
+        AttributeTable& AddIntMemberAttribute(const std::string& name, int C::*member, int defaultValue);
+        template <typename C>
+        AttributeTable& AddFloatMemberAttribute(const std::string& name, float C::*member,
+                                                float defaultValue);
+        template <typename C>
+        AttributeTable& AddBoolMemberAttribute(const std::string& name, bool C::*member, bool defaultValue);
+        // The getter gives a reference to the member text.
+        template <typename C>
+        AttributeTable& AddStringMemberAttribute(const std::string& name, std::string C::*member);
+
         // Every entry of a member object's table, under prefix + its name, forwarded to the member
         // found by `locate`; the member's own table is asked at every call.
         AttributeTable& ImportTable(const AttributeTable& memberTable,
@@ -95,6 +108,9 @@ public:
                                     const std::string& prefix);
 
     private:
+        template <typename C, typename T, typename Convert>
+        AttributeTable& AddRepaintingMember(const std::string& name, T C::*member, T defaultValue,
+                                            Convert convert);
         template <typename C>
         AttributeTable& AddAccessor(const std::string& name, AttributeValue defaultValue,
                                     std::function<AttributeValue(const C&)> get,
@@ -242,6 +258,55 @@ AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddColourMem
     return AddAccessor<C>(
         name, defaultValue, [member](const C& c) { return AttributeValue(c.*member); },
         [member](C& c, const AttributeValue& v) { c.*member = v.AsColour(); });
+}
+
+template <typename C, typename T, typename Convert>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddRepaintingMember(
+    const std::string& name, T C::*member, T defaultValue, Convert convert)
+{
+    return AddAccessor<C>(
+        name, defaultValue, [member](const C& c) { return AttributeValue(c.*member); },
+        [member, convert](C& c, const AttributeValue& v) {
+            T value = convert(v);
+            if (c.*member == value)
+                return;
+            c.*member = std::move(value);
+            c.repaint();
+        });
+}
+
+template <typename C>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddIntMemberAttribute(
+    const std::string& name, int C::*member, int defaultValue)
+{
+    return AddRepaintingMember(name, member, defaultValue, [](const AttributeValue& v) { return v.ToInt(); });
+}
+
+template <typename C>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddFloatMemberAttribute(
+    const std::string& name, float C::*member, float defaultValue)
+{
+    return AddRepaintingMember(name, member, defaultValue,
+                               [](const AttributeValue& v) { return v.ToFloat(); });
+}
+
+template <typename C>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddBoolMemberAttribute(
+    const std::string& name, bool C::*member, bool defaultValue)
+{
+    return AddRepaintingMember(name, member, defaultValue,
+                               [](const AttributeValue& v) { return v.ToBool(); });
+}
+
+template <typename C>
+AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddStringMemberAttribute(
+    const std::string& name, std::string C::*member)
+{
+    AddRepaintingMember(name, member, std::string(), [](const AttributeValue& v) { return v.AsString(); });
+    mEntries.at(name).getter = [member](const AttributesHolder& h) {
+        return AttributeValue(&(dynamic_cast<const C&>(h).*member));
+    };
+    return *this;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,13 +1,12 @@
 #include "tscc/src/Application/TessaroApplication.h"
 
 #include "basictools/log/CLog.h"
-#include "basictools/system/PathTools.h"
-#include "basictools/system/Resources.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
+#include "tscc/src/Controller/core/LoggingConfiguration.h"
 #include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
@@ -74,6 +73,7 @@ void RegisterStateControllers(TessaroController& controller)
             services.faderTimers = std::make_shared<JuceGuiTimers>();
             services.saveScreenshot = SaveScreenshotPng;
             services.loadingScreenTimer = std::make_shared<JuceGuiTimers>();
+            services.refreshDeviceList = [&owner] { owner.RefreshDeviceList(owner.GetCurrentIdentifier()); };
             return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
                                                                             parameters, std::move(services));
         });
@@ -110,16 +110,6 @@ TessaroApplication::~TessaroApplication()
     clearContentComponent();
 }
 
-void TessaroApplication::LoadLoggingConfiguration()
-{
-    std::string folder;
-    if (!Resources::GetInstance()->FindFile("log.conf", folder))
-        return;
-    const std::string path = folder + "log.conf";
-    CLog::GetInstance()->InitLog(path, "");
-    Resources::GetInstance()->SetResourcesFolder(PathTools::GetParentFolder(path));
-}
-
 void TessaroApplication::initialise(const juce::String& commandLine)
 {
     // First, so that nothing logged during the start-up (an agent that cannot start) is lost.
@@ -148,6 +138,8 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         mView->AttachToView();
         mView->SetUpgradeProgress(false);
         toFront(true);
+        mShown = true;
+        mController->SetMainWindow(this);
         LOG_NOTICE("init", "App Initialise done.");
         if (options.openSettings)
             mView->PressPreferencesButton();
@@ -166,8 +158,11 @@ void TessaroApplication::shutdown()
 {
     LOG_INFO("exit", "Shutdown called");
     mSignals.reset();
-    if (mController)
+    mShown = false;
+    if (mController) {
+        mController->SetMainWindow(nullptr);
         mController->SetView(nullptr);
+    }
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     // Every thread that logs belongs to the controller (parameter worker, IPC server, device
     // manager with its hot-plug and rack search threads, polling): the view, then the controller
@@ -177,6 +172,19 @@ void TessaroApplication::shutdown()
     mController.reset();
     CLog::GetInstance()->Flush();
     CLog::DestroyInstance();
+}
+
+void TessaroApplication::Raise()
+{
+    juce::MessageManager::callAsync([this] {
+        setMinimised(false);
+        toFront(true);
+    });
+}
+
+void TessaroApplication::Close()
+{
+    juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); });
 }
 
 }  // namespace Velmara::Tessaro

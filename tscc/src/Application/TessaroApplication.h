@@ -1,11 +1,13 @@
 #pragma once
 
 #include "tscc/src/Application/JuceUserPrompts.h"
+#include "tscc/src/Controller/core/IMainWindow.h"
 #include "tscc/src/platform/Processes.h"
 #include "tscc/src/platform/TerminationSignals.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
 #include <memory>
 
 namespace Velmara::Tessaro {
@@ -14,7 +16,7 @@ class TessaroController;
 class TessaroView;
 
 // The control center's application object and its main window in one.
-class TessaroApplication : public juce::DocumentWindow, public juce::JUCEApplication {
+class TessaroApplication : public juce::DocumentWindow, public juce::JUCEApplication, private IMainWindow {
 public:
     TessaroApplication();
     ~TessaroApplication() override;
@@ -36,8 +38,10 @@ public:
     void closeButtonPressed() override { systemRequestedQuit(); }
 
 private:
-    // Loads "log.conf" when the resources have one; its folder becomes the resources folder.
-    static void LoadLoggingConfiguration();
+    // The agent's window commands, from the IPC thread.
+    bool IsShown() const override { return mShown; }
+    void Raise() override;
+    void Close() override;
 
     Platform::LinuxProcesses mProcesses;
     JuceUserPrompts mPrompts;
@@ -45,6 +49,7 @@ private:
     // Declared in this order so the view goes before the controller.
     std::unique_ptr<TessaroController> mController;
     std::unique_ptr<TessaroView> mView;
+    std::atomic<bool> mShown{false};
 };
 
 }  // namespace Velmara::Tessaro

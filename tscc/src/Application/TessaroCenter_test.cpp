@@ -1,12 +1,16 @@
 // Starts the TessaroCenter program under the virtual display of the test and follows its log.
 
 #include "basictools/testing/TestEnvironment.h"
+#include "ipc/IPCClient.h"
+#include "ipc/messages/IpcCommands.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/Processes.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
+
+#include <boost/property_tree/ptree.hpp>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -36,7 +40,7 @@ bool WaitReadable(int fd, int timeoutMs)
 // The program with its standard output and error in one pipe.
 class RunningProgram {
 public:
-    explicit RunningProgram(const std::vector<std::string>& arguments)
+    RunningProgram(const std::string& program, const std::vector<std::string>& arguments)
     {
         int fds[2];
         EXPECT_EQ(::pipe2(fds, O_CLOEXEC), 0);
@@ -44,11 +48,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-        std::vector<char*> argv{const_cast<char*>(TESSARO_CENTER_PROGRAM)};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        EXPECT_EQ(::posix_spawn(&mPid, TESSARO_CENTER_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(::posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
         mOutput = fds[0];
@@ -117,32 +121,38 @@ protected:
         mEnvironment.Set("TESSARO_DRIVER", "sim");
         mTemp.WriteFile("share/log.conf",
                         "LogInRelease 1\nLogOutputColors 0\ninit info\nexit info\ngui info\n");
+        // The program runs from a folder of its own, without the build's agent beside it.
+        std::filesystem::create_directories(mTemp / "bin");
+        std::error_code linkError;
+        std::filesystem::create_hard_link(TESSARO_CENTER_PROGRAM, mProgram, linkError);
+        if (linkError)
+            std::filesystem::copy_file(TESSARO_CENTER_PROGRAM, mProgram);
     }
 
-    // True when an agent could be found without the one the test provides.
+    // True when an agent runs that the program would take for its own.
     static bool AnotherAgentIsAround()
     {
         Platform::LinuxProcesses processes;
-        const auto programFolder = std::filesystem::path(TESSARO_CENTER_PROGRAM).parent_path();
-        return IsAgentRunning(processes) != 0 || std::filesystem::exists(programFolder / kAgentProgramName);
+        return IsAgentRunning(processes) != 0;
     }
 
     std::string PreferencesFile() const { return mTemp / "config/Velmara/TessaroCenter/tmp/ts.pref.xml"; }
 
     Testing::TempFolder mTemp;
     Testing::ScopedEnvironment mEnvironment;
+    const std::string mProgram = mTemp / "bin/TessaroCenter";
 };
 
 TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndShutsDownCleanly)
 {
     if (AnotherAgentIsAround())
         GTEST_SKIP() << "an agent program is already around";
-    RunningProgram program({"--disable-auto-update"});
+    RunningProgram program(mProgram, {"--disable-auto-update"});
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(std::filesystem::exists(PreferencesFile()));
     EXPECT_NE(program.Text().find("Agent program not found"), std::string::npos);
 
-    RunningProgram second({});
+    RunningProgram second(mProgram, {});
     EXPECT_NE(second.WaitForExit(), 0);
     EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
 
@@ -156,11 +166,32 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
     EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
 }
 
+// The agent finds, raises and closes the window through the program's IPC server.
+TEST_F(TessaroCenterProgram, AnswersTheAgentsWindowCommandsAndClosesOnRequest)
+{
+    if (AnotherAgentIsAround())
+        GTEST_SKIP() << "an agent program is already around";
+    RunningProgram program(mProgram, {});
+    ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+    const auto request = [](std::string_view command) {
+        IPC::IPCClient client("TsccAgentClient", "TsccServer", 10000);
+        std::string reply;
+        EXPECT_TRUE(client.SendRequest(WindowCommand(command).ToJson(), true).IsSuccess());
+        EXPECT_TRUE(client.WaitReply(reply).IsSuccess());
+        return IpcReply(ParseIpcJson(reply).value_or(IpcTree()));
+    };
+    EXPECT_TRUE(request(IpcKeys::kWindowExists).IsSuccess());
+    EXPECT_TRUE(request(IpcKeys::kRaiseWindow).IsSuccess());
+    EXPECT_TRUE(request(IpcKeys::kCloseWindow).IsSuccess());
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Text();
+    EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos) << program.Text();
+}
+
 TEST_F(TessaroCenterProgram, EndsWithAFailureWhenAnotherInstanceHoldsTheLock)
 {
     const Platform::SingleInstanceLock running("TessaroCenter");
     ASSERT_TRUE(running.IsOnlyInstance());
-    RunningProgram second({});
+    RunningProgram second(mProgram, {});
     EXPECT_NE(second.WaitForExit(), 0);
     EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
 }
@@ -170,14 +201,14 @@ TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
     if (AnotherAgentIsAround())
         GTEST_SKIP() << "an agent program is already around";
     std::filesystem::remove(mTemp / "share/param_base.xml");
-    RunningProgram program({});
+    RunningProgram program(mProgram, {});
     EXPECT_NE(program.WaitForExit(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Start-up failed"), std::string::npos) << program.Text();
 }
 
 TEST_F(TessaroCenterProgram, PrintsItsCommandLineForHelp)
 {
-    RunningProgram program({"--help"});
+    RunningProgram program(mProgram, {"--help"});
     EXPECT_EQ(program.WaitForExit(), 0) << program.Text();
     EXPECT_NE(program.Text().find("--serial <serial>"), std::string::npos) << program.Text();
     for (const CommandLineOption& option : kCommandLineOptions)
@@ -192,7 +223,7 @@ TEST_P(TessaroCenterWithoutDisplay, SaysHowToRunItAndFails)
 {
     mEnvironment.Set("DISPLAY", std::nullopt);
     mEnvironment.Set("WAYLAND_DISPLAY", GetParam());
-    RunningProgram program({});
+    RunningProgram program(mProgram, {});
     EXPECT_NE(program.WaitForExit(), 0) << program.Text();
     // Debug builds of JUCE print their version first; the message is the line that starts with the name.
     const std::string& text = program.Text();
@@ -220,7 +251,7 @@ TEST_F(TessaroCenterProgram, LaunchesTheAgentItFinds)
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
 
-    RunningProgram program({});
+    RunningProgram program(mProgram, {});
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(WaitReadable(reader, kTimeoutMs)) << "the agent did not start";
     ::close(reader);

@@ -16,12 +16,17 @@ namespace Velmara::TessaroLib {
 
 class TSDevice;
 
-// The audio driver cannot be loaded.
+// The audio driver cannot be loaded. Help() says in plain words what is missing and how to get it
+// (empty when the cause is unknown).
 class DriverNotFoundException : public std::runtime_error {
 public:
-    explicit DriverNotFoundException(const std::string& what)
-        : std::runtime_error("Driver not found on the system: " + what)
+    explicit DriverNotFoundException(const std::string& what, std::string help = {})
+        : std::runtime_error("Driver not found on the system: " + what), mHelp(std::move(help))
     {}
+    const std::string& Help() const { return mHelp; }
+
+private:
+    std::string mHelp;
 };
 
 // The registry and factory of the family's device objects over the driver-API device manager:

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Velmara::USB {
 
@@ -26,11 +27,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// No back end could be loaded: what() is the driver's own text, Help() says in plain words what is
+// missing and how to get it.
+class DriverMissingError : public std::runtime_error {
+public:
+    DriverMissingError(const std::string& what, std::string help)
+        : std::runtime_error(what), mHelp(std::move(help))
+    {}
+    const std::string& Help() const { return mHelp; }
+
+private:
+    std::string mHelp;
+};
+
 using DriverBackendFactory = std::function<DriverBackend()>;
 
 // The back ends of the driver API that the program knows, by name ("sim", "libusb"), and the
-// driver registry that selects one: $TESSARO_DRIVER when set, else the first word of the file
-// "driver.conf" in the user configuration folder. No selection means the driver is not installed.
+// driver registry that selects one: $TESSARO_DRIVER when set, else the first line of the file
+// "driver.conf" in the user configuration folder that is not empty or a comment. Its first word
+// names the back end, the words after it are the back end's options. No selection means the driver
+// is not installed.
 class DriverBackends {
 public:
     static constexpr const char* RegistryFileName = "driver.conf";
@@ -42,14 +58,17 @@ public:
 
     // The back-end name the registry selects, or nothing.
     static std::optional<std::string> SelectedName();
+    // The words after the selected name.
+    static std::vector<std::string> SelectedOptions();
 
     // Loads the selected back end, as loading the driver's library would answer: Success;
     // ErrorFileNotFound when nothing is selected or the name is not registered;
     // DriverCode::ApiVersionMismatch when the back end rejects API version 5.8; ErrorLoadFailed when
-    // its factory fails. A DriverBackendError of the factory is logged and passed on.
+    // its factory fails. A DriverBackendError of the factory is logged and passed on. On failure,
+    // failure (when given) says in plain words what is missing and how to get it.
     static constexpr DriverStatus ErrorFileNotFound = 2;
     static constexpr DriverStatus ErrorLoadFailed = 126;
-    static DriverStatus Load(DriverBackend& backend);
+    static DriverStatus Load(DriverBackend& backend, std::string* failure = nullptr);
 };
 
 }  // namespace Velmara::USB

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace Velmara::USB {
 namespace {
@@ -28,12 +29,18 @@ TEST_F(DriverBackendsSelectionTest, VariableThenRegistryFile)
         std::optional<std::string> variable;
         std::optional<std::string> file;
         std::optional<std::string> selected;
+        std::vector<std::string> options;
     } cases[] = {
-        {std::nullopt, std::nullopt, std::nullopt},
-        {std::nullopt, "sim\n", "sim"},
-        {std::nullopt, "# nothing named\n", std::nullopt},
-        {"sim", "libusb\n", "sim"},
-        {"", "sim\n", "sim"},
+        {std::nullopt, std::nullopt, std::nullopt, {}},
+        {std::nullopt, "sim\n", "sim", {}},
+        {std::nullopt, "# nothing named\n", std::nullopt, {}},
+        {"sim", "libusb\n", "sim", {}},
+        {"", "sim\n", "sim", {}},
+        {"libusb detach-kernel-driver", std::nullopt, "libusb", {"detach-kernel-driver"}},
+        {std::nullopt,
+         "# real units\n\n  libusb\tdetach-kernel-driver  # audio stops\nsim\n",
+         "libusb",
+         {"detach-kernel-driver"}},
     };
     for (const auto& entry : cases) {
         home.environment.Set(DriverBackends::EnvironmentVariable, entry.variable);
@@ -42,7 +49,46 @@ TEST_F(DriverBackendsSelectionTest, VariableThenRegistryFile)
             WriteRegistry(*entry.file);
         EXPECT_EQ(DriverBackends::SelectedName(), entry.selected)
             << entry.variable.value_or("-") << " / " << entry.file.value_or("-");
+        EXPECT_EQ(DriverBackends::SelectedOptions(), entry.options) << entry.variable.value_or("-");
     }
+}
+
+TEST_F(DriverBackendsSelectionTest, AFailedLoadSaysWhatIsMissingAndHowToGetIt)
+{
+    DriverBackends::Register("broken", []() -> DriverBackend {
+        throw std::runtime_error(
+            "libusb-1.0.so.0 cannot be loaded; install it with: sudo apt install libusb-1.0-0");
+    });
+    DriverBackends::Register("empty", [] { return DriverBackend{}; });
+    const struct {
+        std::optional<std::string> variable;
+        DriverStatus status;
+        std::vector<std::string> saying;
+    } cases[] = {
+        {std::nullopt,
+         DriverBackends::ErrorFileNotFound,
+         {"No USB back end is chosen", "sudo apt install libusb-1.0-0", "TESSARO_DRIVER=libusb",
+          "/.config/Velmara/TessaroCenter/driver.conf"}},
+        {"usb3",
+         DriverBackends::ErrorFileNotFound,
+         {"The USB back end \"usb3\" is not part of this program; choose one of ", "\"broken\"",
+          "\"empty\""}},
+        {"broken",
+         DriverBackends::ErrorLoadFailed,
+         {"The USB back end \"broken\" cannot be loaded: libusb-1.0.so.0 cannot be loaded; install it with: "
+          "sudo apt install libusb-1.0-0"}},
+        {"empty", DriverBackends::ErrorLoadFailed, {"The USB back end \"empty\" cannot be loaded."}},
+    };
+    for (const auto& entry : cases) {
+        home.environment.Set(DriverBackends::EnvironmentVariable, entry.variable);
+        DriverBackend backend;
+        std::string failure;
+        EXPECT_EQ(DriverBackends::Load(backend, &failure), entry.status) << entry.variable.value_or("-");
+        for (const std::string& text : entry.saying)
+            EXPECT_NE(failure.find(text), std::string::npos) << failure;
+    }
+    DriverBackends::Unregister("broken");
+    DriverBackends::Unregister("empty");
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ namespace {
 using Protocol::ClockEntity;
 using Protocol::DirectionIn;
 using Protocol::RequestType::RecipientInterface;
+using Protocol::RequestType::RecipientMask;
 using Protocol::RequestType::TypeClass;
+using Protocol::RequestType::TypeMask;
 using Protocol::RequestType::TypeVendor;
 namespace AudioRequest = Protocol::AudioRequest;
 namespace ClockControl = Protocol::ClockControl;
@@ -67,7 +69,8 @@ ILibusb& InstalledLibusb()
     if (!wrapper->Get()) {
         auto bound = std::make_unique<Libusb>();
         if (!bound->IsBound())
-            throw std::runtime_error("libusb-1.0 is not available");
+            throw std::runtime_error(
+                "libusb-1.0.so.0 cannot be loaded; install it with: sudo apt install libusb-1.0-0");
         wrapper->Reset(std::move(bound));
     }
     return *wrapper->Get();
@@ -75,7 +78,20 @@ ILibusb& InstalledLibusb()
 
 }  // namespace
 
-LibusbDriverApi::LibusbDriverApi() : mLib(InstalledLibusb())
+LibusbOptions ParseLibusbOptions(const std::vector<std::string>& words)
+{
+    LibusbOptions options;
+    for (const std::string& word : words) {
+        if (word == DetachKernelDriverOption)
+            options.detachKernelDriver = true;
+        else
+            throw DriverBackendError("unknown option \"" + word +
+                                     "\" of the libusb back end (known: " + DetachKernelDriverOption + ")");
+    }
+    return options;
+}
+
+LibusbDriverApi::LibusbDriverApi(LibusbOptions options) : mLib(InstalledLibusb()), mOptions(options)
 {
     mLib.libusb_init(nullptr);
 }
@@ -83,10 +99,8 @@ LibusbDriverApi::LibusbDriverApi() : mLib(InstalledLibusb())
 LibusbDriverApi::~LibusbDriverApi()
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    for (const auto& [id, opened] : mOpened) {
-        mLib.libusb_close(opened.handle);
-        mLib.libusb_unref_device(opened.device);
-    }
+    for (const auto& [id, opened] : mOpened)
+        CloseOpened(opened);
     mOpened.clear();
     ReleaseListing();
     mLib.libusb_exit(nullptr);
@@ -178,10 +192,42 @@ DriverStatus LibusbDriverApi::CloseDevice(DriverHandle handle)
     const auto found = mOpened.find(handle);
     if (found == mOpened.end())
         return DriverCode::InvalidHandle;
-    mLib.libusb_close(found->second.handle);
-    mLib.libusb_unref_device(found->second.device);
+    CloseOpened(found->second);
     mOpened.erase(found);
     return DriverCode::Success;
+}
+
+void LibusbDriverApi::CloseOpened(const Opened& opened)
+{
+    for (int number : opened.claimed)
+        mLib.libusb_release_interface(opened.handle, number);
+    for (int number : opened.detached)
+        if (const int result = mLib.libusb_attach_kernel_driver(opened.handle, number); result != 0)
+            LOG_ERROR("usb", "Cannot give interface ", number, " back to the kernel driver (libusb error ",
+                      result, "); re-plug the unit to get its audio back");
+    mLib.libusb_close(opened.handle);
+    mLib.libusb_unref_device(opened.device);
+}
+
+LibusbDriverApi::Claim LibusbDriverApi::ClaimInterface(Opened& opened, int interfaceNumber, int& result)
+{
+    if (opened.claimed.contains(interfaceNumber))
+        return Claim::Claimed;
+    result = mLib.libusb_claim_interface(opened.handle, interfaceNumber);
+    if (result == LIBUSB_ERROR_BUSY && mOptions.detachKernelDriver &&
+        mLib.libusb_detach_kernel_driver(opened.handle, interfaceNumber) == 0) {
+        opened.detached.insert(interfaceNumber);
+        LOG_INFO("usb", "Detached the kernel driver from interface ", interfaceNumber,
+                 " for control-only use; the unit's audio stops until it is closed");
+        result = mLib.libusb_claim_interface(opened.handle, interfaceNumber);
+    }
+    if (result == LIBUSB_ERROR_BUSY)
+        return opened.reportedBusy.insert(interfaceNumber).second ? Claim::HeldByKernel
+                                                                  : Claim::HeldByKernelReported;
+    if (result != 0)
+        return Claim::Failed;
+    opened.claimed.insert(interfaceNumber);
+    return Claim::Claimed;
 }
 
 DriverStatus LibusbDriverApi::GetDeviceProperties(DriverHandle handle, DriverDeviceProperties& properties)
@@ -249,15 +295,31 @@ DriverStatus LibusbDriverApi::Control(DriverHandle handle, std::uint8_t requestT
                                       std::uint16_t length, std::uint32_t& transferred,
                                       unsigned int timeoutMs)
 {
+    transferred = 0;
     libusb_device_handle* usbHandle = nullptr;
+    libusb_device* device = nullptr;
+    Claim claim = Claim::Claimed;
+    int claimResult = 0;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         const auto found = mOpened.find(handle);
         if (found == mOpened.end())
             return DriverCode::InvalidHandle;
         usbHandle = found->second.handle;
+        device = found->second.device;
+        if ((requestType & TypeMask) == TypeClass && (requestType & RecipientMask) == RecipientInterface)
+            claim = ClaimInterface(found->second, wIndex & 0xFF, claimResult);
     }
-    transferred = 0;
+    if (claim == Claim::HeldByKernel)
+        LOG_ERROR("usb", "Interface ", wIndex & 0xFF, " of the unit ",
+                  Platform::LibusbUnitUid(mLib, device, usbHandle),
+                  " is held by the kernel's audio driver: its audio-class requests (sample rate, clock, "
+                  "audio-class controls) fail while the driver has it; vendor requests still work. To "
+                  "detach the driver for control-only use (the unit's audio stops), choose the back end "
+                  "\"libusb ",
+                  DetachKernelDriverOption, "\" (see docs/real-units.md).");
+    if (claim != Claim::Claimed)
+        return claim == Claim::Failed ? FromLibusb(claimResult) : DriverCode::Busy;
     const int result = mLib.libusb_control_transfer(usbHandle, requestType, request, wValue, wIndex, data,
                                                     length, FiniteTimeout(timeoutMs));
     if (result < 0)
@@ -464,8 +526,9 @@ std::string LibusbDriverApi::StatusCodeString(DriverStatus status)
 void RegisterLibusbDriverBackend()
 {
     DriverBackends::Register("libusb", [] {
-        return DriverBackend{std::make_shared<LibusbDriverApi>(),
-                             std::make_shared<Platform::LibusbHotplugSource>()};
+        return DriverBackend{
+            std::make_shared<LibusbDriverApi>(ParseLibusbOptions(DriverBackends::SelectedOptions())),
+            std::make_shared<Platform::LibusbHotplugSource>()};
     });
 }
 

@@ -7,21 +7,39 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Velmara::USB {
 
 class ILibusb;
+
+inline constexpr const char* DetachKernelDriverOption = "detach-kernel-driver";
+
+// Options of the libusb back end, the words after "libusb" in the driver registry.
+struct LibusbOptions {
+    // Detach the kernel's driver from an interface that a class request needs, for control-only use:
+    // the unit's audio stops until the unit is closed, when the driver is attached again.
+    bool detachKernelDriver = false;
+};
+
+// Reads the registry's option words; an unknown word throws DriverBackendError.
+LibusbOptions ParseLibusbOptions(const std::vector<std::string>& words);
 
 // The driver API over libusb, for real units without the audio driver (best effort): the family's
 // units, their class and vendor requests, descriptors, and the UAC2 sample rate and clock of
 // entity 40. Stream formats, ASIO, DSP and the driver's DFU answer NotSupported; the notification
 // read answers NoNotification. A unit's instance id is the uid the libusb device manager and the
 // libusb hot-plug source give it.
+// A class request addressed to an interface claims that interface first, as usbfs requires. While
+// the kernel's audio driver holds it the claim fails: the request answers Busy and the log says so
+// once per interface, unless the options allow detaching the kernel driver.
 class LibusbDriverApi : public IDriverApi {
 public:
     // Uses the installed libusb table, else binds the system's libusb; throws std::runtime_error
     // when there is none.
-    LibusbDriverApi();
+    explicit LibusbDriverApi(LibusbOptions options = {});
     ~LibusbDriverApi() override;
 
     bool CheckApiVersion(std::uint32_t major, std::uint32_t minor) override;
@@ -68,7 +86,11 @@ private:
         libusb_device* device = nullptr;
         libusb_device_handle* handle = nullptr;
         std::uint8_t audioControlInterface = 0;
+        std::set<int> claimed;
+        std::set<int> detached;      // kernel driver detached by us, attached again on close
+        std::set<int> reportedBusy;  // held by the kernel driver, already logged
     };
+    enum class Claim { Claimed, HeldByKernel, HeldByKernelReported, Failed };
 
     DriverStatus Control(DriverHandle handle, std::uint8_t requestType, std::uint8_t request,
                          std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t* data, std::uint16_t length,
@@ -77,9 +99,12 @@ private:
     DriverStatus ClockRequest(DriverHandle handle, bool in, std::uint8_t request, std::uint8_t selector,
                               std::uint8_t* data, std::uint16_t length);
     std::uint8_t FindAudioControlInterface(libusb_device* device);
+    Claim ClaimInterface(Opened& opened, int interfaceNumber, int& result);
+    void CloseOpened(const Opened& opened);
     void ReleaseListing();
 
     ILibusb& mLib;
+    const LibusbOptions mOptions;
     std::mutex mMutex;
     std::vector<libusb_device*> mListing;  // referenced
     std::map<DriverHandle, Opened> mOpened;

@@ -1,6 +1,7 @@
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
 #include "basictools/testing/LogCapture.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/libusb_wrapper/FiniteTimeout.h"
 #include "velmarausblib/src/testing/ScriptedLibusb.h"
 
@@ -199,6 +200,65 @@ TEST_F(LibusbDriverApiTest, AUnitWithoutPermissionIsLoggedWithTheRemedy)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("USB\\vid_7e55&pid_e502\\1-1"), std::string::npos) << lines[0];
     EXPECT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::Success);
+}
+
+// The kernel's audio driver holds the audio-control interface (0) of a playing unit.
+TEST(LibusbDriverApiKernelDriverTest, ClassRequestsNeedTheAudioInterfaceWhichTheKernelDriverHolds)
+{
+    const struct {
+        bool detach;
+        DriverStatus classRequest;
+        bool boundWhileOpen;
+    } cases[] = {
+        {false, DriverCode::Busy, true},
+        {true, DriverCode::Success, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.detach ? "detach" : "leave the kernel driver");
+        ScopedScriptedLibusb libusb;
+        Velmara::Testing::LogCapture log{"usb"};
+        ScriptedDeviceSpec spec = AudioUnit(0xE504, u"k1");
+        spec.kernelDriverInterfaces = {0};
+        libusb_device* device = libusb->Plug(spec);
+        libusb->SetResponder(device, [](const ControlCall& call) {
+            return ControlAnswer{call.length, std::vector<std::uint8_t>(call.length, 1)};
+        });
+        LibusbDriverApi api(LibusbOptions{entry.detach});
+        ASSERT_EQ(api.EnumerateDevices(), DriverCode::Success);
+        DriverHandle handle = 0;
+        ASSERT_EQ(api.OpenDeviceByIndex(0, handle), DriverCode::Success);
+
+        DriverClockSource source;
+        EXPECT_EQ(api.GetCurrentClockSource(handle, source), entry.classRequest);
+        EXPECT_EQ(api.SetSampleRate(handle, 48000), entry.classRequest);
+        // Vendor requests pass usbfs whatever holds the interface, also when addressed to it.
+        std::uint8_t data[2] = {};
+        std::uint32_t transferred = 0;
+        EXPECT_EQ(api.ClassVendorRequestIn(handle, 1, DriverRequestKind::Vendor, 0x13, 0, 0, 2, data,
+                                           transferred, 1000),
+                  DriverCode::Success);
+        EXPECT_EQ(libusb->KernelDriverBound(device, 0), entry.boundWhileOpen);
+        EXPECT_EQ(log.LinesWith("is held by the kernel's audio driver").size(), entry.detach ? 0u : 1u);
+        if (!entry.detach) {
+            EXPECT_EQ(log.LinesWith("\"libusb detach-kernel-driver\"").size(), 1u);
+        }
+
+        EXPECT_EQ(api.CloseDevice(handle), DriverCode::Success);
+        EXPECT_TRUE(libusb->KernelDriverBound(device, 0)) << "the unit's audio comes back on close";
+    }
+}
+
+TEST(LibusbDriverApiKernelDriverTest, AnUnknownOptionIsRefusedByName)
+{
+    EXPECT_TRUE(ParseLibusbOptions({"detach-kernel-driver"}).detachKernelDriver);
+    EXPECT_FALSE(ParseLibusbOptions({}).detachKernelDriver);
+    try {
+        ParseLibusbOptions({"detach"});
+        FAIL() << "an unknown option must not pass";
+    } catch (const DriverBackendError& error) {
+        EXPECT_NE(std::string(error.what()).find("unknown option \"detach\""), std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace

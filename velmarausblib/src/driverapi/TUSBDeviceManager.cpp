@@ -54,9 +54,10 @@ TUSBDeviceManager::TUSBDeviceManager(DeviceManagerType type, const std::vector<P
                                      const std::wstring&, std::shared_ptr<PollClock> clock)
     : IDeviceManager(type, products), mClock(std::move(clock))
 {
-    if (const DriverStatus status = DriverBackends::Load(mBackend); status != DriverCode::Success) {
+    std::string failure;
+    if (const DriverStatus status = DriverBackends::Load(mBackend, &failure); status != DriverCode::Success) {
         LOG_ERROR("init", LoadFailureText(status));
-        throw std::runtime_error(DriverMissingText);
+        throw DriverMissingError(DriverMissingText, failure);
     }
     const std::uint32_t version = mBackend.api->GetApiVersion();
     LOG_INFO("usb", "Using TUSB API ", (version >> 16) & 0xFF, ".", version & 0xFF);

@@ -17,7 +17,7 @@ class ICommunicationInterface;
 
 // The device manager over the audio driver's API: the family's units the driver lists, followed
 // across hot-plug, and the driver's own DFU procedure. The back end comes from the driver
-// registry; construction throws std::runtime_error when none can be loaded.
+// registry; construction throws DriverMissingError when none can be loaded.
 class TUSBDeviceManager : public IDeviceManager {
 public:
     static constexpr const char* DriverMissingText = "The Velmara USB driver can not be found on the system, "

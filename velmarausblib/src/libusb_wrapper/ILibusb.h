@@ -51,6 +51,7 @@ public:
     virtual int libusb_set_configuration(libusb_device_handle* handle, int configuration) = 0;
     virtual int libusb_get_configuration(libusb_device_handle* handle, int* configuration) = 0;
     virtual int libusb_detach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) = 0;
+    virtual int libusb_attach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) = 0;
     virtual void libusb_set_debug(libusb_context* context, int level) = 0;
     // Standard GET_DESCRIPTOR for a string (0x80, 6, 0x0300 | index, language), 1000 ms.
     virtual int RequestStringDescriptor(libusb_device_handle* handle, std::uint8_t index,

@@ -68,6 +68,7 @@ void Libusb::Bind()
     BindEntry(mEntries.setConfiguration, "libusb_set_configuration");
     BindEntry(mEntries.getConfiguration, "libusb_get_configuration");
     BindEntry(mEntries.detachKernelDriver, "libusb_detach_kernel_driver");
+    BindEntry(mEntries.attachKernelDriver, "libusb_attach_kernel_driver");
     BindEntry(mEntries.setDebug, "libusb_set_debug");
     BindEntry(mEntries.getDeviceSpeed, "libusb_get_device_speed");
     BindEntry(mEntries.getPortNumbers, "libusb_get_port_numbers");
@@ -189,6 +190,10 @@ int Libusb::libusb_get_configuration(libusb_device_handle* handle, int* configur
 int Libusb::libusb_detach_kernel_driver(libusb_device_handle* handle, int number)
 {
     return mEntries.detachKernelDriver(handle, number);
+}
+int Libusb::libusb_attach_kernel_driver(libusb_device_handle* handle, int number)
+{
+    return mEntries.attachKernelDriver(handle, number);
 }
 void Libusb::libusb_set_debug(libusb_context* context, int level)
 {

@@ -56,6 +56,7 @@ public:
     int libusb_set_configuration(libusb_device_handle* handle, int configuration) override;
     int libusb_get_configuration(libusb_device_handle* handle, int* configuration) override;
     int libusb_detach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) override;
+    int libusb_attach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) override;
     void libusb_set_debug(libusb_context* context, int level) override;
     int libusb_get_device_speed(libusb_device* device) override;
     int libusb_get_port_numbers(libusb_device* device, std::uint8_t* ports, int portCount) override;
@@ -102,6 +103,7 @@ private:
         std::function<int(libusb_device_handle*, int)> setConfiguration;
         std::function<int(libusb_device_handle*, int*)> getConfiguration;
         std::function<int(libusb_device_handle*, int)> detachKernelDriver;
+        std::function<int(libusb_device_handle*, int)> attachKernelDriver;
         std::function<void(libusb_context*, int)> setDebug;
         std::function<int(libusb_device*)> getDeviceSpeed;
         std::function<int(libusb_device*, std::uint8_t*, int)> getPortNumbers;

@@ -128,6 +128,10 @@ int NullLibusb::libusb_detach_kernel_driver(libusb_device_handle*, int)
 {
     return 0;
 }
+int NullLibusb::libusb_attach_kernel_driver(libusb_device_handle*, int)
+{
+    return 0;
+}
 void NullLibusb::libusb_set_debug(libusb_context*, int) {}
 int NullLibusb::libusb_get_device_speed(libusb_device*)
 {

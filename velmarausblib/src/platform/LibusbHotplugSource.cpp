@@ -38,6 +38,7 @@ void LibusbHotplugSource::Start()
     RememberPluggedUnits();
     mRunning = true;
     mThread = std::thread(&LibusbHotplugSource::Run, this);
+    LOG_NOTICE("usb", "Watching the USB bus for units (libusb hot-plug)");
 }
 
 void LibusbHotplugSource::Stop()

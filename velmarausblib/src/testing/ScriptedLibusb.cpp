@@ -13,6 +13,7 @@ struct ScriptedLibusb::Unit {
     bool plugged = true;
     int references = 0;
     ControlResponder responder;
+    std::set<int> kernelBound;
     std::deque<std::vector<std::uint8_t>> bulkIn;
 };
 
@@ -117,6 +118,7 @@ libusb_device* ScriptedLibusb::Plug(const ScriptedDeviceSpec& spec)
     std::lock_guard<std::mutex> lock(mMutex);
     auto unit = std::make_unique<Unit>();
     unit->spec = spec;
+    unit->kernelBound = spec.kernelDriverInterfaces;
     mUnits.push_back(std::move(unit));
     return AsDevice(mUnits.back().get());
 }
@@ -179,6 +181,20 @@ int ScriptedLibusb::References(libusb_device* device) const
     std::lock_guard<std::mutex> lock(mMutex);
     const Unit* unit = Find(device);
     return unit ? unit->references : 0;
+}
+
+bool ScriptedLibusb::KernelDriverBound(libusb_device* device, int interfaceNumber) const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    const Unit* unit = Find(device);
+    return unit && unit->kernelBound.contains(interfaceNumber);
+}
+
+bool ScriptedLibusb::ClaimedByAnyHandle(const Unit* unit, int interfaceNumber) const
+{
+    return std::any_of(mHandles.begin(), mHandles.end(), [&](const auto& entry) {
+        return entry.second->unit == unit && entry.second->claimed.contains(interfaceNumber);
+    });
 }
 
 int ScriptedLibusb::OpenHandles() const
@@ -468,6 +484,13 @@ int ScriptedLibusb::libusb_control_transfer(libusb_device_handle* handle, std::u
         int code = 0;
         if (TakeFailure("libusb_control_transfer", code))
             return code;
+        // usbfs claims the addressed interface for a class request and fails it (EBUSY) while a kernel
+        // driver holds the interface; libusb reports a failed submission as an I/O error.
+        const bool classToInterface = (requestType & 0x60) == LIBUSB_REQUEST_TYPE_CLASS &&
+                                      (requestType & 0x1F) == LIBUSB_RECIPIENT_INTERFACE;
+        if (classToInterface && !mHandles.at(handle)->claimed.contains(index & 0xFF) &&
+            unit->kernelBound.contains(index & 0xFF))
+            return LIBUSB_ERROR_IO;
         const bool stringRequest = requestType == 0x80 && request == LIBUSB_REQUEST_GET_DESCRIPTOR &&
                                    (value >> 8) == LIBUSB_DT_STRING;
         if (stringRequest) {
@@ -501,6 +524,8 @@ int ScriptedLibusb::libusb_claim_interface(libusb_device_handle* handle, int int
     auto found = mHandles.find(handle);
     if (found == mHandles.end())
         return LIBUSB_ERROR_NO_DEVICE;
+    if (found->second->unit->kernelBound.contains(interfaceNumber))
+        return LIBUSB_ERROR_BUSY;
     found->second->claimed.insert(interfaceNumber);
     return 0;
 }
@@ -596,12 +621,32 @@ int ScriptedLibusb::libusb_get_configuration(libusb_device_handle* handle, int* 
     return 0;
 }
 
-int ScriptedLibusb::libusb_detach_kernel_driver(libusb_device_handle*, int)
+int ScriptedLibusb::libusb_detach_kernel_driver(libusb_device_handle* handle, int interfaceNumber)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     Record("libusb_detach_kernel_driver");
     int code = 0;
-    return TakeFailure("libusb_detach_kernel_driver", code) ? code : 0;
+    if (TakeFailure("libusb_detach_kernel_driver", code))
+        return code;
+    if (Unit* unit = FromHandle(handle))
+        unit->kernelBound.erase(interfaceNumber);
+    return 0;
+}
+
+int ScriptedLibusb::libusb_attach_kernel_driver(libusb_device_handle* handle, int interfaceNumber)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    Record("libusb_attach_kernel_driver");
+    int code = 0;
+    if (TakeFailure("libusb_attach_kernel_driver", code))
+        return code;
+    Unit* unit = FromHandle(handle);
+    if (!unit)
+        return LIBUSB_ERROR_NO_DEVICE;
+    if (ClaimedByAnyHandle(unit, interfaceNumber))
+        return LIBUSB_ERROR_BUSY;
+    unit->kernelBound.insert(interfaceNumber);
+    return 0;
 }
 
 void ScriptedLibusb::libusb_set_debug(libusb_context*, int)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct ScriptedDeviceSpec {
     std::uint8_t manufacturerIndex = 0;
     std::uint8_t productIndex = 0;
     std::uint8_t serialIndex = 0;
+    // Interfaces a kernel driver is bound to (the audio driver holds the audio interfaces): they
+    // cannot be claimed until detached, and class requests addressed to them fail as usbfs fails them.
+    std::set<int> kernelDriverInterfaces;
 };
 
 // A libusb that plays units, descriptors and control-transfer answers, records every call, and
@@ -78,6 +82,7 @@ public:
     int CallCount(const std::string& function) const;
     // References the layer holds on a unit beyond the bus's own.
     int References(libusb_device* device) const;
+    bool KernelDriverBound(libusb_device* device, int interfaceNumber) const;
     int OpenHandles() const;
     int OutstandingConfigDescriptors() const;
     void ClearCalls();
@@ -118,6 +123,7 @@ public:
     int libusb_set_configuration(libusb_device_handle* handle, int configuration) override;
     int libusb_get_configuration(libusb_device_handle* handle, int* configuration) override;
     int libusb_detach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) override;
+    int libusb_attach_kernel_driver(libusb_device_handle* handle, int interfaceNumber) override;
     void libusb_set_debug(libusb_context* context, int level) override;
     int libusb_get_device_speed(libusb_device* device) override;
     int libusb_get_port_numbers(libusb_device* device, std::uint8_t* ports, int portCount) override;
@@ -133,6 +139,7 @@ private:
 
     Unit* Find(libusb_device* device) const;
     Unit* FromHandle(libusb_device_handle* handle) const;
+    bool ClaimedByAnyHandle(const Unit* unit, int interfaceNumber) const;
     void Record(const std::string& function);
     bool TakeFailure(const std::string& function, int& code);
     int ConfigDescriptor(Unit* unit, int index, libusb_config_descriptor** config);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 namespace Velmara::httpweld::Testing {
@@ -33,7 +34,19 @@ public:
     std::uint8_t GetVendorUnit() const override { return 0; }
     std::uint16_t GetValueSize(std::uint16_t) const override { return 2; }
     std::uint8_t GetSecondaryUnit() const override { return 0; }
-    bool ModelRequest1(std::uint16_t*) override { return false; }
+    // The button state of a rack: the next answer of the test's function, a failed read when none.
+    void SetModelRequestAnswers(std::function<std::optional<std::uint16_t>()> answers)
+    {
+        mModelRequestAnswers = std::move(answers);
+    }
+    bool ModelRequest1(std::uint16_t* value) override
+    {
+        const std::optional<std::uint16_t> answer = mModelRequestAnswers ? mModelRequestAnswers()
+                                                                         : std::nullopt;
+        if (answer)
+            *value = *answer;
+        return answer.has_value();
+    }
     bool ModelRequest2(const std::string&) override { return false; }
     bool GetParam(std::uint16_t index, std::uint16_t subIndex, std::uint16_t* value,
                   std::uint8_t kind) override;
@@ -68,6 +81,7 @@ private:
     bool ConsumeFailure();
 
     const std::uint16_t mProductId;
+    std::function<std::optional<std::uint16_t>()> mModelRequestAnswers;
     mutable std::mutex mMutex;
     std::map<Key, std::uint16_t> mRegisters;
     std::function<void()> mReadHook;

@@ -96,7 +96,10 @@ public:
         const auto found = files.find(id.bank + "/" + id.name);
         return found == files.end() ? std::string() : found->second;
     }
-    void OnPresetLoaded(const PresetData& data) override { journal.push_back("Loaded " + data.id.name); }
+    bool IsPresetNameTaken(const std::string&) override { return false; }
+    void OnPresetDataLoaded(const PresetData& data) override { journal.push_back("Loaded " + data.id.name); }
+    void OnPresetLoaded(bool) override {}
+    void SetTimeLastOpen(const std::string&) override {}
     void OnBeforeSave(const PresetData& data) override { journal.push_back("BeforeSave " + data.id.name); }
     void RefreshPresetLists(bool batchFinished) override
     {
@@ -107,7 +110,8 @@ public:
         journal.push_back("Update " + std::to_string(rerunQuery) + std::to_string(scroll));
     }
     std::string GetPresetsFolder() const override { return presetsFolder; }
-    std::optional<std::string> GetCurrentPlaylistEntryPath() const override { return std::nullopt; }
+    Playlist GetPlaylist() const override { return {}; }
+    std::vector<int> GetInstrumentKeys() const override { return {}; }
 };
 
 class RecordingListener : public IPresetManager::IListener {

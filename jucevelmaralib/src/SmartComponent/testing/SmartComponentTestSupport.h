@@ -39,6 +39,33 @@ void RecordSignal(Signals& signals, const std::string& name, std::vector<std::st
         signal->connect([&journal, name](const std::string& v) { journal.push_back(name + "(" + v + ")"); });
 }
 
+// Counts the repaints of the component it is given to (JUCE invalidates a component's cached
+// image on every repaint of a visible component); the component owns it.
+class RepaintCounter : public juce::CachedComponentImage {
+public:
+    static RepaintCounter& AttachTo(juce::Component& component)
+    {
+        auto* counter = new RepaintCounter;
+        component.setCachedComponentImage(counter);
+        counter->count = 0;
+        return *counter;
+    }
+    void paint(juce::Graphics&) override {}
+    bool invalidateAll() override { return ++count > 0; }
+    bool invalidate(const juce::Rectangle<int>&) override { return ++count > 0; }
+    void releaseResources() override {}
+
+    int count = 0;
+};
+
+// A scale provider with a settable factor.
+class FixedScale : public IScaleProvider {
+public:
+    explicit FixedScale(float factor) : factor(factor) {}
+    float GetScaleFactor() const override { return factor; }
+    float factor;
+};
+
 // JUCE's GUI services for the duration of one test; no window is opened.
 class SmartComponentTest : public ::testing::Test {
 private:

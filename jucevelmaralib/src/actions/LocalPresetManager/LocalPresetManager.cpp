@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 
-#include "jucevelmaralib/src/Preset/SaveValidation.h"
+#include "jucevelmaralib/src/Preset/ImportNames.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetValues.h"
 
 #include "basictools/core/CException.h"
@@ -157,8 +157,9 @@ std::pair<std::string, std::string> LocalPresetManager::PresetFoldersFor(const s
         VELMARA_THROW("Local Preset Manager : The preset path is empty.");
     const fs::path relative(path);
     const bool inside = !relative.has_root_path() &&
-                        std::all_of(relative.begin(), relative.end(),
-                                    [](const fs::path& part) { return IsSafeFileName(part.string()); });
+                        std::all_of(relative.begin(), relative.end(), [](const fs::path& part) {
+                            return ImportNames::IsUsableAsFileName(part.string());
+                        });
     if (!inside)
         VELMARA_THROW("Local Preset Manager : The preset path must stay inside its folder: " + path);
     const auto userData = Platform::FindFolder(Platform::Folder::UserData);
@@ -443,7 +444,7 @@ bool LocalPresetManager::SavePreset(const std::string& name, int target, bool ke
 {
     mError = kNoError;
     // The name becomes one file name: nothing that would make it a path.
-    if (!IsSafeFileName(name)) {
+    if (!ImportNames::IsUsableAsFileName(name)) {
         mError = kInvalidName;
         return false;
     }

@@ -4,6 +4,7 @@
 #include "ipc/messages/IpcCommands.h"
 #include "tscc/src/Controller/core/GuiDispatcher.h"
 #include "tscc/src/Controller/core/GuiHandshake.h"
+#include "tscc/src/Controller/core/IMainWindow.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/ParameterWorker.h"
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
@@ -135,6 +136,10 @@ public:
     // The open unit's device object, or empty; any thread.
     std::shared_ptr<TessaroLib::LegacyDevice> LockCurrentDevice() const;
 
+    // The window the agent's window commands act on; null (the default) refuses them. Setting
+    // null waits for a command that is using the window.
+    void SetMainWindow(IMainWindow* window);
+
     // The pause between the checks of a switch asked for over IPC (tests step it).
     using Sleep = std::function<void(std::chrono::milliseconds)>;
     void SetSwitchConfirmationSleep(Sleep sleep) { mSwitchConfirmationSleep = std::move(sleep); }
@@ -147,6 +152,8 @@ protected:
                                   const std::string& text, bool replyWanted);
     // The agent's switch command: switches and waits for the unit to be current; the reply.
     std::string HandleSwitchDevice(const IpcTree& tree);
+    // The agent's window commands: the reply.
+    std::string HandleWindowCommand(const std::string& name);
     // Start-up: the first unit is opened, or the first model shown without one.
     void OpenStartDevice(const CommandLineOptions& options);
     // The user's choice in "BASE_Device Selection".
@@ -181,6 +188,8 @@ protected:
     std::map<std::uint16_t, StateControllerFactory> mStateControllerFactories;
     std::mutex mParametersMutex;  // loading device parameters
     std::unique_ptr<IPC::IMessageServer> mIpcServer;
+    std::mutex mMainWindowMutex;
+    IMainWindow* mMainWindow = nullptr;
     ParameterWorker mWorker{[this](const ParameterChangeRecord& record) { ProcessParameterRecord(record); }};
 };
 

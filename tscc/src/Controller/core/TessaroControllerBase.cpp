@@ -94,9 +94,9 @@ void TessaroControllerBase::CreateDeviceManager(bool interactive)
             mDeviceManager->RemoveListener(this);
         mDeviceManager = std::move(manager);
         mDeviceManager->AddListener(this);
-    } catch (const TessaroLib::DriverNotFoundException&) {
+    } catch (const TessaroLib::DriverNotFoundException& error) {
         if (interactive)
-            ShowDriverPrompt();
+            ShowDriverPrompt(error.Help());
         throw;
     } catch (const USB::DriverBackendError& error) {
         // The driver is there but cannot start: its own reason, not an installation to offer.
@@ -106,11 +106,13 @@ void TessaroControllerBase::CreateDeviceManager(bool interactive)
     }
 }
 
-void TessaroControllerBase::ShowDriverPrompt()
+void TessaroControllerBase::ShowDriverPrompt(const std::string& help)
 {
+    // There is no driver installer on Linux: the text says what is missing and how to get it. The
+    // installer is still opened when one is shipped in the resources.
     if (mPrompts.ShowMessageWithOk(GetDriverName() + " files missing",
-                                   "The driver is not installed on the system. \nPress OK begin the install.",
-                                   400, 200))
+                                   help.empty() ? "The driver is not installed on the system." : help, 400,
+                                   200))
         OpenResourceFile(mProcesses, GetDriverSetupFileName());
 }
 

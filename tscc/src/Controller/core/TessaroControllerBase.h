@@ -76,7 +76,7 @@ public:
 protected:
     // The list position "BASE_Device Selection" stands at.
     int DeviceSelectionIndex();
-    void ShowDriverPrompt();
+    void ShowDriverPrompt(const std::string& help);
     void CreateDeviceManager(bool interactive);
     void ClearConnectedDevices();
 

@@ -7,7 +7,8 @@
 #include <exception>
 
 // The handler of the server "TsccServer": the agent's client asks the control center to show a
-// unit, and is told whether it is shown.
+// unit, and is told whether it is shown; it also asks whether the window is shown, and raises or
+// closes it.
 
 namespace Velmara::Tessaro {
 namespace {
@@ -22,7 +23,30 @@ std::string ErrorReply(std::string_view error)
     return IpcReply::Error(error).ToJson();
 }
 
+bool IsWindowCommand(std::string_view name)
+{
+    return name == IpcKeys::kWindowExists || name == IpcKeys::kRaiseWindow || name == IpcKeys::kCloseWindow;
+}
+
 }  // namespace
+
+void TessaroController::SetMainWindow(IMainWindow* window)
+{
+    std::lock_guard<std::mutex> lock(mMainWindowMutex);
+    mMainWindow = window;
+}
+
+std::string TessaroController::HandleWindowCommand(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(mMainWindowMutex);
+    if (mMainWindow == nullptr || !mMainWindow->IsShown())
+        return ErrorReply(IpcReplyError::kNoWindow);
+    if (name == IpcKeys::kRaiseWindow)
+        mMainWindow->Raise();
+    else if (name == IpcKeys::kCloseWindow)
+        mMainWindow->Close();
+    return IpcReply::Success(name).ToJson();
+}
 
 void TessaroController::HandleIpcMessage(const std::shared_ptr<IPC::IMessageServer::Session>& session,
                                          const std::string& text, bool)
@@ -47,6 +71,10 @@ void TessaroController::HandleIpcMessage(const std::shared_ptr<IPC::IMessageServ
         if (!header.IsValid()) {
             LOG_ERROR("internal", "Received message is invalid.");
             session->Reply(ErrorReply(IpcReplyError::kInvalidMessage));
+            return;
+        }
+        if (IsWindowCommand(header.GetName())) {
+            session->Reply(HandleWindowCommand(header.GetName()));
             return;
         }
         if (header.GetName() != IpcKeys::kSwitchDevice) {

@@ -182,5 +182,52 @@ TEST_F(SwitchCommandTest, AnotherUnitIsConfirmedOnceTheGuiThreadHasSwitchedToIt)
     EXPECT_EQ(mCensus.created, (std::vector<std::uint16_t>{kTS4, kTSEX}));
 }
 
+// The main window as the program gives it; records the actions asked of it.
+class RecordingMainWindow final : public IMainWindow {
+public:
+    bool IsShown() const override { return shown; }
+    void Raise() override { actions.push_back("raise"); }
+    void Close() override { actions.push_back("close"); }
+
+    bool shown = true;
+    std::vector<std::string> actions;
+};
+
+TEST_F(SwitchCommandTest, WindowCommandsActOnTheShownWindowOnly)
+{
+    struct Case {
+        std::string_view command;
+        bool shown;
+        std::string_view error;  // empty: acknowledged
+        std::vector<std::string> actions;
+    };
+    const std::vector<Case> cases = {
+        {IpcKeys::kWindowExists, true, "", {}},
+        {IpcKeys::kRaiseWindow, true, "", {"raise"}},
+        {IpcKeys::kCloseWindow, true, "", {"close"}},
+        {IpcKeys::kWindowExists, false, IpcReplyError::kNoWindow, {}},
+        {IpcKeys::kRaiseWindow, false, IpcReplyError::kNoWindow, {}},
+    };
+    for (const Case& c : cases) {
+        RecordingMainWindow window;
+        window.shown = c.shown;
+        mController->SetMainWindow(&window);
+        const IpcReply reply = Request(WindowCommand(c.command).ToJson());
+        mController->SetMainWindow(nullptr);
+        EXPECT_EQ(reply.IsSuccess(), c.error.empty()) << c.command;
+        EXPECT_EQ(reply.GetError(), c.error) << c.command;
+        EXPECT_EQ(window.actions, c.actions) << c.command;
+    }
+    // Without a window (before it is shown, after shutdown began) every command is refused.
+    EXPECT_EQ(Request(WindowCommand(IpcKeys::kWindowExists).ToJson()).GetError(), IpcReplyError::kNoWindow);
+    // Only the agent's client may use them.
+    RecordingMainWindow window;
+    mController->SetMainWindow(&window);
+    EXPECT_EQ(Request(WindowCommand(IpcKeys::kCloseWindow).ToJson(), "TsccClient").GetError(),
+              IpcReplyError::kUnknownClient);
+    mController->SetMainWindow(nullptr);
+    EXPECT_TRUE(window.actions.empty());
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -11,6 +11,9 @@
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
 #include "tscc/src/Controller/core/testing/RecordingView.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
+#include "velmarausblib/src/driverapi/LibusbDriverApi.h"
+#include "velmarausblib/src/testing/ScriptedLibusb.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,7 +108,27 @@ TEST_F(TessaroControllerTest, AMissingDriverIsOfferedForInstallationAndEndsTheSt
     mDriver.Set("TESSARO_DRIVER", std::nullopt);
     EXPECT_THROW(mController->Initialise({}, false, true), TessaroLib::DriverNotFoundException);
     EXPECT_EQ(mPrompts.messages, (std::vector<std::string>{"Tessaro Audio Driver files missing"}));
+    ASSERT_EQ(mPrompts.texts.size(), 1u);
+    EXPECT_THAT(mPrompts.texts[0], ::testing::HasSubstr("No USB back end is chosen"));
+    EXPECT_THAT(mPrompts.texts[0], ::testing::HasSubstr("TESSARO_DRIVER=libusb"));
     EXPECT_EQ(mController->DeviceManager(), nullptr);
+}
+
+TEST_F(TessaroControllerTest, OnTheLibusbBackEndWithoutAUnitItShowsNoDeviceAndWatchesTheBus)
+{
+    ::Velmara::Testing::LogCapture usbLog{"usb"};
+    USB::Testing::ScopedScriptedLibusb libusb;
+    mDriver.Set("TESSARO_DRIVER", "libusb");
+    USB::RegisterLibusbDriverBackend();
+    mController->Initialise({}, false, true);
+    EXPECT_TRUE(mPrompts.messages.empty());
+    ASSERT_FALSE(mView.calls.empty());
+    EXPECT_EQ(mView.calls.front().rfind("LoadBaseGui", 0), 0u);
+    EXPECT_EQ(ValueOf("BASE_AnyConnected"), 0.0f);
+    EXPECT_TRUE(mController->ConnectedDevices().empty());
+    EXPECT_EQ(usbLog.LinesWith("Watching the USB bus for units").size(), 1u);
+    mController.reset();  // its hot-plug thread uses the scripted bus
+    USB::DriverBackends::Unregister("libusb");
 }
 
 TEST_F(TessaroControllerTest, ABrokenSimulatedUnitsFileIsShownAsItsOwnErrorWithoutTheInstaller)

@@ -163,13 +163,17 @@ void GenericMultistateController::RunUpdateCycle()
             header = RequestUpdateLocked(header->nextStateId);
     }
     mUpdating = false;
+    OnStatesNotified();
 }
 
 void GenericMultistateController::RequestAllStates()
 {
-    std::lock_guard<std::mutex> lock(mExchangeMutex);
-    for (IStateHandler* handler : mHandlers)
-        RequestStateLocked(handler->GetStateId(), true);
+    {
+        std::lock_guard<std::mutex> lock(mExchangeMutex);
+        for (IStateHandler* handler : mHandlers)
+            RequestStateLocked(handler->GetStateId(), true);
+    }
+    OnStatesNotified();
 }
 
 bool GenericMultistateController::HandleParamChange(std::int32_t id, float, const std::string&)

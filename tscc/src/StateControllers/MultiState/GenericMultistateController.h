@@ -77,6 +77,9 @@ protected:
     // Every record read whole in registration order, every binding notified: the body of a model's
     // RefreshAll.
     void RequestAllStates();
+    // After an update cycle or RequestAllStates, outside the exchange: for the work a model does once
+    // for all the changes the notifies saw.
+    virtual void OnStatesNotified() {}
 
 private:
     IStateHandler* FindHandler(std::uint8_t stateId) const;

@@ -238,7 +238,12 @@ void TessaroRack16StateController::BindMidiMixControl()
                 return;
             const std::uint16_t count = globals.Read(binding);
             ShowIfChanged(globals.Bound(binding), count);
-            ShowIfChanged(choice, choice.GetNormalisedValue(static_cast<float>(count) - 1.0f));
+            const float shown = choice.GetNormalisedValue(static_cast<float>(count) - 1.0f);
+            if (ValueOf(choice) == shown)
+                return;
+            const int old = static_cast<int>(choice.GetScaledValue(ValueOf(choice)) + 1.0f);
+            Show(choice, shown);
+            RecheckStripWarnings(old, count);
         },
         [this, globals](GlobalsBinding* binding) {
             USBParameter& number = globals.Bound(binding);
@@ -255,6 +260,7 @@ void TessaroRack16StateController::BindMidiMixControl()
                 Show(number, static_cast<float>(count));
             }
             globals.Send(binding, static_cast<std::uint16_t>(count));
+            RecheckStripWarnings(current, count);
         });
     perBank.AddNamedParam("DiscreteParam", &Param("MidiMixCtlChannelsPerBankDiscrete"));
 }
@@ -372,6 +378,25 @@ void TessaroRack16StateController::UpdateMixCtlWarnings(std::int32_t id, int pac
     for (const auto& [warning, on] : warnings)
         Show(Parameters().GetParam(warning), on);
     Show(Param("ShowMidiMixCtlWarning"), showGlobal ? 1.0f : 0.0f);
+}
+
+void TessaroRack16StateController::RecheckStripWarnings(int oldPerBank, int newPerBank)
+{
+    constexpr int kStrips = 8;
+    std::vector<std::pair<std::int32_t, int>> strips;  // checked after the lock
+    {
+        std::lock_guard<std::mutex> lock(mAssignmentsMutex);
+        for (const Named& control : kStripControls) {
+            for (int n = std::min(oldPerBank, newPerBank);
+                 n < std::max(oldPerBank, newPerBank) && n < kStrips; ++n) {
+                const std::int32_t id =
+                    Param(Numbered(std::string(kAssignmentPrefix) + "STRIP" + control.name + "_", n)).mId;
+                strips.emplace_back(id, mAssignments[id]);
+            }
+        }
+    }
+    for (const auto& [id, packed] : strips)
+        UpdateMixCtlWarnings(id, packed, newPerBank, true);
 }
 
 void TessaroRack16StateController::SendMidiLearn(int learn)

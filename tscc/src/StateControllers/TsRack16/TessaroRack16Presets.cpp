@@ -114,10 +114,10 @@ void TessaroRack16StateController::RenameCurrentPreset()
     mHandlers.globals.HandleParam(slotName.mId);
 }
 
-void TessaroRack16StateController::ShowLoadingScreen()
+void TessaroRack16StateController::ShowLoadingScreen(int ms)
 {
     Show(Param("BASE_Show_Loading_Screen"), 1.0f);
-    mLoadingScreenTimer->Start(0, kLoadingScreenMs);
+    mLoadingScreenTimer->Start(0, ms);
 }
 
 }  // namespace Velmara::Tessaro::TsRack16

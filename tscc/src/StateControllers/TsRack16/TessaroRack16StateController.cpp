@@ -22,6 +22,9 @@ namespace {
 using namespace Ts16Fw;
 
 constexpr std::uint8_t kMeterRequest = 0xC0;
+// Sound travels 343 m/s: metres per millisecond of delay, and back.
+constexpr float kMetresPerMs = 0.343f;
+constexpr float kMsPerMetre = 2.915452f;
 
 }  // namespace
 
@@ -33,7 +36,8 @@ TessaroRack16StateController::TessaroRack16StateController(IStateControllerHost&
     : GenericMultistateController(parameters, host, std::move(device), std::move(clock)),
       mRecentlyMoved(std::move(services.faderTimers)),
       mLoadingScreenTimer(std::move(services.loadingScreenTimer)),
-      mSaveScreenshot(std::move(services.saveScreenshot))
+      mSaveScreenshot(std::move(services.saveScreenshot)),
+      mRefreshDeviceList(std::move(services.refreshDeviceList))
 {
     if (!mSaveScreenshot)
         throw std::invalid_argument("The state controller needs its screenshot writer");
@@ -61,8 +65,12 @@ TessaroRack16StateController::~TessaroRack16StateController()
 void TessaroRack16StateController::BindMainRecord()
 {
     BindingKinds<StateBinding> bind{*this, mHandlers.state};
+    // The switches that decide the kind and link of the input pairs.
+    const auto inputSwitch = [this, &bind](const std::string& name, tsss_state_param_index_e index, int sub) {
+        bind.AfterNotify(bind.Switch(name, index, sub), [this] { UpdateInputLinks(); });
+    };
     for (int i = 0; i < 4; ++i)
-        bind.Switch(Numbered("ForceRearInput_", i), iFORCEREARINPUT, i);
+        inputSwitch(Numbered("ForceRearInput_", i), iFORCEREARINPUT, i);
     for (int i = 0; i < 2; ++i) {
         bind.Inverted(Numbered("ConsumerModeFrontMic_", i), iCONSUMERMODEFRONTMIC, i);
         bind.Inverted(Numbered("ConsumerModeFrontLine_", i), iCONSUMERMODEFRONTLINE, i);
@@ -85,11 +93,11 @@ void TessaroRack16StateController::BindMainRecord()
         bind.Inverted(Numbered("ConsumerModeFrontLine_", i), iCONSUMERMODEFRONTLINE, i);
         bind.Raw(Numbered("PhaseFrontLine_", i), iPHASEFRONTLINE, i);
     }
-    bind.Switch("InputLinkFrontLine", iINPUTLINKFRONTLINE, 0);
-    bind.Switch("InputLinkFrontMic", iINPUTLINKFRONTMIC, 0);
+    inputSwitch("InputLinkFrontLine", iINPUTLINKFRONTLINE, 0);
+    inputSwitch("InputLinkFrontMic", iINPUTLINKFRONTMIC, 0);
     for (int i = 0; i < 8; ++i) {
-        bind.Switch(Numbered("InputLinkBack_", i), iINPUTLINKBACK, 2 * i);
-        bind.Switch(Numbered("InputLinkBack_", i), iINPUTLINKBACK, 2 * i + 1);
+        inputSwitch(Numbered("InputLinkBack_", i), iINPUTLINKBACK, 2 * i);
+        inputSwitch(Numbered("InputLinkBack_", i), iINPUTLINKBACK, 2 * i + 1);
     }
     static const Ts16Fw::tsss_state_param_index_e sends[] = {iSENDCHANNELAUX1, iSENDCHANNELAUX2,
                                                              iSENDCHANNELAUX3, iSENDCHANNELAUX4};
@@ -136,7 +144,17 @@ void TessaroRack16StateController::BindMainRecord()
     bind.Level("AltSpkTrim", iALTSPKTRIM, 0);
     bind.Discrete("AltSpkDest", iALTSPKDEST, 0);
     bind.Raw("GroundLiftOutputs", iGROUNDLIFTOUTPUTS, 0);
-    bind.Discrete("FrontOutputMode", iFRONTOUTPUTMODE, 0);
+    // The phones mode of the front output links the first output pair; the line mode shows the link
+    // the unit holds.
+    StateBinding& frontMode = bind.Discrete("FrontOutputMode", iFRONTOUTPUTMODE, 0);
+    frontMode.AddAccessor(Param("OutputLink_0"), iOUTPUTLINK, "AnalogOut3_4");
+    frontMode.apply = [this, bind](StateBinding* binding) {
+        const USBParameter& mode = bind.Bound(binding);
+        Show(Param("OutputLink_0"),
+             ValueOf(mode) > 0.9f ? 1.0f
+                                  : static_cast<float>(mHandlers.state.ReadValue(*binding, "AnalogOut3_4")));
+        bind.Send(binding, static_cast<std::uint16_t>(static_cast<int>(mode.GetScaledValue(ValueOf(mode)))));
+    };
     for (int i = 0; i < 8; ++i)
         bind.Level(Numbered("OutputGain_", i), iOUTPUTGAIN, i);
     for (int i = 0; i < 4; ++i) {
@@ -153,7 +171,10 @@ void TessaroRack16StateController::BindMainRecord()
     bind.Discrete("ForceDoubleSmux", iFORCEDOUBLESMUX, 0);
     bind.Discrete("PassThruWordClock", iPASSTHRUWORDCLOCK, 0);
     bind.Discrete("ClockSrcSelected", iCLOCKSRCSELECTED, 0);
-    for (int i = 0; i < 6; ++i)
+    // The unit takes a while to set up the immersive mode the first control switches.
+    bind.AfterApply(bind.Raw("ImmersiveControls_0", iIMMERSIVECONTROLS, 0),
+                    [this] { ShowLoadingScreen(kImmersiveLoadingScreenMs); });
+    for (int i = 1; i < 6; ++i)
         bind.Raw(Numbered("ImmersiveControls_", i), iIMMERSIVECONTROLS, i);
     for (int i = 0; i < 12; ++i)
         bind.Raw(Numbered("ImmersiveGroupsControls_", i), iIMMERSIVEGROUPSCONTROLS, i);
@@ -225,6 +246,12 @@ void TessaroRack16StateController::BindRouting()
             cue.AddNamedParam("MatrixButtonParam", &Param("Matrix_" + destination.name + "_Cue" + side));
         }
     }
+    // The cue selections also as plain values, after their button rules: a change of the selection
+    // itself ends with its own value on the unit.
+    for (const NamedId& destination : Destinations()) {
+        bind.Raw(Numbered("CueSelectionL_", destination.id), iCUESELECTIONL, destination.id);
+        bind.Raw(Numbered("CueSelectionR_", destination.id), iCUESELECTIONR, destination.id);
+    }
 }
 
 void TessaroRack16StateController::BindImmersiveChannels()
@@ -278,7 +305,34 @@ void TessaroRack16StateController::BindImmersiveChannels()
         channel.AddNamedParam("DiscreteDestParam", &Param(Numbered("ImDst", i)));
         channel.AddNamedParam("DiscreteSourceParam", &Param(Numbered("ImSrc", i)));
         bind.Level(Numbered("ImmersiveChannelTrim_", i), iIMMERSIVECHANNELTRIM, i);
-        bind.Level(Numbered("ImmersiveChannelDelay_", i), iIMMERSIVECHANNELDELAY, i);
+        // The delay with the distance it stands for: a new delay is written and moves the distance; a
+        // new distance only shows its delay.
+        StateBinding& delay = state.Bind(
+            Param(Numbered("ImmersiveChannelDelay_", i)), iIMMERSIVECHANNELDELAY, i,
+            [this, bind](StateBinding* binding) {
+                const USBParameter& ms = bind.Bound(binding);
+                const USBParameter& metres = *binding->GetNamedParam("MetersParam");
+                const float shown = LevelToNormalised(ms, bind.Read(binding));
+                if (!bind.Moved(binding))
+                    ShowIfChanged(ms, shown);
+                if (!IsRecentlyMoved(metres.mId)) {
+                    Show(metres, metres.GetNormalisedValue(ms.GetScaledValue(shown) * kMetresPerMs));
+                    mRecentlyMoved.Arm(metres.mId);
+                }
+            },
+            [this, bind](StateBinding* binding) {
+                const USBParameter& ms = bind.Bound(binding);
+                const USBParameter& metres = *binding->GetNamedParam("MetersParam");
+                const std::uint16_t word = LevelToWord(ms, false);
+                if (word == bind.Read(binding)) {
+                    Show(ms, ms.GetNormalisedValue(metres.GetScaledValue(ValueOf(metres)) * kMsPerMetre));
+                    return;
+                }
+                bind.Send(binding, word);
+                Show(metres, metres.GetNormalisedValue(ms.GetScaledValue(ValueOf(ms)) * kMetresPerMs));
+                mRecentlyMoved.Arm(metres.mId);
+            });
+        delay.AddNamedParam("MetersParam", &Param(Numbered("ImmersiveChannelDelayMeters_", i)));
         bind.Discrete(Numbered("ImmersiveBassManagementMode_", i), iIMMERSIVEBASSMANAGEMENTMODE, i);
         bind.Mapped(Numbered("ImmersiveBassManagementFrequency_", i), iIMMERSIVEBASSMANAGEMENTFREQUENCY, i);
     }
@@ -290,8 +344,7 @@ void TessaroRack16StateController::BindOtherRecords()
     volatiles.Discrete("ClockFreqInternal", iCLOCKFREQINTERNAL, 0);
     volatiles.Discrete("ClockFreqADAT", iCLOCKFREQADAT, 0);
     volatiles.Discrete("ClockFreqWCLK", iCLOCKFREQWCLK, 0);
-    for (int i = 0; i < 4; ++i)
-        volatiles.Switch(Numbered("Act48VFrontMic_", i), iACT48VFRONTMIC, i);
+    BindInputDetection();
     volatiles.Raw("MuteSpeakers", iMUTESPEAKERS, 0);
     volatiles.Level("TrimPhones", iTRIMPHONES, 0);
     // The activity of each MIDI port, one bit each.
@@ -324,7 +377,14 @@ void TessaroRack16StateController::BindOtherRecords()
 
     BindingKinds<GlobalsBinding> globals{*this, mHandlers.globals};
     globals.Level("LevelSpeakers", iLEVELSPEAKERS, 0);
-    globals.Text("DeviceName", iDEVICENAME);
+    // A new name reaches the device list: at once when the user wrote it, after the notifies of an
+    // update (a name changes word by word) when the unit reported it.
+    globals.Text(
+        "DeviceName", iDEVICENAME, [this](const std::string&) { mDeviceNameShown = true; },
+        [this] {
+            if (mRefreshDeviceList)
+                mRefreshDeviceList();
+        });
     globals.Text("SerialNumber", iSERIALNUMBER);
     BindPresets();
     BindMidiMixControl();
@@ -361,7 +421,15 @@ void TessaroRack16StateController::RegisterPollingTasks(const std::shared_ptr<Te
 {
     AddPollingTask([this] { RunUpdateCycle(); }, kUpdatePeriodMs);
     AddPollingTask([this] { ReadSampleRate(); }, kSampleRatePeriodMs);
+    AddPollingTask([this] { ReadClockSource(); }, kClockPeriodMs);
+    AddPollingTask([this] { ReadClockLabels(); }, kClockPeriodMs);
     AddPollingTask([this] { ReadMeters(); }, kMeterPeriodMs);
+}
+
+void TessaroRack16StateController::OnStatesNotified()
+{
+    if (mDeviceNameShown.exchange(false) && mRefreshDeviceList)
+        mRefreshDeviceList();
 }
 
 bool TessaroRack16StateController::HandleParamChange(std::int32_t id, float value, const std::string& text)
@@ -375,7 +443,15 @@ bool TessaroRack16StateController::HandleParamChange(std::int32_t id, float valu
     }
     if (HandlePresetChange(id, value))
         return true;
-    return HandleMidiChange(Parameters().GetParam(id).mName, value);
+    const std::string& name = Parameters().GetParam(id).mName;
+    if (HandleMidiChange(name, value))
+        return true;
+    if (name.find("SN Edit Text") != std::string::npos) {
+        std::string serial = Param(name).GetValueAsString();
+        WriteStateText(iSERIALNUMBER, serial, GlobalsBinding::kStateId);
+        return true;
+    }
+    return false;
 }
 
 void TessaroRack16StateController::ReadSampleRate()

@@ -6,6 +6,7 @@
 #include "tscc/src/StateControllers/TsRack16/Ts16StateHandlers.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -28,6 +29,8 @@ struct TessaroRack16Services {
     std::function<bool(const StateScreenshot&, const std::filesystem::path&)> saveScreenshot;
     // The timer that takes the loading screen down after a preset store or recall.
     std::shared_ptr<IGuiTimers> loadingScreenTimer;
+    // Shows the unit's new name in the device list; optional.
+    std::function<void()> refreshDeviceList;
 };
 
 // The state controller of the rack (0xE520): binds the model's parameters to the fields of its four
@@ -38,8 +41,10 @@ public:
     static constexpr std::uint32_t kUpdatePeriodMs = 25;
     static constexpr std::uint32_t kMeterPeriodMs = 50;
     static constexpr std::uint32_t kSampleRatePeriodMs = 1000;
+    static constexpr std::uint32_t kClockPeriodMs = 1000;
     static constexpr std::size_t kMeterWords = 118;
     static constexpr int kLoadingScreenMs = 1000;
+    static constexpr int kImmersiveLoadingScreenMs = 500;
 
     TessaroRack16StateController(
         IStateControllerHost& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
@@ -50,12 +55,19 @@ public:
     void RefreshAll() override;
     bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) override;
+    // Refreshes the device list once when the notifies saw the unit's name change.
+    void OnStatesNotified() override;
 
     // One read of the meters; each changed word is shown as word / 32767.
     void ReadMeters();
     // One read of the sample rate: a new rate is shown with its rate group, whose mixer channels
     // the unit does not run are hidden.
     void ReadSampleRate();
+    // One read of the clock source: a new source of the unit is shown; else a source the user chose
+    // is selected on the unit.
+    void ReadClockSource();
+    // One read of the clock sources' names: each gets the rate its frequency parameter shows.
+    void ReadClockLabels();
     bool IsRecentlyMoved(std::int32_t paramId) const { return mRecentlyMoved.IsMoved(paramId); }
 
 private:
@@ -69,6 +81,11 @@ private:
     void BindPresets();
     void BindMidiMixControl();
     void BindMidiSources();
+    void BindInputDetection();
+    // The kind of input pairs 1-2 and 3-4 and the link of pair 1-2, from the records.
+    void UpdateInputLinks();
+    // The clock source's text with the rate label of the frequency parameter in brackets.
+    void SetClockSourceLabel(const std::string& frequency, std::string& text);
     // Whether the unit's firmware predates the mix-control MIDI destination of its own.
     bool HasOldMidiFirmware();
     // Shows the combined MIDI source of the destination from its two jack flags.
@@ -81,6 +98,8 @@ private:
     void ApplyMixCtlEditors(const std::string& name);
     // Lights the warnings of the assignments that share a MIDI message with another within a bank.
     void UpdateMixCtlWarnings(std::int32_t id, int packed, int perBank, bool force);
+    // Checks the warnings of the strips that a change of the strips per bank moves in or out of it.
+    void RecheckStripWarnings(int oldPerBank, int newPerBank);
     // Sends the learn word and shows what it selects.
     void SendMidiLearn(int learn);
     void DecodeMidiLearn(int learn);
@@ -90,7 +109,7 @@ private:
     void RenameCurrentPreset();
     // The name of the slot as the globals record holds it ("Factory" for slot 0).
     std::string PresetNameOf(int slot) const;
-    void ShowLoadingScreen();
+    void ShowLoadingScreen(int ms = kLoadingScreenMs);
     // Saves the unit's screen in the Downloads folder.
     void SaveScreenshot();
 
@@ -108,13 +127,16 @@ private:
     RecentlyMoved mRecentlyMoved;
     std::shared_ptr<IGuiTimers> mLoadingScreenTimer;
     std::function<bool(const StateScreenshot&, const std::filesystem::path&)> mSaveScreenshot;
-    std::size_t mCurrentPresetBinding = 0;  // in the globals handler's bindings
+    std::function<void()> mRefreshDeviceList;
+    std::atomic<bool> mDeviceNameShown{false};  // since the last OnStatesNotified
+    std::size_t mCurrentPresetBinding = 0;      // in the globals handler's bindings
     std::array<std::size_t, 8> mPresetNameBindings{};
     std::mutex mAssignmentsMutex;  // mAssignments, mDuplicateGroups
     std::unordered_map<std::int32_t, int> mAssignments;
     int mDuplicateGroups = 0;
-    float mLastSampleRate = 0.0f;  // polling thread
-    std::mutex mMeterMutex;        // mMeters
+    float mLastSampleRate = 0.0f;    // polling thread
+    float mLastClockSource = -1.0f;  // polling thread; none read yet
+    std::mutex mMeterMutex;          // mMeters
     std::array<std::optional<std::uint16_t>, kMeterWords> mMeters{};
 };
 

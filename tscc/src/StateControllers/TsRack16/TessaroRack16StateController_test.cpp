@@ -76,11 +76,14 @@ protected:
         unit.sampleRates = {44100, 48000, 96000};
         unit.sampleRate = 48000;
         unit.screen = {2, 1, 0, {0x00, 0xF8, 0xE0, 0x07}};  // a red and a green pixel
+        unit.clockSources = {
+            {u"VELMARA Internal", true}, {u"VELMARA ADAT", true}, {u"VELMARA Word Clock", true}};
         AddUnit(unit);
         comm = OpenInterface(1);
         device = std::make_shared<TessaroLib::TSZeta8Device>(comm);
         controller = std::make_unique<TessaroRack16StateController>(
-            host, device, parameters, TessaroRack16Services{timers, SaveInto(saved), screenTimer}, clock);
+            host, device, parameters,
+            TessaroRack16Services{timers, SaveInto(saved), screenTimer, [this] { ++listRefreshes; }}, clock);
         controller->RefreshAll();
         sim->ClearRequests();
         host.published.clear();
@@ -94,6 +97,15 @@ protected:
         return controller->HandleParamChange(IdOf(name), normalised, "");
     }
     float NormalisedDb(const std::string& name, float db) { return Param(name).GetNormalisedValue(db); }
+    // The normalised value of the parameter's choice or mapped value.
+    float Normalised(const std::string& name, float scaled) { return Param(name).GetNormalisedValue(scaled); }
+    // The unit's clock source.
+    std::size_t UnitClockSource()
+    {
+        std::size_t source = 0;
+        sim->EditUnit(Serial, [&source](Simulator::SimUnit& unit) { source = unit.clockSource; });
+        return source;
+    }
 
     // The preset requests (wValue, wIndex) the unit received since the last call.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> PresetRequests()
@@ -122,6 +134,7 @@ protected:
     std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
     std::shared_ptr<Testing::ManualGuiTimers> screenTimer = std::make_shared<Testing::ManualGuiTimers>();
     std::vector<SavedScreenshot> saved;
+    int listRefreshes = 0;
     Velmara::Testing::IsolatedHome home;
     std::shared_ptr<USB::TUSBAudioInterface> comm;
     std::shared_ptr<TessaroLib::GenericUsbDevice> device;
@@ -150,8 +163,9 @@ TEST_F(TessaroRack16Test, TheDeviceValueOfAFaderIsHeldBackFiftyMillisecondsAfter
         controller->RunUpdateCycle();
         const std::vector<float> shown = host.ValuesOf(IdOf("MainMixLevelChannel_5"));
         EXPECT_EQ(shown.size(), c.shown ? 1u : 0u) << c.afterMs;
-        if (c.shown && !shown.empty())
+        if (c.shown && !shown.empty()) {
             EXPECT_FLOAT_EQ(shown[0], NormalisedDb("MainMixLevelChannel_5", -12.0f));
+        }
         timers->Advance(100);
     }
 }
@@ -235,6 +249,188 @@ TEST_F(TessaroRack16Test, AHighSampleRateHidesTheMixerChannelsTheUnitDoesNotRun)
     host.published.clear();
     controller->ReadSampleRate();  // unchanged: nothing
     EXPECT_TRUE(host.published.empty());
+}
+
+TEST_F(TessaroRack16Test, TheFirstClockReadShowsTheUnitsSourceAndTheUsersChoiceIsSelectedUnlessTheUnitMoved)
+{
+    const std::string clockName = parameters.GetClockParam().mName;
+    const std::int32_t clockId = IdOf(clockName);
+    controller->ReadClockSource();  // source 0: still shown
+    EXPECT_EQ(host.ValuesOf(clockId), (std::vector<float>{0.0f}));
+    host.published.clear();
+    controller->ReadClockSource();
+    EXPECT_TRUE(host.published.empty());
+
+    SetScaled(clockName, 2.0f);
+    controller->ReadClockSource();
+    EXPECT_EQ(UnitClockSource(), 2u);
+    EXPECT_TRUE(host.published.empty());
+
+    // The unit changes its source within the second the user chose another: the unit wins.
+    SetScaled(clockName, 0.0f);
+    ASSERT_TRUE(sim->EditUnit(Serial, [](Simulator::SimUnit& unit) { unit.clockSource = 1; }));
+    controller->ReadClockSource();
+    EXPECT_EQ(host.Last(clockId), Normalised(clockName, 1.0f));
+    EXPECT_EQ(UnitClockSource(), 1u);
+}
+
+TEST_F(TessaroRack16Test, EachClockSourceIsNamedWithTheRateOfItsFrequencyParameter)
+{
+    SetScaled("ClockFreqInternal", 1.0f);
+    SetScaled("ClockFreqADAT", 0.0f);
+    SetScaled("ClockFreqWCLK", 5.0f);
+    controller->ReadClockLabels();
+    EXPECT_EQ(parameters.GetClockParam().mItems,
+              (std::vector<std::string>{"Internal (48.0 kHz)", "ADAT (44.1 kHz)", "Word Clock (192.0 kHz)"}));
+
+    // A unit with two sources: the third label is left out.
+    ASSERT_TRUE(sim->EditUnit(Serial, [](Simulator::SimUnit& unit) { unit.clockSources.resize(2); }));
+    controller->ReadClockLabels();
+    EXPECT_EQ(parameters.GetClockParam().mItems,
+              (std::vector<std::string>{"Internal (48.0 kHz)", "ADAT (44.1 kHz)"}));
+}
+
+TEST_F(TessaroRack16Test, TheDetectionWordShowsEachJack)
+{
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iDETECTSSTATUS, 0, 0x0014));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("OutReamp0_Detect")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("FrontInput23_Detect")), 1.0f);
+    EXPECT_EQ(host.Last(IdOf("OutReamp1_Detect")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("FrontInput0_Detect")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("FrontInput1_Detect")), 0.0f);
+    // A jack in input 3-4: that pair is of kind 0 whatever its force bit.
+    EXPECT_EQ(host.Last(IdOf("CurrentInputType_23")), 0.0f);
+
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::VolatilesState, iDETECTSSTATUS, 0, 0x0041));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("FrontInput0_Detect")), Normalised("FrontInput0_Detect", 1.0f));
+    EXPECT_EQ(host.Last(IdOf("FrontInput1_Detect")), Normalised("FrontInput1_Detect", 2.0f));
+}
+
+TEST_F(TessaroRack16Test, TheKindsOfTheFirstInputPairDecideItsLink)
+{
+    struct Case {
+        const char* what;
+        std::uint16_t detected;
+        int forced0, forced1;  // the force bits of inputs 1 and 2
+        int phantom0, phantom1;
+        int micLink, backLink;
+        float link;  // the shown link of the pair, as a choice
+        float type0;
+    };
+    const float notLinkable = 6.0f;
+    const Case cases[] = {
+        {"microphones, phantom power on one", 0, 1, 1, 1, 0, 1, 0, notLinkable, 5.0f},
+        {"microphones, phantom power on both, linked", 0, 1, 1, 1, 1, 1, 0, 5.0f, 5.0f},
+        {"a jack in input 1 only", 0x0001, 1, 1, 0, 0, 0, 0, notLinkable, 0.0f},
+        {"rear inputs, linked", 0, 0, 0, 0, 0, 0, 1, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        const auto set = [this](std::uint8_t state, std::uint16_t index, std::uint16_t sub, int value) {
+            ASSERT_TRUE(
+                Rack::SetPanelValue(*sim, Serial, state, index, sub, static_cast<std::uint16_t>(value)));
+        };
+        set(Rack::VolatilesState, iDETECTSSTATUS, 0, c.detected);
+        set(Rack::MainState, iFORCEREARINPUT, 0, c.forced0);
+        set(Rack::MainState, iFORCEREARINPUT, 1, c.forced1);
+        set(Rack::VolatilesState, iACT48VFRONTMIC, 0, c.phantom0);
+        set(Rack::VolatilesState, iACT48VFRONTMIC, 1, c.phantom1);
+        set(Rack::MainState, iINPUTLINKFRONTMIC, 0, c.micLink);
+        set(Rack::MainState, iINPUTLINKBACK, 0, c.backLink);
+        set(Rack::MainState, iINPUTLINKBACK, 1, c.backLink);
+        controller->RunUpdateCycle();
+        EXPECT_EQ(host.Last(IdOf("CurrentInputLink_12")), Normalised("CurrentInputLink_12", c.link))
+            << c.what;
+        EXPECT_EQ(host.Last(IdOf("CurrentInputType_0")), Normalised("CurrentInputType_0", c.type0)) << c.what;
+    }
+}
+
+TEST_F(TessaroRack16Test, ThePhonesModeOfTheFrontOutputLinksItsPairBeforeTheModeIsWritten)
+{
+    struct Case {
+        float mode;
+        float linkShown;  // the line mode shows the unit's link: off
+        FieldWrite write;
+    };
+    const Case cases[] = {{1.0f, 1.0f, {0x11, iFRONTOUTPUTMODE, 0, Word(1)}},
+                          {0.0f, 0.0f, {0x11, iFRONTOUTPUTMODE, 0, Word(0)}}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Change("FrontOutputMode", c.mode));
+        EXPECT_EQ(host.Last(IdOf("OutputLink_0")), c.linkShown) << c.mode;
+        EXPECT_EQ(FieldWrites(), std::vector<FieldWrite>{c.write}) << c.mode;
+        timers->Advance(100);
+    }
+}
+
+TEST_F(TessaroRack16Test, AnImmersiveDelayIsWrittenWithItsDistanceAndADistanceOnlyShowsItsDelay)
+{
+    ASSERT_TRUE(Change("ImmersiveChannelDelayMeters_2", Normalised("ImmersiveChannelDelayMeters_2", 3.43f)));
+    EXPECT_TRUE(FieldWrites().empty());
+    EXPECT_NEAR(Param("ImmersiveChannelDelay_2").GetScaledValue(*host.Last(IdOf("ImmersiveChannelDelay_2"))),
+                10.0f, 1e-4f);
+
+    ASSERT_TRUE(Change("ImmersiveChannelDelay_2", Normalised("ImmersiveChannelDelay_2", 20.0f)));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iIMMERSIVECHANNELDELAY, 2, Word(20 * 256)}}));
+    EXPECT_NEAR(Param("ImmersiveChannelDelayMeters_2")
+                    .GetScaledValue(*host.Last(IdOf("ImmersiveChannelDelayMeters_2"))),
+                6.86f, 1e-4f);
+    controller->RunUpdateCycle();  // the unit's echo
+
+    // The unit's delay moves both once the user's moves are over.
+    timers->Advance(100);
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iIMMERSIVECHANNELDELAY, 2, 10 * 256));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("ImmersiveChannelDelay_2")), Normalised("ImmersiveChannelDelay_2", 10.0f));
+    EXPECT_NEAR(Param("ImmersiveChannelDelayMeters_2")
+                    .GetScaledValue(*host.Last(IdOf("ImmersiveChannelDelayMeters_2"))),
+                3.43f, 1e-4f);
+}
+
+TEST_F(TessaroRack16Test, TheFirstImmersiveControlShowsTheLoadingScreenForHalfASecond)
+{
+    const std::int32_t screen = IdOf("BASE_Show_Loading_Screen");
+    ASSERT_TRUE(Change("ImmersiveControls_0", 1.0f));
+    EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x11, iIMMERSIVECONTROLS, 0, Word(1)}}));
+    EXPECT_EQ(host.Last(screen), 1.0f);
+    screenTimer->Advance(499);
+    EXPECT_EQ(host.Last(screen), 1.0f);
+    screenTimer->Advance(1);
+    EXPECT_EQ(host.Last(screen), 0.0f);
+
+    host.published.clear();
+    ASSERT_TRUE(Change("ImmersiveControls_1", 1.0f));
+    EXPECT_FALSE(host.Last(screen).has_value());
+}
+
+TEST_F(TessaroRack16Test, ACueSelectionChangedItselfReachesTheUnit)
+{
+    // As in the program, what the controller shows reaches the parameters later, on the GUI thread.
+    host.postsToGui = true;
+    ASSERT_TRUE(Change("CueSelectionR_3", 1.0f));
+    EXPECT_EQ(Rack::GetValue(*sim, Serial, Rack::MainState, iCUESELECTIONR, 3), 1);
+    host.RunGuiCalls();
+}
+
+TEST_F(TessaroRack16Test, TheDeviceListIsRefreshedWhenTheUnitIsRenamedOnEitherSide)
+{
+    listRefreshes = 0;
+    ASSERT_TRUE(Rack::SetPanelText(*sim, Serial, Rack::GlobalsState, iDEVICENAME, "Stage"));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(listRefreshes, 1);
+
+    timers->Advance(100);
+    parameters.SetTextValue(IdOf("DeviceName"), "Booth", false);
+    ASSERT_TRUE(controller->HandleParamChange(IdOf("DeviceName"), 0.0f, "Booth"));
+    EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::GlobalsState, iDEVICENAME), "Booth");
+    EXPECT_EQ(listRefreshes, 2);
+}
+
+TEST_F(TessaroRack16Test, TheSerialNumberEditorWritesTheSerialNumber)
+{
+    parameters.SetTextValue(IdOf("SN Edit Text"), "R16-0042", false);
+    ASSERT_TRUE(controller->HandleParamChange(IdOf("SN Edit Text"), 0.0f, "R16-0042"));
+    EXPECT_EQ(Rack::GetText(*sim, Serial, Rack::GlobalsState, iSERIALNUMBER), "R16-0042");
 }
 
 TEST_F(TessaroRack16Test, MetersPostOnlyTheWordsThatChanged)
@@ -394,30 +590,55 @@ TEST_F(TessaroRack16Test, BeforeFirmware191TheMixControlSourceIsTwoJackFlags)
     }
 }
 
-TEST_F(TessaroRack16Test, TwoStripsWithOneMessageWarnUntilOneOfThemChanges)
-{
-    // Every assignment its own message of a type that is never a duplicate, eight strips per bank.
-    std::uint16_t unique = 0x8000;
-    for (int index = iMIDIMIXCTLSTRIPFADER; index <= iMIDIMIXCTLCONFIGDECRBANK; ++index)
-        for (int sub = 0; sub < (index <= iMIDIMIXCTLSTRIPAUX4 ? 8 : 1); ++sub)
-            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState,
-                                            static_cast<std::uint16_t>(index),
-                                            static_cast<std::uint16_t>(sub), unique++));
-    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, 8));
-    controller->RefreshAll();
-    const auto report = [this](int strip, std::uint16_t packed) {
+// Every assignment its own message of a type that is never a duplicate, eight strips per bank.
+class TessaroRack16MixControlTest : public TessaroRack16Test {
+protected:
+    void SetUp() override
+    {
+        TessaroRack16Test::SetUp();
+        std::uint16_t unique = 0x8000;
+        for (int index = iMIDIMIXCTLSTRIPFADER; index <= iMIDIMIXCTLCONFIGDECRBANK; ++index)
+            for (int sub = 0; sub < (index <= iMIDIMIXCTLSTRIPAUX4 ? 8 : 1); ++sub)
+                ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState,
+                                                static_cast<std::uint16_t>(index),
+                                                static_cast<std::uint16_t>(sub), unique++));
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, 8));
+        controller->RefreshAll();
+    }
+    // The unit reports the fader assignment of the strip.
+    void ReportFader(int strip, std::uint16_t packed)
+    {
         ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLSTRIPFADER,
                                         static_cast<std::uint16_t>(strip), packed));
         controller->RunUpdateCycle();
-    };
-    report(0, 0x0140);
-    report(1, 0x0140);
+    }
+};
+
+TEST_F(TessaroRack16MixControlTest, TwoStripsWithOneMessageWarnUntilOneOfThemChanges)
+{
+    ReportFader(0, 0x0140);
+    ReportFader(1, 0x0140);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 1.0f);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_1")), 1.0f);
     EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 1.0f);
-    report(1, 0x0141);
+    ReportFader(1, 0x0141);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 0.0f);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_1")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
+}
+
+TEST_F(TessaroRack16MixControlTest, FewerStripsPerBankEndTheWarningsOfTheStripsLeftOut)
+{
+    ReportFader(0, 0x0140);
+    ReportFader(5, 0x0140);
+    ASSERT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 1.0f);
+    ASSERT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 1.0f);
+
+    // Strip 5 leaves the bank: no duplicate is left.
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, 4));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 0.0f);
+    EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 0.0f);
     EXPECT_EQ(host.Last(IdOf("ShowMidiMixCtlWarning")), 0.0f);
 }
 
@@ -463,11 +684,13 @@ TEST(TessaroRack16Description, AMissingParameterFailsTheConstruction)
         <internal><param name="IsInit" paramid="next" valtype="bitfield"/></internal></rootnode>)")));
     Testing::StoringHost host{parameters};
     std::vector<SavedScreenshot> saved;
-    EXPECT_THROW(TessaroRack16StateController(
-                     host, {}, parameters,
-                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>(), SaveInto(saved),
-                                           std::make_shared<Testing::ManualGuiTimers>()}),
-                 std::out_of_range);
+    EXPECT_THROW(
+        TessaroRack16StateController(host, {}, parameters,
+                                     TessaroRack16Services{std::make_shared<Testing::ManualGuiTimers>(),
+                                                           SaveInto(saved),
+                                                           std::make_shared<Testing::ManualGuiTimers>(),
+                                                           {}}),
+        std::out_of_range);
 }
 
 }  // namespace

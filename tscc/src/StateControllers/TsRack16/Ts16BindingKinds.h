@@ -93,6 +93,24 @@ struct BindingKinds {
             });
     }
 
+    // Runs after the binding's notify (also when it showed nothing) or after its apply.
+    static Binding& AfterNotify(Binding& binding, std::function<void()> after)
+    {
+        binding.notify = [notify = std::move(binding.notify), after = std::move(after)](Binding* self) {
+            notify(self);
+            after();
+        };
+        return binding;
+    }
+    static Binding& AfterApply(Binding& binding, std::function<void()> after)
+    {
+        binding.apply = [apply = std::move(binding.apply), after = std::move(after)](Binding* self) {
+            apply(self);
+            after();
+        };
+        return binding;
+    }
+
     Binding& Raw(const std::string& name, Index index, int sub)
     {
         return Bind(
@@ -151,8 +169,9 @@ struct BindingKinds {
             Shown::Always);
     }
     // A text field: read whole from the record, written whole when the parameter's text differs;
-    // shown reports the text the notify showed.
-    Binding& Text(const std::string& name, Index index, std::function<void(const std::string&)> shown = {})
+    // shown reports the text the notify showed, written that the apply wrote a new text.
+    Binding& Text(const std::string& name, Index index, std::function<void(const std::string&)> shown = {},
+                  std::function<void()> written = {})
     {
         return handler.Bind(
             owner.Param(name), index, 0,
@@ -162,12 +181,14 @@ struct BindingKinds {
                 if (shown)
                     shown(text);
             },
-            [kinds = *this](Binding* binding) {
+            [kinds = *this, written](Binding* binding) {
                 std::string text = kinds.Bound(binding).GetValueAsString();
-                if (text != kinds.handler.ReadText(*binding))
+                if (text != kinds.handler.ReadText(*binding) &&
                     kinds.owner.WriteStateText(
                         static_cast<std::uint16_t>(binding->GetAccessor("default").paramIndex), text,
-                        Binding::kStateId);
+                        Binding::kStateId) &&
+                    written)
+                    written();
                 kinds.owner.mRecentlyMoved.Arm(kinds.Bound(binding).mId);
             });
     }

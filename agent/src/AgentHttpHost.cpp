@@ -1,0 +1,157 @@
+#include "agent/src/AgentHttpHost.h"
+
+#include "agent/src/HttpConfig.h"
+#include "agent/src/HttpPlugins.h"
+#include "basictools/log/CLog.h"
+#include "server/api/IServer.h"
+#include "server/api/IService.h"
+#include "server/api/IUpdateProvider.h"
+
+namespace Velmara::Agent {
+namespace {
+
+constexpr const char* kCategory = "agent";
+// The buffer offered for pending changes at first, and the most it grows to for one change.
+constexpr std::int32_t kUpdateBufferBytes = 1000;
+constexpr std::int32_t kMaxUpdateBufferBytes = 1 << 20;
+
+}  // namespace
+
+std::string AgentHttpHost::EventPath()
+{
+    return "/api/v" + std::to_string(kHttpApiVersion) + "/events";
+}
+
+AgentHttpHost::AgentHttpHost(HttpConfig& config, Clock clock)
+    : mConfig(config), mClock(std::move(clock)), mLastEvent(mClock())
+{}
+
+void AgentHttpHost::Attach(IServer* server, IService* service)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mServer = server;
+    mService = service;
+}
+
+bool AgentHttpHost::Plug()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mServer == nullptr || mService == nullptr || mServer->Plug(mService) != 0) {
+        LOG_ERROR(kCategory, "Weld http service plug failed.");
+        return false;
+    }
+    return true;
+}
+
+std::int32_t AgentHttpHost::Bind(std::int32_t port, bool fallbackToAnyPort)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return BindLocked(port, fallbackToAnyPort);
+}
+
+std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort)
+{
+    if (mServer == nullptr)
+        return 0;
+    if (mServer->IsRunning()) {
+        LOG_WARNING(kCategory, "Http server is already running.");
+        return 0;
+    }
+    if (port == -1)
+        port = mConfig.ReadInt("port");
+    const std::int32_t bound = mServer->Start(port, fallbackToAnyPort);
+    mConfig.WriteEnabled(bound != 0);
+    mConfig.WritePort(bound != 0 ? bound : -1);
+    if (bound != 0)
+        LOG_INFO(kCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v", kHttpApiVersion, "/");
+    else
+        LOG_ERROR(kCategory, "HTTP API could not bind port ", port, ".");
+    return bound;
+}
+
+bool AgentHttpHost::Stop()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mServer == nullptr || !mServer->IsRunning()) {
+        mConfig.WriteEnabled(false);
+        return true;
+    }
+    mServer->Stop();
+    const bool running = mServer->IsRunning();
+    mConfig.WriteEnabled(running);
+    if (running)
+        LOG_ERROR(kCategory, "Http server did not stop.");
+    return !running;
+}
+
+AgentHttpHost::SwitchResult AgentHttpHost::SwitchPort(std::int32_t port)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mServer == nullptr)
+        return {};
+    const std::int32_t current = mServer->GetPort();
+    if (current != 0 && current == port)
+        return {current, false};
+    if (mServer->IsRunning()) {
+        mServer->Stop();
+        // A server that would not stop still serves on its port, and the file still says so.
+        if (mServer->IsRunning()) {
+            LOG_ERROR(kCategory, "Http server did not stop.");
+            return {mServer->GetPort(), false};
+        }
+    }
+    const std::int32_t bound = BindLocked(port, false);
+    return {bound, bound != 0};
+}
+
+bool AgentHttpHost::IsRunning()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mServer != nullptr && mServer->IsRunning();
+}
+
+std::int32_t AgentHttpHost::GetPort()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mServer != nullptr ? mServer->GetPort() : 0;
+}
+
+std::string AgentHttpHost::TakeUpdates()
+{
+    auto* updates = dynamic_cast<IUpdateProvider*>(mService);
+    if (updates == nullptr)
+        return {};
+    std::int32_t capacity = kUpdateBufferBytes;
+    for (;;) {
+        mBuffer.assign(static_cast<std::size_t>(capacity) + 1, '\0');
+        std::int32_t length = capacity;
+        updates->GetUpdates(mBuffer.data(), &length);
+        if (length >= 0)
+            return std::string(mBuffer.data(), static_cast<std::size_t>(length));
+        // One change needs more room than offered: offer what it needs, within bounds.
+        if (-length > kMaxUpdateBufferBytes || -length <= capacity) {
+            LOG_WARNING(kCategory, "A pending change of ", -length, " bytes cannot be published.");
+            return {};
+        }
+        capacity = -length;
+    }
+}
+
+void AgentHttpHost::SendEvents()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mServer == nullptr || mService == nullptr || mServer->GetPort() == 0)
+        return;
+    const std::string path = EventPath();
+    const std::string updates = TakeUpdates();
+    const auto now = mClock();
+    if (!updates.empty()) {
+        mServer->PublishEvent(path.c_str(), "update", updates.c_str());
+        mLastEvent = now;
+    } else if (now - mLastEvent >= kHeartbeatPeriod) {
+        mServer->PublishComment(path.c_str(), "update", "heartbeat");
+        mLastEvent = now;
+    }
+}
+
+}  // namespace Velmara::Agent

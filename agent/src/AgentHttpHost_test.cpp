@@ -1,0 +1,129 @@
+#include "agent/src/AgentHttpHost.h"
+
+#include "agent/src/HttpConfig.h"
+#include "agent/src/testing/AgentFakes.h"
+#include "basictools/testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmara::Agent {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::FakeServer;
+using Testing::FakeUpdateService;
+
+class AgentHttpHostTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mConfig.CreateWithDefaults());
+        mHost.Attach(&mServer, &mService);
+    }
+
+    Velmara::Testing::TempFolder mFolder;
+    HttpConfig mConfig{mFolder.Path() / "config.json"};
+    Testing::ManualClock mClock;
+    FakeServer mServer;
+    FakeUpdateService mService;
+    AgentHttpHost mHost{mConfig, mClock.Function()};
+};
+
+TEST_F(AgentHttpHostTest, BindUsesTheConfiguredPortAndWritesTheOutcome)
+{
+    ASSERT_TRUE(mConfig.WritePort(8080));
+    EXPECT_EQ(mHost.Bind(-1, true), 8080);
+    EXPECT_EQ(mServer.starts, std::vector<std::int32_t>{8080});
+    EXPECT_EQ(mConfig.ReadInt("port"), 8080);
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
+    // A running server is not bound again.
+    EXPECT_EQ(mHost.Bind(-1, true), 0);
+    EXPECT_EQ(mServer.starts.size(), 1u);
+}
+
+TEST_F(AgentHttpHostTest, ATakenPortFallsBackOrFailsAsAsked)
+{
+    ASSERT_TRUE(mConfig.WritePort(8080));
+    mServer.takenPort = 8080;
+    EXPECT_EQ(mHost.Bind(-1, true), FakeServer::kAnyPort);
+    EXPECT_EQ(mConfig.ReadInt("port"), FakeServer::kAnyPort);
+
+    ASSERT_TRUE(mHost.Stop());
+    EXPECT_EQ(mHost.Bind(8080, false), 0);
+    EXPECT_EQ(mConfig.ReadInt("port"), -1);
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 0);
+}
+
+TEST_F(AgentHttpHostTest, WithoutAServerNothingIsBoundOrWritten)
+{
+    mHost.Attach(nullptr, nullptr);
+    EXPECT_EQ(mHost.Bind(-1, true), 0);
+    EXPECT_EQ(mHost.SwitchPort(9000).port, 0);
+    EXPECT_EQ(mConfig.ReadInt("port"), kDefaultHttpPort);
+}
+
+TEST_F(AgentHttpHostTest, SwitchPortKeepsTheSamePortAndRebindsAnother)
+{
+    ASSERT_EQ(mHost.Bind(8080, false), 8080);
+    const AgentHttpHost::SwitchResult same = mHost.SwitchPort(8080);
+    EXPECT_EQ(same.port, 8080);
+    EXPECT_FALSE(same.rebound);
+    EXPECT_EQ(mServer.stops, 0);
+
+    const AgentHttpHost::SwitchResult other = mHost.SwitchPort(9090);
+    EXPECT_EQ(other.port, 9090);
+    EXPECT_TRUE(other.rebound);
+    EXPECT_EQ(mConfig.ReadInt("port"), 9090);
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
+}
+
+// A server that does not stop still serves its old port: the answer and the file say so.
+TEST_F(AgentHttpHostTest, ASwitchWhoseStopFailsAnswersTheServedPortAndKeepsTheFileEnabled)
+{
+    ASSERT_EQ(mHost.Bind(8080, false), 8080);
+    mServer.refuseStop = true;
+    const AgentHttpHost::SwitchResult result = mHost.SwitchPort(9090);
+    EXPECT_EQ(result.port, 8080);
+    EXPECT_FALSE(result.rebound);
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
+    EXPECT_EQ(mConfig.ReadInt("port"), 8080);
+
+    EXPECT_FALSE(mHost.Stop());
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
+}
+
+TEST_F(AgentHttpHostTest, UpdatesAreEventsAndSilenceGetsAHeartbeatEvery31Seconds)
+{
+    const std::string path = AgentHttpHost::EventPath();
+    ASSERT_EQ(path, "/api/v1/events");
+    // Not serving: nothing is taken or published.
+    mService.pending = {"[1]"};
+    mHost.SendEvents();
+    EXPECT_TRUE(mServer.published.empty());
+    ASSERT_NE(mHost.Bind(0, false), 0);
+
+    mHost.SendEvents();
+    mClock.Advance(30s);
+    mHost.SendEvents();
+    mClock.Advance(1s);
+    mHost.SendEvents();
+    mHost.SendEvents();
+    mClock.Advance(31s);
+    mHost.SendEvents();
+    EXPECT_EQ(mServer.published, (std::vector<std::string>{path + " update [1]", path + " update :heartbeat",
+                                                           path + " update :heartbeat"}));
+}
+
+TEST_F(AgentHttpHostTest, AChangeLargerThanTheBufferIsStillPublished)
+{
+    ASSERT_NE(mHost.Bind(0, false), 0);
+    const std::string large = "[\"" + std::string(5000, 'x') + "\"]";
+    mService.pending = {large};
+    mHost.SendEvents();
+    ASSERT_EQ(mServer.published.size(), 1u);
+    EXPECT_EQ(mServer.published[0], AgentHttpHost::EventPath() + " update " + large);
+    EXPECT_TRUE(mService.pending.empty());
+}
+
+}  // namespace
+}  // namespace Velmara::Agent

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "jucevelmaralib/src/Preset/PresetData.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// What the preset model asks of a product's preset browser (its database and lists). The control
+// center has no browser; tests give their own.
+class PresetBrowserController {
+public:
+    struct PlaylistEntry {
+        bool flag = false;
+        std::string presetPath;
+    };
+    struct Playlist {
+        std::vector<PlaylistEntry> entries;
+        int currentIndex = -1;
+    };
+
+    virtual ~PresetBrowserController() = default;
+
+    // The database entry of a preset agrees with the file just written.
+    virtual void RecordSavedPreset(const PresetDataId& id, const std::string& path) = 0;
+    // With presetLevel false whether the identity's bank exists, else whether its preset does.
+    virtual bool Exists(const PresetDataId& id, bool presetLevel) = 0;
+    // The file the database knows for the identity; empty when none.
+    virtual std::string GetFilePath(const PresetDataId& id) = 0;
+    virtual bool IsPresetNameTaken(const std::string& name) = 0;
+    virtual bool IsBankNameTaken(const std::string& bank) = 0;
+
+    virtual void OnPresetDataLoaded(const PresetData& data) = 0;
+    virtual void OnBeforeSave(const PresetData& data) = 0;
+    // After a load request was applied; partLoaded when a part, not the whole preset, was loaded.
+    virtual void OnPresetLoaded(bool partLoaded) = 0;
+    virtual void SetTimeLastOpen(const std::string& path) = 0;
+
+    virtual void RefreshPresetLists(bool batchFinished) = 0;
+    virtual void UpdateBrowser(bool rerunQuery, bool scrollToSelection) = 0;
+
+    virtual std::string GetPresetsFolder() const = 0;
+    virtual Playlist GetPlaylist() const = 0;
+    // The instruments (product ids) the browser serves.
+    virtual std::vector<int> GetInstrumentKeys() const = 0;
+};
+
+// A widget presets are dragged from.
+class IPresetDragSource {
+public:
+    virtual ~IPresetDragSource() = default;
+
+    virtual int GetDraggedPresetCount() const = 0;
+    // Empty when no preset is dragged.
+    virtual std::string GetDraggedPresetPath() const = 0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,38 @@
+#pragma once
+
+// Test support: a preset browser controller and drag source to script and check.
+
+#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+class MockPresetBrowserController : public PresetBrowserController {
+public:
+    MOCK_METHOD(void, RecordSavedPreset, (const PresetDataId&, const std::string&), (override));
+    MOCK_METHOD(bool, Exists, (const PresetDataId&, bool), (override));
+    MOCK_METHOD(std::string, GetFilePath, (const PresetDataId&), (override));
+    MOCK_METHOD(bool, IsPresetNameTaken, (const std::string&), (override));
+    MOCK_METHOD(bool, IsBankNameTaken, (const std::string&), (override));
+    MOCK_METHOD(void, OnPresetDataLoaded, (const PresetData&), (override));
+    MOCK_METHOD(void, OnBeforeSave, (const PresetData&), (override));
+    MOCK_METHOD(void, OnPresetLoaded, (bool), (override));
+    MOCK_METHOD(void, SetTimeLastOpen, (const std::string&), (override));
+    MOCK_METHOD(void, RefreshPresetLists, (bool), (override));
+    MOCK_METHOD(void, UpdateBrowser, (bool, bool), (override));
+    MOCK_METHOD(std::string, GetPresetsFolder, (), (const, override));
+    MOCK_METHOD(Playlist, GetPlaylist, (), (const, override));
+    MOCK_METHOD(std::vector<int>, GetInstrumentKeys, (), (const, override));
+};
+
+class FakePresetDragSource : public IPresetDragSource {
+public:
+    int GetDraggedPresetCount() const override { return count; }
+    std::string GetDraggedPresetPath() const override { return path; }
+
+    int count = 1;
+    std::string path;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,164 @@
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/testing/ViewControlledTestSupport.h"
+
+#include "basictools/testing/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A parent with the JUCE and owned children "a" and "b"; "b" has a child "deep".
+class SmartComponentChildren : public Testing::SmartComponentTest {
+protected:
+    SmartComponentChildren()
+    {
+        parent.setSize(200, 100);
+        a = Add(parent, "a");
+        b = Add(parent, "b");
+        deep = Add(*b, "deep");
+    }
+
+    static SmartComponent* Add(SmartComponent& owner, const std::string& name)
+    {
+        auto child = std::make_unique<SmartComponent>(name);
+        owner.addAndMakeVisible(*child);
+        return owner.AddOwnedChild(std::move(child));
+    }
+
+    ::Velmara::Testing::LogCapture log{{"gui"}, "info"};
+    SmartComponent parent{"parent"};
+    SmartComponent* a = nullptr;
+    SmartComponent* b = nullptr;
+    SmartComponent* deep = nullptr;
+};
+
+TEST_F(SmartComponentChildren, RecursiveSearchFindsAGrandchildAndLogsAMissOnce)
+{
+    EXPECT_EQ(parent.FindOwnedChild("deep", true), deep);
+    EXPECT_THAT(log.Lines(), IsEmpty());
+
+    EXPECT_EQ(parent.FindOwnedChild("deep"), nullptr);
+    EXPECT_EQ(parent.FindOwnedChild("none", true), nullptr);
+    const auto misses = log.LinesWith("not found");
+    ASSERT_EQ(misses.size(), 2u);
+    EXPECT_THAT(misses[0], HasSubstr("Child deep not found for component parent - recursive search : 0"));
+    EXPECT_THAT(misses[1], HasSubstr("Child none not found for component parent - recursive search : 1"));
+}
+
+TEST_F(SmartComponentChildren, OwnEntriesComeBeforeTheSubtrees)
+{
+    SmartComponent* nested = Add(*a, "twin");
+    SmartComponent* own = Add(parent, "twin");
+    EXPECT_EQ(parent.FindOwnedChild("twin", true), own);
+    EXPECT_EQ(a->FindOwnedChild("twin", true), nested);
+}
+
+TEST_F(SmartComponentChildren, ReleasingAnUnknownNameGivesNullSilently)
+{
+    EXPECT_EQ(parent.ReleaseOwnedChildByName("none"), nullptr);
+    EXPECT_THAT(log.Lines(), IsEmpty());
+    std::unique_ptr<SmartComponent> released = parent.ReleaseOwnedChildByName("a");
+    EXPECT_EQ(released.get(), a);
+    EXPECT_EQ(a->getParentComponent(), &parent);  // released, still a JUCE child
+    EXPECT_EQ(parent.GetOwnedChildCount(), 1u);
+    parent.removeChildComponent(a);
+}
+
+TEST_F(SmartComponentChildren, TakingAGrandchildRemovesItFromItsOwner)
+{
+    std::unique_ptr<SmartComponent> taken = parent.TakeOwnedChild("deep", true);
+    ASSERT_EQ(taken.get(), deep);
+    EXPECT_EQ(deep->getParentComponent(), nullptr);
+    EXPECT_EQ(b->GetOwnedChildCount(), 0u);
+    EXPECT_EQ(parent.TakeOwnedChild("deep", true), nullptr);
+    EXPECT_THAT(log.LinesWith("not found"), ElementsAre(HasSubstr("Child deep not found")));
+}
+
+TEST_F(SmartComponentChildren, DeletingAnOwnedChildAndLastAdded)
+{
+    EXPECT_EQ(parent.GetLastAddedChild(), b);
+    parent.DeleteOwnedChild(b);  // deletes "deep" with it (ASan)
+    EXPECT_EQ(parent.GetOwnedChildCount(), 1u);
+    EXPECT_EQ(parent.GetLastAddedChild(), nullptr);
+    SmartComponent stranger("stranger");
+    parent.DeleteOwnedChild(&stranger);  // not owned: nothing
+    EXPECT_EQ(parent.GetOwnedChildAt(0), a);
+}
+
+TEST_F(SmartComponentChildren, RequiredChildThrowsTheGivenOrTheDefaultText)
+{
+    EXPECT_EQ(parent.GetRequiredChild("a"), a);
+    EXPECT_EQ(parent.GetRequiredChildAs<SmartComponent>("deep", true), deep);
+    try {
+        parent.GetRequiredChild("none");
+        FAIL();
+    } catch (const CException& e) {
+        EXPECT_THAT(e.what(), HasSubstr("[SmartComponent] Mandatory child none not found"));
+    }
+    try {
+        parent.GetRequiredChild("none", false, "the toolbar needs it");
+        FAIL();
+    } catch (const CException& e) {
+        EXPECT_THAT(e.what(), HasSubstr("the toolbar needs it"));
+    }
+}
+
+class OtherWidget : public SmartComponent {
+public:
+    using SmartComponent::SmartComponent;
+};
+
+TEST_F(SmartComponentChildren, RequiredChildOfTheWrongTypeThrows)
+{
+    try {
+        parent.GetRequiredChildAs<OtherWidget>("a");
+        FAIL();
+    } catch (const CException& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Mandatory child a was found but didn't have the expected type"));
+    }
+}
+
+TEST_F(SmartComponentChildren, StoredBoundsSurviveTheNextLayout)
+{
+    a->setBounds(50, 25, 100, 50);
+    SmartComponent::StoreRelativeBoundsInParent(*a);
+    parent.setSize(400, 200);
+    EXPECT_EQ(a->getBounds(), juce::Rectangle<int>(100, 50, 200, 100));
+}
+
+// A widget bound to parameters: its binding answers the names the component does not know.
+class BoundWidget : public SmartComponent {
+public:
+    explicit BoundWidget(DeclarativeUI::Test::RecordingGenerator& generator)
+        : SmartComponent("knob"),
+          view(std::make_unique<DeclarativeUI::Test::RecordingView>(&generator, std::vector<int>{7}, this))
+    {}
+    std::unique_ptr<DeclarativeUI::Test::RecordingView> view;
+};
+
+TEST_F(SmartComponentChildren, TheParameterBindingAnswersThroughTheComponent)
+{
+    DeclarativeUI::Test::RecordingGenerator generator;
+    BoundWidget widget(generator);
+    SignalSlotEntry entry;
+    ASSERT_TRUE(widget.GetSlot(entry, "SetParamValue"));
+    boost::any_cast<std::function<void(double)>>(entry.value)(0.5);
+    EXPECT_FLOAT_EQ(widget.view->ControllerAt(0).value, 0.5f);
+
+    widget.view.reset();  // the binding leaves the component
+    EXPECT_FALSE(widget.GetSlot(entry, "ResetParam"));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

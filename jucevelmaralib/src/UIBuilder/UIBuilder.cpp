@@ -1,0 +1,261 @@
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/BuildTimer.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentTemplate.h"
+#include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+#include "jucevelmaralib/src/UIBuilder/SyntaxVersion.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+
+#include "basictools/system/Resources.h"
+#include "basictools/xml/xml_tools.h"
+#include "declarativecore/XmlErrors.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+constexpr const char* kRootName = "View Component";
+// What rapidxml says of a closing tag that closes nothing.
+constexpr const char* kStrayClosingTag = "with message: \"expected element name\"";
+
+template <typename Map>
+void LogLoadingTimes(const Map& times)
+{
+    for (const auto& [name, microseconds] : times)
+        LOG_DEBUG("timing", "[", name, "] BuildUI Loading time : ", microseconds / 1000, " ms.");
+}
+
+}  // namespace
+
+UIBuilder::UIBuilder(SmartComponent* root)
+    : mRoot(root), mConstants(mShared, *this), mFactory(ComponentFactory::Standard())
+{
+    mShared.rootComponent = root;
+    mShared.controllerGenerator = this;
+    mShared.guiFolder = Resources::GetInstance()->GetResourcesFolder();
+    mShared.SetParamIdLookup([this](const std::string& name) { return GetParameterId(name); });
+    InstallTemplateExpander(mShared);
+    AColour::InstallColourParser(mShared);
+    mShared.components.clear();
+    if (root) {
+        mShared.components[kRootName] = RegisteredComponent{root, root, root};
+        if (!root->GetScaleProvider())
+            root->SetScaleProvider(&mScale);
+    }
+    VelmaraImageManager::GetInstance()->SetImageFolders();
+}
+
+UIBuilder::~UIBuilder()
+{
+    SetDebugListener(nullptr);
+    SetTutorialEditorListener(nullptr);
+    mDebugWindow.reset();
+    mShared.templates.clear();
+    mShared.styles.clear();
+    mTemplatesDocument.reset();
+    mStylesDocument.reset();
+}
+
+bool UIBuilder::BuildUI(const std::string& xmlFile, const std::string& instrumentResourcesPath,
+                        const std::string& alternateFile, bool addResourcePaths, XmlNode* componentsNode)
+{
+    BuildTimer timer("UIBuilder::BuildUI", ELogLevel::notice);
+    mMainFile = xmlFile;
+    mInstrumentResourcesPath = instrumentResourcesPath;
+    mBuildStart = std::chrono::steady_clock::now();
+    mStylesDocument.reset();
+    mTemplatesDocument.reset();
+    mShared.styles.clear();
+    mShared.templates.clear();
+
+    if (!std::ifstream(xmlFile).is_open()) {
+        mLastError = "[XML] File not existing " + xmlFile;
+        LOG_LOCATED(ELogLevel::error, "gui", mLastError);
+        return false;
+    }
+    LOG_NOTICE("gui", "[XML] Parse file ", xmlFile);
+    if (addResourcePaths) {
+        const std::filesystem::path folder = std::filesystem::path(xmlFile).parent_path();
+        if (instrumentResourcesPath.empty()) {
+            Resources::GetInstance()->AddNewResourcesPath(folder.string() + "/");
+        } else {
+            const std::string resources = (folder / instrumentResourcesPath / "resources").string() + "/";
+            LOG_NOTICE("init", "[BuildUI Slot] SoundBay : instrument_resources_path : ", resources);
+            Resources::GetInstance()->AddNewResourcesPath(resources);
+        }
+    }
+    BeforeBuild();
+    return alternateFile.empty() ? BuildUIFromXML(mMainFile, componentsNode)
+                                 : UIBuilder::BuildUIFromXML(alternateFile, nullptr);
+}
+
+bool UIBuilder::BuildUIFromXML(const std::string& file, XmlNode* componentsNode)
+{
+    bool ok = true;
+    try {
+        SetCurrentFile(file);
+        const std::unique_ptr<ParsedXmlFile> parsed = LoadParsedXmlFile(file);
+        XmlNode* root = parsed ? parsed->GetRoot() : nullptr;
+        if (!root)
+            LOG_ERROR("gui", " Error on opening XML document ", mMainFile);
+        xml_tools::RequireNode(root, kUIBuilderUtilsOrigin, __LINE__, "rootnode");
+        RunSections(*root, componentsNode, ok);
+    } catch (const std::exception& error) {
+        const std::string text = error.what();
+        if (text.find(kStrayClosingTag) != std::string::npos)
+            LOG_ERROR("gui", " Error parsing the XML document, you might have too many closing brackets ",
+                      mMainFile);
+        ReportFailure(" : " + text);
+        ok = false;
+    } catch (...) {
+        ReportFailure("");
+        ok = false;
+    }
+    mIncludedFiles.clear();
+    mCurrentFile = {};
+    mShared.currentFile.clear();
+    return ok;
+}
+
+void UIBuilder::ReportFailure(const std::string& detail)
+{
+    mLastError = "[XML] Error on parse file " + RelativeToResources(mCurrentFile.path) + detail;
+    LOG_ERROR("gui", mLastError);
+}
+
+void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
+{
+    mShared.SetSyntaxVersion(SyntaxVersionOf(root));
+    LoadSkins();
+    ok = mConstants.BuildConstantsAndMacrosNode(root.first_node("constants"), true) && ok;
+    if (XmlNode* lookAndFeel = root.first_node("lookandfeel"))
+        ReadLookAndFeel(*lookAndFeel);
+    ok = BuildResolutionsNode(root.first_node("resolutions")) && ok;
+    ok = BuildPredefinedStylesNode(root.first_node("predefined-styles")) && ok;
+    for (const char* later : {"sharedcomponents", "actions"})
+        if (root.first_node(later)) {
+            LOG_ERROR("gui", "[XML] Section ", later, " is not supported by this builder yet");
+            ok = false;
+        }
+    if (XmlNode* templates = root.first_node("templates"))
+        BuildTemplatesNode(*templates);
+    BuildComponentsSection(root, componentsNode);
+    RunAfterLoadHooks();
+    ReportTimings();
+}
+
+void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
+{
+    BuildTimer timer("BuildComponentsNode", ELogLevel::info);
+    XmlNode* components = componentsNode ? componentsNode : root.first_node("components");
+    xml_tools::RequireNode(components, kUIBuilderUtilsOrigin, __LINE__, "components");
+    if (!mRoot)
+        THROW_UIBUILDER_ERROR("The builder has no root component to build into");
+    if (!mRoot->getParentComponent()) {
+        if (mRoot->getWidth() != 0)
+            mShared.numericConstants.Set("PW", mRoot->getWidth());
+        if (mRoot->getHeight() != 0)
+            mShared.numericConstants.Set("PH", mRoot->getHeight());
+    }
+    InitComponentAttributes(*mRoot, *components);
+    BuildChildrenNodes(*components, mRoot, 0);
+}
+
+void UIBuilder::RunAfterLoadHooks()
+{
+    {
+        BuildTimer timer("InitAfterAllGUILoaded", ELogLevel::info);
+        for (const auto& [name, entry] : mShared.components)
+            if (entry.component)
+                entry.component->InitAfterAllGUILoaded(mShared);
+        for (const auto& [name, entry] : mShared.listeners)
+            if (entry.listener)
+                entry.listener->onAllGUILoaded();
+    }
+    BuildTimer timer("InitAsynchronouslyAtTheEnd (not asynchronous for now)", ELogLevel::info);
+    for (const auto& [name, entry] : mShared.components)
+        if (entry.component)
+            entry.component->InitAsynchronouslyAtTheEnd();
+}
+
+void UIBuilder::ReportTimings() const
+{
+    LogLoadingTimes(mElementTimes);
+    std::int64_t componentsMicroseconds = 0;
+    for (const auto& [name, microseconds] : mElementTimes)
+        componentsMicroseconds += microseconds;
+    LOG_INFO("timing", "[CONSTANTS] BuildUI Loading time : ", mConstants.GetConstantsMicroseconds() / 1000,
+             " ms.");
+    LOG_INFO("timing", "[COMPONENTS+ACTIONS] BuildUI Loading time : ", componentsMicroseconds / 1000, " ms.");
+    LOG_INFO("timing", "[IMAGES] BuildUI Loading time : ",
+             VelmaraImageManager::GetInstance()->GetLoadingTimeMicroseconds() / 1000, " ms.");
+    LOG_NOTICE("gui", "[XML] Parse file OK. (", mShared.components.size(), " Components)");
+}
+
+std::int32_t UIBuilder::ElapsedMicroseconds() const
+{
+    return static_cast<std::int32_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mBuildStart)
+            .count());
+}
+
+void UIBuilder::SetCurrentFile(const std::string& path)
+{
+    mCurrentFile = {path, ElapsedMicroseconds()};
+    mShared.currentFile = path;
+}
+
+std::string UIBuilder::RelativeToResources(const std::string& path) const
+{
+    const std::string folder = Resources::GetInstance()->GetResourcesFolder();
+    if (!folder.empty() && path.rfind(folder, 0) == 0)
+        return path.substr(folder.size());
+    return path;
+}
+
+void UIBuilder::ReadLookAndFeel(XmlNode& lookAndFeel)
+{
+    ALookAndFeel::GetInstance()->InitFromXML(&lookAndFeel, mShared);
+}
+
+std::unique_ptr<SmartComponent> UIBuilder::CreateCustomComponent(XmlNode&, const std::string&,
+                                                                 const std::string&)
+{
+    return nullptr;
+}
+
+std::optional<std::uint32_t> UIBuilder::GetParameterId(const std::string& name)
+{
+    std::size_t used = 0;
+    const unsigned long value = std::stoul(name, &used);
+    if (used != name.size() || value > UINT32_MAX)
+        throw std::out_of_range("Parameter id " + name + " is not a 32-bit number");
+    return static_cast<std::uint32_t>(value);
+}
+
+std::string UIBuilder::GetProductName() const
+{
+    return {};
+}
+
+std::string UIBuilder::GetPreference(const std::string&) const
+{
+    return {};
+}
+
+std::optional<float> UIBuilder::GetPreferenceFloat(const std::string&) const
+{
+    return std::nullopt;
+}
+
+void UIBuilder::SetPreference(const std::string&, const std::string&) {}
+
+void UIBuilder::SetPreferenceInt(const std::string&, int) {}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "declarativecore/ConstantsSection.h"
+#include "declarativecore/IParameterController.h"
+#include "declarativecore/ParsedXmlFile.h"
+#include "declarativecore/SShared.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/IDrawable.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+class SmartComponent;
+class ISmartComponentListener;
+class DebugWindow;
+
+// A named size of the GUI ("90%"): the image folder that replaces "__SIZE__" and the root's size.
+struct ResolutionEntry {
+    std::string name;
+    std::string path;
+    int width = 0;
+    int height = 0;
+};
+
+// A skin file of the skins folder.
+struct SkinEntry {
+    std::string name;
+    std::string displayName;
+    std::string subskin;
+};
+
+// Told after every successful resolution change.
+class IResolutionListener {
+public:
+    virtual ~IResolutionListener() = default;
+    virtual void ResolutionChanged() = 0;
+};
+
+// The scale factor of the display that holds a screen point; nothing when no display does (no X
+// server, or an empty display list).
+using DisplayScaleLookup = std::function<std::optional<double>(juce::Point<int>)>;
+// JUCE's displays.
+std::optional<double> FindJuceDisplayScale(juce::Point<int> position);
+
+// The value of one template variable of BuildTemplate.
+using TemplateVariable = std::variant<std::string, juce::Colour, double>;
+
+// Turns a GUI XML file (and the files it includes) into a tree of SmartComponents under a root
+// that the caller owns. It lives as long as the built screen: components, styles and templates
+// keep pointers into it and its build context. Subclasses bind parameters and add element names.
+// GUI thread only.
+class UIBuilder : public IParameterControllerGenerator, private IConstantsBuilder {
+public:
+    explicit UIBuilder(SmartComponent* root);
+    ~UIBuilder() override;
+    UIBuilder(const UIBuilder&) = delete;
+    UIBuilder& operator=(const UIBuilder&) = delete;
+
+    // The build driver: false when the file is missing or any section failed (see GetLastError).
+    virtual bool BuildUI(const std::string& xmlFile, const std::string& instrumentResourcesPath = {},
+                         const std::string& alternateFile = {}, bool addResourcePaths = true,
+                         XmlNode* componentsNode = nullptr);
+    // Parses one file and runs its sections; errors are logged, kept and give false.
+    virtual bool BuildUIFromXML(const std::string& file, XmlNode* componentsNode);
+    virtual void BeforeBuild() {}
+
+    // Resolutions and skins.
+    virtual void UpdateRootCompSize();
+    virtual void SetResolution(const std::string& name);
+    virtual std::string GetSkinsFolder() const { return "gui_xml/skins/"; }
+    virtual void ChooseResolutionForDisplay();
+    bool SetSkin(const std::string& name);
+    void AddResolutionListener(IResolutionListener* listener) { mResolutionListeners.push_back(listener); }
+    void SetDisplayScaleLookup(DisplayScaleLookup lookup) { mDisplayScale = std::move(lookup); }
+    const std::vector<ResolutionEntry>& GetResolutions() const { return mResolutions; }
+    const std::vector<SkinEntry>& GetSkins() const { return mSkins; }
+
+    // The application's own element names; null when it has none for the name.
+    virtual std::unique_ptr<SmartComponent> CreateCustomComponent(XmlNode& node,
+                                                                  const std::string& elementName,
+                                                                  const std::string& title);
+    // The parameter id of a name: the base reads it as a decimal number (std::invalid_argument or
+    // std::out_of_range when it is not one).
+    virtual std::optional<std::uint32_t> GetParameterId(const std::string& name);
+    std::string GetProductName() const override;
+
+    // The component tree.
+    virtual bool BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int depth);
+    virtual void BuildComponentNode(XmlNode& element, SmartComponent* parent, int depth);
+    virtual void BuildXMLFileComponentNode(SmartComponent* parent, int depth, XmlNode& element);
+    // Attaches and registers a new component; the parent owns it.
+    SmartComponent* AddComponent(SmartComponent* parent, std::unique_ptr<SmartComponent> component,
+                                 XmlNode& element);
+    // Builds a registered template under the parent with the variables as constants meanwhile.
+    void BuildTemplate(const std::string& name, SmartComponent* parent,
+                       const std::map<std::string, TemplateVariable>& variables);
+    // The element-name factory: null when no entry, slider or application step builds it.
+    std::unique_ptr<SmartComponent> CreateComponent(XmlNode& node, const std::string& elementName,
+                                                    const std::string& title, bool& buildChildren);
+    // The element names this builder knows; widget libraries and subclasses add theirs.
+    ComponentFactory& GetFactory() { return mFactory; }
+
+    // Preferences. The base builder has no preference store: getters find nothing, setters
+    // store nothing; the application's builder uses its preferences.
+    std::string GetPreference(const std::string& name) const override;
+    virtual std::optional<float> GetPreferenceFloat(const std::string& name) const;
+    void SetPreference(const std::string& name, const std::string& value) override;
+    virtual void SetPreferenceInt(const std::string& name, int value);
+
+    // Files: includes found in the resource folders and checked against the main file's syntax.
+    std::unique_ptr<ParsedXmlFile> LoadIncludedXmlFile(const std::string& fileName);
+    void IncludeXmlFile(const std::string& fileName, const std::function<void(XmlNode& root)>& handler);
+    bool BuildPredefinedStylesNode(XmlNode* styles);
+    void BuildTemplatesNode(XmlNode& templates);
+    bool BuildResolutionsNode(XmlNode* resolutions);
+    void LoadSkins();
+
+    SmartComponent* FindComponent(std::string_view name) const { return mShared.FindComponent(name); }
+    ISmartComponentListener* FindComponentListener(std::string_view name) const
+    {
+        return mShared.FindComponentListener(name);
+    }
+    const std::string& GetLastError() const { return mLastError; }
+    SShared& GetShared() { return mShared; }
+    SmartComponent* GetRoot() const { return mRoot; }
+    const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
+
+    // Developer tools: the debug window and the listeners attached to every registered component.
+    void ShowDebugWindow();
+    DebugWindow* GetDebugWindow() const { return mDebugWindow.get(); }
+    void SetDebugListener(ISmartComponentListener* listener);
+    void SetTutorialEditorListener(ISmartComponentListener* listener);
+    bool IsDebugMarked(const SmartComponent* component) const;
+
+protected:
+    // The stand-in of the common attribute step of every widget: geometry and drawables.
+    virtual void InitComponentAttributes(SmartComponent& component, XmlNode& element);
+
+private:
+    struct CurrentFile {
+        std::string path;
+        std::int32_t startMicroseconds = 0;
+    };
+
+    // IConstantsBuilder.
+    std::optional<std::vector<std::string>> GetMultiPartLoaderEntries() const override
+    {
+        return std::nullopt;
+    }
+    bool IsSoundDesignMode() const override { return false; }
+    XmlNode& LoadIncludedFile(const std::string& fileName) override;
+    void ReadResolutions(XmlNode& resolutions) override { BuildResolutionsNode(&resolutions); }
+    void ReadLookAndFeel(XmlNode& lookAndFeel) override;
+    void ReadSkinConstant(XmlNode& constant) override;
+    void RefreshView() override {}
+
+    void RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok);
+    void BuildComponentsSection(XmlNode& root, XmlNode* componentsNode);
+    void RunAfterLoadHooks();
+    void ReportTimings() const;
+    void ReportFailure(const std::string& text);
+    std::int32_t ElapsedMicroseconds() const;
+    std::string RelativeToResources(const std::string& path) const;
+    void SetCurrentFile(const std::string& path);
+
+    void BuildPredefinedStyle(XmlNode& style);
+    void IncludePredefinedStylesFile(XmlNode& include);
+    void BuildTemplateDefinition(XmlNode& definition);
+    void IncludeTemplatesFile(XmlNode& include);
+    XmlNode& CopyInto(std::unique_ptr<ParsedXmlFile>& document, const XmlNode& element);
+    void UpdateSiblingConstants(SmartComponent& parent);
+    const ResolutionEntry* FindResolution(const std::string& name) const;
+    void IncludeResolutionsFile(XmlNode& include);
+    IParameterController& SizeController();
+    void CheckSizeParameter();
+    bool IsSkin(const std::string& name) const;
+    // A skin file parsed; null when its syntax version is not the main file's.
+    std::unique_ptr<ParsedXmlFile> LoadIncludedSkinFile(const std::string& path);
+
+    // The root's scale factor when it has no scale provider of its own.
+    struct RootScale : IScaleProvider {
+        float GetScaleFactor() const override { return factor; }
+        float factor = 1.0f;
+    };
+
+    SmartComponent* mRoot;
+    SShared mShared;
+    ConstantsSection mConstants;
+    ComponentFactory mFactory;
+    std::string mMainFile;
+    std::string mInstrumentResourcesPath;
+    std::string mLastError;
+    CurrentFile mCurrentFile;
+    std::chrono::steady_clock::time_point mBuildStart;
+    std::unique_ptr<ParsedXmlFile> mStylesDocument;
+    std::unique_ptr<ParsedXmlFile> mTemplatesDocument;
+    // Files included by "xmlfile" in constants and resolutions, alive until the build ends.
+    std::vector<std::unique_ptr<ParsedXmlFile>> mIncludedFiles;
+    std::vector<ResolutionEntry> mResolutions;
+    std::vector<SkinEntry> mSkins;
+    std::vector<IResolutionListener*> mResolutionListeners;
+    DisplayScaleLookup mDisplayScale = FindJuceDisplayScale;
+    bool mResolutionChanging = false;
+    int mResolutionIncludes = 0;
+    std::unique_ptr<IParameterController> mSizeController;
+    RootScale mScale;
+    std::map<std::string, std::int64_t> mElementTimes;
+    std::unique_ptr<DebugWindow> mDebugWindow;
+    ISmartComponentListener* mDebugListener = nullptr;
+    ISmartComponentListener* mTutorialEditorListener = nullptr;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

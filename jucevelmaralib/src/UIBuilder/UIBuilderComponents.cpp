@@ -1,0 +1,249 @@
+// The component tree: children, elements, file components, templates built at run time and the
+// element-name factory.
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/BuildTimer.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentTemplate.h"
+
+#include "basictools/log/CLog.h"
+#include "declarativecore/ControlNodes.h"
+#include "declarativecore/XMLUtils.h"
+#include "declarativecore/XmlErrors.h"
+
+#include <array>
+#include <chrono>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+// Children that their parent's own reader takes care of.
+constexpr std::array<std::string_view, 11> kSkippedElements = {
+    "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu",           "signals",
+    "point",    "content",         "lookandfeel",   "item-constants", "project-save-popup"};
+constexpr const char* kResetConstants[] = {"PW", "PH", "PXB", "PXE", "PYB", "PYE", "FILL"};
+
+bool IsSkipped(std::string_view name)
+{
+    return std::find(kSkippedElements.begin(), kSkippedElements.end(), name) != kSkippedElements.end();
+}
+
+// The generic "component" element names its class in its "component" attribute.
+std::string ResolveGenericElementName(const XmlNode& element)
+{
+    std::string name(NameOf(element));
+    if (name != "component")
+        return name;
+    const XmlAttribute* type = Attribute(element, "component");
+    if (!type)
+        return "smartcomponent";
+    if (ValueOf(*type).empty())
+        THROW_UIBUILDER_ERROR("component: Attribute (component) is empty");
+    return std::string(ValueOf(*type));
+}
+
+std::int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+SmartComponent* LastOwnedChild(const SmartComponent& parent)
+{
+    SmartComponent* last = nullptr;
+    for (std::size_t i = 0; SmartComponent* child = parent.GetOwnedChildAt(i); ++i)
+        last = child;
+    return last;
+}
+
+bool HasChildNodes(const XmlNode& element)
+{
+    return element.first_node() != nullptr;
+}
+
+}  // namespace
+
+bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int depth)
+{
+    ConstantTable& constants = mShared.numericConstants;
+    constants.Set("PW", parent->getWidth());
+    constants.Set("PH", parent->getHeight());
+    ForEachChildNode(element, mShared, NumericLoopVariables | TimingLogs, [&](XmlNode* child) {
+        const std::string_view name = NameOf(*child);
+        if (name == "components")
+            BuildChildrenNodes(*child, parent, depth);
+        else if (name != "params")
+            BuildComponentNode(*child, parent, depth);
+        constants.Set("PW", parent->getWidth());
+        constants.Set("PH", parent->getHeight());
+        UpdateSiblingConstants(*parent);
+    });
+    return true;
+}
+
+void UIBuilder::UpdateSiblingConstants(SmartComponent& parent)
+{
+    const SmartComponent* sibling = LastOwnedChild(parent);
+    if (!sibling)
+        return;
+    const juce::Rectangle<int> bounds = sibling->getBounds();
+    ConstantTable& constants = mShared.numericConstants;
+    constants.Set("PXB", bounds.getX());
+    constants.Set("PXE", bounds.getRight());
+    constants.Set("PYB", bounds.getY());
+    constants.Set("PYE", bounds.getBottom());
+    constants.Set("PXC", bounds.getX() + bounds.getWidth() / 2);
+    constants.Set("PYC", bounds.getY() + bounds.getHeight() / 2);
+}
+
+void UIBuilder::BuildComponentNode(XmlNode& element, SmartComponent* parent, int depth)
+{
+    const std::string name = ResolveGenericElementName(element);
+    if (IsSkipped(name))
+        return;
+    if (name == "xmlfile_component") {
+        BuildXMLFileComponentNode(parent, depth, element);
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    const XmlAttribute* titleAttribute = Attribute(element, "title");
+    if (!titleAttribute)
+        THROW_UIBUILDER_ERROR(name + ": Attribute (" + "title" + ") required not defined." +
+                              " Parent: " + parent->GetName());
+    const std::string title = mShared.BasicShared::ResolveConstants(ValueOf(*titleAttribute));
+    bool buildChildren = true;
+    std::unique_ptr<SmartComponent> created = CreateComponent(element, name, title, buildChildren);
+    if (!created) {
+        std::string indent;
+        for (int level = 0; level < depth; ++level)
+            indent += "    ";
+        THROW_UIBUILDER_ERROR("[XML] " + indent + "(" + std::to_string(depth) +
+                              ") Failed to create component using an unknown xml node named '" + name +
+                              "' with title = '" + title + "'");
+    }
+    SmartComponent* component = AddComponent(parent, std::move(created), element);
+    mElementTimes[name] += MicrosecondsSince(start);
+
+    if (buildChildren && !BuildChildrenNodes(element, component, depth + 1))
+        THROW_UIBUILDER_ERROR("[XML] Error to build children of node " + name + " title = " + title);
+    start = std::chrono::steady_clock::now();
+    component->UpdateAfterChildrenLoading();
+    mElementTimes[name] += MicrosecondsSince(start);
+}
+
+SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<SmartComponent> component,
+                                        XmlNode& element)
+{
+    SmartComponent* added = component.get();
+    parent->addAndMakeVisible(added, -1);
+    for (const char* name : kResetConstants)
+        mShared.numericConstants.Set(name, 0.0);
+    InitComponentAttributes(*added, element);
+    const std::string name = added->GetName();
+    parent->AddOwnedChild(std::move(component));
+    if (!mShared.components.emplace(name, RegisteredComponent{added, added, added}).second)
+        THROW_UIBUILDER_ERROR("Component " + name + " already found.");
+    return added;
+}
+
+void UIBuilder::InitComponentAttributes(SmartComponent& component, XmlNode& element)
+{
+    ConstantTable& constants = mShared.numericConstants;
+    if (juce::Component* parent = component.getParentComponent()) {
+        constants.Set("PW", parent->getWidth());
+        constants.Set("PH", parent->getHeight());
+        if (auto* smartParent = dynamic_cast<SmartComponent*>(parent))
+            UpdateSiblingConstants(*smartParent);
+    }
+    const XmlNode* style = mShared.GetPredefinedStyleNode(&element);
+    const auto number = [&](const char* name, double fallback) {
+        return GetStyledNumberAttribute(&element, name, style, constants).value_or(fallback);
+    };
+    const double x = number("x", 0.0);
+    const double y = number("y", 0.0);
+    const double width = number("w", constants.Find("PW")->second - x);
+    const double height = number("h", constants.Find("PH")->second - y);
+    component.setBounds(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                        static_cast<int>(height));
+    component.InitFromXML(&element, style, mShared, "", false);
+    component.HoverDrawable().InitFromXML(&element, style, mShared, "hover-", false);
+    component.DisabledDrawable().InitFromXML(&element, style, mShared, "disable-", false);
+    if (GetStyledBoolAttribute(&element, style, "hide", false, constants))
+        component.setVisible(false);
+}
+
+void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, XmlNode& element)
+{
+    const std::string title = XMLUtils::GetRequiredStringAttribute(mShared, "title", &element, nullptr, {});
+    if (HasChildNodes(element))
+        THROW_UIBUILDER_ERROR("XML File component " + title + " Should not have children");
+    BuildTimer timer("XML File component " + title, ELogLevel::info);
+    const std::string fileName =
+        XMLUtils::GetRequiredStringAttribute(mShared, "filename", &element, nullptr, {});
+    LOG_INFO("gui", "Read xmlfilecomponent ", fileName);
+    IncludeXmlFile(fileName, [&](XmlNode& root) {
+        mConstants.BuildConstantsAndMacrosNode(root.first_node("constants"), false);
+        BuildPredefinedStylesNode(root.first_node("predefined-styles"));
+        if (XmlNode* templates = root.first_node("templates"))
+            BuildTemplatesNode(*templates);
+        if (XmlNode* components = root.first_node("components")) {
+            if (components->first_attribute()) {
+                SmartComponent* container =
+                    AddComponent(parent, std::make_unique<SmartComponent>(title), *components);
+                BuildChildrenNodes(*components, container, depth);
+                container->UpdateAfterChildrenLoading();
+            } else {
+                BuildChildrenNodes(*components, parent, depth);
+            }
+        }
+        if (root.first_node("actions"))
+            THROW_UIBUILDER_ERROR("XML File component " + title +
+                                  ": actions are not supported by this builder yet");
+    });
+}
+
+void UIBuilder::BuildTemplate(const std::string& name, SmartComponent* parent,
+                              const std::map<std::string, TemplateVariable>& variables)
+{
+    if (!parent) {
+        LOG_WARNING("gui", "Can't build a template with no parent to attach to.");
+        return;
+    }
+    const auto found = mShared.templates.find(name);
+    if (found == mShared.templates.end() || !found->second.definition)
+        THROW_UIBUILDER_ERROR("There is no template named \"" + name + "\".");
+    TemplateConstantsScope scope(mShared, true);
+    for (const auto& [variable, value] : variables) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            scope.StoreText(variable, variable, *text);
+        else if (const auto* colour = std::get_if<juce::Colour>(&value))
+            scope.StoreColour(variable, colour->getARGB());
+        else
+            scope.StoreNumber(variable, std::get<double>(value));
+    }
+    XmlNode* definition = found->second.definition->definitionNode;
+    XmlNode* components = definition->first_node("components");
+    if (!components) {
+        const std::string text =
+            "Invalid XML node provided to UIBuilder::BuildTemplate, could not find a \"components\" node.";
+        LOG_ERROR("gui", text);
+        THROW_UIBUILDER_ERROR(text);
+    }
+    BuildChildrenNodes(*components, parent, 0);
+    if (definition->first_node("actions"))
+        THROW_UIBUILDER_ERROR("Template " + name + ": actions are not supported by this builder yet");
+}
+
+std::unique_ptr<SmartComponent> UIBuilder::CreateComponent(XmlNode& node, const std::string& elementName,
+                                                           const std::string& title, bool& buildChildren)
+{
+    if (const ComponentFactory::Entry* entry = mFactory.Find(elementName)) {
+        if (entry->buildsOwnChildren)
+            buildChildren = false;
+        return entry->create(ComponentCreation{node, elementName, title, mShared, *this});
+    }
+    return CreateCustomComponent(node, elementName, title);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -1,0 +1,55 @@
+// The developer tools' listeners on every registered component.
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+// Moves one component-wide listener from `current` to `next` on every registered component.
+void MoveListener(SShared& shared, ISmartComponentListener*& current, ISmartComponentListener* next)
+{
+    for (const auto& [name, entry] : shared.components)
+        if (entry.component && current)
+            entry.component->RemoveListener(current);
+    current = next;
+    for (const auto& [name, entry] : shared.components)
+        if (entry.component && current)
+            entry.component->AddListener(current);
+}
+
+}  // namespace
+
+void UIBuilder::ShowDebugWindow()
+{
+    if (mDebugWindow)
+        return;
+    mDebugWindow = std::make_unique<DebugWindow>([this] {
+        SetDebugListener(nullptr);
+        mDebugWindow.reset();
+    });
+    SetDebugListener(&mDebugWindow->GetController());
+}
+
+void UIBuilder::SetDebugListener(ISmartComponentListener* listener)
+{
+    if (listener == mDebugListener)
+        return;
+    MoveListener(mShared, mDebugListener, listener);
+}
+
+void UIBuilder::SetTutorialEditorListener(ISmartComponentListener* listener)
+{
+    if (listener == mTutorialEditorListener)
+        return;
+    MoveListener(mShared, mTutorialEditorListener, listener);
+}
+
+bool UIBuilder::IsDebugMarked(const SmartComponent* component) const
+{
+    return mDebugListener && component && component->HasListener(mDebugListener);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -1,0 +1,160 @@
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+TEST_F(BuilderTest, BuildsTheComponentsUnderTheRootAndReportsSuccess)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components w="400" h="300">
+        <smartcomponent title="Panel" x="10" y="20" w="100" h="50">
+            <label title="Caption" x="5" y="5" w="PW-10" h="20" text="Hello"/>
+        </smartcomponent>
+    </components>)")));
+    SmartComponent& panel = Component("Panel");
+    EXPECT_EQ(panel.getParentComponent(), root.get());
+    EXPECT_EQ(panel.getBounds(), juce::Rectangle<int>(10, 20, 100, 50));
+    SmartComponent& caption = Component("Caption");
+    EXPECT_EQ(caption.getParentComponent(), &panel);
+    EXPECT_EQ(caption.getWidth(), 90);
+    EXPECT_EQ(caption.GetText(), "Hello");
+    EXPECT_EQ(builder->FindComponent("View Component"), root.get());
+    EXPECT_EQ(Lines("[XML] Parse file OK. (3 Components)").size(), 1u);
+    EXPECT_EQ(Lines("[CONSTANTS] BuildUI Loading time : ").size(), 1u);
+}
+
+TEST_F(BuilderTest, AMissingFileIsReportedWithoutBuilding)
+{
+    const std::string path = folder / "absent.xml";
+    EXPECT_FALSE(builder->BuildUI(path));
+    EXPECT_EQ(builder->GetLastError(), "[XML] File not existing " + path);
+    EXPECT_EQ(Lines("[XML] File not existing " + path).size(), 1u);
+}
+
+TEST_F(BuilderTest, AFileWithoutComponentsFailsWithTheRequiredNodeText)
+{
+    EXPECT_FALSE(Build(GuiFile("<constants/>")));
+    EXPECT_THAT(builder->GetLastError(),
+                StartsWith("[XML] Error on parse file gui.xml : Node (components) required not defined ("));
+    EXPECT_EQ(Lines("[XML] Error on parse file gui.xml : Node (components) required not defined (").size(),
+              1u);
+}
+
+TEST_F(BuilderTest, AnyRootElementNameAndNoSyntaxVersionBuild)
+{
+    ASSERT_TRUE(Build(R"(<gui><components><smartcomponent title="A" w="1" h="1"/></components></gui>)"));
+    EXPECT_EQ(builder->GetShared().syntaxVersion, 1);
+}
+
+TEST_F(BuilderTest, AnUnknownElementAtDepthTwoNamesItsDepth)
+{
+    EXPECT_FALSE(Build(GuiFile(R"(<components>
+        <smartcomponent title="A"><smartcomponent title="B"><mystery title="M"/></smartcomponent></smartcomponent>
+    </components>)")));
+    EXPECT_THAT(
+        builder->GetLastError(),
+        StartsWith("[XML] Error on parse file gui.xml : [XML]         (2) Failed to create component using "
+                   "an unknown xml node named 'mystery' with title = 'M'("));
+    // Components built before the error stay.
+    EXPECT_NE(builder->FindComponent("B"), nullptr);
+}
+
+TEST_F(BuilderTest, ElementNamesAreCaseSensitive)
+{
+    EXPECT_FALSE(Build(GuiFile(R"(<components><Label title="L"/></components>)")));
+    EXPECT_THAT(builder->GetLastError(),
+                HasSubstr("(0) Failed to create component using an unknown xml node named "
+                          "'Label' with title = 'L'"));
+}
+
+TEST_F(BuilderTest, ADuplicateTitleFailsAfterAttachingTheSecondComponent)
+{
+    EXPECT_FALSE(Build(GuiFile(R"(<components>
+        <smartcomponent title="Knob1"/>
+        <smartcomponent title="Panel"><smartcomponent title="Knob1"/></smartcomponent>
+    </components>)")));
+    EXPECT_THAT(builder->GetLastError(), HasSubstr(" : Component Knob1 already found.("));
+    EXPECT_EQ(Component("Knob1").getParentComponent(), root.get());
+    EXPECT_EQ(Component("Panel").getNumChildComponents(), 1);
+}
+
+TEST_F(BuilderTest, AStrayClosingTagLogsBothLines)
+{
+    const std::string path = Write("gui.xml", "<rootnode><components/></rootnode></extra>");
+    EXPECT_FALSE(builder->BuildUI(path));
+    EXPECT_EQ(
+        Lines(" Error parsing the XML document, you might have too many closing brackets " + path).size(),
+        1u);
+    EXPECT_EQ(Lines("[XML] Error on parse file gui.xml : ").size(), 1u);
+}
+
+TEST_F(BuilderTest, AMissingTitleNamesTheParent)
+{
+    EXPECT_FALSE(Build(
+        GuiFile(R"(<components><smartcomponent title="Panel"><label/></smartcomponent></components>)")));
+    EXPECT_THAT(builder->GetLastError(),
+                HasSubstr(" : label: Attribute (title) required not defined. Parent: Panel("));
+}
+
+TEST_F(BuilderTest, TitlesResolveConstantsAndGenericElementsNameTheirClass)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(
+        <constants><string name="NAME" value="Main"/></constants>
+        <components>
+            <component title="${NAME} Panel"/>
+            <component component="label" title="Tag"/>
+            <graphics title="ignored"/>
+        </components>)")));
+    EXPECT_NE(builder->FindComponent("Main Panel"), nullptr);
+    EXPECT_NE(builder->FindComponent("Tag"), nullptr);
+    EXPECT_EQ(builder->FindComponent("ignored"), nullptr);
+}
+
+TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <smartcomponent title="First" x="10" y="20" w="31" h="11"/>
+        <graphics/>
+        <smartcomponent title="Second" x="PXE" y="PYB" w="PXC" h="PYC"/>
+        <components><smartcomponent title="Third" x="PXB" y="PYE" w="PW" h="PH"/></components>
+    </components>)")));
+    EXPECT_EQ(Component("Second").getBounds(), juce::Rectangle<int>(41, 20, 25, 25));
+    EXPECT_EQ(Component("Third").getBounds(), juce::Rectangle<int>(41, 45, 400, 300));
+    EXPECT_EQ(Component("Third").getParentComponent(), root.get());
+}
+
+TEST_F(BuilderTest, ABuildRunsTheHooksOfEveryComponent)
+{
+    struct Hooked : SmartComponent {
+        using SmartComponent::SmartComponent;
+        void UpdateAfterChildrenLoading() override { journal.push_back("children " + GetName()); }
+        void InitAfterAllGUILoaded(SShared&) override { journal.push_back("loaded " + GetName()); }
+        void InitAsynchronouslyAtTheEnd() override { journal.push_back("end " + GetName()); }
+        std::vector<std::string> journal;
+    };
+    builder->GetFactory().Register(
+        "hooked", [](const ComponentCreation& creation) { return std::make_unique<Hooked>(creation.title); });
+    ASSERT_TRUE(Build(GuiFile(R"(<components><hooked title="H"/></components>)")));
+    EXPECT_EQ(dynamic_cast<Hooked&>(Component("H")).journal,
+              (std::vector<std::string>{"children H", "loaded H", "end H"}));
+}
+
+TEST_F(BuilderTest, ASecondBuildFreesTheFirstBuildsStyles)
+{
+    ASSERT_TRUE(Build(
+        GuiFile(R"(<predefined-styles><predefined-style title="S" bg-color="ff0000ff"/></predefined-styles>
+        <components/>)")));
+    EXPECT_EQ(builder->GetShared().styles.size(), 1u);
+    const std::string path = Write("other.xml", GuiFile("<components/>"));
+    ASSERT_TRUE(builder->BuildUI(path));
+    EXPECT_TRUE(builder->GetShared().styles.empty());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing
