@@ -35,7 +35,52 @@ private:
     IPresetManager& mManager;
 };
 
-IPresetManager::IPresetManager(int productId) : mProductId(productId)
+// What the preset loader asks of its manager.
+class IPresetManager::LoaderOwner : public IPresetLoaderOwner {
+public:
+    explicit LoaderOwner(IPresetManager& manager) : mManager(manager) {}
+
+    void OnPartLoadRequested(int part) override { mManager.OnPartLoadRequested(part); }
+    PresetData GetCurrentPresetCopy() const override { return mManager.mCurrent; }
+    PresetBrowserController* GetBrowserController() const override { return mManager.mBrowser.get(); }
+    bool LoadPreset(PresetData& data, const PresetLoadRequest& request) override
+    {
+        return mManager.LoadPreset(data, request);
+    }
+    void SetModified(bool modified) override { mManager.mModified = modified; }
+    void NotifyPresetChanged() override { mManager.Dispatch(kCurrentPresetChanged); }
+    bool HasListeners() const override { return !mManager.mListeners.empty(); }
+    void NotifyPresetLoaded(const PresetDataId& id, int part, int variation) override
+    {
+        mManager.mSelected = id;
+        mManager.mSelectedPart = part;
+        mManager.mSelectedVariation = variation;
+        mManager.Dispatch(kPresetSelected);
+    }
+
+private:
+    IPresetManager& mManager;
+};
+
+namespace {
+
+// The loader's names of the wrapper's load hooks.
+struct LoadHooks {
+    IPresetParamWrapper& wrapper;
+    void BeforeApplyAlternate() { wrapper.BeforeLoadWithFlag(); }
+    void BeforeApply() { wrapper.BeforeLoadWithoutFlag(); }
+    bool ApplyPresetData(const PresetData& data, int part, int flag)
+    {
+        return wrapper.ApplyPresetData(data, part, flag);
+    }
+};
+
+}  // namespace
+
+IPresetManager::IPresetManager(int productId)
+    : mLoaderOwner(std::make_unique<LoaderOwner>(*this)),
+      mLoader(std::make_unique<PresetLoader>(*mLoaderOwner)),
+      mProductId(productId)
 {
     if (juce::MessageManager::getInstanceWithoutCreating() != nullptr)
         mMessageListener = std::make_unique<MessageListener>(*this);
@@ -44,6 +89,7 @@ IPresetManager::IPresetManager(int productId) : mProductId(productId)
 IPresetManager::~IPresetManager()
 {
     mWrapper.reset();
+    mLoader.reset();
     mBrowser.reset();
     mMessageListener.reset();
 }
@@ -234,17 +280,13 @@ void IPresetManager::SelectPresetInList(int part, int variation)
     NotifyListeners(kPresetSelected);
 }
 
-bool IPresetManager::LoadPreset(const PresetData& data, const LoadRequest& request)
+bool IPresetManager::LoadPreset(const PresetData& data, const PresetLoadRequest& request)
 {
-    IPresetParamWrapper& wrapper = RequireWrapper();
-    // The preset loader's steps.
-    if (GetLoadModeFlag())
-        wrapper.BeforeLoadWithFlag();
-    else
-        wrapper.BeforeLoadWithoutFlag();
-    if (!wrapper.ApplyPresetData(data, request.part, request.passThrough))
+    LoadHooks hooks{RequireWrapper()};
+    PresetData applied = data;
+    if (!PresetLoader::LoadPreset(applied, request.part, &hooks, GetLoadModeFlag(), request.loadSource))
         return false;
-    SetCurrentPreset(data, request.path, request.part);
+    SetCurrentPreset(data, request.path.generic_string(), request.part);
     if (mBrowser)
         mBrowser->OnPresetDataLoaded(data);
     return true;

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/PresetBrowserController.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
+#include "jucevelmaralib/src/Preset/PresetLoader.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
 
@@ -44,14 +45,6 @@ public:
     static constexpr int kPresetSelected = 0;
     static constexpr int kCurrentPresetChanged = 1;
     static constexpr int kPresetManagerChanged = 2;
-
-    // What LoadPreset is asked: the preset's file, the target part and a value handed unchanged
-    // to the wrapper's ApplyPresetData.
-    struct LoadRequest {
-        std::string path;
-        int part = 0;
-        int passThrough = 0;
-    };
 
     explicit IPresetManager(int productId);
     virtual ~IPresetManager();
@@ -118,7 +111,13 @@ public:
     virtual void ClearCurrentPresetComment() { mCurrent.id.comment.clear(); }
     virtual void SelectPresetInList(int part, int variation);
     // Throws CException without a parameter wrapper.
-    virtual bool LoadPreset(const PresetData& data, const LoadRequest& request);
+    // Applies the preset to the request's part (its loadSource handed to the wrapper) and makes it
+    // current; throws CException without a parameter wrapper.
+    virtual bool LoadPreset(const PresetData& data, const PresetLoadRequest& request);
+    // A request of the preset browser: the preset loader reads, checks and loads the file.
+    virtual void OnBrowserRequest(const PresetLoadRequest& request) { mLoader->OnBrowserRequest(request); }
+    // Receives the part of every load request at its start.
+    virtual void OnPartLoadRequested(int /*part*/) {}
     virtual bool SavePreset(const PresetData& target, int part, bool makeCurrent);
     virtual std::string GetProductName();
     virtual bool ConvertToMulti();
@@ -177,7 +176,10 @@ public:
     bool ResetChild(int child);
     bool LoadPresetOnChild(const PresetDataId& id, int from, int to);
 
+    PresetLoader& GetPresetLoader() { return *mLoader; }
+
     // ---- Other names of the same operations.
+    void RequestPresetLoad(const PresetLoadRequest& request) { OnBrowserRequest(request); }
     bool UseAlternateLoadHook() { return GetLoadModeFlag(); }
     std::vector<PresetDataId> GetPartIdentities() { return GetEditedChildren(); }
     bool ResetPart(int part) { return ResetChild(part); }
@@ -197,6 +199,7 @@ protected:
 
 private:
     class MessageListener;
+    class LoaderOwner;
 
     void Dispatch(int kind);
     std::string InstrumentFolder(int instrument);
@@ -209,6 +212,8 @@ private:
     std::unique_ptr<MessageListener> mMessageListener;
     std::string mWorkingFolder;
     std::unique_ptr<PresetBrowserController> mBrowser;
+    std::unique_ptr<LoaderOwner> mLoaderOwner;
+    std::unique_ptr<PresetLoader> mLoader;
     PresetData mCurrent;
     bool mModified = false;
     std::string mCurrentPath;

@@ -224,6 +224,29 @@ TEST_F(PresetManagerTest, LoadingNeedsAWrapperThenAppliesAndMakesThePresetCurren
     EXPECT_EQ(browserFake.journal, std::vector<std::string>{"Loaded Multi"});
 }
 
+TEST_F(PresetManagerTest, ABrowserRequestLoadsTheFileThroughThePresetLoader)
+{
+    PresetData stored;
+    stored.id = PresetDataId("Bank", "Stored", "Bass", "Ann");
+    stored.parameters = {{"cutoff", 0.6f}};
+    const std::string path = home.root / "Bank/Stored";
+    ASSERT_TRUE(PresetData::WritePresetFile(path, stored));
+    auto wrapper = std::make_unique<FakeParamWrapper>();
+    wrapper->parameters = {{1, {"cutoff", 0, 0.0f}}};
+    FakeParamWrapper& fake = *wrapper;
+    manager.SetParamWrapper(std::move(wrapper));
+    EXPECT_THROW(manager.RequestPresetLoad({path}), std::runtime_error) << "applied, then no browser to tell";
+    EXPECT_EQ(fake.Value("cutoff"), 0.6f);
+
+    auto browser = std::make_unique<Testing::FakeBrowserController>("/unused");
+    Testing::FakeBrowserController& browserFake = *browser;
+    manager.SetPresetBrowserController(std::move(browser));
+    manager.RequestPresetLoad({path});
+    EXPECT_EQ(manager.GetCurrentPresetPath(), path);
+    EXPECT_EQ(manager.GetCurrentPreset().id.name, "Stored");
+    EXPECT_EQ(browserFake.journal, std::vector<std::string>{"Loaded Stored"});
+}
+
 TEST_F(PresetManagerTest, RenamingAChildSelectsIt)
 {
     manager.SetCurrentPreset(Multi(), "/p", 0);
