@@ -57,6 +57,14 @@ struct PresetDataId {
     // Not archived.
     std::string customText = "Custom";
 
+    // Not archived and not compared: what the program marks on a preset while it runs.
+    struct RuntimeFlags {
+        bool hostWriteProtected = false;  // the preset host may not save over the preset
+        bool completeMulti = false;       // set when a conversion made a complete multi preset
+        bool operator==(const RuntimeFlags&) const { return true; }
+    };
+    RuntimeFlags runtime;
+
     // The one-line log form: "p : <name> sd : <designer> pk : <bank> i : ...".
     std::string ToString() const;
 

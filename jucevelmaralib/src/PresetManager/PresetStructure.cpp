@@ -1,0 +1,159 @@
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
+#include "jucevelmaralib/src/Preset/PresetSlots.h"
+
+#include "basictools/log/CLog.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+using namespace PresetSlots;
+namespace {
+
+constexpr const char* kCategory = "preset";
+
+// Opens a named step on the recorder when there is one that is not busy; closes it on every way
+// out.
+class UndoTransaction {
+public:
+    UndoTransaction(IPresetUndoRecorder* recorder, const std::string& name)
+        : mRecorder(recorder != nullptr && !recorder->IsBusy() ? recorder : nullptr)
+    {
+        if (mRecorder != nullptr)
+            mRecorder->BeginTransaction(name, false);
+    }
+    ~UndoTransaction()
+    {
+        if (mRecorder != nullptr)
+            mRecorder->EndTransaction();
+    }
+    UndoTransaction(const UndoTransaction&) = delete;
+    UndoTransaction& operator=(const UndoTransaction&) = delete;
+
+    bool IsOpen() const { return mRecorder != nullptr; }
+
+private:
+    IPresetUndoRecorder* mRecorder;
+};
+
+// OnPartParametersChanging(true) now, (false) on every way out.
+class PartChange {
+public:
+    PartChange(IPresetManager& manager, int part) : mManager(manager), mPart(part)
+    {
+        mManager.OnPartParametersChanging(true, mPart);
+    }
+    ~PartChange() { mManager.OnPartParametersChanging(false, mPart); }
+    PartChange(const PartChange&) = delete;
+    PartChange& operator=(const PartChange&) = delete;
+
+private:
+    IPresetManager& mManager;
+    int mPart;
+};
+
+}  // namespace
+
+bool IPresetManager::ConvertToMulti()
+{
+    LOG_NOTICE(kCategory, "Convert Single On Slot 1 To Multi ", mCurrent.id.ToString());
+    OnPresetAction("Multi", "Convert To Multi", 1);
+    mCurrent.id.mode = 1;
+    mCurrent.id.runtime.hostWriteProtected = true;
+    if (IsCompleteMultiPreset(mCurrent.id))
+        mCurrent.id.runtime.completeMulti = true;
+    mModified = true;
+    NotifyListeners(kCurrentPresetChanged);
+    return true;
+}
+
+bool IPresetManager::TurnMultiToSingle(int slot)
+{
+    LOG_NOTICE(kCategory, "Turn Multi to Single By removing slot ", slot);
+    mCurrent.id.mode = 0;
+    if (mCurrent.parts.size() == 2 && (slot == 1 || slot == 2))
+        mCurrent.id.name = mCurrent.parts[slot == 1 ? 1 : 0].name;
+    NotifyListeners(kCurrentPresetChanged);
+    return true;
+}
+
+void IPresetManager::ConvertCurrentEditedPresetFromSingleToMulti(bool copyFirstChild)
+{
+    const PresetDataId item = EditedIdentity();
+    LOG_LOCATED(::ELogLevel::error, kCategory, "Convert Single To Multi ", item.ToString());
+    if (item.mode == 1)
+        return;
+    std::optional<UndoTransaction> transaction;
+    if (IPresetUndoRecorder* recorder = GetUndoRecorder(); recorder != nullptr && !recorder->IsBusy()) {
+        OnBeforeCurrentPresetReplaced(0);
+        transaction.emplace(recorder, "Convert to Multi");
+    }
+    std::vector<PresetDataId>& list = GetEditedChildren();
+    list.assign(static_cast<std::size_t>(std::max(0, InstrumentRegistry::GetPartCount(item.instrument))),
+                item);
+    if (mCurrent.partParts.size() != mCurrent.parts.size()) {
+        mCurrent.partParts.clear();
+        mCurrent.partParts.resize(mCurrent.parts.size());
+    }
+    EditedIdentity().mode = 1;
+    if (copyFirstChild) {
+        RequireWrapper().BeforeApply();
+        const int count = static_cast<int>(GetEditedChildren().size());
+        for (int child = 1; child < count; ++child)
+            CopyChildParameters(0, child);
+    }
+    OnEditedStructureChanged(mEditedPart);
+    NotifyListeners(kCurrentPresetChanged);
+    if (transaction)
+        OnAfterRecordedConversion();
+}
+
+void IPresetManager::ConvertCurrentEditedPresetFromMultiToSingle()
+{
+    PresetDataId& item = EditedIdentity();
+    LOG_LOCATED(::ELogLevel::error, kCategory, "Convert Multi To Single ", item.ToString());
+    item.mode = 0;
+    OnEditedStructureChanged(mEditedPart);
+    NotifyListeners(kCurrentPresetChanged);
+}
+
+bool IPresetManager::CopyChildParameters(int from, int to)
+{
+    const PartChange change(*this, mEditedPart);
+    IPresetParamWrapper& wrapper = RequireWrapper();
+    wrapper.BeforeApply();
+    return wrapper.CopyChild(from, to, mEditedPart);
+}
+
+bool IPresetManager::ResetChild(int child)
+{
+    const PartChange change(*this, mEditedPart);
+    IPresetParamWrapper& wrapper = RequireWrapper();
+    const PresetData empty;
+    for (int id : wrapper.GetParameterIdsOfChild(child, mEditedPart))
+        wrapper.WriteParameter(empty, id, 0);
+    return true;
+}
+
+bool IPresetManager::LoadPresetOnChild(const PresetDataId& id, int from, int to)
+{
+    const int part = mEditedPart;
+    const UndoTransaction transaction(GetUndoRecorder(),
+                                      "Single " + std::to_string(to + 1) + " Load : " + id.name);
+    const PartChange change(*this, part);
+    IPresetParamWrapper& wrapper = RequireWrapper();
+    wrapper.BeforeApply();
+    std::optional<PresetData> data = LoadPresetDataForId(id);
+    if (!data)
+        return false;
+    ConvertPresetChildXToChildY(*data, from == -1 ? 0 : from, to);
+    ConvertPresetToMultiSlot(*data, part, 2, kPresetHostProduct);
+    const bool applied = wrapper.ApplyParameters(wrapper.GetParameterIdsOfChild(to, part), *data, part, 0);
+    std::vector<PresetDataId>& children = GetEditedChildren();
+    if (applied && to >= 0 && static_cast<std::size_t>(to) < children.size())
+        children[static_cast<std::size_t>(to)] = id;
+    return applied;
+}
+
+}  // namespace Velmara::JuceVelmaraLib

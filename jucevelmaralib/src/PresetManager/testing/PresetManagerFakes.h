@@ -1,0 +1,138 @@
+#pragma once
+
+// Test support: a product's parameters behind a wrapper, a browser controller and a listener,
+// each recording what the manager asks of it.
+
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+// Parameters by id: a name, the child they belong to and the product's current value. A write
+// of a name the data lacks resets the value to 0.
+class FakeParamWrapper : public IPresetParamWrapper {
+public:
+    struct Parameter {
+        std::string name;
+        int child = 0;
+        float value = 0.0f;
+    };
+
+    std::map<int, Parameter> parameters;
+    std::vector<std::string> journal;
+
+    void BeforeLoadWithFlag() override { journal.push_back("BeforeLoadWithFlag"); }
+    void BeforeLoadWithoutFlag() override { journal.push_back("BeforeLoadWithoutFlag"); }
+    void BeforeRead() override { journal.push_back("BeforeRead"); }
+    void BeforeApply() override { journal.push_back("BeforeApply"); }
+    void PrepareWrite(const PresetData&, int id) override
+    {
+        journal.push_back("PrepareWrite " + std::to_string(id));
+    }
+    bool BeginApply(const PresetData&, int part, int) override
+    {
+        journal.push_back("BeginApply " + std::to_string(part));
+        return true;
+    }
+    void WriteParameter(const PresetData& data, int id, int) override
+    {
+        Parameter& parameter = parameters.at(id);
+        const auto found = data.parameters.find(parameter.name);
+        parameter.value = found == data.parameters.end() ? 0.0f : found->second;
+        journal.push_back("Write " + std::to_string(id));
+    }
+    void ReadParameter(PresetData& data, int id) override
+    {
+        data.parameters[parameters.at(id).name] = parameters.at(id).value;
+    }
+    std::string GetParameterName(int id) const override { return parameters.at(id).name; }
+    std::string GetParameterDisplayName(int id) const override { return "Display " + parameters.at(id).name; }
+    int GetParameterChild(int id) const override { return parameters.at(id).child; }
+    std::vector<int> ListParameters(int part, int) override
+    {
+        journal.push_back("List " + std::to_string(part));
+        std::vector<int> ids;
+        for (const auto& entry : parameters)
+            ids.push_back(entry.first);
+        return ids;
+    }
+
+    float Value(const std::string& name) const
+    {
+        for (const auto& entry : parameters)
+            if (entry.second.name == name)
+                return entry.second.value;
+        return -1.0f;
+    }
+};
+
+// A browser that knows the banks and presets it is given.
+class FakeBrowserController : public PresetBrowserController {
+public:
+    explicit FakeBrowserController(std::string folder) : presetsFolder(std::move(folder)) {}
+
+    std::string presetsFolder;
+    std::set<std::string> takenBanks;
+    std::set<std::string> takenPresets;        // "<bank>/<name>"
+    std::map<std::string, std::string> files;  // "<bank>/<name>" → path
+    std::vector<std::string> journal;
+
+    void RecordSavedPreset(const PresetDataId& id, const std::string& path) override
+    {
+        journal.push_back("Record " + id.bank + "/" + id.name + " " + path);
+    }
+    bool Exists(const PresetDataId& id, bool presetLevel) override
+    {
+        return presetLevel ? takenPresets.count(id.bank + "/" + id.name) > 0 : takenBanks.count(id.bank) > 0;
+    }
+    bool IsBankNameTaken(const std::string& bank) override { return takenBanks.count(bank) > 0; }
+    std::string GetFilePath(const PresetDataId& id) override
+    {
+        const auto found = files.find(id.bank + "/" + id.name);
+        return found == files.end() ? std::string() : found->second;
+    }
+    bool IsPresetNameTaken(const std::string&) override { return false; }
+    void OnPresetDataLoaded(const PresetData& data) override { journal.push_back("Loaded " + data.id.name); }
+    void OnPresetLoaded(bool) override {}
+    void SetTimeLastOpen(const std::string&) override {}
+    void OnBeforeSave(const PresetData& data) override { journal.push_back("BeforeSave " + data.id.name); }
+    void RefreshPresetLists(bool batchFinished) override
+    {
+        journal.push_back(std::string("Refresh ") + (batchFinished ? "batch" : "single"));
+    }
+    void UpdateBrowser(bool rerunQuery, bool scroll) override
+    {
+        journal.push_back("Update " + std::to_string(rerunQuery) + std::to_string(scroll));
+    }
+    std::string GetPresetsFolder() const override { return presetsFolder; }
+    Playlist GetPlaylist() const override { return {}; }
+    std::vector<int> GetInstrumentKeys() const override { return {}; }
+};
+
+class RecordingListener : public IPresetManager::IListener {
+public:
+    std::vector<std::string> journal;
+
+    void OnPresetManagerChanged() override { journal.push_back("ManagerChanged"); }
+    void OnCurrentPresetChanged() override { journal.push_back("CurrentChanged"); }
+    void OnPresetSelected(const PresetDataId& id, int part, int variation) override
+    {
+        journal.push_back("Selected " + id.name + " " + std::to_string(part) + " " +
+                          std::to_string(variation));
+    }
+};
+
+// A manager whose sound-design mode the test sets.
+class TestPresetManager : public IPresetManager {
+public:
+    TestPresetManager() : IPresetManager(0) {}
+    bool IsSoundDesignMode() override { return soundDesignMode; }
+    bool soundDesignMode = false;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing
