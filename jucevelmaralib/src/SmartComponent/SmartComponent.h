@@ -244,6 +244,11 @@ public:
 
     // Extra drawables, painted after the text in list order and sized with the component.
     void AddExtraDrawable(std::unique_ptr<IDrawable> drawable);
+    // One extra drawable per child of a "graphics" element, in document order: "drawable",
+    // "line" or "drawable-image", named by its required "title" and read from the child and its
+    // style inside the component's bounds. A bad child throws CException; the drawables read
+    // before it stay.
+    void ReadExtraDrawables(const XmlNode& graphics, BasicShared& shared);
     IDrawable* FindExtraDrawable(const std::string& name) const;
     std::size_t GetExtraDrawableCount() const { return mExtraDrawables.size(); }
     // A copy of the same family (DrawableImage, ADrawable or DrawableLine); null for null; any
