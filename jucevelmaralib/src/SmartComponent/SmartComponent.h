@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
+#include "jucevelmaralib/src/SmartComponent/IAccessibilityLayer.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/graphics/ADrawable.h"
 #include "jucevelmaralib/src/graphics/StateColour.h"
@@ -251,6 +252,11 @@ public:
 
     // Extra drawables, painted after the text in list order and sized with the component.
     void AddExtraDrawable(std::unique_ptr<IDrawable> drawable);
+    // One extra drawable per child of a "graphics" element, in document order: "drawable",
+    // "line" or "drawable-image", named by its required "title" and read from the child and its
+    // style inside the component's bounds. A bad child throws CException; the drawables read
+    // before it stay.
+    void ReadExtraDrawables(const XmlNode& graphics, BasicShared& shared);
     IDrawable* FindExtraDrawable(const std::string& name) const;
     std::size_t GetExtraDrawableCount() const { return mExtraDrawables.size(); }
     // A copy of the same family (DrawableImage, ADrawable or DrawableLine); null for null; any
@@ -286,6 +292,10 @@ public:
     // Return clicks (or tells the listeners), Escape and the up and down keys ask the listeners.
     bool keyPressed(const juce::KeyPress& key) override;
     virtual void SetReturnKeyClicks(bool clicks) { mReturnKeyClicks = clicks; }
+    // The keyboard-navigation layer (not owned): Tab and Shift+Tab move the focus through it,
+    // wrapping to the first member of its tree, and its shortcuts focus their members.
+    void SetAccessibilityLayer(IAccessibilityLayer* layer) { mAccessibilityLayer = layer; }
+    IAccessibilityLayer* GetAccessibilityLayer() const { return mAccessibilityLayer; }
     void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
 
     void RepaintDrawable(IDrawable& changed) override;
@@ -411,6 +421,10 @@ private:
     void SetAttributeFromSlot(const std::string& slot, const std::string& attribute,
                               const AttributeValue& value);
     void SimulateMouse(bool down, bool up);
+    // Tab and the layer's shortcuts; true when the focus moved.
+    bool MoveFocusInLayer(const juce::KeyPress& key);
+    // Showing, reacting, wanting the focus, enabled and not ignored by accessibility.
+    bool CanTakeTabFocus();
     // Traces a mouse event on "gui_event" (info) with the pointer, the size and the parent's size.
     void LogGuiEvent(const char* event, const juce::MouseEvent& e) const;
     bool Reacts() const { return isEnabled() || mReactToMouseWhenDisabled; }
@@ -436,6 +450,7 @@ private:
     bool mHighlighted = false;
     float mRotation = 0.0f;
     bool mUsesOpenGL = false;
+    IAccessibilityLayer* mAccessibilityLayer = nullptr;
     juce::Rectangle<double> mPaintingExtension;
     bool mClipChildren = false;
     bool mClipInsideBorders = false;

@@ -2,7 +2,10 @@
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
 #include "jucevelmaralib/src/graphics/DrawableImage.h"
+#include "jucevelmaralib/src/graphics/DrawableLine.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+
+#include "declarativecore/testing/XmlTestSupport.h"
 
 #include "basictools/system/Resources.h"
 #include "basictools/testing/LogCapture.h"
@@ -206,6 +209,34 @@ TEST_F(SmartComponentImages, ExtraDrawablesArePaintedAndSizedWithTheComponent)
     EXPECT_EQ(image.getPixelAt(50, 30), kRed);
     EXPECT_NE(widget.FindExtraDrawable("dot"), nullptr);
     EXPECT_EQ(widget.FindExtraDrawable("none"), nullptr);
+}
+
+TEST_F(SmartComponentImages, GraphicsChildrenBecomeExtraDrawablesInDocumentOrder)
+{
+    DeclarativeUI::Test::XmlFixture xml(
+        "<graphics><drawable title=\"back\" x=\"20\" bg-color=\"ff0000ff\"/>"
+        "<line title=\"rule\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></graphics>");
+    widget.ReadExtraDrawables(xml.Root(), xml.shared);
+    ASSERT_EQ(widget.GetExtraDrawableCount(), 2u);
+    EXPECT_NE(dynamic_cast<DrawableLine*>(widget.FindExtraDrawable("rule")), nullptr);
+    EXPECT_EQ(widget.FindExtraDrawable("back")->GetBounds(), juce::Rectangle<float>(20, 0, 20, 20));
+    EXPECT_EQ(Render(widget).getPixelAt(30, 10), kBlue);
+
+    DeclarativeUI::Test::XmlFixture empty("<graphics/>");
+    widget.ReadExtraDrawables(empty.Root(), empty.shared);
+    EXPECT_EQ(widget.GetExtraDrawableCount(), 2u);
+}
+
+TEST_F(SmartComponentImages, BadGraphicsChildrenThrowAndKeepTheDrawablesBefore)
+{
+    DeclarativeUI::Test::XmlFixture rect("<graphics><drawable title=\"a\"/><rect title=\"box\"/></graphics>");
+    EXPECT_EQ(DeclarativeUI::Test::ErrorOf([&] { widget.ReadExtraDrawables(rect.Root(), rect.shared); }),
+              "Unknown drawable type : rect for drawable box");
+    EXPECT_EQ(widget.GetExtraDrawableCount(), 1u);
+    DeclarativeUI::Test::XmlFixture untitled("<graphics><line/></graphics>");
+    EXPECT_THAT(
+        DeclarativeUI::Test::ErrorOf([&] { widget.ReadExtraDrawables(untitled.Root(), untitled.shared); }),
+        HasSubstr("Attribute (title) required not defined"));
 }
 
 TEST_F(SmartComponentImages, CopiedDrawablesKeepTheirFamily)

@@ -96,8 +96,57 @@ void SmartComponent::focusLost(FocusChangeType)
     TellListeners([&](ISmartComponentListener& l) { l.FocusLost(this); });
 }
 
+bool SmartComponent::CanTakeTabFocus()
+{
+    if (!isShowing() || !Reacts() || !getWantsKeyboardFocus() || !isEnabled())
+        return false;
+    const juce::AccessibilityHandler* handler = getAccessibilityHandler();
+    return handler == nullptr || (handler->getRole() != juce::AccessibilityRole::ignored &&
+                                  !handler->getCurrentState().isIgnored());
+}
+
+namespace {
+
+// JUCE gives the focus only to a component on the screen (and asserts on any other).
+void GiveFocus(juce::Component& component)
+{
+    if (component.isShowing())
+        component.grabKeyboardFocus();
+}
+
+}  // namespace
+
+bool SmartComponent::MoveFocusInLayer(const juce::KeyPress& key)
+{
+    if (key.getKeyCode() == juce::KeyPress::tabKey) {
+        const bool forward = !key.getModifiers().isShiftDown();
+        SmartComponent* from = this;
+        while (SmartComponent* next = mAccessibilityLayer->NextMember(*from, forward)) {
+            if (next->CanTakeTabFocus()) {
+                next->grabKeyboardFocus();
+                return true;
+            }
+            if (IAccessibilityLayer* layer = next->GetAccessibilityLayer())
+                layer->FocusGained(*next);
+            from = next;
+        }
+        SmartComponent* first = mAccessibilityLayer->FirstMemberOfTree();
+        if (first == nullptr)
+            return false;
+        GiveFocus(*first);
+        return true;
+    }
+    if (SmartComponent* member = mAccessibilityLayer->MemberForShortcut(key)) {
+        GiveFocus(*member);
+        return true;
+    }
+    return false;
+}
+
 bool SmartComponent::keyPressed(const juce::KeyPress& key)
 {
+    if (mAccessibilityLayer != nullptr && MoveFocusInLayer(key))
+        return true;
     const int code = key.getKeyCode();
     if (code == juce::KeyPress::returnKey) {
         if (!mReturnKeyClicks) {

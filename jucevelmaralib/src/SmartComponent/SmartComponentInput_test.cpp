@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
@@ -94,6 +95,65 @@ TEST_F(SmartComponentInput, EscapeAsksEveryListener)
     EXPECT_TRUE(component.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_THAT(journal, UnorderedElementsAre("first:escape:widget", "second:escape:widget"));
     EXPECT_FALSE(component.keyPressed(juce::KeyPress('a')));
+}
+
+// A layer of members in a row that records what it is told and asked.
+class RecordingLayer : public IAccessibilityLayer {
+public:
+    SmartComponent* NextMember(SmartComponent& member, bool forward) override
+    {
+        const auto at = std::find(members.begin(), members.end(), &member);
+        if (at == members.end())
+            return nullptr;
+        if (forward)
+            return at + 1 == members.end() ? nullptr : *(at + 1);
+        return at == members.begin() ? nullptr : *(at - 1);
+    }
+    SmartComponent* FirstMemberOfTree() override
+    {
+        notes.push_back("first");
+        return members.empty() ? nullptr : members.front();
+    }
+    void FocusGained(SmartComponent& member) override { notes.push_back("current:" + member.GetName()); }
+    SmartComponent* MemberForShortcut(const juce::KeyPress& key) override
+    {
+        return key == juce::KeyPress('g', juce::ModifierKeys::ctrlModifier, 0) ? shortcutMember : nullptr;
+    }
+
+    std::vector<SmartComponent*> members;
+    SmartComponent* shortcutMember = nullptr;
+    std::vector<std::string> notes;
+};
+
+TEST_F(SmartComponentInput, TabPassesMembersThatCannotTakeTheFocusThenWraps)
+{
+    RecordingLayer layer;
+    SmartComponent a("a");
+    SmartComponent b("b");
+    SmartComponent c("c");
+    layer.members = {&a, &b, &c};
+    for (SmartComponent* member : layer.members)
+        member->SetAccessibilityLayer(&layer);
+
+    // No member is showing here, so none qualifies: each passed one becomes the layer's current.
+    EXPECT_TRUE(a.keyPressed(juce::KeyPress(juce::KeyPress::tabKey)));
+    EXPECT_THAT(layer.notes, ElementsAre("current:b", "current:c", "first"));
+    layer.notes.clear();
+    EXPECT_TRUE(b.keyPressed(juce::KeyPress(juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_THAT(layer.notes, ElementsAre("current:a", "first"));
+
+    layer.members.clear();  // nothing to go to
+    EXPECT_FALSE(a.keyPressed(juce::KeyPress(juce::KeyPress::tabKey)));
+}
+
+TEST_F(SmartComponentInput, LayerShortcutTakesTheKey)
+{
+    RecordingLayer layer;
+    SmartComponent gain("gain");
+    layer.shortcutMember = &gain;
+    component.SetAccessibilityLayer(&layer);
+    EXPECT_TRUE(component.keyPressed(juce::KeyPress('g', juce::ModifierKeys::ctrlModifier, 0)));
+    EXPECT_FALSE(component.keyPressed(juce::KeyPress('h', juce::ModifierKeys::ctrlModifier, 0)));
 }
 
 // Records the links instead of opening a browser.

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
+#include "declarativecore/XMLUtils.h"
 #include "jucevelmaralib/src/graphics/DrawableImage.h"
 #include "jucevelmaralib/src/graphics/DrawableLine.h"
 
@@ -61,6 +62,34 @@ void SmartComponent::AddExtraDrawable(std::unique_ptr<IDrawable> drawable)
     drawable->SetScaleProvider(GetScaleProvider());
     drawable->SetAbsoluteBounds(getLocalBounds().toFloat());
     mExtraDrawables.push_back(std::move(drawable));
+}
+
+void SmartComponent::ReadExtraDrawables(const XmlNode& graphics, BasicShared& shared)
+{
+    constexpr const char* kOrigin =
+        "Velmara::JuceVelmaraLib::DeclarativeUI::SmartComponent::ReadExtraDrawables";
+    for (const XmlNode* child = graphics.first_node(); child != nullptr; child = child->next_sibling()) {
+        if (child->type() != rapidxml::node_element)
+            continue;
+        const XmlAttribute* titleAttribute = child->first_attribute("title");
+        XMLUtils::GetAttributeRequired(kOrigin, __LINE__, titleAttribute, "title", {});
+        const std::string title = shared.ResolveConstants(ValueOf(*titleAttribute));
+        const XmlNode* style = shared.GetPredefinedStyleNode(child);
+        const std::string_view element = NameOf(*child);
+        std::unique_ptr<IDrawable> drawable;
+        if (element == "drawable")
+            drawable = std::make_unique<ADrawable>(title);
+        else if (element == "line")
+            drawable = std::make_unique<DrawableLine>(title);
+        else if (element == "drawable-image")
+            drawable = std::make_unique<DrawableImage>(title);
+        else
+            throw CException("Unknown drawable type : " + std::string(element) + " for drawable " + title,
+                             kOrigin, __LINE__);
+        drawable->SetAbsoluteBounds(getLocalBounds().toFloat());
+        drawable->InitFromXML(child, style, shared, "", true);
+        AddExtraDrawable(std::move(drawable));
+    }
 }
 
 IDrawable* SmartComponent::FindExtraDrawable(const std::string& name) const
