@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tscc/src/Application/JuceFirmwarePrompts.h"
 #include "tscc/src/Application/JuceUserPrompts.h"
 #include "tscc/src/platform/Processes.h"
 #include "tscc/src/platform/TerminationSignals.h"
@@ -41,6 +42,7 @@ private:
 
     Platform::LinuxProcesses mProcesses;
     JuceUserPrompts mPrompts;
+    JuceFirmwarePrompts mFirmwarePrompts;
     std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
     // Declared in this order so the view goes before the controller.
     std::unique_ptr<TessaroController> mController;
