@@ -2,6 +2,8 @@
 
 #include "UpdateManager/src/DownloadPaths.h"
 #include "UpdateManager/src/InstallThread.h"
+#include "UpdateManager/src/scanner/Scanner.h"
+#include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 
 #include <boost/algorithm/string/join.hpp>
@@ -25,13 +27,20 @@ struct UpdateManager::GroupAnswer {
 
 UpdateManager::UpdateManager(const std::string& scannerDefinitionPath, std::string serverAddress,
                              std::string platform, HttpHeaders requestHeaders, fs::path downloadFolder)
-    : mServerAddress(std::move(serverAddress)),
+    : mScanner(std::make_unique<Scanner>(platform)),
+      mServerAddress(std::move(serverAddress)),
       mRequestHeaders(std::move(requestHeaders)),
       mPlatform(std::move(platform)),
       mDownloadFolder(downloadFolder.empty() ? PrivateDownloadFolder() : std::move(downloadFolder))
 {
-    if (!scannerDefinitionPath.empty())
-        LOG_WARNING(Category, "Scanner definitions are not read by this manager: ", scannerDefinitionPath);
+    if (!scannerDefinitionPath.empty()) {
+        try {
+            mScannerLoaded = mScanner->Load(scannerDefinitionPath);
+        } catch (const CException& error) {
+            // An unknown macro: the entries read before it stay, the manager works on.
+            LOG_ERROR(Category, "The scanner definition cannot be used: ", error.what());
+        }
+    }
     LOG_INFO(Category, " Initialize UpdateManager");
     if (mServerAddress.empty())
         LOG_NOTICE(Category, "Update checks are off: no update server is set");
@@ -126,6 +135,15 @@ ProductDescription UpdateManager::GetProduct(const ProductKey& key) const
     if (found == mProducts.end())
         throw std::out_of_range("invalid map<K, T> key");
     return found->second;
+}
+
+std::vector<LocalProductInfo> UpdateManager::ScannedProducts() const
+{
+    std::lock_guard lock(mMutex);
+    std::vector<LocalProductInfo> products;
+    for (const LocalProductInfo& entry : mScanner->Entries())
+        products.push_back(mScanner->ScanProduct(entry.key));
+    return products;
 }
 
 std::vector<ProductKey> UpdateManager::Keys() const
@@ -264,9 +282,12 @@ bool UpdateManager::RefreshProduct(const ProductKey& requested)
         std::lock_guard lock(mMutex);
         key = Resolve(requested);
         const ProductDescription* product = Find(key);
-        if (product == nullptr)
+        if (mScanner->Knows(key))
+            local = mScanner->ScanProduct(key);
+        else if (product != nullptr)
+            local = *product;
+        else
             return false;
-        local = *product;
     }
     ProcessProductInfo({local});
     std::lock_guard lock(mMutex);

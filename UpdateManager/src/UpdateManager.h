@@ -18,6 +18,8 @@
 
 namespace Velmara::UpdateManager {
 
+class Scanner;
+
 // Launch flags of LaunchDownload.
 enum LaunchFlags : std::uint32_t {
     LaunchForce = 1,  // skip the state check (a finished download is cancelled and fetched again)
@@ -35,7 +37,8 @@ class UpdateManager : public EventSource<ProductListChangedEvent>,
                       public EventSource<InstallFinishedEvent>,
                       public Poco::Velmara::SSLContextInitializer {
 public:
-    // An empty server address switches the requests off (logged once).
+    // A scanner definition path, when given, is loaded (what is installed); an empty server address
+    // switches the requests off (logged once).
     UpdateManager(const std::string& scannerDefinitionPath, std::string serverAddress, std::string platform,
                   HttpHeaders requestHeaders, std::filesystem::path downloadFolder = {});
     ~UpdateManager() override;
@@ -69,6 +72,9 @@ public:
     // A copy of the product; throws std::out_of_range("invalid map<K, T> key") for an unknown key.
     ProductDescription GetProduct(const ProductKey& key) const;
     std::vector<ProductKey> Keys() const;
+    // The products of the scanner definition, as found on this computer now.
+    std::vector<LocalProductInfo> ScannedProducts() const;
+    bool IsScannerLoaded() const { return mScannerLoaded; }
     void ProcessProductInfo(const std::vector<LocalProductInfo>& items);
     // Recomputes every product (UpdateProducts over the whole list).
     void UpdateAllProducts();
@@ -123,6 +129,8 @@ private:
     void ChangeState(ProductDescription& product, ProductState state);
 
     mutable std::recursive_mutex mMutex;
+    std::unique_ptr<Scanner> mScanner;
+    bool mScannerLoaded = false;
     const std::string mServerAddress;
     HttpHeaders mRequestHeaders;
     Products mProducts;
