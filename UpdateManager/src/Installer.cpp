@@ -40,6 +40,9 @@ Installer& Installer::operator=(const Installer& other)
 {
     if (this == &other)
         return *this;
+    // While the install thread holds the record, its error text, progress and component files are
+    // the thread's own: a copy leaves them as they were.
+    const bool threadOwned = other.IsHeld();
     initialised = other.initialised;
     key = other.key;
     downloadAddress = other.downloadAddress;
@@ -48,15 +51,17 @@ Installer& Installer::operator=(const Installer& other)
     uninstallerPath = other.uninstallerPath;
     bytesOnDisk = other.bytesOnDisk;
     state.store(other.state.load());
-    errorText = other.errorText;
+    if (!threadOwned) {
+        errorText = other.errorText;
+        progress = other.progress;
+        componentFiles = other.componentFiles;
+    }
     silentInstall = other.silentInstall;
     formatSelection = other.formatSelection;
     running.store(other.running.load());
     held.store(other.held.load());
     installerArgument = other.installerArgument;
     extractionFolder = other.extractionFolder;
-    progress = other.progress;
-    componentFiles = other.componentFiles;
     requestedComponentKind = other.requestedComponentKind;
     deliveredHashes = other.deliveredHashes;
     spawn = other.spawn;

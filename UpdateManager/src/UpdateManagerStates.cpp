@@ -70,8 +70,13 @@ void UpdateManager::UpdateProductState(const ProductKey& key, ProductDescription
                     installer.SetState(ProductState::DownloadPaused);
                     break;
                 case DownloadStatus::Done:
-                    // The task has ended: its results are complete.
-                    downloader.Wait();
+                    // The task has ended: its results are complete (it reports its own failures).
+                    try {
+                        downloader.Wait();
+                    } catch (const std::exception& error) {
+                        LOG_ERROR(Category, "The download task of ", key.sku,
+                                  " ended with an error: ", error.what());
+                    }
                     CompleteDownload(product);
                     installer.SetState(ProductState::InstallerAvailable);
                     EventSource<DownloadProgressEvent>::Raise({key, 100.0, true, false});
