@@ -80,6 +80,7 @@ TUSBDeviceManager::~TUSBDeviceManager()
     HotplugHandler::RemoveListener(this);
     mBackend.api->UnregisterPnpNotification();
     std::lock_guard<std::mutex> lock(mDeviceMutex);
+    mDfuSelected = false;
     mDfuSelection.reset();
     mDevices.clear();  // before the back end goes
 }
@@ -295,6 +296,7 @@ DeviceStatus TUSBDeviceManager::SelectDfuDevice(const UniqueDeviceIdentifier& id
             return DeviceStatus::GenericFailure;
     }
     mDfuSelection = identifier;
+    mDfuSelected = true;
     return DeviceStatus::Success;
 }
 
@@ -359,14 +361,16 @@ DeviceStatus TUSBDeviceManager::EndDfu(bool release)
             device->CloseAllInterfaces();
     }
     const DriverStatus status = mBackend.api->EndDfuProc();
-    if (release)
+    if (release) {
+        mDfuSelected = false;
         mDfuSelection.reset();
+    }
     return DriverStatusToDeviceStatus(status);
 }
 
 bool TUSBDeviceManager::IsDfuDeviceSelected()
 {
-    return mDfuSelection.has_value();
+    return mDfuSelected.load();
 }
 
 bool TUSBDeviceManager::RefreshDevices()

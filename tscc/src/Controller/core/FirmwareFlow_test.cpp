@@ -125,6 +125,18 @@ protected:
         Initialise();
     }
 
+    // Lets the update-check thread run a pass once the unit is open with its version read: that pass
+    // checks it, unless an earlier one did already.
+    void RunFirstCheck()
+    {
+        ASSERT_TRUE(mPauses.WaitForPasses(1));
+        ASSERT_TRUE(mGui->DrainUntil([&] {
+            return mController->LockCurrentDevice() != nullptr && TextOf("Firmware Version") == "1.2.0";
+        }));
+        ASSERT_TRUE(mPauses.Step());
+        mGui->Drain();
+    }
+
     std::string TextOf(const std::string& name)
     {
         return mController->Parameters().GetParam(name).GetValueAsString();
@@ -145,10 +157,8 @@ TEST_F(FirmwareFlowTest, OldFirmwareIsOfferedDownloadedAndWrittenUntilTheUnitRun
     StartWithFirmwareServices();
     EXPECT_EQ(TextOf("Firmware Version"), "1.2.0");
 
-    // The update-check thread asks for the program, then checks the open unit's firmware at once.
-    ASSERT_TRUE(mPauses.WaitForPasses(1));
-    ASSERT_TRUE(mPauses.Step());
-    mGui->Drain();
+    // The update-check thread asks for the program, then checks the open unit's firmware.
+    RunFirstCheck();
     ASSERT_EQ(mFirmwarePrompts.asked.size(), 1u);
     EXPECT_EQ(
         mFirmwarePrompts.asked[0],
@@ -190,9 +200,7 @@ TEST_F(FirmwareFlowTest, SkippedVersionIsNotOfferedAgain)
 {
     mFirmwarePrompts.answer = FirmwarePromptAnswer::Skip;
     StartWithFirmwareServices();
-    ASSERT_TRUE(mPauses.WaitForPasses(1));
-    ASSERT_TRUE(mPauses.Step());
-    mGui->Drain();
+    RunFirstCheck();
     ASSERT_EQ(mFirmwarePrompts.asked.size(), 1u);
     EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
     mController->Preferences().Load();
@@ -207,9 +215,7 @@ TEST_F(FirmwareFlowTest, SkippedVersionIsNotOfferedAgain)
 TEST_F(FirmwareFlowTest, ServerRequestsHoldNoLockOfTheController)
 {
     StartWithFirmwareServices();
-    ASSERT_TRUE(mPauses.WaitForPasses(1));
-    ASSERT_TRUE(mPauses.Step());
-    mGui->Drain();
+    RunFirstCheck();
     mServer.server.Serve("/api/resources/firmware/504,0/latest",
                          "{\"resources\": []}" + std::string(4000, ' '),
                          UpdateManager::Testing::Fault::SlowBody);
