@@ -79,12 +79,11 @@ DriverStatus SimDfu::Status(USB::DriverDfuStatus& status)
     } else if (!step(transferTime)) {
         status.state = USB::DriverDfuState::InProgress;
         status.bytesDone = static_cast<std::uint32_t>(elapsed.count()) * BytesPerMs;
-    } else if (!step(EnteringAppTime)) {
-        status.state = USB::DriverDfuState::EnteringAppMode;
-        status.bytesDone = total;
     } else {
-        status.state = USB::DriverDfuState::Finished;
+        status.state = step(EnteringAppTime) ? USB::DriverDfuState::Finished
+                                             : USB::DriverDfuState::EnteringAppMode;
         status.bytesDone = total;
+        // The transfer is complete once the unit heads back to its application.
         if (mDownload)
             mWritten = mTransfer;
         else

@@ -11,7 +11,8 @@ namespace Velmara::Simulator {
 
 // The driver's DFU procedure on a simulated unit. A started transfer moves, as the clock runs,
 // through initializing (100 ms), entering DFU mode (500 ms), the transfer (64 bytes per ms) and
-// entering application mode (500 ms) to finished.
+// entering application mode (500 ms) to finished; the image counts as written (or read) from the
+// end of the transfer on.
 class SimDfu {
 public:
     explicit SimDfu(std::shared_ptr<SimClock> clock) : mClock(std::move(clock)) {}

@@ -414,7 +414,16 @@ DriverStatus Simulator::StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t,
 DriverStatus Simulator::GetDfuStatus(USB::DriverDfuStatus& status)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    return mDfu.Status(status);
+    const DriverStatus result = mDfu.Status(status);
+    // A unit runs the firmware last written into it: its release is the image's first two bytes
+    // (low byte first, as an upload gives them), from the end of the transfer on.
+    const std::vector<std::uint8_t>& written = mDfu.WrittenImage();
+    const bool transferred = status.state == USB::DriverDfuState::EnteringAppMode ||
+                             status.state == USB::DriverDfuState::Finished;
+    if (transferred && written.size() >= 2 && !mDfuTarget.empty())
+        if (const std::shared_ptr<SimUnit> unit = FindUnit(mDfuTarget))
+            unit->release = static_cast<std::uint32_t>(written[0] | (written[1] << 8));
+    return result;
 }
 
 DriverStatus Simulator::EndDfuProc()

@@ -151,6 +151,49 @@ TEST(SimulatorTest, DfuDownloadStepsWithTheClock)
     }
 }
 
+// A unit runs the firmware written into it: the image's first two bytes become its release once the
+// transfer has ended, and reading the unit back gives that image.
+TEST(SimulatorTest, WrittenImageIsTheUnitsFirmwareFromTheEndOfTheTransfer)
+{
+    auto clock = std::make_shared<ManualSimClock>();
+    Simulator simulator(clock);
+    simulator.AddUnit(Unit("TSLoft", "a"));
+    simulator.Plug("a");
+    simulator.EnumerateDevices();
+    const auto release = [&] {
+        std::uint32_t value = 0;
+        simulator.EditUnit("a", [&](SimUnit& unit) { value = unit.release; });
+        return value;
+    };
+    const std::uint32_t before = release();
+    const Velmara::Testing::TempFolder folder;
+    const std::string image = std::string("\x30\x01", 2) + std::string(126, 'x');
+    const std::string path = folder.WriteFile("fw.bin", image);
+    ASSERT_EQ(simulator.LoadFirmwareImageFromFile(std::wstring(path.begin(), path.end()), 0), Code::Success);
+    ASSERT_EQ(simulator.StartDfuDownload(0, 0, 0x10), Code::Success);
+    USB::DriverDfuStatus status;
+    clock->Advance(601ms);
+    ASSERT_EQ(simulator.GetDfuStatus(status), Code::Success);
+    EXPECT_EQ(status.state, 3u);
+    EXPECT_EQ(release(), before) << "still transferring";
+    clock->Advance(2ms);
+    ASSERT_EQ(simulator.GetDfuStatus(status), Code::Success);
+    EXPECT_EQ(status.state, 4u);  // entering application mode: the updater stops polling here
+    EXPECT_EQ(release(), 0x0130u);
+    simulator.EndDfuProc();
+
+    ASSERT_EQ(simulator.StartDfuUpload(0, 0, 0x10), Code::Success);
+    clock->Advance(700ms);
+    ASSERT_EQ(simulator.GetDfuStatus(status), Code::Success);
+    EXPECT_EQ(status.state, 4u);
+    std::uint32_t size = 0;
+    ASSERT_EQ(simulator.GetFirmwareImageSize(size, 0), Code::Success);
+    std::vector<std::uint8_t> read(size);
+    std::uint32_t count = 0;
+    ASSERT_EQ(simulator.GetFirmwareImage(read.data(), size, count, 0), Code::Success);
+    EXPECT_EQ(std::string(read.begin(), read.end()), image);
+}
+
 TEST(SimulatorTest, UnitsFileFillsModelDefaultsAndRejectsBadEntries)
 {
     const auto units = ParseUnits(R"({"units": [

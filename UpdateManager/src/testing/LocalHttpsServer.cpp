@@ -8,6 +8,7 @@
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/NetException.h>
 #include <Poco/Net/SecureServerSocket.h>
+#include <Poco/URI.h>
 
 #include "basictools/testing/Inbox.h"
 
@@ -55,8 +56,14 @@ public:
         bool found = false;
         {
             std::lock_guard lock(mState->mutex);
-            mState->requests.push_back({request.getURI(), range});
-            const auto it = mState->resources.find(request.getURI());
+            std::map<std::string, std::string> headers;
+            for (const auto& [name, value] : request)
+                headers[name] = value;
+            // Matched as a server reads it: percent-escapes decoded.
+            std::string uri;
+            Poco::URI::decode(request.getURI(), uri);
+            mState->requests.push_back({uri, range, std::move(headers)});
+            const auto it = mState->resources.find(uri);
             found = it != mState->resources.end();
             if (found)
                 resource = it->second;

@@ -34,6 +34,7 @@ enum class Fault {
 struct RecordedRequest {
     std::string path;
     std::string range;  // the Range header, empty without one
+    std::map<std::string, std::string> headers;
 };
 
 class LocalHttpsServer {

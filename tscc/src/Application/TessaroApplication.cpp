@@ -1,6 +1,7 @@
 #include "tscc/src/Application/TessaroApplication.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/platform/KnownFolders.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
@@ -43,6 +44,7 @@ void RegisterStateControllers(TessaroController& controller)
             TS4::Tessaro4Services services;
             services.pollTimers = std::make_shared<JuceGuiTimers>();
             services.holdTimers = std::make_shared<JuceGuiTimers>();
+            services.readFirmwareVersion = [&owner] { owner.ReadFirmwareVersion(false); };
             services.deviceRenamed = [&owner] {
                 owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true);
             };
@@ -85,6 +87,7 @@ void RegisterStateControllers(TessaroController& controller)
             TS2::Tessaro2Services services;
             services.prompt = std::make_shared<JuceRebootPrompt>();
             services.timers = std::make_shared<JuceGuiTimers>();
+            services.readFirmwareVersion = [&owner] { owner.ReadFirmwareVersion(false); };
             services.deviceRenamed = [&owner] {
                 owner.OnDeviceConnectionChanged(owner.GetCurrentIdentifier(), true);
             };
@@ -125,6 +128,12 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         kSupportedProductIds, kFullPreferences,
         TessaroController::Services{std::make_unique<JuceGuiDispatcher>(), mProcesses, mPrompts}, true);
     RegisterStateControllers(*mController);
+    FirmwareFlowServices firmware;
+    firmware.timers = std::make_shared<JuceGuiTimers>();
+    firmware.prompts = &mFirmwarePrompts;
+    firmware.settings = UpdateManager::LoadUpdateSettings();
+    firmware.desktopFolder = Velmara::Platform::FindFolder(Velmara::Platform::Folder::Desktop).value_or("");
+    mController->SetFirmwareServices(std::move(firmware));
     mView = std::make_unique<TessaroView>();
     LaunchAgent(mProcesses);
     const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());

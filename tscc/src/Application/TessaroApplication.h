@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tscc/src/Application/JuceFirmwarePrompts.h"
 #include "tscc/src/Application/JuceUserPrompts.h"
 #include "tscc/src/Controller/core/IMainWindow.h"
 #include "tscc/src/platform/Processes.h"
@@ -45,6 +46,7 @@ private:
 
     Platform::LinuxProcesses mProcesses;
     JuceUserPrompts mPrompts;
+    JuceFirmwarePrompts mFirmwarePrompts;
     std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
     // Declared in this order so the view goes before the controller.
     std::unique_ptr<TessaroController> mController;

@@ -81,6 +81,7 @@ TUSBDeviceManager::~TUSBDeviceManager()
     HotplugHandler::RemoveListener(this);
     mBackend.api->UnregisterPnpNotification();
     std::lock_guard<std::mutex> lock(mDeviceMutex);
+    mDfuSelected = false;
     mDfuSelection.reset();
     mDevices.clear();  // before the back end goes
 }
@@ -296,6 +297,7 @@ DeviceStatus TUSBDeviceManager::SelectDfuDevice(const UniqueDeviceIdentifier& id
             return DeviceStatus::GenericFailure;
     }
     mDfuSelection = identifier;
+    mDfuSelected = true;
     return DeviceStatus::Success;
 }
 
@@ -360,14 +362,16 @@ DeviceStatus TUSBDeviceManager::EndDfu(bool release)
             device->CloseAllInterfaces();
     }
     const DriverStatus status = mBackend.api->EndDfuProc();
-    if (release)
+    if (release) {
+        mDfuSelected = false;
         mDfuSelection.reset();
+    }
     return DriverStatusToDeviceStatus(status);
 }
 
 bool TUSBDeviceManager::IsDfuDeviceSelected()
 {
-    return mDfuSelection.has_value();
+    return mDfuSelected.load();
 }
 
 bool TUSBDeviceManager::RefreshDevices()

@@ -4,6 +4,7 @@
 #include "velmarausblib/src/PollClock.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,7 +67,9 @@ private:
     std::mutex mDeviceMutex;
     std::mutex mEnumerationMutex;
     std::map<std::string, std::unique_ptr<Device>> mDevices;
+    // Written by the updater's thread; whether a unit is selected is asked from any thread.
     std::optional<UniqueDeviceIdentifier> mDfuSelection;
+    std::atomic<bool> mDfuSelected{false};
 };
 
 }  // namespace Velmara::USB

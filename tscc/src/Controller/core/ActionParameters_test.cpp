@@ -62,8 +62,7 @@ TEST_F(ActionParametersTest, EachActionRunsOnceOnRelease)
     for (const char* name :
          {"Firmware Upgrade", "Firmware Upload", "Download Latest Firmware", "Upgrade Latest Firmware"})
         Press(name);
-    EXPECT_EQ(mFirmware.calls,
-              (std::vector<std::string>{"upgrade", "upload", "download 0xE504", "latest 0xE504"}));
+    EXPECT_EQ(mFirmware.calls, (std::vector<std::string>{"upgrade", "upload", "download 4", "latest 4"}));
 }
 
 TEST_F(ActionParametersTest, AnUnknownActionIsLogged)

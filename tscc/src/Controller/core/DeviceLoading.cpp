@@ -81,6 +81,7 @@ void TessaroController::LoadDeviceParameters(const std::string& path, bool force
         if (controller != nullptr)
             controller->OnInitialised();
     });
+    ReadFirmwareVersion(true);
     UpdateNoDeviceScreen();
     if (mView != nullptr)
         mView->ShowFirmwareWarning(GetCurrentIdentifier());

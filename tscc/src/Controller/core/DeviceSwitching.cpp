@@ -223,7 +223,8 @@ bool TessaroController::SwitchToDevice(const USB::UniqueDeviceIdentifier& identi
         ReloadDeviceParameters(current, false);
         USB::IDeviceManager* backend = mDeviceManager->GetDeviceManager();
         if (backend != nullptr && !backend->IsDfuDeviceSelected() && previous.uid != current.uid) {
-            mLastShownFirmwareVersion.clear();
+            if (mFirmwareFlow)
+                mFirmwareFlow->ForgetLastShownVersion();
             // Only models that take firmware updates have it.
             if (const auto lastShown = FindParameterId("Last Shown Firmware Version"))
                 SetTextParameterInGuiThread(*lastShown, "0.0.0");

@@ -35,6 +35,10 @@ TessaroController::~TessaroController()
 {
     // A connection change waiting for the GUI thread must not hold up the teardown.
     mHandshake.Close();
+    // The update check and the firmware job end before the units and the device manager go.
+    if (mFirmware == mFirmwareFlow.get())
+        mFirmware = nullptr;
+    mFirmwareFlow.reset();
     // No connection change may reach this controller while it is torn down.
     if (mDeviceManager)
         mDeviceManager->RemoveListener(this);
@@ -54,7 +58,8 @@ TessaroController::~TessaroController()
 
 void TessaroController::Initialise(const CommandLineOptions& options, bool noUpdatePrompt, bool interactive)
 {
-    mNoUpdatePrompt = noUpdatePrompt;
+    // After a failed update the updater restarts the program with --disable-auto-update.
+    mNoUpdatePrompt = noUpdatePrompt || options.disableAutoUpdate;
     LoadPreferences();
     TessaroControllerBase::Initialise(options, noUpdatePrompt, interactive);
 
@@ -70,8 +75,43 @@ void TessaroController::Initialise(const CommandLineOptions& options, bool noUpd
     SelectDevice({});
     SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_AnyConnected")).mId, "", true,
                             ConnectedDevices().empty() ? 0.0f : 1.0f);
+    LOG_INFO("init", "Auto-update server adress: ", mFirmwareServices.settings.serverAddress);
+    mFirmwareFlow = std::make_unique<FirmwareFlow>(*this, mPrompts, mFirmwareServices);
+    if (mFirmware == nullptr)
+        mFirmware = mFirmwareFlow.get();
     OpenStartDevice(options);
     mWorker.Start();
+    if (IsUpdatesEnabled())
+        mFirmwareFlow->StartSoftwareUpdateCheck(mNoUpdatePrompt);
+}
+
+void TessaroController::ReadFirmwareVersion(bool post)
+{
+    if (mFirmwareFlow)
+        mFirmwareFlow->ReadFirmwareVersion(post);
+}
+
+void TessaroController::SetUpdatesEnabled(bool on)
+{
+    SetParameterValue(on ? 1.0f : 0.0f, mParameters.GetParam(std::string("BASE_UpdatesEnabled")).mId, "",
+                      false);
+    if (!mFirmwareFlow)
+        return;
+    if (on)
+        mFirmwareFlow->StartSoftwareUpdateCheck(mNoUpdatePrompt);
+    else
+        mFirmwareFlow->StopUpdateCheck();
+}
+
+std::string TessaroController::FirmwareProductId() const
+{
+    const std::int32_t id = mParameters.GetUsbInfo().mVelmaraProductId;
+    return id > 0 ? std::to_string(id) : std::string();
+}
+
+bool TessaroController::HasStateController()
+{
+    return mStateController.With([](IDeviceStateController* controller) { return controller != nullptr; });
 }
 
 void TessaroController::SetStateControllerFactory(std::uint16_t productId, StateControllerFactory factory)

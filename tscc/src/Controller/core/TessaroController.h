@@ -2,6 +2,7 @@
 
 #include "ipc/IMessageServer.h"
 #include "ipc/messages/IpcCommands.h"
+#include "tscc/src/Controller/core/FirmwareFlow.h"
 #include "tscc/src/Controller/core/GuiDispatcher.h"
 #include "tscc/src/Controller/core/GuiHandshake.h"
 #include "tscc/src/Controller/core/IMainWindow.h"
@@ -86,6 +87,17 @@ public:
     ITessaroView* GetView() const { return mView; }
     void SetPresetFiles(IPresetFiles* presetFiles) { mPresetFiles = presetFiles; }
     void SetFirmwareActions(IFirmwareActions* firmware) { mFirmware = firmware; }
+    // What the firmware and software updates use; before Initialise, which makes the flow.
+    void SetFirmwareServices(FirmwareFlowServices services) { mFirmwareServices = std::move(services); }
+    FirmwareFlow* Firmware() const { return mFirmwareFlow.get(); }
+    // Reads the open unit's firmware version into "Firmware Version": posted, or set directly.
+    void ReadFirmwareVersion(bool post);
+    // The settings' update switch: the update check starts, or stops and is waited for.
+    void SetUpdatesEnabled(bool on);
+    bool HasStateController();
+    // The model's firmware product on the update server: its "velmara-product-id" as text; empty
+    // when the model has none.
+    std::string FirmwareProductId() const;
 
     // The state controllers by product id.
     void SetStateControllerFactory(std::uint16_t productId, StateControllerFactory factory);
@@ -176,7 +188,6 @@ protected:
     USB::UniqueDeviceIdentifier mCurrentIdentifier;
     std::unique_ptr<IGuiDispatcher> mGui;
     GuiHandshake mHandshake{*mGui};
-    std::string mLastShownFirmwareVersion;
     Sleep mSwitchConfirmationSleep = [](std::chrono::milliseconds pause) {
         std::this_thread::sleep_for(pause);
     };
@@ -185,6 +196,8 @@ protected:
     IPresetFiles* mPresetFiles = nullptr;
     IFirmwareActions* mFirmware = nullptr;
     bool mNoUpdatePrompt = false;
+    FirmwareFlowServices mFirmwareServices;
+    std::unique_ptr<FirmwareFlow> mFirmwareFlow;
     std::map<std::uint16_t, StateControllerFactory> mStateControllerFactories;
     std::mutex mParametersMutex;  // loading device parameters
     std::unique_ptr<IPC::IMessageServer> mIpcServer;

@@ -119,8 +119,7 @@ void TessaroController::ApplyActionParameter(const USBParameter& parameter, floa
     if (value != 0.0f)
         return;
     const std::string& name = parameter.mName;
-    // The firmware product of the device: its product id text.
-    const std::string& productKey = mParameters.GetUsbInfo().mProductId;
+    const std::string productKey = FirmwareProductId();
     if (mFirmware != nullptr && name == "Firmware Upgrade")
         mFirmware->StartFirmwareUpgrade(true, "", "");
     else if (mFirmware != nullptr && name == "Firmware Upload")

@@ -3,6 +3,7 @@
 // Test doubles of the controller's surroundings: processes, prompts, preset files, a state
 // controller that only counts, and a listener that follows the units as the controller sees them.
 
+#include "tscc/src/Controller/core/FirmwarePrompts.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/StateControllers/testing/QuietStateController.h"
@@ -51,6 +52,36 @@ public:
     // What the user picks; empty: cancelled.
     std::string fileToOpen;
     std::string fileToSave;
+};
+
+// Answers the firmware and software-update questions as the test sets them up, and records them.
+class RecordingFirmwarePrompts : public IFirmwarePrompts {
+public:
+    FirmwarePromptAnswer AskFirmwareUpdate(const std::string& title, const std::string& message) override
+    {
+        asked.push_back(title + ": " + message);
+        return answer;
+    }
+    FirmwarePromptAnswer AskOutdatedFirmwareUpdate(const std::string& title,
+                                                   const std::string& message) override
+    {
+        asked.push_back(title + ": " + message);
+        return answer;
+    }
+    bool AskSoftwareUpdate(const std::string& title, const std::string& message) override
+    {
+        asked.push_back(title + ": " + message);
+        return acceptSoftwareUpdate;
+    }
+    void ShowFailure(const std::string& title, const std::string& message) override
+    {
+        failures.push_back(title + ": " + message);
+    }
+
+    FirmwarePromptAnswer answer = FirmwarePromptAnswer::RemindLater;
+    bool acceptSoftwareUpdate = false;
+    std::vector<std::string> asked;
+    std::vector<std::string> failures;
 };
 
 class RecordingPresetFiles : public IPresetFiles {

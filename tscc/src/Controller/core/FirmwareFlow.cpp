@@ -1,0 +1,352 @@
+#include "tscc/src/Controller/core/FirmwareFlow.h"
+
+#include "basictools/log/CLog.h"
+#include "basictools/system/PathTools.h"
+#include "tscc/src/Controller/core/FirmwareVersions.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "velmarausblib/src/devices/LegacyDevice.h"
+#include "velmarausblib/src/devices/ProductIds.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+// The firmware job and the firmware download; the checks against the update server are in
+// FirmwareChecks.cpp.
+
+namespace Velmara::Tessaro {
+
+namespace fs = std::filesystem;
+using UpdateManager::ProductState;
+
+FirmwareFlow::FirmwareFlow(TessaroController& controller, IUserPrompts& files, FirmwareFlowServices services)
+    : mController(controller),
+      mFiles(files),
+      mServices(std::move(services)),
+      mManager(std::make_unique<UpdateManager::UpdateManager>(
+          "", mServices.settings.serverAddress, "", mServices.settings.Headers(), mServices.downloadFolder)),
+      mUpdater(mProgression, mServices.updater)
+{
+    if (mServices.timers)
+        mServices.timers->SetCallback([this](int id) { OnTimer(id); });
+}
+
+FirmwareFlow::~FirmwareFlow()
+{
+    StopUpdateCheck();
+    WaitForJob();
+    if (mServices.timers) {
+        for (int id : {kDownloadTimer, kStartUpgradeTimer, kProgressTimer})
+            mServices.timers->Stop(id);
+        mServices.timers->SetCallback(nullptr);
+    }
+}
+
+std::optional<std::int32_t> FirmwareFlow::Id(const std::string& name) const
+{
+    try {
+        return mController.GetParameterSet().GetParam(name).mId;
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+void FirmwareFlow::Post(const std::string& name, float value)
+{
+    if (const auto id = Id(name))
+        mController.SetParameterInGuiThread(*id, "", true, value);
+}
+
+void FirmwareFlow::PostText(const std::string& name, const std::string& text)
+{
+    if (const auto id = Id(name))
+        mController.SetTextParameterInGuiThread(*id, text);
+}
+
+void FirmwareFlow::StartTimer(int id, int intervalMs)
+{
+    if (mServices.timers)
+        mServices.timers->Start(id, intervalMs);
+}
+
+void FirmwareFlow::StopTimer(int id)
+{
+    if (mServices.timers)
+        mServices.timers->Stop(id);
+}
+
+UpdateManager::ProductKey FirmwareFlow::FirmwareKey(const std::string& productId) const
+{
+    return {productId, "firmware", "0"};
+}
+
+void FirmwareFlow::ReadFirmwareVersion(bool post)
+{
+    std::string text;
+    std::uint16_t release = 0;
+    const USB::UniqueDeviceIdentifier device = mController.GetCurrentIdentifier();
+    TessaroLib::TSManager* devices = mController.DeviceManager();
+    libusb_device_descriptor descriptor{};
+    const bool read =
+        mController.LockCurrentDevice() && devices != nullptr && devices->GetDeviceManager() != nullptr &&
+        devices->GetDeviceManager()->GetDeviceDescriptor(device, descriptor) == USB::DeviceStatus::Success;
+    if (read) {
+        release = descriptor.bcdDevice;
+        text = FirmwareVersionText(release);
+    }
+    USBParameterSet& parameters = mController.GetParameterSet();
+    if (read && device.pid == TessaroLib::ProductId::TSSS && release <= 0x0111) {
+        if (const auto id = Id("Production Firmware")) {
+            if (post)
+                mController.SetParameterInGuiThread(*id, "", true, 1.0f);
+            else
+                parameters.SetFloatValue(*id, 1.0f, true);
+        }
+    }
+    if (const auto id = Id("Firmware Version")) {
+        if (post)
+            mController.SetTextParameterInGuiThread(*id, text);
+        else
+            parameters.SetTextValue(*id, text, true);
+    }
+}
+
+void FirmwareFlow::DownloadLatestFirmware(const std::string& productId)
+{
+    const UpdateManager::ProductKey key = FirmwareKey(productId);
+    mManager->LaunchDownload(key, 0, "", "");
+    if (const auto id = Id("Upgrade Status"))
+        mController.GetParameterSet().SetTextValue(*id, "Downloading latest firmware", false);
+    ITessaroView* view = mController.GetView();
+    if (view != nullptr)
+        view->SetUpgradeProgress(true);
+    try {
+        const UpdateManager::ProductDescription product = mManager->GetProduct(key);
+        if (view != nullptr)
+            view->UpdateUpgradeButtons(static_cast<int>(product.installer.State()), true);
+        StartTimer(kDownloadTimer, 20);
+    } catch (const std::out_of_range& error) {
+        LOG_ERROR("parameters", "Can't download latest firmware version: ", error.what());
+    }
+}
+
+void FirmwareFlow::MonitorFirmwareDownload()
+{
+    const UpdateManager::ProductKey key = FirmwareKey(mController.FirmwareProductId());
+    ITessaroView* view = mController.GetView();
+    try {
+        mManager->UpdateProductStates();
+        const UpdateManager::ProductDescription product = mManager->GetProduct(key);
+        const ProductState state = product.installer.State();
+        if (view != nullptr)
+            view->UpdateUpgradeButtons(static_cast<int>(state), false);
+        switch (state) {
+            case ProductState::DownloadInProgress:
+                if (const auto id = Id("Upgrade Progress"))
+                    mController.GetParameterSet().SetFloatValue(
+                        *id, static_cast<float>(mManager->ComputeDownloadProgress(key)), true);
+                return;
+            case ProductState::InstallerAvailable:
+                if (view != nullptr) {
+                    view->SetUpgradeProgress(false);
+                    view->UpdateUpgradeButtons(static_cast<int>(state), false);
+                }
+                StopTimer(kDownloadTimer);
+                StartTimer(kStartUpgradeTimer, 100);
+                return;
+            case ProductState::UpToDate:
+                if (view != nullptr)
+                    view->SetUpgradeProgress(true);
+                PostText("Upgrade Status", "Firmware is already up to date.");
+                break;
+            default:
+                LOG_ERROR("parameters", "Error while downloading latest firmware.");
+                if (view != nullptr)
+                    view->SetUpgradeProgress(true);
+                PostText("Upgrade Status", "Failed to download firmware.");
+                break;
+        }
+        if (view != nullptr)
+            view->UpdateUpgradeButtons(static_cast<int>(state), false);
+        StopTimer(kDownloadTimer);
+    } catch (const std::out_of_range& error) {
+        LOG_ERROR("parameters", "Can't update firmware download progress: ", error.what());
+        StopTimer(kDownloadTimer);
+    }
+}
+
+void FirmwareFlow::OnTimer(int id)
+{
+    if (id == kDownloadTimer) {
+        MonitorFirmwareDownload();
+    } else if (id == kStartUpgradeTimer) {
+        StopTimer(kStartUpgradeTimer);
+        if (const auto upgrade = Id("Upgrade Latest Firmware"))
+            mController.SetParameterValue(0.0f, *upgrade, "", false);
+    } else if (id == kProgressTimer) {
+        const float progress = mUpdater.GetProgress();
+        LOG_INFO("usb", "Firmware update progress: ", progress * 100.0f, "%");
+        Post("Upgrade Progress", progress);
+    }
+}
+
+void FirmwareFlow::UpgradeToLatestFirmware(const std::string& productId)
+{
+    try {
+        const UpdateManager::ProductDescription product = mManager->GetProduct(FirmwareKey(productId));
+        // The downloaded package is flashed only with the digest the server gave for it.
+        mPendingExpectedMd5 = product.checksum;
+        StartFirmwareUpgrade(true, product.installer.installerPath.string(),
+                             KeepThreeVersionParts(product.latestVersion));
+        mPendingExpectedMd5.clear();
+    } catch (const std::out_of_range& error) {
+        LOG_ERROR("parameters", "Can't upgrade to latest firmware: ", error.what());
+    }
+}
+
+std::string FirmwareFlow::GetFirmwareFilePattern() const
+{
+    if (!mController.HasStateController())
+        return {};
+    const auto device = mController.LockCurrentDevice();
+    return device ? std::string(device->GetPresetFileExtension()) : std::string();
+}
+
+bool FirmwareFlow::IsFirmwareFileValid(const std::string& path) const
+{
+    if (!mController.LockCurrentDevice())
+        return false;
+    switch (mController.GetCurrentIdentifier().pid) {
+        case TessaroLib::ProductId::TS2:
+            return fs::path(path).filename().string().rfind("tessaro_", 0) == 0;
+        case TessaroLib::ProductId::TS4:
+        case TessaroLib::ProductId::TSEX:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, std::string path,
+                                                                const std::string& version)
+{
+    if (!mController.HasStateController())
+        return std::nullopt;
+    const std::string pattern = GetFirmwareFilePattern();
+    if (path.empty()) {
+        const char* title = "Select your Firmware File";
+        path = upgrade ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder, pattern)
+                       : mFiles.ChooseFileToSave(title, mServices.desktopFolder, pattern);
+        if (path.empty()) {
+            LOG_NOTICE("usb", "User cancelled firmware upgrade.");
+            return std::nullopt;
+        }
+    }
+    ITessaroView* view = mController.GetView();
+    if (pattern == "*.bin" && !IsFirmwareFileValid(path)) {
+        LOG_ERROR("usb", "The firmware file is invalid for the curent device.");
+        if (view != nullptr)
+            PostText("Upgrade Status", "The firmware file is invalid for the curent device.");
+        return std::nullopt;
+    }
+    if (!mController.LockCurrentDevice()) {
+        if (view != nullptr)
+            PostText("Upgrade Status", std::string("Firmware ") + (upgrade ? "upgrade" : "upload") +
+                                           " failed: Device is not opened.");
+        LOG_ERROR("usb", "Firmware ", upgrade ? "download" : "upload", " failed: Device is not opened. ");
+        return std::nullopt;
+    }
+    if (view != nullptr)
+        view->SetUpgradeProgress(true);
+    Post("Currently Upgrading", 1.0f);
+    Post("Upgrade Progress", 0.0f);
+    PostText("Upgrade Status", version.empty() ? "Upgrading firmware" : "Upgrading to firmware " + version);
+    return path;
+}
+
+void FirmwareFlow::StartFirmwareUpgrade(bool upgrade, const std::string& path, const std::string& version)
+{
+    const std::optional<std::string> chosen = PrepareFirmwareUpgrade(upgrade, path, version);
+    if (!chosen)
+        return;
+    Job job{*chosen, upgrade ? mPendingExpectedMd5 : "", mController.GetCurrentIdentifier(), upgrade};
+    // The updater takes the unit over: its polling stops first.
+    mController.StopDevicePolling();
+    StartJob(std::move(job));
+}
+
+void FirmwareFlow::StartJob(Job job)
+{
+    WaitForJob();
+    mJobThread = std::thread([this, job = std::move(job)] {
+        try {
+            RunFirmwareUpgradeJob(job);
+        } catch (const std::exception& error) {
+            LOG_ERROR("usb", "Firmware job failed: ", error.what());
+        }
+    });
+    StartTimer(kProgressTimer, 100);
+}
+
+void FirmwareFlow::WaitForJob()
+{
+    if (mJobThread.joinable())
+        mJobThread.join();
+}
+
+FwUpdate::FwUpdateErrorCode FirmwareFlow::UploadFromDevice(const Job& job)
+{
+    TessaroLib::TSManager* devices = mController.DeviceManager();
+    USB::IDeviceManager* manager = devices != nullptr ? devices->GetDeviceManager() : nullptr;
+    if (manager == nullptr)
+        return FwUpdate::DeviceNotFound;
+    // The image is read into the chosen file, which the transfer expects to exist.
+    std::ofstream(job.path, std::ios::binary | std::ios::trunc);
+    auto updater = FwUpdate::CreateUpdater(1, job.device.pid, mProgression, mServices.updater.sleep);
+    const FwUpdate::UpdaterSetupContext context{manager, job.device, "", false};
+    FwUpdate::FwUpdateErrorCode code = updater->Setup(context);
+    if (code != FwUpdate::Success)
+        return code;
+    auto parameters =
+        FwUpdate::CreateUpdateParameters(1, *manager, job.device, job.path, true, 0, 1, 0, true, 0, {});
+    static_cast<FwUpdate::DfuUpdateParameters&>(*parameters).download = false;
+    code = updater->Update(*parameters);
+    const FwUpdate::FwUpdateErrorCode teardown =
+        updater->Teardown({manager, job.device, "", code != FwUpdate::Success}, true);
+    return code != FwUpdate::Success ? code : teardown;
+}
+
+void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
+{
+    TessaroLib::TSManager* devices = mController.DeviceManager();
+    USB::IDeviceManager* manager = devices != nullptr ? devices->GetDeviceManager() : nullptr;
+    FwUpdate::FwUpdateErrorCode code = FwUpdate::Success;
+    if (!job.upgrade)
+        code = UploadFromDevice(job);
+    else if (fs::path(job.path).extension() == ".bin")
+        code = mUpdater.UpdateFiles(job.device.pid, job.device, {job.path}, manager);
+    else if (!job.expectedMd5.empty())
+        code = mUpdater.UpdateVerified(job.device, job.path, job.expectedMd5, manager);
+    else
+        code = mUpdater.Update(job.device, job.path, manager);
+
+    const char* kind = job.upgrade ? "download" : "upload";
+    if (code == FwUpdate::Success) {
+        LOG_INFO("usb", "Firmware ", kind, " success ");
+        Post("Upgrade Progress", 1.0f);
+        PostText("Upgrade Status", "Success");
+        Post("Currently Upgrading", 0.0f);
+        mController.CallInGuiThread([this] {
+            mController.UpdateNoDeviceScreen();
+            return true;
+        });
+    } else {
+        LOG_ERROR("usb", "Firmware ", kind, " failed for device ", job.device.ToString(), ". (",
+                  FwUpdate::ErrorCodeText(code), ")");
+        PostText("Upgrade Status", "Failed, please restart your device.");
+        Post("Currently Upgrading", 0.0f);
+    }
+    StopTimer(kProgressTimer);
+}
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "UpdateManager/src/AutoUpdate.h"
+#include "UpdateManager/src/UpdateManager.h"
+#include "UpdateManager/src/UpdateSettings.h"
+#include "firmware_update/Progression.h"
+#include "firmware_update/VelmaraUpdater.h"
+#include "tscc/src/Controller/core/FirmwarePrompts.h"
+#include "tscc/src/Controller/core/ITessaroView.h"
+#include "tscc/src/StateControllers/GuiTimers.h"
+#include "velmarausblib/src/DeviceIdentifier.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace Velmara::Tessaro {
+
+class TessaroController;
+
+// What the firmware flow uses of the program; tests replace it.
+struct FirmwareFlowServices {
+    // Timer 0 watches a download (20 ms), 1 starts the upgrade after it (100 ms), 2 shows the
+    // upgrade's progress (100 ms).
+    std::shared_ptr<IGuiTimers> timers;
+    IFirmwarePrompts* prompts = nullptr;
+    UpdateManager::UpdateSettings settings;
+    FwUpdate::VelmaraUpdater::Services updater;
+    // The pause between the passes of the firmware check.
+    std::function<void(std::chrono::milliseconds)> sleep = [](std::chrono::milliseconds pause) {
+        std::this_thread::sleep_for(pause);
+    };
+    UpdateManager::AutoUpdate::Services autoUpdate;
+    // Where firmware is downloaded to; empty: the update manager's private folder.
+    std::filesystem::path downloadFolder;
+    // The running program (relaunched after a self-update) and where the chooser starts.
+    std::string programPath;
+    std::string desktopFolder;
+};
+
+// The controller's side of firmware and software updates: the unit's firmware version, the
+// periodic check against the update server with its prompts, the firmware download, the firmware
+// job (upgrade from a package or image, upload of the unit's image into a file) and the check for
+// a newer version of the program. The update server is asked without any of the controller's
+// locks; the GUI is reached only through posted calls.
+class FirmwareFlow : public IFirmwareActions {
+public:
+    static constexpr int kDownloadTimer = 0;
+    static constexpr int kStartUpgradeTimer = 1;
+    static constexpr int kProgressTimer = 2;
+    static constexpr int kCheckPasses = 100;  // passes of 200 ms between two checks of one unit
+    static constexpr std::chrono::milliseconds kCheckPause{200};
+    static constexpr const char* kProgramVersion = "2.5.0.1665";
+
+    FirmwareFlow(TessaroController& controller, IUserPrompts& files, FirmwareFlowServices services);
+    ~FirmwareFlow() override;
+    FirmwareFlow(const FirmwareFlow&) = delete;
+    FirmwareFlow& operator=(const FirmwareFlow&) = delete;
+
+    // The action parameters.
+    void StartFirmwareUpgrade(bool upgrade, const std::string& path, const std::string& version) override;
+    void DownloadLatestFirmware(const std::string& productId) override;
+    void UpgradeToLatestFirmware(const std::string& productId) override;
+
+    // Reads the open unit's firmware version into "Firmware Version" (and "Production Firmware" of
+    // the rack): posted when post is set, else set directly.
+    void ReadFirmwareVersion(bool post);
+
+    // The update-check thread: the self-update check (unless noUpdateOffer), then the firmware
+    // check every 20 s while a unit is open. Restarts a running one.
+    void StartSoftwareUpdateCheck(bool noUpdateOffer);
+    void StopUpdateCheck();
+    // One firmware check of the open unit; false when there was nothing to check.
+    bool CheckFirmware();
+    // The periodic check's version cache, forgotten when another unit opens.
+    void ForgetLastShownVersion();
+
+    void OnTimer(int id);
+    std::string GetFirmwareFilePattern() const;
+    bool IsFirmwareFileValid(const std::string& path) const;
+    // Waits for a running firmware job to end.
+    void WaitForJob();
+    UpdateManager::UpdateManager& Manager() { return *mManager; }
+
+private:
+    struct Job {
+        std::string path;
+        std::string expectedMd5;  // of a downloaded package; empty for a file the user chose
+        USB::UniqueDeviceIdentifier device;
+        bool upgrade = true;
+    };
+
+    std::optional<std::int32_t> Id(const std::string& name) const;
+    void Post(const std::string& name, float value);
+    void PostText(const std::string& name, const std::string& text);
+    UpdateManager::ProductKey FirmwareKey(const std::string& productId) const;
+    void StartTimer(int id, int intervalMs);
+    void StopTimer(int id);
+
+    void SoftwareUpdateCheck(bool skip, bool noUpdateOffer);
+    void FirmwareCheckLoop();
+    void AskInstallSoftwareUpdate(const std::string& programPath);
+    void ShowFirmwarePrompt(bool outdated, const std::string& version);
+    void OnUpdateFirmwareClicked();
+    void OnSkipFirmwareVersionClicked();
+    void ShowSettingsTab();
+
+    std::optional<std::string> PrepareFirmwareUpgrade(bool upgrade, std::string path,
+                                                      const std::string& version);
+    void StartJob(Job job);
+    void RunFirmwareUpgradeJob(const Job& job);
+    FwUpdate::FwUpdateErrorCode UploadFromDevice(const Job& job);
+    void MonitorFirmwareDownload();
+
+    TessaroController& mController;
+    IUserPrompts& mFiles;
+    FirmwareFlowServices mServices;
+    std::unique_ptr<UpdateManager::UpdateManager> mManager;
+    FwUpdate::Progression mProgression;
+    FwUpdate::VelmaraUpdater mUpdater;
+
+    std::mutex mCacheMutex;
+    std::string mLastShownVersion;
+    std::atomic<bool> mStopCheck{false};
+    std::thread mCheckThread;
+    std::mutex mAutoUpdateMutex;
+    std::unique_ptr<UpdateManager::AutoUpdate> mAutoUpdate;
+    std::string mPendingExpectedMd5;  // GUI thread: the downloaded package's digest for its job
+    std::thread mJobThread;
+};
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,259 @@
+#include "tscc/src/Controller/core/FirmwareFlow.h"
+
+#include "UpdateManager/src/testing/UpdateServerFixture.h"
+#include "basictools/testing/Inbox.h"
+#include "firmware_update/testing/ZipWriter.h"
+#include "simulator/src/SimClock.h"
+#include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
+#include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <thread>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using Testing::SimulatedControllerTest;
+using UpdateManager::ProductState;
+
+// A firmware image: the unit takes its first two bytes (low byte first) as its release.
+std::string Image(std::uint16_t release)
+{
+    std::string image(6400, '\x5A');
+    image[0] = static_cast<char>(release & 0xFF);
+    image[1] = static_cast<char>(release >> 8);
+    return image;
+}
+
+std::string Package(std::uint16_t release)
+{
+    return FwUpdate::Testing::ZipBytes(
+        {{"info.json",
+          R"({"version_number": "1.3.0", "images": [{"image_num": 1, "file_name": "fw.bin", "kind": "FW"}]})"},
+         {"fw.bin", Image(release)}});
+}
+
+// The check thread's pause: each pass ends here and waits until the test lets the next one go (or
+// the flow stops).
+class SteppedPauses {
+public:
+    void Pause()
+    {
+        std::unique_lock lock(mMutex);
+        const int pass = ++mPasses;
+        mChanged.notify_all();
+        mChanged.wait(lock, [&] { return mReleased || mAllowed >= pass; });
+    }
+    // Waits until count passes have ended.
+    bool WaitForPasses(int count)
+    {
+        std::unique_lock lock(mMutex);
+        return mChanged.wait_for(lock, ::Velmara::Testing::kPatience, [&] { return mPasses >= count; });
+    }
+    // Lets one more pass run and waits for its end.
+    bool Step()
+    {
+        int next = 0;
+        {
+            std::lock_guard lock(mMutex);
+            next = ++mAllowed + 1;
+            mChanged.notify_all();
+        }
+        return WaitForPasses(next);
+    }
+    void Release()
+    {
+        std::lock_guard lock(mMutex);
+        mReleased = true;
+        mChanged.notify_all();
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    int mPasses = 0;
+    int mAllowed = 0;
+    bool mReleased = false;
+};
+
+// A TSLoft unit at firmware 1.2.0 and an update server that offers 1.3.0; the simulator's clock
+// moves only when the firmware updater waits.
+class FirmwareFlowTest : public SimulatedControllerTest {
+protected:
+    FirmwareFlowTest()
+    {
+        USB::DriverBackends::Unregister("sim");
+        mSim = std::make_shared<Simulator::Simulator>(mClock);
+        Simulator::RegisterSimulatorBackend(mSim);
+        Simulator::SimUnit unit;
+        unit.model = "TSLoft";
+        unit.serial = "loft";
+        unit.release = 0x0120;
+        EXPECT_TRUE(mSim->AddUnit(unit));
+        EXPECT_TRUE(mSim->Plug("loft"));
+        mServer.Publish("firmware", {{"504", "1.3.0.7", "fw_504_1.3.0.zip", Package(0x0130), ""}});
+    }
+    ~FirmwareFlowTest() override
+    {
+        mPauses.Release();
+        mController.reset();
+    }
+
+    FirmwareFlowServices Services()
+    {
+        FirmwareFlowServices services;
+        services.timers = mTimers;
+        services.prompts = &mFirmwarePrompts;
+        services.settings.serverAddress = mServer.Address();
+        services.updater.sleep = [clock = mClock](std::chrono::milliseconds pause) { clock->Advance(pause); };
+        services.sleep = [this](std::chrono::milliseconds) { mPauses.Pause(); };
+        services.downloadFolder = mHome.root / "downloads";
+        services.autoUpdate.dataHome = mHome.root / "data";
+        services.autoUpdate.exec = [](const std::string&, const std::vector<std::string>&) {};
+        services.programPath = mHome.root / "bin/TessaroCenter";
+        services.desktopFolder = mHome.root / "Desktop";
+        return services;
+    }
+
+    void StartWithFirmwareServices()
+    {
+        CreateController();
+        mController->SetFirmwareServices(Services());
+        Initialise();
+    }
+
+    // Lets the update-check thread run a pass once the unit is open with its version read: that pass
+    // checks it, unless an earlier one did already.
+    void RunFirstCheck()
+    {
+        ASSERT_TRUE(mPauses.WaitForPasses(1));
+        ASSERT_TRUE(mGui->DrainUntil([&] {
+            return mController->LockCurrentDevice() != nullptr && TextOf("Firmware Version") == "1.2.0";
+        }));
+        ASSERT_TRUE(mPauses.Step());
+        mGui->Drain();
+    }
+
+    std::string TextOf(const std::string& name)
+    {
+        return mController->Parameters().GetParam(name).GetValueAsString();
+    }
+    FirmwareFlow& Flow() { return *mController->Firmware(); }
+    const UpdateManager::ProductKey mKey{"504", "firmware", "0"};
+
+    std::shared_ptr<Simulator::ManualSimClock> mClock = std::make_shared<Simulator::ManualSimClock>();
+    UpdateManager::Testing::UpdateServer mServer;
+    std::shared_ptr<Testing::ManualGuiTimers> mTimers = std::make_shared<Testing::ManualGuiTimers>();
+    TestDoubles::RecordingFirmwarePrompts mFirmwarePrompts;
+    SteppedPauses mPauses;
+};
+
+TEST_F(FirmwareFlowTest, OldFirmwareIsOfferedDownloadedAndWrittenUntilTheUnitRunsTheNewOne)
+{
+    mFirmwarePrompts.answer = FirmwarePromptAnswer::Update;
+    StartWithFirmwareServices();
+    EXPECT_EQ(TextOf("Firmware Version"), "1.2.0");
+
+    // The update-check thread asks for the program, then checks the open unit's firmware.
+    RunFirstCheck();
+    ASSERT_EQ(mFirmwarePrompts.asked.size(), 1u);
+    EXPECT_EQ(
+        mFirmwarePrompts.asked[0],
+        "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would you like "
+        "to update it ?");
+    EXPECT_EQ(TextOf("Latest Firmware"), "1.3.0");
+    EXPECT_EQ(TextOf("Last Shown Firmware Version"), "1.3.0");
+    EXPECT_EQ(mServer.server.Requests().at(0).path, "/api/resources/soft/tscc,0/linux/latest");
+
+    // "Update" asked for the download: it runs, and its end starts the upgrade.
+    ASSERT_TRUE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
+    Flow().Manager().GetProduct(mKey).downloader->Wait();
+    mTimers->Fire(FirmwareFlow::kDownloadTimer);
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
+    ASSERT_TRUE(mTimers->Fire(FirmwareFlow::kStartUpgradeTimer));
+    mGui->Drain();
+    EXPECT_EQ(TextOf("Upgrade Status"), "Upgrading to firmware 1.3.0");
+    EXPECT_EQ(ValueOf("Currently Upgrading"), 1.0f);
+
+    // The job writes the package through the simulator; its progress is shown on the GUI thread.
+    mTimers->Fire(FirmwareFlow::kProgressTimer);
+    Flow().WaitForJob();
+    mGui->Drain();
+    EXPECT_EQ(TextOf("Upgrade Status"), "Success") << mLog.Text();
+    EXPECT_EQ(ValueOf("Upgrade Progress"), 1.0f);
+    EXPECT_EQ(ValueOf("Currently Upgrading"), 0.0f);
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kProgressTimer));
+    EXPECT_EQ(mSim->DfuTarget(), "loft");
+    EXPECT_EQ(mLog.LinesWith("Firmware update progress: ").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith("Firmware download success").size(), 1u);
+
+    // The unit restarts with its new firmware.
+    Unplug("loft");
+    Plug("loft");
+    EXPECT_EQ(TextOf("Firmware Version"), "1.3.0");
+}
+
+TEST_F(FirmwareFlowTest, SkippedVersionIsNotOfferedAgain)
+{
+    mFirmwarePrompts.answer = FirmwarePromptAnswer::Skip;
+    StartWithFirmwareServices();
+    RunFirstCheck();
+    ASSERT_EQ(mFirmwarePrompts.asked.size(), 1u);
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
+    mController->Preferences().Load();
+    EXPECT_EQ(mController->GetPreference("Last Shown Firmware Version", true), "1.3.0");
+
+    // Later checks of the same unit find the version shown.
+    EXPECT_TRUE(Flow().CheckFirmware());
+    mGui->Drain();
+    EXPECT_EQ(mFirmwarePrompts.asked.size(), 1u);
+}
+
+TEST_F(FirmwareFlowTest, ServerRequestsHoldNoLockOfTheController)
+{
+    StartWithFirmwareServices();
+    RunFirstCheck();
+    mServer.server.Serve("/api/resources/firmware/504,0/latest",
+                         "{\"resources\": []}" + std::string(4000, ' '),
+                         UpdateManager::Testing::Fault::SlowBody);
+    auto check = std::async(std::launch::async, [&] { return Flow().CheckFirmware(); });
+    mServer.server.WaitUntilPartSent();
+    // While the server keeps the check waiting, the GUI thread switches units and reads products.
+    EXPECT_TRUE(mController->SwitchToDevice(IdentifierOf("loft"), true));
+    EXPECT_NO_THROW(Flow().Manager().GetProduct(mKey));
+    mServer.server.ReleaseBody();
+    EXPECT_TRUE(check.get());
+}
+
+TEST_F(FirmwareFlowTest, FirmwareUploadReadsTheUnitIntoTheChosenFile)
+{
+    StartWithFirmwareServices();
+    mPrompts.fileToSave = mHome.root / "Desktop/backup.tsloft";
+    std::filesystem::create_directories(mHome.root / "Desktop");
+    mController->SetParameterValue(0.0f, IdOf("Firmware Upload"), "", false);
+    EXPECT_EQ(mPrompts.choosers, (std::vector<std::string>{"save Select your Firmware File *.tsloft"}));
+    Flow().WaitForJob();
+    mGui->Drain();
+    EXPECT_EQ(TextOf("Upgrade Status"), "Success") << mLog.Text();
+    EXPECT_EQ(::Velmara::Testing::ReadFile(mHome.root / "Desktop/backup.tsloft"), std::string("\x20\x01", 2));
+    EXPECT_EQ(mSim->DfuTarget(), "") << "nothing was written to the unit";
+}
+
+TEST_F(FirmwareFlowTest, WithoutServerNothingIsAsked)
+{
+    CreateController();
+    FirmwareFlowServices services = Services();
+    services.settings.serverAddress.clear();
+    mController->SetFirmwareServices(std::move(services));
+    ::Velmara::Testing::LogCapture log{"update", "update_manager"};
+    Initialise();
+    mController.reset();
+    EXPECT_TRUE(mServer.server.Requests().empty());
+    EXPECT_EQ(log.LinesWith("The software update check is off: no update server is set").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
