@@ -23,9 +23,10 @@ bool FirmwareFlow::CheckFirmware()
     const std::string installed = firmwareId ? parameters.GetParam(*firmwareId).GetValueAsString() : "";
     if (installed.empty() || installed == "Unknown")
         return false;
+    // Without the model's product id (a unit still loading) the unit is not checked yet.
     const std::string productId = mController.FirmwareProductId();
     if (productId.empty())
-        return true;
+        return false;
 
     // The update server is asked without any lock of the controller.
     UpdateManager::LocalProductInfo local;
