@@ -1,11 +1,13 @@
 #pragma once
 
 #include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/PresetBundle.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/Preset/PresetLoader.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -149,6 +151,10 @@ public:
     virtual std::string TranslateParamName(int /*context*/, const std::string& name) { return name; }
     virtual std::vector<int> GetParameterIdsRefreshed(int part);
     virtual IPresetUndoRecorder* GetUndoRecorder() { return nullptr; }
+    // Adds the extra files a preset's bundle entry carries; called once per exported preset.
+    virtual void CollectExportFiles(const PresetData& /*data*/, std::vector<FileToExport>& /*files*/,
+                                    int /*flag*/)
+    {}
     virtual void OnBeforeCurrentPresetReplaced(int /*reason*/) {}
     virtual void OnAfterCurrentPresetReplaced() {}
     virtual void OnAfterRecordedConversion() {}
@@ -161,6 +167,11 @@ public:
     // Saves the presets of one imported bundle as user presets of one bank; bank and preset
     // names already in use (in the browser or on disk) get a "_<n>" suffix.
     void AddPresetsToDataBase(std::vector<PresetData> presets);
+    // Writes the presets to a bundle, the current preset with its unsaved edits when a parameter
+    // wrapper exists; each preset's extra files come from CollectExportFiles.
+    ExportResult& ExportPresets(ExportResult& result, const std::filesystem::path& bundle,
+                                std::vector<PresetData>& presets,
+                                const BundleFolders& folders = DefaultBundleFolders());
     // The browser's presets folder, else the presets root folder.
     std::string GetUserPresetsFolder();
     bool PresetFileExists(const PresetDataId& id);

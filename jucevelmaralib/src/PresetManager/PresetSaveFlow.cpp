@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCategory = "preset";
-constexpr std::size_t kMaxBankNameLength = 24;
 
 // Writes a preset whose name and bank are usable as file and folder names.
 bool WriteNamedPreset(const fs::path& path, const PresetData& data)

@@ -26,7 +26,7 @@ public:
     bool IsDropEnabled() const { return mDropEnabled; }
 
     // The rest colour is the background fill's.
-    void UpdateAfterChildrenLoading();
+    void UpdateAfterChildrenLoading() override;
     void DrawOverlay(juce::Graphics& g) override;
 
     bool isInterestedInDragSource(const SourceDetails& details) override;

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
-#include "jucevelmaralib/src/Preset/testing/MockPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/DropPresetTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
 #include "basictools/testing/LogCapture.h"
@@ -13,7 +13,7 @@ namespace {
 using DeclarativeUI::Testing::CallSlot;
 using DeclarativeUI::Testing::RecordSignal;
 
-class PresetListComponent : public juce::Component, public Testing::FakePresetDragSource {};
+using Testing::PresetListComponent;
 
 class DropPresetComponentTest : public DeclarativeUI::Testing::SmartComponentTest {
 protected:
@@ -28,12 +28,7 @@ protected:
             RecordSignal<void(int)>(*target, name, mJournal);
         for (const char* name : {"DragEnter", "DragExit"})
             RecordSignal<void()>(*target, name, mJournal);
-        DeclarativeUI::SignalSlotEntry entry;
-        EXPECT_TRUE(target->GetSignal(entry, "SlotToLoad"));
-        boost::any_cast<boost::signals2::signal<void(const std::string&, int)>*>(entry.value)
-            ->connect([this](const std::string& path, int slot) {
-                mJournal.push_back("SlotToLoad(" + path + "," + std::to_string(slot) + ")");
-            });
+        Testing::RecordSlotToLoad(*target, mJournal);
         return target;
     }
 
