@@ -261,6 +261,37 @@ TEST_F(DeviceSwitchingTest, ValuesWaitedForFromAnotherThreadAreStoredOnTheGuiThr
     EXPECT_EQ(ValueOf("BASE_UpdatesEnabled"), 0.0f);
 }
 
+TEST_F(DeviceSwitchingTest, ValuesPostedForTheUnitOpenBeforeASwitchAreDropped)
+{
+    AddUnit("TS2", "first");
+    AddUnit("TSLoft", "second");
+    Start();
+    // A text and a number the first unit's state controller reads, posted from its thread.
+    const std::int32_t name = IdOf("Device Name");
+    const std::int32_t rate = IdOf("Sample Rate");
+    const std::int32_t updates = IdOf("BASE_UpdatesEnabled");
+    std::thread stateController([&] {
+        mController->SetParameterInGuiThread(name, "Old unit", true, 0.0f);
+        mController->SetParameterInGuiThread(rate, "", true, 0.5f);
+        mController->SetParameterInGuiThread(updates, "", true, 0.0f);
+    });
+    stateController.join();
+    ASSERT_TRUE(mController->SwitchToDevice(IdentifierOf("second"), true));
+    // The same identifiers now name number parameters of the second unit's model.
+    USBParameterSet& parameters = mController->Parameters();
+    ASSERT_EQ(parameters.GetParam(name).mValue.GetType(), ParamValue::kType_Float);
+    const auto valueOf = [&](std::int32_t id) { return parameters.GetParam(id).mValue.GetFloat(); };
+    const float nameBefore = valueOf(name);
+    const float rateBefore = valueOf(rate);
+
+    mGui->Drain();
+    EXPECT_EQ(valueOf(name), nameBefore);
+    EXPECT_EQ(valueOf(rate), rateBefore);
+    EXPECT_TRUE(mLog.LinesWith("datasize should be 4").empty());
+    // Application parameters are the same for every unit: their values still arrive.
+    EXPECT_EQ(ValueOf("BASE_UpdatesEnabled"), 0.0f);
+}
+
 TEST_F(DeviceSwitchingTest, TheSelectedClockNameIsComparedWithoutItsBracketedSuffix)
 {
     AddUnit("TSLoft", "loft");

@@ -145,6 +145,9 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
         if (!isCorrect)
             LOG_ERROR("init", "USB Parameters were not loaded");
     }
+    // The device parameters and the state controller change: values posted for the earlier ones
+    // are dropped.
+    ++mDeviceGeneration;
     // Listener changes are made without the state controller's lock: the interface's poll thread
     // may be waiting for it inside a listener call. This thread alone replaces the controller.
     // The old controller leaves the listeners of its own unit, which may not be this one.

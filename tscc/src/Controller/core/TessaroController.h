@@ -192,6 +192,8 @@ protected:
         std::this_thread::sleep_for(pause);
     };
     std::atomic<bool> mPresetImport{false};
+    // Counts the loads of device parameters and state controller (GUI thread); read anywhere.
+    std::atomic<std::uint64_t> mDeviceGeneration{0};
     std::string mPendingImportPath;
     IPresetFiles* mPresetFiles = nullptr;
     IFirmwareActions* mFirmware = nullptr;

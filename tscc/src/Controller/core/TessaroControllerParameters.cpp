@@ -56,8 +56,13 @@ void TessaroController::SetParameterValue(float value, std::int32_t id, const st
 bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
                                                 float value)
 {
+    // Read before the parameter: a generation read after a switch comes with the new unit's set.
+    const std::uint64_t generation = mDeviceGeneration;
     const bool isFloat = IsFloatParameter(mParameters.GetParam(id));
-    return CallInGuiThread([this, id, text, doNotApply, value, isFloat] {
+    return CallInGuiThread([this, id, text, doNotApply, value, isFloat, generation] {
+        // The value of a device parameter of the unit open before a switch is not for this one.
+        if (RouteOfParameter(id) == ParameterRoute::Device && generation != mDeviceGeneration)
+            return false;
         if (isFloat)
             mParameters.SetFloatValue(id, value, true);
         else
