@@ -6,6 +6,13 @@
 
 namespace Velmara::Tessaro {
 
+JuceGuiDispatcher::JuceGuiDispatcher()
+{
+    // Every post takes a weak reference to this listener, whose shared part JUCE creates on first
+    // use without a lock: create it now, before several threads can post at once.
+    [[maybe_unused]] const juce::WeakReference<juce::MessageListener> self(this);
+}
+
 bool JuceGuiDispatcher::IsGuiThread() const
 {
     auto* manager = juce::MessageManager::getInstanceWithoutCreating();

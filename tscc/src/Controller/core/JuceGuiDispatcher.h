@@ -20,6 +20,8 @@ private:
 // ends are dropped.
 class JuceGuiDispatcher : public IGuiDispatcher, private juce::MessageListener {
 public:
+    JuceGuiDispatcher();
+
     bool IsGuiThread() const override;
     bool Post(std::function<bool()> call) override;
 

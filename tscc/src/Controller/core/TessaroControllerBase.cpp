@@ -72,12 +72,14 @@ TessaroControllerBase::~TessaroControllerBase()
 void TessaroControllerBase::Initialise(const CommandLineOptions&, bool, bool interactive)
 {
     ScanDeviceFolders();
-    if (mCreateDeviceManager)
-        CreateDeviceManager(interactive);
+    // Before the device manager: its threads announce units, and choosing one reads the base
+    // parameters.
     if (!mParameters.LoadBaseParameters()) {
         LOG_ERROR("init", "Parameters in param_base.xml were not loaded: Parse error.");
         throw std::runtime_error("Parameters in param_base.xml were not loaded");
     }
+    if (mCreateDeviceManager)
+        CreateDeviceManager(interactive);
     mInitialised = true;
 }
 
