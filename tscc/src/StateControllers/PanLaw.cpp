@@ -1,7 +1,5 @@
 #include "tscc/src/StateControllers/PanLaw.h"
 
-#include "tscc/src/Controller/params/USBParameterController.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,11 +35,6 @@ PanAmplitude PanLawFromSides(float left, float right)
 {
     const float pan = std::atan(right / left) * 2.0f / std::numbers::pi_v<float>;
     return {pan, left / std::cos(pan * std::numbers::pi_v<float> / 2.0f)};
-}
-
-float Fixed8_8ToDb(std::int16_t word, float minimum, float maximum)
-{
-    return std::clamp(static_cast<float>(word) / 256.0f, minimum, maximum);
 }
 
 }  // namespace Velmara::Tessaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basictools/math/Fixed8_8.h"
+
 #include <cstdint>
 
 // The pan law of the mixers driven control by control: a channel's level and pan become a left and
@@ -24,7 +26,5 @@ float DbToAmplitude(float levelDb);
 GainWords PanLawWords(float pan, float amplitude);
 // The pan and amplitude of two linear side amplitudes (left above 0).
 PanAmplitude PanLawFromSides(float left, float right);
-// The word as dB (word / 256), limited to minimum..maximum.
-float Fixed8_8ToDb(std::int16_t word, float minimum, float maximum);
 
 }  // namespace Velmara::Tessaro

@@ -1,5 +1,6 @@
 #include "httpapi/src/service/models/DbConversions.h"
 
+#include "basictools/math/Fixed8_8.h"
 #include "httpapi/src/service/models/DeviceAccess.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 
 namespace Velmara::httpweld {
 namespace {
-
-float FromFixed88(std::uint16_t raw)
-{
-    return static_cast<float>(static_cast<std::int16_t>(raw)) / 256.0f;
-}
 
 // The value written for x: minus infinity at the minimum when the parameter says so.
 float AtFloor(float x, const DbParam& param)
@@ -42,18 +38,10 @@ std::size_t IndexOfKey(const OptionList& keys, const std::string& text)
     return static_cast<std::size_t>(found - keys.begin());
 }
 
-std::int16_t DbToFixed88(float x)
-{
-    if (std::isinf(x) && x < 0)
-        return std::numeric_limits<std::int16_t>::min();
-    const double scaled = std::clamp(static_cast<double>(x) * 256.0, -32768.0, 32767.0);
-    return static_cast<std::int16_t>(std::trunc(scaled));
-}
-
 Status ReadDbParam(TessaroLib::TSDevice& device, ResourceValue& out, const DbParam& param)
 {
     const auto raw = ReadWord(device, param.index, param.subIndex, param.kind);
-    out = std::clamp(raw ? FromFixed88(*raw) : 0.0f, param.min, param.max);
+    out = Fixed8_8ToDb(static_cast<std::int16_t>(raw.value_or(0)), param.min, param.max);
     return raw ? Status::Ok : Status::UnexpectedError;
 }
 
@@ -65,7 +53,7 @@ Status WriteDbParam(TessaroLib::TSDevice& device, const ResourceValue& in, Resou
         return Status::InvalidValueType;
     const float value = AtFloor(std::clamp(*x, param.min, param.max), param);
     out = value;
-    const auto word = static_cast<std::uint16_t>(DbToFixed88(value));
+    const auto word = static_cast<std::uint16_t>(DbToFixed8_8(value, true));
     return WriteWord(device, param.index, param.subIndex, word, param.kind) ? Status::Ok
                                                                             : Status::UnexpectedError;
 }
@@ -79,10 +67,10 @@ Status IncrementDbParam(TessaroLib::TSDevice& device, const ResourceValue& in, R
     const auto raw = ReadWord(device, param.index, param.subIndex, param.kind);
     if (!raw)
         return Status::UnexpectedError;
-    const float current = std::clamp(FromFixed88(*raw), param.min, param.max);
+    const float current = Fixed8_8ToDb(static_cast<std::int16_t>(*raw), param.min, param.max);
     const float value = AtFloor(std::clamp(current + *step, param.min, param.max), param);
     out = value;
-    const auto word = static_cast<std::uint16_t>(DbToFixed88(value));
+    const auto word = static_cast<std::uint16_t>(DbToFixed8_8(value, true));
     return WriteWord(device, param.index, param.subIndex, word, param.kind) ? Status::Ok
                                                                             : Status::UnexpectedError;
 }

@@ -18,8 +18,6 @@ namespace Velmara::httpweld {
 std::optional<float> ToFloat(const ResourceValue& value);
 // Position of text in keys; throws std::invalid_argument when absent.
 std::size_t IndexOfKey(const OptionList& keys, const std::string& text);
-// x times 256, clamped to 16 bits and truncated toward zero; minus infinity gives -32768.
-std::int16_t DbToFixed88(float x);
 
 // A dB word of the device: where it is and the range its values are clamped to.
 struct DbParam {

@@ -13,17 +13,6 @@ using Velmara::httpweld::Testing::FakeDevice;
 
 constexpr float kMinusInfinity = -std::numeric_limits<float>::infinity();
 
-TEST(DbConversions, FixedPointWordsAreTruncatedAndClamped)
-{
-    const struct {
-        float db;
-        std::int16_t word;
-    } cases[] = {{12.0f, 3072},   {-0.5f, -128},     {-0.001f, 0},
-                 {200.0f, 32767}, {-200.0f, -32768}, {kMinusInfinity, -32768}};
-    for (const auto& entry : cases)
-        EXPECT_EQ(DbToFixed88(entry.db), entry.word) << entry.db;
-}
-
 TEST(DbConversions, WordsAreReadAndWrittenWithinTheirRange)
 {
     FakeDevice device(0xE504);

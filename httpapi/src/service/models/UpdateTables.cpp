@@ -1,5 +1,6 @@
 #include "httpapi/src/service/models/UpdateTables.h"
 
+#include "basictools/math/Fixed8_8.h"
 #include "httpapi/src/service/models/OptionLists.h"
 
 #include <algorithm>
@@ -27,8 +28,7 @@ ValueConverter KeyConverter(const OptionList& keys)
 ValueConverter DbConverter(float floor)
 {
     return [floor](ResourceValue& out, int raw) {
-        const auto word = static_cast<std::int16_t>(static_cast<std::uint16_t>(raw));
-        out = std::clamp(static_cast<float>(word) / 256.0f, floor, 0.0f);
+        out = Fixed8_8ToDb(static_cast<std::int16_t>(static_cast<std::uint16_t>(raw)), floor, 0.0f);
     };
 }
 

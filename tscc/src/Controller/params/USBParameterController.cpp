@@ -1,5 +1,6 @@
 #include "tscc/src/Controller/params/USBParameterController.h"
 
+#include "basictools/math/Fixed8_8.h"
 #include "basictools/math/mapping/FormatFloat.h"
 #include "declarativecore/IParameterView.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
@@ -76,19 +77,6 @@ int HexDigit(char c)
 }
 
 }  // namespace
-
-std::int16_t DbToFixed8_8(float levelDb, bool minusInfinityIsMinimum)
-{
-    constexpr float kMinimum = std::numeric_limits<std::int16_t>::min();
-    constexpr float kMaximum = std::numeric_limits<std::int16_t>::max();
-    if (std::isinf(levelDb))
-        return levelDb < 0 && minusInfinityIsMinimum ? std::numeric_limits<std::int16_t>::min()
-                                                     : std::numeric_limits<std::int16_t>::max();
-    if (std::isnan(levelDb))
-        return 0;
-    const float scaled = std::trunc(levelDb * 256.0f);
-    return static_cast<std::int16_t>(std::clamp(scaled, kMinimum, kMaximum));
-}
 
 USBParameterController::USBParameterController(std::int32_t paramId, IParameterHost* host, View* view)
     : mParamId(paramId), mHost(host), mView(view)

@@ -16,10 +16,6 @@ class IParameterView;
 
 namespace Velmara::Tessaro {
 
-// Signed 8.8 fixed point of a level in dB: level x 256 truncated and limited to the 16-bit
-// range; an infinite level gives -32768 when minusInfinityIsMinimum is set.
-std::int16_t DbToFixed8_8(float levelDb, bool minusInfinityIsMinimum);
-
 // The parameter controller of a widget bound to an application or device parameter. It keeps
 // no value: every query looks the parameter up in the host's set (an unknown identifier throws
 // std::out_of_range), every change is stored there and handed to the host.

@@ -89,14 +89,6 @@ TEST_F(ControllerTest, ValueTexts)
     EXPECT_EQ(TextAt(5, 0.42f, &view), "0.42 %");
 }
 
-TEST_F(ControllerTest, DecibelFixedPoint)
-{
-    EXPECT_EQ(DbToFixed8_8(-26.0f, true), -6656);
-    EXPECT_EQ(DbToFixed8_8(-0.5f, true), -128);
-    EXPECT_EQ(DbToFixed8_8(200.0f, true), 32767);
-    EXPECT_EQ(DbToFixed8_8(-std::numeric_limits<float>::infinity(), true), -32768);
-}
-
 TEST_F(ControllerTest, SetValueStoresNotifiesThenApplies)
 {
     TextView view;

@@ -1,7 +1,5 @@
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
 
-#include "tscc/src/Controller/params/USBParameterController.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,12 +24,6 @@ float ToDb(float amplitude)
 
 }  // namespace
 
-float Fixed8_8ToDb(std::uint16_t word, float minimum, float maximum)
-{
-    const float db = static_cast<float>(static_cast<std::int16_t>(word)) / 256.0f;
-    return std::min(std::max(db, minimum), maximum);
-}
-
 std::uint16_t LevelWord(float levelDb, bool silenceFlag)
 {
     if (std::isinf(levelDb) && levelDb < 0)
@@ -52,8 +44,8 @@ float RoundTenth(float levelDb)
 
 PanLevel DecodeGains(GainPair gains)
 {
-    const float leftDb = Fixed8_8ToDb(gains.left, kGainFloorDb, kGainCeilingDb);
-    const float rightDb = Fixed8_8ToDb(gains.right, kGainFloorDb, kGainCeilingDb);
+    const float leftDb = Fixed8_8ToDb(static_cast<std::int16_t>(gains.left), kGainFloorDb, kGainCeilingDb);
+    const float rightDb = Fixed8_8ToDb(static_cast<std::int16_t>(gains.right), kGainFloorDb, kGainCeilingDb);
     float pan = 0.0f;
     float amplitude = 0.0f;
     if (gains.left == kSilence) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basictools/math/Fixed8_8.h"
+
 #include <cstdint>
 
 // Level words of the 0xE504 unit: signed 8.8 fixed-point dB, 0x8000 for silence where the register
@@ -8,8 +10,6 @@ namespace Velmara::Tessaro::TS4 {
 
 constexpr std::uint16_t kSilence = 0x8000;
 
-// word / 256, limited to [minimum, maximum] (the maximum applied last).
-float Fixed8_8ToDb(std::uint16_t word, float minimum, float maximum);
 // A level in dB as a word: minus infinity gives 0x8000 with the silence flag, else 0.
 std::uint16_t LevelWord(float levelDb, bool silenceFlag);
 // A level of a register with a floor: silence below the floor (and at it with the flag).

@@ -52,7 +52,8 @@ float NormalisedOutputLevel(const USBParameter& level, std::uint16_t word)
 {
     if (word == kSilence)
         return 0.0f;
-    return level.GetNormalisedValue(RoundTenth(Fixed8_8ToDb(word, kAnalogOutputFloorDb, 0)));
+    return level.GetNormalisedValue(
+        RoundTenth(Fixed8_8ToDb(static_cast<std::int16_t>(word), kAnalogOutputFloorDb, 0)));
 }
 
 std::string RateLabel(int rateIndex)
@@ -104,12 +105,12 @@ private:
 float Tessaro4StateController::Converted(const ReadBinding& binding, std::uint16_t word)
 {
     const USBParameter& parameter = Parameters().GetParam(binding.id);
-    const float db = static_cast<float>(static_cast<std::int16_t>(word)) / 256.0f;
     const auto range = std::find_if(std::begin(kLevelRanges), std::end(kLevelRanges),
                                     [&](const LevelRange& level) { return level.reg == binding.reg; });
     if (range == std::end(kLevelRanges))
         return parameter.GetNormalisedValue(static_cast<float>(word));
-    return parameter.GetNormalisedValue(RoundTenth(std::clamp(db, range->minimumDb, range->maximumDb)));
+    return parameter.GetNormalisedValue(
+        RoundTenth(Fixed8_8ToDb(static_cast<std::int16_t>(word), range->minimumDb, range->maximumDb)));
 }
 
 void Tessaro4StateController::UpdateBinding(const ReadBinding& binding)
@@ -296,14 +297,14 @@ void Tessaro4StateController::DecodeInputLinks(const ReadBinding&, std::uint16_t
 void Tessaro4StateController::DecodeTalkbackLevel(const ReadBinding&, std::uint16_t value)
 {
     const USBParameter& level = GetParam(std::string(kTalkbackLevel));
-    const float db = Fixed8_8ToDb(value, -61, 0);
+    const float db = Fixed8_8ToDb(static_cast<std::int16_t>(value), -61, 0);
     Post(level.mId, level.GetNormalisedValue(RoundTenth(20.0f * std::log10(std::pow(10.0f, db / 20.0f)))));
 }
 
 // The dim level's item: the position of its dB value in the list.
 void Tessaro4StateController::DecodeDimLevel(const ReadBinding&, std::uint16_t value)
 {
-    const float db = Fixed8_8ToDb(value, -20, -10);
+    const float db = Fixed8_8ToDb(static_cast<std::int16_t>(value), -20, -10);
     const auto level = static_cast<int>(db);
     const auto entry = std::find(std::begin(kDimLevels), std::end(kDimLevels), static_cast<float>(level));
     const auto index = static_cast<float>(std::distance(std::begin(kDimLevels), entry));

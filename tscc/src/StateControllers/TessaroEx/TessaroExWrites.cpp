@@ -1,4 +1,5 @@
 #include "basictools/log/CLog.h"
+#include "basictools/math/Fixed8_8.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/Controller/params/names/TessaroExParameterNames.h"

@@ -2,6 +2,7 @@
 
 // The binding kinds of the rack's controller, shared by its source files.
 
+#include "basictools/math/Fixed8_8.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/StateControllers/PanLaw.h"
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
