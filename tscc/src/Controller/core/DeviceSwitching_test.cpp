@@ -270,10 +270,13 @@ TEST_F(DeviceSwitchingTest, ValuesPostedForTheUnitOpenBeforeASwitchAreDropped)
     const std::int32_t name = IdOf("Device Name");
     const std::int32_t rate = IdOf("Sample Rate");
     const std::int32_t updates = IdOf("BASE_UpdatesEnabled");
+    const std::int32_t meter = IdOf("In 1 Vu");
     std::thread stateController([&] {
         mController->SetParameterInGuiThread(name, "Old unit", true, 0.0f);
         mController->SetParameterInGuiThread(rate, "", true, 0.5f);
         mController->SetParameterInGuiThread(updates, "", true, 0.0f);
+        // Meter blocks are posted as one batch.
+        mController->SetParametersInGuiThread({{meter, 0.25f}, {updates, 0.0f}});
     });
     stateController.join();
     ASSERT_TRUE(mController->SwitchToDevice(IdentifierOf("second"), true));
@@ -283,10 +286,13 @@ TEST_F(DeviceSwitchingTest, ValuesPostedForTheUnitOpenBeforeASwitchAreDropped)
     const auto valueOf = [&](std::int32_t id) { return parameters.GetParam(id).mValue.GetFloat(); };
     const float nameBefore = valueOf(name);
     const float rateBefore = valueOf(rate);
+    ASSERT_EQ(parameters.GetParam(meter).mValue.GetType(), ParamValue::kType_Float);
+    const float meterBefore = valueOf(meter);
 
     mGui->Drain();
     EXPECT_EQ(valueOf(name), nameBefore);
     EXPECT_EQ(valueOf(rate), rateBefore);
+    EXPECT_EQ(valueOf(meter), meterBefore);
     EXPECT_TRUE(mLog.LinesWith("datasize should be 4").empty());
     // Application parameters are the same for every unit: their values still arrive.
     EXPECT_EQ(ValueOf("BASE_UpdatesEnabled"), 0.0f);

@@ -131,6 +131,7 @@ public:
     void SetParameterValue(float value, std::int32_t id, const std::string& text, bool doNotApply) override;
     bool SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
                                  float value) override;
+    bool SetParametersInGuiThread(std::vector<std::pair<std::int32_t, float>> values) override;
     USBParameterSet& GetParameterSet() override { return mParameters; }
     void ApplyParameterChange(float value, std::int32_t id, const std::string& text,
                               bool doNotApply) override;
@@ -170,6 +171,10 @@ protected:
     void OpenStartDevice(const CommandLineOptions& options);
     // The user's choice in "BASE_Device Selection".
     void OnDeviceSelectionChanged(float value);
+    // A value posted to the GUI thread under a generation of the device parameters, stored there
+    // (and applied unless doNotApply) when that generation is still the current one.
+    bool StorePostedValue(std::uint64_t generation, std::int32_t id, const std::string& text, bool doNotApply,
+                          float value, bool isFloat);
     // The open unit and the state controller go; the current identifier stays.
     void ForgetCurrentDevice();
     void SetCurrentIdentifier(const USB::UniqueDeviceIdentifier& identifier);

@@ -60,17 +60,36 @@ bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::stri
     const std::uint64_t generation = mDeviceGeneration;
     const bool isFloat = IsFloatParameter(mParameters.GetParam(id));
     return CallInGuiThread([this, id, text, doNotApply, value, isFloat, generation] {
-        // The value of a device parameter of the unit open before a switch is not for this one.
-        if (RouteOfParameter(id) == ParameterRoute::Device && generation != mDeviceGeneration)
-            return false;
-        if (isFloat)
-            mParameters.SetFloatValue(id, value, true);
-        else
-            mParameters.SetTextValue(id, text, true);
-        if (!doNotApply)
-            ApplyParameterChange(value, id, text, false);
+        return StorePostedValue(generation, id, text, doNotApply, value, isFloat);
+    });
+}
+
+bool TessaroController::SetParametersInGuiThread(std::vector<std::pair<std::int32_t, float>> values)
+{
+    const std::uint64_t generation = mDeviceGeneration;
+    std::vector<bool> isFloat;
+    for (const auto& [id, value] : values)
+        isFloat.push_back(IsFloatParameter(mParameters.GetParam(id)));
+    return CallInGuiThread([this, values = std::move(values), isFloat = std::move(isFloat), generation] {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            StorePostedValue(generation, values[i].first, "", true, values[i].second, isFloat[i]);
         return true;
     });
+}
+
+bool TessaroController::StorePostedValue(std::uint64_t generation, std::int32_t id, const std::string& text,
+                                         bool doNotApply, float value, bool isFloat)
+{
+    // The value of a device parameter of the unit open before a switch is not for this one.
+    if (RouteOfParameter(id) == ParameterRoute::Device && generation != mDeviceGeneration)
+        return false;
+    if (isFloat)
+        mParameters.SetFloatValue(id, value, true);
+    else
+        mParameters.SetTextValue(id, text, true);
+    if (!doNotApply)
+        ApplyParameterChange(value, id, text, false);
+    return true;
 }
 
 void TessaroController::ApplyParameterChange(float value, std::int32_t id, const std::string& text,

@@ -87,13 +87,8 @@ public:
     // by the time it runs.
     void Post(IStateControllerHost& host) &&
     {
-        if (mValues.empty())
-            return;
-        host.CallInGuiThread([&host, values = std::move(mValues)] {
-            for (const auto& [id, value] : values)
-                host.SetParameterInGuiThread(id, "", true, value);
-            return true;
-        });
+        if (!mValues.empty())
+            host.SetParametersInGuiThread(std::move(mValues));
     }
 
 private:
