@@ -16,7 +16,7 @@ WeldAgent::~WeldAgent() = default;
 
 void WeldAgent::initialise(const juce::String& commandLine)
 {
-    Tessaro::LoadLoggingConfiguration();
+    Tessaro::LoadLoggingConfiguration("TessaroAgent");
     LOG_NOTICE("init", "Agent Initialise.");
     mSignals = std::make_unique<Tessaro::Platform::TerminationSignalWatcher>(
         [] { juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); }); });

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
+
 namespace Velmara::Agent {
 namespace {
 
@@ -20,6 +22,10 @@ TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
 {
     // Any free port, so that the test never meets a port in use.
     mTemp.WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
+    // The log file the control center is configured with.
+    mTemp.WriteFile("share/log.conf",
+                    Velmara::Testing::ReadFile(mTemp / "share/log.conf") +
+                        "OutputFile ${USER_DATA_DIR}/logs/TessaroCenter.log\nLogRotate 5\n");
     Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
     ASSERT_TRUE(agent.ReadUntil("Agent Initialise done.")) << agent.Text();
     const int port = mConfig.ReadInt("port");
@@ -43,6 +49,11 @@ TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
     EXPECT_NE(agent.Text().find("Agent shutdown."), std::string::npos) << agent.Text();
     // The user's choice stays: the next start serves again.
     EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
+    // The agent keeps its own log series beside the control center's.
+    const std::filesystem::path logs = mTemp.Path() / "data/Velmara/TessaroCenter/logs";
+    EXPECT_NE(Velmara::Testing::ReadFile(logs / "TessaroAgent_0.log").find("Agent Initialise done."),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(logs / "TessaroCenter_0.log"));
 }
 
 }  // namespace

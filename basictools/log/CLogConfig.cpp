@@ -88,6 +88,15 @@ Settings MergeSettings(const Settings& base, const Settings& user)
     return merged;
 }
 
+Settings ReadWithUserConfig(const std::string& path)
+{
+    Settings settings = ReadConfig(path);
+    const std::string userPath = FindUserConfig(path);
+    if (!userPath.empty())
+        settings = MergeSettings(settings, ReadConfig(userPath));
+    return settings;
+}
+
 ELogLevel ParseLevel(std::string_view name)
 {
     static constexpr std::array<std::string_view, 7> names = {"debug", "info",   "notice", "warning",

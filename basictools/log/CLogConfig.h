@@ -52,6 +52,8 @@ std::shared_ptr<IConfigReader> CreateReader(const std::string& path);
 std::string FindUserConfig(const std::string& mainPath);
 // The user file can only move settings away from their defaults.
 Settings MergeSettings(const Settings& base, const Settings& user);
+// The file's settings with the user file beside it merged over them.
+Settings ReadWithUserConfig(const std::string& path);
 // Case-insensitive level name; an unknown name is reported and reads as error.
 ELogLevel ParseLevel(std::string_view name);
 // Replaces the first "${...}" variable of the text; false (text unchanged) when it is unknown.

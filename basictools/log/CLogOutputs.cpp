@@ -52,11 +52,7 @@ void CLog::InitLog(const std::string& configPath, const std::string& outputFile)
     } else if (!std::ifstream(configPath)) {
         std::cout << "Conf file " << configPath << " not found." << std::endl;
     } else {
-        Velmara::CLogConfig::Settings settings = Velmara::CLogConfig::ReadConfig(configPath);
-        const std::string userPath = Velmara::CLogConfig::FindUserConfig(configPath);
-        if (!userPath.empty())
-            settings =
-                Velmara::CLogConfig::MergeSettings(settings, Velmara::CLogConfig::ReadConfig(userPath));
+        const Velmara::CLogConfig::Settings settings = Velmara::CLogConfig::ReadWithUserConfig(configPath);
         mImpl->PublishSettings(settings);
         mImpl->PublishFilter(std::make_unique<LevelFilter>(
             settings.categories, settings.debugAll ? ELogLevel::debug : ELogLevel::warning,
