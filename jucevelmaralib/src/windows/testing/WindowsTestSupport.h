@@ -1,0 +1,36 @@
+#pragma once
+
+// Test support: a builder test whose factory knows this library's element names, and mouse events.
+
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+// A builder test (root 400 x 300) whose builder also creates this library's elements.
+class WindowsBuilderTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    WindowsBuilderTest() { RegisterWindowComponents(builder->GetFactory()); }
+
+    template <typename T>
+    T& ComponentAs(const std::string& name)
+    {
+        auto* typed = dynamic_cast<T*>(&Component(name));
+        if (!typed)
+            throw std::runtime_error(name + " has another type");
+        return *typed;
+    }
+};
+
+// A left-button event at (x, y) of the component, as the component itself received it.
+inline juce::MouseEvent MouseEventAt(juce::Component& component, float x, float y,
+                                     juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
+{
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y}, modifiers, 0.0f, 0.0f,
+                            0.0f, 0.0f, 0.0f, &component, &component, juce::Time(), {x, y}, juce::Time(), 1,
+                            false);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::Testing
