@@ -15,7 +15,10 @@ using DeclarativeUI::SmartComponent;
 using DeclarativeUI::Test::ErrorOf;
 using DeclarativeUI::Test::XmlFixture;
 
-class TopLevelAttributes : public DeclarativeUI::Testing::SmartComponentTest {};
+class TopLevelAttributes : public DeclarativeUI::Testing::SmartComponentTest {
+protected:
+    ~TopLevelAttributes() override { Testing::DestroyLookAndFeel(); }
+};
 
 TEST_F(TopLevelAttributes, FlagsTakeTheirDefaultsWhateverTheInitialFlags)
 {

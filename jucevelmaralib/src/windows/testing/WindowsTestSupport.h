@@ -3,16 +3,26 @@
 // Test support: a builder test whose factory knows this library's element names, and mouse events.
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
+// The look and feel (with the named colours and fonts) goes before JUCE shuts down.
+inline void DestroyLookAndFeel()
+{
+    ALookAndFeel::DestroyInstance();
+    AColour::DestroyInstance();
+}
+
 // A builder test (root 400 x 300) whose builder also creates this library's elements.
 class WindowsBuilderTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     WindowsBuilderTest() { RegisterWindowComponents(builder->GetFactory()); }
+    ~WindowsBuilderTest() override { DestroyLookAndFeel(); }
 
     template <typename T>
     T& ComponentAs(const std::string& name)
