@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
+#include "jucevelmaralib/src/windows/StatusBarComponents.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "jucevelmaralib/src/windows/Window.h"
 
