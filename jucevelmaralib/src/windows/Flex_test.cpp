@@ -1,5 +1,5 @@
 #include "jucevelmaralib/src/windows/Flex.h"
-#include "jucevelmaralib/src/windows/ResizableView.h"
+#include "jucevelmaralib/src/windows/testing/WindowsTestSupport.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
@@ -12,17 +12,6 @@ namespace {
 
 using Test::ErrorOf;
 using Test::XmlFixture;
-
-// A root view that records nothing but answers as a resizable view.
-class FakeView : public SmartComponent, public IResizableView {
-public:
-    FakeView() : SmartComponent("view") {}
-    float GetViewScaleFactor() const override { return 1.0f; }
-    int GetViewWidth() const override { return getWidth(); }
-    int GetRequestedHeight() const override { return getHeight(); }
-    void SetViewSize(int width, int height) override { setSize(width, height); }
-    bool IsResizing() const override { return false; }
-};
 
 // A 300 x 50 container in a 1000 x 500 view, built from its element.
 class FlexTest : public Testing::SmartComponentTest {
@@ -56,7 +45,7 @@ protected:
         flex->InitAfterAllGUILoaded(xml->shared);
     }
 
-    FakeView view;
+    Velmara::JuceVelmaraLib::Testing::FakeResizableView view;
     std::unique_ptr<XmlFixture> xml;
     Flex* flex = nullptr;
     std::int64_t now = 0;

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/windows/StatusBarComponents.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "jucevelmaralib/src/windows/Window.h"
+#include "jucevelmaralib/src/windows/WindowResizer.h"
 
 namespace Velmara::JuceVelmaraLib {
 

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/windows/ResizableView.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -32,6 +33,24 @@ protected:
             throw std::runtime_error(name + " has another type");
         return *typed;
     }
+};
+
+// A root view with a settable scale that keeps the height last asked of it apart from its own.
+class FakeResizableView : public DeclarativeUI::SmartComponent, public IResizableView {
+public:
+    FakeResizableView() : SmartComponent("view") {}
+    float GetViewScaleFactor() const override { return scale; }
+    int GetViewWidth() const override { return getWidth(); }
+    int GetRequestedHeight() const override { return requestedHeight; }
+    void SetViewSize(int width, int height) override
+    {
+        requestedHeight = height;
+        setSize(width, height);
+    }
+    bool IsResizing() const override { return false; }
+
+    float scale = 1.0f;
+    int requestedHeight = 0;
 };
 
 // A left-button event at (x, y) of the component, as the component itself received it.
