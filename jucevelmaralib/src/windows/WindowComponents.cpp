@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
+#include "jucevelmaralib/src/windows/CornerResizers.h"
 #include "jucevelmaralib/src/windows/Flex.h"
 #include "jucevelmaralib/src/windows/StatusBarComponents.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
@@ -30,6 +31,20 @@ void RegisterWindowComponents(DeclarativeUI::ComponentFactory& factory)
     });
     factory.Register("window",
                      [](const ComponentCreation& c) { return AWindow::Create(c.node, c.title, c.shared); });
+    RegisterStatusBarComponents(factory);
+    factory.Register("flex-horizontal", FlexCreator(true));
+    factory.Register("flex-vertical", FlexCreator(false));
+    factory.Register("windowresizerbutton", [](const ComponentCreation& c) {
+        auto button = WindowResizerButton::Create(c.node, c.title, c.shared);
+        c.builder.AddResolutionListener(button.get());
+        return button;
+    });
+    factory.Register("scalecornercomponent", [](const ComponentCreation& c) {
+        return ScaleCornerComponent::Create(c.node, c.title, c.shared, c.builder);
+    });
+    factory.Register("resizablecornercomponent", [](const ComponentCreation& c) {
+        return ResizableCornerComponent::Create(c.node, c.title, c.shared);
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib
