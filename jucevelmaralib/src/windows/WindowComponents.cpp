@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "jucevelmaralib/src/windows/CornerResizers.h"
+#include "jucevelmaralib/src/windows/CustomShapedComponent.h"
 #include "jucevelmaralib/src/windows/Flex.h"
 #include "jucevelmaralib/src/windows/StatusBarComponents.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
@@ -45,6 +46,10 @@ void RegisterWindowComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("resizablecornercomponent", [](const ComponentCreation& c) {
         return ResizableCornerComponent::Create(c.node, c.title, c.shared);
     });
+    factory.Register(
+        "custom-shaped-component",
+        [](const ComponentCreation& c) { return CustomShapedComponent::Create(c.node, c.title, c.shared); },
+        true);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
