@@ -129,6 +129,20 @@ TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)
     EXPECT_EQ(Component("Third").getParentComponent(), root.get());
 }
 
+TEST_F(BuilderTest, ASiblingLeavesItsEdgesAndCentreForTheNext)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <smartcomponent title="First" x="10" y="20" w="31" h="11"/>
+    </components>)")));
+    const ConstantTable& constants = builder->GetShared().numericConstants;
+    const std::pair<const char*, double> expected[] = {{"PXB", 10}, {"PXE", 41}, {"PYB", 20},
+                                                       {"PYE", 31}, {"PXC", 25}, {"PYC", 25}};
+    for (const auto& [name, value] : expected) {
+        ASSERT_NE(constants.Find(name), constants.end()) << name;
+        EXPECT_EQ(constants.Find(name)->second, value) << name;
+    }
+}
+
 TEST_F(BuilderTest, ABuildRunsTheHooksOfEveryComponent)
 {
     struct Hooked : SmartComponent {
