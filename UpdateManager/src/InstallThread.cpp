@@ -72,6 +72,12 @@ Installer* InstallThread::PopFinished()
     return mOutput.pop(record) ? record : nullptr;
 }
 
+Installer* InstallThread::TakeFinished()
+{
+    std::lock_guard lock(LifetimeMutex());
+    return IsCreated() ? GetInstance()->PopFinished() : nullptr;
+}
+
 void InstallThread::Run()
 {
     LOG_INFO(Category, "Start install thread");
