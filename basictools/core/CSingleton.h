@@ -23,9 +23,6 @@ public:
         return holder.instance;
     }
 
-    // Whether the instance has been created (and not destroyed since).
-    static bool IsCreated() { return GetHolder().created.load(std::memory_order_acquire); }
-
     // Deletes the instance now; callers make sure no other thread still uses it.
     static void DestroyInstance()
     {

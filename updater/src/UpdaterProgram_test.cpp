@@ -82,6 +82,24 @@ TEST_F(UpdaterProgram, InstallsTheUpdateRemovesTheDownloadAndStartsTheCallerAgai
     EXPECT_EQ(FilesInUserData(), std::vector<std::string>{});
 }
 
+TEST_F(UpdaterProgram, TakesTheServerFromTheSettingsAndSendsTheAffinityUnderTheirHeader)
+{
+    PublishTool();
+    mTemp.WriteFile(
+        "config/Velmara/TessaroCenter/update.json",
+        "{\"server\": \"" + mServer.Address() + "\", \"affinity_header\": \"X-Update-Affinity\"}");
+    RunningProgram program(UPDATER_PROGRAM, {"--product-sku", "tool", "--affinity", "beta", "--", mCaller});
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Text();
+    EXPECT_EQ(ReadFile(Relaunched()), "") << "started again without arguments";
+    EXPECT_TRUE(fs::exists(Relaunched()));
+    const auto requests = mServer.server.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].path, "/api/resources/soft/tool,0/linux/latest");
+    const auto affinity = requests[0].headers.find("X-Update-Affinity");
+    ASSERT_NE(affinity, requests[0].headers.end());
+    EXPECT_EQ(affinity->second, "beta");
+}
+
 TEST_F(UpdaterProgram, AFailedDownloadStartsTheCallerAgainWithoutAutoUpdate)
 {
     PublishTool();

@@ -122,6 +122,55 @@ TEST_F(UpdaterLookTest, TheCloseButtonIsACross)
     EXPECT_EQ(dynamic_cast<UpdaterCloseButton*>(minimise.get()), nullptr);
 }
 
+TEST_F(UpdaterLookTest, TextButtonsAreRoundedExceptWhereTheyAreConnected)
+{
+    const juce::Colour colour(0xff47464d);
+    const auto draw = [&](int connections, bool highlighted) {
+        juce::TextButton button("b");
+        button.setSize(40, 20);
+        button.setConnectedEdges(connections);
+        juce::Image image(juce::Image::RGB, 40, 20, true);
+        juce::Graphics g(image);
+        g.fillAll(juce::Colours::white);
+        look.drawButtonBackground(g, button, colour, highlighted, false);
+        return image;
+    };
+    const juce::Image free = draw(0, false);
+    EXPECT_EQ(At(free, 20, 10), colour.getARGB());
+    EXPECT_EQ(At(free, 0, 0), 0xffffffff) << "a rounded corner";
+    EXPECT_EQ(At(free, 39, 19), 0xffffffff) << "a rounded corner";
+    const juce::Image left = draw(juce::Button::ConnectedOnLeft, false);
+    EXPECT_EQ(At(left, 1, 1), colour.getARGB()) << "a square corner on the connected side";
+    EXPECT_EQ(At(left, 1, 18), colour.getARGB());
+    EXPECT_EQ(At(left, 39, 0), 0xffffffff);
+    EXPECT_EQ(At(draw(0, true), 20, 10), colour.brighter(0.4f).getARGB()) << "under the mouse";
+}
+
+TEST_F(UpdaterLookTest, ALongTitleIsCentredInTheFreeTitleSpace)
+{
+    juce::DocumentWindow window("An update title far wider than the free title space of this bar",
+                                juce::Colour(0xfff7f7f7), juce::DocumentWindow::closeButton, false);
+    window.setSize(300, 100);
+    juce::Image image(juce::Image::RGB, 300, 46, true);
+    {
+        juce::Graphics g(image);
+        look.drawDocumentWindowTitleBar(window, g, 300, 46, 10, 100, nullptr, false);
+    }
+    const juce::uint32 fill = At(image, 0, 0);
+    EXPECT_EQ(fill, juce::Colour(0xfff7f7f7).contrasting(0.02f).getARGB()) << "an inactive window";
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 46; ++y)
+            if (At(image, x, y) != fill) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+    EXPECT_GE(first, 100);
+    EXPECT_LT(last, 200);
+    EXPECT_GT(last - first, 80) << "the title fills its space";
+}
+
 // ---------------------------------------------------------------- window
 
 class UpdaterWindowTest : public ::testing::Test {
