@@ -53,6 +53,15 @@ protected:
         return *probe;
     }
 
+    // Calls the slot of a component or action as a signal of the given signature would.
+    template <typename Sig, typename... Args>
+    void CallSlot(const std::string& name, const std::string& slot, Args... args)
+    {
+        SignalSlotEntry entry;
+        ASSERT_TRUE(builder->GetShared().GetSlotsByName(name)->GetSlot(entry, slot));
+        (*boost::any_cast<std::function<Sig>>(&entry.value))(args...);
+    }
+
     // Builds a GUI file with one component "Panel" and the actions.
     bool BuildActions(const std::string& actions)
     {
