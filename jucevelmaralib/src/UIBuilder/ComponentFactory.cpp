@@ -1,10 +1,7 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
-#include "jucevelmaralib/src/DeclarativeUI/NameHash.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
-
-#include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -20,18 +17,12 @@ ComponentFactory& ComponentFactory::Standard()
 
 void ComponentFactory::Register(std::string_view name, Creator create, bool buildsOwnChildren)
 {
-    const std::uint64_t hash = ComputeNameHash(name);
-    const auto found = mEntries.find(hash);
-    if (found != mEntries.end() && found->second.name != name)
-        throw std::logic_error("Element name " + std::string(name) + " has the hash of " +
-                               found->second.name);
-    mEntries[hash] = Entry{std::string(name), std::move(create), buildsOwnChildren};
+    mEntries.Register(name, Entry{std::string(name), std::move(create), buildsOwnChildren});
 }
 
 const ComponentFactory::Entry* ComponentFactory::Find(std::string_view name) const
 {
-    const auto found = mEntries.find(ComputeNameHash(name));
-    return found == mEntries.end() ? nullptr : &found->second;
+    return mEntries.Find(name);
 }
 
 void RegisterBuilderComponents(ComponentFactory& factory)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jucevelmaralib/src/UIBuilder/HashedNameTable.h"
+
 #include "declarativecore/SShared.h"
 
 #include <cstdint>
@@ -47,7 +49,7 @@ public:
     const Entry* Find(std::string_view name) const;
 
 private:
-    std::unordered_map<std::uint64_t, Entry> mEntries;
+    HashedNameTable<Entry> mEntries;
 };
 
 // The element names whose classes this library holds: "smartcomponent", "label", "tuto_title" and

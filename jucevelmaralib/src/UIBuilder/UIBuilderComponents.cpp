@@ -29,20 +29,6 @@ bool IsSkipped(std::string_view name)
     return std::find(kSkippedElements.begin(), kSkippedElements.end(), name) != kSkippedElements.end();
 }
 
-// The generic "component" element names its class in its "component" attribute.
-std::string ResolveGenericElementName(const XmlNode& element)
-{
-    std::string name(NameOf(element));
-    if (name != "component")
-        return name;
-    const XmlAttribute* type = Attribute(element, "component");
-    if (!type)
-        return "smartcomponent";
-    if (ValueOf(*type).empty())
-        THROW_UIBUILDER_ERROR("component: Attribute (component) is empty");
-    return std::string(ValueOf(*type));
-}
-
 std::int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
@@ -63,6 +49,19 @@ bool HasChildNodes(const XmlNode& element)
 }
 
 }  // namespace
+
+std::string ResolveGenericElementName(const XmlNode& element)
+{
+    std::string name(NameOf(element));
+    if (name != "component")
+        return name;
+    const XmlAttribute* type = Attribute(element, "component");
+    if (!type)
+        return "smartcomponent";
+    if (ValueOf(*type).empty())
+        THROW_UIBUILDER_ERROR("component: Attribute (component) is empty");
+    return std::string(ValueOf(*type));
+}
 
 bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int depth)
 {
@@ -197,9 +196,8 @@ void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, Xml
                 BuildChildrenNodes(*components, parent, depth);
             }
         }
-        if (root.first_node("actions"))
-            THROW_UIBUILDER_ERROR("XML File component " + title +
-                                  ": actions are not supported by this builder yet");
+        if (XmlNode* actions = root.first_node("actions"))
+            BuildActionsNode(*actions);
     });
 }
 
@@ -231,8 +229,8 @@ void UIBuilder::BuildTemplate(const std::string& name, SmartComponent* parent,
         THROW_UIBUILDER_ERROR(text);
     }
     BuildChildrenNodes(*components, parent, 0);
-    if (definition->first_node("actions"))
-        THROW_UIBUILDER_ERROR("Template " + name + ": actions are not supported by this builder yet");
+    if (XmlNode* actions = definition->first_node("actions"))
+        BuildActionsNode(*actions);
 }
 
 std::unique_ptr<SmartComponent> UIBuilder::CreateComponent(XmlNode& node, const std::string& elementName,
