@@ -81,6 +81,11 @@ public:
     // Also makes the listener forget this component, registered or not.
     void RemoveListener(ISmartComponentListener* listener);
     bool HasListener(ISmartComponentListener* listener) const { return mListeners.contains(listener); }
+    // Calls every listener in turn (widgets tell them of their own events).
+    void ForEachListener(const std::function<void(ISmartComponentListener&)>& call)
+    {
+        TellListeners(call);
+    }
 
     // IViewControlledOwner: the widget's own registries and name.
     SmartComponent* GetSmartComponent() override { return this; }
