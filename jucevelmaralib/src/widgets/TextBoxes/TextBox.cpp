@@ -330,6 +330,20 @@ void TextBox::FinishEditing()
     }
 }
 
+void TextBox::EndEditing()
+{
+    CommitText();
+    SetEditing(false);
+    mEditor.giveAwayKeyboardFocus();
+    NotifyEditEnded(true);
+}
+
+void TextBox::GrabEditorFocus()
+{
+    if (IsEditable() && isShowing())
+        BeginEditing();
+}
+
 void TextBox::SetEditable(bool editable)
 {
     mCommitGuard = false;

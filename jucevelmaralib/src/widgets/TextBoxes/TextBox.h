@@ -45,6 +45,13 @@ public:
     void MoveCaretToEnd();
     void FinishEditing();
     void SetEditable(bool editable);
+    // Names the control center's widgets use: the commit, the end of an edit told to listeners,
+    // a committed end of the edit (focus given away), and the start of an edit of an editable,
+    // showing box.
+    void SetDisplayedText(const std::string& text) { SetTextFromEditor(text); }
+    void NotifyTextEditEnded() { NotifyEditEnded(false); }
+    void EndEditing();
+    void GrabEditorFocus();
     bool IsEditable() const;
     void AddTextBoxListener(juce::TextEditor::Listener* listener);
     void SetEmptyText(const std::string& text);
