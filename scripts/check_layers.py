@@ -27,6 +27,8 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/Buttons", "buttons", ["smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),
