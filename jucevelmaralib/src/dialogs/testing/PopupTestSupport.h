@@ -4,6 +4,7 @@
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
 
 #include <memory>
 #include <string>
@@ -46,18 +47,6 @@ inline std::string CheckboxChildren(const std::string& name)
            "<testbutton title=\"" + name + " Checkbox\" x=\"0\" y=\"0\" w=\"20\" h=\"20\"/>" +
            "<smartcomponent title=\"" + name + " Checkbox Text\" x=\"20\" y=\"0\" w=\"200\" h=\"20\"/>" +
            "</smartcomponent>";
-}
-
-// What a listener of the component hears of a left click.
-inline void Click(DeclarativeUI::SmartComponent& component)
-{
-    const auto position = component.getLocalBounds().getCentre().toFloat();
-    const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), position,
-                                 juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                 &component, &component, juce::Time::getCurrentTime(), position,
-                                 juce::Time::getCurrentTime(), 1, false);
-    component.mouseDown(event);
-    component.mouseUp(event.withNewPosition(position));
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
