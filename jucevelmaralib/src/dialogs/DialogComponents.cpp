@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/ProgressBarPopup.h"
+#include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -9,6 +10,8 @@ void RegisterDialogsComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("message-popup", MessagePopup::Create);
     factory.Register("progressbar-popup", ProgressBarPopup::Create);
+    factory.Register("dialog", VelmaraDialog::Create);
+    factory.Register("okcanceldialog", OkCancelDialog::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -5,8 +5,8 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The element names whose classes this library holds: "message-popup" ("auto-resize") and
-// "progressbar-popup". A program adds them to ComponentFactory::Standard() before it makes its
-// builders.
+// "progressbar-popup", "dialog" and "okcanceldialog". A program adds them to ComponentFactory::Standard()
+// before it makes its builders.
 void RegisterDialogsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
