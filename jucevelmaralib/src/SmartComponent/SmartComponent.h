@@ -302,6 +302,13 @@ public:
     void SetAccessibilityLayer(IAccessibilityLayer* layer) { mAccessibilityLayer = layer; }
     IAccessibilityLayer* GetAccessibilityLayer() const { return mAccessibilityLayer; }
     void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
+    bool GetClickOnMouseDown() const { return mClickOnMouseDown; }
+    // Enabled, or reacting to the mouse while disabled.
+    bool ReactsToMouse() const { return Reacts(); }
+    void NotifyComponentChanged()
+    {
+        TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
+    }
 
     void RepaintDrawable(IDrawable& changed) override;
     // Asks every listener first; a veto leaves the visibility as it was, but the visibility
