@@ -81,6 +81,11 @@ public:
     // Also makes the listener forget this component, registered or not.
     void RemoveListener(ISmartComponentListener* listener);
     bool HasListener(ISmartComponentListener* listener) const { return mListeners.contains(listener); }
+    // Calls every listener in turn (widgets tell them of their own events).
+    void ForEachListener(const std::function<void(ISmartComponentListener&)>& call)
+    {
+        TellListeners(call);
+    }
 
     // IViewControlledOwner: the widget's own registries and name.
     SmartComponent* GetSmartComponent() override { return this; }
@@ -297,6 +302,13 @@ public:
     void SetAccessibilityLayer(IAccessibilityLayer* layer) { mAccessibilityLayer = layer; }
     IAccessibilityLayer* GetAccessibilityLayer() const { return mAccessibilityLayer; }
     void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
+    bool GetClickOnMouseDown() const { return mClickOnMouseDown; }
+    // Enabled, or reacting to the mouse while disabled.
+    bool ReactsToMouse() const { return Reacts(); }
+    void NotifyComponentChanged()
+    {
+        TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
+    }
 
     void RepaintDrawable(IDrawable& changed) override;
     // Asks every listener first; a veto leaves the visibility as it was, but the visibility

@@ -2,6 +2,8 @@
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+#include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
@@ -15,6 +17,18 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 640;
+
+// The widget libraries' elements join the table every builder starts from, once.
+void RegisterWidgetLibraries()
+{
+    static const bool registered = [] {
+        auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
+        JuceVelmaraLib::RegisterTextBoxComponents(factory);
+        JuceVelmaraLib::RegisterVuMeterComponents(factory);
+        return true;
+    }();
+    (void)registered;
+}
 
 }  // namespace
 
@@ -48,6 +62,7 @@ void TessaroView::AttachToView() {}
 void TessaroView::LoadBaseGui(const std::string& path)
 {
     UnloadBaseGui();
+    RegisterWidgetLibraries();
     mBaseRoot = std::make_unique<SmartComponent>("Base View");
     mBaseRoot->setSize(getWidth(), getHeight());
     addAndMakeVisible(*mBaseRoot);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// A meter drawn from images: the "fg-image" cropped to the level, or the frame of an image strip
+// the level picks; the peak from the "peak-image" (one image, or a strip of stacked parts).
+class ImageVuMeter : public IVuMeter {
+public:
+    struct PeakImage {
+        juce::Image image;
+        float start = 0.0f;  // along the meter, as a fraction of its length
+        float size = 0.0f;
+    };
+
+    ImageVuMeter(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
+                 const std::vector<int>& paramIds);
+
+    void SetVuMeterAttributes(const XmlNode& node, BasicShared& shared) override;
+    bool NeedsRepaint(float oldValue, float newValue, bool isPeak) override;
+    void OnLevelChanged() override;
+    void OnPeakChanged() override;
+    void Draw(juce::Graphics& g) override;
+
+    // Loads the bar image (a strip of frameCount frames when above 1) and the peak image, derived
+    // from the bar's name when empty. An image that cannot be found throws CException.
+    void SetImages(const std::string& barPath, int frameCount, const std::string& peakPath, int overlap);
+
+    int GetFrame() const { return mFrame; }
+    int GetPeakFrame() const { return mPeakFrame; }
+    const std::vector<PeakImage>& GetPeakImages() const { return mPeakImages; }
+    // 1-based frame of a level, and the peak entry of a peak (-1 in the lowest frame).
+    int FrameOf(float level) const;
+    int PeakFrameOf(float peak) const;
+
+private:
+    void DrawPeak(juce::Graphics& g, float pk);
+
+    int mImageCount = 0;
+    int mFrame = 1;
+    std::vector<PeakImage> mPeakImages;
+    int mPeakFrame = -1;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
