@@ -44,11 +44,14 @@ struct SkinEntry {
     std::string subskin;
 };
 
-// Told after every successful resolution change.
+// Told after every successful resolution change. A listener that is deleted leaves the builder's list.
 class IResolutionListener {
 public:
     virtual ~IResolutionListener() = default;
     virtual void ResolutionChanged() = 0;
+
+private:
+    JUCE_DECLARE_WEAK_REFERENCEABLE(IResolutionListener)
 };
 
 // The scale factor of the display that holds a screen point; nothing when no display does (no X
@@ -250,7 +253,7 @@ private:
     std::vector<std::unique_ptr<ParsedXmlFile>> mIncludedFiles;
     std::vector<ResolutionEntry> mResolutions;
     std::vector<SkinEntry> mSkins;
-    std::vector<IResolutionListener*> mResolutionListeners;
+    std::vector<juce::WeakReference<IResolutionListener>> mResolutionListeners;
     DisplayScaleLookup mDisplayScale = FindJuceDisplayScale;
     bool mResolutionChanging = false;
     int mResolutionIncludes = 0;

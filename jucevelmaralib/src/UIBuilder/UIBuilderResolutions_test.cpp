@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 namespace {
@@ -81,6 +82,21 @@ TEST_F(ResolutionTest, ListenersHearOfEveryChange)
     builder->SetResolution("100%");
     builder->SetResolution("100%");
     EXPECT_EQ(counter.count, 2);
+}
+
+TEST_F(ResolutionTest, ADeletedListenerIsNotTold)
+{
+    struct Counter : IResolutionListener {
+        void ResolutionChanged() override { ++count; }
+        int count = 0;
+    };
+    auto gone = std::make_unique<Counter>();
+    Counter stays;
+    builder->AddResolutionListener(gone.get());
+    builder->AddResolutionListener(&stays);
+    gone.reset();
+    builder->SetResolution("100%");
+    EXPECT_EQ(stays.count, 1);
 }
 
 // Without displays (no X server, or a display list that is empty) the image folder stays.

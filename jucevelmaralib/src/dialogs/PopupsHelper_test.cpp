@@ -16,12 +16,11 @@ using DeclarativeUI::Testing::GuiFile;
 using Testing::Click;
 using Testing::PopupElement;
 
-class TestStatusBar : public DeclarativeUI::SmartComponent, public IStatusBar {
+class TestStatusBar : public IStatusBar {
 public:
-    using SmartComponent::SmartComponent;
-    void SetProgress(float fraction) override { progress = fraction; }
-    float GetProgress() const override { return progress; }
-    float progress = 0.0f;
+    using IStatusBar::IStatusBar;
+    bool IsRunning() const override { return false; }
+    void Start(double*, bool, const std::string&) override {}
 };
 
 class PopupsHelperTest : public DeclarativeUI::Testing::BuilderTest {

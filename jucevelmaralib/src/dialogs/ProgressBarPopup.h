@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
-#include "jucevelmaralib/src/dialogs/IStatusBar.h"
+#include "jucevelmaralib/src/windows/StatusBar.h"
 #include "jucevelmaralib/src/dialogs/PopupComponent.h"
 
 #include <functional>
