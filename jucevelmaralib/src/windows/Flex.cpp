@@ -377,11 +377,6 @@ void Flex::setVisible(bool shouldBeVisible)
         UpdateLayout();
 }
 
-void Flex::NotifyVisibilityChanged(bool showing)
-{
-    SmartComponent::NotifyVisibilityChanged(showing);
-}
-
 void Flex::InitAfterAllGUILoaded(SShared& shared)
 {
     LookUpAxisFlags();

@@ -35,7 +35,6 @@ public:
     const AttributeTable& GetAttributesTable() const override;
 
     void setVisible(bool shouldBeVisible) override;
-    void NotifyVisibilityChanged(bool showing) override;
     void UpdateAfterChildrenLoading() override { UpdateLayout(); }
     void InitAsynchronouslyAtTheEnd() override { UpdateLayout(); }
     void LayoutOwnedChildren() override { UpdateLayout(); }
