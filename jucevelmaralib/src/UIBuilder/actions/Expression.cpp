@@ -361,6 +361,16 @@ void Expression::onAllGUILoaded()
 
 void Expression::Evaluate()
 {
+    if (mEvaluating) {
+        LOG_ERROR("gui", "[Expression]", GetListenerName(), " feeds itself back while evaluating ", mText,
+                  "; the loop is cut");
+        return;
+    }
+    const struct EvaluationScope {
+        explicit EvaluationScope(bool& flag) : evaluating(flag) { evaluating = true; }
+        ~EvaluationScope() { evaluating = false; }
+        bool& evaluating;
+    } scope(mEvaluating);
     try {
         if (IsTextMode())
             EvaluateText();

@@ -98,6 +98,8 @@ private:
     std::string mText;
     ExpressionType mType;
     bool mEvaluateOnChange = true;
+    // Set while evaluating: a result that comes back into this expression is not evaluated again.
+    bool mEvaluating = false;
     std::map<std::string, ParameterBinding> mBindings;
     std::map<std::string, ExpressionArgument> mArguments;
     std::map<std::string, ExpressionArgument> mPendingArguments;

@@ -123,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "[Expression] Parameter a has been defined as a data but is not actually a data."},
         ExpressionFailure{R"x(<expression title="E" type="int" evaluate="a" a="exprVal(Nope)"/>)x", "Nope"}));
 
+TEST_F(ExpressionTest, AResultThatFeedsItsOwnExpressionBackIsCutAndLogged)
+{
+    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
+        <expression title="A" type="int" evaluate="b + 1" b="exprVal(B)" dest="P" slot="In"><b/></expression>
+        <expression title="B" type="int" evaluate="a + 1" a="exprVal(A)"><a/></expression>)x"))
+        << builder->GetLastError();
+    EXPECT_FALSE(Probe("P").ints.empty());
+    EXPECT_FALSE(Lines("feeds itself back while evaluating").empty());
+}
+
 TEST_F(ExpressionTest, AMarkerWithoutClosingParenthesisIsAConstant)
 {
     ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
