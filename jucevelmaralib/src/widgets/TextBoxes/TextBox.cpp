@@ -370,6 +370,13 @@ void TextBox::SetEmptyText(const std::string& text)
                                    Text().GetTextColour().withAlpha(static_cast<juce::uint8>(178)));
 }
 
+void TextBox::SetInputRestriction(TextDataType rule, int maxLength)
+{
+    auto restriction = std::make_unique<TextInputRule>(rule, maxLength);
+    mEditor.setInputFilter(restriction.get(), false);
+    mInputRule = std::move(restriction);
+}
+
 void TextBox::UpdateAfterChildrenLoading()
 {
     SetTextDisplay(false);

@@ -55,6 +55,8 @@ public:
     bool IsEditable() const;
     void AddTextBoxListener(juce::TextEditor::Listener* listener);
     void SetEmptyText(const std::string& text);
+    // Typing (and text set by code) follows the rule of that data type and length from now on.
+    void SetInputRestriction(TextDataType rule, int maxLength);
     const std::string& GetEmptyText() const { return mEmptyText; }
     // The committed form of a text: filtered by the typing rule, or a number written again.
     std::string FilterInputText(const std::string& text, TextDataType type);

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/CodeBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
 
 #include "declarativecore/XMLUtils.h"
 
@@ -38,6 +39,7 @@ void RegisterTextBoxComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("textbox", CreateTextBox);
     factory.Register("codebox", CreateCodeBox);
+    factory.Register("text-input-popup", TextInputPopup::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,7 +4,7 @@
 #include "jucevelmaralib/src/widgets/VuMeters/PpmCurve.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/log/CLog.h"
+#include "basictools/log/LoggedCall.h"
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
@@ -12,19 +12,16 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-void LogMeterError(const std::string& component, const char* what, const char* error)
-{
-    LOG_ERROR("gui", component, ": ", what, " failed: ", error);
-}
-
 IVuMeter::IVuMeter(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                    const std::vector<int>& paramIds)
-    : SmartComponent(name), IViewControlled(generator, paramIds, this)
+    : SmartComponent(name),
+      IViewControlled(generator, paramIds, this),
+      mTimer(DeclarativeUI::MakeWidgetTimer([this] { UpdateLevels(); }))
 {}
 
 IVuMeter::~IVuMeter()
 {
-    stopTimer();
+    mTimer->Stop();
 }
 
 float IVuMeter::ApplyVuCurve(float level)
@@ -77,24 +74,24 @@ void IVuMeter::UpdateAfterChildrenLoading()
     mPeakCursorFraction = length > 0 ? static_cast<float>(mPeakCursorSize) / static_cast<float>(length)
                                      : 0.0f;
     if (mReleaseTicks > 0 || mShowPeak)
-        startTimer(kTickMs);
+        mTimer->Start(kTickMs);
 }
 
 void IVuMeter::UpdateViewFromModel(std::uint32_t)
 {
-    RunLogged(GetName(), "level update", [this] {
+    CallLogged("gui", "meter level update", [this] {
         IParameterController* controller = GetParamController(-1);
         if (!controller)
             return;
         mTarget = PositionOfLevel(controller->GetValue());
-        if (!isTimerRunning())
+        if (!mTimer->IsRunning())
             UpdateLevels();
     });
 }
 
 void IVuMeter::timerCallback()
 {
-    RunLogged(GetName(), "meter tick", [this] { UpdateLevels(); });
+    CallLogged("gui", "meter tick", [this] { UpdateLevels(); });
 }
 
 void IVuMeter::RepaintIf(float oldValue, float newValue, bool isPeak)

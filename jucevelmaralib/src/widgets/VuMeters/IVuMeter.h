@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
 #include "declarativecore/BasicShared.h"
 
@@ -15,10 +16,8 @@ namespace Velmara::JuceVelmaraLib {
 
 // The level-meter base: it binds the meter parameter, turns its value into a display position
 // ("ppm" curve or the parameter's own position) and runs the ballistics (bar release, peak hold
-// and release) on a 40 ms tick. The tick is timerCallback, which tests call themselves.
-class IVuMeter : public DeclarativeUI::SmartComponent,
-                 public DeclarativeUI::IViewControlled,
-                 public juce::Timer {
+// and release) on a 40 ms tick of a widget timer (the widget clock, which tests replace).
+class IVuMeter : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     static constexpr int kTickMs = 40;
     enum Mapping { ppm = 0, param = 1 };
@@ -37,7 +36,9 @@ public:
 
     void UpdateAfterChildrenLoading() override;
     void UpdateViewFromModel(std::uint32_t paramId) override;
-    void timerCallback() override;
+    void timerCallback();
+    bool IsTimerRunning() const { return mTimer->IsRunning(); }
+    int GetTimerInterval() const { return mTimer->GetInterval(); }
     // One tick: the bar toward the target, the peak held or falling.
     void UpdateLevels();
     void UpdateMeter() { UpdateLevels(); }
@@ -81,21 +82,8 @@ protected:
     std::optional<juce::Colour> mPeakColour;
 
 private:
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
     void RepaintIf(float oldValue, float newValue, bool isPeak);
 };
-
-void LogMeterError(const std::string& component, const char* what, const char* error);
-
-// Runs a callback body; an exception is logged on "gui" with the component's name, never left
-// to the message loop.
-template <typename Body>
-void RunLogged(const std::string& component, const char* what, Body&& body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        LogMeterError(component, what, error.what());
-    }
-}
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/VuMeters/PpmCurve.h"
 
+#include "basictools/log/LoggedCall.h"
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
@@ -108,11 +109,11 @@ bool SoftVuMeter::RegisterSlotOnDemand(const std::string& name)
 {
     if (name == "SetOptionalColorThresholdDB")
         RegisterSlot<void(double, int)>(name, [this](double db, int index) {
-            RunLogged(GetName(), "SetOptionalColorThresholdDB", [&] { SetThresholdDb(db, index); });
+            CallLogged("gui", "SetOptionalColorThresholdDB", [&] { SetThresholdDb(db, index); });
         });
     else if (name == "SetOptionalColorThreshold")
         RegisterSlot<void(double, int)>(name, [this](double level, int index) {
-            RunLogged(GetName(), "SetOptionalColorThreshold", [&] { SetThresholdLevel(level, index); });
+            CallLogged("gui", "SetOptionalColorThreshold", [&] { SetThresholdLevel(level, index); });
         });
     else
         return SmartComponent::RegisterSlotOnDemand(name);

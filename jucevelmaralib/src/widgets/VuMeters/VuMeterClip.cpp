@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 
+#include "basictools/log/LoggedCall.h"
 #include "declarativecore/XMLUtils.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -23,20 +24,20 @@ int TitledId(const DeclarativeUI::ParametersAttributes& parameters, const std::s
 
 VuMeterClip::VuMeterClip(const std::string& name, const DeclarativeUI::ParametersAttributes& parameters,
                          DeclarativeUI::IParameterControllerGenerator* generator)
-    : SmartComponent(name),
+    : Button(name, true),
       IViewControlled(generator, BoundIds(parameters), this),
       mMonitoredIds(BoundIds(parameters)),
       mPeakId(TitledId(parameters, "Peak")),
-      mResetModeId(TitledId(parameters, "Reset Mode"))
+      mResetModeId(TitledId(parameters, "Reset Mode")),
+      mTimer(DeclarativeUI::MakeWidgetTimer([this] { timerCallback(); }))
 {
     if (mResetModeId != -1 && !mMonitoredIds.empty())
         mMonitoredIds.pop_back();
-    RegisterSignal("ToggleStateChanged", &mToggleStateChanged);
 }
 
 VuMeterClip::~VuMeterClip()
 {
-    stopTimer();
+    mTimer->Stop();
 }
 
 void VuMeterClip::ReadClipAttributes(const XmlNode& node, BasicShared& shared)
@@ -49,7 +50,7 @@ void VuMeterClip::ReadClipAttributes(const XmlNode& node, BasicShared& shared)
         SetAutoReset(time);
     } else {
         mAutoReset = false;
-        stopTimer();
+        mTimer->Stop();
         mResetTime = time;
     }
     mGlowMarginVertical = static_cast<float>(
@@ -64,19 +65,9 @@ void VuMeterClip::SetAutoReset(int time)
     mResetTime = time;
     mAutoReset = true;
     if (mClipped)
-        startTimer(mResetTime);
+        mTimer->Start(mResetTime);
     else
-        stopTimer();
-}
-
-void VuMeterClip::SetToggleState(bool on)
-{
-    if (on == mToggleState)
-        return;
-    mToggleState = on;
-    SetCurrentState(on ? "on" : "");
-    repaint();
-    mToggleStateChanged(on ? 1 : 0);
+        mTimer->Stop();
 }
 
 void VuMeterClip::ResetClip()
@@ -87,7 +78,7 @@ void VuMeterClip::ResetClip()
 
 void VuMeterClip::UpdateViewFromModel(std::uint32_t paramId)
 {
-    RunLogged(GetName(), "clip update", [this, paramId] {
+    CallLogged("gui", "clip update", [this, paramId] {
         if (static_cast<int>(paramId) == mResetModeId && mResetModeId != -1) {
             mResetMode = GetParamController(mResetModeId)->GetDiscreteIndex();
             switch (mResetMode) {
@@ -102,7 +93,7 @@ void VuMeterClip::UpdateViewFromModel(std::uint32_t paramId)
                     break;
                 default:
                     mAutoReset = false;
-                    stopTimer();
+                    mTimer->Stop();
                     mResetTime = 0;
             }
             return;
@@ -111,20 +102,20 @@ void VuMeterClip::UpdateViewFromModel(std::uint32_t paramId)
         if (!peak)
             return;
         if (peak->GetValue() >= kClipLevel) {
-            stopTimer();
+            mTimer->Stop();
             mClipped = true;
             SetToggleState(true);
-        } else if (mClipped && mAutoReset && !isTimerRunning()) {
-            startTimer(mResetTime);
+        } else if (mClipped && mAutoReset && !mTimer->IsRunning()) {
+            mTimer->Start(mResetTime);
         }
     });
 }
 
 void VuMeterClip::timerCallback()
 {
-    RunLogged(GetName(), "clip reset", [this] {
+    CallLogged("gui", "clip reset", [this] {
         ResetClip();
-        stopTimer();
+        mTimer->Stop();
     });
 }
 
@@ -132,6 +123,11 @@ void VuMeterClip::mouseDown(const juce::MouseEvent& e)
 {
     ResetClip();
     SmartComponent::mouseDown(e);
+}
+
+void VuMeterClip::mouseUp(const juce::MouseEvent& e)
+{
+    SmartComponent::mouseUp(e);
 }
 
 void VuMeterClip::Draw(juce::Graphics& g)
@@ -150,14 +146,14 @@ void VuMeterClip::Draw(juce::Graphics& g)
             juce::AffineTransform::scale(1.0f, static_cast<float>(kept) / static_cast<float>(height))
                 .translated(0.0f, static_cast<float>((height - kept) / 2)));
     }
-    SmartComponent::Draw(g);
+    Button::Draw(g);
 }
 
 bool VuMeterClip::RegisterSlotOnDemand(const std::string& name)
 {
     if (name != "ResetClip")
-        return SmartComponent::RegisterSlotOnDemand(name);
-    RegisterSlot<void()>(name, [this] { RunLogged(GetName(), "ResetClip", [this] { ResetClip(); }); });
+        return Button::RegisterSlotOnDemand(name);
+    RegisterSlot<void()>(name, [this] { CallLogged("gui", "ResetClip", [this] { ResetClip(); }); });
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
-#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include "declarativecore/BasicShared.h"
 
@@ -17,11 +18,9 @@ namespace Velmara::JuceVelmaraLib {
 
 // A clip lamp: it lights when the "Peak" parameter reaches full scale and goes dark after the
 // reset time, on a press or through "ResetClip". A "Reset Mode" parameter chooses the reset time
-// (item 0: 200 ms, 2: 1500 ms, 3: 3000 ms, others: no automatic reset). The reset countdown is
-// timerCallback, which tests call themselves.
-class VuMeterClip : public DeclarativeUI::SmartComponent,
-                    public DeclarativeUI::IViewControlled,
-                    public juce::Timer {
+// (item 0: 200 ms, 2: 1500 ms, 3: 3000 ms, others: no automatic reset). The reset countdown runs
+// on a widget timer.
+class VuMeterClip : public Button, public DeclarativeUI::IViewControlled {
 public:
     static constexpr float kClipLevel = 0.999f;
 
@@ -32,9 +31,6 @@ public:
     // "reset-time" (ms: 1 or more turns the automatic reset on), "glow-margin-vertical" and
     // "glow-margin-horizontal".
     void ReadClipAttributes(const XmlNode& node, BasicShared& shared);
-    // The lamp state; a change is drawn and emitted through "ToggleStateChanged".
-    void SetToggleState(bool on);
-    bool GetToggleState() const { return mToggleState; }
     void ResetClip();
 
     bool IsClipped() const { return mClipped; }
@@ -43,8 +39,12 @@ public:
     const std::vector<int>& GetMonitoredIds() const { return mMonitoredIds; }
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
-    void timerCallback() override;
+    void timerCallback();
+    bool IsTimerRunning() const { return mTimer->IsRunning(); }
+    int GetTimerInterval() const { return mTimer->GetInterval(); }
+    // A press darkens the lamp; the release does not toggle it.
     void mouseDown(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
     void Draw(juce::Graphics& g) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
 
@@ -59,10 +59,9 @@ private:
     int mResetTime = 0;
     bool mClipped = false;
     bool mAutoReset = false;
-    bool mToggleState = false;
     float mGlowMarginVertical = 0.0f;
     float mGlowMarginHorizontal = 0.0f;
-    boost::signals2::signal<void(int)> mToggleStateChanged;  // 1 lit, 0 dark
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
 };
 
 // The bound ids of a clip lamp or peak display: the listed parameters, else the main one.

@@ -32,7 +32,9 @@ std::unique_ptr<SmartComponent> CreateMeter(const ComponentCreation& creation)
 
 std::unique_ptr<SmartComponent> CreateClip(const ComponentCreation& creation)
 {
+    const ButtonToggleAttributes toggle = Button::GetToggleAttribute(creation.node, creation.shared);
     auto clip = std::make_unique<VuMeterClip>(creation.title, ReadParameters(creation), &creation.builder);
+    clip->SetToggleAttributes(toggle);
     clip->ReadClipAttributes(creation.node, creation.shared);
     return clip;
 }

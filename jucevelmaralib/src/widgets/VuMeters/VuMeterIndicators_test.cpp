@@ -2,6 +2,7 @@
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterPeakDisplay.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/testing/StateBuilderTestSupport.h"
 
@@ -32,6 +33,15 @@ protected:
     {
         Feed(clip, 2, (static_cast<float>(item) + 0.5f) / 4.0f);
     }
+
+    // The widgets go before the clock their timers come from.
+    ~VuMeterIndicators() override
+    {
+        builder.reset();
+        root.reset();
+    }
+
+    DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 TEST_F(VuMeterIndicators, AClipLampGoesDarkAfterTheResetTimeOnceThePeakFalls)
@@ -40,14 +50,15 @@ TEST_F(VuMeterIndicators, AClipLampGoesDarkAfterTheResetTimeOnceThePeakFalls)
     EXPECT_EQ(clip.GetMonitoredIds(), std::vector<int>{1});
     Feed(clip, 1, 1.0f);
     EXPECT_TRUE(clip.GetToggleState());
-    EXPECT_FALSE(clip.isTimerRunning());
+    EXPECT_FALSE(clip.IsTimerRunning());
     Feed(clip, 1, 0.5f);
-    ASSERT_TRUE(clip.isTimerRunning());
-    EXPECT_EQ(clip.getTimerInterval(), 1500);
+    ASSERT_TRUE(clip.IsTimerRunning());
+    EXPECT_EQ(clip.GetTimerInterval(), 1500);
+    clock.Advance(1499);
     EXPECT_TRUE(clip.GetToggleState());
-    clip.timerCallback();
+    clock.Advance(1);
     EXPECT_FALSE(clip.GetToggleState());
-    EXPECT_FALSE(clip.isTimerRunning());
+    EXPECT_FALSE(clip.IsTimerRunning());
 }
 
 TEST_F(VuMeterIndicators, ANewClipDuringTheCountdownKeepsTheLampLit)
@@ -56,7 +67,7 @@ TEST_F(VuMeterIndicators, ANewClipDuringTheCountdownKeepsTheLampLit)
     Feed(clip, 1, 1.0f);
     Feed(clip, 1, 0.5f);
     Feed(clip, 1, 1.0f);
-    EXPECT_FALSE(clip.isTimerRunning());
+    EXPECT_FALSE(clip.IsTimerRunning());
     EXPECT_TRUE(clip.GetToggleState());
 }
 
@@ -66,7 +77,7 @@ TEST_F(VuMeterIndicators, ResetModeItemOneLeavesTheLampLitUntilReset)
     SelectResetMode(clip, 1);
     Feed(clip, 1, 1.0f);
     Feed(clip, 1, 0.5f);
-    EXPECT_FALSE(clip.isTimerRunning());
+    EXPECT_FALSE(clip.IsTimerRunning());
     EXPECT_TRUE(clip.GetToggleState());
     DeclarativeUI::Testing::CallSlot<void()>(clip, "ResetClip");
     EXPECT_FALSE(clip.GetToggleState());
@@ -85,8 +96,8 @@ TEST_F(VuMeterIndicators, AResetModeChangeRestartsTheCountdownWithTheNewTime)
         SCOPED_TRACE(c.item);
         SelectResetMode(clip, c.item);
         EXPECT_EQ(clip.GetResetTime(), c.time);
-        ASSERT_TRUE(clip.isTimerRunning());
-        EXPECT_EQ(clip.getTimerInterval(), c.time);
+        ASSERT_TRUE(clip.IsTimerRunning());
+        EXPECT_EQ(clip.GetTimerInterval(), c.time);
     }
 }
 
@@ -130,10 +141,10 @@ TEST_F(VuMeterIndicators, ThePeakDisplayShowsClipsAtOnceAndOtherLevelsAtTheRefre
     EXPECT_EQ(display.GetText(), "-0.0 dB");
     Feed(display, 2, 0.25f);
     EXPECT_EQ(display.GetText(), "-0.0 dB");
-    ASSERT_TRUE(display.isTimerRunning());
-    EXPECT_EQ(display.getTimerInterval(), 1500);
+    ASSERT_TRUE(display.IsTimerRunning());
+    EXPECT_EQ(display.GetTimerInterval(), 1500);
     Param(1).value = 0.5012f;
-    display.timerCallback();
+    clock.Advance(1500);
     EXPECT_EQ(display.GetText(), "-6.0 dB");
     Feed(display, 1, 1.0f);
     EXPECT_EQ(display.GetText(), "CLIP");
@@ -149,7 +160,7 @@ TEST_F(VuMeterIndicators, ResetModeItemZeroStopsThePeakRefresh)
     Feed(display, 3, 0.1f);
     EXPECT_FALSE(display.HasAutoReset());
     Feed(display, 1, 0.5012f);
-    EXPECT_FALSE(display.isTimerRunning());
+    EXPECT_FALSE(display.IsTimerRunning());
     EXPECT_EQ(display.GetText(), "-inf");
     display.RefreshFromParameters();
     EXPECT_EQ(display.GetText(), "-6.0");

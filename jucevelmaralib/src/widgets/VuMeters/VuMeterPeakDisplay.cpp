@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 
+#include "basictools/log/LoggedCall.h"
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ VuMeterPeakDisplay::VuMeterPeakDisplay(const std::string& name,
                                        DeclarativeUI::IParameterControllerGenerator* generator)
     : SmartComponent(name),
       IViewControlled(generator, PeakDisplayIds(parameters), this),
-      mMonitoredIds(BoundIds(parameters))
+      mMonitoredIds(BoundIds(parameters)),
+      mTimer(DeclarativeUI::MakeWidgetTimer([this] { timerCallback(); }))
 {
     if (parameters.paramId != mMonitoredIds.front())
         mResetModeId = parameters.paramId;
@@ -37,7 +39,7 @@ VuMeterPeakDisplay::VuMeterPeakDisplay(const std::string& name,
 
 VuMeterPeakDisplay::~VuMeterPeakDisplay()
 {
-    stopTimer();
+    mTimer->Stop();
 }
 
 void VuMeterPeakDisplay::ReadPeakAttributes(const XmlNode& node, BasicShared& shared)
@@ -78,14 +80,14 @@ void VuMeterPeakDisplay::RefreshFromParameters()
 
 void VuMeterPeakDisplay::UpdateViewFromModel(std::uint32_t paramId)
 {
-    RunLogged(GetName(), "peak update", [this, paramId] {
+    CallLogged("gui", "peak update", [this, paramId] {
         const int id = static_cast<int>(paramId);
         if (id == mResetModeId && mResetModeId != -1) {
             switch (GetParamController(id)->GetDiscreteIndex()) {
                 case 0:
                     mAutoReset = false;
                     mResetTime = 0;
-                    stopTimer();
+                    mTimer->Stop();
                     break;
                 case 2:
                     mAutoReset = true;
@@ -105,25 +107,25 @@ void VuMeterPeakDisplay::UpdateViewFromModel(std::uint32_t paramId)
             return;
         mValue = controller->GetValue();
         if (mValue >= 0.999f) {
-            stopTimer();
+            mTimer->Stop();
             UpdateText();
-        } else if (mAutoReset && !isTimerRunning()) {
-            startTimer(mResetTime);
+        } else if (mAutoReset && !mTimer->IsRunning()) {
+            mTimer->Start(mResetTime);
         }
     });
 }
 
 void VuMeterPeakDisplay::timerCallback()
 {
-    RunLogged(GetName(), "peak refresh", [this] {
+    CallLogged("gui", "peak refresh", [this] {
         RefreshFromParameters();
-        stopTimer();
+        mTimer->Stop();
     });
 }
 
 void VuMeterPeakDisplay::mouseDoubleClick(const juce::MouseEvent& e)
 {
-    RunLogged(GetName(), "peak refresh", [this] { RefreshFromParameters(); });
+    CallLogged("gui", "peak refresh", [this] { RefreshFromParameters(); });
     SmartComponent::mouseDoubleClick(e);
 }
 

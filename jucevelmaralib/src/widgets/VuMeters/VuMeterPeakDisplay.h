@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
 #include "declarativecore/BasicShared.h"
 
@@ -14,11 +15,9 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The highest peak of its parameters as text: "-inf", "CLIP" or the level in dB. A clip shows at
-// once; other values show at the next refresh: after the reset time (timerCallback, which tests
-// call themselves) or on a double click.
-class VuMeterPeakDisplay : public DeclarativeUI::SmartComponent,
-                           public DeclarativeUI::IViewControlled,
-                           public juce::Timer {
+// once; other values show at the next refresh: after the reset time (a widget timer) or on a
+// double click.
+class VuMeterPeakDisplay : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     VuMeterPeakDisplay(const std::string& name, const DeclarativeUI::ParametersAttributes& parameters,
                        DeclarativeUI::IParameterControllerGenerator* generator);
@@ -36,7 +35,9 @@ public:
     int GetResetTime() const { return mResetTime; }
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
-    void timerCallback() override;
+    void timerCallback();
+    bool IsTimerRunning() const { return mTimer->IsRunning(); }
+    int GetTimerInterval() const { return mTimer->GetInterval(); }
     void mouseDoubleClick(const juce::MouseEvent& e) override;
 
 private:
@@ -46,6 +47,7 @@ private:
     int mResetTime = 1500;
     float mValue = 0.0f;
     bool mDisplayDb = true;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/VuMeters/SoftVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/testing/StateBuilderTestSupport.h"
 
@@ -37,7 +38,17 @@ TEST(PpmCurve, PiecesJoinAtTheirDecibelMarks)
     EXPECT_GT(PpmCurve(2.0f), 1.0f);
 }
 
-using VuMeterComponents = DeclarativeUI::Testing::StateBuilderTest<RegisterVuMeterComponents>;
+class VuMeterComponents : public DeclarativeUI::Testing::StateBuilderTest<RegisterVuMeterComponents> {
+protected:
+    // The widgets go before the clock their timers come from.
+    ~VuMeterComponents() override
+    {
+        builder.reset();
+        root.reset();
+    }
+
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+};
 
 constexpr juce::uint32 kBackground = 0xFF000000;
 constexpr juce::uint32 kBar = 0xFFFF0000;
@@ -128,11 +139,12 @@ TEST_F(VuMeterComponents, ThresholdSlotsIgnoreIndicesOutOfRange)
 }
 
 // The level after each tick of the meter's timer.
-std::vector<float> Ticks(IVuMeter& meter, int count, bool peak = false)
+std::vector<float> Ticks(DeclarativeUI::Testing::ManualWidgetClock& clock, IVuMeter& meter, int count,
+                         bool peak = false)
 {
     std::vector<float> levels;
     for (int i = 0; i < count; ++i) {
-        meter.timerCallback();
+        clock.Advance(IVuMeter::kTickMs);
         levels.push_back(peak ? meter.GetPeak() : meter.GetLevel());
     }
     return levels;
@@ -144,16 +156,16 @@ TEST_F(VuMeterComponents, TheBarRisesAtTheNextTickAndFallsOverTheReleaseTime)
         BuildComponents(R"(<softvumeter title="M" param="1" release-time="400" vu-mapping="param"/>)"))
         << builder->GetLastError();
     auto& meter = Built<SoftVuMeter>("M");
-    EXPECT_TRUE(meter.isTimerRunning());
-    EXPECT_EQ(meter.getTimerInterval(), 40);
+    EXPECT_TRUE(meter.IsTimerRunning());
+    EXPECT_EQ(meter.GetTimerInterval(), 40);
     Param(1).value = 1.0f;
     meter.UpdateViewFromModel(1);
     EXPECT_EQ(meter.GetLevel(), 0.0f);
-    EXPECT_THAT(Ticks(meter, 1), ElementsAreArray({1.0f}));
+    EXPECT_THAT(Ticks(clock, meter, 1), ElementsAreArray({1.0f}));
     Param(1).value = 0.0f;
     meter.UpdateViewFromModel(1);
     const std::vector<float> falling{0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, 0.0f};
-    EXPECT_THAT(Ticks(meter, 11), Pointwise(FloatNear(1e-5f), falling));
+    EXPECT_THAT(Ticks(clock, meter, 11), Pointwise(FloatNear(1e-5f), falling));
 }
 
 TEST_F(VuMeterComponents, ThePeakIsHeldThenFallsButNeverBelowTheLevel)
@@ -178,10 +190,10 @@ TEST_F(VuMeterComponents, ThePeakIsHeldThenFallsButNeverBelowTheLevel)
         ASSERT_TRUE(meter.ShowsPeak());
         Param(1).value = 1.0f;
         meter.UpdateViewFromModel(1);
-        meter.timerCallback();
+        clock.Advance(IVuMeter::kTickMs);
         Param(1).value = 0.5f;
         meter.UpdateViewFromModel(1);
-        EXPECT_THAT(Ticks(meter, 12, true), Pointwise(FloatNear(1e-5f), c.peaks));
+        EXPECT_THAT(Ticks(clock, meter, 12, true), Pointwise(FloatNear(1e-5f), c.peaks));
     }
 }
 
@@ -203,7 +215,7 @@ TEST_F(VuMeterComponents, TheLevelPicksAFrameOfTheStrip)
     for (const auto& [value, frame] : std::vector<std::pair<float, int>>{{0.55f, 6}, {1.0f, 10}, {0.0f, 1}}) {
         Param(1).value = value;
         meter.UpdateViewFromModel(1);
-        meter.timerCallback();  // the held peak keeps the timer running
+        clock.Advance(IVuMeter::kTickMs);  // the held peak keeps the timer running
         EXPECT_EQ(meter.GetFrame(), frame) << value;
     }
 }
@@ -236,7 +248,7 @@ TEST_F(VuMeterComponents, AFailingParameterReadIsLoggedNotThrown)
     auto& meter = Built<SoftVuMeter>("M");
     Param(1).failReads = true;
     EXPECT_NO_THROW(meter.UpdateViewFromModel(1));
-    EXPECT_NO_THROW(meter.timerCallback());
+    EXPECT_NO_THROW(clock.Advance(IVuMeter::kTickMs));
     EXPECT_THAT(Lines("cannot be read"), ::testing::SizeIs(1));
 }
 
