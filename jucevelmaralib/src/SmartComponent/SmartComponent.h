@@ -13,6 +13,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -297,6 +298,13 @@ public:
     void SetAccessibilityLayer(IAccessibilityLayer* layer) { mAccessibilityLayer = layer; }
     IAccessibilityLayer* GetAccessibilityLayer() const { return mAccessibilityLayer; }
     void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
+    // Whether the mouse handling runs: enabled, or reacting to the mouse when disabled.
+    bool ReactsToMouse() const { return Reacts(); }
+    // "alpha-hit-test" given as false: every point of the bounds hits.
+    bool HitsWholeBounds() const { return mAlphaHitTestOff; }
+    // Where a popup shown for this component is anchored; (INT_MAX, INT_MAX) when unset.
+    virtual juce::Point<int> GetPopupPosition() const { return mPopupPosition; }
+    void SetPopupPosition(juce::Point<int> position) { mPopupPosition = position; }
 
     void RepaintDrawable(IDrawable& changed) override;
     // Asks every listener first; a veto leaves the visibility as it was, but the visibility
@@ -484,6 +492,7 @@ private:
     bool mClickOnMouseDown = false;
     bool mReactToMouseWhenDisabled = false;
     bool mAlphaHitTestOff = false;
+    juce::Point<int> mPopupPosition{INT_MAX, INT_MAX};
     float mAlphaHitTestThreshold = 64.0f / 255.0f;
     bool mBgImageCorners = false;
     float mBgImageMarginX = 0.0f;
