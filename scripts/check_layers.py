@@ -42,7 +42,7 @@ LIBRARIES = [
     ("tscc/src/platform", "tscc_platform", ["ipc"]),
     ("tscc/src/Controller/core", "tscc_core",
      ["preferences", "statecontrollers", "ipc", "tscc_platform", "updatemanager", "firmware_update"]),
-    ("tscc/src/gui", "tscc_gui", ["tscc_core", "uibuilder"]),
+    ("tscc/src/gui", "tscc_gui", ["tscc_core", "uibuilder", "sliders"]),
     ("tscc/src/Application", "tscc_app", ["tscc_gui"]),
     ("tscc", "TessaroCenter", ["tscc_app", "simulator"]),
     ("server/api", "server_api", []),

@@ -185,8 +185,6 @@ public:
 
     // The pointer seam (JUCE's by default; not owned).
     void SetPointerControl(IPointerControl& pointer) { mPointer = &pointer; }
-    // While set, a drag with Shift held leaves the value alone (the developer tool's edit mode).
-    void SetDebugEdit(bool on) { mDebugEdit = on; }
 
     // State read by kinds and features.
     float mGuiOldValueNormalized = 0.0f;
@@ -232,7 +230,6 @@ private:
     void LogDrag(float result, float sensitivity, float mouseDiff, float offset) const;
 
     IPointerControl* mPointer = &JucePointerControl();
-    bool mDebugEdit = false;
 };
 
 template <>

@@ -81,7 +81,7 @@ void ISlider::mouseDrag(const juce::MouseEvent& e)
     if (IsInactive())
         return;
     mDragged = true;
-    if (!mDragDisabled && !(mDebugEdit && e.mods.isShiftDown())) {
+    if (!mDragDisabled) {
         int paramId = GetMainParameterId();
         if (!HandleMouseHook(mMouseHookEventKind, e, paramId)) {
             mLastParamId = paramId;

@@ -205,6 +205,22 @@ TEST_F(SliderDrag, DisabledSliderIgnoresTheMouse)
     EXPECT_TRUE(Parameter().gestures.empty());
 }
 
+TEST_F(SliderDrag, HoverFadesInOverSevenTicks)
+{
+    ISliderAttribute settings;
+    settings.mHoverAnimation = true;
+    Make(settings);
+    slider->mouseEnter(At(kPressY));
+    EXPECT_TRUE(slider->mHoverTimer.isTimerRunning());
+    for (int tick = 0; tick < 6; ++tick)
+        slider->mHoverTimer.timerCallback();
+    EXPECT_NEAR(slider->mHoverLevel, 0.96f, 1e-5f);
+    EXPECT_TRUE(slider->mHoverTimer.isTimerRunning());
+    slider->mHoverTimer.timerCallback();
+    EXPECT_FLOAT_EQ(slider->mHoverLevel, 1.0f);
+    EXPECT_FALSE(slider->mHoverTimer.isTimerRunning());
+}
+
 TEST_F(SliderDrag, DiscreteWheelMovesByItems)
 {
     generator.setups[1].items = std::vector<std::string>(11, "item");

@@ -5,6 +5,8 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 
+#include "declarativecore/XmlErrors.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -47,6 +49,9 @@ public:
             parameters.paramIds.insert(parameters.paramIds.begin(), parameters.paramId);
             parameters.paramNames.insert(parameters.paramNames.begin(), std::string());
         }
+        if (parameters.paramIds.front() == -1)
+            ThrowXmlError(title + ": a slider needs a main parameter (\"param\")",
+                          "widgets/sliders/SliderComposer", __LINE__);
         ISliderAttribute settings;
         ISlider::ReadSliderAttributes(node, *shared, settings);
         auto slider = std::make_unique<SliderComposer>(title, settings, shared->controllerGenerator,

@@ -44,7 +44,8 @@ constexpr SliderCreateFunction SliderCreatorOf()
 
 using SliderViewCreators = std::array<SliderCreateFunction, kSliderTagCount>;
 
-// The create functions of one kind, in tag-table order; each kind's in its own file.
+// The create functions of one built kind, in tag-table order, defined in the kind's own file of
+// compositions/ ("<Kind>Compositions.cpp", which a new kind adds).
 template <typename Kind>
 const SliderViewCreators& SliderCreatorsOfKind();
 
@@ -53,6 +54,18 @@ const SliderViewCreators& SliderCreatorsOfKind();
     const SliderViewCreators& SliderCreatorsOfKind<Kind>();
 #include "jucevelmaralib/src/widgets/sliders/SliderViewTable.inc"
 #undef SLIDER_VIEW
+
+// The create functions of a kind; all null while the kind is not built.
+template <typename Kind>
+const SliderViewCreators& SliderCreatorsOfView()
+{
+    if constexpr (kSliderPartBuilt<Kind>) {
+        return SliderCreatorsOfKind<Kind>();
+    } else {
+        static constexpr SliderViewCreators none{};
+        return none;
+    }
+}
 
 // An application row: the tag's compositions with every view's kind.
 template <typename Tag, typename... Mixins>

@@ -49,11 +49,3 @@ template <typename... Parts>
 inline constexpr bool kSliderPartsBuilt = (kSliderPartBuilt<Parts> && ...);
 
 }  // namespace Velmara::JuceVelmaraLib
-
-namespace Velmara::Tessaro {
-
-// The application's own mixins.
-class WithTessaroFader;
-class WithLimiter;
-
-}  // namespace Velmara::Tessaro

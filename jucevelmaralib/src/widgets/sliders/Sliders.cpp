@@ -22,7 +22,7 @@ std::size_t FindView(std::string_view view)
 
 const std::array<const SliderViewCreators*, kSliderViewCount>& CreatorsByView()
 {
-#define SLIDER_VIEW(Kind, view) &SliderCreatorsOfKind<Kind>(),
+#define SLIDER_VIEW(Kind, view) &SliderCreatorsOfView<Kind>(),
     static const std::array<const SliderViewCreators*, kSliderViewCount> creators{
 #include "jucevelmaralib/src/widgets/sliders/SliderViewTable.inc"
     };

@@ -130,8 +130,10 @@ TEST_F(SliderFactory, MainParameterComesFirst)
 
 TEST_F(SliderFactory, ElementWithoutParameterIsRefused)
 {
-    EXPECT_EQ(CreateError("<slider/>"),
-              "An IViewControlled does not have its IParameterController param_id -1");
+    EXPECT_EQ(CreateError("<slider/>"), "title: a slider needs a main parameter (\"param\")");
+    EXPECT_EQ(CreateError(R"(<slider param="NO_PARAM"/>)"),
+              "title: a slider needs a main parameter (\"param\")");
+    EXPECT_THAT(shared.usedComponents, IsEmpty());
 }
 
 TEST_F(SliderFactory, ThrowingReaderLeavesNoWidget)

@@ -1,2 +1,0 @@
-#define SLIDER_KIND CurveSlopeSlider
-#include "jucevelmaralib/src/widgets/sliders/compositions/KindCompositions.inc"

@@ -1,2 +1,0 @@
-#define SLIDER_KIND ImageSlider
-#include "jucevelmaralib/src/widgets/sliders/compositions/KindCompositions.inc"

@@ -1,2 +1,0 @@
-#define SLIDER_KIND SoftBar
-#include "jucevelmaralib/src/widgets/sliders/compositions/KindCompositions.inc"

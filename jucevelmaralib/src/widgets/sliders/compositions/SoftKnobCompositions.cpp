@@ -1,2 +1,0 @@
-#define SLIDER_KIND SoftKnob
-#include "jucevelmaralib/src/widgets/sliders/compositions/KindCompositions.inc"
