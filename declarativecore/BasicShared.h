@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,15 @@ struct BasicShared {
                        const DeclarativeUI::ChildNodeCallback& callback,
                        DeclarativeUI::ControlNodeFlags flags)>
         templateExpander;
+
+    // The used-component record: while on, the names of the components created, each once.
+    void AddUsedComponent(const std::string& name)
+    {
+        if (recordUsedComponents)
+            usedComponents.insert(name);
+    }
+    bool recordUsedComponents = false;
+    std::set<std::string> usedComponents;
 
     // Bounds that keep a malformed file from exhausting memory: the nesting of control
     // elements, and the loop bodies and replace copies one context may still expand.

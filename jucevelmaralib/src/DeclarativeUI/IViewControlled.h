@@ -44,6 +44,7 @@ struct ParameterDescription {
     std::string valueAsString;
     std::string name;
     std::string shortName;
+    bool active = false;  // the parameter of the last interaction
 };
 
 // Binds a widget or an action to parameters: one controller per parameter id from the
@@ -83,6 +84,8 @@ public:
     virtual void DescribeParameterWithValue(std::vector<ParameterDescription>& descriptions);
     virtual void DescribeParameter(std::vector<ParameterDescription>& descriptions);
     virtual void SetParamIdAt(int /*index*/, int /*paramId*/) {}
+    // Whether the entry at index may be rebound to paramId (-1: left without a controller).
+    virtual bool AcceptsParamIdAt(int /*index*/, int /*paramId*/) { return true; }
     virtual void SetAllParamsValueWithSource(const ParameterValueRecord& value, bool source);
     virtual void SetAllParamsValue(float normalizedValue, bool notify);
     virtual void SetParamValueWithSource(int paramId, const ParameterValueRecord& value, bool source);
@@ -113,7 +116,9 @@ public:
 
     void SetDefaultParamIndex(int index);
     void SetParamActive(int index, int active);
-    void SetParamIdAtIndex(int index, int paramId);
+    // Rebinds the entry (an index beyond the entries changes nothing); false, with nothing
+    // changed, when AcceptsParamIdAt refuses.
+    bool SetParamIdAtIndex(int index, int paramId);
     void RefreshAllParams();
 
     int GetDefaultParamIndex() const { return mDefaultParamIndex; }

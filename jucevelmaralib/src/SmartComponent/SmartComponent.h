@@ -13,6 +13,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -303,12 +304,17 @@ public:
     IAccessibilityLayer* GetAccessibilityLayer() const { return mAccessibilityLayer; }
     void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
     bool GetClickOnMouseDown() const { return mClickOnMouseDown; }
-    // Enabled, or reacting to the mouse while disabled.
+    // Whether the mouse handling runs: enabled, or reacting to the mouse when disabled.
     bool ReactsToMouse() const { return Reacts(); }
     void NotifyComponentChanged()
     {
         TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
     }
+    // "alpha-hit-test" given as false: every point of the bounds hits.
+    bool HitsWholeBounds() const { return mAlphaHitTestOff; }
+    // Where a popup shown for this component is anchored; (INT_MAX, INT_MAX) when unset.
+    virtual juce::Point<int> GetPopupPosition() const { return mPopupPosition; }
+    void SetPopupPosition(juce::Point<int> position) { mPopupPosition = position; }
 
     void RepaintDrawable(IDrawable& changed) override;
     // Asks every listener first; a veto leaves the visibility as it was, but the visibility
@@ -496,6 +502,7 @@ private:
     bool mClickOnMouseDown = false;
     bool mReactToMouseWhenDisabled = false;
     bool mAlphaHitTestOff = false;
+    juce::Point<int> mPopupPosition{INT_MAX, INT_MAX};
     float mAlphaHitTestThreshold = 64.0f / 255.0f;
     bool mBgImageCorners = false;
     float mBgImageMarginX = 0.0f;
