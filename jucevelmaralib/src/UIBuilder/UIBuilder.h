@@ -145,10 +145,6 @@ public:
     void SetTutorialEditorListener(ISmartComponentListener* listener);
     bool IsDebugMarked(const SmartComponent* component) const;
 
-protected:
-    // The stand-in of the common attribute step of every widget: geometry and drawables.
-    virtual void InitComponentAttributes(SmartComponent& component, XmlNode& element);
-
 private:
     struct CurrentFile {
         std::string path;
@@ -181,7 +177,6 @@ private:
     void BuildTemplateDefinition(XmlNode& definition);
     void IncludeTemplatesFile(XmlNode& include);
     XmlNode& CopyInto(std::unique_ptr<ParsedXmlFile>& document, const XmlNode& element);
-    void UpdateSiblingConstants(SmartComponent& parent);
     const ResolutionEntry* FindResolution(const std::string& name) const;
     void IncludeResolutionsFile(XmlNode& include);
     IParameterController& SizeController();
