@@ -41,6 +41,13 @@ struct BasicShared {
     // Look-ups in the registries of the UI builder's context (SShared): null, or the failure of
     // the SShared operation, when this context is not one.
     DeclarativeUI::SmartComponent* FindComponent(std::string_view name) const;
+    // The registered component of that name when it is a T; null when absent or of another
+    // type. T must be complete where it is used (the widget layer).
+    template <typename T>
+    T* GetComponentAs(std::string_view name) const
+    {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
     std::uint32_t GetParamIdByName(const std::string& parameterName, std::string_view componentName) const;
     const XmlNode* GetPredefinedStyleNode(const XmlNode* node);
     const XmlNode* GetStyleNode(const XmlAttribute* attribute);

@@ -25,6 +25,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
     ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent"]),
     ("jucevelmaralib/src/widgets/sliders", "sliders", ["uibuilder"]),
+    ("jucevelmaralib/src/RootView", "rootview", ["uibuilder"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),

@@ -24,6 +24,10 @@
 #include <utility>
 #include <vector>
 
+namespace Velmara::JuceVelmaraLib {
+class BaseLookAndFeel;
+}
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 struct SShared;
@@ -56,6 +60,12 @@ enum class BuiltInSignal {
     count
 };
 
+// A parent that lays its children out as flex items: its children read the flex-item attributes.
+class IFlexItemHost {
+public:
+    virtual ~IFlexItemHost() = default;
+};
+
 // "MyURLText" -> "my-url-text": a run of capitals stays together, the dash goes before the last
 // capital of a run followed by lower case.
 std::string CamelCaseToAttributeName(std::string text);
@@ -76,6 +86,70 @@ public:
     ~SmartComponent() override;
 
     const AttributeTable& GetAttributesTable() const override;
+
+    // Reads the attributes every widget shares from its element (and its predefined style):
+    // geometry over the parent and the previous sibling, looks of every state, images, mouse,
+    // tooltip, visibility, text fitting, popup position, look and feel, then the widget's own
+    // ReadExtraAttributes and the "graphics" drawables. A bad description throws CException,
+    // leaving the component as far as the reading got. The root of a GUI file (`isRoot`) sits
+    // at its view's origin unless the element places it.
+    static void GetSmartComponentAttribute(const XmlNode& element, SmartComponent& component, SShared& shared,
+                                           bool isRoot = false);
+    // A widget's own attributes, read after the common ones; nothing here.
+    virtual void ReadExtraAttributes(const XmlNode& /*element*/, const XmlNode* /*style*/,
+                                     SShared& /*shared*/)
+    {}
+    // Width and height become the largest right and bottom edges of the owned children's
+    // scale-free places (0 x 0 without children).
+    void FitSizeToOwnedChildren();
+    // The bounds the element declared, as set by GetSmartComponentAttribute.
+    juce::Rectangle<int> GetDeclaredBounds() const { return mDeclaredBounds; }
+    // Where a popup opened from this component goes; INT_MAX for both while unset.
+    juce::Point<int> GetPopupPosition() const { return mPopupPosition; }
+    juce::Colour GetDisabledColour() const { return mDisabledColour; }
+    juce::Colour GetOpenGLOverlayColour() const { return mOpenGLOverlayColour; }
+    juce::Rectangle<float> GetExcludedRegion() const { return mExcludedRegion; }
+    juce::Rectangle<double> GetPaintingExtension() const { return mPaintingExtension; }
+    bool IsCheckingBounds() const { return mCheckBounds; }
+    bool IsAlphaHitTestDisabled() const { return mAlphaHitTestOff; }
+    float GetAlphaHitTestThreshold() const { return mAlphaHitTestThreshold; }
+    bool GetBackgroundImageCorners() const { return mBgImageCorners; }
+    juce::Point<float> GetBackgroundImageMargins() const { return {mBgImageMarginX, mBgImageMarginY}; }
+    bool ReactsToMouseWhenDisabled() const { return mReactToMouseWhenDisabled; }
+    bool IsFittingHeightToText() const { return mFitHeightToText; }
+    bool IsFittingWidthToText() const { return mFitWidthToText; }
+    int GetPaddingForFitToText() const { return mPaddingForFitToText; }
+    bool IsClippingChildren() const { return mClipChildren; }
+    bool HasBackgroundNoise() const { return mNoise; }
+    float GetBackgroundNoiseAlpha() const { return mNoiseAlpha; }
+    // Tooltip settings read from the element.
+    struct TooltipSettings {
+        int offsetX = 1;
+        int offsetXLeft = 1;
+        int offsetY = 1;
+        bool onLeft = false;
+        SmartComponent* container = nullptr;
+    };
+    const TooltipSettings& GetTooltipSettings() const { return mTooltipSettings; }
+    int GetTooltipDelayMs() const { return mTooltipDelayMs; }
+    // Flex-item values, read when the parent is a flex container.
+    struct FlexItem {
+        int order = 0;
+        int flex = -1;
+        int minWidth = 0;
+        int maxWidth = -1;
+        int minHeight = 0;
+        int maxHeight = -1;
+        int marginLeft = 0;
+        int marginRight = 0;
+        int marginTop = 0;
+        int marginBottom = 0;
+        bool forceScaleResize = true;
+        int alignSelf = 0;
+    };
+    FlexItem GetFlexItem() const;
+    // The look and feel this component owns (from a "lookandfeel" child), or null.
+    BaseLookAndFeel* GetOwnedLookAndFeel() const { return mOwnedLookAndFeel.get(); }
 
     // Adding a listener twice keeps one entry.
     void AddListener(ISmartComponentListener* listener);
@@ -114,6 +188,12 @@ public:
     // The first owned child of that exact name, then (when recursive) the first found in each
     // child's subtree in turn. The outermost call (depth 0) logs a miss.
     SmartComponent* FindOwnedChild(const std::string& name, bool recursive = false, int depth = 0);
+    // The owned child of that name (FindOwnedChild) when it is a T; null when absent or of another type.
+    template <typename T>
+    T* GetOwnedChildAs(const std::string& name, bool recursive = false)
+    {
+        return dynamic_cast<T*>(FindOwnedChild(name, recursive, 0));
+    }
     // The entry that bears the name of the most recently added child, if any still does.
     SmartComponent* GetLastAddedChild();
     // Like FindOwnedChild, but the child found leaves its owner's list and JUCE children.
@@ -365,6 +445,22 @@ private:
         ADrawable disabled;
     };
 
+    // The place and size read from the element, before they are checked and set.
+    struct Geometry {
+        double x = -1.0;
+        double y = -1.0;
+        double w = -1.0;
+        double h = -1.0;
+    };
+    // Reading from XML (SmartComponentXml.cpp, SmartComponentGeometry.cpp).
+    Geometry ReadGeometry(const XmlNode& element, const XmlNode* style, SShared& shared, bool isRoot);
+    void ReadFlexItem(const XmlNode& element, const XmlNode* style, SShared& shared);
+    void ReadLayoutMode(const XmlNode& element, const XmlNode* style, SShared& shared);
+    // Checks the bounds against the parent when asked, then sets them.
+    void ApplyGeometry(const Geometry& geometry, SShared& shared);
+    void ReadTextFitting(const XmlNode& element, const XmlNode* style, SShared& shared);
+    void ReadOwnLookAndFeel(const XmlNode& element, SShared& shared);
+
     struct OwnedChild {
         std::unique_ptr<SmartComponent> child;
         juce::Rectangle<double> relative;
@@ -511,6 +607,13 @@ private:
     bool mFitWidthToText = false;
     int mPaddingForFitToText = 0;
     int mTooltipDelayMs = 350;
+    TooltipSettings mTooltipSettings;
+    juce::Rectangle<int> mDeclaredBounds;
+    juce::Point<int> mPopupPosition{INT_MAX, INT_MAX};
+    juce::Colour mDisabledColour;
+    juce::Colour mOpenGLOverlayColour;
+    // Declared last among the looks so that the children and drawables that use it go first.
+    std::unique_ptr<BaseLookAndFeel> mOwnedLookAndFeel;
     std::string mTooltip;
     bool mTooltipShowsParamNameOnly = false;
     std::set<ISmartComponentListener*> mListeners;

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/NameHash.h"
+#include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
 
@@ -32,6 +34,14 @@ void RegisterBuilderComponents(ComponentFactory& factory)
     };
     for (const char* name : {"smartcomponent", "label", "tuto_title"})
         factory.Register(name, plain);
+    const auto named = []<typename Widget>() {
+        return [](const ComponentCreation& creation) -> std::unique_ptr<SmartComponent> {
+            return std::make_unique<Widget>(creation.title);
+        };
+    };
+    factory.Register("smartcomponentmousegroup", named.operator()<SmartComponentMouseGroup>());
+    factory.Register("dropcomponentmousegroup", named.operator()<DropComponentMouseGroup>());
+    factory.Register("smartcomponentover", named.operator()<SmartComponentOver>());
     factory.Register("logger_output",
                      [](const ComponentCreation& creation) -> std::unique_ptr<SmartComponent> {
                          auto view = std::make_unique<LoggerOutputView>(creation.title);

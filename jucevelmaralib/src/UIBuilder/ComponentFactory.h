@@ -52,8 +52,9 @@ private:
     HashedNameTable<Entry> mEntries;
 };
 
-// The element names whose classes this library holds: "smartcomponent", "label", "tuto_title" and
-// "logger_output".
+// The element names whose classes this library and the smart component library hold:
+// "smartcomponent", "label", "tuto_title", "logger_output", "smartcomponentmousegroup",
+// "dropcomponentmousegroup" and "smartcomponentover".
 void RegisterBuilderComponents(ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -171,7 +171,7 @@ void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
         if (mRoot->getHeight() != 0)
             mShared.numericConstants.Set("PH", mRoot->getHeight());
     }
-    InitComponentAttributes(*mRoot, *components);
+    SmartComponent::GetSmartComponentAttribute(*components, *mRoot, mShared, true);
     BuildChildrenNodes(*components, mRoot, 0);
 }
 

@@ -175,8 +175,6 @@ public:
     bool IsDebugMarked(const SmartComponent* component) const;
 
 protected:
-    // The stand-in of the common attribute step of every widget: geometry and drawables.
-    virtual void InitComponentAttributes(SmartComponent& component, XmlNode& element);
     // Called when a "messagemanager" element made a new message manager: the tooltip managers
     // that show through it are made here. Nothing in the base builder.
     virtual void CreateTooltipManagers(MessageManager& /*manager*/) {}
@@ -222,7 +220,6 @@ private:
     void BuildTemplateDefinition(XmlNode& definition);
     void IncludeTemplatesFile(XmlNode& include);
     XmlNode& CopyInto(std::unique_ptr<ParsedXmlFile>& document, const XmlNode& element);
-    void UpdateSiblingConstants(SmartComponent& parent);
     const ResolutionEntry* FindResolution(const std::string& name) const;
     void IncludeResolutionsFile(XmlNode& include);
     IParameterController& SizeController();

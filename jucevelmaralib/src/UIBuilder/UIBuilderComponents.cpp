@@ -22,7 +22,6 @@ namespace {
 constexpr std::array<std::string_view, 11> kSkippedElements = {
     "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu",           "signals",
     "point",    "content",         "lookandfeel",   "item-constants", "project-save-popup"};
-constexpr const char* kResetConstants[] = {"PW", "PH", "PXB", "PXE", "PYB", "PYE", "FILL"};
 
 bool IsSkipped(std::string_view name)
 {
@@ -33,14 +32,6 @@ std::int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
         .count();
-}
-
-SmartComponent* LastOwnedChild(const SmartComponent& parent)
-{
-    SmartComponent* last = nullptr;
-    for (std::size_t i = 0; SmartComponent* child = parent.GetOwnedChildAt(i); ++i)
-        last = child;
-    return last;
 }
 
 bool HasChildNodes(const XmlNode& element)
@@ -76,24 +67,8 @@ bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int
             BuildComponentNode(*child, parent, depth);
         constants.Set("PW", parent->getWidth());
         constants.Set("PH", parent->getHeight());
-        UpdateSiblingConstants(*parent);
     });
     return true;
-}
-
-void UIBuilder::UpdateSiblingConstants(SmartComponent& parent)
-{
-    const SmartComponent* sibling = LastOwnedChild(parent);
-    if (!sibling)
-        return;
-    const juce::Rectangle<int> bounds = sibling->getBounds();
-    ConstantTable& constants = mShared.numericConstants;
-    constants.Set("PXB", bounds.getX());
-    constants.Set("PXE", bounds.getRight());
-    constants.Set("PYB", bounds.getY());
-    constants.Set("PYE", bounds.getBottom());
-    constants.Set("PXC", bounds.getX() + bounds.getWidth() / 2);
-    constants.Set("PYC", bounds.getY() + bounds.getHeight() / 2);
 }
 
 void UIBuilder::BuildComponentNode(XmlNode& element, SmartComponent* parent, int depth)
@@ -136,40 +111,13 @@ SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<
 {
     SmartComponent* added = component.get();
     parent->addAndMakeVisible(added, -1);
-    for (const char* name : kResetConstants)
-        mShared.numericConstants.Set(name, 0.0);
-    InitComponentAttributes(*added, element);
+    added->AttachToView();
+    SmartComponent::GetSmartComponentAttribute(element, *added, mShared);
     const std::string name = added->GetName();
     parent->AddOwnedChild(std::move(component));
     if (!mShared.components.emplace(name, RegisteredComponent{added, added, added}).second)
         THROW_UIBUILDER_ERROR("Component " + name + " already found.");
     return added;
-}
-
-void UIBuilder::InitComponentAttributes(SmartComponent& component, XmlNode& element)
-{
-    ConstantTable& constants = mShared.numericConstants;
-    if (juce::Component* parent = component.getParentComponent()) {
-        constants.Set("PW", parent->getWidth());
-        constants.Set("PH", parent->getHeight());
-        if (auto* smartParent = dynamic_cast<SmartComponent*>(parent))
-            UpdateSiblingConstants(*smartParent);
-    }
-    const XmlNode* style = mShared.GetPredefinedStyleNode(&element);
-    const auto number = [&](const char* name, double fallback) {
-        return GetStyledNumberAttribute(&element, name, style, constants).value_or(fallback);
-    };
-    const double x = number("x", 0.0);
-    const double y = number("y", 0.0);
-    const double width = number("w", constants.Find("PW")->second - x);
-    const double height = number("h", constants.Find("PH")->second - y);
-    component.setBounds(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-                        static_cast<int>(height));
-    component.InitFromXML(&element, style, mShared, "", false);
-    component.HoverDrawable().InitFromXML(&element, style, mShared, "hover-", false);
-    component.DisabledDrawable().InitFromXML(&element, style, mShared, "disable-", false);
-    if (GetStyledBoolAttribute(&element, style, "hide", false, constants))
-        component.setVisible(false);
 }
 
 void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, XmlNode& element)

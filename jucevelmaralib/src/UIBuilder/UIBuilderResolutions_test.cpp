@@ -175,7 +175,7 @@ protected:
 TEST_F(SkinTest, TheScanListsSkinsOfTheSameSyntaxWithoutSubskins)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<constants><string name="__SKIN__" value="Light"/></constants>
-        <components><smartcomponent title="In ${__SKIN__}"/></components>)")));
+        <components><smartcomponent title="In ${__SKIN__}" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_EQ(SkinNames(), (std::vector<std::string>{"Dark/Dark mode", "Light/Light"}));
     EXPECT_NE(builder->FindComponent("In Light"), nullptr);
     EXPECT_EQ(builder->preferences["__SKIN__"], "Light");
@@ -185,7 +185,7 @@ TEST_F(SkinTest, APreferenceNamingASubskinSelectsItsSkin)
 {
     builder->preferences["__SKIN__"] = "DarkBlue";
     ASSERT_TRUE(Build(GuiFile(R"(<constants><string name="__SKIN__" value="Light"/></constants>
-        <components><smartcomponent title="In ${__SKIN__}"/></components>)")));
+        <components><smartcomponent title="In ${__SKIN__}" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_NE(builder->FindComponent("In Dark"), nullptr);
 }
 
