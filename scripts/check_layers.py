@@ -68,7 +68,7 @@ LIBRARIES = [
      ["tscc_core", "simulator", "server_core_testing", "basictools_testing", "httpweld_service_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
-                       "basictools_testing"]),
+                       "basictools_testing", "uibuilder", "declarativecore_testing"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand
