@@ -104,14 +104,11 @@ public:
     void FitSizeToOwnedChildren();
     // The bounds the element declared, as set by GetSmartComponentAttribute.
     juce::Rectangle<int> GetDeclaredBounds() const { return mDeclaredBounds; }
-    // Where a popup opened from this component goes; INT_MAX for both while unset.
-    juce::Point<int> GetPopupPosition() const { return mPopupPosition; }
     juce::Colour GetDisabledColour() const { return mDisabledColour; }
     juce::Colour GetOpenGLOverlayColour() const { return mOpenGLOverlayColour; }
     juce::Rectangle<float> GetExcludedRegion() const { return mExcludedRegion; }
     juce::Rectangle<double> GetPaintingExtension() const { return mPaintingExtension; }
     bool IsCheckingBounds() const { return mCheckBounds; }
-    bool IsAlphaHitTestDisabled() const { return mAlphaHitTestOff; }
     float GetAlphaHitTestThreshold() const { return mAlphaHitTestThreshold; }
     bool GetBackgroundImageCorners() const { return mBgImageCorners; }
     juce::Point<float> GetBackgroundImageMargins() const { return {mBgImageMarginX, mBgImageMarginY}; }
@@ -391,7 +388,7 @@ public:
         TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
     }
     // "alpha-hit-test" given as false: every point of the bounds hits.
-    bool HitsWholeBounds() const { return mAlphaHitTestOff; }
+    bool IsAlphaHitTestDisabled() const { return mAlphaHitTestOff; }
     // Where a popup shown for this component is anchored; (INT_MAX, INT_MAX) when unset.
     virtual juce::Point<int> GetPopupPosition() const { return mPopupPosition; }
     void SetPopupPosition(juce::Point<int> position) { mPopupPosition = position; }
@@ -598,7 +595,6 @@ private:
     bool mClickOnMouseDown = false;
     bool mReactToMouseWhenDisabled = false;
     bool mAlphaHitTestOff = false;
-    juce::Point<int> mPopupPosition{INT_MAX, INT_MAX};
     float mAlphaHitTestThreshold = 64.0f / 255.0f;
     bool mBgImageCorners = false;
     float mBgImageMarginX = 0.0f;

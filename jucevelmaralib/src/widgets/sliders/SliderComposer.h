@@ -71,7 +71,7 @@ public:
 
     bool hitTest(int x, int y) override
     {
-        if (this->HitsWholeBounds())
+        if (this->IsAlphaHitTestDisabled())
             return true;
         bool hit = Kind::hitTest(x, y);
         ((hit = HitTestOf<Mixins>(x, y) && hit), ...);
