@@ -3,6 +3,10 @@
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
 
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -11,7 +15,11 @@ namespace Velmara::Tessaro {
 TessaroUIBuilder::TessaroUIBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root,
                                    TessaroController* controller)
     : UIBuilder(root), mController(controller)
-{}
+{
+    JuceVelmaraLib::RegisterTooltipsComponents(GetFactory());
+    JuceVelmaraLib::RegisterButtonsComponents(GetFactory());
+    JuceVelmaraLib::RegisterDialogsComponents(GetFactory());
+}
 
 JuceVelmaraLib::IParameterController* TessaroUIBuilder::CreateParameterController(
     std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent*,
