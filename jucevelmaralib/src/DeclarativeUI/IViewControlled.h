@@ -126,6 +126,14 @@ public:
     bool HasController() const { return mHasController; }
     IParameterController* GetMacroController() const { return mMacroController.get(); }
     std::uint32_t GetTooltipColour() const { return mTooltipColour; }
+    // Whether the parameter tooltip shows at all, in the popup, and in the description line.
+    struct TooltipFlags {
+        bool show = true;
+        bool popup = false;
+        bool description = true;
+    };
+    const TooltipFlags& GetTooltipFlags() const { return mTooltipFlags; }
+    void SetTooltipFlags(const TooltipFlags& flags) { mTooltipFlags = flags; }
 
 protected:
     // Null until the GUI XML asks for them by name.
@@ -152,6 +160,7 @@ private:
     std::string mTooltipName;
     bool mHasController = false;
     std::uint32_t mTooltipColour = 0x00FFFFFF;
+    TooltipFlags mTooltipFlags;
     IParameterControllerGenerator* mControllerGenerator;
     IViewControlledOwner* mOwner;
 };

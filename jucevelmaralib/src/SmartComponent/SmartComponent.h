@@ -239,6 +239,9 @@ public:
     virtual void SetLink(const std::string& url);
     const std::string& GetLink() const { return mLink; }
     const std::string& GetTooltip() const { return mTooltip; }
+    int GetTooltipDelayMs() const { return mTooltipDelayMs; }
+    // Set through the slot "TooltipDisplayOnlyParamName".
+    bool GetTooltipShowsParamNameOnly() const { return mTooltipShowsParamNameOnly; }
     virtual bool ShouldSaveBounds() const { return mShouldSaveBounds; }
     virtual void SetShouldSaveBounds(bool save) { mShouldSaveBounds = save; }
     virtual void Show() { setVisible(true); }

@@ -205,6 +205,7 @@ void VelmaraDialog::Show()
         mPanel->setVisible(true);
         mPanel->toFront(false);
     }
+    mResult = -1;
     const juce::Colour background =
         mModal ? juce::Colour(0xFF27272D)
                : getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId);
@@ -296,6 +297,7 @@ void VelmaraDialog::ClickButton(int index)
     CallLogged("gui", "VelmaraDialog button callback", [&] { agreed = !row.callback || row.callback(this); });
     if (!agreed)
         return;
+    mResult = index;
     if (mWindow == nullptr)
         return;
     if (mModal)
@@ -418,6 +420,16 @@ void OkCancelDialog::textEditorReturnKeyPressed(juce::TextEditor& editor)
 void OkCancelDialog::textEditorEscapeKeyPressed(juce::TextEditor& /*editor*/)
 {
     buttonClicked(GetButtonAt(kCancel));
+}
+
+bool ShowOkMessage(const std::string& title, const std::string& message, int width, int height,
+                   const std::string& caption)
+{
+    VelmaraDialog dialog(title, width, height, nullptr, true);
+    dialog.SetDescription(message);
+    dialog.AddButtons(caption, [](VelmaraDialog*) { return true; });
+    dialog.Show();
+    return dialog.GetResult() == 0;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

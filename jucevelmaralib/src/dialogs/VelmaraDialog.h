@@ -49,6 +49,8 @@ public:
     void CollectInputValues();
     // The collected text of the input; empty (logged) for an unknown name.
     std::string GetAttributeValue(const std::string& name) const;
+    // The index of the button that ended the last Show; -1 when it ended otherwise.
+    int GetResult() const { return mResult; }
 
     void UpdateAfterChildrenLoading() override;
     void LayoutOwnedChildren() override;
@@ -100,6 +102,7 @@ private:
     int mSpacing = 5;
     int mButtonBand = 32;
     bool mModal = true;
+    int mResult = -1;
     std::string mTitle;
     int mFixedWidth;
     int mFixedHeight;
@@ -149,5 +152,9 @@ private:
     // Every checked input holds a valid name; else the first failure is shown.
     bool CheckInputs();
 };
+
+// A modal message with one button; true when the user pressed it.
+bool ShowOkMessage(const std::string& title, const std::string& message, int width = 600, int height = 130,
+                   const std::string& caption = "Ok");
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -45,6 +45,7 @@ std::unique_ptr<SmartComponent> ButtonControlled::Create(const DeclarativeUI::Co
     button->SetToggleAttributes(toggle);
     button->InitFromAttributes(creation.title, creation.node, creation.shared, attributes, false);
     button->SetButtonControlledAttributes(creation.node, creation.shared);
+    ParameterButtons::RegisterParamTooltip(*button, *button, attributes, creation.shared);
     return button;
 }
 

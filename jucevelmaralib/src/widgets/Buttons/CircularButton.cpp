@@ -55,6 +55,7 @@ std::unique_ptr<SmartComponent> CircularButton::Create(const DeclarativeUI::Comp
                                                    step, wrap, std::move(skipped));
     button->SetToggleAttributes(toggle);
     button->InitFromAttributes(creation.title, node, shared, attributes, false);
+    ParameterButtons::RegisterParamTooltip(*button, *button, attributes, shared);
     return button;
 }
 

@@ -44,6 +44,7 @@ std::unique_ptr<SmartComponent> IButton::Create(const DeclarativeUI::ComponentCr
         button = std::make_unique<IButton>(creation.title, attributes.builder,
                                            std::vector<int>{attributes.paramId});
         button->InitFromAttributes(creation.title, node, creation.shared, attributes, false);
+        ParameterButtons::RegisterParamTooltip(*button, *button, attributes, creation.shared);
     }
     button->SetIButtonAttributes(node, style, creation.shared);
     return button;

@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 
 #include "jucevelmaralib/src/widgets/Buttons/testing/ButtonTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/TextTooltipManager.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/FakeMessageDisplay.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,23 @@ TEST_F(IButtonTest, SetToggleStateSlotAndAThrowingWriteIsLogged)
     model.parameters[1].throwOnWrite = true;
     CallSlot<void()>(button, "SwitchOn");
     EXPECT_THAT(Lines("parameter write failed"), testing::SizeIs(1));
+}
+
+TEST_F(IButtonTest, ABoundButtonRegistersWithTheParameterTooltipManager)
+{
+    model.Add(1);
+    Testing::FakeMessageDisplay display;
+    DeclarativeUI::ParamTooltipManager manager(&display);
+    Reset();
+    builder->GetShared().paramTooltipManager = &manager;
+    ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile(
+        R"(<components><ibutton title="B" param="1" w="40" h="20" param-tooltip-popup="1"/></components>)")))
+        << builder->GetLastError();
+    auto& button = dynamic_cast<IButton&>(Component("B"));
+    EXPECT_EQ(manager.FindSource(&button), &button);
+    EXPECT_TRUE(button.GetTooltipFlags().popup);
+    builder->GetShared().paramTooltipManager = nullptr;
+    root->DeleteOwnedChildren();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+
 #include "declarativecore/IParameterController.h"
+#include "declarativecore/SShared.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <boost/signals2/signal.hpp>
@@ -29,5 +32,11 @@ inline bool PressTaken(IParameterController* controller, const juce::MouseEvent&
 {
     return controller != nullptr && controller->HandleMouseDown(e.mods.getRawFlags());
 }
+
+// When the build has a parameter tooltip manager and the attributes ask for a tooltip: the view's
+// tooltip flags from the attributes (a popup mode of 2 keeps the default) and the widget registered.
+void RegisterParamTooltip(DeclarativeUI::SmartComponent& widget, DeclarativeUI::IViewControlled& view,
+                          const DeclarativeUI::ParametersAttributes& attributes,
+                          DeclarativeUI::SShared& shared);
 
 }  // namespace Velmara::JuceVelmaraLib::ParameterButtons

@@ -6,7 +6,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
-#include "jucevelmaralib/src/widgets/Buttons/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <string>
 #include <vector>

@@ -66,6 +66,7 @@ private:
         float GetValue() const override { return mModel.parameters.at(mId).value; }
         const std::string& GetName() const override { return mModel.parameters.at(mId).name; }
         const std::string& GetDisplayName() const override { return mModel.parameters.at(mId).name; }
+        const std::string& GetShortName() const override { return mModel.parameters.at(mId).name; }
         std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
         void SetValue(float value, bool) override
         {
