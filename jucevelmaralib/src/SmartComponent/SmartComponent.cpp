@@ -212,6 +212,7 @@ void SmartComponent::AttachToView()
 {
     if (const SmartComponent* ancestor = FindParentSmartComponent(*this))
         SetScaleProvider(ancestor->GetScaleProvider());
+    PropagateOpenGLFlag();
 }
 
 void SmartComponent::SetRotation(float degrees)

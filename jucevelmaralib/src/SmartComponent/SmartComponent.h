@@ -3,8 +3,10 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/IAccessibilityLayer.h"
+#include "jucevelmaralib/src/SmartComponent/IComponentEffects.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/graphics/ADrawable.h"
+#include "jucevelmaralib/src/graphics/OpenGLRenderContext.h"
 #include "jucevelmaralib/src/graphics/StateColour.h"
 
 #include "basictools/core/CException.h"
@@ -404,8 +406,9 @@ public:
     virtual void NotifyVisibilityChanged(bool showing);
     void enablementChanged() override;
 
-    // OpenGL: widgets that draw with OpenGL answer true to UsesOpenGL and draw in RenderOpenGL.
-    // Without a render context (no OpenGL layer yet) every component paints in software only.
+    // OpenGL: widgets that draw with OpenGL answer true to UsesOpenGL and draw in RenderOpenGL,
+    // on the render thread of the view's context. Without a render context (no OpenGL view)
+    // every component paints in software only.
     virtual bool UsesOpenGL() const { return mUsesOpenGL; }
     void SetUsesOpenGL(bool uses) { mUsesOpenGL = uses; }
     // UsesOpenGL, or NeedsOpenGL of a visible owned child.
@@ -414,6 +417,25 @@ public:
     // Forwarded to every JUCE child that is a SmartComponent.
     virtual void OnOpenGLContextCreated();
     virtual void OnOpenGLContextClosing();
+    // The view's render context, reached through the scale provider; null without one.
+    IOpenGLRenderContext* GetRenderContext() const;
+    // Tells the render context that this component draws with OpenGL.
+    virtual void PropagateOpenGLFlag();
+    // Asks the view for a new OpenGL frame while this component is showing.
+    void TriggerOpenGLRepaint();
+    // The OpenGL pass over the subtree; offset is the component's top-left in the view.
+    virtual void RenderOpenGLChildren(juce::Point<int> offset);
+    // The software snapshot with the OpenGL content of the subtree drawn over it; the null
+    // image when no display shows the component.
+    juce::Image CreateCachedImage();
+    // Drawn over the component's OpenGL content while its alpha is not 0.
+    void SetOpenGLOverlayColour(juce::Colour colour) { mOpenGLOverlayColour = colour; }
+    juce::Colour GetOpenGLOverlayColour() const { return mOpenGLOverlayColour; }
+
+    // Effects painted with the component (shadows): layer 0 before its drawing, 1 after it, 2
+    // over the children. The component paints unclipped while it has effects.
+    void SetEffects(std::unique_ptr<IComponentEffects> effects);
+    IComponentEffects* GetEffects() const { return mEffects.get(); }
 
     // The area a repaint of the whole component must cover, in the parent's coordinates: the
     // bounds, or the painting extension when it is set, united with the custom paint bounds.
@@ -558,12 +580,16 @@ private:
         return any;
     }
 
+    // Paints one layer of the effects, when there are any.
+    void DrawEffects(juce::Graphics& g, int layer);
     // Runs `paintStep` with the excluded region left out of the clip.
     void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
 
     bool mHighlighted = false;
     float mRotation = 0.0f;
     bool mUsesOpenGL = false;
+    juce::Colour mOpenGLOverlayColour{0x00ffffffu};
+    std::unique_ptr<IComponentEffects> mEffects;
     IAccessibilityLayer* mAccessibilityLayer = nullptr;
     juce::Rectangle<double> mPaintingExtension;
     bool mClipChildren = false;
