@@ -241,7 +241,6 @@ public:
     virtual void SetLink(const std::string& url);
     const std::string& GetLink() const { return mLink; }
     const std::string& GetTooltip() const { return mTooltip; }
-    int GetTooltipDelayMs() const { return mTooltipDelayMs; }
     // Set through the slot "TooltipDisplayOnlyParamName".
     bool GetTooltipShowsParamNameOnly() const { return mTooltipShowsParamNameOnly; }
     virtual bool ShouldSaveBounds() const { return mShouldSaveBounds; }
@@ -430,7 +429,6 @@ public:
     juce::Image CreateCachedImage();
     // Drawn over the component's OpenGL content while its alpha is not 0.
     void SetOpenGLOverlayColour(juce::Colour colour) { mOpenGLOverlayColour = colour; }
-    juce::Colour GetOpenGLOverlayColour() const { return mOpenGLOverlayColour; }
 
     // Effects painted with the component (shadows): layer 0 before its drawing, 1 after it, 2
     // over the children. The component paints unclipped while it has effects.
@@ -636,7 +634,6 @@ private:
     juce::Rectangle<int> mDeclaredBounds;
     juce::Point<int> mPopupPosition{INT_MAX, INT_MAX};
     juce::Colour mDisabledColour;
-    juce::Colour mOpenGLOverlayColour;
     // Declared last among the looks so that the children and drawables that use it go first.
     std::unique_ptr<BaseLookAndFeel> mOwnedLookAndFeel;
     std::string mTooltip;
