@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
+#include "jucevelmaralib/src/widgets/VuMeters/MeterImages.h"
 
 #include <string>
 #include <vector>
@@ -11,11 +12,7 @@ namespace Velmara::JuceVelmaraLib {
 // the level picks; the peak from the "peak-image" (one image, or a strip of stacked parts).
 class ImageVuMeter : public IVuMeter {
 public:
-    struct PeakImage {
-        juce::Image image;
-        float start = 0.0f;  // along the meter, as a fraction of its length
-        float size = 0.0f;
-    };
+    using PeakImage = MeterImages::PeakImage;
 
     ImageVuMeter(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                  const std::vector<int>& paramIds);
@@ -30,20 +27,12 @@ public:
     // from the bar's name when empty. An image that cannot be found throws CException.
     void SetImages(const std::string& barPath, int frameCount, const std::string& peakPath, int overlap);
 
-    int GetFrame() const { return mFrame; }
-    int GetPeakFrame() const { return mPeakFrame; }
-    const std::vector<PeakImage>& GetPeakImages() const { return mPeakImages; }
-    // 1-based frame of a level, and the peak entry of a peak (-1 in the lowest frame).
-    int FrameOf(float level) const;
-    int PeakFrameOf(float peak) const;
+    int GetFrame() const { return mImages.frame; }
+    int GetPeakFrame() const { return mImages.peakFrame; }
+    const std::vector<PeakImage>& GetPeakImages() const { return mImages.peakImages; }
 
 private:
-    void DrawPeak(juce::Graphics& g, float pk);
-
-    int mImageCount = 0;
-    int mFrame = 1;
-    std::vector<PeakImage> mPeakImages;
-    int mPeakFrame = -1;
+    MeterImages mImages;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

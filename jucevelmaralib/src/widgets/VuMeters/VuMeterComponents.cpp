@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/widgets/VuMeters/ImageVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/SoftVuMeter.h"
+#include "jucevelmaralib/src/widgets/VuMeters/VuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterPeakDisplay.h"
 
@@ -30,6 +31,11 @@ std::unique_ptr<SmartComponent> CreateMeter(const ComponentCreation& creation)
     return meter;
 }
 
+std::unique_ptr<SmartComponent> CreateVuMeter(const ComponentCreation& creation)
+{
+    return VuMeter::Create(creation);
+}
+
 std::unique_ptr<SmartComponent> CreateClip(const ComponentCreation& creation)
 {
     const ButtonToggleAttributes toggle = Button::GetToggleAttribute(creation.node, creation.shared);
@@ -54,6 +60,7 @@ void RegisterVuMeterComponents(DeclarativeUI::ComponentFactory& factory)
     // The colour meter reads its "optionalcolor" and "optionalclippingcolor" children itself.
     factory.Register("softvumeter", CreateMeter<SoftVuMeter>, true);
     factory.Register("imagevumeter", CreateMeter<ImageVuMeter>);
+    factory.Register("vumeter", CreateVuMeter);
     factory.Register("vumeterclip", CreateClip);
     factory.Register("vumeterpeak", CreatePeakDisplay);
 }

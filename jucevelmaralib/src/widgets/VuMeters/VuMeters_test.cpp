@@ -233,6 +233,10 @@ TEST_F(VuMeterComponents, BadMeterElementsFailWithTheirMessage)
          "Can't find image strip missing.astr for vumeter M"},
         {R"(<imagevumeter title="M" param="1" fg-image="missing.png"/>)",
          "Can't find image missing.png for vumeter M"},
+        {R"(<vumeter title="M" param="1" fg-image="missing.astr" image-nb="8"/>)",
+         "Can't find image strip missing.astr for vumeter M"},
+        {R"(<vumeter title="M" param="1" fg-image="missing.png"/>)",
+         "Can't find image missing.png for vumeter M"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
