@@ -156,10 +156,7 @@ public:
     void RemoveListener(ISmartComponentListener* listener);
     bool HasListener(ISmartComponentListener* listener) const { return mListeners.contains(listener); }
     // Calls every listener in turn (widgets tell them of their own events).
-    void ForEachListener(const std::function<void(ISmartComponentListener&)>& call)
-    {
-        TellListeners(call);
-    }
+    void ForEachListener(const std::function<void(ISmartComponentListener&)>& call) { TellListeners(call); }
 
     // IViewControlledOwner: the widget's own registries and name.
     SmartComponent* GetSmartComponent() override { return this; }
@@ -195,6 +192,9 @@ public:
     }
     // The entry that bears the name of the most recently added child, if any still does.
     SmartComponent* GetLastAddedChild();
+    // Sets the geometry constants of the next sibling ("PXB", "PXE", "PXC", "PYB", "PYE", "PYC")
+    // from the bounds of the last added child; false (nothing set) without one.
+    bool SetSiblingConstants(ConstantTable& constants);
     // Like FindOwnedChild, but the child found leaves its owner's list and JUCE children.
     std::unique_ptr<SmartComponent> TakeOwnedChild(const std::string& name, bool recursive = false,
                                                    int depth = 0);

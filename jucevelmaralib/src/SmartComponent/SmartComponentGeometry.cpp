@@ -70,18 +70,8 @@ SmartComponent::Geometry SmartComponent::ReadGeometry(const XmlNode& element, co
         constants.Set("PH", parent->getHeight());
     }
     auto* smartParent = dynamic_cast<SmartComponent*>(parent);
-    if (smartParent && smartParent->GetOwnedChildCount() > 0) {
-        const SmartComponent* previous = smartParent->GetLastAddedChild();
-        if (!previous)
-            Fail("Error when getting previous component of component " + name, __LINE__);
-        const juce::Rectangle<int> b = previous->getBounds();
-        constants.Set("PXB", b.getX());
-        constants.Set("PXE", b.getRight());
-        constants.Set("PXC", b.getX() + b.getWidth() / 2);
-        constants.Set("PYB", b.getY());
-        constants.Set("PYE", b.getBottom());
-        constants.Set("PYC", b.getY() + b.getHeight() / 2);
-    }
+    if (smartParent && smartParent->GetOwnedChildCount() > 0 && !smartParent->SetSiblingConstants(constants))
+        Fail("Error when getting previous component of component " + name, __LINE__);
 
     Geometry g;
     if (isRoot) {
@@ -270,6 +260,21 @@ void SmartComponent::ApplyGeometry(const Geometry& g, SShared& shared)
     mDeclaredBounds = getBounds();
     shared.numericConstants.Set("THIS_W", getWidth());
     shared.numericConstants.Set("THIS_H", getHeight());
+}
+
+bool SmartComponent::SetSiblingConstants(ConstantTable& constants)
+{
+    const SmartComponent* previous = GetLastAddedChild();
+    if (!previous)
+        return false;
+    const juce::Rectangle<int> b = previous->getBounds();
+    constants.Set("PXB", b.getX());
+    constants.Set("PXE", b.getRight());
+    constants.Set("PXC", b.getX() + b.getWidth() / 2);
+    constants.Set("PYB", b.getY());
+    constants.Set("PYE", b.getBottom());
+    constants.Set("PYC", b.getY() + b.getHeight() / 2);
+    return true;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

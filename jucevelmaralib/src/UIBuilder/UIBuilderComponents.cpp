@@ -67,6 +67,7 @@ bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int
             BuildComponentNode(*child, parent, depth);
         constants.Set("PW", parent->getWidth());
         constants.Set("PH", parent->getHeight());
+        parent->SetSiblingConstants(constants);
     });
     return true;
 }

@@ -13,8 +13,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* kDescribedComponents = R"(<components>
-    <smartcomponent title="Panel" w="100" h="50"/>
-    <label title="Toolbar_bottom_Description" w="100" h="20"/>
+    <smartcomponent x="0" y="0" title="Panel" w="100" h="50"/>
+    <label x="0" y="0" title="Toolbar_bottom_Description" w="100" h="20"/>
 </components>)";
 
 class SharedComponentsTest : public ActionsTest {
@@ -55,7 +55,7 @@ TEST_F(SharedComponentsTest, ASecondMessageManagerReplacesTheFirstInTheRegistry)
 
 TEST_F(SharedComponentsTest, TheMessageManagerShowsTextsInTheDescriptionBar)
 {
-    ASSERT_TRUE(BuildShared(R"(<messagemanager/>)", R"(<probe title="P"/>
+    ASSERT_TRUE(BuildShared(R"(<messagemanager/>)", R"(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
         <connect src="Message Manager" signal="is-showing-tooltip" dest="P" slot="In"/>)"))
         << builder->GetLastError();
     CallSlot<void(const std::string&)>("Message Manager", "show-msg-notif", "Gain of input 1");

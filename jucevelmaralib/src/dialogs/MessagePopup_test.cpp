@@ -55,8 +55,8 @@ TEST_F(MessagePopupTest, ANameWithoutTheClassNameFailsTheBuild)
 
 TEST_F(MessagePopupTest, AMissingMessageFailsTheBuild)
 {
-    EXPECT_FALSE(Build(GuiFile(R"(<components><message-popup title="MessagePopup">
-        <smartcomponent title="MessagePopup Title"/></message-popup></components>)")));
+    EXPECT_FALSE(Build(GuiFile(R"(<components><message-popup w="FILL" h="FILL" x="0" y="0" title="MessagePopup">
+        <smartcomponent w="FILL" h="FILL" x="0" y="0" title="MessagePopup Title"/></message-popup></components>)")));
     EXPECT_THAT(builder->GetLastError(), testing::HasSubstr("Missing mandatory component in IMessagePopup"));
 }
 

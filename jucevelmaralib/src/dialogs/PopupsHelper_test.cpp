@@ -46,7 +46,7 @@ TEST_F(PopupsHelperTest, FindsThePopupsOfTheirClassesTheProgressPopupUnderThePre
 {
     ASSERT_TRUE(Build(GuiFile("<components>" + PopupElement("message-popup", "MessagePopup") +
                               ProgressPopup("Mixer ProgressBarPopup") + ProgressPopup("ProgressBarPopup") +
-                              "<smartcomponent title=\"TextInputPopup\"/></components>")))
+                              "<smartcomponent w=\"FILL\" h=\"FILL\" x=\"0\" y=\"0\" title=\"TextInputPopup\"/></components>")))
         << builder->GetLastError();
     PopupsHelper helper("Mixer ");
     helper.Init(builder->GetShared());
@@ -73,7 +73,7 @@ TEST_F(PopupsHelperTest, ShowInfoMessageShowsTheMessagePopupWithOk)
 
 TEST_F(PopupsHelperTest, WithoutAMessagePopupNothingHappens)
 {
-    ASSERT_TRUE(Build(GuiFile("<components><smartcomponent title=\"MessagePopup\"/></components>")));
+    ASSERT_TRUE(Build(GuiFile("<components><smartcomponent w=\"FILL\" h=\"FILL\" x=\"0\" y=\"0\" title=\"MessagePopup\"/></components>")));
     PopupsHelper helper;
     helper.Init(builder->GetShared());
     EXPECT_EQ(helper.GetMessagePopup(), nullptr);

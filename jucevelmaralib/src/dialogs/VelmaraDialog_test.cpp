@@ -122,8 +122,8 @@ TEST_F(VelmaraDialogTest, EscapeClicksCancelAndReturnInAnEmptyInputDoesNothing)
 TEST_F(VelmaraDialogTest, ElementsBuildDialogsUnderASmartComponent)
 {
     ASSERT_TRUE(
-        Build(GuiFile(R"(<components><okcanceldialog title="Ask" window-title="Question" label="Sure?"/>
-        <dialog title="Plain" window-title="Plain one" modal="0" darkening-parent="1"/></components>)")))
+        Build(GuiFile(R"(<components><okcanceldialog w="FILL" h="FILL" x="0" y="0" title="Ask" window-title="Question" label="Sure?"/>
+        <dialog w="FILL" h="FILL" x="0" y="0" title="Plain" window-title="Plain one" modal="0" darkening-parent="1"/></components>)")))
         << builder->GetLastError();
     auto& ask = dynamic_cast<OkCancelDialog&>(Component("Ask"));
     EXPECT_EQ(ask.GetWindowTitle(), "Question");
@@ -133,14 +133,14 @@ TEST_F(VelmaraDialogTest, ElementsBuildDialogsUnderASmartComponent)
 
     builder = std::make_unique<DeclarativeUI::Testing::TestBuilder>(root.get());
     RegisterDialogsComponents(builder->GetFactory());
-    EXPECT_FALSE(Build(GuiFile(R"(<components><dialog title="D"/></components>)")));
+    EXPECT_FALSE(Build(GuiFile(R"(<components><dialog w="FILL" h="FILL" x="0" y="0" title="D"/></components>)")));
     EXPECT_THAT(builder->GetLastError(), testing::HasSubstr("window-title"));
 }
 
 TEST_F(VelmaraDialogTest, AModelessDialogClosedByItsWindowSignalsAndClosesAfterThePostedMessage)
 {
     ASSERT_TRUE(Build(
-        GuiFile(R"(<components><dialog title="Plain" window-title="Plain one" modal="0"/></components>)")))
+        GuiFile(R"(<components><dialog w="FILL" h="FILL" x="0" y="0" title="Plain" window-title="Plain one" modal="0"/></components>)")))
         << builder->GetLastError();
     auto& dialog = dynamic_cast<VelmaraDialog&>(Component("Plain"));
     std::vector<std::string> journal;

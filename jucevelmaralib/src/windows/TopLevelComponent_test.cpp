@@ -57,7 +57,7 @@ TEST_F(TopLevelAttributes, AWindowNeedsATitleAndSizesItsCloseButton)
     EXPECT_EQ(ErrorOf([&] { AWindow::Create(missing.Root(), "Win", missing.shared); }),
               "Win: Attribute (window-title) required not defined");
     XmlFixture xml(
-        R"(<n><a window-title="Hello"/><b window-title="B" title-height="80" close-button-size="0"/></n>)");
+        R"(<n><a w="FILL" h="FILL" x="0" y="0" window-title="Hello"/><b w="FILL" h="FILL" x="0" y="0" window-title="B" title-height="80" close-button-size="0"/></n>)");
     const auto plain = AWindow::Create(*xml.Root().first_node("a"), "A", xml.shared);
     EXPECT_EQ(plain->GetCloseButton().getBounds().getWidth(), 40);
     EXPECT_EQ(plain->GetOptions().title, "Hello");
@@ -73,7 +73,7 @@ protected:
     {
         ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile(R"(<components>
             <smartcomponent title="Field" x="0" y="0" w="50" h="20"/>
-            <toplevel title="Pop" w="100" h="60" )" + attributes +
+            <toplevel x="0" y="0" title="Pop" w="100" h="60" )" + attributes +
                                                           R"(/>
             </components>)")))
             << builder->GetLastError();
@@ -208,7 +208,7 @@ TEST_F(TopLevelOnScreen, AReferenceThatCannotBeAppliedIsLoggedAndMovesNothing)
 TEST_F(TopLevelOnScreen, TheWindowsCloseButtonHides)
 {
     ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile(R"(<components>
-        <window title="Win" w="200" h="100" window-title="Settings"/></components>)")));
+        <window x="0" y="0" title="Win" w="200" h="100" window-title="Settings"/></components>)")));
     auto& window = ComponentAs<AWindow>("Win");
     window.Show();
     EXPECT_EQ(window.GetCloseButton().getBounds(), juce::Rectangle<int>(167, -7, 40, 40));

@@ -19,17 +19,17 @@ class WindowComponentsTest : public Testing::WindowsBuilderTest {};
 TEST_F(WindowComponentsTest, EveryElementBuildsItsClass)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<components>
-        <toplevel title="Top" w="50" h="50"/>
-        <window title="Win" w="100" h="80" window-title="Settings"/>
-        <statusbar title="Status" w="100" h="10"/>
-        <progressbar title="Progress" w="100" h="10" full-hide="true"/>
-        <circularstatusbar title="Circle" w="20" h="20" radius="8" thickness="2"/>
-        <flex-horizontal title="Row" w="100" h="20"><smartcomponent title="Cell" w="10" h="10"/></flex-horizontal>
-        <flex-vertical title="Column" w="20" h="100"/>
-        <windowresizerbutton title="Wider" w="10" h="10" width-resize="50"/>
+        <toplevel x="0" y="0" title="Top" w="50" h="50"/>
+        <window x="0" y="0" title="Win" w="100" h="80" window-title="Settings"/>
+        <statusbar x="0" y="0" title="Status" w="100" h="10"/>
+        <progressbar x="0" y="0" title="Progress" w="100" h="10" full-hide="true"/>
+        <circularstatusbar x="0" y="0" title="Circle" w="20" h="20" radius="8" thickness="2"/>
+        <flex-horizontal x="0" y="0" title="Row" w="100" h="20"><smartcomponent x="0" y="0" title="Cell" w="10" h="10"/></flex-horizontal>
+        <flex-vertical x="0" y="0" title="Column" w="20" h="100"/>
+        <windowresizerbutton x="0" y="0" title="Wider" w="10" h="10" width-resize="50"/>
         <scalecornercomponent title="Scale" x="380" y="280" w="20" h="20" resizers="Wider"/>
-        <resizablecornercomponent title="Resize" w="20" h="20" mode="vertical"/>
-        <custom-shaped-component title="Shape" w="30" h="30">
+        <resizablecornercomponent x="0" y="0" title="Resize" w="20" h="20" mode="vertical"/>
+        <custom-shaped-component x="0" y="0" title="Shape" w="30" h="30">
             <point x="0" y="0"/><point x="30" y="0"/><point x="0" y="30"/>
         </custom-shaped-component>
     </components>)")))
@@ -51,7 +51,7 @@ TEST_F(WindowComponentsTest, ABoundBarTakesItsParameters)
 {
     builder->parameterItems[7] = {};
     ASSERT_TRUE(Build(GuiFile(R"(<components>
-        <progressbar title="Bound" w="100" h="10" param="7" time-to-hide="250"/>
+        <progressbar x="0" y="0" title="Bound" w="100" h="10" param="7" time-to-hide="250"/>
     </components>)")))
         << builder->GetLastError();
     EXPECT_EQ(ComponentAs<StatusBarControlled<ProgressBar>>("Bound").GetTimeToHide(), 250);
@@ -60,7 +60,7 @@ TEST_F(WindowComponentsTest, ABoundBarTakesItsParameters)
 TEST_F(WindowComponentsTest, ACircleWithoutRadiusFailsTheBuild)
 {
     EXPECT_FALSE(Build(GuiFile(R"(<components>
-        <circularstatusbar title="Circle" w="20" h="20" thickness="2"/>
+        <circularstatusbar x="0" y="0" title="Circle" w="20" h="20" thickness="2"/>
     </components>)")));
     EXPECT_NE(builder->GetLastError().find("Circle: Attribute (radius) required not defined"),
               std::string::npos);

@@ -24,8 +24,8 @@ protected:
 
 TEST_F(ExpressionTest, ATextExpressionSendsItsTextWhenASlotChangesAVariable)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="E" type="string" evaluate="Level: ${v}" v="0" dest="P" slot="InText"/>)x"))
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="Level: ${v}" v="0" dest="P" slot="InText"/>)x"))
         << builder->GetLastError();
     EXPECT_THAT(Probe("P").texts, ElementsAre("Level: 0"));  // the first evaluation once loaded
     CallSlot<void(int)>("E", "SetInt_v", 3);
@@ -38,8 +38,8 @@ TEST_F(ExpressionTest, ATextExpressionSendsItsTextWhenASlotChangesAVariable)
 
 TEST_F(ExpressionTest, WithoutEvaluationOnChangeOnlyEvaluateSends)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="E" type="string" evaluate="Level: ${v}" evaluate-on-change="false"
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="Level: ${v}" evaluate-on-change="false"
                     dest="P" slot="InText"><v type="int"/></expression>)x"))
         << builder->GetLastError();
     CallSlot<void(int)>("E", "SetInt_v", 3);
@@ -50,9 +50,9 @@ TEST_F(ExpressionTest, WithoutEvaluationOnChangeOnlyEvaluateSends)
 
 TEST_F(ExpressionTest, ABoolExpressionSendsOneButPassesTheTruncatedNumberToDependents)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/><probe title="Q"/>
-        <expression title="B" type="bool" evaluate="x / 2" x="1" dest="P" slot="In"/>
-        <expression title="D" type="int" evaluate="y + 10" y="exprVal(B)" dest="Q" slot="In"/>)x"))
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><probe w="FILL" h="FILL" x="0" y="0" title="Q"/>
+        <expression w="FILL" h="FILL" y="0" title="B" type="bool" evaluate="x / 2" x="1" dest="P" slot="In"/>
+        <expression w="FILL" h="FILL" x="0" title="D" type="int" evaluate="y + 10" y="exprVal(B)" dest="Q" slot="In"/>)x"))
         << builder->GetLastError();
     EXPECT_EQ(Probe("P").ints.back(), 1);
     EXPECT_EQ(Probe("Q").ints.back(), 10);
@@ -62,11 +62,11 @@ TEST_F(ExpressionTest, NumericExpressionsUseVariablesThenNumericConstants)
 {
     ASSERT_TRUE(Build(GuiFile(R"x(<constants><double name="K" value="4"/></constants>
         <components/>
-        <actions><probe title="P"/>
-            <expression title="E" type="double" evaluate="a * K" dest="P" slot="InDouble">
+        <actions><probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+            <expression w="FILL" h="FILL" x="0" y="0" title="E" type="double" evaluate="a * K" dest="P" slot="InDouble">
                 <a type="double" default="1.5"/>
             </expression>
-            <expression title="I" type="int" evaluate="-7 / 2" dest="P" slot="In"/>
+            <expression w="FILL" h="FILL" x="0" y="0" title="I" type="int" evaluate="-7 / 2" dest="P" slot="In"/>
         </actions>)x")))
         << builder->GetLastError();
     EXPECT_THAT(Probe("P").doubles, ElementsAre(6.0));
@@ -75,11 +75,11 @@ TEST_F(ExpressionTest, NumericExpressionsUseVariablesThenNumericConstants)
 
 TEST_F(ExpressionTest, AnArgumentFedByALaterSourceIsConnectedOnceTheGuiIsLoaded)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="E" type="int" evaluate="v * 2" dest="P" slot="In">
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="v * 2" dest="P" slot="In">
             <v src="Later" signal="Out"/>
         </expression>
-        <probe title="Later"/>)x"))
+        <probe w="FILL" h="FILL" x="0" y="0" title="Later"/>)x"))
         << builder->GetLastError();
     Probe("Later").out(21);
     EXPECT_EQ(Probe("P").ints.back(), 42);
@@ -87,8 +87,8 @@ TEST_F(ExpressionTest, AnArgumentFedByALaterSourceIsConnectedOnceTheGuiIsLoaded)
 
 TEST_F(ExpressionTest, AFormulaNamingNoVariableIsLoggedAndSendsNothing)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="E" type="int" evaluate="missing + 1" dest="P" slot="In"/>)x"));
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="missing + 1" dest="P" slot="In"/>)x"));
     EXPECT_THAT(Probe("P").ints, IsEmpty());
     EXPECT_EQ(Lines("[Expression]EFailed to evaluate expression missing + 1. Error returned: ").size(), 1u);
 }
@@ -109,25 +109,25 @@ TEST_P(ExpressionFailures, EndTheBuild)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ExpressionFailures,
     ::testing::Values(
-        ExpressionFailure{R"x(<expression title="E" type="Int" evaluate="1"/>)x",
+        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="Int" evaluate="1"/>)x",
                           "[Expression] Invalid type Int"},
-        ExpressionFailure{R"x(<expression title="E" type="int" evaluate="a" a="1"><a/></expression>)x",
+        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a" a="1"><a/></expression>)x",
                           "Argument a is already defined. Remove it from the standard value attributes"},
         ExpressionFailure{
-            R"x(<expression title="E" type="int" evaluate="a"><a src="Nobody" signal="Out"/></expression>)x",
+            R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a"><a src="Nobody" signal="Out"/></expression>)x",
             "[Expression] no component nor action found under the name Nobody"},
         ExpressionFailure{
-            R"x(<probe title="P"/><expression title="E" type="int" evaluate="1" dest="P" slot="InText"/>)x",
+            R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="1" dest="P" slot="InText"/>)x",
             "Cannot connect expression (E) to slot InText for component (P)"},
-        ExpressionFailure{R"x(<expression title="E" type="string" evaluate="${a}" a="dataVal(7)"/>)x",
+        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="${a}" a="dataVal(7)"/>)x",
                           "[Expression] Parameter a has been defined as a data but is not actually a data."},
-        ExpressionFailure{R"x(<expression title="E" type="int" evaluate="a" a="exprVal(Nope)"/>)x", "Nope"}));
+        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a" a="exprVal(Nope)"/>)x", "Nope"}));
 
 TEST_F(ExpressionTest, AResultThatFeedsItsOwnExpressionBackIsCutAndLogged)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="A" type="int" evaluate="b + 1" b="exprVal(B)" dest="P" slot="In"><b/></expression>
-        <expression title="B" type="int" evaluate="a + 1" a="exprVal(A)"><a/></expression>)x"))
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="A" type="int" evaluate="b + 1" b="exprVal(B)" dest="P" slot="In"><b/></expression>
+        <expression w="FILL" h="FILL" x="0" y="0" title="B" type="int" evaluate="a + 1" a="exprVal(A)"><a/></expression>)x"))
         << builder->GetLastError();
     EXPECT_FALSE(Probe("P").ints.empty());
     EXPECT_FALSE(Lines("feeds itself back while evaluating").empty());
@@ -135,16 +135,16 @@ TEST_F(ExpressionTest, AResultThatFeedsItsOwnExpressionBackIsCutAndLogged)
 
 TEST_F(ExpressionTest, AMarkerWithoutClosingParenthesisIsAConstant)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="E" type="string" evaluate="${a}" a="normVal(7" dest="P" slot="InText"/>)x"))
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="${a}" a="normVal(7" dest="P" slot="InText"/>)x"))
         << builder->GetLastError();
     EXPECT_THAT(Probe("P").texts, ElementsAre("normVal(7"));
 }
 
 TEST_F(ExpressionTest, NormalisedParameterValuesFeedVariables)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe title="P"/>
-        <expression title="E" type="string" evaluate="${a}" a="normVal(7)" dest="P" slot="InText"/>)x"))
+    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="${a}" a="normVal(7)" dest="P" slot="InText"/>)x"))
         << builder->GetLastError();
     EXPECT_THAT(Probe("P").texts, ElementsAre("0.000000"));
 }

@@ -17,7 +17,7 @@ class FilePathFormatterTest : public ActionsTest {
 protected:
     void BuildFormatter(const std::string& attributes)
     {
-        std::string actions = R"(<probe title="P"/><file-path-formatter title="F" empty-path-file-name="none"
+        std::string actions = R"(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><file-path-formatter w="FILL" h="FILL" x="0" y="0" title="F" empty-path-file-name="none"
             empty-path-parent-folder-name="nofolder" )" +
                               attributes + "/>";
         for (const char* signal : {"FilePath", "FileNameWithExt", "FileName", "ParentFolderName"})
@@ -71,7 +71,7 @@ TEST_F(FilePathFormatterTest, APathTheFileSystemRefusesIsLoggedAndTakenAsAbsent)
 TEST_F(FilePathFormatterTest, AParameterThatIsNoDataIsRefused)
 {
     builder->parameterItems[7] = {};
-    EXPECT_FALSE(BuildActions(R"(<file-path-formatter title="F" param="7"/>)"));
+    EXPECT_FALSE(BuildActions(R"(<file-path-formatter w="FILL" h="FILL" x="0" y="0" title="F" param="7"/>)"));
     EXPECT_THAT(builder->GetLastError(), HasSubstr("[FilePathFormatter] Parameter p is not a data."));
 }
 

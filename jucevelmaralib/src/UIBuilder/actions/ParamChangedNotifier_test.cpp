@@ -22,8 +22,8 @@ protected:
 
 TEST_F(ParamChangedNotifierTest, TheFirstChangeOfABurstEmitsAndTheNextAfterAQuietInterval)
 {
-    ASSERT_TRUE(BuildActions(R"xml(<probe title="P"/>
-        <param_changed_notifier title="N" param="7" param2="8" timer-interval="250"/>
+    ASSERT_TRUE(BuildActions(R"xml(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
+        <param_changed_notifier w="FILL" h="FILL" x="0" y="0" title="N" param="7" param2="8" timer-interval="250"/>
         <connect src="N" signal="oneParamChanged" dest="P" slot="In(1)"/>)xml"))
         << builder->GetLastError();
     EXPECT_EQ(Notifier().GetInterval(), 250);
@@ -38,7 +38,7 @@ TEST_F(ParamChangedNotifierTest, TheFirstChangeOfABurstEmitsAndTheNextAfterAQuie
 
 TEST_F(ParamChangedNotifierTest, TheIntervalDefaultsToOneAndAHalfSeconds)
 {
-    ASSERT_TRUE(BuildActions(R"(<param_changed_notifier title="N" param="7"/>)")) << builder->GetLastError();
+    ASSERT_TRUE(BuildActions(R"(<param_changed_notifier w="FILL" h="FILL" x="0" y="0" title="N" param="7"/>)")) << builder->GetLastError();
     EXPECT_EQ(Notifier().GetInterval(), 1500);
 }
 

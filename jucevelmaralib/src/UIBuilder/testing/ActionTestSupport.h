@@ -65,7 +65,7 @@ protected:
     // Builds a GUI file with one component "Panel" and the actions.
     bool BuildActions(const std::string& actions)
     {
-        return Build(GuiFile(R"(<components><smartcomponent title="Panel" w="10" h="10"/></components>
+        return Build(GuiFile(R"(<components><smartcomponent x="0" y="0" title="Panel" w="10" h="10"/></components>
             <actions>)" + actions +
                              "</actions>"));
     }

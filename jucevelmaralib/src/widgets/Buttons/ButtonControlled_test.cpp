@@ -18,7 +18,7 @@ TEST_F(ButtonControlledTest, InvertShowsAParameterAtZeroAsOn)
 {
     model.Add(1, 0, 0.0f);
     auto& button =
-        BuildOne<ButtonControlled>(R"(<buttoncontrolled title="B" param="1" w="40" h="20" invert="1"/>)");
+        BuildOne<ButtonControlled>(R"(<buttoncontrolled x="0" y="0" title="B" param="1" w="40" h="20" invert="1"/>)");
     EXPECT_TRUE(button.GetToggleState());
     RecordValueWithId(button);
     Click(button);
@@ -31,7 +31,7 @@ TEST_F(ButtonControlledTest, AnOnDiscreteValueIsOnOnlyAtItsIndex)
 {
     model.Add(1, 4, 0.0f);
     auto& button = BuildOne<ButtonControlled>(
-        R"(<buttoncontrolled title="B" param="1" w="40" h="20" state-on-discrete-value="2"/>)");
+        R"(<buttoncontrolled x="0" y="0" title="B" param="1" w="40" h="20" state-on-discrete-value="2"/>)");
     EXPECT_FLOAT_EQ(button.GetOnValue(), 2.0f / 3.0f);
     for (const int index : {0, 1, 2, 3}) {
         model.Set(1, static_cast<float>(index) / 3.0f);
@@ -43,7 +43,7 @@ TEST_F(ButtonControlledTest, AContinuousParameterIsOnWhenNearerTheOnValue)
 {
     model.Add(1, 0, 1.0f);
     auto& button = BuildOne<ButtonControlled>(
-        R"(<buttoncontrolled title="B" param="1" w="40" h="20" state-off-value="0.2"/>)");
+        R"(<buttoncontrolled x="0" y="0" title="B" param="1" w="40" h="20" state-off-value="0.2"/>)");
     EXPECT_TRUE(button.GetToggleState());
     Click(button);
     EXPECT_THAT(model.Writes(1), ElementsAre(0.2f));
@@ -61,11 +61,11 @@ TEST_F(ButtonControlledTest, ConfigurationErrors)
         const char* message;
     };
     const Case cases[] = {
-        {R"(<buttoncontrolled title="B" param="1" state-on-discrete-value="4"/>)",
+        {R"(<buttoncontrolled w="FILL" h="FILL" x="0" y="0" title="B" param="1" state-on-discrete-value="4"/>)",
          R"(buttoncontrolled B: using state-on-discrete-value="4" but param has 4 discrete values.)"},
-        {R"(<buttoncontrolled title="B" param="2" state-on-discrete-value="1"/>)",
+        {R"(<buttoncontrolled w="FILL" h="FILL" x="0" y="0" title="B" param="2" state-on-discrete-value="1"/>)",
          "buttoncontrolled B: can't use state-on-discrete-value with non-discrete parameter Gain"},
-        {R"(<buttoncontrolled title="B" param="1" state-off-value="0" state-off-discrete-value="1"/>)",
+        {R"(<buttoncontrolled w="FILL" h="FILL" x="0" y="0" title="B" param="1" state-off-value="0" state-off-discrete-value="1"/>)",
          "buttoncontrolled B: state-off-value and state-off-discrete-value are exclusive."},
     };
     model.Add(1, 4);
@@ -82,7 +82,7 @@ TEST_F(ButtonControlledTest, AFallingBackParameterFadesTheButtonOut)
 {
     model.Add(1, 0, 1.0f);
     auto& button = BuildOne<ButtonControlled>(
-        R"(<buttoncontrolled title="B" param="1" w="40" h="20" automatic-reset-ms="100"/>)");
+        R"(<buttoncontrolled x="0" y="0" title="B" param="1" w="40" h="20" automatic-reset-ms="100"/>)");
     ASSERT_TRUE(button.GetToggleState());
     model.Set(1, 0.0f);
     EXPECT_TRUE(button.GetToggleState());
@@ -116,7 +116,7 @@ TEST_F(CircularButtonTest, AClickStepsToTheNextValueThatIsNotSkipped)
         SCOPED_TRACE(c.attributes);
         model.Add(1, 3, c.start);
         auto& button = BuildOne<CircularButton>(
-            std::string(R"(<circularbutton title="B" param="1" w="40" h="20" )") + c.attributes + "/>");
+            std::string(R"(<circularbutton x="0" y="0" title="B" param="1" w="40" h="20" )") + c.attributes + "/>");
         Click(button);
         EXPECT_THAT(model.Writes(1), ElementsAre(c.written));
         EXPECT_FALSE(button.GetToggleState());
@@ -126,7 +126,7 @@ TEST_F(CircularButtonTest, AClickStepsToTheNextValueThatIsNotSkipped)
 TEST_F(CircularButtonTest, TheLastReachableValueCannotBeSkipped)
 {
     model.Add(1, 3, 0.0f);
-    auto& button = BuildOne<CircularButton>(R"(<circularbutton title="B" param="1" w="40" h="20"/>)");
+    auto& button = BuildOne<CircularButton>(R"(<circularbutton x="0" y="0" title="B" param="1" w="40" h="20"/>)");
     for (const int index : {0, 1, 2})
         CallSlot<void(int, int)>(button, "SetValueSkipped", index, 1);
     EXPECT_EQ(button.GetSkippedValues(), (std::unordered_set<int>{0, 1}));
@@ -141,7 +141,7 @@ TEST_F(CircularButtonTest, SkippingEveryValueStopsTheBuild)
     model.Add(1, 2);
     Reset();
     EXPECT_FALSE(Build(DeclarativeUI::Testing::GuiFile(
-        R"(<components><circularbutton title="B" param="1" values-skipped="0,1"/></components>)")));
+        R"(<components><circularbutton w="FILL" h="FILL" x="0" y="0" title="B" param="1" values-skipped="0,1"/></components>)")));
     EXPECT_THAT(builder->GetLastError(), testing::HasSubstr("You should not skip as many values"));
 }
 

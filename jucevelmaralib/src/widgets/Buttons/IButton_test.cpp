@@ -19,7 +19,7 @@ class IButtonTest : public Testing::ButtonsTest {};
 TEST_F(IButtonTest, ClicksWriteTheActiveAndInactiveValuesAndTheParameterDrivesTheState)
 {
     model.Add(1, 0, 0.2f);
-    auto& button = BuildOne<IButton>(R"(<ibutton title="B" param="1" w="40" h="20" active-value="0.7"
+    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" active-value="0.7"
                                        inactive-value="0.2"/>)");
     RecordSignal<void(int)>(button, "ToggleStateChanged", journal);
     Click(button);
@@ -38,7 +38,7 @@ TEST_F(IButtonTest, ClicksWriteTheActiveAndInactiveValuesAndTheParameterDrivesTh
 TEST_F(IButtonTest, InvertSwapsTheValues)
 {
     model.Add(1, 0, 0.7f);
-    auto& button = BuildOne<IButton>(R"(<ibutton title="B" param="1" w="40" h="20" active-value="0.7"
+    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" active-value="0.7"
                                        inactive-value="0.2" invert="1"/>)");
     model.Set(1, 0.7f);
     EXPECT_FALSE(button.GetToggleState());
@@ -52,7 +52,7 @@ TEST_F(IButtonTest, EqualValuesStopTheBuild)
     model.Add(1);
     Reset();
     EXPECT_FALSE(Build(DeclarativeUI::Testing::GuiFile(
-        R"(<components><ibutton title="B" param="1" active-value="0.5" inactive-value="0.5"/></components>)")));
+        R"(<components><ibutton w="FILL" h="FILL" x="0" y="0" title="B" param="1" active-value="0.5" inactive-value="0.5"/></components>)")));
     EXPECT_THAT(builder->GetLastError(),
                 testing::HasSubstr("[IButton] B: active-value and inactive-value cannot be the same."));
 }
@@ -66,7 +66,7 @@ TEST_F(IButtonTest, DiscreteValuesAreIndexesOfTheParameter)
     for (const Case c : {Case{"", 1.0f}, Case{R"(active-discrete-value="2")", 0.5f}}) {
         SCOPED_TRACE(c.attributes);
         model.Add(1, 5);
-        auto& button = BuildOne<IButton>(std::string(R"(<ibutton title="B" param="1" w="40" h="20" )") +
+        auto& button = BuildOne<IButton>(std::string(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" )") +
                                          c.attributes + "/>");
         Click(button);
         EXPECT_THAT(model.Writes(1), ElementsAre(c.written));
@@ -76,7 +76,7 @@ TEST_F(IButtonTest, DiscreteValuesAreIndexesOfTheParameter)
 TEST_F(IButtonTest, MonostableIsActiveWhilePressed)
 {
     model.Add(1);
-    auto& button = BuildOne<IButton>(R"(<ibutton title="B" param="1" w="40" h="20" monostable="1"/>)");
+    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" monostable="1"/>)");
     RecordSignal<void()>(button, "ToggledOn", journal);
     RecordSignal<void()>(button, "ToggledOff", journal);
     Click(button, false);
@@ -89,7 +89,7 @@ TEST_F(IButtonTest, MonostableIsActiveWhilePressed)
 TEST_F(IButtonTest, SetToggleStateSlotAndAThrowingWriteIsLogged)
 {
     model.Add(1);
-    auto& button = BuildOne<IButton>(R"(<ibutton title="B" param="1" w="40" h="20"/>)");
+    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20"/>)");
     for (const auto [value, active] : {std::pair{2, true}, std::pair{0, false}, std::pair{-3, false}}) {
         CallSlot<void(int)>(button, "SetToggleState", value);
         EXPECT_EQ(button.GetToggleState(), active);
@@ -107,7 +107,7 @@ TEST_F(IButtonTest, ABoundButtonRegistersWithTheParameterTooltipManager)
     Reset();
     builder->GetShared().paramTooltipManager = &manager;
     ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile(
-        R"(<components><ibutton title="B" param="1" w="40" h="20" param-tooltip-popup="1"/></components>)")))
+        R"(<components><ibutton x="0" y="0" title="B" param="1" w="40" h="20" param-tooltip-popup="1"/></components>)")))
         << builder->GetLastError();
     auto& button = dynamic_cast<IButton&>(Component("B"));
     EXPECT_EQ(manager.FindSource(&button), &button);

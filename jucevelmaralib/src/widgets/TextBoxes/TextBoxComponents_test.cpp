@@ -17,9 +17,9 @@ TEST_F(TextBoxComponents, TextBoxElementsBuildTheBoxOfTheirAttributes)
 {
     Param(3).items = 16;
     ASSERT_TRUE(BuildComponents(R"(
-        <textbox title="Plain" data-type="hex" editable="1" max-length="2 + 1" empty-text="none"/>
-        <textbox title="Bound" param="3" data-type="dec" discrete-offset="1" editable="true"/>
-        <codebox title="Code"/>)"))
+        <textbox w="FILL" h="FILL" x="0" y="0" title="Plain" data-type="hex" editable="1" max-length="2 + 1" empty-text="none"/>
+        <textbox w="FILL" h="FILL" x="0" y="0" title="Bound" param="3" data-type="dec" discrete-offset="1" editable="true"/>
+        <codebox w="FILL" h="FILL" x="0" y="0" title="Code"/>)"))
         << builder->GetLastError();
 
     auto& plain = Built<TextBox>("Plain");
@@ -46,15 +46,15 @@ TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
         const char* message;
     };
     const Case cases[] = {
-        {R"(<textbox title="T" data-type="oct"/>)", "T: unknown data type 'oct'"},
-        {R"(<textbox title="T" password-char="ab"/>)",
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" data-type="oct"/>)", "T: unknown data type 'oct'"},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="ab"/>)",
          "T: password-char: must be only one unicode character."},
-        {R"(<textbox title="T" focused-border-color="00FFFFFF"/>)",
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" focused-border-color="00FFFFFF"/>)",
          "Cannot use transparentwhite colour for attribute focused-border-color on component T as it is the "
          "default "
          "value"},
-        {R"(<textbox title="T" multiline="yes"/>)", "multiline"},
-        {R"(<textbox title="T" param="4"/>)", "T: TextBox with discrete param must have data-type=\"dec\""},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" multiline="yes"/>)", "multiline"},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" param="4"/>)", "T: TextBox with discrete param must have data-type=\"dec\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -67,7 +67,7 @@ TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
 
 TEST_F(TextBoxComponents, APasswordCharacterHidesTheTyping)
 {
-    ASSERT_TRUE(BuildComponents(R"(<textbox title="T" password-char="*" editable="1"/>)"))
+    ASSERT_TRUE(BuildComponents(R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="*" editable="1"/>)"))
         << builder->GetLastError();
     EXPECT_EQ(Built<TextBox>("T").GetEditor().getPasswordCharacter(), '*');
 }

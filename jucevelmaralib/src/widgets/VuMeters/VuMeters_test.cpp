@@ -94,7 +94,7 @@ TEST_F(VuMeterComponents, APpmMeterShowsTheLevelOnTheCurve)
 
 TEST_F(VuMeterComponents, ColourThresholdsCutTheBarIntoSegments)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter title="M" param="1" w="10" h="100" separation-thickness="0"
+    ASSERT_TRUE(BuildComponents(R"(<softvumeter x="0" y="0" title="M" param="1" w="10" h="100" separation-thickness="0"
             bg-color="FF000000" fg-color="FFFF0000" release-time="0">
           <optionalcolor color="FF00FF00" threshold="-20"/>
           <optionalcolor color="FF0000FF" threshold="-6"/>
@@ -111,7 +111,7 @@ TEST_F(VuMeterComponents, ColourThresholdsCutTheBarIntoSegments)
 
 TEST_F(VuMeterComponents, AClippingColourTakesTheWholeBar)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter title="M" param="1" w="10" h="100" separation-thickness="0"
+    ASSERT_TRUE(BuildComponents(R"(<softvumeter x="0" y="0" title="M" param="1" w="10" h="100" separation-thickness="0"
             bg-color="FF000000" fg-color="FFFF0000" release-time="0" vu-mapping="param">
           <optionalcolor color="FF00FF00" threshold="0.5"/>
           <optionalclippingcolor color="FFFFFFFF" threshold="0.9"/>
@@ -127,7 +127,7 @@ TEST_F(VuMeterComponents, AClippingColourTakesTheWholeBar)
 
 TEST_F(VuMeterComponents, ThresholdSlotsIgnoreIndicesOutOfRange)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter title="M" param="1" vu-mapping="param">
+    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" vu-mapping="param">
           <optionalcolor color="FF00FF00" threshold="0.5"/></softvumeter>)"))
         << builder->GetLastError();
     auto& meter = Built<SoftVuMeter>("M");
@@ -153,7 +153,7 @@ std::vector<float> Ticks(DeclarativeUI::Testing::ManualWidgetClock& clock, IVuMe
 TEST_F(VuMeterComponents, TheBarRisesAtTheNextTickAndFallsOverTheReleaseTime)
 {
     ASSERT_TRUE(
-        BuildComponents(R"(<softvumeter title="M" param="1" release-time="400" vu-mapping="param"/>)"))
+        BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" release-time="400" vu-mapping="param"/>)"))
         << builder->GetLastError();
     auto& meter = Built<SoftVuMeter>("M");
     EXPECT_TRUE(meter.IsTimerRunning());
@@ -182,7 +182,7 @@ TEST_F(VuMeterComponents, ThePeakIsHeldThenFallsButNeverBelowTheLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extra);
         Reset();
-        ASSERT_TRUE(BuildComponents(std::string(R"(<softvumeter title="M" param="1" vu-mapping="param" h="100"
+        ASSERT_TRUE(BuildComponents(std::string(R"(<softvumeter w="FILL" x="0" y="0" title="M" param="1" vu-mapping="param" h="100"
             release-time="0" peak-hold-time="400" peak-cursor-size="2" )") +
                                     c.extra + "/>"))
             << builder->GetLastError();
@@ -199,8 +199,8 @@ TEST_F(VuMeterComponents, ThePeakIsHeldThenFallsButNeverBelowTheLevel)
 
 TEST_F(VuMeterComponents, APeakCursorNeedsItsSizeOnTheColourMeterOnly)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter title="S" param="1" peak-hold-time="400"/>
-        <imagevumeter title="I" param="1" peak-hold-time="400"/>)"))
+    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="S" param="1" peak-hold-time="400"/>
+        <imagevumeter w="FILL" h="FILL" x="0" y="0" title="I" param="1" peak-hold-time="400"/>)"))
         << builder->GetLastError();
     EXPECT_FALSE(Built<SoftVuMeter>("S").ShowsPeak());
     EXPECT_TRUE(Built<ImageVuMeter>("I").ShowsPeak());
@@ -208,7 +208,7 @@ TEST_F(VuMeterComponents, APeakCursorNeedsItsSizeOnTheColourMeterOnly)
 
 TEST_F(VuMeterComponents, TheLevelPicksAFrameOfTheStrip)
 {
-    ASSERT_TRUE(BuildComponents(R"(<imagevumeter title="I" param="1" image-nb="10" vu-mapping="param"
+    ASSERT_TRUE(BuildComponents(R"(<imagevumeter w="FILL" h="FILL" x="0" y="0" title="I" param="1" image-nb="10" vu-mapping="param"
         release-time="0"/>)"))
         << builder->GetLastError();
     auto& meter = Built<ImageVuMeter>("I");
@@ -227,15 +227,15 @@ TEST_F(VuMeterComponents, BadMeterElementsFailWithTheirMessage)
         const char* message;
     };
     const Case cases[] = {
-        {R"(<softvumeter title="M" param="1" vu-mapping="db"/>)",
+        {R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" vu-mapping="db"/>)",
          "vu-mappingargument for component Mis not a valid vu-meter mapping."},
-        {R"(<imagevumeter title="M" param="1" fg-image="missing.astr" image-nb="4"/>)",
+        {R"(<imagevumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" fg-image="missing.astr" image-nb="4"/>)",
          "Can't find image strip missing.astr for vumeter M"},
-        {R"(<imagevumeter title="M" param="1" fg-image="missing.png"/>)",
+        {R"(<imagevumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" fg-image="missing.png"/>)",
          "Can't find image missing.png for vumeter M"},
-        {R"(<vumeter title="M" param="1" fg-image="missing.astr" image-nb="8"/>)",
+        {R"(<vumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" fg-image="missing.astr" image-nb="8"/>)",
          "Can't find image strip missing.astr for vumeter M"},
-        {R"(<vumeter title="M" param="1" fg-image="missing.png"/>)",
+        {R"(<vumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" fg-image="missing.png"/>)",
          "Can't find image missing.png for vumeter M"},
     };
     for (const Case& c : cases) {
@@ -248,7 +248,7 @@ TEST_F(VuMeterComponents, BadMeterElementsFailWithTheirMessage)
 
 TEST_F(VuMeterComponents, AFailingParameterReadIsLoggedNotThrown)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter title="M" param="1"/>)")) << builder->GetLastError();
+    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1"/>)")) << builder->GetLastError();
     auto& meter = Built<SoftVuMeter>("M");
     Param(1).failReads = true;
     EXPECT_NO_THROW(meter.UpdateViewFromModel(1));
