@@ -15,6 +15,7 @@ endif()
 set(expected
   bin/TessaroCenter
   bin/TessaroAgent
+  bin/updater
   ${PLUGIN_DIR}/libserver.so
   ${PLUGIN_DIR}/libhttpweld.so
   share/TessaroCenter/log.conf

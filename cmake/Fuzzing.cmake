@@ -22,6 +22,7 @@ set(TESSARO_FUZZ_TARGETS
   audiosample_fuzz
   controlnodes_fuzz
   expression_fuzz
+  guibuild_fuzz
   http_request_fuzz
   identifier_fuzz
   ipc_frame_fuzz

@@ -19,7 +19,8 @@ endfunction()
 # tessaro_add_library(<name> [DIR <folder>] [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
 #                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>])
 # One library per folder (DIR, by default the calling folder). Its *.cpp files, searched
-# recursively, form the static library (an interface library when there are none); files ending in
+# recursively (leaving out subfolders that hold a library of their own), form the static library
+# (an interface library when there are none); files ending in
 # _test.cpp form the test executable <name>_tests; a testing/ subfolder holds the test support of
 # the library, <name>_testing, which its tests and the tests of the layers above link.
 function(tessaro_add_library name)
@@ -28,6 +29,12 @@ function(tessaro_add_library name)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  # A subfolder with a CMakeLists.txt of its own is another library.
+  file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS ${ARG_DIR}/*/CMakeLists.txt)
+  foreach(nested IN LISTS nested_lists)
+    get_filename_component(nested_dir ${nested} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${nested_dir}/")
+  endforeach()
   set(sources)
   set(tests)
   set(testing)

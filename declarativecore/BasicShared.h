@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ struct BasicShared {
     // Look-ups in the registries of the UI builder's context (SShared): null, or the failure of
     // the SShared operation, when this context is not one.
     DeclarativeUI::SmartComponent* FindComponent(std::string_view name) const;
+    // The registered component of that name when it is a T; null when absent or of another
+    // type. T must be complete where it is used (the widget layer).
+    template <typename T>
+    T* GetComponentAs(std::string_view name) const
+    {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
     std::uint32_t GetParamIdByName(const std::string& parameterName, std::string_view componentName) const;
     const XmlNode* GetPredefinedStyleNode(const XmlNode* node);
     const XmlNode* GetStyleNode(const XmlAttribute* attribute);
@@ -87,6 +95,15 @@ struct BasicShared {
                        const DeclarativeUI::ChildNodeCallback& callback,
                        DeclarativeUI::ControlNodeFlags flags)>
         templateExpander;
+
+    // The used-component record: while on, the names of the components created, each once.
+    void AddUsedComponent(const std::string& name)
+    {
+        if (recordUsedComponents)
+            usedComponents.insert(name);
+    }
+    bool recordUsedComponents = false;
+    std::set<std::string> usedComponents;
 
     // Bounds that keep a malformed file from exhausting memory: the nesting of control
     // elements, and the loop bodies and replace copies one context may still expand.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* Category = "install";
 constexpr std::chrono::milliseconds IdlePoll{500};
+// Whether Submit has made the process-wide instance (since the last Shutdown); under LifetimeMutex.
+bool gInstanceMade = false;
 
 }  // namespace
 
@@ -57,12 +59,14 @@ std::mutex& InstallThread::LifetimeMutex()
 bool InstallThread::Submit(Installer* record)
 {
     std::lock_guard lock(LifetimeMutex());
+    gInstanceMade = true;
     return GetInstance()->Push(record);
 }
 
 void InstallThread::Shutdown()
 {
     std::lock_guard lock(LifetimeMutex());
+    gInstanceMade = false;
     DestroyInstance();
 }
 
@@ -70,6 +74,12 @@ Installer* InstallThread::PopFinished()
 {
     Installer* record = nullptr;
     return mOutput.pop(record) ? record : nullptr;
+}
+
+Installer* InstallThread::TakeFinished()
+{
+    std::lock_guard lock(LifetimeMutex());
+    return gInstanceMade ? GetInstance()->PopFinished() : nullptr;
 }
 
 void InstallThread::Run()

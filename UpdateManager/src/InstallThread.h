@@ -34,6 +34,8 @@ public:
     static void Shutdown();
     // A record whose step has ended, or null.
     Installer* PopFinished();
+    // PopFinished on the process-wide instance; null when there is none (it is not created).
+    static Installer* TakeFinished();
 
 private:
     static std::mutex& LifetimeMutex();

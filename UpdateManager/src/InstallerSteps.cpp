@@ -80,7 +80,8 @@ void Installer::InstallMainFile()
             EndWith(ProductState::InstallError);
             return;
         }
-        if (!expectedChecksum.empty() && expectedChecksum != FileMd5Hex(installerPath)) {
+        // Nothing unchecked is run: a package without a checksum counts as a mismatch.
+        if (expectedChecksum.empty() || expectedChecksum != FileMd5Hex(installerPath)) {
             LOG_ERROR(Category, "Invalid checksum of installer ", path);
             errorText = "Checksum failed " + path + "\n";
             EndWith(ProductState::InstallError);
@@ -166,7 +167,7 @@ bool Installer::InstallComponentFile(ComponentFile& component, const std::string
             LOG_ERROR(Category, QuotedPath(path), " does not exist");
             return FailStep(ProductState::InstallError, "File not existing " + path + "\n");
         }
-        if (!component.checksum.empty() && component.checksum != FileMd5Hex(component.localPath)) {
+        if (component.checksum.empty() || component.checksum != FileMd5Hex(component.localPath)) {
             LOG_ERROR(Category, "Invalid checksum of installer ", path);
             return FailStep(ProductState::InstallError, "Checksum failed " + path + "\n");
         }

@@ -209,13 +209,16 @@ TEST_F(InstallStepsTest, FailedSilentRunIsRetriedVisiblyOnlyWithTheSilentFlag)
     EXPECT_EQ(installer.errorText, "\nInstall failed " + script + "\n");
 }
 
-TEST_F(InstallStepsTest, WrongChecksumIsNeverRun)
+TEST_F(InstallStepsTest, WrongOrMissingChecksumIsNeverRun)
 {
-    installer.expectedChecksum = std::string(32, '0');
-    installer.InstallMainFile();
-    EXPECT_EQ(installer.State(), ProductState::InstallError);
-    EXPECT_EQ(installer.errorText, "Checksum failed " + script + "\n");
-    EXPECT_EQ(Argv(), "");
+    for (const std::string& checksum : {std::string(32, '0'), std::string()}) {
+        installer.expectedChecksum = checksum;
+        installer.SetState(ProductState::InstallInProgress);
+        installer.InstallMainFile();
+        EXPECT_EQ(installer.State(), ProductState::InstallError) << "checksum '" << checksum << "'";
+        EXPECT_EQ(installer.errorText, "Checksum failed " + script + "\n");
+        EXPECT_EQ(Argv(), "");
+    }
 }
 
 std::string MakeZip(const Velmara::Testing::TempFolder& folder, const std::string& name,

@@ -37,6 +37,16 @@ SpawnAndWait SystemSpawnAndWait()
     };
 }
 
+SpawnAndWait ShellScriptSpawnAndWait()
+{
+    return [](const std::string& path, const std::vector<std::string>& argv) {
+        std::vector<std::string> shell = {"/bin/sh", path};
+        if (!argv.empty())
+            shell.insert(shell.end(), argv.begin() + 1, argv.end());
+        return SystemSpawnAndWait()("/bin/sh", shell);
+    };
+}
+
 ExecProgram SystemExec()
 {
     return [](const std::string& path, const std::vector<std::string>& argv) {

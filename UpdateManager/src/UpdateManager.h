@@ -20,6 +20,14 @@ namespace Velmara::UpdateManager {
 
 class Scanner;
 
+// What LaunchInstall records for the install thread.
+struct InstallRequest {
+    bool silent = false;
+    std::string installerArgument;
+    std::string componentKind;
+    std::string extractionFolder;
+};
+
 // Launch flags of LaunchDownload.
 enum LaunchFlags : std::uint32_t {
     LaunchForce = 1,  // skip the state check (a finished download is cancelled and fetched again)
@@ -89,6 +97,13 @@ public:
     static double ComputeDownloadProgress(const BackgroundDownloader& downloader);
     // The owner's install request: a product in "installer available" goes to "installer start".
     bool RequestInstall(const ProductKey& key);
+    // The updater's install request: a product in "installer available" or "install error" goes to
+    // "installer start" with the request's settings (an empty component kind installs the whole
+    // product); the periodic update hands it to the install thread.
+    bool LaunchInstall(const ProductKey& key, const InstallRequest& request);
+    // Takes the finished installs and uninstalls of the install thread: tells the product's
+    // listeners, recomputes the product and raises InstallFinishedEvent for each.
+    void OnInstallFinished();
 
     bool IsBusy() const;
     bool IsInstalling() const;

@@ -269,11 +269,7 @@ TEST_F(UpdateManagerTest, RequestedInstallRunsOnTheInstallThread)
 {
     const std::string script = "#!/bin/sh\necho \"$@\" > \"" + (folder / "ran.txt") + "\"\n";
     server.Publish("soft", {{"tool", "2.0", "tool.sh", script, ""}});
-    manager->SetSpawn([](const std::string& path, const std::vector<std::string>& argv) {
-        std::vector<std::string> shell = {"/bin/sh", path};
-        shell.insert(shell.end(), argv.begin() + 1, argv.end());
-        return SystemSpawnAndWait()("/bin/sh", shell);
-    });
+    manager->SetSpawn(ShellScriptSpawnAndWait());
     LocalProductInfo tool;
     tool.key = {"tool", "soft", "0"};
     tool.localVersion = "1.0";
@@ -289,6 +285,118 @@ TEST_F(UpdateManagerTest, RequestedInstallRunsOnTheInstallThread)
     EXPECT_EQ(ReadFile(folder / "ran.txt"), "\n");
     manager->UpdateAllProducts();
     EXPECT_EQ(StateOf(*manager, tool.key), ProductState::UpToDate);
+}
+
+// The updater's install: requested through LaunchInstall, reported by OnInstallFinished.
+class InstallOutcomeJournal : public IEventListener<InstallFinishedEvent> {
+public:
+    explicit InstallOutcomeJournal(UpdateManager& manager) : mManager(manager) { manager.AddListener(this); }
+    ~InstallOutcomeJournal() override { mManager.RemoveListener(this); }
+    void OnEvent(const InstallFinishedEvent& event) override { outcomes.push_back(event); }
+
+    std::vector<InstallFinishedEvent> outcomes;
+
+private:
+    UpdateManager& mManager;
+};
+
+struct InstallOutcomeCase {
+    int exitCode;
+    bool succeeded;
+    const char* logged;
+};
+
+class LaunchedInstallTest : public UpdateManagerTest,
+                            public ::testing::WithParamInterface<InstallOutcomeCase> {
+protected:
+    const ProductKey tool{"tool", "soft", "0"};
+
+    // The tool published as a script that records its arguments and ends with the exit code.
+    void AddDownloadedTool(int exitCode)
+    {
+        const std::string script = "#!/bin/sh\necho \"$@\" > \"" + (folder / "ran.txt") + "\"\nexit " +
+                                   std::to_string(exitCode) + "\n";
+        server.Publish("soft", {{"tool", "2.0", "tool.sh", script, ""}});
+        manager->SetSpawn(ShellScriptSpawnAndWait());
+        LocalProductInfo installed;
+        installed.key = tool;
+        installed.name = "Tool";
+        installed.localVersion = "1.0";
+        manager->AddProduct(installed);
+        ASSERT_TRUE(manager->LaunchDownload(tool, 0, "", ""));
+        FinishDownload(*manager, tool);
+        ASSERT_EQ(StateOf(*manager, tool), ProductState::InstallerAvailable) << log.Text();
+    }
+
+    // Hands the request to the install thread and takes its reports until the step's outcome came.
+    void RunInstallStep(const InstallOutcomeJournal& journal)
+    {
+        const std::size_t before = journal.outcomes.size();
+        manager->UpdateProductStates();
+        while (journal.outcomes.size() == before) {
+            manager->OnInstallFinished();
+            std::this_thread::yield();
+        }
+    }
+};
+
+TEST_P(LaunchedInstallTest, OutcomeFollowsTheStateAfterTheRecompute)
+{
+    const InstallOutcomeCase& c = GetParam();
+    AddDownloadedTool(c.exitCode);
+    EventJournal changes(*manager);
+    InstallOutcomeJournal journal(*manager);
+    InstallRequest request;
+    request.silent = true;
+    ASSERT_TRUE(manager->LaunchInstall(tool, request));
+    EXPECT_EQ(StateOf(*manager, tool), ProductState::InstallerStart);
+    changes.events.clear();
+    RunInstallStep(journal);
+    ASSERT_EQ(journal.outcomes.size(), 1u) << log.Text();
+    EXPECT_EQ(journal.outcomes[0].key, tool);
+    EXPECT_EQ(journal.outcomes[0].succeeded, c.succeeded);
+    EXPECT_FALSE(journal.outcomes[0].uninstall);
+    EXPECT_EQ(changes.events.at(changes.events.size() - 2), "changed tool") << "told before the recompute";
+    EXPECT_EQ(changes.events.back(), "list");
+    EXPECT_EQ(log.LinesWith(c.logged).size(), 1u) << log.Text();
+    manager->OnInstallFinished();
+    EXPECT_EQ(journal.outcomes.size(), 1u) << "each report is taken once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaunchedInstallTest,
+    ::testing::Values(InstallOutcomeCase{0, true,
+                                         "Install of product 'soft/tool,0' succeeded with new status "
+                                         "up-to-date"},
+                      InstallOutcomeCase{3, false,
+                                         "Install of product 'soft/tool,0' failed or was cancelled "
+                                         "with new status install error"}));
+
+TEST_F(LaunchedInstallTest, IsRefusedUnlessTheInstallerIsAvailableOrFailedBefore)
+{
+    InstallRequest request;
+    EXPECT_FALSE(manager->LaunchInstall(tool, request));
+    EXPECT_EQ(log.LinesWith("Could not find product info for tool while launching install").size(), 1u);
+
+    AddDownloadedTool(3);
+    ASSERT_TRUE(manager->LaunchDownload(tool, LaunchForce, "", ""));
+    EXPECT_FALSE(manager->LaunchInstall(tool, request));
+    EXPECT_EQ(StateOf(*manager, tool), ProductState::DownloadInProgress);
+    EXPECT_EQ(
+        log.LinesWith("Attempt to launch installer for Tool (tool) but installer is not available.").size(),
+        1u);
+    FinishDownload(*manager, tool);
+
+    // A failed install may be started again, now with the installer's own argument.
+    InstallOutcomeJournal journal(*manager);
+    ASSERT_TRUE(manager->LaunchInstall(tool, request));
+    RunInstallStep(journal);
+    ASSERT_EQ(StateOf(*manager, tool), ProductState::InstallError);
+    request.installerArgument = "--again";
+    EXPECT_TRUE(manager->LaunchInstall(tool, request));
+    EXPECT_EQ(StateOf(*manager, tool), ProductState::InstallerStart);
+    RunInstallStep(journal);
+    EXPECT_EQ(ReadFile(folder / "ran.txt"), "--again\n");
 }
 
 // Several threads share one manager without a lock of their own (run under TSan too).

@@ -217,10 +217,12 @@ void IViewControlled::SetDefaultParamIndex(int index)
     UpdateView(GetParamIdFromIdx(mDefaultParamIndex));
 }
 
-void IViewControlled::SetParamIdAtIndex(int index, int paramId)
+bool IViewControlled::SetParamIdAtIndex(int index, int paramId)
 {
     if (index < 0 || index >= static_cast<int>(mParams.size()))
-        return;
+        return true;
+    if (!AcceptsParamIdAt(index, paramId))
+        return false;
     ParamEntry& entry = mParams[static_cast<std::size_t>(index)];
     entry.paramId = paramId;
     if (paramId == -1) {
@@ -233,6 +235,7 @@ void IViewControlled::SetParamIdAtIndex(int index, int paramId)
             static_cast<std::uint32_t>(paramId), mOwner ? mOwner->GetSmartComponent() : nullptr, this));
     }
     entry.midiAssignable.ReadAssignment(entry.controller.get());
+    return true;
 }
 
 void IViewControlled::RefreshAllParams()
@@ -477,7 +480,8 @@ bool IViewControlled::RegisterSlotOnDemand(SmartComponent* /*asker*/, const std:
                                         [this](int index, int active) { SetParamActive(index, active); });
     else if (name == "SetParamIdForIndex")
         RegisterOwnSlot<void(int, int)>(name, [this](int index, int id) {
-            SetParamIdAtIndex(index, id);
+            if (!SetParamIdAtIndex(index, id))
+                return;
             RecomputeHasController();
             SetParamIdAt(index, id);
             UpdateView(id);

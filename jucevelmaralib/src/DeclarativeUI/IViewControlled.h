@@ -44,6 +44,7 @@ struct ParameterDescription {
     std::string valueAsString;
     std::string name;
     std::string shortName;
+    bool active = false;  // the parameter of the last interaction
 };
 
 // Binds a widget or an action to parameters: one controller per parameter id from the
@@ -83,6 +84,8 @@ public:
     virtual void DescribeParameterWithValue(std::vector<ParameterDescription>& descriptions);
     virtual void DescribeParameter(std::vector<ParameterDescription>& descriptions);
     virtual void SetParamIdAt(int /*index*/, int /*paramId*/) {}
+    // Whether the entry at index may be rebound to paramId (-1: left without a controller).
+    virtual bool AcceptsParamIdAt(int /*index*/, int /*paramId*/) { return true; }
     virtual void SetAllParamsValueWithSource(const ParameterValueRecord& value, bool source);
     virtual void SetAllParamsValue(float normalizedValue, bool notify);
     virtual void SetParamValueWithSource(int paramId, const ParameterValueRecord& value, bool source);
@@ -113,7 +116,9 @@ public:
 
     void SetDefaultParamIndex(int index);
     void SetParamActive(int index, int active);
-    void SetParamIdAtIndex(int index, int paramId);
+    // Rebinds the entry (an index beyond the entries changes nothing); false, with nothing
+    // changed, when AcceptsParamIdAt refuses.
+    bool SetParamIdAtIndex(int index, int paramId);
     void RefreshAllParams();
 
     int GetDefaultParamIndex() const { return mDefaultParamIndex; }
@@ -121,6 +126,14 @@ public:
     bool HasController() const { return mHasController; }
     IParameterController* GetMacroController() const { return mMacroController.get(); }
     std::uint32_t GetTooltipColour() const { return mTooltipColour; }
+    // Whether the parameter tooltip shows at all, in the popup, and in the description line.
+    struct TooltipFlags {
+        bool show = true;
+        bool popup = false;
+        bool description = true;
+    };
+    const TooltipFlags& GetTooltipFlags() const { return mTooltipFlags; }
+    void SetTooltipFlags(const TooltipFlags& flags) { mTooltipFlags = flags; }
 
 protected:
     // Null until the GUI XML asks for them by name.
@@ -147,6 +160,7 @@ private:
     std::string mTooltipName;
     bool mHasController = false;
     std::uint32_t mTooltipColour = 0x00FFFFFF;
+    TooltipFlags mTooltipFlags;
     IParameterControllerGenerator* mControllerGenerator;
     IViewControlledOwner* mOwner;
 };

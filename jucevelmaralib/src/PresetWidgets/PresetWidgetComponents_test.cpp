@@ -52,13 +52,13 @@ TEST_F(PresetWidgetComponents, DropPresetElementsBuildDropTargetsFromTheirAttrib
         juce::uint32 highlight;
     };
     const Case cases[] = {
-        {R"(<droppresetcomponent title="T"/>)",
+        {R"(<droppresetcomponent title="T" x="0" y="0" w="10" h="10"/>)",
          {"SlotToLoad(/User/Bank/Lead,0)"},
          DropPresetComponent::kNoColour},
-        {R"(<droppresetcomponent title="T" slot="SLOT + 1" fg_drag_color="FF336699"/>)",
+        {R"(<droppresetcomponent title="T" slot="SLOT + 1" fg_drag_color="FF336699" x="0" y="0" w="10" h="10"/>)",
          {"SlotToLoad(/User/Bank/Lead,3)"},
          0xFF336699},
-        {R"(<droppresetcomponent title="T" slot="2" drag_only="1" fg_drag_color="FF336699"/>)",
+        {R"(<droppresetcomponent title="T" slot="2" drag_only="1" fg_drag_color="FF336699" x="0" y="0" w="10" h="10"/>)",
          {"DragEnteredOnDragOnly(1)"},
          DropPresetComponent::kNoColour},
     };
@@ -79,7 +79,8 @@ TEST_F(PresetWidgetComponents, DropPresetElementsBuildDropTargetsFromTheirAttrib
 
 TEST_F(PresetWidgetComponents, ABadSlotFailsTheBuildWithItsName)
 {
-    EXPECT_FALSE(Build(GuiFile(R"(<components><droppresetcomponent title="T" slot="NOPE"/></components>)")));
+    EXPECT_FALSE(Build(GuiFile(
+        R"(<components><droppresetcomponent title="T" slot="NOPE" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_THAT(builder->GetLastError(), ::testing::HasSubstr("NOPE"));
 }
 

@@ -1,4 +1,5 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 
 #include "basictools/log/CLog.h"
 
@@ -52,6 +53,8 @@ SmartComponent::~SmartComponent()
         it->reset();
     mLastAddedChild.clear();
     DeleteOwnedChildren();
+    if (mOwnedLookAndFeel)
+        setLookAndFeel(nullptr);
 }
 
 const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() const
@@ -209,6 +212,7 @@ void SmartComponent::AttachToView()
 {
     if (const SmartComponent* ancestor = FindParentSmartComponent(*this))
         SetScaleProvider(ancestor->GetScaleProvider());
+    PropagateOpenGLFlag();
 }
 
 void SmartComponent::SetRotation(float degrees)

@@ -3,8 +3,10 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/IAccessibilityLayer.h"
+#include "jucevelmaralib/src/SmartComponent/IComponentEffects.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/graphics/ADrawable.h"
+#include "jucevelmaralib/src/graphics/OpenGLRenderContext.h"
 #include "jucevelmaralib/src/graphics/StateColour.h"
 
 #include "basictools/core/CException.h"
@@ -13,6 +15,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +25,10 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+class BaseLookAndFeel;
+}
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -55,6 +62,12 @@ enum class BuiltInSignal {
     count
 };
 
+// A parent that lays its children out as flex items: its children read the flex-item attributes.
+class IFlexItemHost {
+public:
+    virtual ~IFlexItemHost() = default;
+};
+
 // "MyURLText" -> "my-url-text": a run of capitals stays together, the dash goes before the last
 // capital of a run followed by lower case.
 std::string CamelCaseToAttributeName(std::string text);
@@ -76,11 +89,74 @@ public:
 
     const AttributeTable& GetAttributesTable() const override;
 
+    // Reads the attributes every widget shares from its element (and its predefined style):
+    // geometry over the parent and the previous sibling, looks of every state, images, mouse,
+    // tooltip, visibility, text fitting, popup position, look and feel, then the widget's own
+    // ReadExtraAttributes and the "graphics" drawables. A bad description throws CException,
+    // leaving the component as far as the reading got. The root of a GUI file (`isRoot`) sits
+    // at its view's origin unless the element places it.
+    static void GetSmartComponentAttribute(const XmlNode& element, SmartComponent& component, SShared& shared,
+                                           bool isRoot = false);
+    // A widget's own attributes, read after the common ones; nothing here.
+    virtual void ReadExtraAttributes(const XmlNode& /*element*/, const XmlNode* /*style*/,
+                                     SShared& /*shared*/)
+    {}
+    // Width and height become the largest right and bottom edges of the owned children's
+    // scale-free places (0 x 0 without children).
+    void FitSizeToOwnedChildren();
+    // The bounds the element declared, as set by GetSmartComponentAttribute.
+    juce::Rectangle<int> GetDeclaredBounds() const { return mDeclaredBounds; }
+    juce::Colour GetDisabledColour() const { return mDisabledColour; }
+    juce::Colour GetOpenGLOverlayColour() const { return mOpenGLOverlayColour; }
+    juce::Rectangle<float> GetExcludedRegion() const { return mExcludedRegion; }
+    juce::Rectangle<double> GetPaintingExtension() const { return mPaintingExtension; }
+    bool IsCheckingBounds() const { return mCheckBounds; }
+    float GetAlphaHitTestThreshold() const { return mAlphaHitTestThreshold; }
+    bool GetBackgroundImageCorners() const { return mBgImageCorners; }
+    juce::Point<float> GetBackgroundImageMargins() const { return {mBgImageMarginX, mBgImageMarginY}; }
+    bool ReactsToMouseWhenDisabled() const { return mReactToMouseWhenDisabled; }
+    bool IsFittingHeightToText() const { return mFitHeightToText; }
+    bool IsFittingWidthToText() const { return mFitWidthToText; }
+    int GetPaddingForFitToText() const { return mPaddingForFitToText; }
+    bool IsClippingChildren() const { return mClipChildren; }
+    bool HasBackgroundNoise() const { return mNoise; }
+    float GetBackgroundNoiseAlpha() const { return mNoiseAlpha; }
+    // Tooltip settings read from the element.
+    struct TooltipSettings {
+        int offsetX = 1;
+        int offsetXLeft = 1;
+        int offsetY = 1;
+        bool onLeft = false;
+        SmartComponent* container = nullptr;
+    };
+    const TooltipSettings& GetTooltipSettings() const { return mTooltipSettings; }
+    int GetTooltipDelayMs() const { return mTooltipDelayMs; }
+    // Flex-item values, read when the parent is a flex container.
+    struct FlexItem {
+        int order = 0;
+        int flex = -1;
+        int minWidth = 0;
+        int maxWidth = -1;
+        int minHeight = 0;
+        int maxHeight = -1;
+        int marginLeft = 0;
+        int marginRight = 0;
+        int marginTop = 0;
+        int marginBottom = 0;
+        bool forceScaleResize = true;
+        int alignSelf = 0;
+    };
+    FlexItem GetFlexItem() const;
+    // The look and feel this component owns (from a "lookandfeel" child), or null.
+    BaseLookAndFeel* GetOwnedLookAndFeel() const { return mOwnedLookAndFeel.get(); }
+
     // Adding a listener twice keeps one entry.
     void AddListener(ISmartComponentListener* listener);
     // Also makes the listener forget this component, registered or not.
     void RemoveListener(ISmartComponentListener* listener);
     bool HasListener(ISmartComponentListener* listener) const { return mListeners.contains(listener); }
+    // Calls every listener in turn (widgets tell them of their own events).
+    void ForEachListener(const std::function<void(ISmartComponentListener&)>& call) { TellListeners(call); }
 
     // IViewControlledOwner: the widget's own registries and name.
     SmartComponent* GetSmartComponent() override { return this; }
@@ -108,8 +184,17 @@ public:
     // The first owned child of that exact name, then (when recursive) the first found in each
     // child's subtree in turn. The outermost call (depth 0) logs a miss.
     SmartComponent* FindOwnedChild(const std::string& name, bool recursive = false, int depth = 0);
+    // The owned child of that name (FindOwnedChild) when it is a T; null when absent or of another type.
+    template <typename T>
+    T* GetOwnedChildAs(const std::string& name, bool recursive = false)
+    {
+        return dynamic_cast<T*>(FindOwnedChild(name, recursive, 0));
+    }
     // The entry that bears the name of the most recently added child, if any still does.
     SmartComponent* GetLastAddedChild();
+    // Sets the geometry constants of the next sibling ("PXB", "PXE", "PXC", "PYB", "PYE", "PYC")
+    // from the bounds of the last added child; false (nothing set) without one.
+    bool SetSiblingConstants(ConstantTable& constants);
     // Like FindOwnedChild, but the child found leaves its owner's list and JUCE children.
     std::unique_ptr<SmartComponent> TakeOwnedChild(const std::string& name, bool recursive = false,
                                                    int depth = 0);
@@ -156,6 +241,8 @@ public:
     virtual void SetLink(const std::string& url);
     const std::string& GetLink() const { return mLink; }
     const std::string& GetTooltip() const { return mTooltip; }
+    // Set through the slot "TooltipDisplayOnlyParamName".
+    bool GetTooltipShowsParamNameOnly() const { return mTooltipShowsParamNameOnly; }
     virtual bool ShouldSaveBounds() const { return mShouldSaveBounds; }
     virtual void SetShouldSaveBounds(bool save) { mShouldSaveBounds = save; }
     virtual void Show() { setVisible(true); }
@@ -297,6 +384,18 @@ public:
     void SetAccessibilityLayer(IAccessibilityLayer* layer) { mAccessibilityLayer = layer; }
     IAccessibilityLayer* GetAccessibilityLayer() const { return mAccessibilityLayer; }
     void SetClickOnMouseDown(bool onDown) { mClickOnMouseDown = onDown; }
+    bool GetClickOnMouseDown() const { return mClickOnMouseDown; }
+    // Whether the mouse handling runs: enabled, or reacting to the mouse when disabled.
+    bool ReactsToMouse() const { return Reacts(); }
+    void NotifyComponentChanged()
+    {
+        TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
+    }
+    // "alpha-hit-test" given as false: every point of the bounds hits.
+    bool IsAlphaHitTestDisabled() const { return mAlphaHitTestOff; }
+    // Where a popup shown for this component is anchored; (INT_MAX, INT_MAX) when unset.
+    virtual juce::Point<int> GetPopupPosition() const { return mPopupPosition; }
+    void SetPopupPosition(juce::Point<int> position) { mPopupPosition = position; }
 
     void RepaintDrawable(IDrawable& changed) override;
     // Asks every listener first; a veto leaves the visibility as it was, but the visibility
@@ -306,8 +405,9 @@ public:
     virtual void NotifyVisibilityChanged(bool showing);
     void enablementChanged() override;
 
-    // OpenGL: widgets that draw with OpenGL answer true to UsesOpenGL and draw in RenderOpenGL.
-    // Without a render context (no OpenGL layer yet) every component paints in software only.
+    // OpenGL: widgets that draw with OpenGL answer true to UsesOpenGL and draw in RenderOpenGL,
+    // on the render thread of the view's context. Without a render context (no OpenGL view)
+    // every component paints in software only.
     virtual bool UsesOpenGL() const { return mUsesOpenGL; }
     void SetUsesOpenGL(bool uses) { mUsesOpenGL = uses; }
     // UsesOpenGL, or NeedsOpenGL of a visible owned child.
@@ -316,6 +416,24 @@ public:
     // Forwarded to every JUCE child that is a SmartComponent.
     virtual void OnOpenGLContextCreated();
     virtual void OnOpenGLContextClosing();
+    // The view's render context, reached through the scale provider; null without one.
+    IOpenGLRenderContext* GetRenderContext() const;
+    // Tells the render context that this component draws with OpenGL.
+    virtual void PropagateOpenGLFlag();
+    // Asks the view for a new OpenGL frame while this component is showing.
+    void TriggerOpenGLRepaint();
+    // The OpenGL pass over the subtree; offset is the component's top-left in the view.
+    virtual void RenderOpenGLChildren(juce::Point<int> offset);
+    // The software snapshot with the OpenGL content of the subtree drawn over it; the null
+    // image when no display shows the component.
+    juce::Image CreateCachedImage();
+    // Drawn over the component's OpenGL content while its alpha is not 0.
+    void SetOpenGLOverlayColour(juce::Colour colour) { mOpenGLOverlayColour = colour; }
+
+    // Effects painted with the component (shadows): layer 0 before its drawing, 1 after it, 2
+    // over the children. The component paints unclipped while it has effects.
+    void SetEffects(std::unique_ptr<IComponentEffects> effects);
+    IComponentEffects* GetEffects() const { return mEffects.get(); }
 
     // The area a repaint of the whole component must cover, in the parent's coordinates: the
     // bounds, or the painting extension when it is set, united with the custom paint bounds.
@@ -346,6 +464,22 @@ private:
         ADrawable hover;
         ADrawable disabled;
     };
+
+    // The place and size read from the element, before they are checked and set.
+    struct Geometry {
+        double x = -1.0;
+        double y = -1.0;
+        double w = -1.0;
+        double h = -1.0;
+    };
+    // Reading from XML (SmartComponentXml.cpp, SmartComponentGeometry.cpp).
+    Geometry ReadGeometry(const XmlNode& element, const XmlNode* style, SShared& shared, bool isRoot);
+    void ReadFlexItem(const XmlNode& element, const XmlNode* style, SShared& shared);
+    void ReadLayoutMode(const XmlNode& element, const XmlNode* style, SShared& shared);
+    // Checks the bounds against the parent when asked, then sets them.
+    void ApplyGeometry(const Geometry& geometry, SShared& shared);
+    void ReadTextFitting(const XmlNode& element, const XmlNode* style, SShared& shared);
+    void ReadOwnLookAndFeel(const XmlNode& element, SShared& shared);
 
     struct OwnedChild {
         std::unique_ptr<SmartComponent> child;
@@ -444,12 +578,16 @@ private:
         return any;
     }
 
+    // Paints one layer of the effects, when there are any.
+    void DrawEffects(juce::Graphics& g, int layer);
     // Runs `paintStep` with the excluded region left out of the clip.
     void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
 
     bool mHighlighted = false;
     float mRotation = 0.0f;
     bool mUsesOpenGL = false;
+    juce::Colour mOpenGLOverlayColour{0x00ffffffu};
+    std::unique_ptr<IComponentEffects> mEffects;
     IAccessibilityLayer* mAccessibilityLayer = nullptr;
     juce::Rectangle<double> mPaintingExtension;
     bool mClipChildren = false;
@@ -492,6 +630,12 @@ private:
     bool mFitWidthToText = false;
     int mPaddingForFitToText = 0;
     int mTooltipDelayMs = 350;
+    TooltipSettings mTooltipSettings;
+    juce::Rectangle<int> mDeclaredBounds;
+    juce::Point<int> mPopupPosition{INT_MAX, INT_MAX};
+    juce::Colour mDisabledColour;
+    // Declared last among the looks so that the children and drawables that use it go first.
+    std::unique_ptr<BaseLookAndFeel> mOwnedLookAndFeel;
     std::string mTooltip;
     bool mTooltipShowsParamNameOnly = false;
     std::set<ISmartComponentListener*> mListeners;

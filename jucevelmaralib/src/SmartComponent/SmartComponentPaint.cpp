@@ -35,7 +35,9 @@ void SmartComponent::paint(juce::Graphics& g)
         } else if (!mPaintingSuppressed) {
             mBufferedSnapshot = {};
             BeforeDraw();
+            DrawEffects(g, 0);
             Draw(g);
+            DrawEffects(g, 1);
         }
     });
 }
@@ -44,7 +46,26 @@ void SmartComponent::paintOverChildren(juce::Graphics& g)
 {
     if (mPaintFromBuffer || mPaintingSuppressed)
         return;
-    WithExcludedRegion(g, [&] { DrawOverlay(g); });
+    WithExcludedRegion(g, [&] {
+        DrawOverlay(g);
+        DrawEffects(g, 2);
+    });
+}
+
+void SmartComponent::DrawEffects(juce::Graphics& g, int layer)
+{
+    if (mEffects == nullptr)
+        return;
+    const juce::Rectangle<int> area = mEffects->GetBounds() - getPosition();
+    if (!area.isEmpty())
+        mEffects->Draw(g, layer, area);
+}
+
+void SmartComponent::SetEffects(std::unique_ptr<IComponentEffects> effects)
+{
+    mEffects = std::move(effects);
+    setPaintingIsUnclipped(mEffects != nullptr);
+    repaint();
 }
 
 void SmartComponent::Draw(juce::Graphics& g)

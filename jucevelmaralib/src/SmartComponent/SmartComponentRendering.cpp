@@ -49,6 +49,9 @@ juce::Rectangle<int> SmartComponent::GetRepaintBounds() const
     const juce::Rectangle<int> custom = GetCustomPaintBounds();
     if (custom.getWidth() > 0 && custom.getHeight() > 0)
         area = area.getUnion(custom);
+    if (mEffects != nullptr)
+        if (const juce::Rectangle<int> effects = mEffects->GetBounds(); !effects.isEmpty())
+            area = area.getUnion(effects);
     return area;
 }
 

@@ -1,10 +1,9 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/NameHash.h"
+#include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
-
-#include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -20,18 +19,12 @@ ComponentFactory& ComponentFactory::Standard()
 
 void ComponentFactory::Register(std::string_view name, Creator create, bool buildsOwnChildren)
 {
-    const std::uint64_t hash = ComputeNameHash(name);
-    const auto found = mEntries.find(hash);
-    if (found != mEntries.end() && found->second.name != name)
-        throw std::logic_error("Element name " + std::string(name) + " has the hash of " +
-                               found->second.name);
-    mEntries[hash] = Entry{std::string(name), std::move(create), buildsOwnChildren};
+    mEntries.Register(name, Entry{std::string(name), std::move(create), buildsOwnChildren});
 }
 
 const ComponentFactory::Entry* ComponentFactory::Find(std::string_view name) const
 {
-    const auto found = mEntries.find(ComputeNameHash(name));
-    return found == mEntries.end() ? nullptr : &found->second;
+    return mEntries.Find(name);
 }
 
 void RegisterBuilderComponents(ComponentFactory& factory)
@@ -41,6 +34,14 @@ void RegisterBuilderComponents(ComponentFactory& factory)
     };
     for (const char* name : {"smartcomponent", "label", "tuto_title"})
         factory.Register(name, plain);
+    const auto named = []<typename Widget>() {
+        return [](const ComponentCreation& creation) -> std::unique_ptr<SmartComponent> {
+            return std::make_unique<Widget>(creation.title);
+        };
+    };
+    factory.Register("smartcomponentmousegroup", named.operator()<SmartComponentMouseGroup>());
+    factory.Register("dropcomponentmousegroup", named.operator()<DropComponentMouseGroup>());
+    factory.Register("smartcomponentover", named.operator()<SmartComponentOver>());
     factory.Register("logger_output",
                      [](const ComponentCreation& creation) -> std::unique_ptr<SmartComponent> {
                          auto view = std::make_unique<LoggerOutputView>(creation.title);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jucevelmaralib/src/UIBuilder/HashedNameTable.h"
+
 #include "declarativecore/SShared.h"
 
 #include <cstdint>
@@ -47,11 +49,12 @@ public:
     const Entry* Find(std::string_view name) const;
 
 private:
-    std::unordered_map<std::uint64_t, Entry> mEntries;
+    HashedNameTable<Entry> mEntries;
 };
 
-// The element names whose classes this library holds: "smartcomponent", "label", "tuto_title" and
-// "logger_output".
+// The element names whose classes this library and the smart component library hold:
+// "smartcomponent", "label", "tuto_title", "logger_output", "smartcomponentmousegroup",
+// "dropcomponentmousegroup" and "smartcomponentover".
 void RegisterBuilderComponents(ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

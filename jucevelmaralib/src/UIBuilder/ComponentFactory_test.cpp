@@ -16,8 +16,8 @@ using ::testing::HasSubstr;
 TEST_F(BuilderTest, PlainElementNamesBuildSmartComponentsWithTheirChildren)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<components>
-        <label title="L"><smartcomponent title="Child"/></label>
-        <tuto_title title="T"/>
+        <label title="L" x="0" y="0" w="10" h="10"><smartcomponent title="Child" x="0" y="0" w="10" h="10"/></label>
+        <tuto_title title="T" x="0" y="0" w="10" h="10"/>
     </components>)")));
     EXPECT_EQ(typeid(Component("L")), typeid(SmartComponent));
     EXPECT_EQ(Component("Child").getParentComponent(), &Component("L"));
@@ -30,8 +30,8 @@ TEST_F(BuilderTest, AnEntryThatReadsItsOwnChildrenGetsNoneBuilt)
         "reader",
         [](const ComponentCreation& creation) { return std::make_unique<SmartComponent>(creation.title); },
         true);
-    ASSERT_TRUE(
-        Build(GuiFile(R"(<components><reader title="R"><unknown title="U"/></reader></components>)")));
+    ASSERT_TRUE(Build(GuiFile(
+        R"(<components><reader title="R" x="0" y="0" w="10" h="10"><unknown title="U" x="0" y="0" w="10" h="10"/></reader></components>)")));
     EXPECT_EQ(Component("R").getNumChildComponents(), 0);
 }
 
@@ -46,7 +46,8 @@ TEST_F(BuilderTest, NamesUnknownToTheTableGoToTheApplicationsFactory)
         }
     };
     builder = std::make_unique<AppBuilder>(root.get());
-    ASSERT_TRUE(Build(GuiFile(R"(<components><app-panel title="P"/></components>)")));
+    ASSERT_TRUE(
+        Build(GuiFile(R"(<components><app-panel title="P" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_NE(builder->FindComponent("P (app)"), nullptr);
 }
 
@@ -71,7 +72,8 @@ protected:
 
 TEST_F(LoggerOutputViewTest, ShowsLogLinesFromOtherThreadsOnTheMessageThread)
 {
-    ASSERT_TRUE(Build(GuiFile(R"(<components><logger_output title="Log"/></components>)")));
+    ASSERT_TRUE(
+        Build(GuiFile(R"(<components><logger_output title="Log" x="0" y="0" w="10" h="10"/></components>)")));
     auto& view = dynamic_cast<LoggerOutputView&>(Component("Log"));
     std::thread writer([] { LOG_ERROR("gui", "from another thread"); });
     writer.join();

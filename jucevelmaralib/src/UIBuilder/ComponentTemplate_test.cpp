@@ -17,7 +17,7 @@ constexpr const char* kStrip = R"(<templates>
         <attribute name="LABEL" type="string" default="In"/>
         <attribute name="WIDTH" type="double" default="10"/>
         <components>
-            <smartcomponent title="Strip ${IDX}" x="IDX*WIDTH" w="WIDTH" h="5" text="${LABEL}"/>
+            <smartcomponent title="Strip ${IDX}" x="IDX*WIDTH" w="WIDTH" h="5" text="${LABEL}" y="0"/>
         </components>
     </template>
     <template id="Wide:Strip" WIDTH="40" UNKNOWN="1"/>
@@ -84,15 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
             "<template:T/>",
             "template:: attribute PW is already defined in the map, probably declared twice in the "
             "definition node"},
-        TemplateErrorCase{R"(<template id="B"/><template id="D:B"><smartcomponent title="X"/></template>)",
-                          "",
-                          "Template: defining extra XML nodes is not supported when inheriting from a base "
-                          "template."}));
+        TemplateErrorCase{
+            R"(<template id="B"/><template id="D:B"><smartcomponent title="X" x="0" y="0" w="10" h="10"/></template>)",
+            "",
+            "Template: defining extra XML nodes is not supported when inheriting from a base "
+            "template."}));
 
 TEST_F(BuilderTest, AStringParameterWithoutValueIsEmpty)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<templates><template id="T"><attribute name="L" type="string"/>
-            <smartcomponent title="X${L}"/></template></templates>
+            <smartcomponent title="X${L}" x="0" y="0" w="10" h="10"/></template></templates>
         <components><template:T/></components>)")));
     EXPECT_NE(builder->FindComponent("X"), nullptr);
 }
@@ -100,7 +101,7 @@ TEST_F(BuilderTest, AStringParameterWithoutValueIsEmpty)
 TEST_F(BuilderTest, WithSyntaxVersionOneAStringParameterIsPublishedUnderItsDollarName)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<templates><template id="T"><attribute name="L" type="string"/>
-            <smartcomponent title="X${L}"/></template></templates>
+            <smartcomponent title="X${L}" x="0" y="0" w="10" h="10"/></template></templates>
         <components><template:T L="1"/></components>)",
                               1)));
     EXPECT_NE(builder->FindComponent("X1"), nullptr);
@@ -109,9 +110,9 @@ TEST_F(BuilderTest, WithSyntaxVersionOneAStringParameterIsPublishedUnderItsDolla
 TEST_F(BuilderTest, ANestedInstanceHidesAnOuterValueForItsBodyOnly)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<templates>
-        <template id="Inner"><attribute name="N" type="double"/><smartcomponent title="Inner" w="N"/></template>
+        <template id="Inner"><attribute name="N" type="double"/><smartcomponent title="Inner" w="N" x="0" y="0" h="10"/></template>
         <template id="Outer"><attribute name="N" type="double"/>
-            <template:Inner N="N+1"/><smartcomponent title="Outer" w="N"/></template>
+            <template:Inner N="N+1"/><smartcomponent title="Outer" w="N" x="0" y="0" h="10"/></template>
     </templates><components><template:Outer N="5"/></components>)")));
     EXPECT_EQ(Component("Inner").getWidth(), 6);
     EXPECT_EQ(Component("Outer").getWidth(), 5);
@@ -139,7 +140,7 @@ TEST_F(BuilderTest, BuildTemplatePutsBackTheConstantsItsVariablesHid)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<templates>
         <template id="Row"><attribute name="unused" type="string"/>
-            <components><smartcomponent title="Row ${NAME}" w="WIDTH" h="1"/></components></template>
+            <components><smartcomponent title="Row ${NAME}" w="WIDTH" h="1" x="0" y="0"/></components></template>
         <template id="Bare"/>
     </templates><components/>)")));
     SShared& shared = builder->GetShared();

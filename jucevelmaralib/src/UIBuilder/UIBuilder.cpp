@@ -5,6 +5,8 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentTemplate.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
 #include "jucevelmaralib/src/UIBuilder/SyntaxVersion.h"
+#include "jucevelmaralib/src/UIBuilder/widgets/ColorSelector.h"
+#include "jucevelmaralib/src/UIBuilder/widgets/MessageManager.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
@@ -34,7 +36,10 @@ void LogLoadingTimes(const Map& times)
 }  // namespace
 
 UIBuilder::UIBuilder(SmartComponent* root)
-    : mRoot(root), mConstants(mShared, *this), mFactory(ComponentFactory::Standard())
+    : mRoot(root),
+      mConstants(mShared, *this),
+      mFactory(ComponentFactory::Standard()),
+      mActionFactory(ActionFactory::Standard())
 {
     mShared.rootComponent = root;
     mShared.controllerGenerator = this;
@@ -61,6 +66,7 @@ UIBuilder::~UIBuilder()
     mShared.styles.clear();
     mTemplatesDocument.reset();
     mStylesDocument.reset();
+    ReleaseSharedServices();
 }
 
 bool UIBuilder::BuildUI(const std::string& xmlFile, const std::string& instrumentResourcesPath,
@@ -139,14 +145,15 @@ void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
         ReadLookAndFeel(*lookAndFeel);
     ok = BuildResolutionsNode(root.first_node("resolutions")) && ok;
     ok = BuildPredefinedStylesNode(root.first_node("predefined-styles")) && ok;
-    for (const char* later : {"sharedcomponents", "actions"})
-        if (root.first_node(later)) {
-            LOG_ERROR("gui", "[XML] Section ", later, " is not supported by this builder yet");
-            ok = false;
-        }
+    ok = BuildSharedComponentsNode(root.first_node("sharedcomponents")) && ok;
     if (XmlNode* templates = root.first_node("templates"))
         BuildTemplatesNode(*templates);
     BuildComponentsSection(root, componentsNode);
+    if (!componentsNode) {
+        if (XmlNode* actions = root.first_node("actions"))
+            ok = BuildActionsNode(*actions) && ok;
+        AttachMessageManager();
+    }
     RunAfterLoadHooks();
     ReportTimings();
 }
@@ -164,7 +171,7 @@ void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
         if (mRoot->getHeight() != 0)
             mShared.numericConstants.Set("PH", mRoot->getHeight());
     }
-    InitComponentAttributes(*mRoot, *components);
+    SmartComponent::GetSmartComponentAttribute(*components, *mRoot, mShared, true);
     BuildChildrenNodes(*components, mRoot, 0);
 }
 
@@ -188,9 +195,11 @@ void UIBuilder::RunAfterLoadHooks()
 void UIBuilder::ReportTimings() const
 {
     LogLoadingTimes(mElementTimes);
+    LogLoadingTimes(mActionTimes);
     std::int64_t componentsMicroseconds = 0;
-    for (const auto& [name, microseconds] : mElementTimes)
-        componentsMicroseconds += microseconds;
+    for (const auto* times : {&mElementTimes, &mActionTimes})
+        for (const auto& [name, microseconds] : *times)
+            componentsMicroseconds += microseconds;
     LOG_INFO("timing", "[CONSTANTS] BuildUI Loading time : ", mConstants.GetConstantsMicroseconds() / 1000,
              " ms.");
     LOG_INFO("timing", "[COMPONENTS+ACTIONS] BuildUI Loading time : ", componentsMicroseconds / 1000, " ms.");

@@ -4,6 +4,7 @@
 #include "declarativecore/IParameterController.h"
 #include "declarativecore/ParsedXmlFile.h"
 #include "declarativecore/SShared.h"
+#include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/graphics/IDrawable.h"
 
@@ -25,6 +26,8 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 class SmartComponent;
 class ISmartComponentListener;
 class DebugWindow;
+class MessageManager;
+class ColorSelector;
 
 // A named size of the GUI ("90%"): the image folder that replaces "__SIZE__" and the root's size.
 struct ResolutionEntry {
@@ -41,11 +44,14 @@ struct SkinEntry {
     std::string subskin;
 };
 
-// Told after every successful resolution change.
+// Told after every successful resolution change. A listener that is deleted leaves the builder's list.
 class IResolutionListener {
 public:
     virtual ~IResolutionListener() = default;
     virtual void ResolutionChanged() = 0;
+
+private:
+    JUCE_DECLARE_WEAK_REFERENCEABLE(IResolutionListener)
 };
 
 // The scale factor of the display that holds a screen point; nothing when no display does (no X
@@ -56,6 +62,10 @@ std::optional<double> FindJuceDisplayScale(juce::Point<int> position);
 
 // The value of one template variable of BuildTemplate.
 using TemplateVariable = std::variant<std::string, juce::Colour, double>;
+
+// The element name, or for the generic "component" element the class its "component" attribute
+// names ("smartcomponent" without one; an empty one throws).
+std::string ResolveGenericElementName(const XmlNode& element);
 
 // Turns a GUI XML file (and the files it includes) into a tree of SmartComponents under a root
 // that the caller owns and that outlives the builder; the builder is the root's scale provider.
@@ -113,6 +123,24 @@ public:
     // The element names this builder knows; widget libraries and subclasses add theirs.
     ComponentFactory& GetFactory() { return mFactory; }
 
+    // The actions section: actions by element name, registered by title, and the connections.
+    bool BuildActionsNode(XmlNode& actions);
+    void BuildActionElement(XmlNode& element);
+    // The new action (empty when no entry or application step builds it).
+    RegisteredListener CreateAction(XmlNode& node, const std::string& elementName, const std::string& title);
+    // The application's own action names; empty when it has none for the element.
+    virtual RegisteredListener CreateCustomAction(XmlNode& node, const std::string& title);
+    bool BuildConnectNode(XmlNode& element);
+    bool BuildMultiConnectNode(XmlNode& element);
+    ActionFactory& GetActionFactory() { return mActionFactory; }
+
+    // The shared services: message manager, colour selector, style and template includes.
+    bool BuildSharedComponentsNode(XmlNode* shared);
+    // The application's own shared elements: false refuses the element. The base accepts all.
+    virtual bool CreateCustomSharedComponent(XmlNode& element, const std::string& elementName);
+    MessageManager* GetMessageManager() const { return mShared.messageManager; }
+    ColorSelector* GetColorSelector() const { return mColorSelector.get(); }
+
     // Preferences. The base builder has no preference store: getters find nothing, setters
     // store nothing; the application's builder uses its preferences.
     std::string GetPreference(const std::string& name) const override;
@@ -137,6 +165,7 @@ public:
     SShared& GetShared() { return mShared; }
     SmartComponent* GetRoot() const { return mRoot; }
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
+    const std::map<std::string, std::int64_t>& GetActionCreationTimes() const { return mActionTimes; }
 
     // Developer tools: the debug window and the listeners attached to every registered component.
     void ShowDebugWindow();
@@ -146,8 +175,9 @@ public:
     bool IsDebugMarked(const SmartComponent* component) const;
 
 protected:
-    // The stand-in of the common attribute step of every widget: geometry and drawables.
-    virtual void InitComponentAttributes(SmartComponent& component, XmlNode& element);
+    // Called when a "messagemanager" element made a new message manager: the tooltip managers
+    // that show through it are made here. Nothing in the base builder.
+    virtual void CreateTooltipManagers(MessageManager& /*manager*/) {}
 
 private:
     struct CurrentFile {
@@ -168,6 +198,15 @@ private:
     void RefreshView() override {}
 
     void RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok);
+    void RegisterAction(const std::string& elementName, const std::string& title, RegisteredListener action);
+    void BroadcastConnection(Signals* signals, const std::string& signal, const std::string& source,
+                             const std::string& slot, const std::string& destination);
+    Signals* FindSignals(const std::string& name) const;
+    void BuildSharedElement(XmlNode& element);
+    void CreateMessageManager(XmlNode& element);
+    void CreateColorSelector();
+    void AttachMessageManager();
+    void ReleaseSharedServices();
     void BuildComponentsSection(XmlNode& root, XmlNode* componentsNode);
     void RunAfterLoadHooks();
     void ReportTimings() const;
@@ -181,7 +220,6 @@ private:
     void BuildTemplateDefinition(XmlNode& definition);
     void IncludeTemplatesFile(XmlNode& include);
     XmlNode& CopyInto(std::unique_ptr<ParsedXmlFile>& document, const XmlNode& element);
-    void UpdateSiblingConstants(SmartComponent& parent);
     const ResolutionEntry* FindResolution(const std::string& name) const;
     void IncludeResolutionsFile(XmlNode& include);
     IParameterController& SizeController();
@@ -200,6 +238,7 @@ private:
     SShared mShared;
     ConstantsSection mConstants;
     ComponentFactory mFactory;
+    ActionFactory mActionFactory;
     std::string mMainFile;
     std::string mInstrumentResourcesPath;
     std::string mLastError;
@@ -211,13 +250,18 @@ private:
     std::vector<std::unique_ptr<ParsedXmlFile>> mIncludedFiles;
     std::vector<ResolutionEntry> mResolutions;
     std::vector<SkinEntry> mSkins;
-    std::vector<IResolutionListener*> mResolutionListeners;
+    std::vector<juce::WeakReference<IResolutionListener>> mResolutionListeners;
     DisplayScaleLookup mDisplayScale = FindJuceDisplayScale;
     bool mResolutionChanging = false;
     int mResolutionIncludes = 0;
     std::unique_ptr<IParameterController> mSizeController;
     RootScale mScale;
     std::map<std::string, std::int64_t> mElementTimes;
+    std::map<std::string, std::int64_t> mActionTimes;
+    // The shared message manager until it is attached to its parent (empty name: the root).
+    std::unique_ptr<MessageManager> mMessageManager;
+    std::string mMessageManagerParent;
+    std::unique_ptr<ColorSelector> mColorSelector;
     std::unique_ptr<DebugWindow> mDebugWindow;
     ISmartComponentListener* mDebugListener = nullptr;
     ISmartComponentListener* mTutorialEditorListener = nullptr;

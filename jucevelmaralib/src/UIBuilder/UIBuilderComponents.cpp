@@ -22,14 +22,25 @@ namespace {
 constexpr std::array<std::string_view, 11> kSkippedElements = {
     "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu",           "signals",
     "point",    "content",         "lookandfeel",   "item-constants", "project-save-popup"};
-constexpr const char* kResetConstants[] = {"PW", "PH", "PXB", "PXE", "PYB", "PYE", "FILL"};
 
 bool IsSkipped(std::string_view name)
 {
     return std::find(kSkippedElements.begin(), kSkippedElements.end(), name) != kSkippedElements.end();
 }
 
-// The generic "component" element names its class in its "component" attribute.
+std::int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+bool HasChildNodes(const XmlNode& element)
+{
+    return element.first_node() != nullptr;
+}
+
+}  // namespace
+
 std::string ResolveGenericElementName(const XmlNode& element)
 {
     std::string name(NameOf(element));
@@ -42,27 +53,6 @@ std::string ResolveGenericElementName(const XmlNode& element)
         THROW_UIBUILDER_ERROR("component: Attribute (component) is empty");
     return std::string(ValueOf(*type));
 }
-
-std::int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-SmartComponent* LastOwnedChild(const SmartComponent& parent)
-{
-    SmartComponent* last = nullptr;
-    for (std::size_t i = 0; SmartComponent* child = parent.GetOwnedChildAt(i); ++i)
-        last = child;
-    return last;
-}
-
-bool HasChildNodes(const XmlNode& element)
-{
-    return element.first_node() != nullptr;
-}
-
-}  // namespace
 
 bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int depth)
 {
@@ -77,24 +67,9 @@ bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int
             BuildComponentNode(*child, parent, depth);
         constants.Set("PW", parent->getWidth());
         constants.Set("PH", parent->getHeight());
-        UpdateSiblingConstants(*parent);
+        parent->SetSiblingConstants(constants);
     });
     return true;
-}
-
-void UIBuilder::UpdateSiblingConstants(SmartComponent& parent)
-{
-    const SmartComponent* sibling = LastOwnedChild(parent);
-    if (!sibling)
-        return;
-    const juce::Rectangle<int> bounds = sibling->getBounds();
-    ConstantTable& constants = mShared.numericConstants;
-    constants.Set("PXB", bounds.getX());
-    constants.Set("PXE", bounds.getRight());
-    constants.Set("PYB", bounds.getY());
-    constants.Set("PYE", bounds.getBottom());
-    constants.Set("PXC", bounds.getX() + bounds.getWidth() / 2);
-    constants.Set("PYC", bounds.getY() + bounds.getHeight() / 2);
 }
 
 void UIBuilder::BuildComponentNode(XmlNode& element, SmartComponent* parent, int depth)
@@ -137,40 +112,13 @@ SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<
 {
     SmartComponent* added = component.get();
     parent->addAndMakeVisible(added, -1);
-    for (const char* name : kResetConstants)
-        mShared.numericConstants.Set(name, 0.0);
-    InitComponentAttributes(*added, element);
+    added->AttachToView();
+    SmartComponent::GetSmartComponentAttribute(element, *added, mShared);
     const std::string name = added->GetName();
     parent->AddOwnedChild(std::move(component));
     if (!mShared.components.emplace(name, RegisteredComponent{added, added, added}).second)
         THROW_UIBUILDER_ERROR("Component " + name + " already found.");
     return added;
-}
-
-void UIBuilder::InitComponentAttributes(SmartComponent& component, XmlNode& element)
-{
-    ConstantTable& constants = mShared.numericConstants;
-    if (juce::Component* parent = component.getParentComponent()) {
-        constants.Set("PW", parent->getWidth());
-        constants.Set("PH", parent->getHeight());
-        if (auto* smartParent = dynamic_cast<SmartComponent*>(parent))
-            UpdateSiblingConstants(*smartParent);
-    }
-    const XmlNode* style = mShared.GetPredefinedStyleNode(&element);
-    const auto number = [&](const char* name, double fallback) {
-        return GetStyledNumberAttribute(&element, name, style, constants).value_or(fallback);
-    };
-    const double x = number("x", 0.0);
-    const double y = number("y", 0.0);
-    const double width = number("w", constants.Find("PW")->second - x);
-    const double height = number("h", constants.Find("PH")->second - y);
-    component.setBounds(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
-                        static_cast<int>(height));
-    component.InitFromXML(&element, style, mShared, "", false);
-    component.HoverDrawable().InitFromXML(&element, style, mShared, "hover-", false);
-    component.DisabledDrawable().InitFromXML(&element, style, mShared, "disable-", false);
-    if (GetStyledBoolAttribute(&element, style, "hide", false, constants))
-        component.setVisible(false);
 }
 
 void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, XmlNode& element)
@@ -197,9 +145,8 @@ void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, Xml
                 BuildChildrenNodes(*components, parent, depth);
             }
         }
-        if (root.first_node("actions"))
-            THROW_UIBUILDER_ERROR("XML File component " + title +
-                                  ": actions are not supported by this builder yet");
+        if (XmlNode* actions = root.first_node("actions"))
+            BuildActionsNode(*actions);
     });
 }
 
@@ -231,8 +178,8 @@ void UIBuilder::BuildTemplate(const std::string& name, SmartComponent* parent,
         THROW_UIBUILDER_ERROR(text);
     }
     BuildChildrenNodes(*components, parent, 0);
-    if (definition->first_node("actions"))
-        THROW_UIBUILDER_ERROR("Template " + name + ": actions are not supported by this builder yet");
+    if (XmlNode* actions = definition->first_node("actions"))
+        BuildActionsNode(*actions);
 }
 
 std::unique_ptr<SmartComponent> UIBuilder::CreateComponent(XmlNode& node, const std::string& elementName,

@@ -11,8 +11,8 @@ class DebugTest : public BuilderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Build(
-            GuiFile(R"(<components><smartcomponent title="A"/><smartcomponent title="B"/></components>)")));
+        ASSERT_TRUE(Build(GuiFile(
+            R"(<components><smartcomponent title="A" x="0" y="0" w="10" h="10"/><smartcomponent title="B" x="0" y="0" w="10" h="10"/></components>)")));
     }
 };
 

@@ -70,7 +70,7 @@ TEST_F(BuilderTest, AStyleFileIncludedTwiceRegistersItsStylesOnce)
           GuiFile(R"(<predefined-styles><predefined-style title="S" w="3"/></predefined-styles>)"));
     ASSERT_TRUE(Build(GuiFile(R"(<predefined-styles>
         <predef-xml-file filename="styles.xml"/><predef-xml-file filename="styles.xml"/>
-    </predefined-styles><components><smartcomponent title="C" predefined-style="S"/></components>)")));
+    </predefined-styles><components><smartcomponent title="C" predefined-style="S" x="0" y="0" h="10"/></components>)")));
     EXPECT_EQ(Component("C").getWidth(), 3);
 }
 
@@ -115,7 +115,7 @@ TEST_P(TemplateSectionErrors, FailTheBuild)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateSectionErrors,
-    ::testing::Values(TemplateSectionCase{R"(<component title="X"/>)",
+    ::testing::Values(TemplateSectionCase{R"(<component title="X" x="0" y="0" w="10" h="10"/>)",
                                           "templates can only have template children"},
                       TemplateSectionCase{R"(<template-xml-file filename="notemplates.xml"/>)",
                                           "template-xml-file: No node templates found"},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BuilderTest, AnXmlFileComponentWithAttributesMakesATitledContainer)
 {
     Write("part.xml", GuiFile(R"(<constants><double name="INNER_W" value="12"/></constants>
-        <components x="3" y="4" w="50" h="60"><smartcomponent title="Inner" w="INNER_W" h="2"/></components>)"));
+        <components x="3" y="4" w="50" h="60"><smartcomponent title="Inner" w="INNER_W" h="2" x="0" y="0"/></components>)"));
     ASSERT_TRUE(
         Build(GuiFile(R"(<components><xmlfile_component title="Part" filename="part.xml"/></components>)")));
     SmartComponent& part = Component("Part");
@@ -138,7 +138,8 @@ TEST_F(BuilderTest, AnXmlFileComponentWithAttributesMakesATitledContainer)
 
 TEST_F(BuilderTest, AnXmlFileComponentWithoutAttributesSplicesItsComponents)
 {
-    Write("part.xml", GuiFile(R"(<components><smartcomponent title="Inner"/></components>)"));
+    Write("part.xml",
+          GuiFile(R"(<components><smartcomponent title="Inner" x="0" y="0" w="10" h="10"/></components>)"));
     ASSERT_TRUE(
         Build(GuiFile(R"(<components><xmlfile_component title="Part" filename="part.xml"/></components>)")));
     EXPECT_EQ(builder->FindComponent("Part"), nullptr);
@@ -148,7 +149,7 @@ TEST_F(BuilderTest, AnXmlFileComponentWithoutAttributesSplicesItsComponents)
 TEST_F(BuilderTest, AnXmlFileComponentWithAChildFailsBeforeReadingTheFile)
 {
     EXPECT_FALSE(Build(GuiFile(R"(<components>
-        <xmlfile_component title="Part" filename="absent.xml"><smartcomponent title="X"/></xmlfile_component>
+        <xmlfile_component title="Part" filename="absent.xml"><smartcomponent title="X" x="0" y="0" w="10" h="10"/></xmlfile_component>
     </components>)")));
     EXPECT_THAT(builder->GetLastError(), HasSubstr(" : XML File component Part Should not have children("));
 }

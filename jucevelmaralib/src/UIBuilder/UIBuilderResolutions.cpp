@@ -170,8 +170,11 @@ void UIBuilder::SetResolution(const std::string& name)
     }
     ChooseResolutionForDisplay();
     UpdateRootCompSize();
-    for (IResolutionListener* listener : mResolutionListeners)
-        if (listener)
+    // A listener may delete others (or itself) while it is told.
+    std::erase_if(mResolutionListeners, [](const auto& listener) { return listener == nullptr; });
+    const auto listeners = mResolutionListeners;
+    for (const auto& listener : listeners)
+        if (listener != nullptr)
             listener->ResolutionChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 namespace {
@@ -81,6 +82,21 @@ TEST_F(ResolutionTest, ListenersHearOfEveryChange)
     builder->SetResolution("100%");
     builder->SetResolution("100%");
     EXPECT_EQ(counter.count, 2);
+}
+
+TEST_F(ResolutionTest, ADeletedListenerIsNotTold)
+{
+    struct Counter : IResolutionListener {
+        void ResolutionChanged() override { ++count; }
+        int count = 0;
+    };
+    auto gone = std::make_unique<Counter>();
+    Counter stays;
+    builder->AddResolutionListener(gone.get());
+    builder->AddResolutionListener(&stays);
+    gone.reset();
+    builder->SetResolution("100%");
+    EXPECT_EQ(stays.count, 1);
 }
 
 // Without displays (no X server, or a display list that is empty) the image folder stays.
@@ -159,7 +175,7 @@ protected:
 TEST_F(SkinTest, TheScanListsSkinsOfTheSameSyntaxWithoutSubskins)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<constants><string name="__SKIN__" value="Light"/></constants>
-        <components><smartcomponent title="In ${__SKIN__}"/></components>)")));
+        <components><smartcomponent title="In ${__SKIN__}" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_EQ(SkinNames(), (std::vector<std::string>{"Dark/Dark mode", "Light/Light"}));
     EXPECT_NE(builder->FindComponent("In Light"), nullptr);
     EXPECT_EQ(builder->preferences["__SKIN__"], "Light");
@@ -169,7 +185,7 @@ TEST_F(SkinTest, APreferenceNamingASubskinSelectsItsSkin)
 {
     builder->preferences["__SKIN__"] = "DarkBlue";
     ASSERT_TRUE(Build(GuiFile(R"(<constants><string name="__SKIN__" value="Light"/></constants>
-        <components><smartcomponent title="In ${__SKIN__}"/></components>)")));
+        <components><smartcomponent title="In ${__SKIN__}" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_NE(builder->FindComponent("In Dark"), nullptr);
 }
 

@@ -48,14 +48,15 @@ TEST_F(BuilderTest, AFileWithoutComponentsFailsWithTheRequiredNodeText)
 
 TEST_F(BuilderTest, AnyRootElementNameAndNoSyntaxVersionBuild)
 {
-    ASSERT_TRUE(Build(R"(<gui><components><smartcomponent title="A" w="1" h="1"/></components></gui>)"));
+    ASSERT_TRUE(
+        Build(R"(<gui><components><smartcomponent title="A" w="1" h="1" x="0" y="0"/></components></gui>)"));
     EXPECT_EQ(builder->GetShared().syntaxVersion, 1);
 }
 
 TEST_F(BuilderTest, AnUnknownElementAtDepthTwoNamesItsDepth)
 {
     EXPECT_FALSE(Build(GuiFile(R"(<components>
-        <smartcomponent title="A"><smartcomponent title="B"><mystery title="M"/></smartcomponent></smartcomponent>
+        <smartcomponent title="A" x="0" y="0" w="10" h="10"><smartcomponent title="B" x="0" y="0" w="10" h="10"><mystery title="M"/></smartcomponent></smartcomponent>
     </components>)")));
     EXPECT_THAT(
         builder->GetLastError(),
@@ -76,8 +77,8 @@ TEST_F(BuilderTest, ElementNamesAreCaseSensitive)
 TEST_F(BuilderTest, ADuplicateTitleFailsAfterAttachingTheSecondComponent)
 {
     EXPECT_FALSE(Build(GuiFile(R"(<components>
-        <smartcomponent title="Knob1"/>
-        <smartcomponent title="Panel"><smartcomponent title="Knob1"/></smartcomponent>
+        <smartcomponent title="Knob1" x="0" y="0" w="10" h="10"/>
+        <smartcomponent title="Panel" x="0" y="0" w="10" h="10"><smartcomponent title="Knob1" x="0" y="0" w="10" h="10"/></smartcomponent>
     </components>)")));
     EXPECT_THAT(builder->GetLastError(), HasSubstr(" : Component Knob1 already found.("));
     EXPECT_EQ(Component("Knob1").getParentComponent(), root.get());
@@ -96,8 +97,8 @@ TEST_F(BuilderTest, AStrayClosingTagLogsBothLines)
 
 TEST_F(BuilderTest, AMissingTitleNamesTheParent)
 {
-    EXPECT_FALSE(Build(
-        GuiFile(R"(<components><smartcomponent title="Panel"><label/></smartcomponent></components>)")));
+    EXPECT_FALSE(Build(GuiFile(
+        R"(<components><smartcomponent title="Panel" x="0" y="0" w="10" h="10"><label/></smartcomponent></components>)")));
     EXPECT_THAT(builder->GetLastError(),
                 HasSubstr(" : label: Attribute (title) required not defined. Parent: Panel("));
 }
@@ -107,8 +108,8 @@ TEST_F(BuilderTest, TitlesResolveConstantsAndGenericElementsNameTheirClass)
     ASSERT_TRUE(Build(GuiFile(R"(
         <constants><string name="NAME" value="Main"/></constants>
         <components>
-            <component title="${NAME} Panel"/>
-            <component component="label" title="Tag"/>
+            <component title="${NAME} Panel" x="0" y="0" w="10" h="10"/>
+            <component component="label" title="Tag" x="0" y="0" w="10" h="10"/>
             <graphics title="ignored"/>
         </components>)")));
     EXPECT_NE(builder->FindComponent("Main Panel"), nullptr);
@@ -129,6 +130,20 @@ TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)
     EXPECT_EQ(Component("Third").getParentComponent(), root.get());
 }
 
+TEST_F(BuilderTest, ASiblingLeavesItsEdgesAndCentreForTheNext)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <smartcomponent title="First" x="10" y="20" w="31" h="11"/>
+    </components>)")));
+    const ConstantTable& constants = builder->GetShared().numericConstants;
+    const std::pair<const char*, double> expected[] = {{"PXB", 10}, {"PXE", 41}, {"PYB", 20},
+                                                       {"PYE", 31}, {"PXC", 25}, {"PYC", 25}};
+    for (const auto& [name, value] : expected) {
+        ASSERT_NE(constants.Find(name), constants.end()) << name;
+        EXPECT_EQ(constants.Find(name)->second, value) << name;
+    }
+}
+
 TEST_F(BuilderTest, ABuildRunsTheHooksOfEveryComponent)
 {
     struct Hooked : SmartComponent {
@@ -140,7 +155,7 @@ TEST_F(BuilderTest, ABuildRunsTheHooksOfEveryComponent)
     };
     builder->GetFactory().Register(
         "hooked", [](const ComponentCreation& creation) { return std::make_unique<Hooked>(creation.title); });
-    ASSERT_TRUE(Build(GuiFile(R"(<components><hooked title="H"/></components>)")));
+    ASSERT_TRUE(Build(GuiFile(R"(<components><hooked title="H" x="0" y="0" w="10" h="10"/></components>)")));
     EXPECT_EQ(dynamic_cast<Hooked&>(Component("H")).journal,
               (std::vector<std::string>{"children H", "loaded H", "end H"}));
 }

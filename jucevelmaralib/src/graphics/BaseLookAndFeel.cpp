@@ -234,4 +234,11 @@ void ALookAndFeel::InitFromXML(const XmlNode* node, BasicShared& context)
             setColour(id, named.GetColour(name));
 }
 
+void BaseLookAndFeel::CopyPropertiesFrom(const BaseLookAndFeel& other)
+{
+    mNumbers = other.mNumbers;
+    mStrings = other.mStrings;
+    mJuceToggleDrawing = other.mJuceToggleDrawing;
+}
+
 }  // namespace Velmara::JuceVelmaraLib

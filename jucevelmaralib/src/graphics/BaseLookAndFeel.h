@@ -32,6 +32,9 @@ public:
     // Reads the "lookandfeel" of the file named by "filename" (a missing file only logs).
     void LoadXmlFile(const XmlNode* node, BasicShared& context, const ColourCallback& onColour);
 
+    // Takes the other's numbers, strings and toggle drawing (not its colours).
+    void CopyPropertiesFrom(const BaseLookAndFeel& other);
+
     virtual juce::Font GetFontAwesomeFont();
     virtual juce::Font GetPopupMenuFontFromAttributes();
     virtual juce::Font GetIconFont();

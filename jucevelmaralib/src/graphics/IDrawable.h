@@ -10,11 +10,15 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// What exposes the interface's current scale factor (1 means unscaled).
+class IOpenGLRenderContext;
+
+// What exposes the interface's current scale factor (1 means unscaled), and the view's OpenGL
+// render context when the view renders through OpenGL.
 class IScaleProvider {
 public:
     virtual ~IScaleProvider() = default;
     virtual float GetScaleFactor() const = 0;
+    virtual IOpenGLRenderContext* GetOpenGLRenderContext() const { return nullptr; }
 };
 
 // One piece of a widget's look (a fill, an outline, a text or a composite of these). A drawable

@@ -1,18 +1,37 @@
 #include "tscc/src/Application/JuceFirmwarePrompts.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 
 namespace Velmara::Tessaro {
+
+using JuceVelmaraLib::OkCancelDialog;
+using JuceVelmaraLib::VelmaraDialog;
+
+namespace {
+
+bool Agree(VelmaraDialog*)
+{
+    return true;
+}
+
+// Shows the question modally; the index of the button that ended it, -1 for the window's close.
+int Ask(const std::string& title, const std::string& message, const std::string& ok,
+        const std::string& cancel, const std::string& optOut = {})
+{
+    OkCancelDialog dialog(title, message, Agree, ok, cancel, !optOut.empty(), Agree, optOut);
+    dialog.Show();
+    return dialog.GetResult();
+}
+
+}  // namespace
 
 FirmwarePromptAnswer JuceFirmwarePrompts::AskFirmwareUpdate(const std::string& title,
                                                             const std::string& message)
 {
-    // 1: the first button, 2: the second, 0: the third.
-    switch (juce::AlertWindow::showYesNoCancelBox(juce::MessageBoxIconType::NoIcon, title, message, "Update",
-                                                  "Remind me later", "Skip this version", nullptr, nullptr)) {
-        case 1:
+    switch (Ask(title, message, "Update", "Remind me later", "Skip this version")) {
+        case OkCancelDialog::kOk:
             return FirmwarePromptAnswer::Update;
-        case 0:
+        case OkCancelDialog::kOptOut:
             return FirmwarePromptAnswer::Skip;
         default:
             return FirmwarePromptAnswer::RemindLater;
@@ -22,21 +41,18 @@ FirmwarePromptAnswer JuceFirmwarePrompts::AskFirmwareUpdate(const std::string& t
 FirmwarePromptAnswer JuceFirmwarePrompts::AskOutdatedFirmwareUpdate(const std::string& title,
                                                                     const std::string& message)
 {
-    return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::NoIcon, title, message, "Update", {},
-                                              nullptr, nullptr)
-               ? FirmwarePromptAnswer::Update
-               : FirmwarePromptAnswer::RemindLater;
+    return Ask(title, message, "Update", {}) == OkCancelDialog::kOk ? FirmwarePromptAnswer::Update
+                                                                    : FirmwarePromptAnswer::RemindLater;
 }
 
 bool JuceFirmwarePrompts::AskSoftwareUpdate(const std::string& title, const std::string& message)
 {
-    return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::NoIcon, title, message, "Yes", "No",
-                                              nullptr, nullptr);
+    return Ask(title, message, "Yes", "No") == OkCancelDialog::kOk;
 }
 
 void JuceFirmwarePrompts::ShowFailure(const std::string& title, const std::string& message)
 {
-    juce::AlertWindow::showMessageBox(juce::MessageBoxIconType::WarningIcon, title, message, "Ok");
+    JuceVelmaraLib::ShowOkMessage(title, message);
 }
 
 }  // namespace Velmara::Tessaro

@@ -1,17 +1,20 @@
 #include "tscc/src/Application/JuceRebootPrompt.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 
 namespace Velmara::Tessaro {
 
 bool JuceRebootPrompt::Ask(const std::string& title, const std::string& message, bool withCancel)
 {
+    using JuceVelmaraLib::OkCancelDialog;
     if (!withCancel) {
-        juce::AlertWindow::showMessageBox(juce::MessageBoxIconType::WarningIcon, title, message, "OK");
+        JuceVelmaraLib::ShowOkMessage(title, message, 600, 130, "OK");
         return true;
     }
-    return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, title, message, "OK",
-                                              "Cancel", nullptr, nullptr);
+    OkCancelDialog dialog(
+        title, message, [](JuceVelmaraLib::VelmaraDialog*) { return true; }, "OK", "Cancel");
+    dialog.Show();
+    return dialog.GetResult() == OkCancelDialog::kOk;
 }
 
 }  // namespace Velmara::Tessaro

@@ -1,13 +1,15 @@
 #include "tscc/src/Application/JuceUserPrompts.h"
 
+#include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace Velmara::Tessaro {
 
-bool JuceUserPrompts::ShowMessageWithOk(const std::string& title, const std::string& message, int, int)
+bool JuceUserPrompts::ShowMessageWithOk(const std::string& title, const std::string& message, int width,
+                                        int height)
 {
-    juce::AlertWindow::showMessageBox(juce::MessageBoxIconType::WarningIcon, title, message, "Ok");
-    return true;
+    return JuceVelmaraLib::ShowOkMessage(title, message, width, height);
 }
 
 std::string JuceUserPrompts::ChooseFileToOpen(const std::string& title, const std::string& startFolder,

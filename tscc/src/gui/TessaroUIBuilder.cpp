@@ -2,6 +2,7 @@
 
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
+#include "tscc/src/gui/TessaroSliders.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -11,7 +12,9 @@ namespace Velmara::Tessaro {
 TessaroUIBuilder::TessaroUIBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root,
                                    TessaroController* controller)
     : UIBuilder(root), mController(controller)
-{}
+{
+    JuceVelmaraLib::RegisterSliderComponents(GetFactory(), ApplicationSliderTagSet());
+}
 
 JuceVelmaraLib::IParameterController* TessaroUIBuilder::CreateParameterController(
     std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent*,

@@ -2,6 +2,13 @@
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
+#include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
@@ -15,6 +22,23 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 640;
+
+// The widget libraries' elements join the table every builder starts from, once.
+void RegisterWidgetLibraries()
+{
+    static const bool registered = [] {
+        auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
+        JuceVelmaraLib::RegisterWindowComponents(factory);
+        JuceVelmaraLib::RegisterTooltipsComponents(factory);
+        JuceVelmaraLib::RegisterButtonsComponents(factory);
+        JuceVelmaraLib::RegisterDialogsComponents(factory);
+        JuceVelmaraLib::RegisterTextBoxComponents(factory);
+        JuceVelmaraLib::RegisterVuMeterComponents(factory);
+        JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
+        return true;
+    }();
+    (void)registered;
+}
 
 }  // namespace
 
@@ -48,6 +72,7 @@ void TessaroView::AttachToView() {}
 void TessaroView::LoadBaseGui(const std::string& path)
 {
     UnloadBaseGui();
+    RegisterWidgetLibraries();
     mBaseRoot = std::make_unique<SmartComponent>("Base View");
     mBaseRoot->setSize(getWidth(), getHeight());
     addAndMakeVisible(*mBaseRoot);

@@ -4,6 +4,7 @@
 // the log lines of the build.
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/testing/LogCapture.h"
@@ -50,19 +51,6 @@ public:
     std::map<std::uint32_t, std::vector<std::string>> parameterItems;
     std::map<std::string, std::string> preferences;
     float lastValueSet = -1.0f;
-};
-
-// JUCE installs its X error handlers, which ignore errors such as the BadAtom of a display without a
-// window manager, only in a standalone application: tests that open windows pose as one.
-class PoseAsStandaloneApplication {
-public:
-    PoseAsStandaloneApplication() { juce::JUCEApplicationBase::createInstance = &NoApplication; }
-    ~PoseAsStandaloneApplication() { juce::JUCEApplicationBase::createInstance = nullptr; }
-    PoseAsStandaloneApplication(const PoseAsStandaloneApplication&) = delete;
-    PoseAsStandaloneApplication& operator=(const PoseAsStandaloneApplication&) = delete;
-
-private:
-    static juce::JUCEApplicationBase* NoApplication() { return nullptr; }
 };
 
 // A root component, its builder and a folder for GUI files; the "gui" and "timing" lines are

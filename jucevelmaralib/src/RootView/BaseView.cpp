@@ -1,0 +1,91 @@
+#include "jucevelmaralib/src/RootView/BaseView.h"
+
+#include "jucevelmaralib/src/RootView/ViewComp.h"
+#include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "basictools/log/CLog.h"
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+BaseView::BaseView(const std::string& name, std::unique_ptr<IRestartableTimer> timer)
+    : SmartComponent(name), mRebuildTimer(timer ? std::move(timer) : std::make_unique<JuceRestartableTimer>())
+{
+    LOG_NOTICE("gui", "CTOR BaseView");
+    ReadXmlFileList();
+}
+
+BaseView::~BaseView()
+{
+    if (mViewComponent) {
+        mViewComponent->DetachOpenGL();
+        mViewComponent->mView = nullptr;
+    }
+    LOG_NOTICE("gui", "DTOR BaseView");
+    mRebuildTimer->Stop();
+}
+
+void BaseView::ReadXmlFileList()
+{
+    mXmlFileCopies = DeclarativeUI::ReadXmlFileList(XmlFileListPath());
+}
+
+void BaseView::RefreshXmlFiles() const
+{
+    DeclarativeUI::RefreshXmlFiles(mXmlFileCopies);
+}
+
+void BaseView::RequestRebuild()
+{
+    RefreshXmlFiles();
+    if (mViewComponent)
+        mViewComponent->EmitGuiWillRebuild();
+    mRebuildTimer->Start(kRebuildDelayMs, [this] { Rebuild(); });
+}
+
+void BaseView::Rebuild()
+{
+    mRebuildTimer->Stop();
+    SmartComponent* root = mBuilder ? mBuilder->GetRoot() : nullptr;
+    const bool hadTree = root != nullptr;
+    const bool hadDebugWindow = mBuilder && mBuilder->GetDebugWindow() != nullptr;
+    juce::Rectangle<int> bounds;
+    if (root) {
+        bounds = root->getBounds();
+        mBuilder->SetDebugListener(nullptr);
+        root->DeleteOwnedChildren();
+    }
+    RebuildView();
+    if (!hadTree || !mBuilder)
+        return;
+    if (hadDebugWindow)
+        mBuilder->ShowDebugWindow();
+    if (SmartComponent* rebuilt = mBuilder->GetRoot())
+        rebuilt->setBounds(bounds);
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void BaseView::DrawOverlay(juce::Graphics& g)
+{
+    SmartComponent::DrawOverlay(g);
+    if (mGuiReady)
+        return;
+    const float w = static_cast<float>(getWidth());
+    const float h = static_cast<float>(getHeight());
+    g.fillAll(juce::Colour(0x80000000));
+    const juce::Rectangle<float> panel(w / 4, h / 4, w / 2, h / 2);
+    g.setColour(juce::Colour(0xff000000));
+    g.fillRect(panel);
+    g.setColour(juce::Colours::white);
+    g.drawRect(panel, 1.0f);
+    g.drawText("Unexpected error on gui loading", juce::Rectangle<float>(w / 4, h / 4, w / 2, h / 8),
+               juce::Justification::centred, false);
+    const std::string error = mBuilder ? mBuilder->GetLastError() : "Unkwown error";
+    g.drawFittedText(
+        juce::String::fromUTF8(error.c_str()),
+        juce::Rectangle<float>(w / 4, h / 4 + h / 8, w / 2, h / 2 - h / 8).toNearestInt().reduced(4),
+        juce::Justification::centredTop, 20, 1.0f);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -1,0 +1,328 @@
+#include "jucevelmaralib/src/RootView/BaseView.h"
+#include "jucevelmaralib/src/RootView/ViewComp.h"
+#include "jucevelmaralib/src/RootView/testing/ManualTimer.h"
+#include "jucevelmaralib/src/SmartComponent/IGuiLoadErrorPopup.h"
+#include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+
+#include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class RecordingAlert : public IGuiAlertPresenter {
+public:
+    void ShowOkCancel(const std::string& title, const std::string& message, const std::string& first,
+                      const std::string& second, std::function<void(int)> onResult) override
+    {
+        shown.push_back(title + "|" + message + "|" + first + "|" + second);
+        result = std::move(onResult);
+    }
+    std::vector<std::string> shown;
+    std::function<void(int)> result;
+};
+
+class RecordingLauncher : public ILinkLauncher {
+public:
+    RecordingLauncher() { SetLinkLauncher(this); }
+    ~RecordingLauncher() override { SetLinkLauncher(nullptr); }
+    void OpenLink(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+};
+
+class ErrorPopup : public SmartComponent, public IGuiLoadErrorPopup {
+public:
+    using SmartComponent::SmartComponent;
+    void ShowGuiLoadError(const std::string& message, std::function<void()> reinstall) override
+    {
+        shown.push_back(message);
+        onReinstall = std::move(reinstall);
+    }
+    std::vector<std::string> shown;
+    std::function<void()> onReinstall;
+};
+
+// A view whose rebuild is counted on the test's clock.
+class CountingView : public BaseView {
+public:
+    explicit CountingView(std::unique_ptr<Testing::ManualTimer> timer)
+        : BaseView("JUCE_BASE_VIEW", std::move(timer))
+    {}
+    bool RebuildView() override
+    {
+        rebuilds.push_back(clock->Now());
+        if (onRebuild)
+            onRebuild();
+        return true;
+    }
+    Testing::ManualTimer* clock = nullptr;
+    std::vector<long long> rebuilds;
+    std::function<void()> onRebuild;
+};
+
+// A resources folder of its own (with "tmp/xml_files.txt" when a test writes it), a view on a
+// manual clock and its view component.
+class RootView : public ::testing::Test {
+protected:
+    RootView() : mPreviousResources(Resources::GetInstance()->GetResourcesFolder())
+    {
+        Resources::GetInstance()->SetResourcesFolder(folder.Path().string() + "/");
+    }
+    ~RootView() override { Resources::GetInstance()->SetResourcesFolder(mPreviousResources); }
+
+    void MakeView()
+    {
+        auto timer = std::make_unique<Testing::ManualTimer>();
+        Testing::ManualTimer* clock = timer.get();
+        view = std::make_unique<CountingView>(std::move(timer));
+        view->clock = clock;
+        viewComponent.SetAlertPresenter(&alert);
+    }
+    // A builder of the view component whose last build failed.
+    void FailBuild()
+    {
+        builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+        ASSERT_FALSE(builder->BuildUI((folder.Path() / "absent.xml").string()));
+        view->SetBuilder(builder.get());
+    }
+
+    Testing::PoseAsStandaloneApplication standalone;
+    juce::ScopedJuceInitialiser_GUI juce;
+    ::Velmara::Testing::TempFolder folder;
+    RecordingAlert alert;
+    ViewComp viewComponent;
+    std::unique_ptr<CountingView> view;
+    std::unique_ptr<UIBuilder> builder;
+
+private:
+    std::string mPreviousResources;
+};
+
+TEST_F(RootView, TheFileListKeepsEverySeparatedLine)
+{
+    const std::string source = folder.WriteFile("src.xml", "v1");
+    const std::string missing = (folder.Path() / "missing.xml").string();
+    const std::filesystem::path a = folder.Path() / "a.xml";
+    const std::filesystem::path b = folder.Path() / "b.xml";
+    const std::filesystem::path c = folder.Path() / "c.xml";
+    const std::string list = folder.WriteFile("tmp/xml_files.txt", source + ";" + a.string() + "\n" + source +
+                                                                       ";" + b.string() + "\nno separator\n" +
+                                                                       missing + ";" + c.string() + "\n");
+    EXPECT_EQ(XmlFileListPath(), std::filesystem::path(list));
+    const XmlFileCopies copies = ReadXmlFileList(list);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_THAT(copies.at(source), ElementsAre(a.string(), b.string()));
+
+    ::Velmara::Testing::LogCapture log{{"gui"}, "error"};
+    RefreshXmlFiles(copies);
+    EXPECT_EQ(ReadFile(a), "v1");
+    EXPECT_EQ(ReadFile(b), "v1");
+    EXPECT_FALSE(std::filesystem::exists(c));
+    EXPECT_EQ(log.LinesWith("Error while copying xml file " + missing + " to " + c.string()).size(), 1u);
+
+    EXPECT_TRUE(ReadXmlFileList(folder.Path() / "none.txt").empty());
+}
+
+TEST_F(RootView, RequestsWithinTheDelayLeadToOneRebuildAfterTheLast)
+{
+    const std::string source = folder.WriteFile("src.xml", "v1");
+    const std::filesystem::path copy = folder.Path() / "copy.xml";
+    folder.WriteFile("tmp/xml_files.txt", source + ";" + copy.string() + "\n");
+    MakeView();
+    viewComponent.AttachToBaseView(view.get());
+    int willRebuild = 0;
+    SignalSlotEntry entry;
+    ASSERT_TRUE(viewComponent.GetSignal(entry, "GuiWillRebuild"));
+    boost::any_cast<boost::signals2::signal<void()>*>(entry.value)->connect([&] { ++willRebuild; });
+
+    view->RequestRebuild();
+    EXPECT_EQ(ReadFile(copy), "v1");
+    folder.WriteFile("src.xml", "v2");
+    view->clock->Advance(100);
+    view->RequestRebuild();
+    EXPECT_EQ(ReadFile(copy), "v2");
+    EXPECT_EQ(willRebuild, 2);
+
+    view->clock->Advance(199);
+    EXPECT_THAT(view->rebuilds, IsEmpty());
+    view->clock->Advance(1);
+    EXPECT_THAT(view->rebuilds, ElementsAre(300));
+    view->clock->Advance(1000);
+    EXPECT_THAT(view->rebuilds, ElementsAre(300));
+}
+
+TEST_F(RootView, TheRebuildReplacesTheTreeAndKeepsItsBounds)
+{
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    view->SetBuilder(builder.get());
+    viewComponent.AttachToBaseView(view.get());
+    viewComponent.setBounds(0, 0, 320, 200);
+    auto old = std::make_unique<SmartComponent>("old");
+    viewComponent.addAndMakeVisible(*old);
+    viewComponent.AddOwnedChild(std::move(old));
+    view->onRebuild = [&] {
+        EXPECT_EQ(viewComponent.GetOwnedChildCount(), 0u);
+        viewComponent.setBounds(0, 0, 10, 10);
+    };
+
+    view->RequestRebuild();
+    view->clock->Advance(BaseView::kRebuildDelayMs);
+    EXPECT_EQ(view->rebuilds.size(), 1u);
+    EXPECT_EQ(viewComponent.getBounds(), juce::Rectangle<int>(0, 0, 320, 200));
+}
+
+TEST_F(RootView, ABuildErrorGoesToTheMessagePopupWhenTheGuiHasOne)
+{
+    MakeView();
+    auto popup = std::make_unique<ErrorPopup>("MessagePopup");
+    ErrorPopup* shown = popup.get();
+    viewComponent.addChildComponent(*popup);
+    viewComponent.AddOwnedChild(std::move(popup));
+    FailBuild();
+
+    viewComponent.AttachToBaseView(view.get());
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0], "Error on GUI loading: " + builder->GetLastError());
+    EXPECT_THAT(alert.shown, IsEmpty());
+    EXPECT_TRUE(view->IsGuiReady());
+    EXPECT_EQ(viewComponent.getParentComponent(), view.get());
+}
+
+TEST_F(RootView, WithoutAPopupTheAlertOffersToReinstall)
+{
+    RecordingLauncher launcher;
+    MakeView();
+    auto other = std::make_unique<SmartComponent>("MessagePopup");  // not a popup
+    viewComponent.addChildComponent(*other);
+    viewComponent.AddOwnedChild(std::move(other));
+    FailBuild();
+    viewComponent.SetProductInfoLookup([](juce::var& info) {
+        auto* object = new juce::DynamicObject;
+        object->setProperty("ResourcesUrl", "https://example.invalid/reinstall");
+        info = juce::var(object);
+        return true;
+    });
+
+    viewComponent.AttachToBaseView(view.get());
+    EXPECT_THAT(alert.shown, ElementsAre(std::string(ViewComp::kLoadErrorTitle) + "|" +
+                                         ViewComp::kLoadErrorMessage + "|Reinstall|Cancel"));
+    EXPECT_FALSE(view->IsGuiReady());
+    alert.result(0);
+    EXPECT_THAT(launcher.opened, IsEmpty());
+    alert.result(1);
+    EXPECT_THAT(launcher.opened, ElementsAre("https://example.invalid/reinstall"));
+}
+
+TEST_F(RootView, ReinstallOpensNothingWithoutAResourcesAddress)
+{
+    RecordingLauncher launcher;
+    MakeView();
+    FailBuild();
+    viewComponent.AttachToBaseView(view.get());
+    viewComponent.Reinstall();  // no product lookup
+    viewComponent.SetProductInfoLookup([](juce::var& info) {
+        auto* object = new juce::DynamicObject;
+        object->setProperty("Name", "x");
+        info = juce::var(object);
+        return true;
+    });
+    viewComponent.Reinstall();
+    viewComponent.SetProductInfoLookup([](juce::var&) { return false; });
+    viewComponent.Reinstall();
+    EXPECT_THAT(launcher.opened, IsEmpty());
+}
+
+TEST_F(RootView, AGoodBuildShowsNothing)
+{
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    view->SetBuilder(builder.get());
+    viewComponent.AttachToBaseView(view.get());
+    EXPECT_TRUE(view->IsGuiReady());
+    EXPECT_THAT(alert.shown, IsEmpty());
+}
+
+TEST_F(RootView, TheErrorPanelDimsTheViewAndFramesTheError)
+{
+    MakeView();
+    FailBuild();
+    viewComponent.AttachToBaseView(view.get());
+    ASSERT_FALSE(view->IsGuiReady());
+    view->SetBuilder(nullptr);  // "Unkwown error"
+    view->setSize(400, 200);
+    viewComponent.setSize(0, 0);
+
+    juce::Image image(juce::Image::ARGB, 400, 200, true);
+    {
+        juce::Graphics g(image);
+        view->paintEntireComponent(g, false);
+    }
+    EXPECT_EQ(image.getPixelAt(5, 5).getAlpha(), 0x80);
+    EXPECT_EQ(image.getPixelAt(5, 5).getBrightness(), 0.0f);
+    EXPECT_EQ(image.getPixelAt(102, 148), juce::Colour(0xff000000));  // inside the panel
+    EXPECT_EQ(image.getPixelAt(100, 120), juce::Colours::white);      // its frame
+    EXPECT_EQ(image.getPixelAt(299, 120), juce::Colours::white);
+    const auto whiteIn = [&](juce::Rectangle<int> area) {
+        int count = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                count += image.getPixelAt(x, y).getBrightness() > 0.5f ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(whiteIn({102, 52, 196, 21}), 20);  // the title band
+    EXPECT_GT(whiteIn({102, 76, 196, 72}), 20);  // the error text
+    EXPECT_EQ(whiteIn({2, 2, 90, 190}), 0);      // nothing outside the panel
+
+    view.reset();
+}
+
+TEST_F(RootView, TheHeightStaysWithinTheDisplay)
+{
+    MakeView();
+    viewComponent.AttachToBaseView(view.get());
+    const juce::Displays::Display* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    const int available = display ? display->userArea.getHeight() : INT_MAX;
+    viewComponent.SetSize(300, 100000);
+    EXPECT_EQ(viewComponent.GetRequestedHeight(), 100000);
+    EXPECT_EQ(viewComponent.getHeight(), std::min(100000, available));
+    EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 300, viewComponent.getHeight()));
+    viewComponent.SetSize(300, 50);
+    EXPECT_EQ(view->getHeight(), 50);
+}
+
+TEST_F(RootView, OpenGLRenderingSwitch)
+{
+    Slots& slots = viewComponent;
+    SignalSlotEntry entry;
+    ASSERT_TRUE(slots.GetSlot(entry, "SetOpenGLRendering"));
+    const auto set = boost::any_cast<std::function<void(int)>>(entry.value);
+    set(1);
+    EXPECT_FALSE(viewComponent.IsRenderingEnabled());
+    set(0);
+    EXPECT_TRUE(viewComponent.IsRenderingEnabled());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -1,0 +1,144 @@
+#include "jucevelmaralib/src/RootView/ViewComp.h"
+
+#include "jucevelmaralib/src/RootView/BaseView.h"
+#include "jucevelmaralib/src/SmartComponent/IGuiLoadErrorPopup.h"
+#include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include <climits>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+// The height of the window frame around a component on the desktop (the window manager's frame
+// extents on X11); 0 when it has no window.
+int WindowFrameHeight(const juce::Component& component)
+{
+    const juce::ComponentPeer* peer = component.getPeer();
+    return peer ? peer->getFrameSize().getTopAndBottom() : 0;
+}
+
+JuceAlertPresenter& DefaultAlertPresenter()
+{
+    static JuceAlertPresenter presenter;
+    return presenter;
+}
+
+}  // namespace
+
+ViewComp::ViewComp(const std::string& name) : SmartComponent(name)
+{
+    RegisterSignal<void()>("GuiWillRebuild", &mGuiWillRebuild);
+    RegisterSlot<void(int)>("SetOpenGLRendering", [this](int off) { mRenderingEnabled = off == 0; });
+    SetFillColour(juce::Colour(0xee2a2a2a));
+    setOpaque(true);
+}
+
+ViewComp::~ViewComp()
+{
+    DetachOpenGL();
+    if (mView && mView->mViewComponent == this)
+        mView->mViewComponent = nullptr;
+}
+
+void ViewComp::AttachToBaseView(BaseView* view)
+{
+    mView = view;
+    if (!view)
+        return;
+    view->mViewComponent = this;
+    setVisible(true);
+    view->addAndMakeVisible(this);
+    setTopLeftPosition(0, 0);
+    const UIBuilder* builder = view->GetBuilder();
+    if (builder && !builder->GetLastError().empty()) {
+        auto* popup = dynamic_cast<IGuiLoadErrorPopup*>(FindOwnedChild("MessagePopup", true));
+        if (popup) {
+            popup->ShowGuiLoadError("Error on GUI loading: " + builder->GetLastError(),
+                                    [this] { Reinstall(); });
+        } else {
+            IGuiAlertPresenter& alert = mAlertPresenter ? *mAlertPresenter : DefaultAlertPresenter();
+            juce::Component::SafePointer<ViewComp> self(this);
+            alert.ShowOkCancel(kLoadErrorTitle, kLoadErrorMessage, "Reinstall", "Cancel", [self](int result) {
+                if (result == 1 && self)
+                    self->Reinstall();
+            });
+            view->mGuiReady = false;
+            view->repaint();
+            return;
+        }
+    }
+    view->mGuiReady = true;
+}
+
+void ViewComp::Reinstall()
+{
+    if (!mView || !mView->GetBuilder() || !mProductInfo)
+        return;
+    juce::var info;
+    if (!mProductInfo(info) || !info.isObject() || !info.hasProperty("ResourcesUrl"))
+        return;
+    const juce::URL url(info["ResourcesUrl"].toString());
+    if (!url.isEmpty())
+        GetLinkLauncher().OpenLink(url.toString(true).toStdString());
+}
+
+void ViewComp::SetSize(int width, int height)
+{
+    mRequestedHeight = height;
+    setBounds(getX(), getY(), width, std::min(height, GetAvailableHeightBelow()));
+    if (!mResizing)
+        ResizeRendererTarget();
+}
+
+int ViewComp::GetAvailableHeightBelow() const
+{
+    const juce::Displays::Display* display =
+        juce::Desktop::getInstance().getDisplays().getDisplayForPoint(getScreenPosition());
+    if (!display)
+        return INT_MAX;
+    int available = display->userArea.getHeight() - getY();
+    if (getParentComponent())
+        available -= WindowFrameHeight(*this);
+    return available;
+}
+
+void ViewComp::ResizeRendererTarget()
+{
+    if (mView)
+        mView->setBounds(0, 0, getWidth(), getHeight());
+}
+
+void ViewComp::LayoutOwnedChildren()
+{
+    SmartComponent::LayoutOwnedChildren();
+    if (mInitialWidth == 0)
+        mInitialWidth = getWidth();
+    if (!mResizing) {
+        mResizing = true;
+        ResizeRendererTarget();
+        mResizing = false;
+    }
+}
+
+void ViewComp::AttachToView()
+{
+    SmartComponent::AttachToView();
+    if (mView && mOpenGL)
+        mOpenGL->Attach(*this, *mView);
+}
+
+void ViewComp::DetachOpenGL()
+{
+    if (mOpenGL)
+        mOpenGL->Detach();
+}
+
+void ViewComp::SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment)
+{
+    DetachOpenGL();
+    mOpenGL = std::move(attachment);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

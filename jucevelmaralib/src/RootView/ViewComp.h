@@ -1,0 +1,84 @@
+#pragma once
+
+#include "jucevelmaralib/src/RootView/GuiAlert.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+#include <boost/signals2/signal.hpp>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+class BaseView;
+
+// The container of the built tree inside a BaseView: it reports GUI load errors, follows the
+// space of its display and has the view follow its size. "GuiWillRebuild" (void) is emitted
+// before every rebuild; "SetOpenGLRendering" (int, 0 renders) switches the OpenGL frames.
+class ViewComp : public SmartComponent, public juce::DragAndDropContainer {
+public:
+    // What draws the view through OpenGL: attached when the component attaches to its view,
+    // detached when the view goes or OpenGL turns out unusable. Without one the view is painted
+    // in software.
+    class IOpenGLAttachment {
+    public:
+        virtual ~IOpenGLAttachment() = default;
+        virtual void Attach(ViewComp& viewComponent, BaseView& view) = 0;
+        virtual void Detach() = 0;
+    };
+    // The current product's description (a JSON object), false when there is none.
+    using ProductInfoLookup = std::function<bool(juce::var& info)>;
+
+    explicit ViewComp(const std::string& name = "View Component");
+    ~ViewComp() override;
+
+    // Becomes the view's child at (0, 0) and reports the error of the view's builder: through the
+    // GUI's "MessagePopup" when it is an IGuiLoadErrorPopup, else through the alert box, after
+    // which the view paints its error panel.
+    void AttachToBaseView(BaseView* view);
+    BaseView* GetView() const { return mView; }
+    // Opens the product's "ResourcesUrl" through the link launcher, when there is one.
+    void Reinstall();
+
+    // The height is limited to the space below the component on its display.
+    void SetSize(int width, int height) override;
+    // The user area's height of the display holding the top-left point, minus the position in
+    // the parent and, inside a window, its frame; INT_MAX when no display holds that point.
+    int GetAvailableHeightBelow() const;
+    // The view takes this component's size.
+    void ResizeRendererTarget();
+    void LayoutOwnedChildren() override;
+    void DrawOverlay(juce::Graphics&) override {}
+    void AttachToView() override;
+    void DetachOpenGL();
+    void SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment);
+
+    bool IsRenderingEnabled() const { return mRenderingEnabled; }
+    int GetRequestedHeight() const { return mRequestedHeight; }
+    int GetInitialWidth() const { return mInitialWidth; }
+    // The presenter of the fallback alert (JUCE's unless set; not owned).
+    void SetAlertPresenter(IGuiAlertPresenter* presenter) { mAlertPresenter = presenter; }
+    void SetProductInfoLookup(ProductInfoLookup lookup) { mProductInfo = std::move(lookup); }
+
+    static constexpr const char* kLoadErrorTitle = "Error while loading the plugin interface";
+    static constexpr const char* kLoadErrorMessage =
+        "Something went wrong, we strongly recommend you to reinstall the product.";
+
+private:
+    friend class BaseView;
+    void EmitGuiWillRebuild() { mGuiWillRebuild(); }
+
+    BaseView* mView = nullptr;
+    boost::signals2::signal<void()> mGuiWillRebuild;
+    bool mRenderingEnabled = true;
+    int mRequestedHeight = 0;
+    int mInitialWidth = 0;
+    bool mResizing = false;
+    std::unique_ptr<IOpenGLAttachment> mOpenGL;
+    IGuiAlertPresenter* mAlertPresenter = nullptr;
+    ProductInfoLookup mProductInfo;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

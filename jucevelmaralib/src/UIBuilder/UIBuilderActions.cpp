@@ -1,0 +1,178 @@
+// The actions section: actions created by element name and registered by title, and the
+// connections between signals and slots.
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+
+#include "basictools/log/CLog.h"
+#include "declarativecore/ConnectorAttributes.h"
+#include "declarativecore/ControlNodes.h"
+#include "declarativecore/XMLUtils.h"
+#include "declarativecore/XmlErrors.h"
+
+#include <chrono>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+std::string CannotConnectText(const std::string& signal, const std::string& source, const std::string& slot,
+                              const std::string& destination)
+{
+    return "Cannot connect signal " + signal + " from component  (" + source + ") to slot " + slot +
+           " for component (" + destination + ")";
+}
+
+// The slot's name without the argument list of an adapted connection.
+std::string SlotNameOf(const std::string& slotText)
+{
+    return slotText.substr(0, slotText.find('('));
+}
+
+bool MatchesBroadcast(const std::string& name, const std::string& destination)
+{
+    return destination == "*" || name.find(destination) != std::string::npos;
+}
+
+}  // namespace
+
+bool UIBuilder::BuildActionsNode(XmlNode& actions)
+{
+    ForEachChildNode(actions, mShared, NumericLoopVariables | TimingLogs,
+                     [this](XmlNode* element) { BuildActionElement(*element); });
+    return true;
+}
+
+void UIBuilder::BuildActionElement(XmlNode& element)
+{
+    const std::string name(NameOf(element));
+    if (name == "actions") {
+        BuildActionsNode(element);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (name == "connect") {
+        BuildConnectNode(element);
+    } else if (name == "multi_connect") {
+        BuildMultiConnectNode(element);
+    } else {
+        const std::string title =
+            XMLUtils::GetRequiredStringAttribute(mShared, "title", &element, nullptr, name);
+        LOG_NOTICE("gui", "[XML] Add actions ", name, " (", title, ")");
+        if (name == "accessibilitylayer")
+            return;
+        RegisterAction(name, title, CreateAction(element, name, title));
+    }
+    mActionTimes[name] +=
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+}
+
+void UIBuilder::RegisterAction(const std::string& elementName, const std::string& title,
+                               RegisteredListener action)
+{
+    if (!action.listener) {
+        if (elementName == "tuto_action")
+            return;
+        THROW_UIBUILDER_ERROR("Actions - Node not existing " + elementName + " title = " + title);
+    }
+    if (mShared.components.contains(title))
+        THROW_UIBUILDER_ERROR("Name already used for component " + title + ".");
+    if (!mShared.listeners.emplace(title, std::move(action)).second)
+        THROW_UIBUILDER_ERROR("ComponentListener " + title + " already found.");
+}
+
+RegisteredListener UIBuilder::CreateAction(XmlNode& node, const std::string& elementName,
+                                           const std::string& title)
+{
+    if (const ActionFactory::Creator* create = mActionFactory.Find(elementName))
+        return (*create)(ActionCreation{node, elementName, title, mShared, *this});
+    return CreateCustomAction(node, title);
+}
+
+RegisteredListener UIBuilder::CreateCustomAction(XmlNode&, const std::string&)
+{
+    return {};
+}
+
+bool UIBuilder::BuildConnectNode(XmlNode& element)
+{
+    std::string signal;
+    std::string source;
+    Signals* signals = ReadSignalConnectorAttributes(mShared, element, signal, source);
+    const std::string slot =
+        XMLUtils::GetRequiredStringAttribute(mShared, "slot", &element, nullptr, "connect");
+    const std::string destination =
+        XMLUtils::GetRequiredStringAttribute(mShared, "dest", &element, nullptr, "connect");
+    if (!signals)
+        THROW_UIBUILDER_ERROR("connect: Attribute (src) required not defined");
+    const XmlAttribute* subname = Attribute(element, "subname");
+    if (destination == "*" || (subname && xml_tools::GetAttributeBool("connect", subname))) {
+        BroadcastConnection(signals, signal, source, slot, destination);
+        return true;
+    }
+    if (!SignalConnector(signals, mShared.GetSlotsByName(destination)).Connect(signal, slot))
+        THROW_UIBUILDER_ERROR(CannotConnectText(signal, source, slot, destination));
+    return true;
+}
+
+void UIBuilder::BroadcastConnection(Signals* signals, const std::string& signal, const std::string& source,
+                                    const std::string& slot, const std::string& destination)
+{
+    for (const auto& [name, entry] : mShared.components)
+        if (entry.slots && MatchesBroadcast(name, destination) &&
+            !SignalConnector(signals, entry.slots).Connect(signal, slot))
+            THROW_UIBUILDER_ERROR(CannotConnectText(signal, source, slot, name));
+    const std::string slotName = SlotNameOf(slot);
+    for (const auto& [name, entry] : mShared.listeners)
+        if (entry.slots && entry.slots->HasSlot(slotName) && MatchesBroadcast(name, destination))
+            SignalConnector(signals, entry.slots).Connect(signal, slot);
+}
+
+bool UIBuilder::BuildMultiConnectNode(XmlNode& element)
+{
+    const std::string signal =
+        XMLUtils::GetRequiredStringAttribute(mShared, "signal", &element, nullptr, "multi_connect");
+    const std::string slot =
+        XMLUtils::GetRequiredStringAttribute(mShared, "slot", &element, nullptr, "multi_connect");
+    const XmlAttribute* selfAttribute = Attribute(element, "self_connection");
+    const bool selfConnection = !selfAttribute || xml_tools::GetAttributeBool("multi_connect", selfAttribute);
+    std::vector<std::string> sources;
+    std::vector<std::string> destinations;
+    for (XmlNode* child = element.first_node(); child; child = child->next_sibling()) {
+        const std::string_view childName = NameOf(*child);
+        const XmlAttribute* name = Attribute(*child, "name");
+        if (!name || (childName != "src" && childName != "dest"))
+            THROW_UIBUILDER_ERROR("[multi_connect] Unknown node " + std::string(childName) +
+                                  ", or missing name attribute");
+        (childName == "src" ? sources : destinations).push_back(mShared.ResolveConstants(ValueOf(*name)));
+    }
+    if (sources.empty() || destinations.empty())
+        THROW_UIBUILDER_ERROR("[multi_connect] Missing sources or destinations");
+    for (const std::string& source : sources)
+        for (const std::string& destination : destinations) {
+            if (!selfConnection && source == destination)
+                continue;
+            Signals* signals = FindSignals(source);
+            if (!signals)
+                THROW_UIBUILDER_ERROR("[multi_connect] Connector src (" + source +
+                                      ") not found on component or listener");
+            if (!SignalConnector(signals, mShared.GetSlotsByName(destination)).Connect(signal, slot))
+                THROW_UIBUILDER_ERROR("[multi_connect] " +
+                                      CannotConnectText(signal, source, slot, destination));
+        }
+    return true;
+}
+
+Signals* UIBuilder::FindSignals(const std::string& name) const
+{
+    if (const auto component = mShared.components.find(name); component != mShared.components.end())
+        return component->second.signals;
+    if (const auto listener = mShared.listeners.find(name); listener != mShared.listeners.end())
+        return listener->second.signals;
+    return nullptr;
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -1,0 +1,47 @@
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+
+#include "declarativecore/XMLUtils.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+MessagePopup::MessagePopup(const std::string& name) : PopupComponent(name, 8) {}
+
+std::unique_ptr<DeclarativeUI::SmartComponent> MessagePopup::Create(
+    const DeclarativeUI::ComponentCreation& creation)
+{
+    auto popup = std::make_unique<MessagePopup>(creation.title);
+    const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
+    if (const auto autoResize = GetStyledOptionalBoolAttribute(&creation.node, "auto-resize", style,
+                                                               creation.shared.numericConstants))
+        popup->SetAutoResize(*autoResize);
+    return popup;
+}
+
+void MessagePopup::UpdateAfterChildrenLoading()
+{
+    PopupComponent::UpdateAfterChildrenLoading();
+    LoadMandatoryComponents();
+}
+
+void MessagePopup::LoadMandatoryComponents()
+{
+    IMessagePopup::LoadMandatoryComponents();
+    mDetails = FindOwnedChild(GetName() + "_Message_Details", true);
+    SetPopupType(Info);
+}
+
+void MessagePopup::SetPopupType(int type)
+{
+    IMessagePopup::SetPopupType(type);
+    SetDetails("");
+}
+
+void MessagePopup::SetDetails(const std::string& text)
+{
+    if (mDetails == nullptr)
+        return;
+    mDetails->setVisible(!text.empty());
+    mDetails->SetText(text);
+}
+
+}  // namespace Velmara::JuceVelmaraLib

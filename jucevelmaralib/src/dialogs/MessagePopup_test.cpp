@@ -1,0 +1,174 @@
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::Testing::GuiFile;
+using Testing::Click;
+using Testing::PopupElement;
+
+class MessagePopupTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    MessagePopupTest()
+    {
+        RegisterDialogsComponents(builder->GetFactory());
+        Testing::RegisterPlainButton(builder->GetFactory());
+    }
+
+    MessagePopup& BuildPopup(const std::string& name, const std::string& extra = {})
+    {
+        EXPECT_TRUE(
+            Build(GuiFile("<components>" + PopupElement("message-popup", name, extra) + "</components>")))
+            << builder->GetLastError();
+        auto& popup = dynamic_cast<MessagePopup&>(Component(name));
+        popup.Show();
+        return popup;
+    }
+
+    Testing::PlainButton& Button(MessagePopup& popup, int index)
+    {
+        return dynamic_cast<Testing::PlainButton&>(*popup.GetButton(index));
+    }
+};
+
+TEST_F(MessagePopupTest, APopupFindsItsChildrenByItsName)
+{
+    MessagePopup& popup = BuildPopup("Confirm MessagePopup");
+    EXPECT_EQ(popup.GetTitleComponent()->GetName(), "Confirm MessagePopup Title");
+    EXPECT_EQ(popup.GetMessageComponent()->GetName(), "Confirm MessagePopup Message");
+    EXPECT_EQ(popup.GetButton(0)->GetName(), "Confirm MessagePopup Buttons 1");
+    EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Info");
+}
+
+TEST_F(MessagePopupTest, ANameWithoutTheClassNameFailsTheBuild)
+{
+    EXPECT_FALSE(Build(GuiFile("<components>" + PopupElement("message-popup", "Confirm") + "</components>")));
+    EXPECT_THAT(
+        builder->GetLastError(),
+        testing::HasSubstr("Popup title must have the format \"<some optional string> MessagePopup\""));
+}
+
+TEST_F(MessagePopupTest, AMissingMessageFailsTheBuild)
+{
+    EXPECT_FALSE(Build(GuiFile(R"(<components><message-popup w="FILL" h="FILL" x="0" y="0" title="MessagePopup">
+        <smartcomponent w="FILL" h="FILL" x="0" y="0" title="MessagePopup Title"/></message-popup></components>)")));
+    EXPECT_THAT(builder->GetLastError(), testing::HasSubstr("Missing mandatory component in IMessagePopup"));
+}
+
+TEST_F(MessagePopupTest, ErrorTypeShowsOkAloneWhichCloses)
+{
+    MessagePopup& popup = BuildPopup("MessagePopup");
+    popup.SetButton(
+        1, "Cancel", [] { return true; }, true, true);
+    popup.SetMessage("Something");
+    popup.SetPopupType(IMessagePopup::Error);
+    EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Error");
+    EXPECT_EQ(popup.GetTitleIconComponent()->GetText(), juce::String::charToString(0xE90E).toStdString());
+    EXPECT_FALSE(popup.GetMessageComponent()->isVisible());
+    EXPECT_EQ(popup.GetButton(0)->GetText(), "Ok");
+    EXPECT_TRUE(popup.GetButton(0)->isVisible());
+    EXPECT_FALSE(popup.GetButton(1)->isVisible());
+    EXPECT_FALSE(popup.GetButton(2)->isVisible());
+    Click(*popup.GetButton(0));
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(MessagePopupTest, APopupClosesOnlyWhenTheButtonClosesAndItsCallbackAgrees)
+{
+    struct Case {
+        bool answer;
+        bool closes;
+        bool staysOpen;
+    };
+    for (const Case c : {Case{true, true, false}, Case{false, true, true}, Case{true, false, true}}) {
+        MessagePopup& popup = BuildPopup("MessagePopup");
+        int calls = 0;
+        EXPECT_EQ(popup.SetButton(
+                      0, "Go",
+                      [&] {
+                          ++calls;
+                          return c.answer;
+                      },
+                      true, c.closes),
+                  c.closes);
+        Click(*popup.GetButton(0));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(popup.isVisible(), c.staysOpen);
+        builder = std::make_unique<DeclarativeUI::Testing::TestBuilder>(root.get());
+        RegisterDialogsComponents(builder->GetFactory());
+        Testing::RegisterPlainButton(builder->GetFactory());
+    }
+}
+
+TEST_F(MessagePopupTest, TheCheckboxCallbackRunsAfterAListedButtonOnlyWhileTicked)
+{
+    MessagePopup& popup = BuildPopup("MessagePopup", Testing::CheckboxChildren("MessagePopup"));
+    std::vector<std::string> journal;
+    popup.SetButton(
+        0, "Yes",
+        [&] {
+            journal.push_back("yes");
+            return true;
+        },
+        true, false);
+    popup.SetButton(
+        1, "No",
+        [&] {
+            journal.push_back("no");
+            return true;
+        },
+        true, false);
+    popup.SetCheckbox("Don't show this again",
+                      [&] {
+                          journal.push_back("remember");
+                          return true;
+                      },
+                      {0});
+    EXPECT_TRUE(popup.GetCheckbox()->getParentComponent()->isVisible());
+
+    Click(*popup.GetButton(0));
+    popup.GetCheckbox()->SetToggleState(true);
+    Click(*popup.GetButton(1));
+    Click(*popup.GetButton(0));
+    EXPECT_EQ(journal, (std::vector<std::string>{"yes", "no", "yes", "remember"}));
+}
+
+TEST_F(MessagePopupTest, ACheckboxInAPopupWithoutOneIsOnlyLogged)
+{
+    MessagePopup& popup = BuildPopup("MessagePopup");
+    popup.SetCheckbox("Remember", [] { return true; }, {0});
+    EXPECT_FALSE(popup.IsCheckboxUsed());
+    EXPECT_THAT(Lines("Trying to use a checkbox in a popup that does not have it."), testing::SizeIs(1));
+}
+
+TEST_F(MessagePopupTest, AThrowingCallbackIsLoggedAndKeepsThePopupOpen)
+{
+    MessagePopup& popup = BuildPopup("MessagePopup");
+    popup.SetButton(
+        0, "Go", []() -> bool { throw std::runtime_error("boom"); }, true, true);
+    Click(*popup.GetButton(0));
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_THAT(Lines("boom"), testing::SizeIs(1));
+}
+
+TEST_F(MessagePopupTest, ALongerMessageMakesThePopupTallerAndTheButtonsKeepTheirDistanceToTheBottom)
+{
+    MessagePopup& popup = BuildPopup("MessagePopup");
+    popup.SetMessage("short");
+    const int height = popup.getHeight();
+    const int messageHeight = popup.GetMessageComponent()->getHeight();
+    const int buttonGap = height - popup.GetButton(0)->getY();
+    popup.SetMessage("a much longer message that needs several lines of text in the popup, more than one "
+                     "or two, so that the message grows by a few lines at least");
+    EXPECT_GT(popup.getHeight(), height);
+    EXPECT_EQ(popup.getHeight() - popup.GetButton(0)->getY(), buttonGap);
+    EXPECT_EQ(popup.GetMessageComponent()->getHeight() - messageHeight, popup.getHeight() - height);
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib

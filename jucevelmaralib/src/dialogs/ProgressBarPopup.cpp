@@ -1,0 +1,36 @@
+#include "jucevelmaralib/src/dialogs/ProgressBarPopup.h"
+
+#include "basictools/core/CException.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+ProgressBarPopup::ProgressBarPopup(const std::string& name) : PopupComponent(name, kTopLevelFlags) {}
+
+std::unique_ptr<DeclarativeUI::SmartComponent> ProgressBarPopup::Create(
+    const DeclarativeUI::ComponentCreation& creation)
+{
+    return std::make_unique<ProgressBarPopup>(creation.title);
+}
+
+void ProgressBarPopup::UpdateAfterChildrenLoading()
+{
+    PopupComponent::UpdateAfterChildrenLoading();
+    LoadMandatoryComponents();
+    mProgressBar = dynamic_cast<IStatusBar*>(FindOwnedChild(GetName() + " ProgressBar", true));
+    if (mProgressBar == nullptr)
+        throw CException("Missing mandatory ProgressBar in ProgressBarPopup",
+                         "Velmara::JuceVelmaraLib::ProgressBarPopup::UpdateAfterChildrenLoading", __LINE__);
+    SetButton(
+        0, "Cancel", [this] { return OnCancel(); }, true, false);
+}
+
+bool ProgressBarPopup::OnCancel()
+{
+    mCancelled = true;
+    if (mCancelCallback)
+        mCancelCallback();
+    Hide();
+    return true;
+}
+
+}  // namespace Velmara::JuceVelmaraLib

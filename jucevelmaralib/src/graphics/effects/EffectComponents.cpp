@@ -1,0 +1,21 @@
+#include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
+
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/effects/Glower.h"
+#include "jucevelmaralib/src/graphics/effects/Shadower.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("shadower", [](const DeclarativeUI::ComponentCreation& creation) {
+        return std::unique_ptr<DeclarativeUI::SmartComponent>(
+            Shadower::Create(creation.node, creation.title, creation.shared));
+    });
+    factory.Register("glower", [](const DeclarativeUI::ComponentCreation& creation) {
+        return std::unique_ptr<DeclarativeUI::SmartComponent>(
+            Glower::Create(creation.node, creation.title, creation.shared));
+    });
+}
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Velmara::JuceVelmaraLib {
+
+namespace DeclarativeUI {
+class ComponentFactory;
+}
+
+// Adds the elements "shadower" and "glower" to a builder's component factory.
+void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory);
+
+}  // namespace Velmara::JuceVelmaraLib

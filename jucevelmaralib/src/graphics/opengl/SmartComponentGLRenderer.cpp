@@ -1,0 +1,73 @@
+#include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+using namespace juce::gl;
+
+SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root) : mRoot(root)
+{
+    mState.SetTargetComponent(&root);
+    mContext.setRenderer(this);
+    mContext.setContinuousRepainting(false);
+}
+
+SmartComponentGLRenderer::~SmartComponentGLRenderer()
+{
+    Detach();
+}
+
+void SmartComponentGLRenderer::Attach(bool paintComponents)
+{
+    mContext.setComponentPaintingEnabled(paintComponents);
+    mState.GetMessageLock().Renew();
+    mState.SetContext(&mContext);
+    mStartTime = juce::Time::getMillisecondCounterHiRes();
+    mContext.attachTo(mRoot);
+}
+
+void SmartComponentGLRenderer::Detach()
+{
+    if (!mContext.isAttached())
+        return;
+    // The render thread may be waiting for the message thread, which is about to wait for it.
+    mState.GetMessageLock().Abort();
+    mContext.detach();
+    mState.SetContext(nullptr);
+}
+
+void SmartComponentGLRenderer::newOpenGLContextCreated()
+{
+    const RenderThreadLock::Scoped lock(mState.GetMessageLock());
+    if (lock.IsLocked())
+        mRoot.OnOpenGLContextCreated();
+}
+
+void SmartComponentGLRenderer::renderOpenGL()
+{
+    const RenderThreadLock::Scoped lock(mState.GetMessageLock());
+    if (!lock.IsLocked())
+        return;
+    mState.SetRenderScale(static_cast<float>(mContext.getRenderingScale()));
+    mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));
+    mState.SetCurrentTransform({});
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    mState.PushClip(mRoot.getLocalBounds());
+    mState.ApplyClip();
+    mRoot.RenderOpenGLChildren({0, 0});
+    mState.PopClip();
+    mState.PrepareCaptureImage();
+    mState.ReadPixelsIntoCapture();
+    if (mAfterFrame)
+        mAfterFrame();
+}
+
+void SmartComponentGLRenderer::openGLContextClosing()
+{
+    mRoot.OnOpenGLContextClosing();
+    mState.ReleasePrograms();
+}
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
+
+#include <juce_opengl/juce_opengl.h>
+
+#include <functional>
+
+namespace Velmara::JuceVelmaraLib {
+
+// Renders a SmartComponent tree through an OpenGL context attached to its root: each frame, on
+// the render thread and with the message-manager lock held (the message thread changes the tree
+// meanwhile), it clears the frame, runs the tree's OpenGL pass from the root and, when capture is
+// on, reads the frame into the capture image. The owner gives the tree the render state through
+// its scale provider (IScaleProvider::GetOpenGLRenderContext answering GetState()).
+class SmartComponentGLRenderer : private juce::OpenGLRenderer {
+public:
+    explicit SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root);
+    // Detaches first.
+    ~SmartComponentGLRenderer() override;
+
+    // Message thread. With paintComponents JUCE also paints the software content over the
+    // OpenGL content.
+    void Attach(bool paintComponents);
+    void Detach();
+    OpenGLGraphicalUtility& GetState() { return mState; }
+    juce::OpenGLContext& GetContext() { return mContext; }
+    // Called on the render thread after each frame, with the lock held and the context current.
+    void SetAfterFrame(std::function<void()> afterFrame) { mAfterFrame = std::move(afterFrame); }
+
+private:
+    void newOpenGLContextCreated() override;
+    void renderOpenGL() override;
+    void openGLContextClosing() override;
+
+    DeclarativeUI::SmartComponent& mRoot;
+    juce::OpenGLContext mContext;
+    OpenGLGraphicalUtility mState;
+    std::function<void()> mAfterFrame;
+    double mStartTime = 0.0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

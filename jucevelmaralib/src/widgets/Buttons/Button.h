@@ -1,0 +1,81 @@
+#pragma once
+
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib {
+
+// What the button family reads from XML before it constructs a button.
+struct ButtonToggleAttributes {
+    std::string imgOn, imgHoverOn, imgOff, imgDisable, imgHoverOff;
+    bool toggleable = true;
+    bool triggerOnMouseDown = false;
+    bool rightClickOnly = false;
+    bool leftClickOnly = false;
+    std::string textActive;
+    std::string hoverText;
+};
+
+// The general push button (elements "button" and "icon-button"): a toggle (flipped by a click) or
+// momentary (on while pressed) button with an image and a caption per state, its state published
+// through signals and driven through slots.
+class Button : public ButtonBase {
+public:
+    Button(const std::string& name, bool toggleable);
+    ~Button() override;
+
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const DeclarativeUI::ComponentCreation& creation);
+    // Reads "img-path", "no-hover-img", "img-on", "img-off", "img-disable", "img-hover-off",
+    // "img-hover-on", "monostable", "right-click-only", "left-click-only", "istrigonmousedown",
+    // "text-active" and "hover-text".
+    static ButtonToggleAttributes GetToggleAttribute(const XmlNode& node, DeclarativeUI::SShared& shared);
+    void SetToggleAttributes(const ButtonToggleAttributes& attributes);
+
+    bool GetToggleState() const override { return mState; }
+    // Fires the change signals when the state changes, and "ToggleStatus" on every call.
+    void SetToggleState(bool on) override;
+    bool IsToggleable() const { return mToggleable; }
+    void SetTextActive(const std::string& text);
+    void SetTextInactive(const std::string& text);
+    // The image attribute of the state: "img-disable", "img-hover-on", "img-on", "img-hover-off"
+    // or "img-off".
+    virtual std::string GetStateImage(bool on) const;
+
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void Draw(juce::Graphics& g) override;
+    void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
+    bool RegisterSignalOnDemand(const std::string& name) override;
+    bool RegisterSlotOnDemand(const std::string& name) override;
+
+protected:
+    // Whether the press may flip the state (right-click-only, left-click-only).
+    bool IsAllowedClick(const juce::MouseEvent& e) const;
+
+private:
+    void FireStatus();
+    // Shows the caption of the state (the inactive one is remembered when switching on).
+    void SwitchCaption(bool on);
+
+    bool mToggleable;
+    bool mState = false;
+    bool mRightClickOnly = false;
+    bool mLeftClickOnly = false;
+    std::string mTextActive;
+    std::string mTextInactive;
+    std::string mHoverText;
+    std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStateChanged;
+    std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStateChangedInverted;
+    std::unique_ptr<boost::signals2::signal<void()>> mToggleOn;
+    std::unique_ptr<boost::signals2::signal<void()>> mToggleOff;
+    std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStatus;
+    std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStatusInverted;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

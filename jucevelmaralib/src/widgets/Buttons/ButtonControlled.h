@@ -1,0 +1,59 @@
+#pragma once
+
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib {
+
+// A push button bound to a parameter (elements "buttoncontrolled" and "icon-buttoncontrolled"): on
+// while the parameter holds its on value, a click writes the on or the off value. It may invert the
+// mapping, use indexes of a discrete parameter, write nothing itself ("midi-only"), or fade out over
+// "automatic-reset-ms" when the parameter falls back by itself.
+class ButtonControlled : public Button, public DeclarativeUI::IViewControlled {
+public:
+    ButtonControlled(const std::string& name, bool toggleable,
+                     DeclarativeUI::IParameterControllerGenerator* generator, int paramId);
+    ~ButtonControlled() override;
+
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const DeclarativeUI::ComponentCreation& creation);
+    // "invert", "automatic-reset-ms", "state-on-value" or "state-on-discrete-value",
+    // "state-off-value" or "state-off-discrete-value", "midi-only". Faults throw CException.
+    void SetButtonControlledAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);
+
+    // Button's state, then the parameter written from it.
+    void SetToggleState(bool on) override;
+    // The state's value (swapped when inverted) unless the parameter holds it already; then
+    // "ParameterValueChangedWithParamId" with the state's own value.
+    virtual void WriteParameterFromState();
+    // On while the parameter is nearer the on value than the off value (a discrete one: at the on
+    // value's index); inverted when asked. Switching off fades when a reset time is set.
+    void UpdateViewFromModel(std::uint32_t paramId) override;
+    void UpdateAfterChildrenLoading() override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+
+    float GetOnValue() const { return mOnValue; }
+    float GetOffValue() const { return mOffValue; }
+
+private:
+    void FadeTick();
+    void StopFade();
+
+    bool mInverted = false;
+    float mOnValue = 1.0f;
+    float mOffValue = 0.0f;
+    bool mMidiOnly = false;
+    bool mPressTaken = false;
+    // The fade-out of a button whose parameter fell back.
+    int mResetMs = 0;
+    int mStepsLeft = 0;
+    float mStartLevel = 0.0f;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mResetTimer;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

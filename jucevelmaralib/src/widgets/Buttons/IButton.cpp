@@ -1,0 +1,204 @@
+#include "jucevelmaralib/src/widgets/Buttons/IButton.h"
+
+#include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
+#include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
+
+#include "basictools/core/CException.h"
+#include "declarativecore/SShared.h"
+#include "declarativecore/XMLUtils.h"
+
+#include <cfloat>
+#include <climits>
+
+namespace Velmara::JuceVelmaraLib {
+
+using ButtonSignals::Fire;
+using ButtonSignals::Make;
+using ButtonSignals::RegisterLoggedSlot;
+using DeclarativeUI::SmartComponent;
+
+IButton::IButton(const std::string& name) : IButton(name, nullptr, {}) {}
+
+IButton::IButton(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
+                 const std::vector<int>& paramIds)
+    : ButtonBase(name), IViewControlled(generator, paramIds, this)
+{}
+
+IButton::~IButton() = default;
+
+std::unique_ptr<SmartComponent> IButton::Create(const DeclarativeUI::ComponentCreation& creation)
+{
+    XmlNode& node = creation.node;
+    const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
+    const std::string type =
+        creation.shared.ResolveConstants(GetStyledStringAttribute(&node, "type", style, ""));
+    if (!type.empty())
+        throw CException("IButton: Button unknown type='" + type + "'",
+                         "jucevelmaralib/src/widgets/buttons/Buttons", __LINE__);
+    DeclarativeUI::ParametersAttributes attributes;
+    DeclarativeUI::ReadParametersAttributes(node, attributes, creation.title, creation.shared);
+    std::unique_ptr<IButton> button;
+    if (attributes.paramId < 0) {
+        button = std::make_unique<IButton>(creation.title);
+    } else {
+        button = std::make_unique<IButton>(creation.title, attributes.builder,
+                                           std::vector<int>{attributes.paramId});
+        button->InitFromAttributes(creation.title, node, creation.shared, attributes, false);
+        ParameterButtons::RegisterParamTooltip(*button, *button, attributes, creation.shared);
+    }
+    button->SetIButtonAttributes(node, style, creation.shared);
+    return button;
+}
+
+void IButton::SetIButtonAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+{
+    const ConstantTable& constants = shared.numericConstants;
+    mMonostable = GetStyledBoolAttribute(&node, style, "monostable", mMonostable, constants);
+    SetClickOnMouseDown(GetStyledBoolAttribute(&node, style, "trig-on-mouse-down", false, constants));
+    if (HasController()) {
+        mInvert = GetStyledBoolAttribute(&node, style, "invert", mInvert, constants);
+        if (IsParamDiscrete(-1)) {
+            const int last = GetParamNbItems(-1) - 1;
+            const auto index = [&](const char* name, int defaultIndex) {
+                return static_cast<int>(
+                    GetBoundedNumberAttribute(&node, style, name, constants, defaultIndex, INT_MAX));
+            };
+            const int activeIndex = index("active-discrete-value", last);
+            const int inactiveIndex = index("inactive-discrete-value", 0);
+            mActiveValue = last > 0 ? static_cast<float>(activeIndex) / static_cast<float>(last) : 0.0f;
+            mInactiveValue = last > 0 ? static_cast<float>(inactiveIndex) / static_cast<float>(last) : 0.0f;
+        } else {
+            mActiveValue = static_cast<float>(
+                GetBoundedNumberAttribute(&node, style, "active-value", constants, mActiveValue, FLT_MAX));
+            mInactiveValue = static_cast<float>(GetBoundedNumberAttribute(
+                &node, style, "inactive-value", constants, mInactiveValue, FLT_MAX));
+        }
+        if (mActiveValue == mInactiveValue)
+            throw CException(
+                "[IButton] " + GetName() + ": active-value and inactive-value cannot be the same.",
+                "jucevelmaralib/src/widgets/buttons/IButton", __LINE__);
+    }
+    for (const char* attribute : {"active-bg-image", "disable-active-bg-image", "hover-active-bg-image"}) {
+        const std::string image = GetStyledStringAttribute(&node, attribute, style, "");
+        if (!image.empty() && !SetImageAttribute(image, false, attribute))
+            throw CException("Can't find image " + image + " for component " + GetName(),
+                             "jucevelmaralib/src/widgets/buttons/IButton", __LINE__);
+    }
+}
+
+float IButton::GetValueForState(bool state) const
+{
+    return state == mInvert ? mInactiveValue : mActiveValue;
+}
+
+bool IButton::GetStateFromParam(int paramId)
+{
+    IParameterController* controller = GetParamController(paramId);
+    return controller != nullptr && (controller->GetValue() == mActiveValue) != mInvert;
+}
+
+void IButton::SetToggleState(bool active)
+{
+    if (active == mActive)
+        return;
+    mActive = active;
+    if (HasController() && !mUpdatingFromParameter) {
+        IParameterController* first = GetParamControllerAt(0);
+        if (first != nullptr)
+            first->BeginChangeGesture();
+        SetAllParamsValue(GetValueForState(mActive), true);
+        if (first != nullptr)
+            first->EndChangeGesture();
+    }
+    FireState();
+    NotifyComponentChanged();
+    repaint();
+}
+
+void IButton::FireState()
+{
+    Fire(mToggleStateChanged, mActive ? 1 : 0);
+    Fire(mActive ? mToggledOn : mToggledOff);
+}
+
+void IButton::UpdateViewFromModel(std::uint32_t paramId)
+{
+    if (!HasController())
+        return;
+    mUpdatingFromParameter = true;
+    SetToggleState(GetStateFromParam(static_cast<int>(paramId)));
+    mUpdatingFromParameter = false;
+}
+
+void IButton::mouseDown(const juce::MouseEvent& e)
+{
+    if (!ReactsToMouse())
+        return;
+    if (HasController()) {
+        IParameterController* controller = GetParamController(-1);
+        mClickConsumed = ParameterButtons::PressTaken(controller, e);
+        if (mClickConsumed)
+            return;
+    }
+    if (mMonostable)
+        SetToggleState(true);
+    else if (GetClickOnMouseDown())
+        SetToggleState(!mActive);
+    SmartComponent::mouseDown(e);
+}
+
+void IButton::mouseUp(const juce::MouseEvent& e)
+{
+    if (!ReactsToMouse() || mClickConsumed)
+        return;
+    if (mMonostable)
+        SetToggleState(false);
+    else if (!GetClickOnMouseDown())
+        SetToggleState(!mActive);
+    SmartComponent::mouseUp(e);
+}
+
+void IButton::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
+{
+    ButtonBase::InitAfterAllGUILoaded(shared);
+    FireState();
+}
+
+std::string IButton::GetBackgroundImageAttribute() const
+{
+    if (mActive) {
+        if (IsDisabled() && HasImageAttribute("disable-active-bg-image"))
+            return "disable-active-bg-image";
+        if (IsHovered() && HasImageAttribute("hover-active-bg-image"))
+            return "hover-active-bg-image";
+        if (HasImageAttribute("active-bg-image"))
+            return "active-bg-image";
+    }
+    return ButtonBase::GetBackgroundImageAttribute();
+}
+
+bool IButton::RegisterSignalOnDemand(const std::string& name)
+{
+    if (name == "ToggleStateChanged")
+        return Make(*this, name, mToggleStateChanged);
+    if (name == "ToggledOn")
+        return Make(*this, name, mToggledOn);
+    if (name == "ToggledOff")
+        return Make(*this, name, mToggledOff);
+    return ButtonBase::RegisterSignalOnDemand(name);
+}
+
+bool IButton::RegisterSlotOnDemand(const std::string& name)
+{
+    if (name == "SwitchOn")
+        RegisterLoggedSlot<void()>(*this, name, [this] { SetToggleState(true); });
+    else if (name == "SwitchOff")
+        RegisterLoggedSlot<void()>(*this, name, [this] { SetToggleState(false); });
+    else if (name == "SetToggleState")
+        RegisterLoggedSlot<void(int)>(*this, name, [this](int value) { SetToggleState(value > 0); });
+    else
+        return ButtonBase::RegisterSlotOnDemand(name);
+    return true;
+}
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+
+#include "declarativecore/IParameterController.h"
+#include "declarativecore/SShared.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <boost/signals2/signal.hpp>
+
+#include <memory>
+
+// What the parameter-bound buttons share: their parameter signals and the controller's press filter.
+namespace Velmara::JuceVelmaraLib::ParameterButtons {
+
+inline void FireValueChanged(const std::unique_ptr<boost::signals2::signal<void(double)>>& signal,
+                             float value)
+{
+    if (signal)
+        (*signal)(value);
+}
+
+inline void FireValueChangedWithId(const std::unique_ptr<boost::signals2::signal<void(int, float)>>& signal,
+                                   int paramId, float value)
+{
+    if (signal)
+        (*signal)(paramId, value);
+}
+
+// Whether the parameter's controller takes the press for itself.
+inline bool PressTaken(IParameterController* controller, const juce::MouseEvent& e)
+{
+    return controller != nullptr && controller->HandleMouseDown(e.mods.getRawFlags());
+}
+
+// When the build has a parameter tooltip manager and the attributes ask for a tooltip: the view's
+// tooltip flags from the attributes (a popup mode of 2 keeps the default) and the widget registered.
+void RegisterParamTooltip(DeclarativeUI::SmartComponent& widget, DeclarativeUI::IViewControlled& view,
+                          const DeclarativeUI::ParametersAttributes& attributes,
+                          DeclarativeUI::SShared& shared);
+
+}  // namespace Velmara::JuceVelmaraLib::ParameterButtons

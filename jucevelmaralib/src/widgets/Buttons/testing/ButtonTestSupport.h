@@ -1,0 +1,53 @@
+#pragma once
+
+// Test support: a builder over a parameter model with the button elements registered.
+
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+class ButtonsTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    ButtonsTest() { Reset(); }
+
+    // A new builder, so that a test can build several files.
+    void Reset()
+    {
+        builder = std::make_unique<ModelBuilder>(root.get(), model);
+        RegisterButtonsComponents(builder->GetFactory());
+    }
+
+    // Builds the element (its size given unless it says otherwise) and returns it as T.
+    template <typename T>
+    T& BuildOne(const std::string& element)
+    {
+        Reset();
+        EXPECT_TRUE(Build(DeclarativeUI::Testing::GuiFile("<components>" + element + "</components>")))
+            << builder->GetLastError();
+        return dynamic_cast<T&>(Component("B"));
+    }
+
+    // Records "ParameterValueChangedWithParamId" as "<id>:<value>".
+    void RecordValueWithId(DeclarativeUI::Signals& signals)
+    {
+        DeclarativeUI::SignalSlotEntry entry;
+        ASSERT_TRUE(signals.GetSignal(entry, "ParameterValueChangedWithParamId"));
+        boost::any_cast<boost::signals2::signal<void(int, float)>*>(entry.value)
+            ->connect([this](int id, float value) {
+                journal.push_back(std::to_string(id) + ":" + std::to_string(value));
+            });
+    }
+
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+    ParameterModel model;
+    std::vector<std::string> journal;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,76 @@
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+
+#include "jucevelmaralib/src/UIBuilder/testing/StateBuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/CodeBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using ::testing::HasSubstr;
+
+using TextBoxComponents = DeclarativeUI::Testing::StateBuilderTest<RegisterTextBoxComponents>;
+
+TEST_F(TextBoxComponents, TextBoxElementsBuildTheBoxOfTheirAttributes)
+{
+    Param(3).items = 16;
+    ASSERT_TRUE(BuildComponents(R"(
+        <textbox w="FILL" h="FILL" x="0" y="0" title="Plain" data-type="hex" editable="1" max-length="2 + 1" empty-text="none"/>
+        <textbox w="FILL" h="FILL" x="0" y="0" title="Bound" param="3" data-type="dec" discrete-offset="1" editable="true"/>
+        <codebox w="FILL" h="FILL" x="0" y="0" title="Code"/>)"))
+        << builder->GetLastError();
+
+    auto& plain = Built<TextBox>("Plain");
+    EXPECT_EQ(dynamic_cast<TextBoxControlled*>(&plain), nullptr);
+    EXPECT_EQ(plain.GetDataType(), TextDataType::Hex);
+    EXPECT_TRUE(plain.IsEditable());
+    EXPECT_EQ(plain.GetAttributeValue("empty-text").AsString(), "none");
+    plain.GetEditor().insertTextAtCaret("12345");
+    EXPECT_EQ(plain.GetEditor().getText(), "123");
+
+    auto& bound = Built<TextBoxControlled>("Bound");
+    EXPECT_EQ(bound.GetCommittedText(), "1");
+    EXPECT_EQ(bound.GetAttributeValue("discrete-offset").ToInt(), 1);
+    bound.SetText("20");
+    EXPECT_EQ(Param(3).valuesSet.back().first, 1.0f);
+
+    Built<CodeBox>("Code");
+}
+
+TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
+{
+    struct Case {
+        const char* element;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" data-type="oct"/>)", "T: unknown data type 'oct'"},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="ab"/>)",
+         "T: password-char: must be only one unicode character."},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" focused-border-color="00FFFFFF"/>)",
+         "Cannot use transparentwhite colour for attribute focused-border-color on component T as it is the "
+         "default "
+         "value"},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" multiline="yes"/>)", "multiline"},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" param="4"/>)", "T: TextBox with discrete param must have data-type=\"dec\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        Reset();
+        Param(4).items = 2;
+        EXPECT_FALSE(BuildComponents(c.element));
+        EXPECT_THAT(builder->GetLastError(), HasSubstr(c.message));
+    }
+}
+
+TEST_F(TextBoxComponents, APasswordCharacterHidesTheTyping)
+{
+    ASSERT_TRUE(BuildComponents(R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="*" editable="1"/>)"))
+        << builder->GetLastError();
+    EXPECT_EQ(Built<TextBox>("T").GetEditor().getPasswordCharacter(), '*');
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,169 @@
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponent.h"
+
+#include "jucevelmaralib/src/UIBuilder/DeveloperMode.h"
+
+#include <algorithm>
+
+namespace Velmara::JuceVelmaraLib {
+
+using DeclarativeUI::SmartComponent;
+
+TooltipComponent::TooltipComponent(const std::string& name)
+    : SmartComponent(name),
+      mTooltipMode(DeclarativeUI::IsDeveloperModeEnabled("tooltip")),
+      mDelayTimer(DeclarativeUI::MakeWidgetTimer([this] { mDelayTimer->Stop(); }))
+{}
+
+TooltipComponent::~TooltipComponent()
+{
+    mDelayTimer->Stop();
+}
+
+void TooltipComponent::SetTemplate(SmartComponent* templateComponent)
+{
+    if (mCurrentTemplate != nullptr && mCurrentTemplate->component != templateComponent)
+        mCurrentTemplate->component->setVisible(false);
+    if (templateComponent == nullptr) {
+        mCurrentTemplate = nullptr;
+        return;
+    }
+    const std::string& name = templateComponent->GetName();
+    auto found = mTemplates.find(name);
+    if (found == mTemplates.end())
+        found = mTemplates
+                    .emplace(name, Template{templateComponent,
+                                            templateComponent->FindOwnedChild(name + "_param_name", true),
+                                            templateComponent->FindOwnedChild(name + "_param_value", true)})
+                    .first;
+    templateComponent->setVisible(true);
+    if (templateComponent->getParentComponent() != this)
+        addAndMakeVisible(*templateComponent);
+    mCurrentTemplate = &found->second;
+}
+
+void TooltipComponent::SetTooltipSource(SmartComponent* source, float offsetXLeft, float offsetX,
+                                        float offsetY, int pointX, int pointY, bool onLeft)
+{
+    mSource = source;
+    mOffsetXLeft = offsetXLeft;
+    mOffsetX = offsetX;
+    mOffsetY = offsetY;
+    mPointX = pointX;
+    mPointY = pointY;
+    mSourceOnLeft = onLeft;
+    mOnLeft = onLeft;
+    mNewSource = true;
+    UpdatePosition();
+}
+
+void TooltipComponent::SetEntries(const std::vector<TooltipItem>& items)
+{
+    if (items.empty())
+        return;
+    const auto highlighted =
+        std::find_if(items.begin(), items.end(), [](const TooltipItem& item) { return item.highlight != 0; });
+    const TooltipItem& item = highlighted != items.end() ? *highlighted : items.front();
+
+    if (mCurrentTemplate != nullptr) {
+        setSize(mCurrentTemplate->component->getWidth(), mCurrentTemplate->component->getHeight());
+        if (mCurrentTemplate->name != nullptr)
+            mCurrentTemplate->name->SetText(item.title);
+        if (mCurrentTemplate->value != nullptr)
+            mCurrentTemplate->value->SetText(item.text);
+        UpdatePosition();
+        mText.clear();
+        Background().SetColour(juce::Colour(0x00FFFFFFu));
+        repaint();
+        return;
+    }
+    const juce::Colour colour = item.colour == juce::Colour(0x00FFFFFFu) ? mDefaultTextColour : item.colour;
+    std::string text = item.text;
+    if (mTooltipMode && !item.valueText.empty())
+        text += " [" + item.paramName + ":" + item.valueText + "]";
+    if (text == mText)
+        return;
+    mText = text;
+    juce::AttributedString attributed(juce::String::fromUTF8(text.c_str()));
+    attributed.setFont(Text().GetFont());
+    attributed.setColour(colour);
+    mLayout.createLayout(attributed, 10000.0f, 10000000.0f);
+    mHeight = 10.0f * GetScaleFactor() + mLayout.getHeight();
+    mArrowSize = mHeight / 3.0f;
+    const float width = std::max(0.7f * mHeight + mLayout.getWidth(), 2.0f * mHeight) + mArrowSize;
+    setSize(static_cast<int>(width), static_cast<int>(mHeight));
+    if (mNewSource) {
+        mOnLeft = false;
+        mNewSource = false;
+    }
+    UpdatePosition();
+    SetRoundedCornersSize(0.15f * mHeight);
+    repaint();
+}
+
+void TooltipComponent::UpdatePosition()
+{
+    juce::Component* parent = getParentComponent();
+    if (parent == nullptr || mSource == nullptr)
+        return;
+    const int w = getWidth();
+    const int h = getHeight();
+    const juce::Rectangle<int> source = parent->getLocalArea(mSource, mSource->getLocalBounds());
+    if (mPointX != kUnset || mPointY != kUnset) {
+        const float scale = GetScaleFactor();
+        if (mCurrentTemplate != nullptr) {
+            const juce::Point<int> point = parent->getLocalPoint(mSource, juce::Point<int>(mPointX, mPointY));
+            int x = point.x + static_cast<int>(mOffsetX);
+            if (parent->getWidth() < static_cast<int>(mOffsetX) + w + point.x)
+                x = point.x + static_cast<int>(mOffsetXLeft) - source.getWidth() - w;
+            setTopLeftPosition(x, point.y - h / 2);
+        } else {
+            setTopLeftPosition(source.getX() + static_cast<int>(static_cast<float>(mPointX) * scale),
+                               source.getY() + static_cast<int>(static_cast<float>(mPointY) * scale));
+        }
+        return;
+    }
+    const int right = source.getRight() + 5;
+    const int left = source.getX() - 5 + static_cast<int>(mOffsetXLeft) - w;
+    const int y = source.getY() + source.getHeight() / 2 + static_cast<int>(mOffsetY) - h / 2;
+    int x;
+    if (mOnLeft) {
+        if (left < 0) {
+            x = right + static_cast<int>(mOffsetX);
+            mOnLeft = false;
+        } else {
+            x = left;
+        }
+    } else if (parent->getWidth() >= static_cast<int>(mOffsetX) + right + w) {
+        mOnLeft = mSourceOnLeft;
+        x = mOnLeft ? left : right + static_cast<int>(mOffsetX);
+    } else {
+        x = left;
+        mOnLeft = true;
+    }
+    setTopLeftPosition(x, y);
+}
+
+void TooltipComponent::Draw(juce::Graphics& g)
+{
+    if (mCurrentTemplate != nullptr) {
+        SmartComponent::Draw(g);
+        return;
+    }
+    const float width = static_cast<float>(getWidth()) - mArrowSize;
+    const float height = static_cast<float>(getHeight());
+    const juce::Rectangle<float> box(mOnLeft ? 0.0f : mArrowSize, 0.0f, width, height);
+    juce::Path path;
+    path.addRoundedRectangle(box, GetRoundedCornersSize());
+    const float middle = height / 2.0f;
+    if (mOnLeft)
+        path.addTriangle(width, middle - mArrowSize / 2.0f, width + mArrowSize, middle, width,
+                         middle + mArrowSize / 2.0f);
+    else
+        path.addTriangle(mArrowSize, middle - mArrowSize / 2.0f, 0.0f, middle, mArrowSize,
+                         middle + mArrowSize / 2.0f);
+    g.setColour(Background().GetColour());
+    g.fillPath(path);
+    mLayout.draw(g, box.withSizeKeepingCentre(mLayout.getWidth(), mLayout.getHeight()));
+}
+
+}  // namespace Velmara::JuceVelmaraLib

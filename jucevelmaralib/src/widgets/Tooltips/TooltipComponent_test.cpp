@@ -1,0 +1,105 @@
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponent.h"
+
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::SmartComponent;
+
+class TooltipComponentTest : public DeclarativeUI::Testing::SmartComponentTest {
+protected:
+    TooltipComponentTest()
+    {
+        parent.setSize(400, 200);
+        source.setBounds(100, 50, 40, 20);
+        parent.addAndMakeVisible(source);
+    }
+
+    static TooltipItem Gain()
+    {
+        TooltipItem item;
+        item.title = "Gain";
+        item.text = "-6.0 dB";
+        item.valueText = "0.500000";
+        item.paramName = "Gain";
+        return item;
+    }
+
+    Velmara::Testing::IsolatedHome home;
+    SmartComponent parent{"Window"};
+    SmartComponent source{"Knob"};
+};
+
+TEST_F(TooltipComponentTest, TheDeveloperModeAddsTheParameterAndItsNormalisedValue)
+{
+    {
+        TooltipComponent popup("Message Manager_Popup");
+        popup.SetEntries({Gain()});
+        EXPECT_EQ(popup.GetShownText(), "-6.0 dB");
+    }
+    home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/tooltipmode.txt", "");
+    TooltipComponent popup("Message Manager_Popup");
+    popup.SetEntries({Gain()});
+    EXPECT_EQ(popup.GetShownText(), "-6.0 dB [Gain:0.500000]");
+}
+
+TEST_F(TooltipComponentTest, TheBoxGoesRightOfItsSourceOrLeftWhereItDoesNotFit)
+{
+    TooltipComponent popup("Popup");
+    parent.addAndMakeVisible(popup);
+    popup.SetTooltipSource(&source, 0.0f, 0.0f, 0.0f, TooltipComponent::kUnset, TooltipComponent::kUnset,
+                           false);
+    popup.SetEntries({Gain()});
+    EXPECT_EQ(popup.getX(), 140 + 5);
+    EXPECT_FALSE(popup.IsOnLeft());
+    EXPECT_GE(popup.getWidth(), 2 * popup.getHeight());
+
+    source.setBounds(360, 50, 40, 20);
+    popup.UpdatePosition();
+    EXPECT_TRUE(popup.IsOnLeft());
+    EXPECT_EQ(popup.getRight(), 360 - 5);
+}
+
+TEST_F(TooltipComponentTest, TooltipOnLeftIsHonouredWhereThereIsRoom)
+{
+    TooltipComponent popup("Popup");
+    parent.addAndMakeVisible(popup);
+    popup.SetTooltipSource(&source, 0.0f, 0.0f, 0.0f, TooltipComponent::kUnset, TooltipComponent::kUnset,
+                           true);
+    popup.SetEntries({Gain()});
+    EXPECT_TRUE(popup.IsOnLeft());
+    EXPECT_EQ(popup.getRight(), 100 - 5);
+}
+
+TEST_F(TooltipComponentTest, ATemplateReceivesTheNameAndValue)
+{
+    TooltipComponent popup("Popup");
+    parent.addAndMakeVisible(popup);
+    auto* container = new SmartComponent("Tip");
+    container->setSize(120, 40);
+    auto name = std::make_unique<SmartComponent>("Tip_param_name");
+    auto value = std::make_unique<SmartComponent>("Tip_param_value");
+    container->addAndMakeVisible(*name);
+    container->addAndMakeVisible(*value);
+    SmartComponent* nameLabel = container->AddOwnedChild(std::move(name));
+    SmartComponent* valueLabel = container->AddOwnedChild(std::move(value));
+    parent.addChildComponent(*container);
+    parent.AddOwnedChild(std::unique_ptr<SmartComponent>(container));
+
+    popup.SetTooltipSource(&source, 0.0f, 0.0f, 0.0f, TooltipComponent::kUnset, TooltipComponent::kUnset,
+                           false);
+    popup.SetTemplate(container);
+    popup.SetEntries({Gain()});
+    EXPECT_EQ(nameLabel->GetText(), "Gain");
+    EXPECT_EQ(valueLabel->GetText(), "-6.0 dB");
+    EXPECT_EQ(popup.getWidth(), 120);
+    EXPECT_TRUE(container->isVisible());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,110 @@
+#pragma once
+
+// Test support: parameters whose controllers share one model. A write is recorded and, like the
+// program's parameter model, comes back to every bound view as UpdateViewFromModel.
+
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+
+#include "declarativecore/IParameterView.h"
+#include "declarativecore/testing/ParameterControllerTestSupport.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+class ParameterModel : public DeclarativeUI::IParameterControllerGenerator {
+public:
+    struct Parameter {
+        float value = 0.0f;
+        int items = 0;  // discrete values; 0 for a continuous parameter
+        std::string name = "Gain";
+        std::vector<float> writes;
+        std::set<DeclarativeUI::IParameterView*> views;
+        bool throwOnWrite = false;
+    };
+
+    // Adds a continuous (items 0) or discrete parameter.
+    void Add(int id, int items = 0, float value = 0.0f)
+    {
+        parameters[id] = Parameter{value, items, "Gain", {}, {}, false};
+    }
+    // A change made elsewhere (another widget, a preset, the device).
+    void Set(int id, float value)
+    {
+        parameters.at(id).value = value;
+        Notify(id);
+    }
+    std::vector<float>& Writes(int id) { return parameters.at(id).writes; }
+
+    IParameterController* CreateParameterController(std::uint32_t paramId, DeclarativeUI::SmartComponent*,
+                                                    DeclarativeUI::IParameterView* view) override
+    {
+        const int id = static_cast<int>(paramId);
+        if (!parameters.contains(id))
+            return nullptr;
+        if (view != nullptr)
+            parameters[id].views.insert(view);
+        return new Controller(*this, id);
+    }
+    void ParameterControllerHook(IParameterController*, std::int32_t) override {}
+
+    std::map<int, Parameter> parameters;
+
+private:
+    class Controller : public DeclarativeUI::Test::FakeParameterController {
+    public:
+        Controller(ParameterModel& model, int id)
+            : FakeParameterController(
+                  std::vector<std::string>(static_cast<std::size_t>(model.parameters[id].items))),
+              mModel(model),
+              mId(id)
+        {}
+        float GetValue() const override { return mModel.parameters.at(mId).value; }
+        const std::string& GetName() const override { return mModel.parameters.at(mId).name; }
+        const std::string& GetDisplayName() const override { return mModel.parameters.at(mId).name; }
+        const std::string& GetShortName() const override { return mModel.parameters.at(mId).name; }
+        std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
+        void SetValue(float value, bool) override
+        {
+            Parameter& parameter = mModel.parameters.at(mId);
+            if (parameter.throwOnWrite)
+                throw std::runtime_error("parameter write failed");
+            parameter.writes.push_back(value);
+            parameter.value = value;
+            mModel.Notify(mId);
+        }
+
+    private:
+        ParameterModel& mModel;
+        int mId;
+    };
+
+    void Notify(int id)
+    {
+        for (DeclarativeUI::IParameterView* view : parameters.at(id).views)
+            view->UpdateViewFromModel(static_cast<std::uint32_t>(id));
+    }
+};
+
+// A builder whose parameters (ids written as numbers in "param") come from the model.
+class ModelBuilder : public DeclarativeUI::Testing::TestBuilder {
+public:
+    ModelBuilder(DeclarativeUI::SmartComponent* root, ParameterModel& model)
+        : TestBuilder(root), mModel(model)
+    {}
+    IParameterController* CreateParameterController(std::uint32_t paramId,
+                                                    DeclarativeUI::SmartComponent* component,
+                                                    DeclarativeUI::IParameterView* view) override
+    {
+        return mModel.CreateParameterController(paramId, component, view);
+    }
+
+private:
+    ParameterModel& mModel;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

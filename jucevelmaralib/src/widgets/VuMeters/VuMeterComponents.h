@@ -1,0 +1,12 @@
+#pragma once
+
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+// The element names whose classes this library holds: "softvumeter", "imagevumeter",
+// "vumeterclip" and "vumeterpeak". A program adds them to ComponentFactory::Standard() before it
+// makes its builders.
+void RegisterVuMeterComponents(DeclarativeUI::ComponentFactory& factory);
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,8 @@
+#pragma once
+
+// The headers of every slider kind and feature mixin built so far; each sets kSliderPartBuilt for
+// its class. A new kind or mixin adds its header here, which enables the tag-table rows it
+// completes; a new kind also adds its compositions file, compositions/<Kind>Compositions.cpp.
+
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"

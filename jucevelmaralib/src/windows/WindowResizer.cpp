@@ -1,0 +1,103 @@
+#include "jucevelmaralib/src/windows/WindowResizer.h"
+
+#include "jucevelmaralib/src/windows/ResizableView.h"
+
+#include "basictools/log/CLog.h"
+#include "declarativecore/SShared.h"
+#include "declarativecore/XMLUtils.h"
+
+#include <climits>
+#include <cmath>
+
+namespace Velmara::JuceVelmaraLib {
+
+ResizerAttributes ReadResizerAttributes(XmlNode& node, DeclarativeUI::SShared& shared)
+{
+    const XmlNode* style = shared.GetStyleNode(node.first_attribute("predefined-style"));
+    ResizerAttributes attributes;
+    const ConstantTable& numbers = shared.numericConstants;
+    attributes.widthResize =
+        XMLUtils::GetBoundedIntAttribute(&node, style, "width-resize", 0, INT_MAX, numbers);
+    attributes.heightResize =
+        XMLUtils::GetBoundedIntAttribute(&node, style, "height-resize", 0, INT_MAX, numbers);
+    attributes.view = dynamic_cast<IResizableView*>(shared.rootComponent);
+    return attributes;
+}
+
+void IWindowResizer::Resize(bool grow)
+{
+    if (!view) {
+        mPending = true;
+        startTimer(kRetryMs);
+        return;
+    }
+    const int sign = grow ? 1 : -1;
+    const float scale = view->GetViewScaleFactor();
+    const int dw = static_cast<int>(std::floor(static_cast<float>(widthResize) * scale));
+    const int dh = static_cast<int>(std::floor(static_cast<float>(heightResize) * scale));
+    view->SetViewSize(view->GetViewWidth() + sign * dw, view->GetRequestedHeight() + sign * dh);
+    mPending = false;
+}
+
+void IWindowResizer::timerCallback()
+{
+    // The view is known only from the build: without one a retry can never succeed.
+    if (!view) {
+        stopTimer();
+        LOG_WARNING("gui", "Window resizer: no view to resize");
+        return;
+    }
+    if (mPending)
+        Resize(GetResizerToggleState());
+}
+
+void IWindowResizer::OnResolutionChanged()
+{
+    if (GetResizerToggleState())
+        Resize(true);
+}
+
+WindowResizerButton::WindowResizerButton(const std::string& title, const ResizerAttributes& attributes)
+    : SmartComponent(title), ISmartComponentListener(title), IWindowResizer(attributes)
+{}
+
+WindowResizerButton::~WindowResizerButton()
+{
+    RemoveListener(this);
+}
+
+std::unique_ptr<WindowResizerButton> WindowResizerButton::Create(XmlNode& node, const std::string& title,
+                                                                 DeclarativeUI::SShared& shared)
+{
+    return std::make_unique<WindowResizerButton>(title, ReadResizerAttributes(node, shared));
+}
+
+void WindowResizerButton::SetToggleState(bool on)
+{
+    if (on == mToggleState)
+        return;
+    mToggleState = on;
+    if (HasListener(this))
+        ComponentChanged(this);
+    repaint();
+}
+
+void WindowResizerButton::InitAfterAllGUILoaded(DeclarativeUI::SShared&)
+{
+    AddListener(this);
+    OnResolutionChanged();
+}
+
+void WindowResizerButton::ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&)
+{
+    if (component == this)
+        SetToggleState(!mToggleState);
+}
+
+void WindowResizerButton::ComponentChanged(DeclarativeUI::SmartComponent* component)
+{
+    if (component == this)
+        Resize(mToggleState);
+}
+
+}  // namespace Velmara::JuceVelmaraLib

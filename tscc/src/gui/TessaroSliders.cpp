@@ -1,0 +1,32 @@
+#include "tscc/src/gui/TessaroSliders.h"
+
+#include "jucevelmaralib/src/widgets/sliders/SliderCompositions.h"
+
+namespace Velmara::Tessaro {
+
+// The application's mixins (their rows are enabled once they are built).
+class WithTessaroFader;
+class WithLimiter;
+
+// The centre-zero fader with magnet zones, and the control that cannot pass a limiter parameter.
+struct TSFader {
+    static constexpr std::string_view kTypeName = "tsfader";
+};
+struct LimitedKnob {
+    static constexpr std::string_view kTypeName = "limited-knob";
+};
+
+const JuceVelmaraLib::SliderTagSet& ApplicationSliderTagSet()
+{
+    static const JuceVelmaraLib::SliderTagSet tags = [] {
+        JuceVelmaraLib::SliderTagSet set = JuceVelmaraLib::LibrarySliderTagSet();
+        set.rows.push_back(
+            JuceVelmaraLib::MakeSliderTagRow<TSFader, JuceVelmaraLib::WithMagnetism, WithTessaroFader>());
+        set.rows.push_back(JuceVelmaraLib::MakeSliderTagRow<LimitedKnob, WithLimiter>());
+        set.recordsCustomFeatures = true;
+        return set;
+    }();
+    return tags;
+}
+
+}  // namespace Velmara::Tessaro
