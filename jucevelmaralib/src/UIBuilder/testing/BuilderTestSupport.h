@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,11 +58,24 @@ public:
 // recorded.
 class BuilderTest : public ::testing::Test {
 protected:
-    BuilderTest() : root(std::make_unique<SmartComponent>("root")) { root->setSize(400, 300); }
-    ~BuilderTest() override
+    BuilderTest() : root(NewRoot()) {}
+    ~BuilderTest() override { DestroyComponents(); }
+
+    // Deletes the builder and the components it built. A fixture whose own members the components
+    // use (a clock, a model) calls it in its destructor, before those members go.
+    void DestroyComponents()
     {
         builder.reset();
         root.reset();
+    }
+
+    // Replaces the builder with the given one over a new root: the components of an earlier build
+    // go with the old builder, whose parameter controllers they may hold.
+    void ReplaceBuilder(const std::function<std::unique_ptr<TestBuilder>(SmartComponent*)>& make)
+    {
+        DestroyComponents();
+        root = NewRoot();
+        builder = make(root.get());
     }
 
     // Writes a file below the resources folder of the test.
@@ -86,6 +100,13 @@ protected:
     }
 
     std::vector<std::string> Lines(const std::string& text) const { return log.LinesWith(text); }
+
+    static std::unique_ptr<SmartComponent> NewRoot()
+    {
+        auto fresh = std::make_unique<SmartComponent>("root");
+        fresh->setSize(400, 300);
+        return fresh;
+    }
 
     PoseAsStandaloneApplication standalone;
     juce::ScopedJuceInitialiser_GUI juce;

@@ -29,13 +29,15 @@ class StateBuilderTest : public BuilderTest {
 protected:
     StateBuilderTest() { Reset(); }
 
-    // A fresh builder (the parameter states start again).
+    // A fresh builder over a new root (the parameter states start again).
     void Reset()
     {
-        auto fresh = std::make_unique<StateBuilder>(root.get());
-        states = fresh.get();
-        Register(fresh->GetFactory());
-        builder = std::move(fresh);
+        ReplaceBuilder([this](SmartComponent* newRoot) {
+            auto fresh = std::make_unique<StateBuilder>(newRoot);
+            states = fresh.get();
+            Register(fresh->GetFactory());
+            return fresh;
+        });
     }
     DeclarativeUI::Test::ParameterState& Param(int id) { return states->parameters.states[id]; }
     template <typename T>

@@ -23,11 +23,7 @@ void RegisterPopupElements(DeclarativeUI::ComponentFactory& factory)
 
 class TextInputPopupTest : public DeclarativeUI::Testing::StateBuilderTest<RegisterPopupElements> {
 protected:
-    ~TextInputPopupTest() override
-    {
-        builder.reset();
-        root.reset();
-    }
+    ~TextInputPopupTest() override { DestroyComponents(); }
 
     TextInputPopup& Popup()
     {

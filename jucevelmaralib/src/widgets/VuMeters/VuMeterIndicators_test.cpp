@@ -35,11 +35,7 @@ protected:
     }
 
     // The widgets go before the clock their timers come from.
-    ~VuMeterIndicators() override
-    {
-        builder.reset();
-        root.reset();
-    }
+    ~VuMeterIndicators() override { DestroyComponents(); }
 
     DeclarativeUI::Testing::ManualWidgetClock clock;
 };

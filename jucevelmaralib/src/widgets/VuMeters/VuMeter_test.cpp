@@ -21,8 +21,7 @@ protected:
     // The widgets go before the clock their timers come from, the images they loaded with them.
     ~StandAloneVuMeter() override
     {
-        builder.reset();
-        root.reset();
+        DestroyComponents();
         VelmaraImageManager::DestroyInstance();
     }
 

@@ -41,11 +41,7 @@ TEST(PpmCurve, PiecesJoinAtTheirDecibelMarks)
 class VuMeterComponents : public DeclarativeUI::Testing::StateBuilderTest<RegisterVuMeterComponents> {
 protected:
     // The widgets go before the clock their timers come from.
-    ~VuMeterComponents() override
-    {
-        builder.reset();
-        root.reset();
-    }
+    ~VuMeterComponents() override { DestroyComponents(); }
 
     DeclarativeUI::Testing::ManualWidgetClock clock;
 };

@@ -16,12 +16,17 @@ namespace Velmara::JuceVelmaraLib::Testing {
 class ButtonsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     ButtonsTest() { Reset(); }
+    // The buttons go before the clock and the model they use.
+    ~ButtonsTest() override { DestroyComponents(); }
 
-    // A new builder, so that a test can build several files.
+    // A new builder over a new root, so that a test can build several files.
     void Reset()
     {
-        builder = std::make_unique<ModelBuilder>(root.get(), model);
-        RegisterButtonsComponents(builder->GetFactory());
+        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
+            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
+            RegisterButtonsComponents(fresh->GetFactory());
+            return fresh;
+        });
     }
 
     // Builds the element (its size given unless it says otherwise) and returns it as T.
