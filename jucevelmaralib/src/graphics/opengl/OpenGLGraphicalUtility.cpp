@@ -282,15 +282,11 @@ juce::Image OpenGLGraphicalUtility::RenderSnapshot(juce::Rectangle<int> area,
         render(*mContext);
         return result;
     }
-    // The render thread may be waiting for the message thread: end that wait, then borrow the
-    // context on its own thread while this thread keeps the tree still.
-    mMessageLock.Abort();
-    mContext->executeOnGLThread(
-        [&](juce::OpenGLContext& context) {
-            const RenderThreadLock::Lent lent(mMessageLock);
-            render(context);
-        },
-        true);
+    // Borrow the context on its own thread while this thread keeps the tree still.
+    {
+        const RenderThreadLock::Lent lent(mMessageLock);
+        mContext->executeOnGLThread([&](juce::OpenGLContext& context) { render(context); }, true);
+    }
     mContext->triggerRepaint();
     return result;
 }

@@ -208,8 +208,10 @@ TEST(CachedTexture, PaintsTheSubtreeOnTheRenderThreadUnderTheMessageManagerLock)
     context.attachTo(host);
     EXPECT_TRUE(Testing::PumpMessagesUntil([&] { return content.paintsOffMessageThread > 0; }));
     EXPECT_EQ(content.paintsWithoutLock, 0);
-    state.GetMessageLock().Abort();
-    context.detach();
+    {
+        const RenderThreadLock::Lent lent(state.GetMessageLock());
+        context.detach();
+    }
     cached.removeChildComponent(&content);
     host.removeChildComponent(&cached);
 }

@@ -8,11 +8,13 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The message-manager lock a render thread takes while it paints components, as JUCE's own
-// component painting does: the message thread aborts a pending wait before it detaches the
-// context, so that detaching never waits on a render thread that waits on the message thread.
+// component painting does. Before the message thread waits on the render thread (borrowing the
+// context, detaching it) it lends the lock: render-thread scopes then pass without it, since the
+// tree cannot change while the message thread waits, and a wait already pending ends.
 class RenderThreadLock {
 public:
-    // Holds the lock for a scope; a thread that holds it already (or the message thread) passes.
+    // Holds the lock for a scope; a thread that holds it already (or the message thread) passes,
+    // and so does every scope while the lock is lent.
     class Scoped {
     public:
         explicit Scoped(RenderThreadLock& lock);
@@ -27,16 +29,15 @@ public:
         bool mEntered = false;
     };
 
-    // Message thread: ends a wait of the render thread (or its next attempt) without the lock.
-    void Abort() { mLock->abort(); }
-    // Message thread, while no render thread uses it: forgets an abort nobody waited for.
-    void Renew() { mLock = std::make_unique<juce::MessageManager::Lock>(); }
-
-    // Marks work that the render thread runs while the message thread waits for it (the tree
-    // cannot change): scopes opened meanwhile pass without the lock.
+    // Message thread: a scope in which it waits on the render thread. The flag is set before the
+    // pending wait is ended, so a render-thread scope either sees it or is woken.
     class Lent {
     public:
-        explicit Lent(RenderThreadLock& lock) : mLock(lock) { mLock.mLent = true; }
+        explicit Lent(RenderThreadLock& lock) : mLock(lock)
+        {
+            mLock.mLent = true;
+            mLock.mLock->abort();
+        }
         ~Lent() { mLock.mLent = false; }
         Lent(const Lent&) = delete;
         Lent& operator=(const Lent&) = delete;

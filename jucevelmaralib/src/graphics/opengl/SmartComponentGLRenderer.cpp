@@ -19,7 +19,6 @@ SmartComponentGLRenderer::~SmartComponentGLRenderer()
 void SmartComponentGLRenderer::Attach(bool paintComponents)
 {
     mContext.setComponentPaintingEnabled(paintComponents);
-    mState.GetMessageLock().Renew();
     mState.SetContext(&mContext);
     mStartTime = juce::Time::getMillisecondCounterHiRes();
     mContext.attachTo(mRoot);
@@ -30,8 +29,10 @@ void SmartComponentGLRenderer::Detach()
     if (!mContext.isAttached())
         return;
     // The render thread may be waiting for the message thread, which is about to wait for it.
-    mState.GetMessageLock().Abort();
-    mContext.detach();
+    {
+        const RenderThreadLock::Lent lent(mState.GetMessageLock());
+        mContext.detach();
+    }
     mState.SetContext(nullptr);
 }
 
