@@ -33,6 +33,16 @@ protected:
         });
     }
 
+    // Runs the message loop until the scopes are done; the last one held the lock.
+    static void ExpectLockedUnderTheMessageManager(std::future<Result>& result)
+    {
+        ASSERT_TRUE(Testing::PumpMessagesUntil(
+            [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        const Result last = result.get();
+        EXPECT_TRUE(last.locked);
+        EXPECT_TRUE(last.heldTheMessageManager);
+    }
+
     static bool Ready(std::future<Result>& result)
     {
         return result.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
@@ -46,11 +56,7 @@ protected:
 TEST_F(RenderThreadLockTest, AScopeTakesTheMessageManagerLockWhileTheLoopRuns)
 {
     auto result = OpenScopes(1);
-    ASSERT_TRUE(Testing::PumpMessagesUntil(
-        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-    const Result last = result.get();
-    EXPECT_TRUE(last.locked);
-    EXPECT_TRUE(last.heldTheMessageManager);
+    ExpectLockedUnderTheMessageManager(result);
 }
 
 // The message thread waits for the render thread without running its loop: every scope opened
@@ -87,11 +93,7 @@ TEST_F(RenderThreadLockTest, AnAbortLeftByAnEarlierLendingSkipsNoFrame)
         const RenderThreadLock::Lent lent(lock);
     }
     auto result = OpenScopes(1);
-    ASSERT_TRUE(Testing::PumpMessagesUntil(
-        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-    const Result last = result.get();
-    EXPECT_TRUE(last.locked);
-    EXPECT_TRUE(last.heldTheMessageManager);
+    ExpectLockedUnderTheMessageManager(result);
 }
 
 }  // namespace
