@@ -31,7 +31,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/windows", "windows", ["smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Buttons", "buttons", ["tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder", "windows"]),
