@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/system/Resources.h"
 #include "basictools/testing/LogCapture.h"
@@ -310,6 +311,33 @@ TEST_F(RootView, TheHeightStaysWithinTheDisplay)
     EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 300, viewComponent.getHeight()));
     viewComponent.SetSize(300, 50);
     EXPECT_EQ(view->getHeight(), 50);
+}
+
+TEST_F(RootView, AWindowResizerOfTheGuiResizesTheViewComponentAndTheViewFollows)
+{
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    RegisterWindowComponents(builder->GetFactory());
+    view->SetBuilder(builder.get());
+    viewComponent.AttachToBaseView(view.get());
+    viewComponent.SetSize(300, 200);
+    const std::string gui = folder.WriteFile("gui.xml", Testing::GuiFile(R"(<components>
+        <windowresizerbutton x="0" y="0" w="20" h="20" title="Grow" width-resize="120" height-resize="30"/>
+        </components>)"));
+    ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
+    SmartComponent* button = builder->FindComponent("Grow");
+    ASSERT_NE(button, nullptr);
+
+    const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f},
+                                 juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, button,
+                                 button, juce::Time(), {5.0f, 5.0f}, juce::Time(), 1, false);
+    button->mouseDown(click);
+    button->mouseUp(click);
+    EXPECT_EQ(viewComponent.GetRequestedHeight(), 230);
+    EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 420, 230));
+    button->mouseDown(click);
+    button->mouseUp(click);
+    EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 300, 200));
 }
 
 TEST_F(RootView, OpenGLRenderingSwitch)

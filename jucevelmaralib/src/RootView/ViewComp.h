@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/RootView/GuiAlert.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/windows/ResizableView.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -16,8 +17,9 @@ class BaseView;
 
 // The container of the built tree inside a BaseView: it reports GUI load errors, follows the
 // space of its display and has the view follow its size. "GuiWillRebuild" (void) is emitted
-// before every rebuild; "SetOpenGLRendering" (int, 0 renders) switches the OpenGL frames.
-class ViewComp : public SmartComponent, public juce::DragAndDropContainer {
+// before every rebuild; "SetOpenGLRendering" (int, 0 renders) switches the OpenGL frames. The
+// window resizers and the flex layout of its GUI resize it as their IResizableView.
+class ViewComp : public SmartComponent, public juce::DragAndDropContainer, public IResizableView {
 public:
     // What draws the view through OpenGL: attached when the component attaches to its view,
     // detached when the view goes or OpenGL turns out unusable. Without one the view is painted
@@ -56,7 +58,11 @@ public:
     void SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment);
 
     bool IsRenderingEnabled() const { return mRenderingEnabled; }
-    int GetRequestedHeight() const { return mRequestedHeight; }
+    float GetViewScaleFactor() const override { return GetScaleFactor(); }
+    int GetViewWidth() const override { return getWidth(); }
+    int GetRequestedHeight() const override { return mRequestedHeight; }
+    void SetViewSize(int width, int height) override { SetSize(width, height); }
+    bool IsResizing() const override { return mResizing; }
     int GetInitialWidth() const { return mInitialWidth; }
     // The presenter of the fallback alert (JUCE's unless set; not owned).
     void SetAlertPresenter(IGuiAlertPresenter* presenter) { mAlertPresenter = presenter; }
