@@ -27,7 +27,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent"]),
     ("jucevelmaralib/src/graphics/effects", "effects", ["glgraphics", "uibuilder"]),
     ("jucevelmaralib/src/widgets/sliders", "sliders", ["uibuilder"]),
-    ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "windows"]),
+    ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "windows", "glgraphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),

@@ -29,6 +29,8 @@ public:
         virtual ~IOpenGLAttachment() = default;
         virtual void Attach(ViewComp& viewComponent, BaseView& view) = 0;
         virtual void Detach() = 0;
+        // The render state the tree draws its OpenGL parts with; null while detached.
+        virtual IOpenGLRenderContext* GetRenderContext() const { return nullptr; }
     };
     // The current product's description (a JSON object), false when there is none.
     using ProductInfoLookup = std::function<bool(juce::var& info)>;
@@ -76,6 +78,18 @@ private:
     friend class BaseView;
     void EmitGuiWillRebuild() { mGuiWillRebuild(); }
 
+    // The tree's scale provider until a builder wraps it: scale 1 and the OpenGL render state.
+    struct ViewScale : IScaleProvider {
+        explicit ViewScale(const ViewComp& owner) : view(owner) {}
+        float GetScaleFactor() const override { return 1.0f; }
+        IOpenGLRenderContext* GetOpenGLRenderContext() const override
+        {
+            return view.mOpenGL ? view.mOpenGL->GetRenderContext() : nullptr;
+        }
+        const ViewComp& view;
+    };
+
+    ViewScale mViewScale{*this};
     BaseView* mView = nullptr;
     boost::signals2::signal<void()> mGuiWillRebuild;
     bool mRenderingEnabled = true;
