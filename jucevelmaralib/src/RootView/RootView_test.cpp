@@ -420,6 +420,16 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
     EXPECT_EQ(snapshot.getPixelAt(25, 35), juce::Colour(0xff00ff00));
     EXPECT_NE(snapshot.getPixelAt(10, 10), juce::Colour(0xff00ff00));
 
+    // A GUI built into the view component draws with the same state behind the builder's scale.
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    const std::string gui = folder.WriteFile("gui.xml", Testing::GuiFile(R"(<components>
+        <smartcomponent x="0" y="0" w="20" h="20" title="Built"/></components>)"));
+    ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
+    EXPECT_EQ(builder->FindComponent("Built")->GetRenderContext(), gl->GetRenderContext());
+    builder.reset();
+    EXPECT_EQ(viewComponent.GetRenderContext(), gl->GetRenderContext())
+        << "the view component's own scale again";
+
     viewComponent.DetachOpenGL();
     EXPECT_EQ(gl->GetRenderer(), nullptr);
     EXPECT_EQ(green->GetRenderContext(), nullptr);
