@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@ namespace DeclarativeUI {
 class Signals;  // named signal registry of a component or action (declarative core)
 class Slots;    // named slot registry of a component or action (declarative core)
 class SmartComponent;
+class IComponentEffects;  // the effects a widget paints with itself (widget layer)
 }  // namespace DeclarativeUI
 
 using StringConstants = std::map<std::string, std::string>;
@@ -95,6 +97,12 @@ struct BasicShared {
                        const DeclarativeUI::ChildNodeCallback& callback,
                        DeclarativeUI::ControlNodeFlags flags)>
         templateExpander;
+    // Builds a widget's effect stack from the "fx1", "fx2", ... attributes of its element and
+    // style; null when it has none (the effects library installs it).
+    std::function<std::unique_ptr<DeclarativeUI::IComponentEffects>(DeclarativeUI::SmartComponent& component,
+                                                                    const XmlNode* node, const XmlNode* style,
+                                                                    BasicShared& shared)>
+        effectsCreator;
 
     // The used-component record: while on, the names of the components created, each once.
     void AddUsedComponent(const std::string& name)

@@ -1,10 +1,14 @@
 #include "jucevelmaralib/src/RootView/BaseView.h"
 #include "jucevelmaralib/src/RootView/ViewComp.h"
+#include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 #include "jucevelmaralib/src/RootView/testing/ManualTimer.h"
 #include "jucevelmaralib/src/SmartComponent/IGuiLoadErrorPopup.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/system/Resources.h"
 #include "basictools/testing/LogCapture.h"
@@ -13,6 +17,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <juce_opengl/juce_opengl.h>
+
+#include <atomic>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -312,6 +319,33 @@ TEST_F(RootView, TheHeightStaysWithinTheDisplay)
     EXPECT_EQ(view->getHeight(), 50);
 }
 
+TEST_F(RootView, AWindowResizerOfTheGuiResizesTheViewComponentAndTheViewFollows)
+{
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    RegisterWindowComponents(builder->GetFactory());
+    view->SetBuilder(builder.get());
+    viewComponent.AttachToBaseView(view.get());
+    viewComponent.SetSize(300, 200);
+    const std::string gui = folder.WriteFile("gui.xml", Testing::GuiFile(R"(<components>
+        <windowresizerbutton x="0" y="0" w="20" h="20" title="Grow" width-resize="120" height-resize="30"/>
+        </components>)"));
+    ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
+    SmartComponent* button = builder->FindComponent("Grow");
+    ASSERT_NE(button, nullptr);
+
+    const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f},
+                                 juce::ModifierKeys::leftButtonModifier, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, button,
+                                 button, juce::Time(), {5.0f, 5.0f}, juce::Time(), 1, false);
+    button->mouseDown(click);
+    button->mouseUp(click);
+    EXPECT_EQ(viewComponent.GetRequestedHeight(), 230);
+    EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 420, 230));
+    button->mouseDown(click);
+    button->mouseUp(click);
+    EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 300, 200));
+}
+
 TEST_F(RootView, OpenGLRenderingSwitch)
 {
     Slots& slots = viewComponent;
@@ -322,6 +356,84 @@ TEST_F(RootView, OpenGLRenderingSwitch)
     EXPECT_FALSE(viewComponent.IsRenderingEnabled());
     set(0);
     EXPECT_TRUE(viewComponent.IsRenderingEnabled());
+}
+
+TEST(OpenGLVersion, TheMajorVersionIsTheFirstDigit)
+{
+    const struct {
+        const char* text;
+        std::optional<int> major;
+    } cases[] = {
+        {"4.5 (Compatibility Profile) Mesa 22.3.6", 4},
+        {"1.4", 1},
+        {"2.1 Mesa", 2},
+        {"", std::nullopt},
+        {"OpenGL ES 3.0", std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpenGLMajorVersion(c.text), c.major) << (c.text ? c.text : "null");
+}
+
+// Clears its own box to green through OpenGL (the tree's pass scissors it to the box).
+class GreenBox : public SmartComponent {
+public:
+    GreenBox() : SmartComponent("green") { SetUsesOpenGL(true); }
+    void RenderOpenGL() override
+    {
+        juce::gl::glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+        juce::gl::glClear(juce::gl::GL_COLOR_BUFFER_BIT);
+    }
+};
+
+TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
+{
+    ::Velmara::Testing::LogCapture log{{"gui"}};
+    MakeView();
+    auto attachment = std::make_unique<ViewOpenGLAttachment>();
+    ViewOpenGLAttachment* gl = attachment.get();
+    viewComponent.SetOpenGLAttachment(std::move(attachment));
+    viewComponent.AttachToBaseView(view.get());
+    viewComponent.SetSize(200, 100);
+    view->setVisible(true);
+    view->addToDesktop(0);
+    viewComponent.AttachToView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+    // A component of the GUI attaches after the view component, as the builder adds it.
+    auto box = std::make_unique<GreenBox>();
+    GreenBox* green = box.get();
+    viewComponent.addAndMakeVisible(*box);
+    green->setBounds(20, 30, 40, 20);
+    viewComponent.AddOwnedChild(std::move(box));
+    green->AttachToView();
+
+    std::atomic<int> frames{0};
+    gl->GetRenderer()->SetAfterFrame([&] { ++frames; });
+    gl->GetRenderer()->GetContext().triggerRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return frames > 0; }));
+
+    EXPECT_GE(OpenGLMajorVersion(view->GetOpenGLVersion().c_str()).value_or(0), 2)
+        << view->GetOpenGLVersion();
+    EXPECT_EQ(log.LinesWith("Found OpenGl version : ").size(), 1u);
+    EXPECT_EQ(green->GetRenderContext(), gl->GetRenderContext()) << "the tree draws with the view's state";
+    const juce::Image snapshot = viewComponent.CreateCachedImage();
+    EXPECT_EQ(snapshot.getPixelAt(25, 35), juce::Colour(0xff00ff00));
+    EXPECT_NE(snapshot.getPixelAt(10, 10), juce::Colour(0xff00ff00));
+
+    // A GUI built into the view component draws with the same state behind the builder's scale.
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    const std::string gui = folder.WriteFile("gui.xml", Testing::GuiFile(R"(<components>
+        <smartcomponent x="0" y="0" w="20" h="20" title="Built"/></components>)"));
+    ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
+    EXPECT_EQ(builder->FindComponent("Built")->GetRenderContext(), gl->GetRenderContext());
+    builder.reset();
+    EXPECT_EQ(viewComponent.GetRenderContext(), gl->GetRenderContext())
+        << "the view component's own scale again";
+
+    viewComponent.DetachOpenGL();
+    EXPECT_EQ(gl->GetRenderer(), nullptr);
+    EXPECT_EQ(green->GetRenderContext(), nullptr);
+    view->removeFromDesktop();
 }
 
 }  // namespace

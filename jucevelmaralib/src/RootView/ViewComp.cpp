@@ -33,6 +33,7 @@ ViewComp::ViewComp(const std::string& name) : SmartComponent(name)
     RegisterSlot<void(int)>("SetOpenGLRendering", [this](int off) { mRenderingEnabled = off == 0; });
     SetFillColour(juce::Colour(0xee2a2a2a));
     setOpaque(true);
+    SetScaleProvider(&mViewScale);
 }
 
 ViewComp::~ViewComp()
@@ -124,7 +125,10 @@ void ViewComp::LayoutOwnedChildren()
 
 void ViewComp::AttachToView()
 {
+    // The view component heads its tree's scale and render state: it keeps its own provider.
+    const IScaleProvider* own = GetScaleProvider();
     SmartComponent::AttachToView();
+    SetScaleProvider(own);
     if (mView && mOpenGL)
         mOpenGL->Attach(*this, *mView);
 }

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/RootView/GuiAlert.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/windows/ResizableView.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -16,8 +17,9 @@ class BaseView;
 
 // The container of the built tree inside a BaseView: it reports GUI load errors, follows the
 // space of its display and has the view follow its size. "GuiWillRebuild" (void) is emitted
-// before every rebuild; "SetOpenGLRendering" (int, 0 renders) switches the OpenGL frames.
-class ViewComp : public SmartComponent, public juce::DragAndDropContainer {
+// before every rebuild; "SetOpenGLRendering" (int, 0 renders) switches the OpenGL frames. The
+// window resizers and the flex layout of its GUI resize it as their IResizableView.
+class ViewComp : public SmartComponent, public juce::DragAndDropContainer, public IResizableView {
 public:
     // What draws the view through OpenGL: attached when the component attaches to its view,
     // detached when the view goes or OpenGL turns out unusable. Without one the view is painted
@@ -27,6 +29,8 @@ public:
         virtual ~IOpenGLAttachment() = default;
         virtual void Attach(ViewComp& viewComponent, BaseView& view) = 0;
         virtual void Detach() = 0;
+        // The render state the tree draws its OpenGL parts with; null while detached.
+        virtual IOpenGLRenderContext* GetRenderContext() const { return nullptr; }
     };
     // The current product's description (a JSON object), false when there is none.
     using ProductInfoLookup = std::function<bool(juce::var& info)>;
@@ -56,7 +60,11 @@ public:
     void SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment);
 
     bool IsRenderingEnabled() const { return mRenderingEnabled; }
-    int GetRequestedHeight() const { return mRequestedHeight; }
+    float GetViewScaleFactor() const override { return GetScaleFactor(); }
+    int GetViewWidth() const override { return getWidth(); }
+    int GetRequestedHeight() const override { return mRequestedHeight; }
+    void SetViewSize(int width, int height) override { SetSize(width, height); }
+    bool IsResizing() const override { return mResizing; }
     int GetInitialWidth() const { return mInitialWidth; }
     // The presenter of the fallback alert (JUCE's unless set; not owned).
     void SetAlertPresenter(IGuiAlertPresenter* presenter) { mAlertPresenter = presenter; }
@@ -70,6 +78,18 @@ private:
     friend class BaseView;
     void EmitGuiWillRebuild() { mGuiWillRebuild(); }
 
+    // The tree's scale provider until a builder wraps it: scale 1 and the OpenGL render state.
+    struct ViewScale : IScaleProvider {
+        explicit ViewScale(const ViewComp& owner) : view(owner) {}
+        float GetScaleFactor() const override { return 1.0f; }
+        IOpenGLRenderContext* GetOpenGLRenderContext() const override
+        {
+            return view.mOpenGL ? view.mOpenGL->GetRenderContext() : nullptr;
+        }
+        const ViewComp& view;
+    };
+
+    ViewScale mViewScale{*this};
     BaseView* mView = nullptr;
     boost::signals2::signal<void()> mGuiWillRebuild;
     bool mRenderingEnabled = true;

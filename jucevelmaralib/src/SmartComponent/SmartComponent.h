@@ -480,6 +480,8 @@ private:
     void ApplyGeometry(const Geometry& geometry, SShared& shared);
     void ReadTextFitting(const XmlNode& element, const XmlNode* style, SShared& shared);
     void ReadOwnLookAndFeel(const XmlNode& element, SShared& shared);
+    // The effect stack through the build's effects creator; "fx1" without one fails.
+    void ReadEffects(const XmlNode& element, const XmlNode* style, SShared& shared);
 
     struct OwnedChild {
         std::unique_ptr<SmartComponent> child;

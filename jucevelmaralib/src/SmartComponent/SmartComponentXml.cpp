@@ -294,6 +294,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
         lookAndFeel = read.mStyle->first_node("lookandfeel");
     if (lookAndFeel)
         c.ReadOwnLookAndFeel(*lookAndFeel, shared);
+    c.ReadEffects(element, read.mStyle, shared);
 
     c.ReadExtraAttributes(element, read.mStyle, shared);
     constants.Erase("THIS_W");
@@ -335,6 +336,17 @@ void SmartComponent::ReadTextFitting(const XmlNode& element, const XmlNode* styl
         mPaddingForFitToText = padding();
         FitWidthToText();
     }
+}
+
+void SmartComponent::ReadEffects(const XmlNode& element, const XmlNode* style, SShared& shared)
+{
+    if (!shared.effectsCreator) {
+        if (FindStyledAttribute(style, &element, "fx1"))
+            Fail(GetName() + ": effects (\"fx1\") are not available in this build", __LINE__);
+        return;
+    }
+    if (auto effects = shared.effectsCreator(*this, &element, style, shared))
+        SetEffects(std::move(effects));
 }
 
 void SmartComponent::ReadOwnLookAndFeel(const XmlNode& element, SShared& shared)

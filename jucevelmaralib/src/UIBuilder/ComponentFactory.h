@@ -47,9 +47,17 @@ public:
     void Register(std::string_view name, Creator create, bool buildsOwnChildren = false);
     // The entry of the name's hash; null when none.
     const Entry* Find(std::string_view name) const;
+    // What reads the widgets' "fx" attributes into their effect stacks; a builder hands it to
+    // its builds. Unset, an element with effects fails the build.
+    void SetEffectsCreator(decltype(BasicShared::effectsCreator) creator)
+    {
+        mEffectsCreator = std::move(creator);
+    }
+    const decltype(BasicShared::effectsCreator)& GetEffectsCreator() const { return mEffectsCreator; }
 
 private:
     HashedNameTable<Entry> mEntries;
+    decltype(BasicShared::effectsCreator) mEffectsCreator;
 };
 
 // The element names whose classes this library and the smart component library hold:

@@ -50,6 +50,11 @@ UIBuilder::UIBuilder(SmartComponent* root)
     mShared.components.clear();
     if (root) {
         mShared.components[kRootName] = RegisteredComponent{root, root, root};
+        // The root's own provider, not an earlier builder's, which may go before this one.
+        const IScaleProvider* own = root->GetScaleProvider();
+        if (const auto* earlier = dynamic_cast<const RootScale*>(own))
+            own = earlier->rootProvider;
+        mScale.rootProvider = own;
         root->SetScaleProvider(&mScale);
     }
     VelmaraImageManager::GetInstance()->SetImageFolders();
@@ -60,7 +65,7 @@ UIBuilder::~UIBuilder()
     SetDebugListener(nullptr);
     SetTutorialEditorListener(nullptr);
     if (mRoot && mRoot->GetScaleProvider() == &mScale)
-        mRoot->SetScaleProvider(nullptr);
+        mRoot->SetScaleProvider(mScale.rootProvider);
     mDebugWindow.reset();
     mShared.templates.clear();
     mShared.styles.clear();
@@ -107,6 +112,7 @@ bool UIBuilder::BuildUIFromXML(const std::string& file, XmlNode* componentsNode)
     bool ok = true;
     try {
         SetCurrentFile(file);
+        mShared.effectsCreator = mFactory.GetEffectsCreator();
         const std::unique_ptr<ParsedXmlFile> parsed = LoadParsedXmlFile(file);
         XmlNode* root = parsed ? parsed->GetRoot() : nullptr;
         if (!root)

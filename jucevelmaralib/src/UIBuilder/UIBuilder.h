@@ -228,10 +228,15 @@ private:
     // A skin file parsed; null when its syntax version is not the main file's.
     std::unique_ptr<ParsedXmlFile> LoadIncludedSkinFile(const std::string& path);
 
-    // The root's scale factor.
+    // The root's scale factor; the OpenGL render state of the root's own provider (its view's).
     struct RootScale : IScaleProvider {
         float GetScaleFactor() const override { return factor; }
+        IOpenGLRenderContext* GetOpenGLRenderContext() const override
+        {
+            return rootProvider ? rootProvider->GetOpenGLRenderContext() : nullptr;
+        }
         float factor = 1.0f;
+        const IScaleProvider* rootProvider = nullptr;
     };
 
     SmartComponent* mRoot;

@@ -44,4 +44,21 @@ void MessagePopup::SetDetails(const std::string& text)
     mDetails->SetText(text);
 }
 
+void MessagePopup::ShowGuiLoadError(const std::string& message, std::function<void()> reinstall)
+{
+    SetPopupType(Error);
+    SetMessage(message);
+    SetButton(
+        0, "Ok", [] { return true; }, true, true);
+    SetButton(
+        1, "Reinstall",
+        [reinstall = std::move(reinstall)] {
+            if (reinstall)
+                reinstall();
+            return true;
+        },
+        true, true);
+    Show();
+}
+
 }  // namespace Velmara::JuceVelmaraLib

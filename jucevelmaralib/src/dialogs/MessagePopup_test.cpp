@@ -14,7 +14,17 @@ using Testing::PopupElement;
 
 class MessagePopupTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
-    MessagePopupTest()
+    MessagePopupTest() { RegisterElements(); }
+
+    // A new builder over a new root, for the next build of a table of cases.
+    void NewBuilder()
+    {
+        ReplaceBuilder([](DeclarativeUI::SmartComponent* newRoot) {
+            return std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot);
+        });
+        RegisterElements();
+    }
+    void RegisterElements()
     {
         RegisterDialogsComponents(builder->GetFactory());
         Testing::RegisterPlainButton(builder->GetFactory());
@@ -55,7 +65,8 @@ TEST_F(MessagePopupTest, ANameWithoutTheClassNameFailsTheBuild)
 
 TEST_F(MessagePopupTest, AMissingMessageFailsTheBuild)
 {
-    EXPECT_FALSE(Build(GuiFile(R"(<components><message-popup w="FILL" h="FILL" x="0" y="0" title="MessagePopup">
+    EXPECT_FALSE(
+        Build(GuiFile(R"(<components><message-popup w="FILL" h="FILL" x="0" y="0" title="MessagePopup">
         <smartcomponent w="FILL" h="FILL" x="0" y="0" title="MessagePopup Title"/></message-popup></components>)")));
     EXPECT_THAT(builder->GetLastError(), testing::HasSubstr("Missing mandatory component in IMessagePopup"));
 }
@@ -76,6 +87,38 @@ TEST_F(MessagePopupTest, ErrorTypeShowsOkAloneWhichCloses)
     EXPECT_FALSE(popup.GetButton(2)->isVisible());
     Click(*popup.GetButton(0));
     EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(MessagePopupTest, AGuiLoadErrorShowsAsAnErrorWithOkAndReinstall)
+{
+    struct Case {
+        int button;
+        int reinstalls;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}}) {
+        MessagePopup& popup = BuildPopup("MessagePopup");
+        popup.Hide();
+        popup.SetButton(
+            2, "Other", [] { return true; }, true, true);
+        int reinstalls = 0;
+        // The root view finds the popup by its name and reports through the interface.
+        auto* errorPopup = dynamic_cast<DeclarativeUI::IGuiLoadErrorPopup*>(&Component("MessagePopup"));
+        ASSERT_NE(errorPopup, nullptr);
+        errorPopup->ShowGuiLoadError("Error on GUI loading: bad file", [&] { ++reinstalls; });
+
+        EXPECT_TRUE(popup.isVisible());
+        EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Error");
+        EXPECT_EQ(popup.GetMessageComponent()->GetText(), "Error on GUI loading: bad file");
+        EXPECT_TRUE(popup.GetMessageComponent()->isVisible());
+        EXPECT_EQ(popup.GetButton(0)->GetText(), "Ok");
+        EXPECT_EQ(popup.GetButton(1)->GetText(), "Reinstall");
+        EXPECT_TRUE(popup.GetButton(1)->isVisible());
+        EXPECT_FALSE(popup.GetButton(2)->isVisible());
+        Click(*popup.GetButton(c.button));
+        EXPECT_EQ(reinstalls, c.reinstalls);
+        EXPECT_FALSE(popup.isVisible());
+        NewBuilder();
+    }
 }
 
 TEST_F(MessagePopupTest, APopupClosesOnlyWhenTheButtonClosesAndItsCallbackAgrees)
@@ -99,9 +142,7 @@ TEST_F(MessagePopupTest, APopupClosesOnlyWhenTheButtonClosesAndItsCallbackAgrees
         Click(*popup.GetButton(0));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(popup.isVisible(), c.staysOpen);
-        builder = std::make_unique<DeclarativeUI::Testing::TestBuilder>(root.get());
-        RegisterDialogsComponents(builder->GetFactory());
-        Testing::RegisterPlainButton(builder->GetFactory());
+        NewBuilder();
     }
 }
 

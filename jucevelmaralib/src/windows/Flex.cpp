@@ -156,9 +156,9 @@ const Flex::ChildGeometry& Flex::GeometryOf(SmartComponent& child)
 juce::FlexItem Flex::MakeFlexItem(SmartComponent& child)
 {
     const ChildGeometry& geometry = GeometryOf(child);
-    const auto attribute = [&](const char* name) { return child.GetAttributeValue(name).ToInt(); };
+    const SmartComponent::FlexItem read = child.GetFlexItem();
     const double viewScale = GetScaleFactor();
-    const bool scaled = (mForceScaleResize && child.GetAttributeValue("force-scale-resize").ToBool()) ||
+    const bool scaled = (mForceScaleResize && read.forceScaleResize) ||
                         child.GetLayoutMode() == LayoutMode::scaled;
     const bool desktopScaled = child.GetLayoutMode() == LayoutMode::desktopScaled;
     const double desktopScale = getDesktopScaleFactor();
@@ -176,31 +176,26 @@ juce::FlexItem Flex::MakeFlexItem(SmartComponent& child)
         size(mFullHeightItems, geometry.heightFraction, geometry.unscaledHeight, getHeight());
 
     juce::FlexItem item(child);
-    item.order = attribute("flex-order");
-    item.alignSelf = static_cast<juce::FlexItem::AlignSelf>(attribute("align-self"));
-    const int flex = attribute("flex");
-    if (flex < 0) {
+    item.order = read.order;
+    item.alignSelf = static_cast<juce::FlexItem::AlignSelf>(read.alignSelf);
+    if (read.flex < 0) {
         item.width = width;
         item.height = height;
     } else {
-        item.flexGrow = static_cast<float>(flex);
+        item.flexGrow = static_cast<float>(read.flex);
         if (GetDirection() < 2)
             item.height = height;
         else
             item.width = width;
     }
     const float s = static_cast<float>(scaled ? viewScale : desktopScaled ? desktopScale : 1.0);
-    const auto scaledLimit = [&](const char* name) {
-        const int value = attribute(name);
-        return value == -1 ? -1.0f : static_cast<float>(value) * s;
-    };
-    item.minWidth = scaledLimit("min-width");
-    item.maxWidth = scaledLimit("max-width");
-    item.minHeight = scaledLimit("min-height");
-    item.maxHeight = scaledLimit("max-height");
-    item.margin = juce::FlexItem::Margin(attribute("flex-margin-top") * s, attribute("flex-margin-right") * s,
-                                         attribute("flex-margin-bottom") * s,
-                                         attribute("flex-margin-left") * s);
+    const auto scaledLimit = [&](int value) { return value == -1 ? -1.0f : static_cast<float>(value) * s; };
+    item.minWidth = scaledLimit(read.minWidth);
+    item.maxWidth = scaledLimit(read.maxWidth);
+    item.minHeight = scaledLimit(read.minHeight);
+    item.maxHeight = scaledLimit(read.maxHeight);
+    item.margin = juce::FlexItem::Margin(read.marginTop * s, read.marginRight * s, read.marginBottom * s,
+                                         read.marginLeft * s);
     return item;
 }
 

@@ -15,8 +15,12 @@ namespace DeclarativeUI {
 
 // "flex-horizontal" and "flex-vertical": lays out its owned children in a row or a column with
 // the flex-box model, each child sized from its own geometry and flex attributes. It can adapt
-// its own length to its content, at once or animated on a timer.
-class Flex : public SmartComponent, public ISmartComponentListener, private juce::Timer {
+// its own length to its content, at once or animated on a timer. As an IFlexItemHost its children
+// read their flex-item attributes when they are built.
+class Flex : public SmartComponent,
+             public IFlexItemHost,
+             public ISmartComponentListener,
+             private juce::Timer {
 public:
     using Clock = std::function<std::int64_t()>;  // monotonic milliseconds
     using DisplayRate = std::function<double()>;  // frames per second of the display

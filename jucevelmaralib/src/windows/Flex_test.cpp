@@ -176,5 +176,34 @@ TEST_F(FlexTest, AChildEventStopsTheAnimationWhereItIsAndAimsAgain)
     EXPECT_FALSE(flex->IsAnimating());
 }
 
+class FlexFromGui : public Velmara::JuceVelmaraLib::Testing::WindowsBuilderTest {};
+
+TEST_F(FlexFromGui, ChildrenOfAFlexContainerReadTheirFlexItemAttributes)
+{
+    ASSERT_TRUE(Build(Testing::GuiFile(R"(<constants><double name="TWO" value="2"/></constants>
+        <components>
+          <flex-horizontal title="Box" x="0" y="0" w="305" h="50">
+            <smartcomponent title="A" x="0" y="0" w="10" h="20" flex="1" align-self="flex-end"/>
+            <smartcomponent title="B" x="0" y="0" w="10" h="20" flex="TWO" align-self="center"
+                            flex-margin-left="5"/>
+          </flex-horizontal>
+        </components>)")))
+        << builder->GetLastError();
+    const juce::Rectangle<int> a = Component("A").getBounds();
+    const juce::Rectangle<int> b = Component("B").getBounds();
+    EXPECT_EQ(a, juce::Rectangle<int>(0, 30, 100, 20));
+    EXPECT_EQ(b, juce::Rectangle<int>(105, 15, 200, 20));
+}
+
+TEST_F(FlexFromGui, AnUnknownAlignmentOfAFlexItemFailsTheBuild)
+{
+    EXPECT_FALSE(Build(Testing::GuiFile(R"(<components>
+          <flex-horizontal title="Box" x="0" y="0" w="300" h="50">
+            <smartcomponent title="A" x="0" y="0" w="10" h="20" align-self="middle"/>
+          </flex-horizontal></components>)")));
+    EXPECT_NE(builder->GetLastError().find("'middle' doesn't exist."), std::string::npos)
+        << builder->GetLastError();
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

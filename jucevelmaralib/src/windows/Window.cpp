@@ -33,7 +33,7 @@ AWindowOptions::AWindowOptions()
 AWindow::AWindow(const std::string& name, const AWindowOptions& options)
     : ATopLevelComponent(name, kCenterOnOpening), mOptions(options)
 {
-    auto button = std::make_unique<SmartComponent>(name + "_Close");
+    auto button = std::make_unique<Button>(name + "_Close", false);
     const int side = CloseButtonSide();
     button->setSize(side, side);
     button->SetTextColour(mOptions.titleTextColour);
@@ -46,7 +46,8 @@ AWindow::AWindow(const std::string& name, const AWindowOptions& options)
     button->setVisible(mOptions.showCloseButton);
     addChildComponent(button.get(), -1);
     button->AddListener(this);
-    mCloseButton = AddOwnedChild(std::move(button));
+    mCloseButton = button.get();
+    AddOwnedChild(std::move(button));
     SetFillColour(Named("window-bg"));
     RegisterSlot<void(int)>("CloseOrOpenCloseButton",
                             [this](int hide) { mCloseButton->setVisible(hide == 0); });
@@ -96,6 +97,7 @@ void AWindow::UpdateAfterChildrenLoading()
     ATopLevelComponent::UpdateAfterChildrenLoading();
     mCloseButton->AttachToView();
     mCloseButton->setVisible(mOptions.showCloseButton);
+    mCloseButton->SetAttributeValue("alpha-hit-test", AttributeValue(false));
     const int side = CloseButtonSide();
     const int margin = (mOptions.titleHeight - side) / 2;
     const juce::Rectangle<int> bounds(getWidth() - side - margin, margin, side, side);

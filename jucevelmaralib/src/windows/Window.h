@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 
 #include <string>
@@ -22,7 +23,7 @@ struct AWindowOptions {
 };
 
 // A top-level component with a title bar: the title, an optional separator line and a close
-// button. It is never dragged: its place comes from its reference or from centring.
+// button (a momentary Button). It is never dragged: its place comes from its reference or from centring.
 class AWindow : public ATopLevelComponent {
 public:
     AWindow(const std::string& name, const AWindowOptions& options);
@@ -38,7 +39,7 @@ public:
     void Draw(juce::Graphics& g) override;
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
 
-    DeclarativeUI::SmartComponent& GetCloseButton() { return *mCloseButton; }
+    Button& GetCloseButton() { return *mCloseButton; }
     const AWindowOptions& GetOptions() const { return mOptions; }
 
 private:
@@ -46,7 +47,7 @@ private:
 
     AWindowOptions mOptions;
     float mTitleRatio = 0.0f;
-    DeclarativeUI::SmartComponent* mCloseButton = nullptr;
+    Button* mCloseButton = nullptr;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

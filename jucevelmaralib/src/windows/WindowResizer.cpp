@@ -58,7 +58,7 @@ void IWindowResizer::OnResolutionChanged()
 }
 
 WindowResizerButton::WindowResizerButton(const std::string& title, const ResizerAttributes& attributes)
-    : SmartComponent(title), ISmartComponentListener(title), IWindowResizer(attributes)
+    : Button(title, true), ISmartComponentListener(title), IWindowResizer(attributes)
 {}
 
 WindowResizerButton::~WindowResizerButton()
@@ -69,35 +69,62 @@ WindowResizerButton::~WindowResizerButton()
 std::unique_ptr<WindowResizerButton> WindowResizerButton::Create(XmlNode& node, const std::string& title,
                                                                  DeclarativeUI::SShared& shared)
 {
-    return std::make_unique<WindowResizerButton>(title, ReadResizerAttributes(node, shared));
+    const ButtonToggleAttributes toggle = GetToggleAttribute(node, shared);
+    auto button = std::make_unique<WindowResizerButton>(title, ReadResizerAttributes(node, shared));
+    button->SetToggleAttributes(toggle);
+    return button;
 }
 
-void WindowResizerButton::SetToggleState(bool on)
+void WindowResizerButton::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
-    if (on == mToggleState)
-        return;
-    mToggleState = on;
-    if (HasListener(this))
-        ComponentChanged(this);
-    repaint();
-}
-
-void WindowResizerButton::InitAfterAllGUILoaded(DeclarativeUI::SShared&)
-{
+    Button::InitAfterAllGUILoaded(shared);
     AddListener(this);
     OnResolutionChanged();
-}
-
-void WindowResizerButton::ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&)
-{
-    if (component == this)
-        SetToggleState(!mToggleState);
 }
 
 void WindowResizerButton::ComponentChanged(DeclarativeUI::SmartComponent* component)
 {
     if (component == this)
-        Resize(mToggleState);
+        Resize(GetToggleState());
+}
+
+WindowResizerButtonControlled::WindowResizerButtonControlled(
+    const std::string& title, bool toggleable, DeclarativeUI::IParameterControllerGenerator* generator,
+    int paramId, const ResizerAttributes& attributes)
+    : ButtonControlled(title, toggleable, generator, paramId),
+      ISmartComponentListener(title),
+      IWindowResizer(attributes)
+{}
+
+WindowResizerButtonControlled::~WindowResizerButtonControlled()
+{
+    RemoveListener(this);
+}
+
+std::unique_ptr<WindowResizerButtonControlled> WindowResizerButtonControlled::Create(
+    const DeclarativeUI::ComponentCreation& creation)
+{
+    const ResizerAttributes resizer = ReadResizerAttributes(creation.node, creation.shared);
+    DeclarativeUI::ParametersAttributes parameters;
+    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared);
+    const ButtonToggleAttributes toggle = GetToggleAttribute(creation.node, creation.shared);
+    auto button = std::make_unique<WindowResizerButtonControlled>(
+        creation.title, toggle.toggleable, parameters.builder, parameters.paramId, resizer);
+    button->SetUp(creation, parameters, toggle);
+    return button;
+}
+
+void WindowResizerButtonControlled::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
+{
+    ButtonControlled::InitAfterAllGUILoaded(shared);
+    AddListener(this);
+    OnResolutionChanged();
+}
+
+void WindowResizerButtonControlled::ComponentChanged(DeclarativeUI::SmartComponent* component)
+{
+    if (component == this)
+        Resize(GetToggleState());
 }
 
 }  // namespace Velmara::JuceVelmaraLib

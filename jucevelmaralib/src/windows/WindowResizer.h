@@ -1,7 +1,10 @@
 #pragma once
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 
 #include <memory>
 #include <string>
@@ -45,8 +48,8 @@ private:
     bool mPending = false;
 };
 
-// "windowresizerbutton": a toggle that resizes the view as it switches. A click toggles it.
-class WindowResizerButton : public DeclarativeUI::SmartComponent,
+// "windowresizerbutton": a toggle button that resizes the view as it switches.
+class WindowResizerButton : public Button,
                             public DeclarativeUI::ISmartComponentListener,
                             public IWindowResizer {
 public:
@@ -56,18 +59,29 @@ public:
     static std::unique_ptr<WindowResizerButton> Create(XmlNode& node, const std::string& title,
                                                        DeclarativeUI::SShared& shared);
 
-    bool GetToggleState() const { return mToggleState; }
-    // A change is reported to ComponentChanged once the GUI is loaded.
-    void SetToggleState(bool on);
-    bool GetResizerToggleState() const override { return mToggleState; }
-
-    // Listens to itself, then re-applies its growth when it is on.
+    bool GetResizerToggleState() const override { return GetToggleState(); }
+    // Listens to its own toggle changes, then re-applies its growth when it is on.
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
-    void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     void ComponentChanged(DeclarativeUI::SmartComponent* component) override;
+};
 
-private:
-    bool mToggleState = false;
+// "windowresizerbuttoncontrolled": the same resizer on a button bound to a parameter, so the view
+// follows the parameter's value.
+class WindowResizerButtonControlled : public ButtonControlled,
+                                      public DeclarativeUI::ISmartComponentListener,
+                                      public IWindowResizer {
+public:
+    WindowResizerButtonControlled(const std::string& title, bool toggleable,
+                                  DeclarativeUI::IParameterControllerGenerator* generator, int paramId,
+                                  const ResizerAttributes& attributes);
+    ~WindowResizerButtonControlled() override;
+
+    static std::unique_ptr<WindowResizerButtonControlled> Create(
+        const DeclarativeUI::ComponentCreation& creation);
+
+    bool GetResizerToggleState() const override { return GetToggleState(); }
+    void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
+    void ComponentChanged(DeclarativeUI::SmartComponent* component) override;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

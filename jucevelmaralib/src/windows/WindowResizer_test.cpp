@@ -2,9 +2,12 @@
 #include "jucevelmaralib/src/windows/testing/WindowsTestSupport.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include "declarativecore/testing/XmlTestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {
@@ -105,6 +108,70 @@ TEST_F(WindowResizerTest, ThePredefinedStyleGivesTheAmounts)
     EXPECT_EQ(read.widthResize, 40);
     EXPECT_EQ(read.heightResize, 5);
     EXPECT_EQ(read.view, nullptr);
+}
+
+// Resizer buttons built from GUI XML into a 1000 x 600 root view, over a parameter model.
+class BuiltResizerTest : public Testing::WindowsBuilderTest {
+protected:
+    BuiltResizerTest()
+    {
+        DestroyComponents();
+        auto fresh = std::make_unique<Testing::FakeResizableView>();
+        view = fresh.get();
+        view->setSize(1000, 600);
+        view->requestedHeight = 600;
+        root = std::move(fresh);
+        builder = std::make_unique<Testing::ModelBuilder>(root.get(), model);
+        RegisterWindowComponents(builder->GetFactory());
+    }
+    // The buttons go before the model they use.
+    ~BuiltResizerTest() override { DestroyComponents(); }
+
+    void BuildButton(const std::string& element)
+    {
+        ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile("<components>" + element + "</components>")))
+            << builder->GetLastError();
+    }
+
+    Testing::ParameterModel model;
+    Testing::FakeResizableView* view = nullptr;
+};
+
+TEST_F(BuiltResizerTest, AControlledResizerFollowsItsParameter)
+{
+    model.Add(1, 0, 1.0f);
+    BuildButton(R"(<windowresizerbuttoncontrolled x="0" y="0" w="20" h="20" title="Grow" param="1"
+                   width-resize="100" height-resize="40"/>)");
+    auto& button = ComponentAs<WindowResizerButtonControlled>("Grow");
+    EXPECT_TRUE(button.GetToggleState());
+    EXPECT_EQ(view->getWidth(), 1100);  // on when the GUI was loaded: grown once
+    EXPECT_EQ(view->requestedHeight, 640);
+
+    model.Set(1, 0.0f);
+    EXPECT_EQ(view->getWidth(), 1000);
+    EXPECT_EQ(view->requestedHeight, 600);
+
+    Testing::Click(button);  // writes the parameter and grows again
+    EXPECT_THAT(model.Writes(1), testing::ElementsAre(1.0f));
+    EXPECT_EQ(view->getWidth(), 1100);
+}
+
+TEST_F(BuiltResizerTest, APlainResizerIsAToggleButtonOfTheButtonLibrary)
+{
+    BuildButton(R"(<windowresizerbutton x="0" y="0" w="20" h="20" title="Grow" width-resize="50"/>)");
+    auto& button = ComponentAs<WindowResizerButton>("Grow");
+    std::vector<int> status;
+    DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(button.GetSignal(entry, "ToggleStateChanged"));
+    boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([&](int on) {
+        status.push_back(on);
+    });
+    Testing::Click(button);
+    Testing::Click(button);
+    EXPECT_THAT(status, testing::ElementsAre(1, 0));
+    EXPECT_EQ(view->getWidth(), 1000);
+    Testing::Click(button);
+    EXPECT_EQ(view->getWidth(), 1050);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 
+#include "jucevelmaralib/src/graphics/effects/ComponentFXStack.h"
+
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/graphics/effects/Glower.h"
 #include "jucevelmaralib/src/graphics/effects/Shadower.h"
@@ -15,6 +17,11 @@ void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("glower", [](const DeclarativeUI::ComponentCreation& creation) {
         return std::unique_ptr<DeclarativeUI::SmartComponent>(
             Glower::Create(creation.node, creation.title, creation.shared));
+    });
+    factory.SetEffectsCreator([](DeclarativeUI::SmartComponent& component, const XmlNode* node,
+                                 const XmlNode* style, BasicShared& shared) {
+        return std::unique_ptr<DeclarativeUI::IComponentEffects>(
+            ComponentFXStack::Create(component, node, style, shared));
     });
 }
 

@@ -4,7 +4,13 @@ namespace Velmara::JuceVelmaraLib {
 
 using namespace juce::gl;
 
-SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root) : mRoot(root)
+SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root)
+    : SmartComponentGLRenderer(root, root)
+{}
+
+SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root,
+                                                   juce::Component& target)
+    : mRoot(root), mTarget(target)
 {
     mState.SetTargetComponent(&root);
     mContext.setRenderer(this);
@@ -21,7 +27,7 @@ void SmartComponentGLRenderer::Attach(bool paintComponents)
     mContext.setComponentPaintingEnabled(paintComponents);
     mState.SetContext(&mContext);
     mStartTime = juce::Time::getMillisecondCounterHiRes();
-    mContext.attachTo(mRoot);
+    mContext.attachTo(mTarget);
 }
 
 void SmartComponentGLRenderer::Detach()
@@ -39,14 +45,17 @@ void SmartComponentGLRenderer::Detach()
 void SmartComponentGLRenderer::newOpenGLContextCreated()
 {
     const RenderThreadLock::Scoped lock(mState.GetMessageLock());
-    if (lock.IsLocked())
-        mRoot.OnOpenGLContextCreated();
+    if (!lock.IsLocked())
+        return;
+    mRoot.OnOpenGLContextCreated();
+    if (mOnCreated)
+        mOnCreated();
 }
 
 void SmartComponentGLRenderer::renderOpenGL()
 {
     const RenderThreadLock::Scoped lock(mState.GetMessageLock());
-    if (!lock.IsLocked())
+    if (!lock.IsLocked() || (mFrameGate && !mFrameGate()))
         return;
     mState.SetRenderScale(static_cast<float>(mContext.getRenderingScale()));
     mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));

@@ -17,6 +17,9 @@ namespace Velmara::JuceVelmaraLib {
 class SmartComponentGLRenderer : private juce::OpenGLRenderer {
 public:
     explicit SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root);
+    // The context attaches to the target, which covers the root at its origin (a view hosting the
+    // tree's root).
+    SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root, juce::Component& target);
     // Detaches first.
     ~SmartComponentGLRenderer() override;
 
@@ -28,6 +31,12 @@ public:
     juce::OpenGLContext& GetContext() { return mContext; }
     // Called on the render thread after each frame, with the lock held and the context current.
     void SetAfterFrame(std::function<void()> afterFrame) { mAfterFrame = std::move(afterFrame); }
+    // Called on the render thread when the context has been created, with the lock held and the
+    // context current.
+    void SetOnContextCreated(std::function<void()> created) { mOnCreated = std::move(created); }
+    // Asked on the render thread, with the lock held, whether to render a frame; frames are
+    // skipped while it answers false.
+    void SetFrameGate(std::function<bool()> gate) { mFrameGate = std::move(gate); }
 
 private:
     void newOpenGLContextCreated() override;
@@ -35,9 +44,12 @@ private:
     void openGLContextClosing() override;
 
     DeclarativeUI::SmartComponent& mRoot;
+    juce::Component& mTarget;
     juce::OpenGLContext mContext;
     OpenGLGraphicalUtility mState;
     std::function<void()> mAfterFrame;
+    std::function<void()> mOnCreated;
+    std::function<bool()> mFrameGate;
     double mStartTime = 0.0;
 };
 

@@ -42,11 +42,18 @@ std::unique_ptr<SmartComponent> ButtonControlled::Create(const DeclarativeUI::Co
     const ButtonToggleAttributes toggle = GetToggleAttribute(creation.node, creation.shared);
     auto button = std::make_unique<ButtonControlled>(creation.title, toggle.toggleable, attributes.builder,
                                                      attributes.paramId);
-    button->SetToggleAttributes(toggle);
-    button->InitFromAttributes(creation.title, creation.node, creation.shared, attributes, false);
-    button->SetButtonControlledAttributes(creation.node, creation.shared);
-    ParameterButtons::RegisterParamTooltip(*button, *button, attributes, creation.shared);
+    button->SetUp(creation, attributes, toggle);
     return button;
+}
+
+void ButtonControlled::SetUp(const DeclarativeUI::ComponentCreation& creation,
+                             const DeclarativeUI::ParametersAttributes& parameters,
+                             const ButtonToggleAttributes& toggle)
+{
+    SetToggleAttributes(toggle);
+    InitFromAttributes(creation.title, creation.node, creation.shared, parameters, false);
+    SetButtonControlledAttributes(creation.node, creation.shared);
+    ParameterButtons::RegisterParamTooltip(*this, *this, parameters, creation.shared);
 }
 
 void ButtonControlled::SetButtonControlledAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)

@@ -21,6 +21,10 @@ public:
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
         const DeclarativeUI::ComponentCreation& creation);
+    // What Create does after the construction: the toggle attributes, the parameter binding, the
+    // element's own attributes and the parameter's tooltip. Widgets built on this button use it too.
+    void SetUp(const DeclarativeUI::ComponentCreation& creation,
+               const DeclarativeUI::ParametersAttributes& parameters, const ButtonToggleAttributes& toggle);
     // "invert", "automatic-reset-ms", "state-on-value" or "state-on-discrete-value",
     // "state-off-value" or "state-off-discrete-value", "midi-only". Faults throw CException.
     void SetButtonControlledAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);

@@ -1,0 +1,73 @@
+#include "jucevelmaralib/src/RootView/ViewOpenGL.h"
+
+#include "jucevelmaralib/src/RootView/BaseView.h"
+#include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
+
+#include "basictools/log/CLog.h"
+
+#include <juce_opengl/juce_opengl.h>
+
+#include <cctype>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+std::optional<int> OpenGLMajorVersion(const char* version)
+{
+    if (version == nullptr || !std::isdigit(static_cast<unsigned char>(version[0])))
+        return std::nullopt;
+    return version[0] - '0';
+}
+
+ViewOpenGLAttachment::ViewOpenGLAttachment() = default;
+
+ViewOpenGLAttachment::~ViewOpenGLAttachment()
+{
+    Detach();
+}
+
+void ViewOpenGLAttachment::Attach(ViewComp& viewComponent, BaseView& view)
+{
+    Detach();
+    mAttachment = std::make_shared<int>(0);
+    mRenderer = std::make_unique<SmartComponentGLRenderer>(viewComponent, view);
+    mRenderer->SetFrameGate(
+        [&viewComponent] { return viewComponent.IsRenderingEnabled() && viewComponent.isVisible(); });
+    mRenderer->SetOnContextCreated([this, &viewComponent, &view] { CheckVersion(viewComponent, view); });
+    mRenderer->Attach(true);
+}
+
+void ViewOpenGLAttachment::Detach()
+{
+    mAttachment.reset();
+    if (mRenderer) {
+        mRenderer->Detach();
+        mRenderer.reset();
+    }
+}
+
+IOpenGLRenderContext* ViewOpenGLAttachment::GetRenderContext() const
+{
+    return mRenderer ? &mRenderer->GetState() : nullptr;
+}
+
+void ViewOpenGLAttachment::CheckVersion(ViewComp& viewComponent, BaseView& view)
+{
+    const char* version = reinterpret_cast<const char*>(juce::gl::glGetString(juce::gl::GL_VERSION));
+    const std::optional<int> major = OpenGLMajorVersion(version);
+    if (version == nullptr)
+        LOG_WARNING("gui", "glGetString returned nullptr");
+    else
+        view.SetOpenGLVersion(version);
+    if (major)
+        LOG_NOTICE("gui", "Found OpenGl version : ", *major);
+    if (major && *major >= 2)
+        return;
+    // The context cannot be detached from its own render thread: the message thread does it.
+    juce::MessageManager::callAsync([attachment = std::weak_ptr<int>(mAttachment),
+                                     target = juce::Component::SafePointer<ViewComp>(&viewComponent)] {
+        if (target && !attachment.expired())
+            target->DetachOpenGL();
+    });
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
