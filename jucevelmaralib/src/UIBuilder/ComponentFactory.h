@@ -81,7 +81,7 @@ private:
 };
 
 // The element names whose classes this library and the smart component library hold:
-// "smartcomponent", "label", "tuto_title", "logger_output", "smartcomponentmousegroup",
+// "smartcomponent", "label", "tuto_title", "cpumeter", "logger_output", "smartcomponentmousegroup",
 // "dropcomponentmousegroup" and "smartcomponentover".
 void RegisterBuilderComponents(ComponentFactory& factory);
 
