@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
+#include "jucevelmaralib/src/UIBuilder/widgets/CpuMeter.h"
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -42,6 +43,7 @@ void RegisterBuilderComponents(ComponentFactory& factory)
     factory.Register("smartcomponentmousegroup", named.operator()<SmartComponentMouseGroup>());
     factory.Register("dropcomponentmousegroup", named.operator()<DropComponentMouseGroup>());
     factory.Register("smartcomponentover", named.operator()<SmartComponentOver>());
+    factory.Register("cpumeter", CpuMeter::Create);
     factory.Register("logger_output",
                      [](const ComponentCreation& creation) -> std::unique_ptr<SmartComponent> {
                          auto view = std::make_unique<LoggerOutputView>(creation.title);

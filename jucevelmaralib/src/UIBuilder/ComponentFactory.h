@@ -11,10 +11,34 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace juce {
+class Component;
+}
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
+class ISmartComponentListener;
 class UIBuilder;
+
+// The services of the "sharedcomponents" section that widget libraries above the builder make.
+// Each maker publishes what it made in the build context; an unset maker leaves its element
+// unavailable (logged).
+struct SharedServiceHooks {
+    // "messagemanager": the element's message manager, published as shared.messageManager.
+    std::function<std::unique_ptr<SmartComponent>(XmlNode& element, const std::string& name, SShared& shared)>
+        makeMessageManager;
+    // The parameter tooltip manager that shows through the display, published as
+    // shared.paramTooltipManager.
+    std::function<std::unique_ptr<ISmartComponentListener>(juce::Component& display, SShared& shared)>
+        makeParamTooltipManager;
+    // The text tooltip manager that shows through the display, or for a null display through a
+    // tooltip bubble of its own; published as shared.textTooltipManager.
+    std::function<std::unique_ptr<ISmartComponentListener>(juce::Component* display, SShared& shared)>
+        makeTextTooltipManager;
+    // Registers a widget that has a tooltip text with shared.textTooltipManager (not null).
+    std::function<void(SmartComponent& widget, SShared& shared)> addTextTooltip;
+};
 
 // What a creation step receives: the element, its name and title (constants resolved), the build
 // context and the builder.
@@ -55,13 +79,17 @@ public:
     }
     const decltype(BasicShared::effectsCreator)& GetEffectsCreator() const { return mEffectsCreator; }
 
+    SharedServiceHooks& GetSharedServiceHooks() { return mSharedServices; }
+    const SharedServiceHooks& GetSharedServiceHooks() const { return mSharedServices; }
+
 private:
     HashedNameTable<Entry> mEntries;
     decltype(BasicShared::effectsCreator) mEffectsCreator;
+    SharedServiceHooks mSharedServices;
 };
 
 // The element names whose classes this library and the smart component library hold:
-// "smartcomponent", "label", "tuto_title", "logger_output", "smartcomponentmousegroup",
+// "smartcomponent", "label", "tuto_title", "cpumeter", "logger_output", "smartcomponentmousegroup",
 // "dropcomponentmousegroup" and "smartcomponentover".
 void RegisterBuilderComponents(ComponentFactory& factory);
 

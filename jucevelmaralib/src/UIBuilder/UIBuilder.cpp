@@ -1,12 +1,12 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
-#include "jucevelmaralib/src/UIBuilder/BuildTimer.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentTemplate.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+#include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 #include "jucevelmaralib/src/UIBuilder/SyntaxVersion.h"
 #include "jucevelmaralib/src/UIBuilder/widgets/ColorSelector.h"
-#include "jucevelmaralib/src/UIBuilder/widgets/MessageManager.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
@@ -77,7 +77,7 @@ UIBuilder::~UIBuilder()
 bool UIBuilder::BuildUI(const std::string& xmlFile, const std::string& instrumentResourcesPath,
                         const std::string& alternateFile, bool addResourcePaths, XmlNode* componentsNode)
 {
-    BuildTimer timer("UIBuilder::BuildUI", ELogLevel::notice);
+    const auto timer = PhaseTimer("UIBuilder::BuildUI", ELogLevel::notice);
     mMainFile = xmlFile;
     mInstrumentResourcesPath = instrumentResourcesPath;
     mBuildStart = std::chrono::steady_clock::now();
@@ -166,7 +166,7 @@ void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
 
 void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
 {
-    BuildTimer timer("BuildComponentsNode", ELogLevel::info);
+    const auto timer = PhaseTimer("BuildComponentsNode", ELogLevel::info);
     XmlNode* components = componentsNode ? componentsNode : root.first_node("components");
     xml_tools::RequireNode(components, kUIBuilderUtilsOrigin, __LINE__, "components");
     if (!mRoot)
@@ -184,7 +184,7 @@ void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
 void UIBuilder::RunAfterLoadHooks()
 {
     {
-        BuildTimer timer("InitAfterAllGUILoaded", ELogLevel::info);
+        const auto timer = PhaseTimer("InitAfterAllGUILoaded", ELogLevel::info);
         for (const auto& [name, entry] : mShared.components)
             if (entry.component)
                 entry.component->InitAfterAllGUILoaded(mShared);
@@ -192,7 +192,7 @@ void UIBuilder::RunAfterLoadHooks()
             if (entry.listener)
                 entry.listener->onAllGUILoaded();
     }
-    BuildTimer timer("InitAsynchronouslyAtTheEnd (not asynchronous for now)", ELogLevel::info);
+    const auto timer = PhaseTimer("InitAsynchronouslyAtTheEnd (not asynchronous for now)", ELogLevel::info);
     for (const auto& [name, entry] : mShared.components)
         if (entry.component)
             entry.component->InitAsynchronouslyAtTheEnd();

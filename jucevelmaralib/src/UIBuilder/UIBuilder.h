@@ -6,6 +6,7 @@
 #include "declarativecore/SShared.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 #include "jucevelmaralib/src/graphics/IDrawable.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -167,6 +168,9 @@ public:
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
     const std::map<std::string, std::int64_t>& GetActionCreationTimes() const { return mActionTimes; }
 
+    // Receives the time of every timed build phase (not owned; null: the log only).
+    void SetTimingSink(Performance::ITimingSink* sink) { mTimingSink = sink; }
+
     // Developer tools: the debug window and the listeners attached to every registered component.
     void ShowDebugWindow();
     DebugWindow* GetDebugWindow() const { return mDebugWindow.get(); }
@@ -175,9 +179,9 @@ public:
     bool IsDebugMarked(const SmartComponent* component) const;
 
 protected:
-    // Called when a "messagemanager" element made a new message manager: the tooltip managers
-    // that show through it are made here. Nothing in the base builder.
-    virtual void CreateTooltipManagers(MessageManager& /*manager*/) {}
+    // Called when a "messagemanager" element made a new message manager: the parameter and text
+    // tooltip managers that show through it, made by the factory's shared-service makers.
+    virtual void CreateTooltipManagers(SmartComponent& messageManager);
 
 private:
     struct CurrentFile {
@@ -197,6 +201,11 @@ private:
     void ReadSkinConstant(XmlNode& constant) override;
     void RefreshView() override {}
 
+    // A build phase's timer on the "timing" channel, reporting to the timing sink.
+    Performance::ScopedTimer PhaseTimer(std::string label, ELogLevel level) const
+    {
+        return Performance::ScopedTimer(std::move(label), level, "timing", mTimingSink);
+    }
     void RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok);
     void RegisterAction(const std::string& elementName, const std::string& title, RegisteredListener action);
     void BroadcastConnection(Signals* signals, const std::string& signal, const std::string& source,
@@ -204,8 +213,11 @@ private:
     Signals* FindSignals(const std::string& name) const;
     void BuildSharedElement(XmlNode& element);
     void CreateMessageManager(XmlNode& element);
+    void CreateTextTooltip();
     void CreateColorSelector();
     void AttachMessageManager();
+    // A new component with a tooltip text joins the text tooltip manager.
+    void RegisterTextTooltip(SmartComponent& component);
     void ReleaseSharedServices();
     void BuildComponentsSection(XmlNode& root, XmlNode* componentsNode);
     void RunAfterLoadHooks();
@@ -264,12 +276,17 @@ private:
     std::map<std::string, std::int64_t> mElementTimes;
     std::map<std::string, std::int64_t> mActionTimes;
     // The shared message manager until it is attached to its parent (empty name: the root).
-    std::unique_ptr<MessageManager> mMessageManager;
+    std::unique_ptr<SmartComponent> mMessageManager;
     std::string mMessageManagerParent;
+    std::unique_ptr<ISmartComponentListener> mParamTooltipManager;
+    std::unique_ptr<ISmartComponentListener> mTextTooltipManager;
+    // The text tooltip manager came from "text_tooltip" (not from a message manager).
+    bool mTextTooltipInBubble = false;
     std::unique_ptr<ColorSelector> mColorSelector;
     std::unique_ptr<DebugWindow> mDebugWindow;
     ISmartComponentListener* mDebugListener = nullptr;
     ISmartComponentListener* mTutorialEditorListener = nullptr;
+    Performance::ITimingSink* mTimingSink = nullptr;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

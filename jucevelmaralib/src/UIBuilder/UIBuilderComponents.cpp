@@ -3,8 +3,8 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
-#include "jucevelmaralib/src/UIBuilder/BuildTimer.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentTemplate.h"
+#include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/ControlNodes.h"
@@ -118,6 +118,7 @@ SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<
     parent->AddOwnedChild(std::move(component));
     if (!mShared.components.emplace(name, RegisteredComponent{added, added, added}).second)
         THROW_UIBUILDER_ERROR("Component " + name + " already found.");
+    RegisterTextTooltip(*added);
     return added;
 }
 
@@ -126,7 +127,7 @@ void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, Xml
     const std::string title = XMLUtils::GetRequiredStringAttribute(mShared, "title", &element, nullptr, {});
     if (HasChildNodes(element))
         THROW_UIBUILDER_ERROR("XML File component " + title + " Should not have children");
-    BuildTimer timer("XML File component " + title, ELogLevel::info);
+    const auto timer = PhaseTimer("XML File component " + title, ELogLevel::info);
     const std::string fileName =
         XMLUtils::GetRequiredStringAttribute(mShared, "filename", &element, nullptr, {});
     LOG_INFO("gui", "Read xmlfilecomponent ", fileName);

@@ -1,10 +1,10 @@
 // The shared components: services the whole GUI finds in the build context while it is built.
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
-#include "jucevelmaralib/src/UIBuilder/BuildTimer.h"
+#include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 #include "jucevelmaralib/src/UIBuilder/widgets/ColorSelector.h"
-#include "jucevelmaralib/src/UIBuilder/widgets/MessageManager.h"
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/ControlNodes.h"
@@ -20,7 +20,7 @@ constexpr const char* kMessageManagerName = "Message Manager";
 
 bool UIBuilder::BuildSharedComponentsNode(XmlNode* shared)
 {
-    BuildTimer timer("UIBuilder::BuildSharedComponentsNode", ELogLevel::info);
+    const auto timer = PhaseTimer("UIBuilder::BuildSharedComponentsNode", ELogLevel::info);
     ReleaseSharedServices();
     if (shared)
         ForEachChildNode(*shared, mShared, NumericLoopVariables | TimingLogs,
@@ -33,6 +33,8 @@ void UIBuilder::BuildSharedElement(XmlNode& element)
     const std::string name = ResolveGenericElementName(element);
     if (name == "messagemanager")
         CreateMessageManager(element);
+    else if (name == "text_tooltip")
+        CreateTextTooltip();
     else if (name == "color_selector")
         CreateColorSelector();
     else if (name == "predef-xml-file")
@@ -47,26 +49,61 @@ void UIBuilder::BuildSharedElement(XmlNode& element)
 
 bool UIBuilder::CreateCustomSharedComponent(XmlNode&, const std::string& elementName)
 {
-    if (elementName == "multi_sample_memory" || elementName == "swappable_sample_memory" ||
-        elementName == "text_tooltip")
+    if (elementName == "multi_sample_memory" || elementName == "swappable_sample_memory")
         LOG_WARNING("gui", "[XML] Shared component ", elementName, " is not available in this builder");
     return true;
 }
 
 void UIBuilder::CreateMessageManager(XmlNode& element)
 {
-    if (mShared.textTooltipManager)
+    // A text tooltip manager made for an earlier message manager is replaced below.
+    if (mShared.textTooltipManager && mTextTooltipInBubble)
         THROW_UIBUILDER_ERROR("Can't have both \"text_tooltip\" and \"messagemanager\".");
-    std::unique_ptr<MessageManager> manager = MessageManager::Create(element, kMessageManagerName, mShared);
+    const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
+    if (!hooks.makeMessageManager) {
+        LOG_WARNING("gui", "[XML] Shared component messagemanager is not available in this builder");
+        return;
+    }
+    // The maker publishes the new manager, and the registry takes it, before the one it replaces
+    // is deleted.
+    std::unique_ptr<SmartComponent> manager = hooks.makeMessageManager(element, kMessageManagerName, mShared);
     if (mRoot)
         manager->SetScaleProvider(mRoot->GetScaleProvider());
-    // The registry takes the new manager before the one it replaces is deleted.
-    mShared.messageManager = manager.get();
     mShared.components.insert_or_assign(kMessageManagerName,
                                         RegisteredComponent{manager.get(), manager.get(), manager.get()});
     mMessageManagerParent = mShared.GetAttributeString(&element, nullptr, "parent", {});
+    // The new tooltip managers replace those that show through the manager being replaced.
+    CreateTooltipManagers(*manager);
     mMessageManager = std::move(manager);
-    CreateTooltipManagers(*mMessageManager);
+}
+
+void UIBuilder::CreateTooltipManagers(SmartComponent& messageManager)
+{
+    const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
+    if (hooks.makeParamTooltipManager)
+        mParamTooltipManager = hooks.makeParamTooltipManager(messageManager, mShared);
+    if (hooks.makeTextTooltipManager) {
+        mTextTooltipManager = hooks.makeTextTooltipManager(&messageManager, mShared);
+        mTextTooltipInBubble = false;
+    }
+}
+
+void UIBuilder::CreateTextTooltip()
+{
+    const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
+    if (!hooks.makeTextTooltipManager) {
+        LOG_WARNING("gui", "[XML] Shared component text_tooltip is not available in this builder");
+        return;
+    }
+    mTextTooltipManager = hooks.makeTextTooltipManager(nullptr, mShared);
+    mTextTooltipInBubble = true;
+}
+
+void UIBuilder::RegisterTextTooltip(SmartComponent& component)
+{
+    const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
+    if (mShared.textTooltipManager && hooks.addTextTooltip && !component.GetTooltip().empty())
+        hooks.addTextTooltip(component, mShared);
 }
 
 void UIBuilder::CreateColorSelector()
@@ -84,7 +121,7 @@ void UIBuilder::AttachMessageManager()
     if (!parent)
         THROW_UIBUILDER_ERROR("Couldn't find component " + mMessageManagerParent +
                               " (parent of messagemanager)");
-    MessageManager* manager = mMessageManager.get();
+    SmartComponent* manager = mMessageManager.get();
     manager->setBounds(parent->getLocalBounds());
     parent->addAndMakeVisible(manager, -1);
     parent->AddOwnedChild(std::move(mMessageManager));
@@ -94,14 +131,18 @@ void UIBuilder::AttachMessageManager()
 
 void UIBuilder::ReleaseSharedServices()
 {
+    mShared.paramTooltipManager = nullptr;
+    mParamTooltipManager.reset();
+    mShared.textTooltipManager = nullptr;
+    mTextTooltipManager.reset();
+    mTextTooltipInBubble = false;
     if (mMessageManager) {
         const auto registered = mShared.components.find(kMessageManagerName);
         if (registered != mShared.components.end() && registered->second.component == mMessageManager.get())
             mShared.components.erase(registered);
-        if (mShared.messageManager == mMessageManager.get())
-            mShared.messageManager = nullptr;
         mMessageManager.reset();
     }
+    mShared.messageManager = nullptr;
     mMessageManagerParent.clear();
     mColorSelector.reset();
 }

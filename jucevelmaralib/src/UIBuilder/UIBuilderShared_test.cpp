@@ -2,7 +2,6 @@
 
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/widgets/ColorSelector.h"
-#include "jucevelmaralib/src/UIBuilder/widgets/MessageManager.h"
 
 #include <gmock/gmock.h>
 
@@ -26,53 +25,6 @@ protected:
     }
 };
 
-TEST_F(SharedComponentsTest, TheMessageManagerIsRegisteredAndAttachedToTheRoot)
-{
-    ASSERT_TRUE(BuildShared(R"(<messagemanager show-description="2" popup-active="false"/>)"))
-        << builder->GetLastError();
-    MessageManager* manager = builder->GetMessageManager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(builder->FindComponent("Message Manager"), manager);
-    EXPECT_EQ(manager->getParentComponent(), root.get());
-    EXPECT_EQ(manager->GetParentSmartComponent(), root.get());
-    EXPECT_EQ(manager->GetShowDescriptionMode(), 2);
-    EXPECT_FALSE(manager->IsPopupActive());
-    EXPECT_EQ(manager->GetTooltipRoot(), root.get());
-    EXPECT_EQ(manager->GetDescriptionBar(), &Component("Toolbar_bottom_Description"));
-}
-
-TEST_F(SharedComponentsTest, ASecondMessageManagerReplacesTheFirstInTheRegistry)
-{
-    ASSERT_TRUE(
-        BuildShared(R"(<messagemanager show-description="1"/><messagemanager show-description="2"/>)"))
-        << builder->GetLastError();
-    MessageManager* manager = builder->GetMessageManager();
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(builder->FindComponent("Message Manager"), manager);
-    EXPECT_EQ(manager->GetShowDescriptionMode(), 2);
-    EXPECT_EQ(manager->getParentComponent(), root.get());
-}
-
-TEST_F(SharedComponentsTest, TheMessageManagerShowsTextsInTheDescriptionBar)
-{
-    ASSERT_TRUE(BuildShared(R"(<messagemanager/>)", R"(<probe w="FILL" h="FILL" x="0" y="0" title="P"/>
-        <connect src="Message Manager" signal="is-showing-tooltip" dest="P" slot="In"/>)"))
-        << builder->GetLastError();
-    CallSlot<void(const std::string&)>("Message Manager", "show-msg-notif", "Gain of input 1");
-    EXPECT_EQ(Component("Toolbar_bottom_Description").GetText(), "Gain of input 1");
-    builder->GetMessageManager()->HideAll();
-    EXPECT_EQ(Component("Toolbar_bottom_Description").GetText(), "");
-    EXPECT_THAT(Probe("P").ints, ElementsAre(1, 0));
-}
-
-TEST_F(SharedComponentsTest, TheMessageManagerGoesUnderTheComponentItsParentAttributeNames)
-{
-    ASSERT_TRUE(BuildShared(R"(<component component="messagemanager" parent="Panel" tooltip-root="Panel"/>)"))
-        << builder->GetLastError();
-    EXPECT_EQ(builder->GetMessageManager()->getParentComponent(), &Component("Panel"));
-    EXPECT_EQ(builder->GetMessageManager()->GetTooltipRoot(), &Component("Panel"));
-}
-
 struct SharedFailure {
     const char* shared;
     const char* error;
@@ -87,16 +39,22 @@ TEST_P(SharedComponentFailures, EndTheBuild)
     EXPECT_THAT(builder->GetLastError(), HasSubstr(GetParam().error));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SharedComponentFailures,
-    ::testing::Values(SharedFailure{R"(<messagemanager parent="Nowhere"/>)",
-                                    "Couldn't find component Nowhere (parent of messagemanager)"},
-                      SharedFailure{R"(<messagemanager tooltip-root="Nowhere"/>)", "Nowhere"},
-                      SharedFailure{R"(<component component=""/>)", "component"}));
+INSTANTIATE_TEST_SUITE_P(Texts, SharedComponentFailures,
+                         ::testing::Values(SharedFailure{R"(<component component=""/>)", "component"}));
 
 TEST_F(SharedComponentsTest, UnknownSharedElementsAreAcceptedByTheBaseBuilder)
 {
     EXPECT_TRUE(BuildShared(R"(<dialog_midi_assign/><mystery/>)")) << builder->GetLastError();
+}
+
+// Without a widget library that makes them, the message manager and tooltips are skipped and said.
+TEST_F(SharedComponentsTest, SharedServicesWithoutAMakerAreSkippedWithAWarning)
+{
+    EXPECT_TRUE(BuildShared(R"(<messagemanager/><text_tooltip/>)")) << builder->GetLastError();
+    EXPECT_EQ(builder->GetMessageManager(), nullptr);
+    EXPECT_EQ(builder->GetShared().textTooltipManager, nullptr);
+    EXPECT_EQ(Lines("Shared component messagemanager is not available").size(), 1u);
+    EXPECT_EQ(Lines("Shared component text_tooltip is not available").size(), 1u);
 }
 
 TEST_F(SharedComponentsTest, TheColourSelectorWindowOpensWithOneRedEntry)

@@ -1,10 +1,11 @@
 #include "tscc/src/gui/TessaroView.h"
 
 #include "basictools/log/CLog.h"
-#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
@@ -30,6 +31,7 @@ void RegisterWidgetLibraries()
         auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
         JuceVelmaraLib::RegisterWindowComponents(factory);
         JuceVelmaraLib::RegisterTooltipsComponents(factory);
+        JuceVelmaraLib::RegisterMessageManagerComponents(factory);
         JuceVelmaraLib::RegisterButtonsComponents(factory);
         JuceVelmaraLib::RegisterDialogsComponents(factory);
         JuceVelmaraLib::RegisterTextBoxComponents(factory);

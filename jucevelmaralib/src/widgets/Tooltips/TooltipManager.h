@@ -109,14 +109,14 @@ public:
         const auto found = mEntries.find(widget);
         return found == mEntries.end() ? nullptr : found->second;
     }
-    juce::Component* GetDisplay() const { return mDisplay; }
+    juce::Component* GetDisplay() const { return mDisplay.getComponent(); }
     bool IsPolling() const { return mTimer->IsRunning(); }
 
 protected:
     // The message manager that shows, when the display is one.
     IMessageDisplay* GetManager() const
     {
-        auto* display = dynamic_cast<IMessageDisplay*>(mDisplay);
+        auto* display = dynamic_cast<IMessageDisplay*>(mDisplay.getComponent());
         return display != nullptr ? &display->GetShowingManager() : nullptr;
     }
     void MakeCurrent(SmartComponent* widget)
@@ -136,7 +136,8 @@ private:
     bool mEnabled = true;
     std::map<SmartComponent*, T*> mEntries;
     SmartComponent* mCurrent = nullptr;
-    juce::Component* mDisplay;
+    // The message manager goes with the GUI's components, which may go before the manager.
+    juce::Component::SafePointer<juce::Component> mDisplay;
     std::unique_ptr<IWidgetTimer> mTimer;
 };
 

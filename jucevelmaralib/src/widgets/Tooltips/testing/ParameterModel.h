@@ -25,17 +25,24 @@ public:
         std::vector<float> writes;
         std::set<DeclarativeUI::IParameterView*> views;
         bool throwOnWrite = false;
+        std::string text;  // the data text of a data parameter
     };
 
     // Adds a continuous (items 0) or discrete parameter.
     void Add(int id, int items = 0, float value = 0.0f)
     {
-        parameters[id] = Parameter{value, items, "Gain", {}, {}, false};
+        parameters[id] = Parameter{value, items, "Gain", {}, {}, false, {}};
     }
     // A change made elsewhere (another widget, a preset, the device).
     void Set(int id, float value)
     {
         parameters.at(id).value = value;
+        Notify(id);
+    }
+    // The data text changed elsewhere (an answer of the audio engine).
+    void SetText(int id, std::string text)
+    {
+        parameters.at(id).text = std::move(text);
         Notify(id);
     }
     std::vector<float>& Writes(int id) { return parameters.at(id).writes; }
@@ -68,6 +75,9 @@ private:
         const std::string& GetDisplayName() const override { return mModel.parameters.at(mId).name; }
         const std::string& GetShortName() const override { return mModel.parameters.at(mId).name; }
         std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
+        std::string GetValueAsString() const override { return mModel.parameters.at(mId).text; }
+        // The parameter's identifier.
+        int GetIntValue() const override { return mId; }
         void SetValue(float value, bool) override
         {
             Parameter& parameter = mModel.parameters.at(mId);
