@@ -1,13 +1,14 @@
 #include "tscc/src/gui/TessaroView.h"
 
 #include "basictools/log/CLog.h"
-#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
@@ -35,6 +36,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterTextBoxComponents(factory);
         JuceVelmaraLib::RegisterVuMeterComponents(factory);
         JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
+        JuceVelmaraLib::RegisterComboboxComponents(factory);
         return true;
     }();
     (void)registered;
