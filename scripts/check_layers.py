@@ -38,6 +38,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/TextBoxes", "textboxes", ["dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/accessibility", "accessibility", ["smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),
