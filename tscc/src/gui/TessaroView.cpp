@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
@@ -37,6 +38,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterVuMeterComponents(factory);
         JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
         JuceVelmaraLib::RegisterComboboxComponents(factory);
+        JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
         return true;
     }();
     (void)registered;
