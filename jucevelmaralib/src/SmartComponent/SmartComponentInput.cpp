@@ -5,6 +5,7 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 
+#include <set>
 #include <sstream>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -121,7 +122,11 @@ bool SmartComponent::MoveFocusInLayer(const juce::KeyPress& key)
     if (key.getKeyCode() == juce::KeyPress::tabKey) {
         const bool forward = !key.getModifiers().isShiftDown();
         SmartComponent* from = this;
+        // A layer tree wraps around: once a member comes again, none of them can take the focus.
+        std::set<const SmartComponent*> passed{this};
         while (SmartComponent* next = mAccessibilityLayer->NextMember(*from, forward)) {
+            if (!passed.insert(next).second)
+                break;
             if (next->CanTakeTabFocus()) {
                 next->grabKeyboardFocus();
                 return true;

@@ -4,11 +4,14 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
@@ -29,6 +32,7 @@ void RegisterWidgetLibraries()
 {
     static const bool registered = [] {
         auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
+        JuceVelmaraLib::RegisterEffectComponents(factory);
         JuceVelmaraLib::RegisterWindowComponents(factory);
         JuceVelmaraLib::RegisterTooltipsComponents(factory);
         JuceVelmaraLib::RegisterMessageManagerComponents(factory);
@@ -37,6 +41,8 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterTextBoxComponents(factory);
         JuceVelmaraLib::RegisterVuMeterComponents(factory);
         JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
+        JuceVelmaraLib::RegisterComboboxComponents(factory);
+        JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
         return true;
     }();
     (void)registered;

@@ -1,7 +1,8 @@
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 
-#include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
+#include "jucevelmaralib/src/widgets/Buttons/BoundButton.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
+#include "jucevelmaralib/src/widgets/Buttons/features/ComposedButtons.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/SShared.h"
@@ -32,20 +33,14 @@ std::unique_ptr<SmartComponent> IButton::Create(const DeclarativeUI::ComponentCr
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
     const std::string type =
         creation.shared.ResolveConstants(GetStyledStringAttribute(&node, "type", style, ""));
-    if (!type.empty())
-        throw CException("IButton: Button unknown type='" + type + "'",
-                         "jucevelmaralib/src/widgets/buttons/Buttons", __LINE__);
-    DeclarativeUI::ParametersAttributes attributes;
-    DeclarativeUI::ReadParametersAttributes(node, attributes, creation.title, creation.shared);
-    std::unique_ptr<IButton> button;
-    if (attributes.paramId < 0) {
-        button = std::make_unique<IButton>(creation.title);
-    } else {
-        button = std::make_unique<IButton>(creation.title, attributes.builder,
-                                           std::vector<int>{attributes.paramId});
-        button->InitFromAttributes(creation.title, node, creation.shared, attributes, false);
-        ParameterButtons::RegisterParamTooltip(*button, *button, attributes, creation.shared);
+    if (!type.empty()) {
+        std::unique_ptr<IButton> composed = CreateComposedButton(type, creation);
+        if (!composed)
+            throw CException("IButton: Button unknown type='" + type + "'",
+                             "jucevelmaralib/src/widgets/buttons/Buttons", __LINE__);
+        return composed;
     }
+    std::unique_ptr<IButton> button = MakeBoundButton<IButton>(creation);
     button->SetIButtonAttributes(node, style, creation.shared);
     return button;
 }

@@ -41,6 +41,7 @@ public:
     float GetActiveValue() const { return mActiveValue; }
     float GetInactiveValue() const { return mInactiveValue; }
     bool IsMonostable() const { return mMonostable; }
+    void SetMonostable(bool monostable) { mMonostable = monostable; }
 
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;

@@ -26,12 +26,19 @@ public:
         std::set<DeclarativeUI::IParameterView*> views;
         bool throwOnWrite = false;
         std::string text;  // the data text of a data parameter
+        std::vector<std::string> texts;  // the value texts; empty ones when not given
     };
 
     // Adds a continuous (items 0) or discrete parameter.
     void Add(int id, int items = 0, float value = 0.0f)
     {
-        parameters[id] = Parameter{value, items, "Gain", {}, {}, false, {}};
+        parameters[id] = Parameter{value, items, "Gain", {}, {}, false, {}, {}};
+    }
+    // Adds a discrete parameter with a text per value.
+    void AddTexts(int id, std::vector<std::string> texts, float value = 0.0f)
+    {
+        const int items = static_cast<int>(texts.size());
+        parameters[id] = Parameter{value, items, "Gain", {}, {}, false, {}, std::move(texts)};
     }
     // A change made elsewhere (another widget, a preset, the device).
     void Set(int id, float value)
@@ -66,7 +73,9 @@ private:
     public:
         Controller(ParameterModel& model, int id)
             : FakeParameterController(
-                  std::vector<std::string>(static_cast<std::size_t>(model.parameters[id].items))),
+                  model.parameters[id].texts.empty()
+                      ? std::vector<std::string>(static_cast<std::size_t>(model.parameters[id].items))
+                      : model.parameters[id].texts),
               mModel(model),
               mId(id)
         {}

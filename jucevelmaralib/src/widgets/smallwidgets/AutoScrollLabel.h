@@ -1,0 +1,52 @@
+#pragma once
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/ScrollMotion.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib {
+
+// A label (element "autoscroll-label") whose text, when wider than the label, scrolls sideways
+// while the pointer rests on it ("scroll-period", "scroll-delay", "reverse-scroll") and jumps back
+// when the pointer leaves.
+class AutoScrollLabel : public DeclarativeUI::SmartComponent {
+public:
+    explicit AutoScrollLabel(const std::string& name);
+    ~AutoScrollLabel() override;
+
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const DeclarativeUI::ComponentCreation& creation);
+
+    bool NeedsScroll() const { return mNeedsScroll; }
+    float GetTextWidth() const { return mTextWidth; }
+    float GetScrollOffset() const { return mOffset; }
+    const ScrollMotion& GetMotion() const { return mMotion; }
+
+    void SetText(std::string_view text) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void UpdateAfterChildrenLoading() override;
+    void LayoutOwnedChildren() override;
+
+private:
+    void ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
+    // The padded text's width in the text drawable's font, and whether it overflows.
+    void UpdateScrollState();
+    void SetScrollOffset(float x);
+    void Tick();
+
+    ScrollMotion mMotion;
+    bool mNeedsScroll = false;
+    float mTextWidth = 0.0f;
+    float mOffset = 0.0f;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
+};
+
+// The element names of this library: "autoscroll-label".
+void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory);
+
+}  // namespace Velmara::JuceVelmaraLib
