@@ -53,7 +53,7 @@ LIBRARIES = [
      ["preferences", "statecontrollers", "ipc", "tscc_platform", "updatemanager", "firmware_update"]),
     ("tscc/src/gui", "tscc_gui",
      ["tscc_core", "uibuilder", "textboxes", "vumeters", "sliders", "tooltips", "buttons", "dialogs", "windows",
-      "presetwidgets"]),
+      "presetwidgets", "effects"]),
     ("tscc/src/Application", "tscc_app", ["tscc_gui", "dialogs"]),
     ("tscc", "TessaroCenter", ["tscc_app", "simulator"]),
     ("server/api", "server_api", []),

@@ -1,9 +1,10 @@
 #include "tscc/src/gui/TessaroView.h"
 
 #include "basictools/log/CLog.h"
-#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
@@ -35,6 +36,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterTextBoxComponents(factory);
         JuceVelmaraLib::RegisterVuMeterComponents(factory);
         JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
+        JuceVelmaraLib::RegisterEffectComponents(factory);
         return true;
     }();
     (void)registered;

@@ -6,7 +6,8 @@ namespace DeclarativeUI {
 class ComponentFactory;
 }
 
-// Adds the elements "shadower" and "glower" to a builder's component factory.
+// Adds the elements "shadower", "glower" and the OpenGL library's "led" to a builder's component
+// factory.
 void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
