@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/graphics/effects/Glower.h"
 #include "jucevelmaralib/src/graphics/effects/Shadower.h"
+#include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/Led.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -16,6 +17,10 @@ void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("glower", [](const DeclarativeUI::ComponentCreation& creation) {
         return std::unique_ptr<DeclarativeUI::SmartComponent>(
             Glower::Create(creation.node, creation.title, creation.shared));
+    });
+    factory.Register("blurable-component", [](const DeclarativeUI::ComponentCreation& creation) {
+        return std::unique_ptr<DeclarativeUI::SmartComponent>(
+            std::make_unique<BlurableComponent>(creation.title));
     });
     factory.Register("led", [](const DeclarativeUI::ComponentCreation& creation) {
         return std::unique_ptr<DeclarativeUI::SmartComponent>(

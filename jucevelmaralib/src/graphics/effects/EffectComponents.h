@@ -6,7 +6,7 @@ namespace DeclarativeUI {
 class ComponentFactory;
 }
 
-// Adds the elements "shadower", "glower" and the OpenGL library's "led" to a builder's component
+// Adds the elements "shadower", "glower" and the OpenGL library's "blurable-component" and "led" to a builder's component
 // factory.
 void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory);
 

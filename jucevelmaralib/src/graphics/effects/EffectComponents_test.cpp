@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/Led.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,20 @@ TEST_F(EffectComponentsTest, ALedIsBuiltBoundToItsParameter)
     ASSERT_NE(led, nullptr);
     EXPECT_NE(led->GetParamController(-1), nullptr);
     EXPECT_EQ(led->getBounds(), juce::Rectangle<int>(0, 0, 20, 20));
+}
+
+TEST_F(EffectComponentsTest, ABlurableComponentHoldsItsChildren)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <blurable-component x="0" y="0" title="Pages" w="200" h="100">
+            <smartcomponent x="0" y="0" title="Page" w="200" h="100"/>
+        </blurable-component>
+    </components>)")))
+        << builder->GetLastError();
+    auto* blurable = dynamic_cast<BlurableComponent*>(&Component("Pages"));
+    ASSERT_NE(blurable, nullptr);
+    EXPECT_EQ(blurable->GetOwnedChildCount(), 1u);
+    EXPECT_TRUE(blurable->UsesOpenGL());
 }
 
 TEST_F(EffectComponentsTest, ALedWithAnUnknownImageStopsTheBuild)

@@ -159,6 +159,8 @@ public:
     static void RenderToFrameBuffer(const std::function<void()>& render, juce::OpenGLFrameBuffer& frameBuffer,
                                     std::optional<juce::Colour> clearColour);
     static void DrawTexture(unsigned textureId, bool flip, float width, float height, bool clearFirst);
+    // Runs the drawing over an identity projection and restores the projection after it.
+    static void WithFreshProjection(const std::function<void()>& draw);
     static void DrawEdgeShade(float width, float height, float sideWidth, float topHeight);
 
 private:
