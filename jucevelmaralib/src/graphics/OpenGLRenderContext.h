@@ -49,6 +49,9 @@ public:
     // Message thread: makes the context current, runs the pass over a cleared frame of the size
     // (logical pixels) and reads it back upright; the null image when that cannot be done.
     virtual juce::Image RenderSnapshot(juce::Rectangle<int> area, const std::function<void()>& pass) = 0;
+    // Message thread: a frame of the view's own renderer the same way; the null image when the
+    // view has no renderer.
+    virtual juce::Image RenderViewFrame(juce::Rectangle<int> area) = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -124,6 +124,9 @@ public:
     void PopRotation() override;
     void DrawOverlay(juce::Colour colour, int width, int height) override;
     juce::Image RenderSnapshot(juce::Rectangle<int> area, const std::function<void()>& pass) override;
+    juce::Image RenderViewFrame(juce::Rectangle<int> area) override;
+    // What the view's renderer draws in a frame (render thread, context current); empty: none.
+    void SetViewRenderer(std::function<void()> drawFrame) { mViewRenderer = std::move(drawFrame); }
 
     // Geometry (no GL).
     static void MakeArcPoints(PointList& points, int count, float radius, float startAngle, float endAngle,
@@ -182,6 +185,7 @@ private:
     bool mCaptureEnabled = false;
     bool mNeedsOpenGL = false;
     RenderThreadLock mMessageLock;
+    std::function<void()> mViewRenderer;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -99,6 +99,23 @@ TEST_F(OpenGLView, AnOpenGLChildRendersIntoTheSnapshotUnderTheLock)
     EXPECT_TRUE(Near(snapshot.getPixelAt(25, 51), 0));
 }
 
+TEST_F(OpenGLView, TheViewsSnapshotHoldsItsRenderersFrameUnderTheSoftwarePaint)
+{
+    Add<RedQuad>(root, {20, 30, 40, 20});
+    Add<TwoTone>(root, {40, 30, 40, 40});
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    // Without the needs-OpenGL flag the subtree's pass is left out: the red comes from the
+    // view's own frame.
+    renderer.GetState().SetNeedsOpenGL(false);
+
+    const juce::Image snapshot = root.CreateCachedImage();
+    EXPECT_TRUE(Near(snapshot.getPixelAt(25, 35), kRed));
+    EXPECT_TRUE(Near(snapshot.getPixelAt(45, 35), kBlue)) << "the software paint goes over the frame";
+    EXPECT_TRUE(Near(snapshot.getPixelAt(10, 10), 0));
+    EXPECT_TRUE(RenderFrame()) << "frames go on after the snapshot";
+}
+
 TEST_F(OpenGLView, ACachedComponentIsPaintedIntoItsFrameBufferAndDrawnEachFrame)
 {
     renderer.GetState().SetCaptureEnabled(true);
