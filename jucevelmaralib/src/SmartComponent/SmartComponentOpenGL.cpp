@@ -119,6 +119,7 @@ juce::Image SmartComponent::CreateCachedImage()
             RenderOpenGLChildren({0, std::max(viewHeight - getHeight(), 0)});
         }));
     }
+    context->RequestRepaint();
     return result;
 }
 

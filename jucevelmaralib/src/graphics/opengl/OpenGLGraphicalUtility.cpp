@@ -291,7 +291,6 @@ juce::Image OpenGLGraphicalUtility::RenderSnapshot(juce::Rectangle<int> area,
             render(context);
         },
         true);
-    mContext->triggerRepaint();
     return result;
 }
 
