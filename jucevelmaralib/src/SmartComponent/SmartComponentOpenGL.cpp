@@ -97,20 +97,29 @@ juce::Image SmartComponent::CreateCachedImage()
 {
     if (juce::Desktop::getInstance().getDisplays().getDisplayForPoint(getScreenPosition()) == nullptr)
         return {};
-    juce::Image result = createComponentSnapshot(getLocalBounds(), true);
+    const juce::Image software = createComponentSnapshot(getLocalBounds(), true);
     IOpenGLRenderContext* context = GetRenderContext();
-    if (context == nullptr || !context->HasOpenGLContext() || !context->GetNeedsOpenGL() || !NeedsOpenGL() ||
-        !isVisible())
-        return result;
+    if (context == nullptr || !context->HasOpenGLContext())
+        return software;
+    juce::Image result(juce::Image::ARGB, software.getWidth(), software.getHeight(), true,
+                       juce::NativeImageType());
+    juce::Graphics g(result);
+    const auto drawOpenGL = [&](const juce::Image& rendered) {
+        if (rendered.isValid())
+            g.drawImage(rendered, result.getBounds().toFloat());
+    };
+    // The view's own frame goes under the software content, the subtree's OpenGL content over it.
     const juce::Component* view = context->GetViewComponent();
-    const int viewHeight = view != nullptr ? view->getHeight() : getHeight();
-    const juce::Image rendered = context->RenderSnapshot(getLocalBounds(), [&] {
-        RenderOpenGLChildren({0, std::max(viewHeight - getHeight(), 0)});
-    });
-    if (rendered.isValid()) {
-        juce::Graphics g(result);
-        g.drawImageAt(rendered, 0, 0);
+    if (view == this)
+        drawOpenGL(context->RenderViewFrame(getLocalBounds()));
+    g.drawImageAt(software, 0, 0);
+    if (context->GetNeedsOpenGL() && NeedsOpenGL() && isVisible()) {
+        const int viewHeight = view != nullptr ? view->getHeight() : getHeight();
+        drawOpenGL(context->RenderSnapshot(getLocalBounds(), [&] {
+            RenderOpenGLChildren({0, std::max(viewHeight - getHeight(), 0)});
+        }));
     }
+    context->RequestRepaint();
     return result;
 }
 

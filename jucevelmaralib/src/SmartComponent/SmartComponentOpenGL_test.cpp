@@ -62,6 +62,7 @@ public:
                           std::to_string(width) + "x" + std::to_string(height));
     }
     juce::Image RenderSnapshot(Rect, const std::function<void()>&) override { return {}; }
+    juce::Image RenderViewFrame(Rect) override { return {}; }
 
     juce::Component* view = nullptr;
     bool hasContext = true;

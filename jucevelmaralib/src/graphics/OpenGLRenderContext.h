@@ -47,8 +47,13 @@ public:
     // Fills (0, 0, width, height) with the colour over an orthographic projection of that size.
     virtual void DrawOverlay(juce::Colour colour, int width, int height) = 0;
     // Message thread: makes the context current, runs the pass over a cleared frame of the size
-    // (logical pixels) and reads it back upright; the null image when that cannot be done.
+    // (logical pixels) and reads it back upright; the null image when that cannot be done. The
+    // caller asks for a new frame once it is done borrowing (a frame asked for in between would
+    // wait for the message thread, which waits for the next borrow).
     virtual juce::Image RenderSnapshot(juce::Rectangle<int> area, const std::function<void()>& pass) = 0;
+    // Message thread: a frame of the view's own renderer the same way; the null image when the
+    // view has no renderer.
+    virtual juce::Image RenderViewFrame(juce::Rectangle<int> area) = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

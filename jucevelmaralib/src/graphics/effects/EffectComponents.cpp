@@ -5,6 +5,8 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/graphics/effects/Glower.h"
 #include "jucevelmaralib/src/graphics/effects/Shadower.h"
+#include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
+#include "jucevelmaralib/src/graphics/opengl/Led.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -22,6 +24,14 @@ void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory)
                                  const XmlNode* style, BasicShared& shared) {
         return std::unique_ptr<DeclarativeUI::IComponentEffects>(
             ComponentFXStack::Create(component, node, style, shared));
+    });
+    factory.Register("blurable-component", [](const DeclarativeUI::ComponentCreation& creation) {
+        return std::unique_ptr<DeclarativeUI::SmartComponent>(
+            std::make_unique<BlurableComponent>(creation.title));
+    });
+    factory.Register("led", [](const DeclarativeUI::ComponentCreation& creation) {
+        return std::unique_ptr<DeclarativeUI::SmartComponent>(
+            Led::Create(creation.node, creation.title, creation.shared));
     });
 }
 

@@ -278,6 +278,17 @@ void OpenGLGraphicalUtility::DrawTexture(unsigned textureId, bool flip, float wi
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void OpenGLGraphicalUtility::WithFreshProjection(const std::function<void()>& draw)
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    draw();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
 void OpenGLGraphicalUtility::DrawEdgeShade(float width, float height, float sideWidth, float topHeight)
 {
     const auto band = [](juce::Point<float> edge1, juce::Point<float> edge2, juce::Point<float> inner2,

@@ -291,4 +291,9 @@ juce::Image OpenGLGraphicalUtility::RenderSnapshot(juce::Rectangle<int> area,
     return result;
 }
 
+juce::Image OpenGLGraphicalUtility::RenderViewFrame(juce::Rectangle<int> area)
+{
+    return mViewRenderer ? RenderSnapshot(area, mViewRenderer) : juce::Image();
+}
+
 }  // namespace Velmara::JuceVelmaraLib

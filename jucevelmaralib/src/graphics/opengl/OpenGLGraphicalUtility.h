@@ -124,6 +124,9 @@ public:
     void PopRotation() override;
     void DrawOverlay(juce::Colour colour, int width, int height) override;
     juce::Image RenderSnapshot(juce::Rectangle<int> area, const std::function<void()>& pass) override;
+    juce::Image RenderViewFrame(juce::Rectangle<int> area) override;
+    // What the view's renderer draws in a frame (render thread, context current); empty: none.
+    void SetViewRenderer(std::function<void()> drawFrame) { mViewRenderer = std::move(drawFrame); }
 
     // Geometry (no GL).
     static void MakeArcPoints(PointList& points, int count, float radius, float startAngle, float endAngle,
@@ -159,6 +162,8 @@ public:
     static void RenderToFrameBuffer(const std::function<void()>& render, juce::OpenGLFrameBuffer& frameBuffer,
                                     std::optional<juce::Colour> clearColour);
     static void DrawTexture(unsigned textureId, bool flip, float width, float height, bool clearFirst);
+    // Runs the drawing over an identity projection and restores the projection after it.
+    static void WithFreshProjection(const std::function<void()>& draw);
     static void DrawEdgeShade(float width, float height, float sideWidth, float topHeight);
 
 private:
@@ -180,6 +185,7 @@ private:
     bool mCaptureEnabled = false;
     bool mNeedsOpenGL = false;
     RenderThreadLock mMessageLock;
+    std::function<void()> mViewRenderer;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

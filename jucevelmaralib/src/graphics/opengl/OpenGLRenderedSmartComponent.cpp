@@ -6,21 +6,6 @@ namespace Velmara::JuceVelmaraLib {
 
 using namespace juce::gl;
 
-namespace {
-
-void WithFreshProjection(const std::function<void()>& draw)
-{
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    draw();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-}
-
-}  // namespace
-
 OpenGLRenderedSmartComponent::CachedTexture::CachedTexture(OpenGLRenderedSmartComponent& owner)
     : mOwner(owner)
 {}
@@ -154,7 +139,7 @@ void OpenGLRenderedSmartComponent::RenderOpenGL()
     OpenGLGraphicalUtility* state = GetRenderState();
     if (mCachedTexture == nullptr || state == nullptr)
         return;
-    WithFreshProjection([this] { DrawOpenGLUnderlay(); });
+    OpenGLGraphicalUtility::WithFreshProjection([this] { DrawOpenGLUnderlay(); });
     glPushAttrib(GL_COLOR_BUFFER_BIT);
     if (const int texture = mCachedTexture->UpdateTexture(state->GetRenderScale()); texture >= 0) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -164,7 +149,7 @@ void OpenGLRenderedSmartComponent::RenderOpenGL()
         if (IShaderProgram* program = state->GetCurrentProgram())
             program->SetUniform("texture0", 0);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        WithFreshProjection([&] {
+        OpenGLGraphicalUtility::WithFreshProjection([&] {
             OpenGLGraphicalUtility::DrawTexture(static_cast<unsigned>(texture), false,
                                                 static_cast<float>(getWidth()),
                                                 static_cast<float>(getHeight()), false);
@@ -172,7 +157,7 @@ void OpenGLRenderedSmartComponent::RenderOpenGL()
         state->UseShaderProgram(OpenGLGraphicalUtility::kDefaultProgram);
     }
     glPopAttrib();
-    WithFreshProjection([this] { DrawOpenGLOverlay(); });
+    OpenGLGraphicalUtility::WithFreshProjection([this] { DrawOpenGLOverlay(); });
 }
 
 }  // namespace Velmara::JuceVelmaraLib

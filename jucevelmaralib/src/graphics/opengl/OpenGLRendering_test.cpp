@@ -1,5 +1,6 @@
 // Rendering through a real OpenGL context: these tests need an X display (Xvfb with Mesa).
 
+#include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/GlowRenderer.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
@@ -98,6 +99,23 @@ TEST_F(OpenGLView, AnOpenGLChildRendersIntoTheSnapshotUnderTheLock)
     EXPECT_TRUE(Near(snapshot.getPixelAt(25, 51), 0));
 }
 
+TEST_F(OpenGLView, TheViewsSnapshotHoldsItsRenderersFrameUnderTheSoftwarePaint)
+{
+    Add<RedQuad>(root, {20, 30, 40, 20});
+    Add<TwoTone>(root, {40, 30, 40, 40});
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    // Without the needs-OpenGL flag the subtree's pass is left out: the red comes from the
+    // view's own frame.
+    renderer.GetState().SetNeedsOpenGL(false);
+
+    const juce::Image snapshot = root.CreateCachedImage();
+    EXPECT_TRUE(Near(snapshot.getPixelAt(25, 35), kRed));
+    EXPECT_TRUE(Near(snapshot.getPixelAt(45, 35), kBlue)) << "the software paint goes over the frame";
+    EXPECT_TRUE(Near(snapshot.getPixelAt(10, 10), 0));
+    EXPECT_TRUE(RenderFrame()) << "frames go on after the snapshot";
+}
+
 TEST_F(OpenGLView, ACachedComponentIsPaintedIntoItsFrameBufferAndDrawnEachFrame)
 {
     renderer.GetState().SetCaptureEnabled(true);
@@ -156,6 +174,38 @@ TEST_F(OpenGLView, ClosingAndReopeningTheContextRecreatesTheTexture)
     ASSERT_TRUE(PumpUntil([&] { return cached->GetCachedTexture() != nullptr; }));
     ASSERT_TRUE(RenderFrame());
     EXPECT_GT(content->paints, paints);
+}
+
+// Blue over green meet at y = 50: only a vertical blur mixes them there.
+TEST_F(OpenGLView, ABlurredSnapshotIsDrawnAlongTheLastDirection)
+{
+    renderer.GetState().SetCaptureEnabled(true);
+    auto* blurable = Add<BlurableComponent>(root, {0, 0, 200, 100}, "blurable");
+    TwoTone* content = Add<TwoTone>(*blurable, {0, 0, 200, 100});
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    ASSERT_TRUE(RenderFrame());
+    EXPECT_TRUE(Near(CapturedAt(100, 25), 0)) << "nothing drawn through OpenGL before a blur";
+
+    const auto mixed = [](juce::Colour c) { return c.getBlue() > 40 && c.getGreen() > 40; };
+    BlurableComponent::SetBlur(blurable, 1.0f, false);
+    blurable->RefreshBufferedImage();
+    EXPECT_FALSE(content->isVisible());
+    ASSERT_TRUE(RenderFrame());
+    EXPECT_TRUE(Near(CapturedAt(100, 25), kBlue));
+    EXPECT_TRUE(Near(CapturedAt(100, 75), kGreen));
+    EXPECT_TRUE(mixed(CapturedAt(100, 49))) << CapturedAt(100, 49).toDisplayString(true);
+    EXPECT_TRUE(mixed(CapturedAt(100, 51))) << CapturedAt(100, 51).toDisplayString(true);
+
+    BlurableComponent::SetBlur(blurable, 1.0f, true);
+    ASSERT_TRUE(RenderFrame());
+    EXPECT_TRUE(Near(CapturedAt(100, 48), kBlue));
+    EXPECT_TRUE(Near(CapturedAt(100, 52), kGreen));
+
+    BlurableComponent::ResetBlur(blurable);
+    EXPECT_TRUE(content->isVisible());
+    ASSERT_TRUE(RenderFrame());
+    EXPECT_TRUE(Near(CapturedAt(100, 25), 0));
 }
 
 // Updates the component's cached texture each frame and nothing else: no lock of its own.

@@ -15,6 +15,7 @@ SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent
     mState.SetTargetComponent(&root);
     mContext.setRenderer(this);
     mContext.setContinuousRepainting(false);
+    mState.SetViewRenderer([this] { DrawFrame(); });
 }
 
 SmartComponentGLRenderer::~SmartComponentGLRenderer()
@@ -59,6 +60,15 @@ void SmartComponentGLRenderer::renderOpenGL()
         return;
     mState.SetRenderScale(static_cast<float>(mContext.getRenderingScale()));
     mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));
+    DrawFrame();
+    mState.PrepareCaptureImage();
+    mState.ReadPixelsIntoCapture();
+    if (mAfterFrame)
+        mAfterFrame();
+}
+
+void SmartComponentGLRenderer::DrawFrame()
+{
     mState.SetCurrentTransform({});
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -68,10 +78,6 @@ void SmartComponentGLRenderer::renderOpenGL()
     mState.ApplyClip();
     mRoot.RenderOpenGLChildren({0, 0});
     mState.PopClip();
-    mState.PrepareCaptureImage();
-    mState.ReadPixelsIntoCapture();
-    if (mAfterFrame)
-        mAfterFrame();
 }
 
 void SmartComponentGLRenderer::openGLContextClosing()

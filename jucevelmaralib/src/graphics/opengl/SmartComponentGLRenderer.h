@@ -42,6 +42,8 @@ private:
     void newOpenGLContextCreated() override;
     void renderOpenGL() override;
     void openGLContextClosing() override;
+    // The tree's OpenGL content over a cleared frame.
+    void DrawFrame();
 
     DeclarativeUI::SmartComponent& mRoot;
     juce::Component& mTarget;

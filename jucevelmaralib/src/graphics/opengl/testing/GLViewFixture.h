@@ -78,12 +78,17 @@ protected:
 
     static bool PumpUntil(const std::function<bool()>& condition) { return PumpMessagesUntil(condition); }
 
-    // Asks for a frame and waits until one more has been rendered.
+    // Asks for frames until one more has been rendered (a frame that found the lock's wait
+    // aborted by a snapshot is skipped).
     bool RenderFrame()
     {
         const int target = frames + 1;
-        renderer.GetContext().triggerRepaint();
-        return PumpUntil([&] { return frames >= target; });
+        return PumpUntil([&] {
+            if (frames >= target)
+                return true;
+            renderer.GetContext().triggerRepaint();
+            return false;
+        });
     }
 
     // The captured frame's pixel at a logical position (the capture holds the frame bottom-up).
