@@ -33,7 +33,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/Buttons", "buttons", ["tooltips", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/Buttons", "buttons", ["effects", "tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/TextBoxes", "textboxes", ["dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
