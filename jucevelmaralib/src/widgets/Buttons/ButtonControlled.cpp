@@ -192,7 +192,8 @@ void ButtonControlled::mouseUp(const juce::MouseEvent& e)
     if (!ReactsToMouse() || mPressTaken)
         return;
     Button::mouseUp(e);
-    if (!(GetClickOnMouseDown() && IsToggleable()))
+    const bool altReserved = IsAltReserved() && e.mods.isAltDown();
+    if (!(GetClickOnMouseDown() && IsToggleable()) && !altReserved)
         WriteParameterFromState();
 }
 
