@@ -27,6 +27,7 @@ std::unique_ptr<SmartComponent> Button::Create(const DeclarativeUI::ComponentCre
     const ButtonToggleAttributes attributes = GetToggleAttribute(creation.node, creation.shared);
     auto button = std::make_unique<Button>(creation.title, attributes.toggleable);
     button->SetToggleAttributes(attributes);
+    button->ReadSwitchAttributes(creation.node, creation.shared);
     return button;
 }
 
@@ -133,6 +134,13 @@ void Button::SetToggleAttributes(const ButtonToggleAttributes& attributes)
         Text().SetGlow(mState);
     mHoverText = attributes.hoverText;
     mFxStates = attributes.fxStates;
+}
+
+void Button::ReadSwitchAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)
+{
+    const XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    if (GetStyledBoolAttribute(&node, style, "switch", false, shared.numericConstants))
+        mSwitch = ButtonSwitchAttributes::Read(node, shared);
 }
 
 void Button::SwitchCaption(bool on)
@@ -359,6 +367,8 @@ void Button::Draw(juce::Graphics& g)
     if (image.isValid())
         g.drawImage(image, getLocalBounds().toFloat());
     SmartComponent::Draw(g);
+    if (mSwitch.enabled)
+        mSwitch.Draw(g, *this, mState);
 }
 
 void Button::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
@@ -404,6 +414,11 @@ bool Button::RegisterSlotOnDemand(const std::string& name)
     else if (name == "SetTextActive")
         RegisterLoggedSlot<void(const std::string&)>(
             *this, name, [this](const std::string& text) { SetTextActive(text); });
+    else if (name == "SetSwitchColor")
+        RegisterLoggedSlot<void(const std::string&)>(*this, name, [this](const std::string& text) {
+            mSwitch.colour = AColour::HexToColourOrTransparent(text);
+            repaint();
+        });
     else if (name == "SetTextColorInactive")
         SetColourSlot(name, &Button::SetTextColourInactive);
     else if (name == "SetTextColorActive")

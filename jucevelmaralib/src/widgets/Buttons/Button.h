@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonColours.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonSwitch.h"
 
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // refused), "hover-text" and the effect states ("fx<N>-on", "-state-off", "-state-on").
     static ButtonToggleAttributes GetToggleAttribute(const XmlNode& node, DeclarativeUI::SShared& shared);
     void SetToggleAttributes(const ButtonToggleAttributes& attributes);
+    // With "switch" true, the knob's attributes; without, no knob.
+    void ReadSwitchAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);
+    const ButtonSwitchAttributes& GetSwitch() const { return mSwitch; }
 
     bool GetToggleState() const override { return mState; }
     // Fires the change signals when the state changes, and "ToggleStatus" on every call.
@@ -107,6 +111,7 @@ private:
     std::string mIconTextActive;
     bool mTextGlowActive = false;
     ButtonColours mColours;
+    ButtonSwitchAttributes mSwitch;
     std::vector<std::pair<bool, bool>> mFxStates;
     std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStateChanged;
     std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStateChangedInverted;

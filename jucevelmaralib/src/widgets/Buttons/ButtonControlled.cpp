@@ -43,6 +43,7 @@ std::unique_ptr<SmartComponent> ButtonControlled::Create(const DeclarativeUI::Co
     auto button = std::make_unique<ButtonControlled>(creation.title, toggle.toggleable, attributes.builder,
                                                      attributes.paramId);
     button->SetToggleAttributes(toggle);
+    button->ReadSwitchAttributes(creation.node, creation.shared);
     button->InitFromAttributes(creation.title, creation.node, creation.shared, attributes, false);
     button->SetButtonControlledAttributes(creation.node, creation.shared);
     ParameterButtons::RegisterParamTooltip(*button, *button, attributes, creation.shared);

@@ -115,6 +115,41 @@ TEST_F(ButtonLooks, TheStateSwitchesTheEffects)
     EXPECT_FALSE(effects->GetEffect(1).IsEnabled());
 }
 
+// A 40 x 20 switch with a 16 x 16 knob: margin 2, left while off, right while on.
+TEST_F(ButtonLooks, TheSwitchKnobSlidesWithTheStateInItsStateColour)
+{
+    auto& button = BuildOne<Button>(R"(<button x="0" y="0" title="B" w="40" h="20" switch="1" switch-w="16"
+        switch-h="16" switch-color="ffff0000" switch-inactive-color="ff0000ff"/>)");
+    juce::Image off = Testing::Render(button);
+    EXPECT_EQ(off.getPixelAt(10, 10), kBlue);
+    EXPECT_EQ(off.getPixelAt(30, 10).getAlpha(), 0);
+    button.SetToggleState(true);
+    juce::Image on = Testing::Render(button);
+    EXPECT_EQ(on.getPixelAt(30, 10), kRed);
+    EXPECT_EQ(on.getPixelAt(10, 10).getAlpha(), 0);
+
+    CallSlot<void(const std::string&)>(button, "SetSwitchColor", std::string("ff00ff00"));
+    EXPECT_EQ(CentrePixel(button).getAlpha(), 0);
+    EXPECT_EQ(Testing::Render(button).getPixelAt(30, 10), kGreen);
+
+    // An 8 x 8 knob keeps the margin of the narrow side (6) from the sides it is put against.
+    struct Case {
+        int mask;
+        juce::Rectangle<float> component;
+        juce::Rectangle<float> knob;
+    };
+    ButtonSwitchAttributes knob;
+    knob.width = 8.0f;
+    knob.height = 8.0f;
+    for (const Case& c : {Case{1, {0, 0, 40, 20}, {6, 6, 8, 8}}, Case{4, {0, 0, 40, 20}, {6, 6, 8, 8}},
+                          Case{8, {0, 0, 40, 20}, {26, 6, 8, 8}}, Case{2, {0, 0, 20, 40}, {6, 26, 8, 8}},
+                          Case{3, {0, 0, 40, 20}, {0, 0, 8, 8}}}) {
+        knob.positionOn = c.mask;
+        EXPECT_EQ(knob.KnobBounds(true, c.component, 1.0f), c.knob) << c.mask;
+    }
+    EXPECT_EQ(knob.KnobBounds(true, {0, 0, 40, 20}, 2.0f).getWidth(), 16.0f) << "the size follows the scale";
+}
+
 TEST_F(ButtonLooks, AReservedKeyKeepsTheClickFromToggling)
 {
     auto& button = BuildOne<Button>(R"(<button x="0" y="0" title="B" w="20" h="20"/>)");
