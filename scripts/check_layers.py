@@ -32,7 +32,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Buttons", "buttons", ["effects", "tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/TextBoxes", "textboxes", ["dialogs", "smartcomponent", "uibuilder"]),
