@@ -32,7 +32,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Buttons", "buttons", ["tooltips", "effects", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder", "windows"]),

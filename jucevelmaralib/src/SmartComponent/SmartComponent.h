@@ -289,7 +289,7 @@ public:
     virtual void RefreshBufferedImage();
     // The drawable of the current look: disabled, hovered or normal, of the current state style
     // when it names one, else of the component itself.
-    ADrawable& FindStateStyle();
+    virtual ADrawable& FindStateStyle();
     const ADrawable& GetCurrentStateStyle() const;
     // Creates the state style (normal, hover and disabled looks; the normal one inherits from the
     // component's, the other two from it); an existing one is kept.
@@ -387,6 +387,17 @@ public:
     bool GetClickOnMouseDown() const { return mClickOnMouseDown; }
     // Whether the mouse handling runs: enabled, or reacting to the mouse when disabled.
     bool ReactsToMouse() const { return Reacts(); }
+    // Marks that keep a click with Alt (controller groups) or Shift (the widget editor) held for
+    // their owner: a button does not toggle on such a click.
+    void SetAltReserved(bool reserved) { mAltReserved = reserved; }
+    bool IsAltReserved() const { return mAltReserved; }
+    void SetShiftReserved(bool reserved) { mShiftReserved = reserved; }
+    bool IsShiftReserved() const { return mShiftReserved; }
+    // Alt held on an Alt-reserved component, or Shift on a Shift-reserved one.
+    bool IsReservedClick(const juce::ModifierKeys& mods) const
+    {
+        return (mAltReserved && mods.isAltDown()) || (mShiftReserved && mods.isShiftDown());
+    }
     void NotifyComponentChanged()
     {
         TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
@@ -623,6 +634,8 @@ private:
     bool mReturnKeyClicks = true;
     bool mClickOnMouseDown = false;
     bool mReactToMouseWhenDisabled = false;
+    bool mAltReserved = false;
+    bool mShiftReserved = false;
     bool mAlphaHitTestOff = false;
     float mAlphaHitTestThreshold = 64.0f / 255.0f;
     bool mBgImageCorners = false;

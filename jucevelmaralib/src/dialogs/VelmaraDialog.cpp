@@ -17,6 +17,9 @@ using DeclarativeUI::SmartComponent;
 
 namespace {
 
+// The height of a check box or combo box row.
+constexpr int kRowHeight = 25;
+
 VelmaraDialog::ModalRunner& ModalRunnerSlot()
 {
     static VelmaraDialog::ModalRunner runner;
@@ -71,6 +74,10 @@ VelmaraDialog::~VelmaraDialog()
         row.button->removeListener(this);
     for (auto& row : mTextRows)
         row.editor->removeListener(this);
+    for (auto& row : mToggleRows)
+        row.toggle->removeListener(this);
+    for (auto& row : mComboRows)
+        row.box->removeListener(this);
     if (mPanel && mPanel->getParentComponent() != nullptr)
         mPanel->getParentComponent()->removeChildComponent(mPanel.get());
 }
@@ -127,6 +134,67 @@ void VelmaraDialog::AddTextInput(const std::string& name, const std::string& cap
     LayoutOwnedChildren();
 }
 
+void VelmaraDialog::AddToggleInput(const std::string& name, const std::string& caption, bool on,
+                                   Callback callback)
+{
+    auto toggle = std::make_unique<juce::ToggleButton>(juce::String::fromUTF8(caption.c_str()));
+    toggle->setName(juce::String::fromUTF8(name.c_str()));
+    toggle->setToggleState(on, juce::dontSendNotification);
+    toggle->setSize(std::max(0, getWidth() - 2 * mInputX), kRowHeight);
+    toggle->addListener(this);
+    addAndMakeVisible(*toggle);
+    mToggleRows.push_back({std::move(toggle), std::move(callback)});
+    LayoutOwnedChildren();
+}
+
+void VelmaraDialog::AddComboInput(const std::string& name, const std::string& caption,
+                                  const std::vector<std::string>& items, int selected)
+{
+    auto box = std::make_unique<juce::ComboBox>(juce::String::fromUTF8(name.c_str()));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        box->addItem(juce::String::fromUTF8(items[i].c_str()), static_cast<int>(i) + 1);
+    box->setSelectedItemIndex(selected, juce::dontSendNotification);
+    box->setSize(std::max(0, getWidth() - 2 * mInputX), kRowHeight);
+    box->addListener(this);
+    addAndMakeVisible(*box);
+    auto label = std::make_unique<juce::Label>(juce::String(), juce::String::fromUTF8(caption.c_str()));
+    addAndMakeVisible(*label);
+    label->attachToComponent(box.get(), true);
+    mComboRows.push_back({std::move(box), std::move(label)});
+    LayoutOwnedChildren();
+}
+
+void VelmaraDialog::SetContentComponent(juce::Component* content, Callback callback)
+{
+    if (mContent != nullptr)
+        removeChildComponent(mContent);
+    mContent = content;
+    mContentCallback = std::move(callback);
+    if (mContent != nullptr)
+        addAndMakeVisible(*mContent);
+    LayoutOwnedChildren();
+}
+
+void VelmaraDialog::RunContentCallback()
+{
+    if (mContent != nullptr && mContentCallback)
+        CallLogged("gui", "VelmaraDialog content callback", [&] { mContentCallback(this); });
+}
+
+void VelmaraDialog::visibilityChanged()
+{
+    SmartComponent::visibilityChanged();
+    if (mContent != nullptr)
+        mContent->setVisible(isVisible());
+}
+
+void VelmaraDialog::childBoundsChanged(juce::Component* child)
+{
+    SmartComponent::childBoundsChanged(child);
+    if (child != nullptr && child == mContent)
+        LayoutOwnedChildren();
+}
+
 void VelmaraDialog::SetDescriptionBounds(const std::string& text, int height)
 {
     mDescription.setText(juce::String::fromUTF8(text.c_str()), juce::dontSendNotification);
@@ -160,6 +228,20 @@ juce::TextButton* VelmaraDialog::GetButtonAt(int index) const
                                                   : nullptr;
 }
 
+juce::ToggleButton* VelmaraDialog::GetToggleInputAt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(mToggleRows.size())
+               ? mToggleRows[static_cast<std::size_t>(index)].toggle.get()
+               : nullptr;
+}
+
+juce::ComboBox* VelmaraDialog::GetComboInputAt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(mComboRows.size())
+               ? mComboRows[static_cast<std::size_t>(index)].box.get()
+               : nullptr;
+}
+
 juce::TextEditor* VelmaraDialog::GetTextInputAt(int index) const
 {
     return index >= 0 && index < static_cast<int>(mTextRows.size())
@@ -180,6 +262,8 @@ void VelmaraDialog::UpdateAfterChildrenLoading()
 void VelmaraDialog::LayoutOwnedChildren()
 {
     SmartComponent::LayoutOwnedChildren();
+    if (mContent != nullptr && getHeight() != mFixedHeight + mContent->getHeight())
+        setSize(getWidth(), mFixedHeight + mContent->getHeight());
     const int width = getWidth();
     const int count = GetButtonCount();
     if (count > 0) {
@@ -190,10 +274,18 @@ void VelmaraDialog::LayoutOwnedChildren()
                 buttonWidth, mButtonBand - 2 * mSpacing);
     }
     int y = mDescription.getBottom() + mSpacing;
-    for (auto& row : mTextRows) {
-        row.editor->setBounds(mInputX, y, width - 2 * mInputX, row.editor->getHeight());
-        y += row.editor->getHeight() + mSpacing;
-    }
+    const auto placeRow = [&](juce::Component& row) {
+        row.setBounds(mInputX, y, width - 2 * mInputX, row.getHeight());
+        y += row.getHeight() + mSpacing;
+    };
+    for (auto& row : mTextRows)
+        placeRow(*row.editor);
+    for (auto& row : mToggleRows)
+        placeRow(*row.toggle);
+    for (auto& row : mComboRows)
+        placeRow(*row.box);
+    if (mContent != nullptr)
+        mContent->setTopLeftPosition(mMargin, y);
     if (mWindow == nullptr && getParentComponent() != nullptr)
         setCentrePosition(getParentComponent()->getLocalBounds().getCentre());
 }
@@ -277,6 +369,10 @@ void VelmaraDialog::handleMessage(const juce::Message& message)
 
 void VelmaraDialog::CollectInputValues()
 {
+    for (auto& row : mToggleRows)
+        mValues[row.toggle->getName().toStdString()] = row.toggle->getToggleState() ? "1" : "0";
+    for (auto& row : mComboRows)
+        mValues[row.box->getName().toStdString()] = row.box->getText().toStdString();
     for (auto& row : mTextRows)
         mValues[row.editor->getName().toStdString()] = row.editor->getText().toStdString();
 }
@@ -308,6 +404,9 @@ void VelmaraDialog::ClickButton(int index)
 
 void VelmaraDialog::buttonClicked(juce::Button* button)
 {
+    for (auto& row : mToggleRows)
+        if (row.toggle.get() == button && row.callback)
+            CallLogged("gui", "VelmaraDialog toggle callback", [&] { row.callback(this); });
     for (int i = 0; i < GetButtonCount(); ++i)
         if (mButtons[static_cast<std::size_t>(i)].button.get() == button)
             ClickButton(i);
@@ -389,6 +488,14 @@ bool OkCancelDialog::CheckInputs()
             return false;
         }
     }
+    for (std::size_t i = 0; i < GetComboInputCount(); ++i) {
+        std::string error;
+        if (!ValidateName(GetComboInputAt(static_cast<int>(i))->getText().toStdString(), GetMaxInputLength(),
+                          error)) {
+            ShowError(error, false);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -401,6 +508,16 @@ void OkCancelDialog::buttonClicked(juce::Button* button)
     CollectInputValues();
     if (CheckInputs())
         ClickButton(kOk);
+    RunContentCallback();
+}
+
+void OkCancelDialog::comboBoxChanged(juce::ComboBox* box)
+{
+    std::string error;
+    if (ValidateName(box->getText().toStdString(), GetMaxInputLength(), error))
+        GetButtonAt(kOk)->setEnabled(true);
+    else
+        ShowError(error, false);
 }
 
 void OkCancelDialog::textEditorTextChanged(juce::TextEditor& editor)

@@ -15,6 +15,7 @@ namespace Velmara::JuceVelmaraLib {
 // push buttons, shown in a temporary window, modally (Show returns when it closed) or not. The
 // inputs' texts are collected when it closes, for GetAttributeValue.
 class VelmaraDialog : public DeclarativeUI::SmartComponent,
+                      public juce::ComboBox::Listener,
                       public juce::TextEditor::Listener,
                       public juce::Button::Listener,
                       public juce::ComponentListener,
@@ -37,6 +38,16 @@ public:
     void AddButtons(const std::string& caption, Callback callback);
     void AddTextInput(const std::string& name, const std::string& caption, const std::string& text,
                       int height, int maxLength, Callback callback, bool skipCheck);
+    // A check box row (collected as "1" or "0"); its callback runs when it is clicked.
+    void AddToggleInput(const std::string& name, const std::string& caption, bool on, Callback callback);
+    // A combo box row with the items (collected as the shown text); `selected` is an index into them,
+    // -1 for none.
+    void AddComboInput(const std::string& name, const std::string& caption,
+                       const std::vector<std::string>& items, int selected);
+    // Extra content (not owned) placed under the input rows; the dialog grows by its height and it
+    // shows and hides with the dialog. The callback is offered to derived dialogs (OkCancelDialog runs
+    // it after a click on "Ok"). Null removes it.
+    void SetContentComponent(juce::Component* content, Callback callback = {});
     // Height -1: the dialog's height less the button band; an empty text takes no room.
     virtual void SetDescription(const std::string& text, int height = -1);
     // The text in bold red in the description; okEnabled is for the dialogs that have an "Ok".
@@ -63,10 +74,15 @@ public:
     void SetDarkeningParent(bool darkening);
     juce::TextButton* GetButtonAt(int index) const;
     juce::TextEditor* GetTextInputAt(int index) const;
+    juce::ToggleButton* GetToggleInputAt(int index) const;
+    juce::ComboBox* GetComboInputAt(int index) const;
     juce::Label& GetDescription() { return mDescription; }
     juce::DialogWindow* GetWindow() const { return mWindow.get(); }
 
     void buttonClicked(juce::Button* button) override;
+    void comboBoxChanged(juce::ComboBox* /*box*/) override {}
+    void visibilityChanged() override;
+    void childBoundsChanged(juce::Component* child) override;
     void textEditorTextChanged(juce::TextEditor& editor) override;
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
     void textEditorEscapeKeyPressed(juce::TextEditor& editor) override;
@@ -83,12 +99,23 @@ protected:
     bool SkipsCheck(std::size_t index) const { return mSkipCheck[index]; }
     int GetButtonCount() const { return static_cast<int>(mButtons.size()); }
     void SetDescriptionBounds(const std::string& text, int height);
+    std::size_t GetComboInputCount() const { return mComboRows.size(); }
+    // Runs the content component's callback, when there is one.
+    void RunContentCallback();
 
 private:
     class TempDialog;
     struct ButtonRow {
         std::unique_ptr<juce::TextButton> button;
         Callback callback;
+    };
+    struct ToggleRow {
+        std::unique_ptr<juce::ToggleButton> toggle;
+        Callback callback;
+    };
+    struct ComboRow {
+        std::unique_ptr<juce::ComboBox> box;
+        std::unique_ptr<juce::Label> caption;
     };
     struct TextRow {
         std::unique_ptr<juce::TextEditor> editor;
@@ -109,8 +136,12 @@ private:
     std::vector<ButtonRow> mButtons;
     juce::Label mDescription{"DialogDescription"};
     int mMaxInputLength = 128;
+    std::vector<ToggleRow> mToggleRows;
+    std::vector<ComboRow> mComboRows;
     std::vector<TextRow> mTextRows;
     std::vector<bool> mSkipCheck;
+    juce::Component* mContent = nullptr;
+    Callback mContentCallback;
     juce::Component* mOwner;
     std::unordered_map<std::string, std::string> mValues;
     std::unique_ptr<juce::DialogWindow> mWindow;
@@ -147,9 +178,11 @@ public:
     void textEditorTextChanged(juce::TextEditor& editor) override;
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
     void textEditorEscapeKeyPressed(juce::TextEditor& editor) override;
+    // A combo box whose text is a valid name enables "Ok"; else the failure is shown.
+    void comboBoxChanged(juce::ComboBox* box) override;
 
 private:
-    // Every checked input holds a valid name; else the first failure is shown.
+    // Every checked input and every combo box holds a valid name; else the first failure is shown.
     bool CheckInputs();
 };
 

@@ -101,6 +101,80 @@ TEST_F(VelmaraDialogTest, AfterOkTheInputsCanBeRead)
     EXPECT_EQ(dialog.GetWindow(), nullptr);
 }
 
+TEST_F(VelmaraDialogTest, ToggleAndComboRowsStandUnderTheTextRowsAndAreCollected)
+{
+    OkCancelDialog dialog("Save", "", [](VelmaraDialog*) { return true; });
+    dialog.SetDescription("", -1);
+    dialog.AddInputRow("name", "Name", "Lead");
+    int toggled = 0;
+    dialog.AddToggleInput("keep", "Keep", false, [&](VelmaraDialog*) {
+        ++toggled;
+        return true;
+    });
+    dialog.AddComboInput("bank", "Bank", {"User", "Factory"}, 0);
+    EXPECT_EQ(dialog.GetToggleInputAt(0)->getY(), 5 + 5 + 25 + 5);
+    EXPECT_EQ(dialog.GetComboInputAt(0)->getY(), 5 + 5 + 2 * (25 + 5));
+    EXPECT_EQ(dialog.GetComboInputAt(0)->getX(), 20);
+
+    dialog.GetToggleInputAt(0)->setToggleState(true, juce::dontSendNotification);
+    dialog.buttonClicked(dialog.GetToggleInputAt(0));
+    EXPECT_EQ(toggled, 1);
+    dialog.GetComboInputAt(0)->setSelectedItemIndex(1, juce::dontSendNotification);
+    dialog.CollectInputValues();
+    EXPECT_EQ(dialog.GetAttributeValue("keep"), "1");
+    EXPECT_EQ(dialog.GetAttributeValue("bank"), "Factory");
+    EXPECT_EQ(dialog.GetAttributeValue("name"), "Lead");
+}
+
+TEST_F(VelmaraDialogTest, OkChecksTheComboTextsAsNames)
+{
+    int oks = 0;
+    OkCancelDialog dialog("Save", "Where", [&](VelmaraDialog*) {
+        ++oks;
+        return true;
+    });
+    dialog.AddComboInput("bank", "Bank", {"a/b", "Good"}, 0);
+    dialog.buttonClicked(dialog.GetButtonAt(OkCancelDialog::kOk));
+    EXPECT_EQ(oks, 0);
+    EXPECT_EQ(dialog.GetDescription().getText(), "Please use alphanumeric characters or any of ' _-.&(){}[]'");
+    EXPECT_FALSE(dialog.GetButtonAt(OkCancelDialog::kOk)->isEnabled());
+
+    dialog.GetComboInputAt(0)->setSelectedItemIndex(1, juce::dontSendNotification);
+    dialog.comboBoxChanged(dialog.GetComboInputAt(0));
+    EXPECT_TRUE(dialog.GetButtonAt(OkCancelDialog::kOk)->isEnabled());
+    dialog.buttonClicked(dialog.GetButtonAt(OkCancelDialog::kOk));
+    EXPECT_EQ(oks, 1);
+}
+
+TEST_F(VelmaraDialogTest, ContentSitsUnderTheRowsGrowsTheDialogAndHearsOk)
+{
+    int contentCalls = 0;
+    OkCancelDialog dialog("Save", "", [](VelmaraDialog*) { return false; });
+    dialog.SetDescription("", -1);
+    dialog.AddInputRow("name", "Name", "Lead");
+    juce::Component content;
+    content.setSize(200, 40);
+    dialog.SetContentComponent(&content, [&](VelmaraDialog*) {
+        ++contentCalls;
+        return true;
+    });
+    EXPECT_EQ(content.getPosition(), juce::Point<int>(10, 5 + 5 + 25 + 5));
+    EXPECT_EQ(dialog.getHeight(), 130 + 40);
+    content.setSize(200, 60);
+    EXPECT_EQ(dialog.getHeight(), 130 + 60);
+
+    dialog.buttonClicked(dialog.GetButtonAt(OkCancelDialog::kOk));
+    dialog.GetTextInputAt(0)->setText("a/b", false);
+    dialog.buttonClicked(dialog.GetButtonAt(OkCancelDialog::kOk));
+    EXPECT_EQ(contentCalls, 2) << "after Ok, accepted or not";
+    dialog.setVisible(true);
+    dialog.setVisible(false);
+    EXPECT_FALSE(content.isVisible());
+    dialog.setVisible(true);
+    EXPECT_TRUE(content.isVisible());
+    dialog.SetContentComponent(nullptr);
+}
+
 TEST_F(VelmaraDialogTest, EscapeClicksCancelAndReturnInAnEmptyInputDoesNothing)
 {
     int oks = 0;

@@ -1,6 +1,9 @@
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
+#include "jucevelmaralib/src/widgets/Buttons/ButtonEffects.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
+
+#include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "basictools/core/CException.h"
 #include "basictools/log/LoggedCall.h"
@@ -24,16 +27,17 @@ std::unique_ptr<SmartComponent> Button::Create(const DeclarativeUI::ComponentCre
     const ButtonToggleAttributes attributes = GetToggleAttribute(creation.node, creation.shared);
     auto button = std::make_unique<Button>(creation.title, attributes.toggleable);
     button->SetToggleAttributes(attributes);
+    button->ReadSwitchAttributes(creation.node, creation.shared);
     return button;
 }
 
 ButtonToggleAttributes Button::GetToggleAttribute(const XmlNode& node, DeclarativeUI::SShared& shared)
 {
     const XmlNode* style = shared.GetPredefinedStyleNode(&node);
-    const auto text = [&](const char* name) {
+    const auto text = [&](std::string_view name) {
         return shared.ResolveConstants(GetStyledStringAttribute(&node, name, style, ""));
     };
-    const auto flag = [&](const char* name, bool defaultValue) {
+    const auto flag = [&](std::string_view name, bool defaultValue) {
         return GetStyledBoolAttribute(&node, style, name, defaultValue, shared.numericConstants);
     };
     ButtonToggleAttributes attributes;
@@ -65,7 +69,34 @@ ButtonToggleAttributes Button::GetToggleAttribute(const XmlNode& node, Declarati
                          "Velmara::JuceVelmaraLib::Button::GetToggleAttribute", __LINE__);
     attributes.triggerOnMouseDown = flag("istrigonmousedown", attributes.triggerOnMouseDown);
     attributes.textActive = text("text-active");
+    attributes.iconTextActive = text("icon-text-active");
+    attributes.textGlowActive = flag("text-glow-active", false);
+    const auto colour = [&](const char* name, juce::Colour& field) {
+        const std::string given = GetStyledStringAttribute(&node, name, style, "");
+        if (given.empty())
+            return;
+        field = AColour::ParseColourString(shared, given);
+        if (!ButtonColours::IsSet(field))
+            throw CException(std::string("Cannot use transparentwhite colour for attribute ") + name +
+                                 " on component " + GetStyledStringAttribute(&node, "title", nullptr, "") +
+                                 "as it is the default value",
+                             "Velmara::JuceVelmaraLib::Button::GetToggleAttribute", __LINE__);
+    };
+    colour("text-color-active", attributes.textColourActive);
+    colour("text-color-hover", attributes.textColourHover);
+    colour("text-color-hover-active", attributes.textColourHoverActive);
     attributes.hoverText = text("hover-text");
+    colour("bg-active-color", attributes.backgroundActive);
+    colour("border-active-color", attributes.borderActive);
+    colour("border-hover-color", attributes.borderHover);
+    colour("border-hover-active-color", attributes.borderHoverActive);
+    colour("hover-active-color", attributes.hoverBackgroundActive);
+    for (int n = 1; !text("fx" + std::to_string(n)).empty(); ++n) {
+        const std::string on = "fx" + std::to_string(n) + "-on";
+        const bool enabled = flag(on, true);
+        const bool off = flag(on + "-state-off", enabled);
+        attributes.fxStates.emplace_back(off, flag(on + "-state-on", off));
+    }
     return attributes;
 }
 
@@ -82,10 +113,34 @@ void Button::SetToggleAttributes(const ButtonToggleAttributes& attributes)
     if (!attributes.imgOn.empty())
         FitSizeToImage("img-on");
     SetClickOnMouseDown(attributes.triggerOnMouseDown);
+    mColours.customText = true;
+    mColours.textActive = attributes.textColourActive;
+    mColours.ApplyText(*this, mState);
+    mColours.textHover = attributes.textColourHover;
+    mColours.textHoverActive = attributes.textColourHoverActive;
+    SetBackgroundColourActive(attributes.backgroundActive);
+    mColours.customBorder = true;
+    mColours.borderActive = attributes.borderActive;
+    mColours.ApplyBorder(*this, mState);
+    mColours.borderHover = attributes.borderHover;
+    mColours.borderHoverActive = attributes.borderHoverActive;
     SetTextActive(attributes.textActive);
+    mIconTextActive = attributes.iconTextActive;
     mRightClickOnly = attributes.rightClickOnly;
     mLeftClickOnly = attributes.leftClickOnly;
+    mColours.hoverBackgroundActive = attributes.hoverBackgroundActive;
+    mTextGlowActive = attributes.textGlowActive;
+    if (mTextGlowActive)
+        Text().SetGlow(mState);
     mHoverText = attributes.hoverText;
+    mFxStates = attributes.fxStates;
+}
+
+void Button::ReadSwitchAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)
+{
+    const XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    if (GetStyledBoolAttribute(&node, style, "switch", false, shared.numericConstants))
+        mSwitch = ButtonSwitchAttributes::Read(node, shared);
 }
 
 void Button::SwitchCaption(bool on)
@@ -103,7 +158,14 @@ void Button::SwitchCaption(bool on)
 void Button::SetToggleState(bool on)
 {
     if (on != mState) {
+        std::vector<bool> effects;
+        for (const auto& [off, onState] : mFxStates)
+            effects.push_back(on ? onState : off);
+        ButtonEffects::Apply(*this, effects);
         SwitchCaption(on);
+    }
+    ApplyStateLooks(on);
+    if (on != mState) {
         mState = on;
         Fire(mToggleStateChanged, on ? 1 : 0);
         Fire(mToggleStateChangedInverted, on ? 0 : 1);
@@ -112,6 +174,103 @@ void Button::SetToggleState(bool on)
         repaint();
     }
     FireStatus();
+}
+
+void Button::ApplyStateLooks(bool on)
+{
+    mColours.ApplyText(*this, on);
+    mColours.ApplyBorder(*this, on);
+    mColours.ApplyBackground(*this, on);
+    if (mTextGlowActive)
+        Text().SetGlow(on);
+}
+
+void Button::SetTextColourInactive(juce::Colour colour)
+{
+    mColours.customText = true;
+    mColours.textInactive = colour;
+    mColours.ApplyText(*this, mState);
+}
+
+void Button::SetTextColourActive(juce::Colour colour)
+{
+    mColours.customText = true;
+    mColours.textActive = colour;
+    mColours.ApplyText(*this, mState);
+}
+
+void Button::SetTextColourHover(juce::Colour colour)
+{
+    mColours.textHover = colour;
+    repaint();
+}
+
+void Button::SetBackgroundColourInactive(juce::Colour colour)
+{
+    mColours.customBackground = true;
+    mColours.backgroundInactive = colour;
+    if (!mState) {
+        Background().SetColour(colour);
+        repaint();
+    }
+}
+
+void Button::SetBackgroundColourActive(juce::Colour colour)
+{
+    mColours.customBackground = true;
+    mColours.backgroundActive = colour;
+    if (mState) {
+        Background().SetColour(colour);
+        SetAttributeValue("hover-color", AttributeValue(ButtonColours::IsSet(mColours.hoverBackgroundActive)
+                                                            ? mColours.hoverBackgroundActive
+                                                            : colour));
+        repaint();
+    }
+}
+
+void Button::SetBackgroundColourHover(juce::Colour colour)
+{
+    SetAttributeValue("hover-color", AttributeValue(colour));
+    mColours.hoverBackgroundInactive = colour;
+    repaint();
+}
+
+void Button::SetBorderColourInactive(juce::Colour colour)
+{
+    mColours.customBorder = true;
+    mColours.borderInactive = colour;
+    mColours.ApplyBorder(*this, mState);
+}
+
+void Button::SetBorderColourActive(juce::Colour colour)
+{
+    mColours.customBorder = true;
+    mColours.borderActive = colour;
+    mColours.ApplyBorder(*this, mState);
+}
+
+void Button::SetColourSlot(const std::string& name, void (Button::*apply)(juce::Colour))
+{
+    RegisterLoggedSlot<void(const std::string&)>(*this, name, [this, apply](const std::string& text) {
+        (this->*apply)(AColour::HexToColourOrTransparent(text));
+    });
+}
+
+void Button::UpdateAfterChildrenLoading()
+{
+    ButtonBase::UpdateAfterChildrenLoading();
+    mColours.CaptureDefaults(*this);
+}
+
+void Button::enablementChanged()
+{
+    ButtonBase::enablementChanged();
+    const bool imageShowsIt = IsDisabled() ? HasImageAttribute("img-disable")
+                                           : HasImageAttribute(GetStateImage(mState));
+    if (imageShowsIt)
+        return;
+    Foreground().SetColour(IsDisabled() ? GetDisabledColour() : mColours.enabledForeground);
+    repaint();
 }
 
 void Button::FireStatus()
@@ -168,13 +327,21 @@ void Button::mouseUp(const juce::MouseEvent& e)
         SetToggleState(false);
     if (!getLocalBounds().contains(e.getPosition()) && !e.source.isTouch())
         return;
-    if (mToggleable && !GetClickOnMouseDown() && IsAllowedClick(e))
+    if (mToggleable && !GetClickOnMouseDown() && !IsReservedClick(e.mods) && IsAllowedClick(e))
         SetToggleState(!mState);
     SmartComponent::mouseUp(e);
 }
 
 void Button::mouseEnter(const juce::MouseEvent& e)
 {
+    const bool hoverText = mState ? ButtonColours::IsSet(mColours.textHoverActive)
+                                  : ButtonColours::IsSet(mColours.textHover);
+    if (hoverText)
+        mColours.ApplyText(*this, mState);
+    if (ButtonColours::IsSet(mState ? mColours.borderHoverActive : mColours.borderHover))
+        mColours.ApplyBorder(*this, mState);
+    if (hoverText || mColours.HasHoverColour(mState))
+        repaint();
     if (!mHoverText.empty()) {
         HoverDrawable().SetText(mHoverText);
         SetText(mHoverText);
@@ -184,6 +351,8 @@ void Button::mouseEnter(const juce::MouseEvent& e)
 
 void Button::mouseExit(const juce::MouseEvent& e)
 {
+    if (mColours.HasHoverColour(mState))
+        repaint();
     if (!mHoverText.empty()) {
         const std::string& caption = mState ? mTextActive : mTextInactive;
         if (!caption.empty())
@@ -198,6 +367,8 @@ void Button::Draw(juce::Graphics& g)
     if (image.isValid())
         g.drawImage(image, getLocalBounds().toFloat());
     SmartComponent::Draw(g);
+    if (mSwitch.enabled)
+        mSwitch.Draw(g, *this, mState);
 }
 
 void Button::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
@@ -243,6 +414,27 @@ bool Button::RegisterSlotOnDemand(const std::string& name)
     else if (name == "SetTextActive")
         RegisterLoggedSlot<void(const std::string&)>(
             *this, name, [this](const std::string& text) { SetTextActive(text); });
+    else if (name == "SetSwitchColor")
+        RegisterLoggedSlot<void(const std::string&)>(*this, name, [this](const std::string& text) {
+            mSwitch.colour = AColour::HexToColourOrTransparent(text);
+            repaint();
+        });
+    else if (name == "SetTextColorInactive")
+        SetColourSlot(name, &Button::SetTextColourInactive);
+    else if (name == "SetTextColorActive")
+        SetColourSlot(name, &Button::SetTextColourActive);
+    else if (name == "SetTextColorHover")
+        SetColourSlot(name, &Button::SetTextColourHover);
+    else if (name == "SetBackgroundColorInactive")
+        SetColourSlot(name, &Button::SetBackgroundColourInactive);
+    else if (name == "SetBackgroundColorActive")
+        SetColourSlot(name, &Button::SetBackgroundColourActive);
+    else if (name == "SetBackgroundColorHover")
+        SetColourSlot(name, &Button::SetBackgroundColourHover);
+    else if (name == "SetBorderColorInactive")
+        SetColourSlot(name, &Button::SetBorderColourInactive);
+    else if (name == "SetBorderColorActive")
+        SetColourSlot(name, &Button::SetBorderColourActive);
     else
         return ButtonBase::RegisterSlotOnDemand(name);
     return true;

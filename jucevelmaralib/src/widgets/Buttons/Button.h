@@ -2,9 +2,13 @@
 
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonColours.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonSwitch.h"
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -16,7 +20,19 @@ struct ButtonToggleAttributes {
     bool rightClickOnly = false;
     bool leftClickOnly = false;
     std::string textActive;
+    std::string iconTextActive;
+    bool textGlowActive = false;
+    juce::Colour textColourActive{ButtonColours::kUnset};
+    juce::Colour textColourHover{ButtonColours::kUnset};
+    juce::Colour textColourHoverActive{ButtonColours::kUnset};
     std::string hoverText;
+    juce::Colour backgroundActive{ButtonColours::kUnset};
+    juce::Colour borderActive{ButtonColours::kUnset};
+    juce::Colour borderHover{ButtonColours::kUnset};
+    juce::Colour borderHoverActive{ButtonColours::kUnset};
+    juce::Colour hoverBackgroundActive{ButtonColours::kUnset};
+    // Per effect of the stack: (enabled while off, enabled while on).
+    std::vector<std::pair<bool, bool>> fxStates;
 };
 
 // The general push button (elements "button" and "icon-button"): a toggle (flipped by a click) or
@@ -31,9 +47,15 @@ public:
         const DeclarativeUI::ComponentCreation& creation);
     // Reads "img-path", "no-hover-img", "img-on", "img-off", "img-disable", "img-hover-off",
     // "img-hover-on", "monostable", "right-click-only", "left-click-only", "istrigonmousedown",
-    // "text-active" and "hover-text".
+    // "text-active", "icon-text-active", "text-glow-active", the state colours ("text-color-active",
+    // "text-color-hover", "text-color-hover-active", "bg-active-color", "border-active-color",
+    // "border-hover-color", "border-hover-active-color", "hover-active-color"; "transparentwhite" is
+    // refused), "hover-text" and the effect states ("fx<N>-on", "-state-off", "-state-on").
     static ButtonToggleAttributes GetToggleAttribute(const XmlNode& node, DeclarativeUI::SShared& shared);
     void SetToggleAttributes(const ButtonToggleAttributes& attributes);
+    // With "switch" true, the knob's attributes; without, no knob.
+    void ReadSwitchAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);
+    const ButtonSwitchAttributes& GetSwitch() const { return mSwitch; }
 
     bool GetToggleState() const override { return mState; }
     // Fires the change signals when the state changes, and "ToggleStatus" on every call.
@@ -49,7 +71,12 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
+    // The default colours of the states are taken from the component as built.
+    void UpdateAfterChildrenLoading() override;
+    void enablementChanged() override;
     void Draw(juce::Graphics& g) override;
+    const ButtonColours& GetColours() const { return mColours; }
+    const std::vector<std::pair<bool, bool>>& GetFxStates() const { return mFxStates; }
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
@@ -60,6 +87,17 @@ protected:
 
 private:
     void FireStatus();
+    // Effects, colours and glow of the state.
+    void ApplyStateLooks(bool on);
+    void SetColourSlot(const std::string& name, void (Button::*apply)(juce::Colour));
+    void SetTextColourInactive(juce::Colour colour);
+    void SetTextColourActive(juce::Colour colour);
+    void SetTextColourHover(juce::Colour colour);
+    void SetBackgroundColourInactive(juce::Colour colour);
+    void SetBackgroundColourActive(juce::Colour colour);
+    void SetBackgroundColourHover(juce::Colour colour);
+    void SetBorderColourInactive(juce::Colour colour);
+    void SetBorderColourActive(juce::Colour colour);
     // Shows the caption of the state (the inactive one is remembered when switching on).
     void SwitchCaption(bool on);
 
@@ -70,6 +108,11 @@ private:
     std::string mTextActive;
     std::string mTextInactive;
     std::string mHoverText;
+    std::string mIconTextActive;
+    bool mTextGlowActive = false;
+    ButtonColours mColours;
+    ButtonSwitchAttributes mSwitch;
+    std::vector<std::pair<bool, bool>> mFxStates;
     std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStateChanged;
     std::unique_ptr<boost::signals2::signal<void(int)>> mToggleStateChangedInverted;
     std::unique_ptr<boost::signals2::signal<void()>> mToggleOn;

@@ -51,6 +51,7 @@ void ButtonControlled::SetUp(const DeclarativeUI::ComponentCreation& creation,
                              const ButtonToggleAttributes& toggle)
 {
     SetToggleAttributes(toggle);
+    ReadSwitchAttributes(creation.node, creation.shared);
     InitFromAttributes(creation.title, creation.node, creation.shared, parameters, false);
     SetButtonControlledAttributes(creation.node, creation.shared);
     ParameterButtons::RegisterParamTooltip(*this, *this, parameters, creation.shared);
@@ -199,7 +200,8 @@ void ButtonControlled::mouseUp(const juce::MouseEvent& e)
     if (!ReactsToMouse() || mPressTaken)
         return;
     Button::mouseUp(e);
-    if (!(GetClickOnMouseDown() && IsToggleable()))
+    const bool altReserved = IsAltReserved() && e.mods.isAltDown();
+    if (!(GetClickOnMouseDown() && IsToggleable()) && !altReserved)
         WriteParameterFromState();
 }
 

@@ -129,7 +129,7 @@ void CircularButton::mouseUp(const juce::MouseEvent& e)
     if (!ReactsToMouse() || mPressTaken)
         return;
     Button::SetToggleState(false);
-    if (!GetClickOnMouseDown())
+    if (!GetClickOnMouseDown() && !(IsAltReserved() && e.mods.isAltDown()))
         Advance();
     SmartComponent::mouseUp(e);
 }

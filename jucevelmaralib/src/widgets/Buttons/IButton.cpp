@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 
 #include "jucevelmaralib/src/widgets/Buttons/BoundButton.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonEffects.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/ComposedButtons.h"
 
@@ -23,7 +24,13 @@ IButton::IButton(const std::string& name) : IButton(name, nullptr, {}) {}
 IButton::IButton(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                  const std::vector<int>& paramIds)
     : ButtonBase(name), IViewControlled(generator, paramIds, this)
-{}
+{
+    mActiveDrawable.SetParent(this);
+    mHoverActiveDrawable.SetParent(&mActiveDrawable);
+    mDisableActiveDrawable.SetParent(&mActiveDrawable);
+    for (ADrawable* drawable : {&mActiveDrawable, &mHoverActiveDrawable, &mDisableActiveDrawable})
+        drawable->SetRepaintHandler(this);
+}
 
 IButton::~IButton() = default;
 
@@ -41,8 +48,39 @@ std::unique_ptr<SmartComponent> IButton::Create(const DeclarativeUI::ComponentCr
         return composed;
     }
     std::unique_ptr<IButton> button = MakeBoundButton<IButton>(creation);
-    button->SetIButtonAttributes(node, style, creation.shared);
     return button;
+}
+
+void IButton::ReadExtraAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+{
+    ButtonBase::ReadExtraAttributes(node, style, shared);
+    SetIButtonAttributes(node, style, shared);
+}
+
+const AttributesHolder::AttributeTable& IButton::GetAttributesTable() const
+{
+    static const AttributeTable table = [this] {
+        const ADrawable drawable;
+        const AttributeTable& looks = drawable.GetAttributesTable();
+        AttributeTable built(SmartComponent::GetAttributesTable(), "ibutton");
+        for (auto [prefix, member] : {std::pair{"active-", &IButton::mActiveDrawable},
+                                      std::pair{"hover-active-", &IButton::mHoverActiveDrawable},
+                                      std::pair{"disable-active-", &IButton::mDisableActiveDrawable}})
+            built.ImportTable(
+                looks,
+                [member](AttributesHolder& h) -> AttributesHolder& {
+                    return dynamic_cast<IButton&>(h).*member;
+                },
+                prefix);
+        built.AddBoolMember<IButton>("monostable", &IButton::mMonostable, false)
+            .AddImageAttribute<IButton>("active-bg-image")
+            .AddImageAttribute<IButton>("hover-active-bg-image")
+            .AddImageAttribute<IButton>("disable-active-bg-image")
+            .AddBoolAttribute<SmartComponent>("trig-on-mouse-down", &SmartComponent::GetClickOnMouseDown,
+                                              &SmartComponent::SetClickOnMouseDown, false);
+        return built;
+    }();
+    return table;
 }
 
 void IButton::SetIButtonAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
@@ -78,6 +116,27 @@ void IButton::SetIButtonAttributes(const XmlNode& node, const XmlNode* style, De
         if (!image.empty() && !SetImageAttribute(image, false, attribute))
             throw CException("Can't find image " + image + " for component " + GetName(),
                              "jucevelmaralib/src/widgets/buttons/IButton", __LINE__);
+    }
+    for (auto [prefix, drawable] :
+         {std::pair{"active-", &mActiveDrawable}, std::pair{"hover-active-", &mHoverActiveDrawable},
+          std::pair{"disable-active-", &mDisableActiveDrawable}})
+        if (HasStyledAttribute(&node, style, prefix))
+            drawable->InitFromXML(&node, style, shared, prefix, false);
+    if (!IsAlphaHitTestDisabled() && !HasImageAttribute("active-bg-image"))
+        SetAttributeValue("alpha-hit-test", AttributeValue(false));
+    ReadEffectStates(node, style, shared);
+}
+
+void IButton::ReadEffectStates(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+{
+    const std::size_t count = ButtonEffects::Count(*this);
+    mInactiveFxStates.assign(count, false);
+    mActiveFxStates.assign(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool enabled = ButtonEffects::IsEnabled(*this, i);
+        mInactiveFxStates[i] = enabled;
+        mActiveFxStates[i] = GetStyledBoolAttribute(&node, style, "active-fx" + std::to_string(i + 1) + "-on",
+                                                    enabled, shared.numericConstants);
     }
 }
 
@@ -170,6 +229,44 @@ std::string IButton::GetBackgroundImageAttribute() const
             return "active-bg-image";
     }
     return ButtonBase::GetBackgroundImageAttribute();
+}
+
+ADrawable& IButton::FindStateStyle()
+{
+    if (!mActive)
+        return ButtonBase::FindStateStyle();
+    if (IsDisabled())
+        return mDisableActiveDrawable;
+    return IsHovered() ? mHoverActiveDrawable : mActiveDrawable;
+}
+
+void IButton::BeforeDraw()
+{
+    ButtonEffects::Apply(*this, mActive ? mActiveFxStates : mInactiveFxStates);
+}
+
+std::string IButton::GetHitTestImageAttribute() const
+{
+    const bool disabled = IsDisabled();
+    const char* chosen = mActive ? (disabled ? "disable-active-bg-image" : "active-bg-image")
+                                 : (disabled ? kDisabledBackgroundImage : kBackgroundImage);
+    return HasImageAttribute(chosen) ? chosen : kBackgroundImage;
+}
+
+bool IButton::hitTest(int x, int y)
+{
+    if (!ButtonBase::hitTest(x, y))
+        return false;
+    if (IsAlphaHitTestDisabled())
+        return true;
+    const juce::Image image = GetImageFromAttribute(GetHitTestImageAttribute());
+    if (!image.isValid())
+        return FindStateStyle().Background().GetColour().getAlpha() != 0;
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return false;
+    const int px = x * image.getWidth() / getWidth();
+    const int py = y * image.getHeight() / getHeight();
+    return GetAlphaHitTestThreshold() <= image.getPixelAt(px, py).getFloatAlpha();
 }
 
 bool IButton::RegisterSignalOnDemand(const std::string& name)

@@ -8,8 +8,35 @@ namespace Velmara::JuceVelmaraLib {
 
 using DeclarativeUI::SmartComponent;
 
+namespace {
+
+// The item's attributed text (opaque black ranges in the popup's colour) when it has attributes,
+// else the text in the font and colour.
+juce::AttributedString LayoutText(const TooltipItem& item, const std::string& text, const juce::Font& font,
+                                  juce::Colour colour)
+{
+    const int count = item.attributed.getNumAttributes();
+    if (count == 0) {
+        juce::AttributedString plain(juce::String::fromUTF8(text.c_str()));
+        plain.setFont(font);
+        plain.setColour(colour);
+        return plain;
+    }
+    juce::AttributedString coloured;
+    const juce::String& whole = item.attributed.getText();
+    for (int i = 0; i < count; ++i) {
+        const juce::AttributedString::Attribute& attribute = item.attributed.getAttribute(i);
+        coloured.append(whole.substring(attribute.range.getStart(), attribute.range.getEnd()), attribute.font,
+                        attribute.colour == juce::Colours::black ? colour : attribute.colour);
+    }
+    coloured.setJustification(item.attributed.getJustification());
+    return coloured;
+}
+
+}  // namespace
+
 TooltipComponent::TooltipComponent(const std::string& name)
-    : SmartComponent(name),
+    : OpenGLRenderedSmartComponent(name),
       mTooltipMode(DeclarativeUI::IsDeveloperModeEnabled("tooltip")),
       mDelayTimer(DeclarativeUI::MakeWidgetTimer([this] { mDelayTimer->Stop(); }))
 {}
@@ -83,10 +110,7 @@ void TooltipComponent::SetEntries(const std::vector<TooltipItem>& items)
     if (text == mText)
         return;
     mText = text;
-    juce::AttributedString attributed(juce::String::fromUTF8(text.c_str()));
-    attributed.setFont(Text().GetFont());
-    attributed.setColour(colour);
-    mLayout.createLayout(attributed, 10000.0f, 10000000.0f);
+    mLayout.createLayout(LayoutText(item, text, Text().GetFont(), colour), 10000.0f, 10000000.0f);
     mHeight = 10.0f * GetScaleFactor() + mLayout.getHeight();
     mArrowSize = mHeight / 3.0f;
     const float width = std::max(0.7f * mHeight + mLayout.getWidth(), 2.0f * mHeight) + mArrowSize;

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipItem.h"
 
 #include <climits>
@@ -16,8 +17,8 @@ namespace Velmara::JuceVelmaraLib {
 // bubble with a text, or a template component of the GUI whose "<template>_param_name" and
 // "<template>_param_value" children receive the parameter's name and value. With the developer
 // tooltip mode (the marker file "tooltipmode.txt") the texts also carry the parameter's internal
-// name and normalised value.
-class TooltipComponent : public DeclarativeUI::SmartComponent {
+// name and normalised value. Drawn as one OpenGL texture in an OpenGL view, in software elsewhere.
+class TooltipComponent : public OpenGLRenderedSmartComponent {
 public:
     static constexpr int kUnset = INT_MAX;
 

@@ -48,6 +48,38 @@ TEST_F(TooltipComponentTest, TheDeveloperModeAddsTheParameterAndItsNormalisedVal
     EXPECT_EQ(popup.GetShownText(), "-6.0 dB [Gain:0.500000]");
 }
 
+// "Low" in black and "High" in red: the black part takes the popup's text colour (blue).
+TEST_F(TooltipComponentTest, AttributedTextKeepsItsColoursAndBlackTakesThePopupColour)
+{
+    TooltipItem item = Gain();
+    const juce::Font font(30.0f, juce::Font::bold);
+    item.attributed.append("Low", font, juce::Colours::black);
+    item.attributed.append("High", font, juce::Colour(0xffff0000));
+    TooltipComponent popup("Message Manager_Popup");
+    popup.SetDefaultTextColour(juce::Colour(0xff0000ff));
+    popup.SetEntries({item});
+    ASSERT_GT(popup.getWidth(), 0);
+
+    juce::Image image(juce::Image::ARGB, popup.getWidth(), popup.getHeight(), true);
+    juce::Graphics g(image);
+    popup.paintEntireComponent(g, false);
+    int blue = 0;
+    int red = 0;
+    int black = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const juce::Colour pixel = image.getPixelAt(x, y);
+            if (pixel.getAlpha() < 200)
+                continue;
+            blue += pixel.getBlue() > 200 && pixel.getRed() < 60 ? 1 : 0;
+            red += pixel.getRed() > 200 && pixel.getBlue() < 60 ? 1 : 0;
+            black += pixel.getRed() < 40 && pixel.getGreen() < 40 && pixel.getBlue() < 40 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(black, 0);
+}
+
 TEST_F(TooltipComponentTest, TheBoxGoesRightOfItsSourceOrLeftWhereItDoesNotFit)
 {
     TooltipComponent popup("Popup");

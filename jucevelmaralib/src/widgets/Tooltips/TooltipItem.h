@@ -20,6 +20,9 @@ struct TooltipItem {
     int highlight = 0;
     std::string valueText;
     std::string paramName;
+    // When it has attributes, shown instead of the text; its opaque black ranges take the popup's
+    // text colour.
+    juce::AttributedString attributed;
 };
 
 // The items of parameter descriptions, in order.

@@ -23,9 +23,9 @@ public:
     IButton& GetButton() override { return *this; }
     const IButton& GetButton() const override { return *this; }
 
+    // The button's own attributes are read after the common ones (ReadExtraAttributes).
     void SetAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
     {
-        SetIButtonAttributes(node, style, shared);
         Feature::SetAttributes(node, style, shared);
     }
 

@@ -13,6 +13,15 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
+// The component as it paints itself, on a transparent image of its size.
+inline juce::Image Render(DeclarativeUI::SmartComponent& component)
+{
+    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
+    juce::Graphics g(image);
+    component.paintEntireComponent(g, false);
+    return image;
+}
+
 class ButtonsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     ButtonsTest() { Reset(); }

@@ -7,13 +7,17 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-// Press and (unless told otherwise) release at the centre.
-inline void Click(DeclarativeUI::SmartComponent& component, bool release = true)
+// Press and (unless told otherwise) release at the centre, with the left button and the extra keys.
+inline void Click(DeclarativeUI::SmartComponent& component, bool release = true, int keys = 0)
 {
-    const juce::MouseEvent event = LeftMouseEvent(component);
-    component.mouseDown(event);
+    const juce::MouseEvent left = LeftMouseEvent(component);
+    const juce::MouseEvent withKeys(left.source, left.position,
+                                    juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | keys), 1.0f,
+                                    0.0f, 0.0f, 0.0f, 0.0f, &component, &component, left.eventTime,
+                                    left.mouseDownPosition, left.mouseDownTime, 1, false);
+    component.mouseDown(withKeys);
     if (release)
-        component.mouseUp(event);
+        component.mouseUp(withKeys);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
