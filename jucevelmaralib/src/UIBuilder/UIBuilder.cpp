@@ -61,6 +61,8 @@ UIBuilder::~UIBuilder()
     SetTutorialEditorListener(nullptr);
     if (mRoot && mRoot->GetScaleProvider() == &mScale)
         mRoot->SetScaleProvider(nullptr);
+    if (mDebugWindow)
+        SmartComponent::SetDebugEditMode(false);
     mDebugWindow.reset();
     mShared.templates.clear();
     mShared.styles.clear();
