@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
+#include "jucevelmaralib/src/DeclarativeUI/testing/AssignmentManagerTestSupport.h"
 #include "jucevelmaralib/src/DeclarativeUI/testing/RegistryTestSupport.h"
 #include "jucevelmaralib/src/DeclarativeUI/testing/ViewControlledTestSupport.h"
 
@@ -313,6 +314,38 @@ TEST_F(ViewControlledTest, MidiAssignables)
     EXPECT_EQ(ErrorOf([&] { empty->GetMidiAssignable(1); }),
               "Calling GetMidiAssignable on IViewControlled \"Knob\" with no parameters.");
     EXPECT_EQ(view->GetMidiAssignable(42).GetAssignment().channel, -1);
+}
+
+TEST_F(ViewControlledTest, LearnStateIsAManagerModeTheParameterIsEligibleFor)
+{
+    struct Case {
+        MidiAssignment assignment;
+        AssignmentModes modes;
+        LearnState state;
+    };
+    const Case cases[] = {
+        {{}, {}, LearnState::None},
+        {{.assignable = true}, {}, LearnState::None},
+        {{}, {.midiLearn = true, .modulationAssign = 2, .macroAssign = true}, LearnState::None},
+        {{.assignable = true}, {.midiLearn = true}, LearnState::MidiLearn},
+        {{.modulationAssignable = true}, {.modulationAssign = 1}, LearnState::ModulationAssign},
+        {{.modulationAssignable = true}, {.modulationAssign = 2}, LearnState::ModulationAssign},
+        {{.macroAssignable = true}, {.macroAssign = true}, LearnState::MacroAssign},
+        {{.assignable = true, .macroAssignable = true}, {.macroAssign = true}, LearnState::MacroAssign},
+    };
+    DeclarativeUI::Test::FakeAssignmentManager manager;
+    const auto view = MakeView({5});
+    // Only stored: this layer never looks at the component.
+    auto* parent = reinterpret_cast<SmartComponent*>(&manager);
+    for (const Case& c : cases) {
+        manager.assignment = c.assignment;
+        manager.modes = c.modes;
+        view->InitMidiAssignables(&manager, parent);
+        EXPECT_EQ(view->GetMidiAssignable(5).GetLearnState(), c.state);
+        EXPECT_EQ(view->GetMidiAssignable(5).IsLearning(), c.state != LearnState::None);
+    }
+    view->InitMidiAssignables(nullptr, parent);
+    EXPECT_FALSE(view->GetMidiAssignable(5).IsLearning());
 }
 
 class ViewControlledAttributesTest : public ViewControlledTest {

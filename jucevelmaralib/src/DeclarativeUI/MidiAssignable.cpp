@@ -19,4 +19,23 @@ void MidiAssignable::ReadAssignment(const IParameterController* controller)
     mAssignment = mManager && controller ? mManager->GetAssignment(*controller) : MidiAssignment();
 }
 
+LearnState MidiAssignable::GetLearnState() const
+{
+    if (!mManager)
+        return LearnState::None;
+    const AssignmentModes modes = mManager->GetModes();
+    if (mAssignment.assignable && modes.midiLearn)
+        return LearnState::MidiLearn;
+    if (mAssignment.modulationAssignable && modes.modulationAssign != 0)
+        return LearnState::ModulationAssign;
+    if (mAssignment.macroAssignable && modes.macroAssign)
+        return LearnState::MacroAssign;
+    return LearnState::None;
+}
+
+float MidiAssignable::GetBlinkLevel() const
+{
+    return mManager ? mManager->GetModes().blinkLevel : 1.0f;
+}
+
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

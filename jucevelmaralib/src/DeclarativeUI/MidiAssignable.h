@@ -6,11 +6,22 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
 
-// The MIDI assignment of a parameter as the MIDI-assignment manager records it.
+// The MIDI assignment of a parameter as the MIDI-assignment manager records it, with the kinds of
+// assignment the parameter is eligible for.
 struct MidiAssignment {
     bool assignable = false;
     int channel = -1;
     int controllerNumber = -1;
+    bool modulationAssignable = false;
+    bool macroAssignable = false;
+};
+
+// The manager's learn and assignment modes, and the blink level (0 to 1) of the learn highlight.
+struct AssignmentModes {
+    bool midiLearn = false;
+    int modulationAssign = 0;  // 0: off; 1 or 2: one of the two modulation assignment modes
+    bool macroAssign = false;
+    float blinkLevel = 1.0f;
 };
 
 // What a parameter binding asks of the MIDI-assignment manager (MIDI controller configurations).
@@ -18,7 +29,11 @@ class IMidiAssignmentManager {
 public:
     virtual ~IMidiAssignmentManager() = default;
     virtual MidiAssignment GetAssignment(const IParameterController& controller) const = 0;
+    virtual AssignmentModes GetModes() const { return {}; }
 };
+
+// A parameter's learn or assignment state: a mode of the manager the parameter is eligible for.
+enum class LearnState { None, MidiLearn, ModulationAssign, MacroAssign };
 
 // The MIDI-assignment description of one bound parameter.
 class MidiAssignable {
@@ -31,6 +46,11 @@ public:
     void ReadAssignment(const IParameterController* controller);
 
     const MidiAssignment& GetAssignment() const { return mAssignment; }
+    // MIDI learn first, then modulation, then macro assignment; None without a manager.
+    LearnState GetLearnState() const;
+    bool IsLearning() const { return GetLearnState() != LearnState::None; }
+    // The manager's blink level; 1 without a manager.
+    float GetBlinkLevel() const;
     SmartComponent* GetParent() const { return mParent; }
 
 private:

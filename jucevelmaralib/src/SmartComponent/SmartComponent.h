@@ -402,6 +402,10 @@ public:
     {
         TellListeners([this](ISmartComponentListener& l) { l.ComponentChanged(this); });
     }
+    // The developer tool's edit mode (message thread only): while it is on, Shift-drags belong to the
+    // tool and widgets leave their values alone.
+    static void SetDebugEditMode(bool on) { sDebugEditMode = on; }
+    static bool IsDebugEditMode() { return sDebugEditMode; }
     // "alpha-hit-test" given as false: every point of the bounds hits.
     bool IsAlphaHitTestDisabled() const { return mAlphaHitTestOff; }
     // Where a popup shown for this component is anchored; (INT_MAX, INT_MAX) when unset.
@@ -468,6 +472,7 @@ public:
     void moved() override;
 
 private:
+    static inline bool sDebugEditMode = false;
     // The looks of one custom state; hover and disabled inherit from the normal one.
     struct StateStyle {
         explicit StateStyle(ADrawable& component);

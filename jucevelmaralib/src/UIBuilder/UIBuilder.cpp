@@ -66,6 +66,8 @@ UIBuilder::~UIBuilder()
     SetTutorialEditorListener(nullptr);
     if (mRoot && mRoot->GetScaleProvider() == &mScale)
         mRoot->SetScaleProvider(mScale.rootProvider);
+    if (mDebugWindow)
+        SmartComponent::SetDebugEditMode(false);
     mDebugWindow.reset();
     mShared.templates.clear();
     mShared.styles.clear();

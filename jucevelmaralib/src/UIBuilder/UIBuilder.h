@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -173,6 +174,9 @@ public:
 
     // Developer tools: the debug window and the listeners attached to every registered component.
     void ShowDebugWindow();
+    // While the build records its used components: writes them to "usedcomponents_<name>_gui.csv" in
+    // the folder (each name followed by ","); false when the record is off or the write fails.
+    bool DumpUsedComponents(const std::filesystem::path& folder, const std::string& name) const;
     DebugWindow* GetDebugWindow() const { return mDebugWindow.get(); }
     void SetDebugListener(ISmartComponentListener* listener);
     void SetTutorialEditorListener(ISmartComponentListener* listener);

@@ -4,6 +4,9 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
 
+#include "basictools/files/AtomicFile.h"
+#include "basictools/log/CLog.h"
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
@@ -22,15 +25,31 @@ void MoveListener(SShared& shared, ISmartComponentListener*& current, ISmartComp
 
 }  // namespace
 
+bool UIBuilder::DumpUsedComponents(const std::filesystem::path& folder, const std::string& name) const
+{
+    if (!mShared.recordUsedComponents)
+        return false;
+    std::string text;
+    for (const std::string& component : mShared.usedComponents)
+        text += component + ",";
+    const std::filesystem::path path = folder / ("usedcomponents_" + name + "_gui.csv");
+    if (WriteFileAtomically(path, text))
+        return true;
+    LOG_ERROR("gui", "Cannot write the used components to ", path.string());
+    return false;
+}
+
 void UIBuilder::ShowDebugWindow()
 {
     if (mDebugWindow)
         return;
     mDebugWindow = std::make_unique<DebugWindow>([this] {
         SetDebugListener(nullptr);
+        SmartComponent::SetDebugEditMode(false);
         mDebugWindow.reset();
     });
     SetDebugListener(&mDebugWindow->GetController());
+    SmartComponent::SetDebugEditMode(true);
 }
 
 void UIBuilder::SetDebugListener(ISmartComponentListener* listener)

@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 
+#include "basictools/testing/TestEnvironment.h"
+
 #include <gmock/gmock.h>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
@@ -28,11 +30,28 @@ TEST_F(DebugTest, TheDebugWindowListensToEveryComponentUntilItCloses)
 
     builder->ShowDebugWindow();
     EXPECT_EQ(builder->GetDebugWindow(), window);
+    EXPECT_TRUE(SmartComponent::IsDebugEditMode());
 
     window->closeButtonPressed();
     EXPECT_EQ(builder->GetDebugWindow(), nullptr);
+    EXPECT_FALSE(SmartComponent::IsDebugEditMode());
     for (const char* name : {"A", "B", "View Component"})
         EXPECT_FALSE(builder->IsDebugMarked(&Component(name))) << name;
+}
+
+TEST_F(DebugTest, UsedComponentsAreDumpedWhileRecorded)
+{
+    Velmara::Testing::TempFolder folder;
+    const auto file = folder.Path() / "usedcomponents_main_gui.csv";
+    builder->GetShared().usedComponents = {"slider", "ISlider"};
+    EXPECT_FALSE(builder->DumpUsedComponents(folder.Path(), "main"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    builder->GetShared().recordUsedComponents = true;
+    EXPECT_TRUE(builder->DumpUsedComponents(folder.Path(), "main"));
+    EXPECT_EQ(Velmara::Testing::ReadFile(file), "ISlider,slider,");
+    EXPECT_FALSE(builder->DumpUsedComponents(folder.Path() / "missing", "main"));
+    builder->GetShared().recordUsedComponents = false;
 }
 
 TEST_F(DebugTest, TheDebugControllerShowsTheComponentItHears)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
+
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 
 #include "declarativecore/IParameterController.h"
@@ -33,10 +35,6 @@ inline bool PressTaken(IParameterController* controller, const juce::MouseEvent&
     return controller != nullptr && controller->HandleMouseDown(e.mods.getRawFlags());
 }
 
-// When the build has a parameter tooltip manager and the attributes ask for a tooltip: the view's
-// tooltip flags from the attributes (a popup mode of 2 keeps the default) and the widget registered.
-void RegisterParamTooltip(DeclarativeUI::SmartComponent& widget, DeclarativeUI::IViewControlled& view,
-                          const DeclarativeUI::ParametersAttributes& attributes,
-                          DeclarativeUI::SShared& shared);
+using DeclarativeUI::RegisterParamTooltip;
 
 }  // namespace Velmara::JuceVelmaraLib::ParameterButtons

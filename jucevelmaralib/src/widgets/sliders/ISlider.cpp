@@ -35,6 +35,9 @@ ISlider::ISlider(const std::string& title, const ISliderAttribute& settings,
                  DeclarativeUI::IParameterControllerGenerator* generator, const std::vector<int>& paramIds)
     : SmartComponent(title), IViewControlled(generator, paramIds, this), ISliderAttribute(settings)
 {
+    TooltipFlags tooltip = GetTooltipFlags();
+    tooltip.popup = true;
+    SetTooltipFlags(tooltip);
     SetClickOnMouseDown(true);
     if (!mHasOwnMapping)
         CopyRangeOf(GetMainParameterId());

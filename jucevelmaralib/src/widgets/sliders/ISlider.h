@@ -222,6 +222,8 @@ private:
     void CopyRangeOf(int paramId);
     void MoveInParent(float normalised);
     bool IsInactive() const { return !ReactsToMouse(); }
+    // The parameter's MIDI-assignable is in a learn or assignment state: the mouse leaves it alone.
+    bool IsLearning(int paramId);
     float AxisOf(juce::Point<float> point) const;
     // Where the pointer goes when an unbounded drag ends, in local coordinates.
     juce::Point<int> ReleasePointerPosition(const juce::MouseEvent& e);

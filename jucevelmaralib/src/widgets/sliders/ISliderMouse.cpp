@@ -21,6 +21,11 @@ bool IsMouse(const juce::MouseEvent& e)
 
 }  // namespace
 
+bool ISlider::IsLearning(int paramId)
+{
+    return GetMidiAssignable(paramId).IsLearning();
+}
+
 float ISlider::AxisOf(juce::Point<float> point) const
 {
     return mHorizontal == 1 ? point.x : point.y;
@@ -46,6 +51,8 @@ void ISlider::BeginDrag(const juce::MouseEvent& e, int paramId, float displayedV
     controller->BeginChangeGesture();
     mFineResidue = ResidueAt(GetRange(paramId), displayedValue);
     controller->HandleMouseDown(e.mods.isRightButtonDown() ? 1 : 0);
+    if (IsLearning(paramId))
+        return;
     mGuiOldValueNormalized = displayedValue;
     mDragParamId = paramId;
     mDragSensitivity = GetSensitivity(e, paramId);
@@ -81,7 +88,8 @@ void ISlider::mouseDrag(const juce::MouseEvent& e)
     if (IsInactive())
         return;
     mDragged = true;
-    if (!mDragDisabled) {
+    const bool toolDrag = IsDebugEditMode() && e.mods.isShiftDown();
+    if (!mDragDisabled && !toolDrag && !IsLearning(GetMainParameterId())) {
         int paramId = GetMainParameterId();
         if (!HandleMouseHook(mMouseHookEventKind, e, paramId)) {
             mLastParamId = paramId;
@@ -199,7 +207,7 @@ void ISlider::ArmAutomaticReset()
 
 void ISlider::mouseDoubleClick(const juce::MouseEvent& e)
 {
-    if (IsInactive())
+    if (IsInactive() || IsLearning(GetMainParameterId()))
         return;
     int paramId = GetMainParameterId();
     if (!HandleMouseHook(kDoubleClick, e, paramId) && GetParamController(paramId)->IsResetable()) {

@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/testing/AssignmentManagerTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -203,6 +205,39 @@ TEST_F(SliderDrag, DisabledSliderIgnoresTheMouse)
     slider->mouseDoubleClick(At(kPressY));
     EXPECT_TRUE(Parameter().writes.empty());
     EXPECT_TRUE(Parameter().gestures.empty());
+}
+
+TEST_F(SliderDrag, ALearningParameterKeepsItsValueUnderDragsAndDoubleClicks)
+{
+    generator.setups[1].value = 0.2f;
+    generator.setups[1].defaultValue = 0.5f;
+    DeclarativeUI::Test::FakeAssignmentManager manager;
+    manager.assignment.assignable = true;
+    manager.modes.midiLearn = true;
+    Make();
+    slider->InitMidiAssignables(&manager, slider.get());
+    Press();
+    DragUp(100);
+    slider->mouseDoubleClick(At(kPressY));
+    EXPECT_TRUE(Parameter().writes.empty());
+
+    manager.modes.midiLearn = false;
+    Press();
+    DragUp(100);
+    EXPECT_NEAR(Parameter().value, 0.6f, 1e-6f);
+}
+
+TEST_F(SliderDrag, ShiftDragsBelongToTheDeveloperToolInItsEditMode)
+{
+    generator.setups[1].value = 0.2f;
+    Make();
+    DeclarativeUI::SmartComponent::SetDebugEditMode(true);
+    Press();
+    DragUp(100, juce::ModifierKeys::shiftModifier);
+    EXPECT_TRUE(Parameter().writes.empty());
+    DragUp(100);
+    DeclarativeUI::SmartComponent::SetDebugEditMode(false);
+    EXPECT_NEAR(Parameter().value, 0.6f, 1e-6f);
 }
 
 TEST_F(SliderDrag, HoverFadesInOverSevenTicks)

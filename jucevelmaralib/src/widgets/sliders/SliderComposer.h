@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
 
+#include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
+
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 
 #include "declarativecore/XmlErrors.h"
@@ -58,6 +60,7 @@ public:
                                                        parameters.paramIds);
         slider->InitFromAttributes(title, *node, *shared, parameters, false);
         slider->InitMidiAssignables(midiManager, slider.get());
+        DeclarativeUI::RegisterParamTooltip(*slider, *slider, parameters, *shared);
         if constexpr (!std::is_same_v<Kind, ISlider>)
             slider->Kind::ReadXml(node, *shared);
         (slider->template ReadMixin<Mixins>(node, title, *shared, parameters), ...);

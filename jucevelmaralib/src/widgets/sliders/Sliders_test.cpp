@@ -3,6 +3,9 @@
 #include "jucevelmaralib/src/widgets/sliders/SliderCompositions.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
 
+#include "jucevelmaralib/src/widgets/Tooltips/TextTooltipManager.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/FakeMessageDisplay.h"
+
 #include "declarativecore/XmlErrors.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +162,33 @@ TEST_F(SliderFactory, ApplicationCreatorRecordsCustomFeatures)
     tags.recordsCustomFeatures = true;
     Create(R"(<slider param="p"/>)", tags);
     EXPECT_THAT(shared.usedComponents, ElementsAre("ISlider", "custom_slider_features", "slider"));
+}
+
+TEST_F(SliderFactory, SlidersAskingForAParameterTooltipRegisterWithTheManager)
+{
+    struct Case {
+        const char* element;
+        bool registered;
+        bool popup;
+        bool description;
+    };
+    const Case cases[] = {
+        {R"(<slider param="p"/>)", true, true, true},
+        {R"(<slider param="p" param-tooltip-popup="0" param-tooltip-desc="0"/>)", true, false, false},
+        {R"(<slider param="p" param-tooltip="0"/>)", false, true, true},
+    };
+    Testing::FakeMessageDisplay display;
+    DeclarativeUI::ParamTooltipManager manager(&display);
+    shared.paramTooltipManager = &manager;
+    for (const Case& c : cases) {
+        const auto slider = Create(c.element);
+        auto& view = dynamic_cast<ISlider&>(*slider);
+        EXPECT_EQ(manager.FindSource(slider.get()), c.registered ? &view : nullptr) << c.element;
+        EXPECT_EQ(view.GetTooltipFlags().popup, c.popup) << c.element;
+        EXPECT_EQ(view.GetTooltipFlags().description, c.description) << c.element;
+    }
+    shared.paramTooltipManager = nullptr;
+    EXPECT_NE(Create(R"(<slider param="p"/>)"), nullptr);
 }
 
 TEST_F(SliderFactory, RecordOffKeepsNothing)

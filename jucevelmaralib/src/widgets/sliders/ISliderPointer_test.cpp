@@ -1,0 +1,106 @@
+// A real gesture on a slider in a window: the X server's pointer, driven through XTest, under the
+// display CTest gives the test (xvfb-run).
+
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+// Counts the releases the slider receives.
+class WatchedSlider : public ISlider {
+public:
+    using ISlider::ISlider;
+    void mouseUp(const juce::MouseEvent& e) override
+    {
+        ISlider::mouseUp(e);
+        ++releases;
+    }
+    int releases = 0;
+};
+
+class RealPointer : public Testing::SliderTest {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "needs a display";
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        // JUCE only looks the window manager's atoms up; on a bare server without a window manager
+        // nobody has made them yet.
+        for (const char* atom : {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING",
+                                 "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
+            XInternAtom(display, atom, False);
+        XSync(display, False);
+    }
+    void TearDown() override
+    {
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+
+    void MovePointer(juce::Point<int> screen)
+    {
+        XTestFakeMotionEvent(display, -1, screen.x, screen.y, CurrentTime);
+        XFlush(display);
+    }
+    void Button(bool down)
+    {
+        XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
+        XFlush(display);
+    }
+    // Runs the message loop until the condition holds; false when it did not within 10 s.
+    static bool RunUntil(const std::function<bool()>& condition)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 10000;
+        while (!condition()) {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        }
+        return true;
+    }
+
+    Display* display = nullptr;
+};
+
+TEST_F(RealPointer, ADragMovesTheValueAndTheReleaseWarpsThePointerToTheMiddle)
+{
+    generator.setups[1].value = 0.2f;
+    ISliderAttribute settings;
+    settings.mDragReleasePos = DragReleasePos::Middle;
+    WatchedSlider slider("fader", settings, &generator, std::vector<int>{1});
+    slider.setBounds(100, 100, 40, 400);
+    slider.setVisible(true);
+    slider.addToDesktop(0);
+    ASSERT_TRUE(RunUntil([&] { return slider.isShowing() && slider.getPeer() != nullptr; }));
+    const juce::Point<int> origin = slider.getScreenPosition();
+
+    MovePointer(origin + juce::Point<int>{20, 350});
+    ASSERT_TRUE(RunUntil([&] { return slider.isMouseOver(false); }));
+    Button(true);
+    ASSERT_TRUE(RunUntil([&] { return slider.isMouseButtonDown(false); }));
+    MovePointer(origin + juce::Point<int>{20, 250});
+    ASSERT_TRUE(RunUntil([&] { return std::abs(generator.made.at(1)->value - 0.6f) < 1e-5f; }))
+        << generator.made.at(1)->value;
+    Button(false);
+    ASSERT_TRUE(RunUntil([&] { return slider.releases == 1; }));
+
+    const juce::Point<int> middle = origin + juce::Point<int>(20, 200);
+    EXPECT_EQ(juce::Desktop::getMousePosition(), middle);
+    EXPECT_THAT(generator.made.at(1)->gestures, ::testing::ElementsAre("begin", "end"));
+    slider.removeFromDesktop();
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
