@@ -284,6 +284,9 @@ private:
     std::string mMessageManagerParent;
     std::unique_ptr<ISmartComponentListener> mParamTooltipManager;
     std::unique_ptr<ISmartComponentListener> mTextTooltipManager;
+    // What the managers above published in the shared data; a manager given from outside stays.
+    ParamTooltipManager* mPublishedParamTooltipManager = nullptr;
+    TextTooltipManager* mPublishedTextTooltipManager = nullptr;
     // The text tooltip manager came from "text_tooltip" (not from a message manager).
     bool mTextTooltipInBubble = false;
     std::unique_ptr<ColorSelector> mColorSelector;

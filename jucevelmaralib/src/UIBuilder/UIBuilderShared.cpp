@@ -80,10 +80,13 @@ void UIBuilder::CreateMessageManager(XmlNode& element)
 void UIBuilder::CreateTooltipManagers(SmartComponent& messageManager)
 {
     const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
-    if (hooks.makeParamTooltipManager)
+    if (hooks.makeParamTooltipManager) {
         mParamTooltipManager = hooks.makeParamTooltipManager(messageManager, mShared);
+        mPublishedParamTooltipManager = mShared.paramTooltipManager;
+    }
     if (hooks.makeTextTooltipManager) {
         mTextTooltipManager = hooks.makeTextTooltipManager(&messageManager, mShared);
+        mPublishedTextTooltipManager = mShared.textTooltipManager;
         mTextTooltipInBubble = false;
     }
 }
@@ -96,6 +99,7 @@ void UIBuilder::CreateTextTooltip()
         return;
     }
     mTextTooltipManager = hooks.makeTextTooltipManager(nullptr, mShared);
+    mPublishedTextTooltipManager = mShared.textTooltipManager;
     mTextTooltipInBubble = true;
 }
 
@@ -131,9 +135,12 @@ void UIBuilder::AttachMessageManager()
 
 void UIBuilder::ReleaseSharedServices()
 {
-    mShared.paramTooltipManager = nullptr;
+    // Managers given from outside the builder stay; those it made go.
+    if (mParamTooltipManager && mShared.paramTooltipManager == mPublishedParamTooltipManager)
+        mShared.paramTooltipManager = nullptr;
     mParamTooltipManager.reset();
-    mShared.textTooltipManager = nullptr;
+    if (mTextTooltipManager && mShared.textTooltipManager == mPublishedTextTooltipManager)
+        mShared.textTooltipManager = nullptr;
     mTextTooltipManager.reset();
     mTextTooltipInBubble = false;
     if (mMessageManager) {
