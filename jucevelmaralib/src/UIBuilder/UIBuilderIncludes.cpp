@@ -8,6 +8,7 @@
 #include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
 
+#include <cstring>
 #include <fstream>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -25,9 +26,15 @@ std::pair<std::string, std::string> SplitBase(const std::string& text)
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
 
+// Terminated like the text of a parsed file, so readers of value() alone stop at its end.
 char* CopyText(rapidxml::xml_document<char>& document, const char* text, std::size_t size)
 {
-    return size == 0 ? nullptr : document.allocate_string(text, size);
+    if (size == 0)
+        return nullptr;
+    char* copy = document.allocate_string(nullptr, size + 1);
+    std::memcpy(copy, text, size);
+    copy[size] = '\0';
+    return copy;
 }
 
 XmlAttribute* CopyAttribute(rapidxml::xml_document<char>& document, const XmlAttribute& attribute)

@@ -29,6 +29,22 @@ TEST_F(BuilderTest, AStyleInheritsItsBaseAndDropsItsTitle)
     EXPECT_EQ(AttributesOf(*styles.at("A").node), (std::vector<std::string>{"title=A", "x=1", "y=2"}));
 }
 
+// Readers that take value() alone (C strings) must stop at the end of the copied text.
+TEST_F(BuilderTest, CopiedStyleTextsEndWhereTheirValuesEnd)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<predefined-styles>
+        <predefined-style title="A" radius="5" colour="ff0000"/>
+        <predefined-style title="B:A" size="12"/>
+    </predefined-styles><components/>)")));
+    for (const char* style : {"A", "B"}) {
+        for (const XmlAttribute* a = builder->GetShared().styles.at(style).node->first_attribute(); a;
+             a = a->next_attribute()) {
+            EXPECT_EQ(std::string(a->value()), std::string(ValueOf(*a))) << style << " " << NameOf(*a);
+            EXPECT_EQ(std::string(a->name()), std::string(NameOf(*a))) << style;
+        }
+    }
+}
+
 TEST_F(BuilderTest, ComponentsReadTheirAttributesThroughTheirStyle)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<predefined-styles>
