@@ -22,6 +22,7 @@
 #include <atomic>
 #include <climits>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -407,10 +408,11 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
     viewComponent.AddOwnedChild(std::move(box));
     green->AttachToView();
 
-    std::atomic<int> frames{0};
-    gl->GetRenderer()->SetAfterFrame([&] { ++frames; });
+    // Shared with the render thread, which renders on until the view component detaches.
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    gl->GetRenderer()->SetAfterFrame([frames] { ++*frames; });
     gl->GetRenderer()->GetContext().triggerRepaint();
-    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return frames > 0; }));
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return *frames > 0; }));
 
     EXPECT_GE(OpenGLMajorVersion(view->GetOpenGLVersion().c_str()).value_or(0), 2)
         << view->GetOpenGLVersion();

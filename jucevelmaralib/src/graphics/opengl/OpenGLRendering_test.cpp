@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -76,12 +78,17 @@ using OpenGLView = GLViewTest;
 
 TEST_F(OpenGLView, TheContextAttachesWithVersionTwoOrLater)
 {
-    std::string version;
-    afterFrame = [&] { version = reinterpret_cast<const char*>(glGetString(GL_VERSION)); };
+    // Read on the first frame only: later frames run on after this body has returned.
+    auto version = std::make_shared<std::string>();
+    auto read = std::make_shared<std::atomic<bool>>(false);
+    afterFrame = [version, read] {
+        if (!read->exchange(true))
+            *version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    };
     Show();
     ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
-    ASSERT_FALSE(version.empty());
-    EXPECT_GE(std::stoi(version), 2) << version;
+    ASSERT_FALSE(version->empty());
+    EXPECT_GE(std::stoi(*version), 2) << *version;
 }
 
 TEST_F(OpenGLView, AnOpenGLChildRendersIntoTheSnapshotUnderTheLock)
