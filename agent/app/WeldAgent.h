@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basictools/core/ProgramVersion.h"
 #include "tscc/src/platform/Processes.h"
 #include "tscc/src/platform/TerminationSignals.h"
 
@@ -18,7 +19,7 @@ public:
     ~WeldAgent() override;
 
     const juce::String getApplicationName() override { return "TessaroCenter Agent"; }
-    const juce::String getApplicationVersion() override { return "2.5.0.1665"; }
+    const juce::String getApplicationVersion() override { return kProgramVersion; }
     // One instance per user is checked in main (JUCE's own lock is one per machine).
     bool moreThanOneInstanceAllowed() override { return true; }
     void initialise(const juce::String& commandLine) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basictools/core/ProgramVersion.h"
 #include "updater/src/Relaunch.h"
 #include "updater/src/UpdaterCommandLine.h"
 #include "updater/src/UpdaterLookAndFeel.h"
@@ -19,7 +20,7 @@ public:
     ~JUCEUpdaterApplication() override;
 
     const juce::String getApplicationName() override { return "Updater"; }
-    const juce::String getApplicationVersion() override { return "2.5.0.1665"; }
+    const juce::String getApplicationVersion() override { return kProgramVersion; }
     bool moreThanOneInstanceAllowed() override { return true; }
     // Ends with exit code 1 when there is nothing to update.
     void initialise(const juce::String& commandLine) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basictools/core/ProgramVersion.h"
 #include "tscc/src/Application/JuceFirmwarePrompts.h"
 #include "tscc/src/Application/JuceUserPrompts.h"
 #include "tscc/src/Controller/core/IMainWindow.h"
@@ -23,7 +24,7 @@ public:
     ~TessaroApplication() override;
 
     const juce::String getApplicationName() override { return "TessaroCenter"; }
-    const juce::String getApplicationVersion() override { return "2.5.0.1665"; }
+    const juce::String getApplicationVersion() override { return kProgramVersion; }
     // One instance per user is checked in main (JUCE's own lock is one per machine).
     bool moreThanOneInstanceAllowed() override { return true; }
     void initialise(const juce::String& commandLine) override;

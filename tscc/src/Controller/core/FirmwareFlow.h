@@ -3,6 +3,7 @@
 #include "UpdateManager/src/AutoUpdate.h"
 #include "UpdateManager/src/UpdateManager.h"
 #include "UpdateManager/src/UpdateSettings.h"
+#include "basictools/core/ProgramVersion.h"
 #include "firmware_update/Progression.h"
 #include "firmware_update/VelmaraUpdater.h"
 #include "tscc/src/Controller/core/FirmwarePrompts.h"
@@ -55,7 +56,6 @@ public:
     static constexpr int kProgressTimer = 2;
     static constexpr int kCheckPasses = 100;  // passes of 200 ms between two checks of one unit
     static constexpr std::chrono::milliseconds kCheckPause{200};
-    static constexpr const char* kProgramVersion = "2.5.0.1665";
 
     FirmwareFlow(TessaroController& controller, IUserPrompts& files, FirmwareFlowServices services);
     ~FirmwareFlow() override;
