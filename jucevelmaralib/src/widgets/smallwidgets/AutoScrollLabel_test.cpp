@@ -111,8 +111,9 @@ TEST_F(AutoScrollLabelTest, OutOfRangeTimesKeepTheirDefaultsWithAWarning)
         const AutoScrollLabel& label = BuildLabel(c.attributes);
         EXPECT_EQ(label.GetMotion().period, c.period);
         EXPECT_EQ(label.GetMotion().delay, c.delay);
-        if (c.warning != nullptr)
+        if (c.warning != nullptr) {
             EXPECT_THAT(Lines(c.warning), testing::Not(testing::IsEmpty()));
+        }
     }
 }
 
