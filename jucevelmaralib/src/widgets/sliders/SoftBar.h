@@ -9,6 +9,8 @@ namespace Velmara::JuceVelmaraLib {
 // an optional centre line, the MIDI-learn overlay and the disabled overlay.
 class SoftBar : public ISlider {
 public:
+    static constexpr std::string_view kViewName = "softbar";
+
     using ISlider::ISlider;
 
     void ReadXml(const XmlNode* node, DeclarativeUI::SShared& shared) override;
