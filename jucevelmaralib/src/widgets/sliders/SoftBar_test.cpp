@@ -13,7 +13,35 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Velmara::JuceVelmaraLib {
+namespace {
+
+// A feature that takes the pointer for parameter "a" (id 2) wherever it is.
+class RedirectingFeature : public SliderFeature {
+public:
+    bool HandleMouseHook(int, const juce::MouseEvent&, int& paramId)
+    {
+        paramId = 2;
+        return false;
+    }
+};
+
+struct RedirectTag {
+    static constexpr std::string_view kTypeName = "redirect";
+};
+
+}  // namespace
+
+template <>
+inline constexpr bool kSliderPartBuilt<RedirectingFeature> = true;
+
+template <>
+struct SliderFeatureTraits<RedirectingFeature> : SliderFeatureTraits<WithNoFeature> {
+    static constexpr bool mouseHook = true;
+};
+
 namespace {
 
 using DeclarativeUI::Test::ErrorOf;
@@ -244,6 +272,33 @@ TEST_F(SoftBarTest, TheColourSlotsTakeHexOrNone)
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(bar, "SetCenterColor",
                                                                std::string("nonsense"));
     EXPECT_EQ(Render(bar).getPixelAt(50, 10), kGrey);
+}
+
+TEST_F(SoftBarTest, AFeatureTakesThePointerExceptOverTheMainHandle)
+{
+    generator.setups[1].value = 0.5f;
+    const auto make = [&](const std::string& attributes) {
+        made = SliderComposer<SoftBar, RedirectTag, RedirectingFeature>::Create(
+            &Element(R"(<softbar param="p" )" + attributes + "/>"), "T", nullptr, &shared);
+        auto& bar = dynamic_cast<SoftBar&>(*made);
+        bar.setSize(20, 100);
+        bar.UpdateAfterChildrenLoading();
+        return std::ref(bar);
+    };
+    SoftBar& plain = make("");
+    MoveTo(plain, 10, 50);
+    EXPECT_EQ(plain.GetMouseZone(), BarMouseZone::Feature)
+        << "without a handle size the feature keeps the pointer";
+    EXPECT_TRUE(plain.ShowAsActive());
+    EXPECT_EQ(plain.mLastParamId, 2);
+    EXPECT_EQ(plain.getMouseCursor(), juce::MouseCursor(juce::MouseCursor::UpDownResizeCursor));
+
+    SoftBar& handled = make(R"(main-param-handle-size="10")");
+    MoveTo(handled, 10, 50);
+    EXPECT_EQ(handled.GetMouseZone(), BarMouseZone::Main) << "over the main value's handle";
+    EXPECT_EQ(handled.mLastParamId, handled.GetMainParameterId());
+    MoveTo(handled, 10, 20);
+    EXPECT_EQ(handled.GetMouseZone(), BarMouseZone::Feature);
 }
 
 }  // namespace
