@@ -117,6 +117,30 @@ TEST_F(FaderTest, TheDragReleasePositionFollowsTheAutomaticReset)
         EXPECT_EQ(MakeFader(c.attributes).mDragReleasePos, c.expected) << c.attributes;
 }
 
+TEST_F(FaderTest, GlowAndPaddingReadAsTheTableShowsThem)
+{
+    struct Case {
+        const char* attributes;
+        bool glow;
+        float glowSize;
+    };
+    const Case cases[] = {
+        {R"(fader-size="10")", false, 17.0f},
+        {R"(fader-size="10" fader-glow-size="-1")", false, 17.0f},
+        {R"(fader-size="10" fader-glow-size="5")", true, 5.0f},
+        {R"(fader-size="10" fader-glow-size="5" fader-glow="0")", false, 5.0f},
+    };
+    for (const Case& c : cases) {
+        ISlider& slider = MakeFader(c.attributes);
+        EXPECT_EQ(slider.GetAttributeValue("fader-glow").ToBool(), c.glow) << c.attributes;
+        EXPECT_FLOAT_EQ(slider.GetAttributeValue("fader-glow-size").ToFloat(), c.glowSize) << c.attributes;
+    }
+    EXPECT_EQ(MakeFader(R"(fader-size="10" fader-padding-width="-5")")
+                  .GetAttributeValue("fader-padding-width")
+                  .ToInt(),
+              0);
+}
+
 TEST_F(FaderTest, TooltipTrackingPutsThePopupAtTheCap)
 {
     generator.setups[1].value = 0.5f;
