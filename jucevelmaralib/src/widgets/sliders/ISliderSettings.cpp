@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
+#include "jucevelmaralib/src/widgets/sliders/AttributeValueAs.h"
+
 #include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
 
@@ -91,16 +93,7 @@ AttributesHolder::AttributeDescriptor FieldEntry(T ISliderAttribute::*field, Att
 template <typename T>
 AttributesHolder::AttributeDescriptor FieldEntry(T ISliderAttribute::*field, T defaultValue)
 {
-    return FieldEntry(field, AttributeValue(defaultValue), [](const AttributeValue& value) {
-        if constexpr (std::is_same_v<T, bool>)
-            return value.ToBool();
-        else if constexpr (std::is_same_v<T, int>)
-            return value.ToInt();
-        else if constexpr (std::is_same_v<T, float>)
-            return value.ToFloat();
-        else
-            return value.AsString();
-    });
+    return FieldEntry(field, AttributeValue(defaultValue), &AttributeValueAs<T>);
 }
 
 template <typename E>

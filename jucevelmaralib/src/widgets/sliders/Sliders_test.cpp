@@ -104,6 +104,27 @@ TEST_F(SliderFactory, UnknownViewsAndTypesAreReported)
     EXPECT_THAT(shared.usedComponents, IsEmpty());
 }
 
+TEST_F(SliderFactory, FaderAndMagneticRowsComposeTheBuiltKinds)
+{
+    const char* const views[] = {"slider", "softbar"};
+    const char* const types[] = {"fader", "magnetic", "magneticfader"};
+    for (const char* view : views) {
+        for (const char* type : types) {
+            const auto slider = Create(std::string(R"(<slider param="p" fader-size="10" view=")") + view +
+                                       R"(" type=")" + type + R"("><zone val-to="1"/></slider>)");
+            auto* composed = dynamic_cast<ISlider*>(slider.get());
+            ASSERT_NE(composed, nullptr) << view << " " << type;
+            EXPECT_EQ(composed->GetViewType(), view);
+            EXPECT_EQ(composed->GetFeatureType(), type);
+            EXPECT_EQ(composed->GetAttributeValue("type").AsString(), type);
+        }
+    }
+    const auto fader =
+        Create(R"(<softbar param="p" type="magneticfader" fader-size="10"><zone val-to="1"/></softbar>)");
+    EXPECT_FLOAT_EQ(dynamic_cast<ISlider&>(*fader).GetAttributeValue("fader-size").ToFloat(), 10.0f)
+        << "the fader's entries follow the kind's table";
+}
+
 TEST_F(SliderFactory, ViewAndTypeConstantsAreResolved)
 {
     shared.stringConstants["KIND"] = "knob";
