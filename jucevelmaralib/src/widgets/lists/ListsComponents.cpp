@@ -1,0 +1,13 @@
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterListsComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("zoomablecomponent", ZoomableComponent::Create);
+    factory.Register("zoomableheader", ZoomableHeader::Create);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
