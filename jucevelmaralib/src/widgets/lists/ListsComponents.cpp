@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 
+#include "jucevelmaralib/src/widgets/lists/SCList.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -8,6 +9,7 @@ void RegisterListsComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("zoomablecomponent", ZoomableComponent::Create);
     factory.Register("zoomableheader", ZoomableHeader::Create);
+    factory.Register("sclist", SCList::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
