@@ -63,6 +63,9 @@ public:
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
     int GetMainParamId() override;
+    // While the main parameter's learn highlight is painted on an enabled combobox: the highlight
+    // colour over the whole combobox, or through the alpha of its "bg-image".
+    void DrawMidiAssignOverlay(juce::Graphics& g) override;
     void UpdateTextValue();
     void WriteSelectedItem();
 
