@@ -38,7 +38,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/TextBoxes", "textboxes", ["dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/accessibility", "accessibility", ["smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/smallwidgets", "smallwidgets", ["smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/lists", "lists", ["glgraphics", "buttons", "windows", "smartcomponent", "uibuilder"]),

@@ -559,6 +559,11 @@ bool Combobox::RegisterSlotOnDemand(const std::string& name)
     return true;
 }
 
+void Combobox::FireClickOnItem(int index)
+{
+    Fire(mClickOnItem, index);
+}
+
 void Combobox::DrawMidiAssignOverlay(juce::Graphics& g)
 {
     const int main = GetMainParamId();
