@@ -11,6 +11,7 @@
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -43,6 +44,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
         JuceVelmaraLib::RegisterComboboxComponents(factory);
         JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
+        JuceVelmaraLib::RegisterListsComponents(factory);
         return true;
     }();
     (void)registered;

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 
+#include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
+
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
@@ -555,6 +557,23 @@ bool Combobox::RegisterSlotOnDemand(const std::string& name)
     else
         return SmartComponent::RegisterSlotOnDemand(name);
     return true;
+}
+
+void Combobox::FireClickOnItem(int index)
+{
+    Fire(mClickOnItem, index);
+}
+
+void Combobox::DrawMidiAssignOverlay(juce::Graphics& g)
+{
+    const int main = GetMainParamId();
+    if (main < 0 || !ReactsToMouse() || !DeclarativeUI::PaintLearnHighlight(GetMidiAssignable(main), g))
+        return;
+    const juce::Image image = GetBackgroundImage();
+    if (image.isValid())
+        g.drawImage(image, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, true);
+    else
+        g.fillAll();
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -63,6 +63,9 @@ public:
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
     int GetMainParamId() override;
+    // While the main parameter's learn highlight is painted on an enabled combobox: the highlight
+    // colour over the whole combobox, or through the alpha of its "bg-image".
+    void DrawMidiAssignOverlay(juce::Graphics& g) override;
     void UpdateTextValue();
     void WriteSelectedItem();
 
@@ -71,16 +74,20 @@ public:
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
 
+protected:
+    // The main parameter's controller; null while unbound.
+    IParameterController* Main();
+    int Count();
+    const std::vector<std::string>& Texts();
+    // "ClickOnItem" with the index, when connected.
+    void FireClickOnItem(int index);
+
 private:
     struct SubMenuRecord {
         std::string title;
         std::vector<int> positions;
     };
 
-    // The main parameter's controller; null while unbound.
-    IParameterController* Main();
-    int Count();
-    const std::vector<std::string>& Texts();
     // The parameter index of a value text; -1 when none.
     int FindText(const std::string& text);
     std::string MenuText(int param);

@@ -1,12 +1,14 @@
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
+#include "jucevelmaralib/src/widgets/comboboxes/ComboboxCustom.h"
 
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterComboboxComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("combobox", Combobox::Create, true);
+    factory.Register("combobox-custom", ComboboxCustom::Create, true);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

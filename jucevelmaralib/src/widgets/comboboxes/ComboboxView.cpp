@@ -172,6 +172,7 @@ void ComboboxView::Draw(juce::Graphics& g)
                                         static_cast<int>(box), getHeight()),
                    juce::Justification::left, false);
     }
+    DrawMidiAssignOverlay(g);
 }
 
 void ComboboxView::mouseEnter(const juce::MouseEvent& e)

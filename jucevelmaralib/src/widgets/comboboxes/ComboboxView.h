@@ -27,7 +27,10 @@ public:
     const std::string& GetDefaultText() const { return mDefaultText; }
     void SetDefaultText(const std::string& text) { mDefaultText = text; }
 
+    // The look, the drop-down icon, then the overlay hook.
     void Draw(juce::Graphics& g) override;
+    // Drawn last by Draw; nothing here.
+    virtual void DrawMidiAssignOverlay(juce::Graphics& /*g*/) {}
     void LayoutOwnedChildren() override;
     void UpdateAfterChildrenLoading() override;
     void mouseEnter(const juce::MouseEvent& e) override;

@@ -2,7 +2,9 @@
 
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/testing/AssignmentManagerTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/testing/ButtonTestSupport.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gmock/gmock.h>
@@ -232,6 +234,21 @@ TEST_F(ComboboxTest, ReplacementTextsAndItemSlots)
     EXPECT_THAT(Texts(combo.BuildMenu().items), ElementsAre("Off*", "On", "Auto-", "Max"));
     CallSlot<void(int)>(combo, "SetAllItemDisabled", 1);
     EXPECT_THAT(Texts(combo.BuildMenu().items), ElementsAre("Off*", "On-", "Auto-", "Max-"));
+}
+
+TEST_F(ComboboxTest, TheLearnHighlightCoversAnEnabledCombobox)
+{
+    FourValues();
+    Combobox& combo = BuildCombo(R"(bg-color="FF000000")");
+    const juce::Colour violet(0xFF8A2BE2);
+    EXPECT_NE(Testing::Render(combo).getPixelAt(40, 10), violet);
+    DeclarativeUI::Test::FakeAssignmentManager manager;
+    manager.assignment.macroAssignable = true;
+    manager.modes.macroAssign = true;
+    combo.InitMidiAssignables(&manager, &combo);
+    EXPECT_EQ(Testing::Render(combo).getPixelAt(40, 10), violet);
+    combo.setEnabled(false);
+    EXPECT_NE(Testing::Render(combo).getPixelAt(40, 10), violet) << "a disabled combobox shows no highlight";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/Buttons/BoundButton.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/ButtonComposer.h"
+#include "jucevelmaralib/src/widgets/Buttons/features/WithIcon.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithMouseOverGroup.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithParamIncrement.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithToggleSwitch.h"
@@ -10,6 +11,7 @@ namespace Velmara::JuceVelmaraLib {
 
 struct IncrementButton {};
 struct ToggleSwitch {};
+struct IconButton {};
 struct MouseGroupButton {};
 
 namespace {
@@ -32,6 +34,8 @@ std::unique_ptr<IButton> CreateComposedButton(const std::string& type,
         return Make<ButtonComposer<MouseGroupButton, WithMouseOverGroup>>(creation);
     if (type == "toggle-switch")
         return Make<ButtonComposer<ToggleSwitch, WithToggleSwitch>>(creation);
+    if (type == "icon")
+        return Make<ButtonComposer<IconButton, WithIcon>>(creation);
     if (type == "increment")
         return Make<ButtonComposer<IncrementButton, WithParamIncrement>>(creation);
     return nullptr;

@@ -1,4 +1,5 @@
 #include "jucevelmaralib/src/widgets/Buttons/features/ButtonComposer.h"
+#include "jucevelmaralib/src/widgets/Buttons/features/WithIcon.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithMouseOverGroup.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithParamIncrement.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithToggleSwitch.h"
@@ -105,7 +106,10 @@ TEST_F(ComposedButtonsTest, BadComposedButtonsStopTheBuild)
              R"(<ibutton x="0" y="0" w="9" h="9" title="B" param="1" type="increment" skip-values="0,1,2,3"/>)",
              "[WithParamIncrement] B: all its values are skipped, wtf bro ?"},
          Case{R"(<ibutton x="0" y="0" w="9" h="9" title="B" type="toggle-switch" switch-pos="q"/>)",
-              "Unknown Corner flag"}}) {
+              "Unknown Corner flag"},
+         Case{R"(<ibutton x="0" y="0" w="9" h="9" title="B" type="icon" icon-auto-position="1"/>)",
+              "[WithIcon] Cannot use '1' as a valid icon-auto-position. Must either be 't', 'b', 'l' or "
+              "'r'."}}) {
         SCOPED_TRACE(c.element);
         EXPECT_THAT(BuildError(c.element), HasSubstr(c.error));
     }
@@ -148,6 +152,51 @@ TEST_F(ComposedButtonsTest, AToggleSwitchDrawsItsKnobAtTheSideOfItsState)
     EXPECT_THAT(Pixels(button, points), ElementsAre(0xFFFF0000, 0xFFFF0000, 0u, 0u, 0u));
     Click(button);
     EXPECT_THAT(Pixels(button, points), ElementsAre(0u, 0u, 0xFF00FF00, 0xFF00FF00, 0u));
+}
+
+TEST(PlaceIconAndCaption, CentresTheBlockAlongTheSide)
+{
+    using R = juce::Rectangle<float>;
+    const struct {
+        int side;
+        juce::Point<float> area;
+        R icon;
+        R caption;
+    } cases[] = {
+        {SideLeft, {100, 20}, R(20, 0, 10, 20), R(40, 0, 40, 20)},
+        {SideRight, {100, 20}, R(70, 0, 10, 20), R(20, 0, 40, 20)},
+        {SideTop, {100, 100}, R(0, 35, 100, 10), R(0, 55, 100, 10)},
+        {SideBottom, {100, 100}, R(0, 55, 100, 10), R(0, 35, 100, 10)},
+        {SideLeft, {30, 20}, R(0, 0, 10, 20), R(20, 0, 10, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const IconPlacement placed = PlaceIconAndCaption(c.area, {40, 10}, {10, 10}, 10, c.side);
+        EXPECT_EQ(placed.icon, c.icon);
+        EXPECT_EQ(placed.caption, c.caption);
+    }
+}
+
+TEST_F(ComposedButtonsTest, AnIconButtonShowsTheIconOfItsStateInTheCaptionColour)
+{
+    auto& button = BuildOne<IButton>(
+        R"(<ibutton x="0" y="0" title="B" w="100" h="20" type="icon" text="Go" text-color="FF0000FF"
+                    active-text-color="FF00FF00" icon-text="+" icon-active-text="-"/>)");
+    auto& feature = dynamic_cast<WithIcon&>(button);
+    EXPECT_FALSE(feature.HoverIconsRead());
+    EXPECT_EQ(&feature.CurrentIcon(), &feature.GetIcon(WithIcon::normal));
+    EXPECT_EQ(feature.CurrentIcon().GetDisplayText(), "+");
+    feature.BeforeFeatureDraw();
+    EXPECT_EQ(feature.CurrentIcon().GetTextColour(), juce::Colour(0xFF0000FF));
+    EXPECT_EQ(button.Text().GetBounds().getX(), feature.CurrentIcon().GetBounds().getRight() + 10)
+        << "the caption right of the icon after the padding";
+    button.SetToggleState(true);
+    EXPECT_EQ(&feature.CurrentIcon(), &feature.GetIcon(WithIcon::active));
+    EXPECT_EQ(feature.CurrentIcon().GetDisplayText(), "-");
+    feature.BeforeFeatureDraw();
+    EXPECT_EQ(feature.CurrentIcon().GetTextColour(), juce::Colour(0xFF00FF00));
+    button.setEnabled(false);
+    EXPECT_EQ(&feature.CurrentIcon(), &feature.GetIcon(WithIcon::disableActive));
 }
 
 TEST_F(ComposedButtonsTest, AMouseGroupButtonStaysHoveredOverItsChildren)
