@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -12,6 +13,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     for (const char* name : {"discrete_signal_converter", "discrete_constant_converter"})
         factory.Register(
             name, [](const ActionCreation& creation) { return ConnectDiscreteConverter(creation, false); });
+    factory.Register("tabbed_group", CreateTabbedGroup);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

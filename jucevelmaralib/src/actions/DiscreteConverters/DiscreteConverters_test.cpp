@@ -57,8 +57,7 @@ TEST_F(DiscreteConverterTest, EachTypeSendsItsChildsValuesOnItsSignal)
     };
     for (const TypeCase& typeCase : cases) {
         SCOPED_TRACE(typeCase.type);
-        Reset();
-        RegisterUIActions(builder->GetActionFactory());
+        Restart();
         sent.clear();
         ASSERT_TRUE(BuildActions(std::string(R"(<discrete_signal_converter title="C" type=")") +
                                  typeCase.type + R"("><child ignore="true"/><child )" + typeCase.child +
@@ -131,9 +130,7 @@ TEST_F(DiscreteConverterTest, ConfigurationFaultsFailTheBuild)
     };
     for (const auto& [actions, message] : cases) {
         SCOPED_TRACE(actions);
-        Reset();
-        RegisterUIActions(builder->GetActionFactory());
-        RegisterProbeAction(builder->GetActionFactory());
+        Restart();
         EXPECT_FALSE(BuildActions(actions));
         EXPECT_THAT(builder->GetLastError(), HasSubstr(message));
     }
@@ -208,8 +205,7 @@ TEST_F(DiscreteParamConverterTest, TheParameterMustBeDiscreteWithOneItemPerChild
     Param(5).items = 3;
     EXPECT_FALSE(BuildActions(
         R"(<discrete_param_converter title="C" type="int" param="5"><child int="1"/></discrete_param_converter>)"));
-    Reset();
-    RegisterUIActions(builder->GetActionFactory());
+    Restart();
     EXPECT_FALSE(BuildActions(R"(<discrete_param_converter title="C" type="int" param="9"/>)"));
 }
 

@@ -18,7 +18,15 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 
 class UIActionsTest : public StateBuilderTest<RegisterButtonsComponents> {
 protected:
-    UIActionsTest()
+    UIActionsTest() { RegisterActions(); }
+
+    // A fresh builder over a new root, for a test that builds again.
+    void Restart()
+    {
+        Reset();
+        RegisterActions();
+    }
+    void RegisterActions()
     {
         RegisterUIActions(builder->GetActionFactory());
         RegisterProbeAction(builder->GetActionFactory());
