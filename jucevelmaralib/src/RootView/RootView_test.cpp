@@ -107,6 +107,17 @@ protected:
         view->clock = clock;
         viewComponent.SetAlertPresenter(&alert);
     }
+    // A 200 x 100 view whose view component draws through OpenGL once it attaches to the view.
+    ViewOpenGLAttachment* MakeOpenGLView()
+    {
+        MakeView();
+        auto attachment = std::make_unique<ViewOpenGLAttachment>();
+        ViewOpenGLAttachment* gl = attachment.get();
+        viewComponent.SetOpenGLAttachment(std::move(attachment));
+        viewComponent.AttachToBaseView(view.get());
+        viewComponent.SetSize(200, 100);
+        return gl;
+    }
     // A builder of the view component whose last build failed.
     void FailBuild()
     {
@@ -390,12 +401,7 @@ public:
 TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
 {
     ::Velmara::Testing::LogCapture log{{"gui"}};
-    MakeView();
-    auto attachment = std::make_unique<ViewOpenGLAttachment>();
-    ViewOpenGLAttachment* gl = attachment.get();
-    viewComponent.SetOpenGLAttachment(std::move(attachment));
-    viewComponent.AttachToBaseView(view.get());
-    viewComponent.SetSize(200, 100);
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
     view->setVisible(true);
     view->addToDesktop(0);
     viewComponent.AttachToView();
@@ -453,12 +459,7 @@ public:
 
 TEST_F(RootView, APerFrameCallbackKeepsTheFramesComingAndTheyAreReported)
 {
-    MakeView();
-    auto attachment = std::make_unique<ViewOpenGLAttachment>();
-    ViewOpenGLAttachment* gl = attachment.get();
-    viewComponent.SetOpenGLAttachment(std::move(attachment));
-    viewComponent.AttachToBaseView(view.get());
-    viewComponent.SetSize(200, 100);
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
     EXPECT_EQ(viewComponent.GetFrameRate(), 50);
     EXPECT_FALSE(viewComponent.HasRendered());
     // Shared with the render thread, which renders on until the view component detaches.
