@@ -107,6 +107,17 @@ protected:
         view->clock = clock;
         viewComponent.SetAlertPresenter(&alert);
     }
+    // A 200 x 100 view whose view component draws through OpenGL once it attaches to the view.
+    ViewOpenGLAttachment* MakeOpenGLView()
+    {
+        MakeView();
+        auto attachment = std::make_unique<ViewOpenGLAttachment>();
+        ViewOpenGLAttachment* gl = attachment.get();
+        viewComponent.SetOpenGLAttachment(std::move(attachment));
+        viewComponent.AttachToBaseView(view.get());
+        viewComponent.SetSize(200, 100);
+        return gl;
+    }
     // A builder of the view component whose last build failed.
     void FailBuild()
     {
@@ -390,12 +401,7 @@ public:
 TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
 {
     ::Velmara::Testing::LogCapture log{{"gui"}};
-    MakeView();
-    auto attachment = std::make_unique<ViewOpenGLAttachment>();
-    ViewOpenGLAttachment* gl = attachment.get();
-    viewComponent.SetOpenGLAttachment(std::move(attachment));
-    viewComponent.AttachToBaseView(view.get());
-    viewComponent.SetSize(200, 100);
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
     view->setVisible(true);
     view->addToDesktop(0);
     viewComponent.AttachToView();
@@ -435,6 +441,45 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
     viewComponent.DetachOpenGL();
     EXPECT_EQ(gl->GetRenderer(), nullptr);
     EXPECT_EQ(green->GetRenderContext(), nullptr);
+    view->removeFromDesktop();
+}
+
+// Counts the frames it is told about; the render thread writes, the test reads.
+class CountingPerformanceManager : public Performance::IPerformanceManager {
+public:
+    bool OnFrameStatistics(const Performance::FrameStatistics& statistics) override
+    {
+        lastFrame = statistics.frameCount;
+        negative = negative || statistics.renderMilliseconds < 0.0 || statistics.totalSeconds < 0.0;
+        return true;
+    }
+    std::atomic<std::uint64_t> lastFrame{0};
+    std::atomic<bool> negative{false};
+};
+
+TEST_F(RootView, APerFrameCallbackKeepsTheFramesComingAndTheyAreReported)
+{
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
+    EXPECT_EQ(viewComponent.GetFrameRate(), 50);
+    EXPECT_FALSE(viewComponent.HasRendered());
+    // Shared with the render thread, which renders on until the view component detaches.
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    viewComponent.SetPerFrameCallback([calls] { ++*calls; });
+    CountingPerformanceManager performance;
+    viewComponent.SetPerformanceManager(&performance);
+    view->setVisible(true);
+    view->addToDesktop(0);
+    viewComponent.AttachToView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+
+    // No repaint is asked for: the frame rate alone brings the frames.
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil(
+        [&] { return *calls >= 3 && performance.lastFrame >= 3; }));
+    EXPECT_TRUE(viewComponent.HasRendered());
+    EXPECT_FALSE(performance.negative);
+
+    viewComponent.DetachOpenGL();
+    EXPECT_FALSE(viewComponent.HasRendered());
     view->removeFromDesktop();
 }
 

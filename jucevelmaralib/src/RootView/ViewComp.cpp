@@ -137,6 +137,7 @@ void ViewComp::DetachOpenGL()
 {
     if (mOpenGL)
         mOpenGL->Detach();
+    mRendered = false;
 }
 
 void ViewComp::SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "jucevelmaralib/src/RootView/GuiAlert.h"
+#include "jucevelmaralib/src/RootView/PerformanceManager.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/windows/ResizableView.h"
 
 #include <boost/signals2/signal.hpp>
 
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -60,6 +62,19 @@ public:
     void SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment);
 
     bool IsRenderingEnabled() const { return mRenderingEnabled; }
+    // The OpenGL frames per second while the per-frame callback is set (0: as fast as the display
+    // allows); both take effect when the context attaches. With the callback the context repaints
+    // continuously and calls it on the render thread before each frame.
+    void SetFrameRate(int framesPerSecond) { mFrameRate = framesPerSecond; }
+    int GetFrameRate() const { return mFrameRate; }
+    void SetPerFrameCallback(std::function<void()> callback) { mPerFrameCallback = std::move(callback); }
+    const std::function<void()>& GetPerFrameCallback() const { return mPerFrameCallback; }
+    // Whether a frame was rendered with the current context (any thread).
+    bool HasRendered() const { return mRendered; }
+    void SetRendered(bool rendered) { mRendered = rendered; }
+    // Receives the statistics of every OpenGL frame (not owned; null: none).
+    void SetPerformanceManager(Performance::IPerformanceManager* manager) { mPerformanceManager = manager; }
+    Performance::IPerformanceManager* GetPerformanceManager() const { return mPerformanceManager; }
     float GetViewScaleFactor() const override { return GetScaleFactor(); }
     int GetViewWidth() const override { return getWidth(); }
     int GetRequestedHeight() const override { return mRequestedHeight; }
@@ -93,6 +108,10 @@ private:
     BaseView* mView = nullptr;
     boost::signals2::signal<void()> mGuiWillRebuild;
     bool mRenderingEnabled = true;
+    int mFrameRate = 50;
+    std::function<void()> mPerFrameCallback;
+    std::atomic<bool> mRendered{false};
+    Performance::IPerformanceManager* mPerformanceManager = nullptr;
     int mRequestedHeight = 0;
     int mInitialWidth = 0;
     bool mResizing = false;

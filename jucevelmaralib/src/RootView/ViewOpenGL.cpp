@@ -7,6 +7,7 @@
 
 #include <juce_opengl/juce_opengl.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -33,12 +34,41 @@ void ViewOpenGLAttachment::Attach(ViewComp& viewComponent, BaseView& view)
     mRenderer->SetFrameGate(
         [&viewComponent] { return viewComponent.IsRenderingEnabled() && viewComponent.isVisible(); });
     mRenderer->SetOnContextCreated([this, &viewComponent, &view] { CheckVersion(viewComponent, view); });
+    mRenderer->SetBeforeFrame([this, &viewComponent] {
+        mFrameStart = juce::Time::getMillisecondCounterHiRes();
+        if (const auto& callback = viewComponent.GetPerFrameCallback())
+            callback();
+    });
+    mRenderer->SetAfterFrame([this, &viewComponent] { FrameDone(viewComponent); });
+    mRenderer->SetOnContextClosing([&viewComponent] { viewComponent.SetRendered(false); });
+    mFrames = 0;
+    mAttachedAt = juce::Time::getMillisecondCounterHiRes();
+    if (viewComponent.GetPerFrameCallback()) {
+        if (viewComponent.GetFrameRate() <= 0) {
+            mRenderer->GetContext().setContinuousRepainting(true);
+        } else {
+            mFrameTicker =
+                MakeWidgetTimer([renderer = mRenderer.get()] { renderer->GetContext().triggerRepaint(); });
+            mFrameTicker->Start(std::max(1, 1000 / viewComponent.GetFrameRate()));
+        }
+    }
     mRenderer->Attach(true);
+}
+
+void ViewOpenGLAttachment::FrameDone(ViewComp& viewComponent)
+{
+    viewComponent.SetRendered(true);
+    ++mFrames;
+    if (Performance::IPerformanceManager* manager = viewComponent.GetPerformanceManager()) {
+        const double now = juce::Time::getMillisecondCounterHiRes();
+        manager->OnFrameStatistics({now - mFrameStart, (now - mAttachedAt) / 1000.0, mFrames});
+    }
 }
 
 void ViewOpenGLAttachment::Detach()
 {
     mAttachment.reset();
+    mFrameTicker.reset();
     if (mRenderer) {
         mRenderer->Detach();
         mRenderer.reset();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "jucevelmaralib/src/RootView/ViewComp.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ std::optional<int> OpenGLMajorVersion(const char* version);
 // Draws a view through OpenGL: an OpenGL context attached to the view renders the view
 // component's tree each frame while its rendering is on. When the context turns out unusable (no
 // version text, or a version below 2) the view component detaches it and the view is painted in
-// software.
+// software. While the view component has a per-frame callback the frames follow its frame rate.
 class ViewOpenGLAttachment : public ViewComp::IOpenGLAttachment {
 public:
     ViewOpenGLAttachment();
@@ -35,8 +37,16 @@ private:
     // Render thread, context current: reads the version, keeps it in the view, logs it and has
     // the view component detach a context it cannot use.
     void CheckVersion(ViewComp& viewComponent, BaseView& view);
+    // Render thread, after a frame: the rendered flag and the frame statistics.
+    void FrameDone(ViewComp& viewComponent);
 
     std::unique_ptr<SmartComponentGLRenderer> mRenderer;
+    // Asks for the frames at the view component's rate while it has a per-frame callback.
+    std::unique_ptr<IWidgetTimer> mFrameTicker;
+    // Render thread only.
+    double mFrameStart = 0.0;
+    double mAttachedAt = 0.0;
+    std::uint64_t mFrames = 0;
     // Replaced at each attachment, so a detach posted for an earlier context is dropped.
     std::shared_ptr<int> mAttachment;
 };

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <cstddef>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
@@ -16,6 +18,9 @@ public:
     virtual void Draw(juce::Graphics& g, int layer, juce::Rectangle<int> area) = 0;
     // Appends copies of the effects to the target's effects.
     virtual void CopyTo(SmartComponent& target) const = 0;
+    // The effects by index, from 0; an effect switched on draws afresh.
+    virtual std::size_t GetEffectCount() const { return 0; }
+    virtual void SetEffectActive(std::size_t /*index*/, bool /*active*/) {}
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

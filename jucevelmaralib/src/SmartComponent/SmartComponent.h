@@ -557,6 +557,8 @@ private:
             (*signal)(args...);
     }
     bool RegisterFixedSlot(const std::string& name);
+    // "ActivateComponentFX_<n>" (int) for the effects n = 1..count: v >= 1 switches effect n on.
+    bool RegisterEffectSlot(const std::string& name);
     bool RegisterAttributeSlot(const std::string& name);
     bool RegisterGenericSetSlot(const std::string& name);
     bool RegisterStateStyleSlot(const std::string& name);

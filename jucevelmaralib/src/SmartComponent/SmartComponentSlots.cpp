@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -112,7 +113,7 @@ bool SmartComponent::RegisterSignalOnDemand(const std::string& name)
 
 bool SmartComponent::RegisterSlotOnDemand(const std::string& name)
 {
-    if (RegisterFixedSlot(name))
+    if (RegisterFixedSlot(name) || RegisterEffectSlot(name))
         return true;
     if (name == "TooltipDisplayOnlyParamName") {
         RegisterSlot<void(int)>(name, [this](int v) { mTooltipShowsParamNameOnly = v > 0; });
@@ -121,6 +122,25 @@ bool SmartComponent::RegisterSlotOnDemand(const std::string& name)
     if (mOnDemandListener != nullptr && mOnDemandListener->RegisterSlotOnDemand(this, name))
         return true;
     return RegisterAttributeSlot(name) || RegisterGenericSetSlot(name) || RegisterStateStyleSlot(name);
+}
+
+bool SmartComponent::RegisterEffectSlot(const std::string& name)
+{
+    static constexpr std::string_view kPrefix = "ActivateComponentFX_";
+    if (!mEffects || !name.starts_with(kPrefix))
+        return false;
+    const std::string_view digits = std::string_view(name).substr(kPrefix.size());
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.starts_with('0') ||
+        number > mEffects->GetEffectCount())
+        return false;
+    RegisterSlot<void(int)>(name, [this, number](int v) {
+        if (mEffects && number <= mEffects->GetEffectCount())
+            mEffects->SetEffectActive(number - 1, v >= 1);
+        repaint();
+    });
+    return true;
 }
 
 bool SmartComponent::RegisterFixedSlot(const std::string& name)

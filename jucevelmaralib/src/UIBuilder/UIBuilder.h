@@ -169,6 +169,12 @@ public:
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
     const std::map<std::string, std::int64_t>& GetActionCreationTimes() const { return mActionTimes; }
 
+    // Option bits of the build; kCheckActions asks the actions that can check their set-up (tabbed
+    // groups) to do so after it.
+    static constexpr std::uint32_t kCheckActions = 2;
+    void SetOptionFlags(std::uint32_t flags) { mOptionFlags = flags; }
+    std::uint32_t GetOptionFlags() const { return mOptionFlags; }
+
     // Receives the time of every timed build phase (not owned; null: the log only).
     void SetTimingSink(Performance::ITimingSink* sink) { mTimingSink = sink; }
 
@@ -294,6 +300,7 @@ private:
     ISmartComponentListener* mDebugListener = nullptr;
     ISmartComponentListener* mTutorialEditorListener = nullptr;
     Performance::ITimingSink* mTimingSink = nullptr;
+    std::uint32_t mOptionFlags = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
@@ -45,6 +46,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterComboboxComponents(factory);
         JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
         JuceVelmaraLib::RegisterListsComponents(factory);
+        JuceVelmaraLib::RegisterUIActions(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;

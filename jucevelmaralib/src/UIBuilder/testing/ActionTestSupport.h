@@ -9,6 +9,11 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -35,40 +40,54 @@ public:
     std::vector<std::string> texts;
 };
 
+// Makes the builder create a ProbeAction for every "probe" element.
+inline void RegisterProbeAction(ActionFactory& factory)
+{
+    factory.Register("probe", [](const ActionCreation& creation) {
+        return MakeRegisteredListener(std::make_unique<ProbeAction>(creation.title));
+    });
+}
+
+inline ProbeAction& FindProbe(UIBuilder& builder, const std::string& title)
+{
+    auto* probe = dynamic_cast<ProbeAction*>(builder.FindComponentListener(title));
+    if (!probe)
+        throw std::runtime_error("no probe " + title);
+    return *probe;
+}
+
+// Calls the slot of a component or action as a signal of the given signature would.
+template <typename Sig, typename... Args>
+void CallBuiltSlot(UIBuilder& builder, const std::string& name, const std::string& slot, Args... args)
+{
+    SignalSlotEntry entry;
+    ASSERT_TRUE(builder.GetShared().GetSlotsByName(name)->GetSlot(entry, slot)) << name << " has no " << slot;
+    (*boost::any_cast<std::function<Sig>>(&entry.value))(args...);
+}
+
+// The sections of a GUI file with one component "Panel" and the actions.
+inline std::string ActionsGuiFile(const std::string& actions)
+{
+    return GuiFile(R"(<components><smartcomponent x="0" y="0" title="Panel" w="10" h="10"/></components>
+            <actions>)" +
+                   actions + "</actions>");
+}
+
 // A builder test whose builder creates a ProbeAction for every "probe" element.
 class ActionsTest : public BuilderTest {
 protected:
-    ActionsTest()
-    {
-        builder->GetActionFactory().Register("probe", [](const ActionCreation& creation) {
-            return MakeRegisteredListener(std::make_unique<ProbeAction>(creation.title));
-        });
-    }
+    ActionsTest() { RegisterProbeAction(builder->GetActionFactory()); }
 
-    ProbeAction& Probe(const std::string& title)
-    {
-        auto* probe = dynamic_cast<ProbeAction*>(builder->FindComponentListener(title));
-        if (!probe)
-            throw std::runtime_error("no probe " + title);
-        return *probe;
-    }
+    ProbeAction& Probe(const std::string& title) { return FindProbe(*builder, title); }
 
-    // Calls the slot of a component or action as a signal of the given signature would.
     template <typename Sig, typename... Args>
     void CallSlot(const std::string& name, const std::string& slot, Args... args)
     {
-        SignalSlotEntry entry;
-        ASSERT_TRUE(builder->GetShared().GetSlotsByName(name)->GetSlot(entry, slot));
-        (*boost::any_cast<std::function<Sig>>(&entry.value))(args...);
+        CallBuiltSlot<Sig>(*builder, name, slot, args...);
     }
 
     // Builds a GUI file with one component "Panel" and the actions.
-    bool BuildActions(const std::string& actions)
-    {
-        return Build(GuiFile(R"(<components><smartcomponent x="0" y="0" title="Panel" w="10" h="10"/></components>
-            <actions>)" + actions +
-                             "</actions>"));
-    }
+    bool BuildActions(const std::string& actions) { return Build(ActionsGuiFile(actions)); }
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing

@@ -30,6 +30,8 @@ public:
     juce::Rectangle<int> GetBounds() const override;
     void Draw(juce::Graphics& g, int layer, juce::Rectangle<int> area) override;
     void CopyTo(DeclarativeUI::SmartComponent& target) const override;
+    std::size_t GetEffectCount() const override { return GetCount(); }
+    void SetEffectActive(std::size_t index, bool active) override { GetEffect(index).SetEnabled(active); }
 
 private:
     std::vector<std::unique_ptr<IComponentFX>> mEffects;

@@ -55,6 +55,27 @@ TEST_F(EffectStack, TheNumberedAttributesMakeTheStack)
     EXPECT_FALSE(dual.GetShadowA().inner);
 }
 
+TEST_F(EffectStack, ActivateComponentFXSlotsSwitchTheNumberedEffects)
+{
+    DeclarativeUI::SignalSlotEntry entry;
+    EXPECT_FALSE(widget.GetSlot(entry, "ActivateComponentFX_1")) << "no stack, no slot";
+    widget.SetEffects(Read("<c fx1='drop-shadow' fx2='inner-shadow' fx2-on='false'/>"));
+    auto& stack = static_cast<ComponentFXStack&>(*widget.GetEffects());
+    for (const char* missing : {"ActivateComponentFX_0", "ActivateComponentFX_3", "ActivateComponentFX_01",
+                                "ActivateComponentFX_", "ActivateComponentFX_1x"})
+        EXPECT_FALSE(widget.GetSlot(entry, missing)) << missing;
+    const auto call = [&](const char* name, int value) {
+        ASSERT_TRUE(widget.GetSlot(entry, name)) << name;
+        (*boost::any_cast<std::function<void(int)>>(&entry.value))(value);
+    };
+    call("ActivateComponentFX_2", 1);
+    call("ActivateComponentFX_1", 0);
+    EXPECT_FALSE(stack.GetEffect(0).IsEnabled());
+    EXPECT_TRUE(stack.GetEffect(1).IsEnabled());
+    call("ActivateComponentFX_2", 0);
+    EXPECT_FALSE(stack.GetEffect(1).IsEnabled());
+}
+
 TEST_F(EffectStack, BadDeclarationsAreRefused)
 {
     struct Case {

@@ -60,6 +60,8 @@ void SmartComponentGLRenderer::renderOpenGL()
         return;
     mState.SetRenderScale(static_cast<float>(mContext.getRenderingScale()));
     mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));
+    if (mBeforeFrame)
+        mBeforeFrame();
     DrawFrame();
     mState.PrepareCaptureImage();
     mState.ReadPixelsIntoCapture();
@@ -84,6 +86,8 @@ void SmartComponentGLRenderer::openGLContextClosing()
 {
     mRoot.OnOpenGLContextClosing();
     mState.ReleasePrograms();
+    if (mOnClosing)
+        mOnClosing();
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -31,6 +31,11 @@ public:
     juce::OpenGLContext& GetContext() { return mContext; }
     // Called on the render thread after each frame, with the lock held and the context current.
     void SetAfterFrame(std::function<void()> afterFrame) { mAfterFrame = std::move(afterFrame); }
+    // Called on the render thread before each frame that the gate lets through, with the lock held
+    // and the context current.
+    void SetBeforeFrame(std::function<void()> beforeFrame) { mBeforeFrame = std::move(beforeFrame); }
+    // Called on the render thread when the context closes, after the tree freed its resources.
+    void SetOnContextClosing(std::function<void()> closing) { mOnClosing = std::move(closing); }
     // Called on the render thread when the context has been created, with the lock held and the
     // context current.
     void SetOnContextCreated(std::function<void()> created) { mOnCreated = std::move(created); }
@@ -50,6 +55,8 @@ private:
     juce::OpenGLContext mContext;
     OpenGLGraphicalUtility mState;
     std::function<void()> mAfterFrame;
+    std::function<void()> mBeforeFrame;
+    std::function<void()> mOnClosing;
     std::function<void()> mOnCreated;
     std::function<bool()> mFrameGate;
     double mStartTime = 0.0;

@@ -1,0 +1,31 @@
+#include "jucevelmaralib/src/actions/UIActions.h"
+
+#include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
+#include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
+{
+    using DeclarativeUI::ActionCreation;
+    factory.Register("discrete_param_converter",
+                     [](const ActionCreation& creation) { return ConnectDiscreteConverter(creation, true); });
+    for (const char* name : {"discrete_signal_converter", "discrete_constant_converter"})
+        factory.Register(
+            name, [](const ActionCreation& creation) { return ConnectDiscreteConverter(creation, false); });
+    factory.Register("tabbed_group", CreateTabbedGroup);
+    factory.Register("view_linked", [](const ActionCreation& creation) {
+        DeclarativeUI::ParametersAttributes parameters;
+        DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
+                                                "param");
+        return DeclarativeUI::MakeRegisteredListener(
+            ViewLinked::CreateVL(creation.node, creation.title, creation.shared, parameters));
+    });
+    factory.Register("view_linked_controlled", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(
+            ViewLinkedControlled::Create(creation.node, creation.title, creation.shared));
+    });
+}
+
+}  // namespace Velmara::JuceVelmaraLib

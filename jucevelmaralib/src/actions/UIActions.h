@@ -1,0 +1,12 @@
+#pragma once
+
+#include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+// Adds the action names of this library to the table: "discrete_signal_converter",
+// "discrete_param_converter", "discrete_constant_converter", "tabbed_group", "view_linked" and
+// "view_linked_controlled".
+void RegisterUIActions(DeclarativeUI::ActionFactory& factory);
+
+}  // namespace Velmara::JuceVelmaraLib
