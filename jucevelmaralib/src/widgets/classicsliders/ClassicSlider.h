@@ -128,13 +128,27 @@ public:
 protected:
     static constexpr std::uint32_t kNoColour = 0x00FFFFFF;
 
-    // Reads what the classic creator reads after construction: the image, the focused colours,
-    // "type-value", the size, the parameter list, MIDI and the tooltip. `what` names the widget
-    // in the image errors ("slider", "double slider").
+    // Reads the element's parameters and settings and constructs a slider of class T on them.
+    template <typename T>
+    static std::unique_ptr<T> Construct(const XmlNode* node, const std::string& title,
+                                        DeclarativeUI::SShared& shared,
+                                        DeclarativeUI::ParametersAttributes& parameters,
+                                        SliderAttribute& attributes)
+    {
+        DeclarativeUI::ReadParametersAttributes(*node, parameters, title, shared, "param");
+        attributes = ReadSliderAttributes(node, shared);
+        return std::make_unique<T>(title, attributes, shared.controllerGenerator, parameters.paramId);
+    }
+    // Reads what the classic creator reads after construction: the image, the focused colours and
+    // "type-value" (with `readEditorAttributes`), the size, then binds. `what` names the widget in
+    // the image errors ("slider", "double slider").
     void InitFromElement(const XmlNode& node, const XmlNode* style, const SliderAttribute& attributes,
                          const DeclarativeUI::ParametersAttributes& parameters,
                          DeclarativeUI::IMidiAssignmentManager* midiManager, DeclarativeUI::SShared& shared,
                          const std::string& what, bool readEditorAttributes);
+    // Rebinds every listed parameter (the default one staying the main one), MIDI and the tooltip.
+    void Bind(const XmlNode& node, const DeclarativeUI::ParametersAttributes& parameters,
+              DeclarativeUI::IMidiAssignmentManager* midiManager, DeclarativeUI::SShared& shared);
     void LoadImage(const std::string& path, const std::string& what);
     bool IsInactive() const { return !ReactsToMouse(); }
     bool IsLearning() { return GetMidiAssignable(-1).IsLearning(); }

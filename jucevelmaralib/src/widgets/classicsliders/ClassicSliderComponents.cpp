@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
 
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
+#include "jucevelmaralib/src/widgets/classicsliders/DoubleSlider.h"
+#include "jucevelmaralib/src/widgets/classicsliders/HoverableSlider.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -22,6 +24,9 @@ DeclarativeUI::ComponentFactory::Creator CreatorOf()
 void RegisterClassicSliderComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("knob", CreatorOf<Slider>());
+    factory.Register("hoverable_knob", CreatorOf<HoverableSlider>());
+    factory.Register("double_fader", CreatorOf<DoubleSlider>());
+    factory.Register("double_knob", CreatorOf<DoubleSlider>());
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -103,13 +103,11 @@ std::unique_ptr<Slider> Slider::Create(const XmlNode* node, const std::string& t
                                        DeclarativeUI::IMidiAssignmentManager* midiManager,
                                        DeclarativeUI::SShared* shared)
 {
-    const XmlNode* style = shared->GetPredefinedStyleNode(node);
     DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(*node, parameters, title, *shared, "param");
-    const SliderAttribute attributes = ReadSliderAttributes(node, *shared);
-    auto slider =
-        std::make_unique<Slider>(title, attributes, shared->controllerGenerator, parameters.paramId);
-    slider->InitFromElement(*node, style, attributes, parameters, midiManager, *shared, "slider", true);
+    SliderAttribute attributes;
+    auto slider = Construct<Slider>(node, title, *shared, parameters, attributes);
+    slider->InitFromElement(*node, shared->GetPredefinedStyleNode(node), attributes, parameters, midiManager,
+                            *shared, "slider", true);
     return slider;
 }
 
@@ -144,6 +142,12 @@ void Slider::InitFromElement(const XmlNode& node, const XmlNode* style, const Sl
         mTypeValue = FindStyledAttribute(style, &node, "type-value") != nullptr;
     }
     FitSizeToImage("image");
+    Bind(node, parameters, midiManager, shared);
+}
+
+void Slider::Bind(const XmlNode& node, const DeclarativeUI::ParametersAttributes& parameters,
+                  DeclarativeUI::IMidiAssignmentManager* midiManager, DeclarativeUI::SShared& shared)
+{
     InitFromAttributes(GetName(), node, shared, parameters, true);
     InitMidiAssignables(midiManager, this);
     DeclarativeUI::RegisterParamTooltip(*this, *this, parameters, shared);

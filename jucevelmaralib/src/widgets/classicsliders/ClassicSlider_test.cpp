@@ -16,10 +16,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 using ::testing::IsEmpty;
-
-const juce::Colour kRed(0xffff0000);
-const juce::Colour kGreen(0xff00ff00);
-const juce::Colour kBlue(0xff0000ff);
+using Testing::kBlue;
+using Testing::kGreen;
+using Testing::kRed;
 
 class ClassicSlider : public Testing::ClassicSliderTest {
 protected:

@@ -17,6 +17,10 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
+inline const juce::Colour kRed(0xffff0000);
+inline const juce::Colour kGreen(0xff00ff00);
+inline const juce::Colour kBlue(0xff0000ff);
+
 // The component as it paints itself, on a transparent image of its size.
 inline juce::Image Render(juce::Component& component)
 {
