@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DoubleSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/HoverableSlider.h"
+#include "jucevelmaralib/src/widgets/classicsliders/Joystick.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -27,6 +28,7 @@ void RegisterClassicSliderComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("hoverable_knob", CreatorOf<HoverableSlider>());
     factory.Register("double_fader", CreatorOf<DoubleSlider>());
     factory.Register("double_knob", CreatorOf<DoubleSlider>());
+    factory.Register("joystick", CreatorOf<Joystick>());
 }
 
 }  // namespace Velmara::JuceVelmaraLib
