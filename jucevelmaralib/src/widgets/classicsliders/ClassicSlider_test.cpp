@@ -130,8 +130,8 @@ TEST_F(ClassicSlider, ACoarseDragKeepsTheFineDigitsUntilACtrlDoubleClick)
 
 TEST_F(ClassicSlider, ADoubleClickResetsAResettableParameterToItsDefault)
 {
-    generator.setups[1] = {0.8f, 0.25f, {}, {}, true};
-    generator.setups[2] = {0.8f, 0.25f, {}, {}, false};
+    generator.setups[1] = Setup(0.8f, 0.25f);
+    generator.setups[2] = Setup(0.8f, 0.25f, false);
     for (const char* attributes : {"", "style-reverse=\"true\""}) {
         auto slider = Make(attributes);
         slider->mouseDoubleClick(EventAt(*slider, {10, 10}, {10, 10}));
@@ -144,7 +144,7 @@ TEST_F(ClassicSlider, ADoubleClickResetsAResettableParameterToItsDefault)
 
 TEST_F(ClassicSlider, AReleaseReturnsToTheDefaultInTenTicksOfTheResetDuration)
 {
-    generator.setups[1] = {0.8f, 0.0f, {}, {}, true};
+    generator.setups[1] = Setup(0.8f, 0.0f);
     auto slider = Make("style=\"kVerticalBar\" automatic-reset-ms=\"100\"");
     Drag(*slider, {10, 100}, {});
     clock.Advance(50);
@@ -207,9 +207,13 @@ TEST_F(ClassicSlider, BarsFillFromTheirOriginWithinTheirInnerWidth)
         int height;
         juce::Rectangle<int> band;
     };
-    for (const Case& c : {Case{"style=\"kVerticalBar\" inner-width=\"0.5\"", 0.5f, 20, 100, {5, 50, 10, 50}},
-                          Case{"style=\"kHorizontalBar\" origin=\"0.5\"", 0.25f, 100, 10, {25, 0, 25, 10}},
-                          Case{"origin=\"0.5\"", 0.75f, 20, 100, {0, 25, 20, 25}}}) {
+    for (const Case& c :
+         {Case{"style=\"kVerticalBar\" inner-width=\"0.5\"", 0.5f, 20, 100, {5, 50, 10, 50}},
+          Case{"style=\"kHorizontalBar\" origin=\"0.5\"", 0.25f, 100, 10, {25, 0, 25, 10}},
+          Case{"origin=\"0.5\"", 0.75f, 20, 100, {0, 25, 20, 25}},
+          // The glyph's band starts at half its width: centred only for 0.5.
+          Case{"style=\"kDraggableIcon\" inner-width=\"0.5\"", 0.5f, 20, 100, {5, 0, 10, 50}},
+          Case{"style=\"kDraggableIcon\" inner-width=\"0.4\"", 0.5f, 20, 100, {4, 0, 8, 50}}}) {
         generator.setups[1].value = c.value;
         auto slider = Make(c.attributes, c.width, c.height);
         slider->Foreground().SetColour(kRed);
@@ -220,6 +224,21 @@ TEST_F(ClassicSlider, BarsFillFromTheirOriginWithinTheirInnerWidth)
                 if (c.band.contains(x, y) != (painted.getPixelAt(x, y) == kRed))
                     ADD_FAILURE() << c.attributes << ": pixel " << x << ", " << y;
     }
+}
+
+TEST_F(ClassicSlider, ASingleImageFaderGivesUpAlphaHitTestingOnce)
+{
+    Velmara::Testing::LogCapture log{{"gui"}};
+    auto slider =
+        Slider::Create(&Element(R"(<knob param="p" style="kVerticalFader"/>)"), "K", nullptr, &shared);
+    slider->SetAttributeValue("alpha-hit-test", AttributeValue(true));
+    slider->UpdateAfterChildrenLoading();
+    slider->UpdateAfterChildrenLoading();
+    EXPECT_TRUE(slider->IsAlphaHitTestDisabled());
+    EXPECT_THAT(
+        log.LinesWith("The Fader/Bar slider K with only one image should have the attribute alpha-hit-test "
+                      "to 0. The fader/bar is not supported in the hittest."),
+        ::testing::SizeIs(1));
 }
 
 TEST_F(ClassicSlider, TheReaderTakesTheFrameCountFromTheFileNameAndRefusesAKnobWithout)
@@ -303,7 +322,8 @@ public:
 TEST_F(ClassicSlider, TheDraggableTextShowsNothingPastTheNamesOfItsParameter)
 {
     ShortNamesGenerator shortNames;
-    shortNames.setups[1] = {0.9f, 0.0f, {"a", "b", "c"}, {}, true};
+    shortNames.setups[1] = Setup(0.9f, 0.0f);
+    shortNames.setups[1].items = {"a", "b", "c"};
     shared.controllerGenerator = &shortNames;
     std::unique_ptr<Slider> slider;
     ASSERT_NO_THROW(slider = Make(R"(style="kDraggableText")", 40, 20));

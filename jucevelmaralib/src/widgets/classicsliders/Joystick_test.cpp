@@ -85,8 +85,8 @@ TEST_F(JoystickTest, DragsMoveBothAxesFromThePressValues)
 
 TEST_F(JoystickTest, ADoubleClickCentresResettableParameters)
 {
-    generator.setups[1] = {0.2f, 0.0f, {}, {}, true};
-    generator.setups[2] = {0.9f, 0.0f, {}, {}, true};
+    generator.setups[1] = Setup(0.2f, 0.0f);
+    generator.setups[2] = Setup(0.9f, 0.0f);
     auto joystick = Make();
     joystick->mouseDoubleClick(EventAt(*joystick, {5, 5}, {5, 5}, juce::ModifierKeys::ctrlModifier));
     EXPECT_EQ(X().value, 0.2f);

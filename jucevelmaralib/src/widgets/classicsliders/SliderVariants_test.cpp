@@ -121,8 +121,8 @@ TEST_F(DoubleFader, ARightButtonOrShiftGestureEditsTheSecondParameter)
 
 TEST_F(DoubleFader, ADoubleClickResetsBothParameters)
 {
-    generator.setups[1] = {0.2f, 0.1f, {}, {}, true};
-    generator.setups[2] = {0.5f, 0.9f, {}, {}, true};
+    generator.setups[1] = Setup(0.2f, 0.1f);
+    generator.setups[2] = Setup(0.5f, 0.9f);
     auto slider = Make();
     slider->mouseDoubleClick(EventAt(*slider, {10, 10}, {10, 10}));
     EXPECT_THAT(First().writes, ElementsAre(0.1f));

@@ -37,6 +37,16 @@ protected:
     }
     ~ClassicSliderTest() override { VelmaraImageManager::DestroyInstance(); }
 
+    // A continuous parameter's start.
+    static ParameterSetup Setup(float value, float defaultValue, bool resetable = true)
+    {
+        ParameterSetup setup;
+        setup.value = value;
+        setup.defaultValue = defaultValue;
+        setup.resetable = resetable;
+        return setup;
+    }
+
     // Writes a PNG of one colour into the resources folder and returns its path.
     std::string WriteImage(const std::string& name, int width, int height, juce::Colour colour)
     {
