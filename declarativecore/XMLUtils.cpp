@@ -25,6 +25,13 @@ std::string FixedNumber(double value)
     return text;
 }
 
+std::string WholeNumber(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
 std::string TooBigMessage(std::string_view name, double value, double maximum)
 {
     return "attribute " + std::string(name) + " too big: " + FixedNumber(value) + " (max " +
@@ -324,6 +331,23 @@ int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::
     if (!value)
         GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
     return static_cast<int>(*value);
+}
+
+std::uint8_t GetRequiredByteAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                      const ConstantTable& constants, std::string_view context,
+                                      std::uint8_t maximum)
+{
+    const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
+    if (!value)
+        GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
+    const double whole = std::trunc(*value);
+    if (whole > maximum)
+        THROW_XMLUTILS_ERROR((context.empty() ? std::string() : std::string(context) + ": ") + "attribute " +
+                             std::string(name) + " too big: " + WholeNumber(whole) + " (max " +
+                             std::to_string(maximum) + ")");
+    if (!(whole >= 0.0))
+        THROW_XMLUTILS_ERROR("attribute " + std::string(name) + " out of range: " + WholeNumber(whole));
+    return static_cast<std::uint8_t>(whole);
 }
 
 NamedChildIterator::NamedChildIterator(const XmlNode* parent, std::string name)

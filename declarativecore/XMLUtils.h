@@ -112,6 +112,13 @@ std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* st
 // context + ": attribute <name> too big: ...".
 int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int maximum,
                                 const ConstantTable& constants, std::string_view context);
+// Required 8-bit reader: the attribute evaluated and truncated toward zero, compared whole with the
+// maximum before it is narrowed. Absent throws the mandatory-attribute error; above the maximum
+// throws (context + ": " when given) + "attribute <name> too big: <value> (max <maximum>)"; below 0
+// throws "attribute <name> out of range: <value>".
+std::uint8_t GetRequiredByteAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
+                                      const ConstantTable& constants, std::string_view context,
+                                      std::uint8_t maximum);
 
 // Walks the child elements of one name.
 class NamedChildIterator {

@@ -206,5 +206,32 @@ TEST(BoundedReaders, CheckMaximumsAndDefaults)
     EXPECT_EQ(seen, "12");
 }
 
+TEST(BoundedReaders, ByteReaderComparesTheWholeValueBeforeNarrowing)
+{
+    XmlFixture fixture(R"(<n keys="128" half="127.9" over="300" wide="256" neg="-1" index="255"/>)");
+    const XmlNode* n = &fixture.Root();
+    const ConstantTable& constants = fixture.shared.numericConstants;
+    EXPECT_EQ(XMLUtils::GetRequiredByteAttribute(n, nullptr, "keys", constants, "kb", 128), 128);
+    EXPECT_EQ(XMLUtils::GetRequiredByteAttribute(n, nullptr, "half", constants, "kb", 128), 127);
+    EXPECT_EQ(XMLUtils::GetRequiredByteAttribute(n, nullptr, "index", constants, "", 255), 255);
+    struct Refused {
+        const char* attribute;
+        const char* context;
+        std::uint8_t maximum;
+        const char* message;
+    };
+    for (const Refused& c : {Refused{"over", "kb", 128, "kb: attribute over too big: 300 (max 128)"},
+                             Refused{"wide", "", 255, "attribute wide too big: 256 (max 255)"},
+                             Refused{"neg", "", 255, "attribute neg out of range: -1"},
+                             Refused{"absent", "kb", 128, "kb: Attribute (absent) required not defined"},
+                             Refused{"absent", "", 255, "Attribute (absent) required not defined"}})
+        EXPECT_EQ(ErrorOf([&] {
+                      XMLUtils::GetRequiredByteAttribute(n, nullptr, c.attribute, constants, c.context,
+                                                         c.maximum);
+                  }),
+                  c.message)
+            << c.attribute;
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test

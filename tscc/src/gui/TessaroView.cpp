@@ -11,6 +11,7 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
@@ -47,6 +48,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
         JuceVelmaraLib::RegisterListsComponents(factory);
         JuceVelmaraLib::RegisterUIActions(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        JuceVelmaraLib::RegisterClassicSliderComponents(factory);
         return true;
     }();
     (void)registered;

@@ -1,6 +1,7 @@
 // The slider settings: the element reader, the text parsers and the "slider" attribute table.
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/MappingAttributes.h"
 
 #include "jucevelmaralib/src/widgets/sliders/AttributeValueAs.h"
 
@@ -42,19 +43,10 @@ SnapToPrecision ReadSnapToPrecision(const std::string& text)
 
 void ReadMapping(const XmlNode* node, const XmlNode* style, ISliderAttribute& out)
 {
-    const XmlAttribute* kind = FindStyledAttribute(style, node, "mapping");
-    const XmlAttribute* minimum = FindStyledAttribute(style, node, "mapping-min");
-    const XmlAttribute* maximum = FindStyledAttribute(style, node, "mapping-max");
-    if (!kind && !minimum && !maximum)
-        return;
-    XMLUtils::GetAttributeRequired(kOrigin, __LINE__, minimum, "mapping-min", {});
-    XMLUtils::GetAttributeRequired(kOrigin, __LINE__, maximum, "mapping-max", {});
-    out.mHasOwnMapping = true;
-    MappingTools::MappedRange range;
-    range.SetMapping(MappingTools::CreatePotardMapping(kind ? std::string(ValueOf(*kind)) : "linear"));
-    range.mMin = static_cast<float>(std::atof(std::string(ValueOf(*minimum)).c_str()));
-    range.mMax = static_cast<float>(std::atof(std::string(ValueOf(*maximum)).c_str()));
-    out.mMappedRange = range;
+    if (std::optional<MappingTools::MappedRange> range = ReadMappingAttributes(node, style)) {
+        out.mHasOwnMapping = true;
+        out.mMappedRange = *range;
+    }
 }
 
 void ReadPrecisions(const XmlNode* node, const XmlNode* style, ISliderAttribute& out)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "basictools/math/mapping/MappedRange.h"
+#include "declarativecore/XmlAccess.h"
+
+#include <optional>
+
+namespace Velmara::JuceVelmaraLib {
+
+// The element's own value range: "mapping" (a mapping tag, "linear" when absent), "mapping-min" and
+// "mapping-max", on the node or its style. Nothing when none of the three is given; when any is,
+// a missing minimum or maximum throws the mandatory-attribute error.
+std::optional<MappingTools::MappedRange> ReadMappingAttributes(const XmlNode* node, const XmlNode* style);
+
+}  // namespace Velmara::JuceVelmaraLib
