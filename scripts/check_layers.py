@@ -26,7 +26,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/graphics/opengl", "glgraphics", ["smartcomponent"]),
     ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent"]),
     ("jucevelmaralib/src/graphics/effects", "effects", ["glgraphics", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/sliders", "sliders", ["tooltips", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/sliders", "sliders", ["tooltips", "effects", "uibuilder"]),
     ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "windows", "glgraphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),

@@ -7,3 +7,4 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
+#include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
