@@ -241,5 +241,48 @@ TEST_F(SoftKnobTest, TheTableReachesTheRingGradientAndParsesLayerNames)
     EXPECT_EQ(ErrorOf([&] { position.parser("sideways", "E"); }), "E: unknown center-position : 'sideways'");
 }
 
+// A knob whose feature sends moves over the ring to the parameter 2, as a feature drawing a
+// second value would.
+class RedirectingKnob : public SoftKnob {
+public:
+    using SoftKnob::SoftKnob;
+    bool HandleMouseHook(int eventKind, const juce::MouseEvent& e, int& paramId) override
+    {
+        if (AllowsFeatureMouseHooks() && eventKind == kMove)
+            paramId = 2;
+        return SoftKnob::HandleMouseHook(eventKind, e, paramId);
+    }
+};
+
+TEST_F(SoftKnobTest, TheZoneIsTheCentreInsideTheGapOrBelowTheRangeAndTheRingElsewhere)
+{
+    RedirectingKnob knob("E", ISliderAttribute(), &generator, {1, 2});
+    knob.ReadXml(&Element(R"(<softknob center-color="FFFF0000"/>)"), shared);
+    knob.setSize(100, 100);
+    // R = 50: the disc ends at 27 px and the ring begins at 30, so the border lies at 28.5 px.
+    struct Case {
+        juce::Point<float> at;
+        SoftKnob::MouseZone zone;
+        int lastParam;
+    };
+    const Case cases[] = {
+        {{50.0f, 50.0f - 28.0f}, SoftKnob::MouseZone::Center, 1},
+        {{50.0f, 50.0f - 29.0f}, SoftKnob::MouseZone::Ring, 2},
+        {{50.0f + 40.0f, 50.0f}, SoftKnob::MouseZone::Ring, 2},
+        {{50.0f, 50.0f + 40.0f}, SoftKnob::MouseZone::Center, 1},
+    };
+    for (const Case& c : cases) {
+        knob.mouseMove(EventAt(knob, c.at, c.at));
+        EXPECT_EQ(knob.GetMouseZone(), c.zone) << c.at.toString();
+        EXPECT_EQ(knob.mLastParamId, c.lastParam) << c.at.toString();
+        EXPECT_EQ(knob.AllowsFeatureMouseHooks(), c.zone != SoftKnob::MouseZone::Center) << c.at.toString();
+    }
+    int forced = 2;
+    knob.HandleMouseHook(ISlider::kPress, EventAt(knob, {50.0f, 50.0f}, {50.0f, 50.0f}), forced);
+    EXPECT_EQ(forced, 1);
+    knob.mouseExit(EventAt(knob, {0.0f, 0.0f}, {0.0f, 0.0f}));
+    EXPECT_EQ(knob.GetMouseZone(), SoftKnob::MouseZone::None);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
