@@ -208,6 +208,29 @@ TEST_F(SoftKnobTest, TheDiscCarriesTheValueNeedle)
     EXPECT_EQ(PixelAt(image, 0.95f, 40.0f), kGreen);
 }
 
+TEST_F(SoftKnobTest, TheIconGlyphReplacesTheNeedle)
+{
+    generator.setups[1].value = 0.5f;
+    const auto bluePixels = [](const juce::Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                count += image.getPixelAt(x, y) == kBlue ? 1 : 0;
+        return count;
+    };
+    SoftKnob& icon = Make(R"(<softknob param="p" center-value-color="FFFF0000" center-value-display-as-icon="1"
+                                  center-value-icon-color="FF0000FF"/>)");
+    const juce::Image glyph = Render(icon);
+    EXPECT_GT(bluePixels(glyph), 0);
+    // The needle colour is not drawn: only the glyph shows the value.
+    EXPECT_NE(PixelAt(glyph, 0.5f, 20.0f), kRed);
+    SoftKnob& needle = Make(R"(<softknob param="p" center-value-color="FFFF0000"
+                                    center-value-icon-color="FF0000FF"/>)");
+    const juce::Image line = Render(needle);
+    EXPECT_EQ(bluePixels(line), 0);
+    EXPECT_EQ(PixelAt(line, 0.5f, 20.0f), kRed);
+}
+
 TEST_F(SoftKnobTest, AKnobWithoutCentreAttributesHasNoCentre)
 {
     SoftKnob& knob = Make(R"(<softknob param="p"/>)");
