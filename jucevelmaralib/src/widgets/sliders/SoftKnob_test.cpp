@@ -165,6 +165,22 @@ TEST_F(SoftKnobTest, TheValueArcStartsWhereTheDrawingModeSays)
     }
 }
 
+TEST_F(SoftKnobTest, AnAngularRingGradientFollowsTheValueArc)
+{
+    // The arc at 0.5 spans half the range: the stops are laid from its start to its end.
+    generator.setups[1].value = 0.5f;
+    SoftKnob& knob = Make(R"(<softknob param="p" ring-gradient-type="angular"
+                                  ring-gradient-color="0.0,FFFF0000;1.0,FF0000FF"/>)");
+    knob.Foreground().SetUseGradient(true);
+    const juce::Image image = Render(knob);
+    const juce::Colour start = PixelAt(image, 0.02f, 40.0f);
+    const juce::Colour end = PixelAt(image, 0.48f, 40.0f);
+    EXPECT_GT(start.getRed(), 200) << start.toString();
+    EXPECT_LT(start.getBlue(), 50) << start.toString();
+    EXPECT_GT(end.getBlue(), 200) << end.toString();
+    EXPECT_LT(end.getRed(), 50) << end.toString();
+}
+
 TEST_F(SoftKnobTest, AWrappingSpanContinuesFromTheStartOfTheRange)
 {
     for (const bool wrap : {true, false}) {
@@ -218,7 +234,8 @@ TEST_F(SoftKnobTest, TheIconGlyphReplacesTheNeedle)
                 count += image.getPixelAt(x, y) == kBlue ? 1 : 0;
         return count;
     };
-    SoftKnob& icon = Make(R"(<softknob param="p" center-value-color="FFFF0000" center-value-display-as-icon="1"
+    SoftKnob& icon =
+        Make(R"(<softknob param="p" center-value-color="FFFF0000" center-value-display-as-icon="1"
                                   center-value-icon-color="FF0000FF"/>)");
     const juce::Image glyph = Render(icon);
     EXPECT_GT(bluePixels(glyph), 0);
