@@ -194,6 +194,36 @@ TEST_F(SoftKnobTest, AWrappingSpanContinuesFromTheStartOfTheRange)
     }
 }
 
+TEST_F(SoftKnobTest, TheFeatureHooksDrawOnTheRing)
+{
+    SoftKnob& knob = Make(R"(<softknob param="p" bipolar-side-opacity="0.5"/>)");
+    // A mirrored span leaves a gap around its start and shows its mirror image at the side opacity.
+    const juce::Image mirrored =
+        Render(knob, [&](juce::Graphics& g) { knob.DrawValueSpan(g, 0.5f, 0.2f, kRed, 1.0f, true); });
+    EXPECT_EQ(PixelAt(mirrored, 0.6f, 40.0f), kRed);
+    EXPECT_EQ(PixelAt(mirrored, 0.4f, 40.0f).getAlpha(), 128);
+    EXPECT_EQ(PixelAt(mirrored, 0.5f, 40.0f).getAlpha(), 0);
+    // An interval lies inside the ring, between 0.38 R and 0.58 R without a centre.
+    const juce::Image interval =
+        Render(knob, [&](juce::Graphics& g) { knob.DrawValueInterval(g, 0.2f, 0.4f, kRed, 1.0f, false); });
+    EXPECT_EQ(PixelAt(interval, 0.3f, 24.0f), kRed);
+    EXPECT_EQ(PixelAt(interval, 0.3f, 40.0f).getAlpha(), 0);
+    EXPECT_EQ(PixelAt(interval, 0.5f, 24.0f).getAlpha(), 0);
+    // A marker covers "value-marker-width" of the range around its value.
+    const juce::Image marker =
+        Render(knob, [&](juce::Graphics& g) { knob.DrawValueMarker(g, 0.5f, kRed, 1.0f, 0.0f); });
+    EXPECT_EQ(PixelAt(marker, 0.5f, 40.0f), kRed);
+    EXPECT_EQ(PixelAt(marker, 0.55f, 40.0f).getAlpha(), 0);
+    // A band fades from its start opacity to the full colour at its value.
+    const juce::Image band = Render(knob, [&](juce::Graphics& g) {
+        knob.DrawValueBand(g, ValueBand{0.2f, 0.8f, 0.6f, 0.0f, 1.0f}, kRed, 1.0f, 0.0f);
+    });
+    EXPECT_LT(PixelAt(band, 0.22f, 40.0f).getAlpha(), 40);
+    EXPECT_GT(PixelAt(band, 0.58f, 40.0f).getAlpha(), 230);
+    EXPECT_EQ(PixelAt(band, 0.9f, 40.0f).getAlpha(), 0);
+    EXPECT_EQ(knob.GetValueBounds(0.5f, 10.0f), juce::Rectangle<float>(45.0f, 5.0f, 10.0f, 10.0f));
+}
+
 TEST_F(SoftKnobTest, DiscreteRingsDrawOneDotPerValueAndNoneForAContinuousParameter)
 {
     generator.setups[1].value = 1.0f;
