@@ -298,6 +298,9 @@ TEST_F(SoftKnobTest, SettersAndSlotsKeepTheCentreFlag)
     EXPECT_FALSE(knob.HasCenter());
     knob.SetAttributeValue("center-color", AttributeValue(kRed));
     EXPECT_TRUE(knob.HasCenter());
+    // An unset hover colour of the disc is its plain colour.
+    SoftKnob& disc = Make(R"(<softknob param="p" center-color="FFFF0000"/>)");
+    EXPECT_EQ(disc.GetAttributeValue("center-hover-color").AsColour(), kRed);
 }
 
 TEST_F(SoftKnobTest, TheTableReachesTheRingGradientAndParsesLayerNames)
