@@ -29,49 +29,23 @@ struct PaintSettings {
 bool ApplyPaint(juce::Graphics& g, bool useGradient, const Gradient& gradient, juce::Colour colour,
                 juce::Rectangle<float> area, float overdraw = 0.0f);
 
+// The five gradient attributes under prefix + their names, reaching the gradient that `read` and
+// `edit` find in the holder.
+void AddGradientAttributesOf(AttributesHolder::AttributeTable& table, const std::string& prefix,
+                             std::function<const Gradient&(const AttributesHolder&)> read,
+                             std::function<Gradient&(AttributesHolder&)> edit);
+
 // The five gradient attributes of a layer class C with GetGradient() and EditGradient(); the
 // setters change the layer's own gradient and request no repaint.
 template <typename C>
 void AddGradientAttributes(AttributesHolder::AttributeTable& table)
 {
-    auto add = [&table](const std::string& name, AttributeValue defaultValue,
-                        std::function<AttributeValue(const Gradient&)> get,
-                        std::function<void(Gradient&, const AttributeValue&)> set) {
-        AttributesHolder::AttributeDescriptor descriptor;
-        descriptor.kind = defaultValue.Kind();
-        descriptor.defaultValue = std::move(defaultValue);
-        descriptor.getter = [get](const AttributesHolder& holder) {
-            return get(dynamic_cast<const C&>(holder).GetGradient());
-        };
-        descriptor.setter = [set](AttributesHolder& holder, const AttributeValue& value) {
-            set(dynamic_cast<C&>(holder).EditGradient(), value);
-        };
-        table.AddAttribute(name, std::move(descriptor));
-    };
-    add(
-        "gradient-size", 1.0, [](const Gradient& g) { return AttributeValue(g.size); },
-        [](Gradient& g, const AttributeValue& v) { g.size = v.ToFloat(); });
-    add(
-        "gradient-type", 0, [](const Gradient& g) { return AttributeValue(g.type); },
-        [](Gradient& g, const AttributeValue& v) { g.type = v.ToInt(); });
-    add(
-        "mirror-gradient", false, [](const Gradient& g) { return AttributeValue(g.mirror); },
-        [](Gradient& g, const AttributeValue& v) { g.mirror = v.ToBool(); });
-    add(
-        "gradient-color", std::string(),
-        [](const Gradient& g) { return AttributeValue(Gradient::StopsToString(g.stops)); },
-        [](Gradient& g, const AttributeValue& v) {
-            g.stops = Gradient::ParseColourStops(v.AsString(), nullptr);
-        });
-    add(
-        "gradient-direction", "down", [](const Gradient& g) { return AttributeValue(g.DirectionToString()); },
-        [](Gradient& g, const AttributeValue& v) {
-            const auto points = Gradient::ParseDirection(v.AsString(), "");
-            g.x0 = points[0];
-            g.y0 = points[1];
-            g.x1 = points[2];
-            g.y1 = points[3];
-        });
+    AddGradientAttributesOf(
+        table, "",
+        [](const AttributesHolder& holder) -> const Gradient& {
+            return dynamic_cast<const C&>(holder).GetGradient();
+        },
+        [](AttributesHolder& holder) -> Gradient& { return dynamic_cast<C&>(holder).EditGradient(); });
 }
 
 }  // namespace Velmara::JuceVelmaraLib

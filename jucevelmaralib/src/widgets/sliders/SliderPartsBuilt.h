@@ -7,5 +7,6 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
+#include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithFader.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithMagnetism.h"
