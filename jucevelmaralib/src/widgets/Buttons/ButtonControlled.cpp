@@ -51,10 +51,17 @@ void ButtonControlled::SetUp(const DeclarativeUI::ComponentCreation& creation,
                              const ButtonToggleAttributes& toggle)
 {
     SetToggleAttributes(toggle);
+    ReadIconAttributes(creation.node, creation.shared, creation.elementName == "icon-buttoncontrolled");
     ReadSwitchAttributes(creation.node, creation.shared);
     InitFromAttributes(creation.title, creation.node, creation.shared, parameters, false);
     SetButtonControlledAttributes(creation.node, creation.shared);
     ParameterButtons::RegisterParamTooltip(*this, *this, parameters, creation.shared);
+}
+
+const AttributesHolder::AttributeTable& ButtonControlled::GetAttributesTable() const
+{
+    static const AttributeTable table = BuildAttributesTable("buttoncontrolled");
+    return table;
 }
 
 void ButtonControlled::SetButtonControlledAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)

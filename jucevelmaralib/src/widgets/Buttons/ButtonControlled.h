@@ -38,6 +38,8 @@ public:
     // value's index); inverted when asked. Switching off fades when a reset time is set.
     void UpdateViewFromModel(std::uint32_t paramId) override;
     void UpdateAfterChildrenLoading() override;
+    // Button's table, named "buttoncontrolled".
+    const AttributeTable& GetAttributesTable() const override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
 
