@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 
+#include "jucevelmaralib/src/widgets/Buttons/ButtonLearnHighlight.h"
 #include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
 
 #include "basictools/core/CException.h"
@@ -200,6 +201,13 @@ void ButtonControlled::mouseDown(const juce::MouseEvent& e)
     Button::mouseDown(e);
     if (GetClickOnMouseDown())
         WriteParameterFromState();
+}
+
+void ButtonControlled::Draw(juce::Graphics& g)
+{
+    Button::Draw(g);
+    PaintButtonLearnHighlight(g, *this, *this, GetImageFromAttribute(GetStateImage(GetToggleState())),
+                              WholeBounds(*this));
 }
 
 void ButtonControlled::mouseUp(const juce::MouseEvent& e)

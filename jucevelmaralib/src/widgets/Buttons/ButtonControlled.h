@@ -42,6 +42,8 @@ public:
     const AttributeTable& GetAttributesTable() const override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    // Button's drawing, then the MIDI-learn highlight through the state image.
+    void Draw(juce::Graphics& g) override;
 
     float GetOnValue() const { return mOnValue; }
     float GetOffValue() const { return mOffValue; }
