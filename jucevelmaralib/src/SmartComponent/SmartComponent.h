@@ -107,7 +107,6 @@ public:
     // The bounds the element declared, as set by GetSmartComponentAttribute.
     juce::Rectangle<int> GetDeclaredBounds() const { return mDeclaredBounds; }
     juce::Colour GetDisabledColour() const { return mDisabledColour; }
-    void SetDisabledColour(juce::Colour colour) { mDisabledColour = colour; }
     juce::Colour GetOpenGLOverlayColour() const { return mOpenGLOverlayColour; }
     juce::Rectangle<float> GetExcludedRegion() const { return mExcludedRegion; }
     juce::Rectangle<double> GetPaintingExtension() const { return mPaintingExtension; }

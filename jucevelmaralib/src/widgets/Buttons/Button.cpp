@@ -166,7 +166,6 @@ void Button::SetIconAttributes(const ButtonIconAttributes& icon)
         SetRoundedCorners(15);
     SetAttributeValue("hover-color", AttributeValue(juce::Colour(0x44ffffffu)));
     Background().SetColour(juce::Colour(0xff000000u));
-    SetDisabledColour(juce::Colour(0x80ffffffu));
 }
 
 void Button::SetIconFontName(const std::string& name)
