@@ -10,6 +10,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> MessagePopup::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
     auto popup = std::make_unique<MessagePopup>(creation.title);
+    popup->InitFromNode(creation.node, creation.title, creation.shared);
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     if (const auto autoResize = GetStyledOptionalBoolAttribute(&creation.node, "auto-resize", style,
                                                                creation.shared.numericConstants))

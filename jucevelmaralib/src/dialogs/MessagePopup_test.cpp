@@ -211,5 +211,50 @@ TEST_F(MessagePopupTest, ALongerMessageMakesThePopupTallerAndTheButtonsKeepTheir
     EXPECT_EQ(popup.GetMessageComponent()->getHeight() - messageHeight, popup.getHeight() - height);
 }
 
+TEST_F(MessagePopupTest, APopupIsATopLevelPanelThatDarkensItsParentAndClosesOnAClickOutside)
+{
+    ASSERT_TRUE(Build(GuiFile("<components>" +
+                              PopupElement("message-popup", "Confirm MessagePopup", "",
+                                           R"(darkening-parent="1" close-on-click="1")") +
+                              "</components>")))
+        << builder->GetLastError();
+    auto& popup = dynamic_cast<MessagePopup&>(Component("Confirm MessagePopup"));
+    EXPECT_FALSE(popup.isVisible()) << "hidden until shown";
+
+    popup.Show();
+    DeclarativeUI::SmartComponent& panel = popup.GetTransparentPanel();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.getBounds(), root->getLocalBounds());
+    EXPECT_EQ(panel.Background().GetColour().getARGB(), 0x80000000u);
+    EXPECT_EQ(popup.getPosition(), juce::Point<int>(200 - popup.getWidth() / 2, 150 - popup.getHeight() / 2))
+        << "centred in the 400 x 300 root";
+    EXPECT_GT(root->getIndexOfChildComponent(&popup), root->getIndexOfChildComponent(&panel));
+
+    bool answered = false;
+    popup.SetButton(
+        0, "Ok", [&] { return answered = true; }, true, false);
+    Click(Button(popup, 0));
+    EXPECT_TRUE(answered) << "the popup's own buttons still reach it";
+    EXPECT_TRUE(popup.isVisible());
+
+    Click(panel);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(MessagePopupTest, APopupIsPlacedAgainstItsReferenceAndFollowsTheParent)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components><smartcomponent title="Field" x="0" y="0" w="50" h="20"/>)" +
+                              PopupElement("message-popup", "Confirm MessagePopup", "",
+                                           R"(rf-container-ref="Field" rf-alignment="BOLI")") +
+                              "</components>")))
+        << builder->GetLastError();
+    auto& popup = dynamic_cast<MessagePopup&>(Component("Confirm MessagePopup"));
+    popup.Show();
+    EXPECT_EQ(popup.getPosition(), juce::Point<int>(0, 20)) << "below the field";
+    root->setSize(800, 600);
+    EXPECT_EQ(popup.getPosition(), juce::Point<int>(0, Component("Field").getBottom()));
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

@@ -3,7 +3,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 PopupComponent::PopupComponent(const std::string& name, int topLevelFlags)
-    : SmartComponent(name), mTopLevelFlags(topLevelFlags)
+    : ATopLevelComponent(name, static_cast<std::uint8_t>(topLevelFlags))
 {
     SetLayoutMode(DeclarativeUI::LayoutMode::scaled);
 }
@@ -13,13 +13,16 @@ void PopupComponent::LayoutOwnedChildren()
     if (IsLayoutInProgress())
         return;
     SmartComponent::LayoutOwnedChildren();
+    UpdatePosition();
     StoreChromeHeight();
 }
 
-void PopupComponent::Show()
+void PopupComponent::ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e)
 {
-    SmartComponent::Show();
-    toFront(false);
+    if (component == &GetTransparentPanel())
+        ATopLevelComponent::ComponentClicked(component, e);
+    else
+        IMessagePopup::ComponentClicked(component, e);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

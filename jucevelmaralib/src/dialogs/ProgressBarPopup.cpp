@@ -9,7 +9,9 @@ ProgressBarPopup::ProgressBarPopup(const std::string& name) : PopupComponent(nam
 std::unique_ptr<DeclarativeUI::SmartComponent> ProgressBarPopup::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    return std::make_unique<ProgressBarPopup>(creation.title);
+    auto popup = std::make_unique<ProgressBarPopup>(creation.title);
+    popup->InitFromNode(creation.node, creation.title, creation.shared);
+    return popup;
 }
 
 void ProgressBarPopup::UpdateAfterChildrenLoading()

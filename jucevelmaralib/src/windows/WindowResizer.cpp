@@ -72,6 +72,7 @@ std::unique_ptr<WindowResizerButton> WindowResizerButton::Create(XmlNode& node, 
     const ButtonToggleAttributes toggle = GetToggleAttribute(node, shared);
     auto button = std::make_unique<WindowResizerButton>(title, ReadResizerAttributes(node, shared));
     button->SetToggleAttributes(toggle);
+    button->ReadIconAttributes(node, shared, false);
     return button;
 }
 

@@ -174,5 +174,25 @@ TEST_F(BuiltResizerTest, APlainResizerIsAToggleButtonOfTheButtonLibrary)
     EXPECT_EQ(view->getWidth(), 1050);
 }
 
+TEST_F(BuiltResizerTest, BothResizersTakeTheButtonIconWhenAsked)
+{
+    model.Add(1, 0, 0.0f);
+    int built = 0;
+    for (const char* element : {"windowresizerbutton", "windowresizerbuttoncontrolled"}) {
+        for (const bool asked : {false, true}) {
+            const std::string title = "Grow" + std::to_string(built++);
+            BuildButton(std::string("<") + element + R"( x="0" y="0" w="40" h="20" param="1" icon-text="a" )" +
+                        R"(icon-text-active="b" title=")" + title + R"(" is-icon=")" + (asked ? "1" : "0") +
+                        R"("/>)");
+            auto& button = ComponentAs<Button>(title);
+            EXPECT_EQ(button.GetIcon().enabled, asked) << element;
+            if (!asked)
+                continue;
+            button.SetToggleState(true);
+            EXPECT_EQ(button.GetIcon().text, "b") << element;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

@@ -27,11 +27,12 @@ inline void RegisterPlainButton(DeclarativeUI::ComponentFactory& factory)
     });
 }
 
-// A popup element of the given kind and name with the usual children; `extra` is added inside.
+// A popup element of the given kind and name with the usual children; `extra` is added inside,
+// `attributes` to the element.
 inline std::string PopupElement(const std::string& element, const std::string& name,
-                                const std::string& extra = {})
+                                const std::string& extra = {}, const std::string& attributes = {})
 {
-    return "<" + element + " title=\"" + name + "\" x=\"0\" y=\"0\" w=\"300\" h=\"200\">" +
+    return "<" + element + " title=\"" + name + "\" x=\"0\" y=\"0\" w=\"300\" h=\"200\" " + attributes + ">" +
            "<smartcomponent title=\"" + name + " Title\" x=\"0\" y=\"0\" w=\"300\" h=\"30\"/>" +
            "<smartcomponent title=\"" + name + " Title Icon\" x=\"0\" y=\"0\" w=\"30\" h=\"30\"/>" +
            "<smartcomponent title=\"" + name + " Message\" x=\"0\" y=\"40\" w=\"300\" h=\"100\"/>" +

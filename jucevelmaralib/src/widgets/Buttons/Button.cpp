@@ -4,8 +4,10 @@
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/AFont.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
 #include "basictools/log/LoggedCall.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
@@ -27,6 +29,7 @@ std::unique_ptr<SmartComponent> Button::Create(const DeclarativeUI::ComponentCre
     const ButtonToggleAttributes attributes = GetToggleAttribute(creation.node, creation.shared);
     auto button = std::make_unique<Button>(creation.title, attributes.toggleable);
     button->SetToggleAttributes(attributes);
+    button->ReadIconAttributes(creation.node, creation.shared, creation.elementName == "icon-button");
     button->ReadSwitchAttributes(creation.node, creation.shared);
     return button;
 }
@@ -143,15 +146,89 @@ void Button::ReadSwitchAttributes(const XmlNode& node, DeclarativeUI::SShared& s
         mSwitch = ButtonSwitchAttributes::Read(node, shared);
 }
 
+void Button::ReadIconAttributes(const XmlNode& node, DeclarativeUI::SShared& shared, bool iconElement)
+{
+    const XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    if (iconElement || GetStyledBoolAttribute(&node, style, "is-icon", false, shared.numericConstants))
+        SetIconAttributes(GetIconAttribute(node, shared));
+}
+
+ButtonIconAttributes Button::GetIconAttribute(const XmlNode& node, DeclarativeUI::SShared& shared)
+{
+    return ButtonIconAttributes::Read(node, shared);
+}
+
+void Button::SetIconAttributes(const ButtonIconAttributes& icon)
+{
+    mIcon = icon;
+    SetIconFontName(mIcon.fontName);
+    if (GetRoundedCorners() != 15)
+        SetRoundedCorners(15);
+    SetAttributeValue("hover-color", AttributeValue(juce::Colour(0x44ffffffu)));
+    Background().SetColour(juce::Colour(0xff000000u));
+}
+
+void Button::SetIconFontName(const std::string& name)
+{
+    mIcon.fontName = name;
+    const float height = mIcon.fontSize > 0.0f ? mIcon.fontSize : Text().GetFont().getHeight();
+    try {
+        mIcon.font = AFont::GetInstance()->GetFont(name).withHeight(height);
+    } catch (const CException& error) {
+        LOG_ERROR("gui", GetName() + ": " + error.what());
+        mIcon.font = juce::Font(height);
+    }
+    LayOutIcon();
+}
+
+juce::Font Button::IconFont() const
+{
+    return mIcon.font;
+}
+
+void Button::LayOutIcon()
+{
+    const float width = static_cast<float>(getWidth());
+    if (!mIcon.enabled || width <= 0.0f)
+        return;
+    if (mIconFontFollowsWidth && mIcon.fontSizeRelative > 0.0f &&
+        mIcon.font.getHeight() != width * mIcon.fontSizeRelative)
+        mIcon.font = mIcon.font.withHeight(width * mIcon.fontSizeRelative);
+    const float glyphWidth = mIcon.font.getStringWidthFloat(juce::String::fromUTF8(mIcon.text.c_str()));
+    const auto caption = mIcon.LayOut(width, static_cast<float>(getHeight()), GetScaleFactor(), glyphWidth,
+                                      !GetText().empty());
+    if (!caption)
+        return;
+    Text().SetRelativeBounds(*caption);
+    for (ADrawable* state : {&HoverDrawable(), &DisabledDrawable()})
+        if (state->Text().GetBounds() != *caption)
+            state->Text().SetRelativeBounds(*caption);
+}
+
+void Button::SetIconText(const std::string& text)
+{
+    mIcon.text = text;
+    mIcon.enabled = !text.empty();
+    LayOutIcon();
+}
+
 void Button::SwitchCaption(bool on)
 {
-    if (mTextActive.empty())
-        return;
-    if (on) {
-        mTextInactive = GetText();
-        SetText(mTextActive);
-    } else {
-        SetText(mTextInactive);
+    const bool switchesIcon = mIcon.enabled && mIconTextActive.empty();
+    if (!mTextActive.empty()) {
+        std::string& inactive = switchesIcon ? mIconTextInactive : mTextInactive;
+        if (on)
+            inactive = switchesIcon ? mIcon.text : GetText();
+        const std::string& shown = on ? mTextActive : inactive;
+        if (switchesIcon)
+            SetIconText(shown);
+        else
+            SetText(shown);
+    }
+    if (!mIconTextActive.empty()) {
+        if (on)
+            mIconTextInactive = mIcon.text;
+        SetIconText(on ? mIconTextActive : mIconTextInactive);
     }
 }
 
@@ -260,6 +337,13 @@ void Button::UpdateAfterChildrenLoading()
 {
     ButtonBase::UpdateAfterChildrenLoading();
     mColours.CaptureDefaults(*this);
+    const float width = static_cast<float>(getWidth());
+    if (mIcon.enabled && width > 0.0f) {
+        mIcon.fontSizeRelative = (mIcon.fontSize > 0.0f ? mIcon.fontSize : Text().GetFont().getHeight()) /
+                                 width;
+        mIcon.ConvertGivenPlace(width, static_cast<float>(getHeight()));
+    }
+    LayOutIcon();
 }
 
 void Button::enablementChanged()
@@ -367,8 +451,194 @@ void Button::Draw(juce::Graphics& g)
     if (image.isValid())
         g.drawImage(image, getLocalBounds().toFloat());
     SmartComponent::Draw(g);
+    DrawIcon(g);
     if (mSwitch.enabled)
         mSwitch.Draw(g, *this, mState);
+}
+
+void Button::DrawIcon(juce::Graphics& g)
+{
+    if (!mIcon.enabled || mIcon.text.empty())
+        return;
+    juce::Colour colour = Text().GetTextColour();
+    if (IsDisabled())
+        colour = GetDisabledColour();
+    else if (IsHovered() && ButtonColours::IsSet(mColours.textHover) && !(mState && mColours.customText))
+        colour = mColours.textHover;
+    const juce::Rectangle<float> area =
+        mIcon.Area(static_cast<float>(getWidth()), static_cast<float>(getHeight()));
+    juce::Graphics::ScopedSaveState saved(g);
+    if (mIcon.rotation > 0.0f)
+        g.addTransform(juce::AffineTransform::rotation(mIcon.rotation, area.getCentreX(), area.getCentreY()));
+    g.setColour(colour);
+    g.setFont(IconFont());
+    g.drawText(juce::String::fromUTF8(mIcon.text.c_str()), area, mIcon.GetJustification(), false);
+}
+
+void Button::LayoutOwnedChildren()
+{
+    ButtonBase::LayoutOwnedChildren();
+    LayOutIcon();
+}
+
+namespace {
+
+using Descriptor = AttributesHolder::AttributeDescriptor;
+
+template <typename T>
+T ValueAs(const AttributeValue& value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return value.ToBool();
+    else if constexpr (std::is_same_v<T, float>)
+        return value.ToFloat();
+    else if constexpr (std::is_same_v<T, juce::Colour>)
+        return value.AsColour();
+    else
+        return value.AsString();
+}
+
+// An entry of the button's table read and written through the button.
+template <typename T, typename Get, typename Set>
+Descriptor Entry(T defaultValue, Get get, Set set)
+{
+    Descriptor descriptor;
+    descriptor.defaultValue = AttributeValue(defaultValue);
+    descriptor.kind = descriptor.defaultValue.Kind();
+    descriptor.getter = [get](const AttributesHolder& holder) {
+        return AttributeValue(get(dynamic_cast<const Button&>(holder)));
+    };
+    descriptor.setter = [set](AttributesHolder& holder, const AttributeValue& value) {
+        set(dynamic_cast<Button&>(holder), ValueAs<T>(value));
+    };
+    return descriptor;
+}
+
+}  // namespace
+
+const AttributesHolder::AttributeTable& Button::GetAttributesTable() const
+{
+    static const AttributeTable table = BuildAttributesTable("button");
+    return table;
+}
+
+AttributesHolder::AttributeTable Button::BuildAttributesTable(const std::string& name) const
+{
+    const juce::Colour unset(ButtonColours::kUnset);
+    AttributeTable table(SmartComponent::GetAttributesTable(), name);
+    for (const char* image : {"img-on", "img-off", "img-disable", "img-hover-on", "img-hover-off"})
+        table.AddImageAttribute<SmartComponent>(image);
+    table.AddBoolMember<Button>("right-click-only", &Button::mRightClickOnly, false)
+        .AddBoolMember<Button>("left-click-only", &Button::mLeftClickOnly, false);
+    const auto colourMember = [&](const char* attribute, juce::Colour ButtonColours::*member) {
+        table.AddAttribute(attribute, Entry(
+                                          unset, [member](const Button& b) { return b.mColours.*member; },
+                                          [member](Button& b, juce::Colour c) { b.mColours.*member = c; }));
+    };
+    colourMember("text-color-hover", &ButtonColours::textHover);
+    colourMember("text-color-hover-active", &ButtonColours::textHoverActive);
+    colourMember("border-hover-color", &ButtonColours::borderHover);
+    colourMember("border-hover-active-color", &ButtonColours::borderHoverActive);
+    colourMember("hover-active-color", &ButtonColours::hoverBackgroundActive);
+    const auto relayout = [](Button& b) {
+        b.LayOutIcon();
+        b.repaint();
+    };
+    table
+        .AddAttribute("monostable", Entry(
+                                        false, [](const Button& b) { return !b.mToggleable; },
+                                        [](Button& b, bool on) { b.mToggleable = !on; }))
+        .AddAttribute("istrigonmousedown", Entry(
+                                               false, [](const Button& b) { return b.GetClickOnMouseDown(); },
+                                               [](Button& b, bool on) { b.SetClickOnMouseDown(on); }))
+        .AddAttribute("text-color-active", Entry(
+                                               unset, [](const Button& b) { return b.mColours.textActive; },
+                                               [](Button& b, juce::Colour c) { b.SetTextColourActive(c); }))
+        .AddAttribute("text-active", Entry(
+                                         std::string(), [](const Button& b) { return b.mTextActive; },
+                                         [](Button& b, const std::string& text) { b.SetTextActive(text); }))
+        .AddAttribute("bg-active-color",
+                      Entry(
+                          unset, [](const Button& b) { return b.mColours.backgroundActive; },
+                          [](Button& b, juce::Colour c) { b.SetBackgroundColourActive(c); }))
+        .AddAttribute("border-active-color",
+                      Entry(
+                          unset, [](const Button& b) { return b.mColours.borderActive; },
+                          [](Button& b, juce::Colour c) { b.SetBorderColourActive(c); }))
+        .AddAttribute("hover-text", Entry(
+                                        std::string(), [](const Button& b) { return b.mHoverText; },
+                                        [](Button& b, const std::string& text) { b.mHoverText = text; }))
+        .AddAttribute("is-icon", Entry(
+                                     false, [](const Button& b) { return b.mIcon.enabled; },
+                                     [](Button& b, bool on) { b.mIcon.enabled = on; }))
+        .AddAttribute("icon-text", Entry(
+                                       std::string(), [](const Button& b) { return b.mIcon.text; },
+                                       [](Button& b, const std::string& text) {
+                                           b.SetIconText(text);
+                                           b.repaint();
+                                       }))
+        .AddAttribute("icon-text-active",
+                      Entry(
+                          std::string(), [](const Button& b) { return b.mIconTextActive; },
+                          [](Button& b, const std::string& text) { b.mIconTextActive = text; }))
+        .AddAttribute("icon-font", Entry(
+                                       std::string(), [](const Button& b) { return b.mIcon.fontName; },
+                                       [](Button& b, const std::string& name) {
+                                           b.SetIconFontName(name);
+                                           b.repaint();
+                                       }))
+        .AddAttribute("icon-fontsize", Entry(
+                                           14.0f, [](const Button& b) { return b.mIcon.fontSize; },
+                                           [](Button& b, float size) { b.mIcon.fontSize = size; }))
+        .AddAttribute("icon-margin-before",
+                      Entry(
+                          -1.0f, [](const Button& b) { return b.IconMarginPixels(b.mIcon.marginBefore); },
+                          [](Button& b, float pixels) { b.SetIconMargin(b.mIcon.marginBefore, pixels); }))
+        .AddAttribute("icon-margin-after",
+                      Entry(
+                          -1.0f, [](const Button& b) { return b.IconMarginPixels(b.mIcon.marginAfter); },
+                          [](Button& b, float pixels) { b.SetIconMargin(b.mIcon.marginAfter, pixels); }))
+        .AddAttribute("vertical-icon", Entry(
+                                           false, [](const Button& b) { return b.mIcon.vertical; },
+                                           [relayout](Button& b, bool on) {
+                                               b.mIcon.vertical = on;
+                                               relayout(b);
+                                           }))
+        .AddAttribute("text-before-icon", Entry(
+                                              false, [](const Button& b) { return b.mIcon.textBeforeIcon; },
+                                              [relayout](Button& b, bool on) {
+                                                  b.mIcon.textBeforeIcon = on;
+                                                  relayout(b);
+                                              }))
+        .AddAttribute("switch-inactive-color",
+                      Entry(
+                          unset, [](const Button& b) { return b.mSwitch.inactiveColour; },
+                          [](Button& b, juce::Colour c) { b.mSwitch.inactiveColour = c; }))
+        .AddAttribute("switch-border-thickness",
+                      Entry(
+                          0.0f, [](const Button& b) { return b.mSwitch.borderThickness; },
+                          [](Button& b, float thickness) { b.mSwitch.borderThickness = thickness; }))
+        .AddAttribute("switch-border-color",
+                      Entry(
+                          unset, [](const Button& b) { return b.mSwitch.borderColour; },
+                          [](Button& b, juce::Colour c) { b.mSwitch.borderColour = c; }));
+    return table;
+}
+
+float Button::IconMarginPixels(float margin) const
+{
+    return margin != -1.0f && mIcon.marginsRelative ? margin * static_cast<float>(getWidth()) : margin;
+}
+
+void Button::SetIconMargin(float& margin, float pixels)
+{
+    if (pixels == -1.0f || getWidth() <= 0) {
+        margin = pixels;
+        if (pixels != -1.0f)
+            mIcon.marginsRelative = false;
+        return;
+    }
+    margin = pixels / static_cast<float>(getWidth());
 }
 
 void Button::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
@@ -414,6 +684,11 @@ bool Button::RegisterSlotOnDemand(const std::string& name)
     else if (name == "SetTextActive")
         RegisterLoggedSlot<void(const std::string&)>(
             *this, name, [this](const std::string& text) { SetTextActive(text); });
+    else if (name == "SetIconText")
+        RegisterLoggedSlot<void(const std::string&)>(*this, name, [this](const std::string& text) {
+            SetIconText(text);
+            repaint();
+        });
     else if (name == "SetSwitchColor")
         RegisterLoggedSlot<void(const std::string&)>(*this, name, [this](const std::string& text) {
             mSwitch.colour = AColour::HexToColourOrTransparent(text);

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonColours.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonIcon.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonSwitch.h"
 
 #include <memory>
@@ -56,6 +57,15 @@ public:
     // With "switch" true, the knob's attributes; without, no knob.
     void ReadSwitchAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);
     const ButtonSwitchAttributes& GetSwitch() const { return mSwitch; }
+    // With an icon element or "is-icon" true, the icon's attributes read and applied.
+    void ReadIconAttributes(const XmlNode& node, DeclarativeUI::SShared& shared, bool iconElement);
+    static ButtonIconAttributes GetIconAttribute(const XmlNode& node, DeclarativeUI::SShared& shared);
+    // The icon with its font (the default font when it cannot be loaded, logged), laid out; the
+    // icon button's look: all corners rounded, a white hover, a black background.
+    void SetIconAttributes(const ButtonIconAttributes& icon);
+    const ButtonIconAttributes& GetIcon() const { return mIcon; }
+    // The icon's font height and place, and the caption's bounds beside it.
+    void LayOutIcon();
 
     bool GetToggleState() const override { return mState; }
     // Fires the change signals when the state changes, and "ToggleStatus" on every call.
@@ -75,6 +85,10 @@ public:
     void UpdateAfterChildrenLoading() override;
     void enablementChanged() override;
     void Draw(juce::Graphics& g) override;
+    void LayoutOwnedChildren() override;
+    // The table "button": the common attributes, the images, the click modes, the state colours and
+    // texts, the icon and the switch knob's border.
+    const AttributeTable& GetAttributesTable() const override;
     const ButtonColours& GetColours() const { return mColours; }
     const std::vector<std::pair<bool, bool>>& GetFxStates() const { return mFxStates; }
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
@@ -82,6 +96,8 @@ public:
     bool RegisterSlotOnDemand(const std::string& name) override;
 
 protected:
+    // The table "button" under another name, for the derived buttons.
+    AttributeTable BuildAttributesTable(const std::string& name) const;
     // Whether the press may flip the state (right-click-only, left-click-only).
     bool IsAllowedClick(const juce::MouseEvent& e) const;
 
@@ -98,8 +114,18 @@ private:
     void SetBackgroundColourHover(juce::Colour colour);
     void SetBorderColourInactive(juce::Colour colour);
     void SetBorderColourActive(juce::Colour colour);
-    // Shows the caption of the state (the inactive one is remembered when switching on).
+    // Shows the caption of the state (the inactive one is remembered when switching on); an icon
+    // button without an active icon text switches its glyph instead.
     void SwitchCaption(bool on);
+    void SetIconText(const std::string& text);
+    void DrawIcon(juce::Graphics& g);
+    // The icon font at its current height.
+    juce::Font IconFont() const;
+    // A margin in pixels (-1 for automatic) from its stored form, and stored from pixels.
+    float IconMarginPixels(float margin) const;
+    void SetIconMargin(float& margin, float pixels);
+    // Reloads the icon font at the icon size.
+    void SetIconFontName(const std::string& name);
 
     bool mToggleable;
     bool mState = false;
@@ -109,6 +135,13 @@ private:
     std::string mTextInactive;
     std::string mHoverText;
     std::string mIconTextActive;
+    std::string mIconTextInactive;
+    ButtonIconAttributes mIcon = [] {
+        ButtonIconAttributes icon;
+        icon.enabled = false;
+        return icon;
+    }();
+    bool mIconFontFollowsWidth = true;
     bool mTextGlowActive = false;
     ButtonColours mColours;
     ButtonSwitchAttributes mSwitch;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 
+#include "jucevelmaralib/src/widgets/Buttons/ButtonLearnHighlight.h"
 #include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
 
 #include "basictools/core/CException.h"
@@ -51,10 +52,17 @@ void ButtonControlled::SetUp(const DeclarativeUI::ComponentCreation& creation,
                              const ButtonToggleAttributes& toggle)
 {
     SetToggleAttributes(toggle);
+    ReadIconAttributes(creation.node, creation.shared, creation.elementName == "icon-buttoncontrolled");
     ReadSwitchAttributes(creation.node, creation.shared);
     InitFromAttributes(creation.title, creation.node, creation.shared, parameters, false);
     SetButtonControlledAttributes(creation.node, creation.shared);
     ParameterButtons::RegisterParamTooltip(*this, *this, parameters, creation.shared);
+}
+
+const AttributesHolder::AttributeTable& ButtonControlled::GetAttributesTable() const
+{
+    static const AttributeTable table = BuildAttributesTable("buttoncontrolled");
+    return table;
 }
 
 void ButtonControlled::SetButtonControlledAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)
@@ -193,6 +201,13 @@ void ButtonControlled::mouseDown(const juce::MouseEvent& e)
     Button::mouseDown(e);
     if (GetClickOnMouseDown())
         WriteParameterFromState();
+}
+
+void ButtonControlled::Draw(juce::Graphics& g)
+{
+    Button::Draw(g);
+    PaintButtonLearnHighlight(g, *this, *this, GetImageFromAttribute(GetStateImage(GetToggleState())),
+                              WholeBounds(*this));
 }
 
 void ButtonControlled::mouseUp(const juce::MouseEvent& e)

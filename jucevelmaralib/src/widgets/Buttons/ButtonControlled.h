@@ -38,8 +38,12 @@ public:
     // value's index); inverted when asked. Switching off fades when a reset time is set.
     void UpdateViewFromModel(std::uint32_t paramId) override;
     void UpdateAfterChildrenLoading() override;
+    // Button's table, named "buttoncontrolled".
+    const AttributeTable& GetAttributesTable() const override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    // Button's drawing, then the MIDI-learn highlight through the state image.
+    void Draw(juce::Graphics& g) override;
 
     float GetOnValue() const { return mOnValue; }
     float GetOffValue() const { return mOffValue; }

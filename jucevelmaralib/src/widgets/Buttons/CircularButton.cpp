@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Buttons/CircularButton.h"
 
+#include "jucevelmaralib/src/widgets/Buttons/ButtonLearnHighlight.h"
 #include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
 
@@ -122,6 +123,13 @@ void CircularButton::mouseDown(const juce::MouseEvent& e)
     if (GetClickOnMouseDown())
         Advance();
     SmartComponent::mouseDown(e);
+}
+
+void CircularButton::Draw(juce::Graphics& g)
+{
+    Button::Draw(g);
+    PaintButtonLearnHighlight(g, *this, *this, GetImageFromAttribute(GetStateImage(GetToggleState())),
+                              WholeBounds(*this));
 }
 
 void CircularButton::mouseUp(const juce::MouseEvent& e)

@@ -32,6 +32,8 @@ public:
     void UpdateViewFromModel(std::uint32_t) override {}
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    // Button's drawing, then the MIDI-learn highlight through the state image.
+    void Draw(juce::Graphics& g) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/Buttons/BoundButton.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonEffects.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonLearnHighlight.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/ComposedButtons.h"
 
@@ -238,6 +239,13 @@ ADrawable& IButton::FindStateStyle()
     if (IsDisabled())
         return mDisableActiveDrawable;
     return IsHovered() ? mHoverActiveDrawable : mActiveDrawable;
+}
+
+void IButton::Draw(juce::Graphics& g)
+{
+    ButtonBase::Draw(g);
+    PaintButtonLearnHighlight(g, *this, *this, GetImageFromAttribute(GetBackgroundImageAttribute()),
+                              FindStateStyle().GetShapePath().ToPath());
 }
 
 void IButton::BeforeDraw()

@@ -65,6 +65,8 @@ public:
     ADrawable& FindStateStyle() override;
     // Switches the effects to the flags of the state.
     void BeforeDraw() override;
+    // The common drawing, then the MIDI-learn highlight of the main parameter.
+    void Draw(juce::Graphics& g) override;
     // With the alpha hit test on: the state image's pixel alpha against the threshold, or without
     // an image the state fill's alpha.
     bool hitTest(int x, int y) override;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/testing/AssignmentManagerTestSupport.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/graphics/effects/ComponentFXStack.h"
 #include "jucevelmaralib/src/graphics/effects/Shadower.h"
@@ -138,6 +139,39 @@ TEST_F(IButtonLooks, AShadowerHidesItsShadowWhileItsButtonIsOn)
     EXPECT_TRUE(shadower.IsShadowVisible());
     CallSlot<void()>(button, "SwitchOn");
     EXPECT_FALSE(shadower.IsShadowVisible());
+}
+
+TEST_F(IButtonLooks, TheLearnHighlightFillsTheStateImageOrTheWholeButton)
+{
+    const juce::Colour violet(0xff8a2be2);
+    struct Case {
+        const char* element;
+        const char* image;
+    } cases[] = {
+        {"ibutton", "bg-image"},
+        {"buttoncontrolled", "img-off"},
+        {"circularbutton", "img-off"},
+    };
+    model.Add(1, 3, 0.0f);
+    for (const Case& c : cases) {
+        for (const bool withImage : {true, false}) {
+            const std::string image = withImage ? std::string(c.image) + R"(="left.png")" : "";
+            auto& button = BuildOne<DeclarativeUI::SmartComponent>(
+                std::string("<") + c.element + R"( x="0" y="0" title="B" w="40" h="20" param="1" )" + image +
+                "/>");
+            DeclarativeUI::Test::FakeAssignmentManager manager;
+            manager.assignment.macroAssignable = true;
+            dynamic_cast<DeclarativeUI::IViewControlled&>(button).InitMidiAssignables(&manager, &button);
+            EXPECT_NE(Render(button).getPixelAt(10, 10), violet) << c.element << " not learning";
+
+            manager.modes.macroAssign = true;
+            const juce::Image learning = Render(button);
+            EXPECT_EQ(learning.getPixelAt(10, 10), violet) << c.element << " " << image;
+            EXPECT_EQ(learning.getPixelAt(30, 10) == violet, !withImage)
+                << c.element << " " << image << ": the image's transparent half";
+            DestroyComponents();
+        }
+    }
 }
 
 }  // namespace

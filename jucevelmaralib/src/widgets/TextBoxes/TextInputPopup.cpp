@@ -15,13 +15,15 @@ TextInputPopup::~TextInputPopup()
 {
     mFocusTimer->Stop();
     if (mEntry)
-        mEntry->RemoveListener(this);
+        mEntry->RemoveListener(WidgetListener());
 }
 
 std::unique_ptr<DeclarativeUI::SmartComponent> TextInputPopup::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    return std::make_unique<TextInputPopup>(creation.title);
+    auto popup = std::make_unique<TextInputPopup>(creation.title);
+    popup->InitFromNode(creation.node, creation.title, creation.shared);
+    return popup;
 }
 
 void TextInputPopup::UpdateAfterChildrenLoading()
@@ -36,7 +38,7 @@ void TextInputPopup::UpdateAfterChildrenLoading()
         0, "Ok", [this] { return Accept(); }, true, true);
     SetButton(
         1, "Cancel", [] { return true; }, true, true);
-    mEntry->AddListener(this);
+    mEntry->AddListener(WidgetListener());
 }
 
 void TextInputPopup::Open(Validation validation, int maxLength, const std::string& initialText,
