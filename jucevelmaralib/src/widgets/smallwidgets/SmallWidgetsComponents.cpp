@@ -1,0 +1,14 @@
+#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
+
+#include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("autoscroll-label", AutoScrollLabel::Create);
+    factory.Register("eq-icon-visualizer", EQIconVisualizer::Create);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
