@@ -40,7 +40,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/accessibility", "accessibility", ["smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/smallwidgets", "smallwidgets", ["smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/smallwidgets", "smallwidgets", ["buttons", "sliders", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),

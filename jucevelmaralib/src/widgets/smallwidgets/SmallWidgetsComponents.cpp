@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -9,6 +10,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("autoscroll-label", AutoScrollLabel::Create);
     factory.Register("eq-icon-visualizer", EQIconVisualizer::Create);
+    factory.Register("scales", Scales::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

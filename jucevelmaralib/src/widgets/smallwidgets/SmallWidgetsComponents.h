@@ -4,7 +4,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names of this library: "autoscroll-label", "eq-icon-visualizer".
+// The element names of this library: "autoscroll-label", "eq-icon-visualizer", "scales".
 void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

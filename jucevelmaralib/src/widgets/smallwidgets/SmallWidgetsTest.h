@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ protected:
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
             RegisterSmallWidgetsComponents(fresh->GetFactory());
+            if (registerMore)
+                registerMore(fresh->GetFactory());
             return fresh;
         });
     }
@@ -51,6 +54,8 @@ protected:
     }
 
     ParameterModel model;
+    // Element names of other libraries the test builds.
+    std::function<void(DeclarativeUI::ComponentFactory&)> registerMore;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
