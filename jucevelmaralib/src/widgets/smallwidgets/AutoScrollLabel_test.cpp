@@ -1,5 +1,5 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
-#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsTest.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/testing/SmallWidgetsTest.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 
-#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsTest.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/testing/SmallWidgetsTest.h"
 
 #include <gmock/gmock.h>
 

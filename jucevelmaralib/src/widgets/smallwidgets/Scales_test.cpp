@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 
-#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsTest.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/testing/SmallWidgetsTest.h"
 
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
