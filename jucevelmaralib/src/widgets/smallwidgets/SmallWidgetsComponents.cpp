@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -11,6 +12,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("autoscroll-label", AutoScrollLabel::Create);
     factory.Register("eq-icon-visualizer", EQIconVisualizer::Create);
     factory.Register("scales", Scales::Create);
+    factory.Register("file_navigator", FileNavigator::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

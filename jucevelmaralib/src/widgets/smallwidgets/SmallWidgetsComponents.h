@@ -4,7 +4,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names of this library: "autoscroll-label", "eq-icon-visualizer", "scales".
+// The element names of this library: "autoscroll-label", "eq-icon-visualizer", "scales",
+// "file_navigator".
 void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -22,7 +22,7 @@ protected:
     void Reset()
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
+            auto fresh = std::make_unique<ModelBuilder>(newRoot, *modelInUse);
             RegisterSmallWidgetsComponents(fresh->GetFactory());
             if (registerMore)
                 registerMore(fresh->GetFactory());
@@ -54,6 +54,8 @@ protected:
     }
 
     ParameterModel model;
+    // The parameters of the next build: `model` unless a test gives its own.
+    ParameterModel* modelInUse = &model;
     // Element names of other libraries the test builds.
     std::function<void(DeclarativeUI::ComponentFactory&)> registerMore;
 };
