@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
 
+#include "jucevelmaralib/src/widgets/smallwidgets/AboutPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
@@ -13,6 +14,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("eq-icon-visualizer", EQIconVisualizer::Create);
     factory.Register("scales", Scales::Create);
     factory.Register("file_navigator", FileNavigator::Create);
+    factory.Register("aboutpanel", AboutPanel::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
