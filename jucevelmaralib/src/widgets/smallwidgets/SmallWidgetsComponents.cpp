@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/WebBrowser.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -15,6 +16,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("scales", Scales::Create);
     factory.Register("file_navigator", FileNavigator::Create);
     factory.Register("aboutpanel", AboutPanel::Create);
+    factory.Register("webbrowser", WebBrowser::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

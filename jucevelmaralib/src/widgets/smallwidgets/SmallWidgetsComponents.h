@@ -5,7 +5,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The element names of this library: "autoscroll-label", "eq-icon-visualizer", "scales",
-// "file_navigator", "aboutpanel".
+// "file_navigator", "aboutpanel", "webbrowser".
 void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
