@@ -58,7 +58,7 @@ LIBRARIES = [
      ["preferences", "statecontrollers", "ipc", "tscc_platform", "updatemanager", "firmware_update"]),
     ("tscc/src/gui", "tscc_gui",
      ["tscc_core", "uibuilder", "textboxes", "vumeters", "sliders", "tooltips", "buttons", "dialogs", "windows",
-      "presetwidgets", "effects", "messagemanager", "comboboxes", "smallwidgets"]),
+      "presetwidgets", "effects", "messagemanager", "comboboxes", "smallwidgets", "accessibility"]),
     ("tscc/src/Application", "tscc_app", ["tscc_gui", "dialogs"]),
     ("tscc", "TessaroCenter", ["tscc_app", "simulator"]),
     ("server/api", "server_api", []),

@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
@@ -43,6 +44,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
         JuceVelmaraLib::RegisterComboboxComponents(factory);
         JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
+        JuceVelmaraLib::RegisterAccessibilityComponents(factory);
         return true;
     }();
     (void)registered;
