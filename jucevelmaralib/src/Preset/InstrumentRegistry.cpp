@@ -104,6 +104,14 @@ std::int32_t InstrumentRegistry::GetCategory(std::int32_t id)
     return info ? info->Category : 0;
 }
 
+std::optional<std::uint32_t> InstrumentRegistry::GetBuildNumber(std::int32_t id)
+{
+    const auto info = Find(id);
+    if (!info)
+        return std::nullopt;
+    return info->BuildNumber;
+}
+
 std::int32_t InstrumentRegistry::GetMajorVersion(std::int32_t id)
 {
     const auto info = Find(id);

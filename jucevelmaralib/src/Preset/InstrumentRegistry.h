@@ -61,6 +61,8 @@ public:
     static bool IsEffect(std::int32_t id);
     static std::int32_t GetCategory(std::int32_t id);
     static std::int32_t GetMajorVersion(std::int32_t id);
+    // Nothing for id 0 or an unknown id (logged).
+    static std::optional<std::uint32_t> GetBuildNumber(std::int32_t id);
     static std::optional<std::string> GetInstrumentVersion(std::int32_t id);
     static std::optional<std::string> GetProductName(std::int32_t id);
     static std::optional<std::string> GetInstrumentName(std::int32_t id);

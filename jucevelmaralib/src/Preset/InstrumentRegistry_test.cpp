@@ -58,6 +58,8 @@ TEST(InstrumentRegistry, RegisteredProductAnswersFromItsRecord)
     EXPECT_TRUE(Registry::IsEffect(7));
     EXPECT_EQ(Registry::GetMajorVersion(7), 1);
     EXPECT_EQ(Registry::GetInstrumentVersion(7), "0.4.2.65535");
+    EXPECT_EQ(Registry::GetBuildNumber(7), 65535u);
+    EXPECT_EQ(Registry::GetBuildNumber(0), std::nullopt);
     EXPECT_EQ(Registry::GetDisplayName(7), "Synth");
     EXPECT_EQ(Registry::GetPresetFolderName(7), "SynthPresets");
     EXPECT_EQ(Registry::FindInstrument("SynthPresets"), 7);

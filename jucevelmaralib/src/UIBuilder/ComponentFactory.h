@@ -19,6 +19,7 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
 class ISmartComponentListener;
+class IAccessibilityLayers;
 class UIBuilder;
 
 // The services of the "sharedcomponents" section that widget libraries above the builder make.
@@ -38,6 +39,8 @@ struct SharedServiceHooks {
         makeTextTooltipManager;
     // Registers a widget that has a tooltip text with shared.textTooltipManager (not null).
     std::function<void(SmartComponent& widget, SShared& shared)> addTextTooltip;
+    // The keyboard-access layers of a build, made at its first "accessibilitylayer" element.
+    std::function<std::unique_ptr<IAccessibilityLayers>(UIBuilder& builder)> makeAccessibilityLayers;
 };
 
 // What a creation step receives: the element, its name and title (constants resolved), the build

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
+#include "jucevelmaralib/src/UIBuilder/LogLevelTokeniser.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 
@@ -80,6 +81,62 @@ TEST_F(LoggerOutputViewTest, ShowsLogLinesFromOtherThreadsOnTheMessageThread)
     EXPECT_FALSE(view.GetLogText().contains("from another thread"));
     juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
     EXPECT_TRUE(view.GetLogText().contains("from another thread"));
+}
+
+TEST_F(LoggerOutputViewTest, KeepsOnlyTheLastLines)
+{
+    LoggerOutputView view("view");
+    view.InstallAsLogOutput();
+    const auto logEntries = [](int from, int to) {
+        for (int i = from; i < to; ++i)
+            LOG_ERROR("gui", "entry ", i, ";");
+    };
+    logEntries(0, 10);
+    view.AppendQueuedLines();
+    // More lines than the view keeps, queued before the message thread gets to them.
+    logEntries(10, 20 + LoggerOutputView::kMaxLines);
+    view.AppendQueuedLines();
+    const juce::StringArray lines = juce::StringArray::fromLines(view.GetLogText().trimEnd());
+    ASSERT_EQ(lines.size(), LoggerOutputView::kMaxLines);
+    EXPECT_TRUE(lines[0].contains("entry 20;")) << lines[0];
+    EXPECT_TRUE(
+        lines[lines.size() - 1].contains("entry " + juce::String(19 + LoggerOutputView::kMaxLines) + ";"));
+}
+
+TEST(LogLevelTokeniser, ALineTakesItsHighestLevelOrKeepsThePreviousOne)
+{
+    struct Case {
+        const char* line;
+        int previous;
+        int level;
+    };
+    for (const Case& c : {Case{"an info line that reports an error", 0, 4}, Case{"a plain line", 4, 4},
+                          Case{"a plain line", 0, 0}, Case{"debug: warning", 6, 3},
+                          Case{"exception caught", 1, 5}, Case{"assert failed", 0, 6}}) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(LogLevelTokeniser::LevelOf(c.line, c.previous), c.level);
+    }
+}
+
+TEST(LogLevelTokeniser, ReadsWholeLinesAndColoursErrorsRed)
+{
+    juce::CodeDocument document;
+    document.replaceAllContent("x info error\r\nplain\r\nwarning\r\n");
+    juce::CodeDocument::Iterator source(document);
+    LogLevelTokeniser tokeniser;
+    std::vector<int> types;
+    for (int start = -1; start != source.getPosition();) {
+        start = source.getPosition();
+        const int type = tokeniser.readNextToken(source);
+        if (source.getPosition() != start)
+            types.push_back(type);
+    }
+    EXPECT_EQ(types, (std::vector<int>{4, 4, 3}));
+    const auto scheme = tokeniser.getDefaultColourScheme();
+    ASSERT_EQ(scheme.types.size(), 7);
+    EXPECT_EQ(scheme.types[4].name, "error");
+    EXPECT_EQ(scheme.types[4].colour.getARGB(), 0xFFFF0000u);
+    EXPECT_EQ(scheme.types[3].colour.getARGB(), 0xFFFFA500u);
 }
 
 TEST_F(LoggerOutputViewTest, LeavesTheLogWhenDestroyedAndKeepsAViewThatReplacedIt)

@@ -1,23 +1,27 @@
 #pragma once
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/LogLevelTokeniser.h"
 
 #include "basictools/log/CLog.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
-// A read-only code editor that shows the log: installed as the log's custom output, it takes
-// lines from any thread into a queue and appends them on the message thread. It leaves the log
-// when destroyed (only when it is still the log's output).
+// A read-only code editor that shows the log, its lines coloured by level: installed as the log's
+// custom output, it takes lines from any thread into a queue and appends them on the message
+// thread, keeping the last kMaxLines lines. It leaves the log when destroyed (only when it is
+// still the log's output).
 class LoggerOutputView : public SmartComponent, private CLog::Output, private juce::AsyncUpdater {
 public:
+    static constexpr int kMaxLines = 5000;
+
     explicit LoggerOutputView(const std::string& name);
     ~LoggerOutputView() override;
 
@@ -34,9 +38,10 @@ private:
     void handleAsyncUpdate() override { AppendQueuedLines(); }
 
     juce::CodeDocument mDocument;
+    LogLevelTokeniser mTokeniser;
     std::unique_ptr<juce::CodeEditorComponent> mEditor;
     std::mutex mQueueMutex;
-    std::vector<std::string> mQueue;
+    std::deque<std::string> mQueue;
     bool mInstalled = false;
 };
 

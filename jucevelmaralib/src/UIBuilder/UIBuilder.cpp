@@ -147,6 +147,8 @@ void UIBuilder::ReportFailure(const std::string& detail)
 void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
 {
     mShared.SetSyntaxVersion(SyntaxVersionOf(root));
+    if (!componentsNode)
+        mAccessibilityLayers.reset();
     LoadSkins();
     ok = mConstants.BuildConstantsAndMacrosNode(root.first_node("constants"), true) && ok;
     if (XmlNode* lookAndFeel = root.first_node("lookandfeel"))
@@ -163,6 +165,8 @@ void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
         AttachMessageManager();
     }
     RunAfterLoadHooks();
+    if (mAccessibilityLayers)
+        mAccessibilityLayers->BuildLayers();
     ReportTimings();
 }
 

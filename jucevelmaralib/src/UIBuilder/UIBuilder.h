@@ -6,6 +6,7 @@
 #include "declarativecore/SShared.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/UIBuilder/IAccessibilityLayers.h"
 #include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 #include "jucevelmaralib/src/graphics/IDrawable.h"
 
@@ -128,6 +129,8 @@ public:
     // The actions section: actions by element name, registered by title, and the connections.
     bool BuildActionsNode(XmlNode& actions);
     void BuildActionElement(XmlNode& element);
+    // Hands the element to the build's accessibility layers, made on first use.
+    void ReadAccessibilityLayer(XmlNode& element, const std::string& title);
     // The new action (empty when no entry or application step builds it).
     RegisteredListener CreateAction(XmlNode& node, const std::string& elementName, const std::string& title);
     // The application's own action names; empty when it has none for the element.
@@ -166,6 +169,8 @@ public:
     const std::string& GetLastError() const { return mLastError; }
     SShared& GetShared() { return mShared; }
     SmartComponent* GetRoot() const { return mRoot; }
+    // The keyboard-access layers of the last build; null when it declared none.
+    IAccessibilityLayers* GetAccessibilityLayers() const { return mAccessibilityLayers.get(); }
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
     const std::map<std::string, std::int64_t>& GetActionCreationTimes() const { return mActionTimes; }
 
@@ -289,6 +294,7 @@ private:
     std::unique_ptr<SmartComponent> mMessageManager;
     std::string mMessageManagerParent;
     std::unique_ptr<ISmartComponentListener> mParamTooltipManager;
+    std::unique_ptr<IAccessibilityLayers> mAccessibilityLayers;
     std::unique_ptr<ISmartComponentListener> mTextTooltipManager;
     // What the managers above published in the shared data; a manager given from outside stays.
     ParamTooltipManager* mPublishedParamTooltipManager = nullptr;

@@ -62,12 +62,26 @@ void UIBuilder::BuildActionElement(XmlNode& element)
             XMLUtils::GetRequiredStringAttribute(mShared, "title", &element, nullptr, name);
         LOG_NOTICE("gui", "[XML] Add actions ", name, " (", title, ")");
         if (name == "accessibilitylayer")
-            return;
-        RegisterAction(name, title, CreateAction(element, name, title));
+            ReadAccessibilityLayer(element, title);
+        else
+            RegisterAction(name, title, CreateAction(element, name, title));
     }
     mActionTimes[name] +=
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();
+}
+
+void UIBuilder::ReadAccessibilityLayer(XmlNode& element, const std::string& title)
+{
+    if (!mAccessibilityLayers) {
+        const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
+        if (!hooks.makeAccessibilityLayers) {
+            LOG_ERROR("gui", "No accessibility layers available for the accessibilitylayer ", title);
+            return;
+        }
+        mAccessibilityLayers = hooks.makeAccessibilityLayers(*this);
+    }
+    mAccessibilityLayers->ReadTopLevelLayer(element, title, mShared);
 }
 
 void UIBuilder::RegisterAction(const std::string& elementName, const std::string& title,

@@ -11,10 +11,11 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
-#include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
@@ -49,6 +50,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterListsComponents(factory);
         JuceVelmaraLib::RegisterUIActions(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         JuceVelmaraLib::RegisterClassicSliderComponents(factory);
+        JuceVelmaraLib::RegisterAccessibilityComponents(factory);
         return true;
     }();
     (void)registered;

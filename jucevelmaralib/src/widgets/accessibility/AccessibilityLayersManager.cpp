@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
@@ -125,6 +126,19 @@ AccessibilityLayersManager::Widget* AccessibilityLayersManager::FindShortcut(con
 {
     const auto found = mShortcuts.find(PrintShortcut(key.getKeyCode(), key.getModifiers().getRawFlags() & 7));
     return found == mShortcuts.end() ? nullptr : found->second.widget;
+}
+
+void RegisterAccessibilityComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.GetSharedServiceHooks().makeAccessibilityLayers = [](DeclarativeUI::UIBuilder& builder) {
+        return std::make_unique<AccessibilityLayersManager>(
+            [&builder](const std::string& name) -> DeclarativeUI::SmartComponent* {
+                DeclarativeUI::SmartComponent* root = builder.GetRoot();
+                if (root != nullptr && name == root->GetName())
+                    return root;
+                return builder.FindComponent(name);
+            });
+    };
 }
 
 }  // namespace Velmara::JuceVelmaraLib

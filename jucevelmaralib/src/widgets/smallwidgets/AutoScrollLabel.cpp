@@ -45,34 +45,35 @@ void AutoScrollLabel::ReadAttributes(const XmlNode& node, const XmlNode* style,
     mMotion.reverse = GetStyledBoolAttribute(&node, style, "reverse-scroll", mMotion.reverse, constants);
 }
 
-void AutoScrollLabel::UpdateScrollState()
+bool AutoScrollLabel::UpdateTextWidth()
 {
     const juce::String padded = " " + juce::String::fromUTF8(Text().GetText().c_str()) + " ";
-    mTextWidth = Text().GetFont().getStringWidthFloat(padded);
-    mNeedsScroll = mTextWidth > static_cast<float>(getWidth());
+    mTextWidth = Text().GetFont().getStringWidth(padded);
+    mNeedsScroll = mTextWidth > getWidth();
+    return mNeedsScroll;
 }
 
 void AutoScrollLabel::SetText(std::string_view text)
 {
     SmartComponent::SetText(text);
-    UpdateScrollState();
+    UpdateTextWidth();
 }
 
 void AutoScrollLabel::UpdateAfterChildrenLoading()
 {
-    UpdateScrollState();
+    UpdateTextWidth();
 }
 
 void AutoScrollLabel::LayoutOwnedChildren()
 {
     SmartComponent::LayoutOwnedChildren();
-    UpdateScrollState();
+    UpdateTextWidth();
 }
 
 void AutoScrollLabel::mouseEnter(const juce::MouseEvent& e)
 {
     SmartComponent::mouseEnter(e);
-    if (mNeedsScroll && mMotion.Start(static_cast<float>(getWidth()), mTextWidth))
+    if (mNeedsScroll && mMotion.Start(static_cast<float>(getWidth()), static_cast<float>(mTextWidth)))
         mTimer->Start(static_cast<int>(mMotion.period));
 }
 
@@ -99,11 +100,6 @@ void AutoScrollLabel::SetScrollOffset(float x)
     Text().SetRelativeBounds(
         {x, area.getY(), std::max(0.0f, static_cast<float>(getWidth()) - x), area.getHeight()});
     repaint();
-}
-
-void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
-{
-    factory.Register("autoscroll-label", AutoScrollLabel::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -22,7 +22,7 @@ public:
         const DeclarativeUI::ComponentCreation& creation);
 
     bool NeedsScroll() const { return mNeedsScroll; }
-    float GetTextWidth() const { return mTextWidth; }
+    int GetTextWidth() const { return mTextWidth; }
     float GetScrollOffset() const { return mOffset; }
     const ScrollMotion& GetMotion() const { return mMotion; }
 
@@ -31,22 +31,20 @@ public:
     void mouseExit(const juce::MouseEvent& e) override;
     void UpdateAfterChildrenLoading() override;
     void LayoutOwnedChildren() override;
+    // Measures the text with one space on each side in the label's font; true (the text must
+    // scroll) when that is wider than the label.
+    bool UpdateTextWidth();
 
 private:
     void ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
-    // The padded text's width in the text drawable's font, and whether it overflows.
-    void UpdateScrollState();
     void SetScrollOffset(float x);
     void Tick();
 
     ScrollMotion mMotion;
     bool mNeedsScroll = false;
-    float mTextWidth = 0.0f;
+    int mTextWidth = 0;
     float mOffset = 0.0f;
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
 };
-
-// The element names of this library: "autoscroll-label".
-void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

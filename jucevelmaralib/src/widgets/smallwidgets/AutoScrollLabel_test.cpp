@@ -1,4 +1,5 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/testing/SmallWidgetsTest.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
@@ -23,12 +24,15 @@ TEST(ScrollMotion, WaitsMovesToTheEndHoldsAndComesBack)
         const float direction = motion.direction;
         const float offset = motion.Tick();
         lowest = std::min(lowest, offset);
-        if (clock <= 500.0f)
+        if (clock <= 500.0f) {
             EXPECT_EQ(offset, 0.0f) << clock;
-        if (clock >= 3500.0f)
+        }
+        if (clock >= 3500.0f) {
             EXPECT_EQ(offset, -50.0f) << clock;
-        if (direction < 0.0f && clock <= 500.0f)
+        }
+        if (direction < 0.0f && clock <= 500.0f) {
             EXPECT_EQ(offset, 0.0f) << "back at the start";
+        }
     }
     EXPECT_EQ(lowest, -50.0f);
     EXPECT_FALSE(ScrollMotion().Start(100, 90));
@@ -45,18 +49,9 @@ TEST(ScrollMotion, WithoutReverseStaysAtTheEnd)
     EXPECT_EQ(offset, -50.0f);
 }
 
-class AutoScrollLabelTest : public DeclarativeUI::Testing::BuilderTest {
+class AutoScrollLabelTest : public Testing::SmallWidgetsTest {
 protected:
-    AutoScrollLabelTest() { Reset(); }
     ~AutoScrollLabelTest() override { DestroyComponents(); }
-    void Reset()
-    {
-        ReplaceBuilder([](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot);
-            RegisterSmallWidgetsComponents(fresh->GetFactory());
-            return fresh;
-        });
-    }
     AutoScrollLabel& BuildLabel(const std::string& attributes)
     {
         Reset();
@@ -90,6 +85,26 @@ TEST_F(AutoScrollLabelTest, AFittingTextNeverMoves)
     label.mouseEnter(Testing::LeftMouseEvent(label));
     clock.Advance(5000);
     EXPECT_EQ(label.GetScrollOffset(), 0.0f);
+}
+
+TEST_F(AutoScrollLabelTest, ScrollsOnlyWhenTheTextWithASpaceOnEachSideIsWiderThanTheLabel)
+{
+    struct Case {
+        const char* text;
+        int extraWidth;  // label width beyond the padded text's width
+        bool scrolls;
+    };
+    for (const Case& c : {Case{"", 0, false}, Case{"", -1, true}, Case{"Caption", 0, false},
+                          Case{"Caption", -1, true}, Case{"Caption", 1, false}}) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.extraWidth));
+        AutoScrollLabel& label = BuildLabel(std::string("text=\"") + c.text + "\"");
+        const int padded = label.Text().GetFont().getStringWidth(juce::String(" ") + c.text + " ");
+        ASSERT_GT(padded, 0);
+        label.setSize(padded + c.extraWidth, 20);
+        EXPECT_EQ(label.UpdateTextWidth(), c.scrolls);
+        EXPECT_EQ(label.NeedsScroll(), c.scrolls);
+        EXPECT_EQ(label.GetTextWidth(), padded);
+    }
 }
 
 TEST_F(AutoScrollLabelTest, OutOfRangeTimesKeepTheirDefaultsWithAWarning)

@@ -1,0 +1,22 @@
+#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
+
+#include "jucevelmaralib/src/widgets/smallwidgets/AboutPanel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/WebBrowser.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("autoscroll-label", AutoScrollLabel::Create);
+    factory.Register("eq-icon-visualizer", EQIconVisualizer::Create);
+    factory.Register("scales", Scales::Create);
+    factory.Register("file_navigator", FileNavigator::Create);
+    factory.Register("aboutpanel", AboutPanel::Create);
+    factory.Register("webbrowser", WebBrowser::Create);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
