@@ -305,20 +305,19 @@ void TextDrawable::Draw(juce::Graphics& g)
         SetGradientFill(g, GetGradient().ToColourGradient(bounds, colour), bounds);
     } else {
         if (GetGlow())
-            DrawGlow(g, glyphs, bounds);
+            DrawGlow(g, glyphs, colour, bounds.getHeight());
         g.setColour(colour);
     }
     glyphs.draw(g);
 }
 
-void TextDrawable::DrawGlow(juce::Graphics& g, const juce::GlyphArrangement& glyphs,
-                            juce::Rectangle<float> bounds) const
+void TextDrawable::DrawGlow(juce::Graphics& g, const juce::GlyphArrangement& glyphs, juce::Colour colour,
+                            float height)
 {
     juce::Path outline;
     glyphs.createPath(outline);
-    const juce::Colour colour = GetTextColour();
     const auto alpha = static_cast<juce::uint8>(std::min(std::lround(colour.getAlpha() * 0.1), 255L));
-    const int radius = static_cast<int>(bounds.getHeight()) / 2;
+    const int radius = static_cast<int>(height) / 2;
     juce::DropShadow(colour.withAlpha(alpha), radius, {0, 0}).drawForPath(g, outline);
 }
 

@@ -50,6 +50,10 @@ public:
     void SetTextColour(juce::Colour colour);
     bool GetGlow() const;
     void SetGlow(bool glow);
+    // The glow drawn under glowing glyphs: their outline's shadow in a tenth of the colour's alpha,
+    // with a radius of half the height they are laid out in.
+    static void DrawGlow(juce::Graphics& g, const juce::GlyphArrangement& glyphs, juce::Colour colour,
+                         float height);
     const Gradient& GetGradient() const;
     Gradient& EditGradient();
     bool GetUseGradient() const;
@@ -110,8 +114,6 @@ private:
                        juce::Rectangle<float> bounds, int justification, bool ellipsis) const;
     void LayoutFitted(juce::GlyphArrangement& glyphs, const std::string& text, juce::Font font,
                       juce::Rectangle<float> bounds, int justification) const;
-    void DrawGlow(juce::Graphics& g, const juce::GlyphArrangement& glyphs,
-                  juce::Rectangle<float> bounds) const;
     void ReadFitMode(const XmlNode* node, const XmlNode* style, BasicShared& context,
                      const std::string& prefix);
     void ReadCaseMode(const XmlNode* node, const XmlNode* style, BasicShared& context,

@@ -470,9 +470,15 @@ void Button::DrawIcon(juce::Graphics& g)
     juce::Graphics::ScopedSaveState saved(g);
     if (mIcon.rotation > 0.0f)
         g.addTransform(juce::AffineTransform::rotation(mIcon.rotation, area.getCentreX(), area.getCentreY()));
+    juce::GlyphArrangement glyphs;
+    glyphs.addCurtailedLineOfText(IconFont(), juce::String::fromUTF8(mIcon.text.c_str()), 0.0f, 0.0f,
+                                  area.getWidth(), false);
+    glyphs.justifyGlyphs(0, glyphs.getNumGlyphs(), area.getX(), area.getY(), area.getWidth(),
+                         area.getHeight(), mIcon.GetJustification());
+    if (Text().GetGlow())
+        TextDrawable::DrawGlow(g, glyphs, colour, area.getHeight());
     g.setColour(colour);
-    g.setFont(IconFont());
-    g.drawText(juce::String::fromUTF8(mIcon.text.c_str()), area, mIcon.GetJustification(), false);
+    glyphs.draw(g);
 }
 
 void Button::LayoutOwnedChildren()

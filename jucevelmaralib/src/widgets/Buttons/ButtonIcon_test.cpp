@@ -128,6 +128,20 @@ TEST_F(ButtonIcon, TheGlyphIsDrawnInTheCaptionColourWhereItIsPlaced)
     EXPECT_EQ(RedPixels(Testing::Render(button), {0, 0, 60, 30}), 0);
 }
 
+TEST_F(ButtonIcon, TheGlyphGlowsWithTheCaption)
+{
+    for (const bool glow : {false, true}) {
+        auto& button = BuildOne<Button>(std::string(R"(<icon-button x="0" y="0" w="60" h="30" title="B"
+            text-color="ffff0000" icon-x="0" icon-y="0" icon-w="30" icon-fontsize="14" text-glow=")") +
+                                        (glow ? "1" : "0") + R"(" icon-text=")" + kSquare + R"("/>)");
+        const juce::Image image = Testing::Render(button);
+        int reddened = 0;
+        for (int x = 26; x < 30; ++x)
+            reddened += image.getPixelAt(x, 15).getRed() > 0 ? 1 : 0;
+        EXPECT_EQ(reddened > 0, glow) << "beside the glyph, glow " << glow;
+    }
+}
+
 TEST_F(ButtonIcon, TheGlyphFollowsTheState)
 {
     struct Case {
