@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonEffects.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
 
+#include "jucevelmaralib/src/Utils/AttributeValueAs.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 
@@ -491,19 +492,6 @@ namespace {
 
 using Descriptor = AttributesHolder::AttributeDescriptor;
 
-template <typename T>
-T ValueAs(const AttributeValue& value)
-{
-    if constexpr (std::is_same_v<T, bool>)
-        return value.ToBool();
-    else if constexpr (std::is_same_v<T, float>)
-        return value.ToFloat();
-    else if constexpr (std::is_same_v<T, juce::Colour>)
-        return value.AsColour();
-    else
-        return value.AsString();
-}
-
 // An entry of the button's table read and written through the button.
 template <typename T, typename Get, typename Set>
 Descriptor Entry(T defaultValue, Get get, Set set)
@@ -515,7 +503,7 @@ Descriptor Entry(T defaultValue, Get get, Set set)
         return AttributeValue(get(dynamic_cast<const Button&>(holder)));
     };
     descriptor.setter = [set](AttributesHolder& holder, const AttributeValue& value) {
-        set(dynamic_cast<Button&>(holder), ValueAs<T>(value));
+        set(dynamic_cast<Button&>(holder), AttributeValueAs<T>(value));
     };
     return descriptor;
 }

@@ -3,7 +3,7 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/MappingAttributes.h"
 
-#include "jucevelmaralib/src/widgets/sliders/AttributeValueAs.h"
+#include "jucevelmaralib/src/Utils/AttributeValueAs.h"
 
 #include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 
-#include "jucevelmaralib/src/widgets/sliders/AttributeValueAs.h"
+#include "jucevelmaralib/src/Utils/AttributeValueAs.h"
 
 #include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
 #include "jucevelmaralib/src/graphics/AColour.h"

@@ -3,6 +3,7 @@
 
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 
+#include "jucevelmaralib/src/Utils/AttributeValueAs.h"
 #include "jucevelmaralib/src/graphics/PaintSettings.h"
 
 #include <functional>
@@ -10,21 +11,6 @@
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
-
-template <typename T>
-T FromAttributeValue(const AttributeValue& value)
-{
-    if constexpr (std::is_same_v<T, bool>)
-        return value.ToBool();
-    else if constexpr (std::is_same_v<T, int>)
-        return value.ToInt();
-    else if constexpr (std::is_same_v<T, float>)
-        return value.ToFloat();
-    else if constexpr (std::is_same_v<T, juce::Colour>)
-        return value.AsColour();
-    else
-        return value.AsString();
-}
 
 // Adds the entries of one field type; `after` runs when a setter changed the field.
 class KnobTableBuilder {
@@ -46,7 +32,7 @@ public:
         };
         descriptor.setter = [locate, after = mAfter](AttributesHolder& holder, const AttributeValue& value) {
             auto& knob = dynamic_cast<SoftKnob&>(holder);
-            T converted = FromAttributeValue<T>(value);
+            T converted = AttributeValueAs<T>(value);
             T& field = locate(knob);
             if (field == converted)
                 return;
