@@ -48,7 +48,7 @@ TEST_F(ButtonControlledTest, AContinuousParameterIsOnWhenNearerTheOnValue)
     Click(button);
     EXPECT_THAT(model.Writes(1), ElementsAre(0.2f));
     EXPECT_FALSE(button.GetToggleState());
-    for (const auto [value, on] : {std::pair{0.55f, false}, std::pair{0.65f, true}, std::pair{0.0f, false}}) {
+    for (const auto& [value, on] : {std::pair{0.55f, false}, std::pair{0.65f, true}, std::pair{0.0f, false}}) {
         model.Set(1, value);
         EXPECT_EQ(button.GetToggleState(), on) << value;
     }

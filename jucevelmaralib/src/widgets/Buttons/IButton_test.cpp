@@ -90,7 +90,7 @@ TEST_F(IButtonTest, SetToggleStateSlotAndAThrowingWriteIsLogged)
 {
     model.Add(1);
     auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20"/>)");
-    for (const auto [value, active] : {std::pair{2, true}, std::pair{0, false}, std::pair{-3, false}}) {
+    for (const auto& [value, active] : {std::pair{2, true}, std::pair{0, false}, std::pair{-3, false}}) {
         CallSlot<void(int)>(button, "SetToggleState", value);
         EXPECT_EQ(button.GetToggleState(), active);
     }
