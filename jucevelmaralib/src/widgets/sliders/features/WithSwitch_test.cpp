@@ -22,10 +22,11 @@ constexpr int kSwitch = 2;
 // A vertical 20 x 100 switch slider over "p" with its "Switch" parameter "a".
 class SwitchTest : public Testing::SliderTest {
 protected:
-    ISlider& Make(const std::string& attributes = "", const std::string& view = "slider")
+    ISlider& Make(const std::string& attributes = "", const std::string& view = "slider",
+                  const std::string& type = "switch", const std::string& children = "")
     {
-        return Build("<" + view + R"( param="p" type="switch" )" + attributes +
-                     R"(><multiple_params title="Switch" param="a"/></)" + view + ">");
+        return Build("<" + view + R"( param="p" type=")" + type + R"(" )" + attributes +
+                     R"(><multiple_params title="Switch" param="a"/>)" + children + "</" + view + ">");
     }
     WithSwitch& Switch() { return dynamic_cast<WithSwitch&>(*built); }
     juce::MouseEvent At(float y, float downY, juce::ModifierKeys mods = {})
@@ -117,6 +118,34 @@ TEST_F(SwitchTest, ADragStopsAtTheEndThenEngagesAndAnInwardStepReleases)
 
     slider.mouseDrag(At(150.0f, 50.0f));
     EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.1f) << "the value moves on from 0, measured from the release";
+}
+
+TEST_F(SwitchTest, WithMagnetismTheDragPassesThroughTheZonesToTheSwitch)
+{
+    for (const char* type : {"magneticswitch", "magneticfaderswitch"}) {
+        generator.setups[kMain].value = 0.5f;
+        ISlider& slider = Make(R"(fader-size="10" jump-to-mouse="0")", "softbar", type,
+                               R"(<zone val-from="0" val-to="1"/>)");
+        EXPECT_EQ(slider.GetFeatureType(), type);
+        DragThrough(slider, {175.0f, 212.0f});
+        EXPECT_EQ(Parameter(kMain).value, 0.0f) << type;
+        EXPECT_FALSE(Switch().IsSwitchedOn()) << type;
+        slider.mouseDrag(At(213.0f, 50.0f));
+        EXPECT_TRUE(Switch().IsSwitchedOn()) << type;
+        EXPECT_EQ(Parameter(kSwitch).value, 1.0f) << type;
+    }
+}
+
+TEST_F(SwitchTest, TheOnStateAttributeIsWrittenAsAFlag)
+{
+    ISlider& slider = Make(R"(switch-on-state="0.5")");
+    EXPECT_EQ(slider.GetAttributeValue("switch-on-state").ToFloat(), 0.5f);
+    slider.SetAttributeValue("switch-on-state", AttributeValue(0.0f));
+    EXPECT_EQ(Switch().GetOnValue(), 0.0f);
+    EXPECT_EQ(Switch().GetOffValue(), 1.0f);
+    slider.SetAttributeValue("switch-on-state", AttributeValue(0.3f));
+    EXPECT_EQ(Switch().GetOnValue(), 1.0f);
+    EXPECT_EQ(Switch().GetOffValue(), 0.0f);
 }
 
 TEST_F(SwitchTest, AtTheMaximumEndTheDragEngagesUpwards)
