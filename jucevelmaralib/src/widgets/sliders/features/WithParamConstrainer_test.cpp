@@ -62,6 +62,14 @@ TEST_F(ConstrainerTest, DragsStayBetweenTheBoundParametersAndTheirMargins)
     }
 }
 
+TEST_F(ConstrainerTest, AFaderClickOffTheCapIsKeptInsideTheBounds)
+{
+    ISlider& slider = Make("constrainedfader", R"(constrain-upper-margin="0.1" fader-size="10")");
+    Parameter(kUpper).SetValue(0.8f, true);
+    slider.mouseDown(EventAt(slider, {10, 2}, {10, 2}));
+    EXPECT_NEAR(Parameter(kMain).value, 0.7f, 1e-6);
+}
+
 TEST_F(ConstrainerTest, BoundsFollowTheirParametersOnlyOnceTheyChange)
 {
     generator.setups[kUpper].value = 0.3f;
