@@ -98,6 +98,23 @@ TEST_F(ImageTextSliderTest, ASingleDigitIsCentred)
     EXPECT_EQ(GlyphAt(image, 55), 0);
 }
 
+TEST_F(ImageTextSliderTest, GlyphsTakeTheMinusGlyphsShareOfTheHeight)
+{
+    // Glyphs of 5 x 10 on a slider 20 high: half its height, centred, 5 wide.
+    WriteStrip("small", 14, 5, 10, GlyphColour);
+    generator.setups[1].range.mMin = -8.0f;
+    generator.setups[1].range.mMax = 8.0f;
+    generator.setups[1].value = 0.0f;
+    const juce::Image image =
+        Render(Make<ImageTextSlider>(R"(<imagetextslider param="p" image="small.png"/>)", 100, 20));
+    // -8 shows minus, 8, point and 0; the minus spans 7..11 by 5..14.
+    EXPECT_EQ(image.getPixelAt(9, 4).getAlpha(), 0);
+    EXPECT_EQ(image.getPixelAt(9, 5).getRed(), ImageTextSlider::kMinus);
+    EXPECT_EQ(image.getPixelAt(9, 14).getRed(), ImageTextSlider::kMinus);
+    EXPECT_EQ(image.getPixelAt(9, 15).getAlpha(), 0);
+    EXPECT_EQ(image.getPixelAt(12, 10).getAlpha(), 0);
+}
+
 TEST_F(ImageTextSliderTest, TheReaderRefusesWhatItCannotShow)
 {
     WriteStrip("short", 13, 10, 20, GlyphColour);
