@@ -5,8 +5,12 @@
 // completes; a new kind also adds its compositions file, compositions/<Kind>Compositions.cpp.
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/ImageSlider.h"
+#include "jucevelmaralib/src/widgets/sliders/ImageTextSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
+#include "jucevelmaralib/src/widgets/sliders/SlidingKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
+#include "jucevelmaralib/src/widgets/sliders/SoftImageKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithCustomResetValue.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithDiscretization.h"
