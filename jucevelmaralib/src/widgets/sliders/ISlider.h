@@ -207,6 +207,7 @@ public:
     float mHoverLevel = 0.0f;
     bool mDragDisabled = false;
     bool mDragged = false;
+    bool mButtonDown = false;  // from a press on the slider to its release
     int mInitialHeight = 0;
     int mParamIdxToPaint = 0;
     float mLastPaintedValue = -1.0f;

@@ -33,6 +33,7 @@ float ISlider::AxisOf(juce::Point<float> point) const
 
 void ISlider::mouseDown(const juce::MouseEvent& e)
 {
+    mButtonDown = true;
     if (IsInactive())
         return;
     if (mUnboundedDrag && IsMouse(e))
@@ -187,11 +188,12 @@ void ISlider::mouseUp(const juce::MouseEvent& e)
     if (mHoverAnimation && !isMouseOver(false) && mDragged)
         mHoverTimer.Fade(false);
     mDragged = false;
+    mButtonDown = false;
     if (IsInactive())
         return;
     int paramId = GetMainParameterId();
     if (!HandleMouseHook(kRelease, e, paramId)) {
-        GetParamController(GetMainParameterId())->EndChangeGesture();
+        GetParamController(paramId)->EndChangeGesture();
         ArmAutomaticReset();
     }
     mWheelOffset = 0.0f;

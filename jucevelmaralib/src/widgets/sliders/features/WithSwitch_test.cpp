@@ -28,10 +28,10 @@ protected:
         return Build("<" + view + R"( param="p" type=")" + type + R"(" )" + attributes +
                      R"(><multiple_params title="Switch" param="a"/>)" + children + "</" + view + ">");
     }
-    WithSwitch& Switch() { return dynamic_cast<WithSwitch&>(*built); }
+    WithSwitch& Switch() { return dynamic_cast<WithSwitch&>(*built.back()); }
     juce::MouseEvent At(float y, float downY, juce::ModifierKeys mods = {})
     {
-        return EventAt(*built, {10.0f, y}, {10.0f, downY}, mods);
+        return EventAt(*built.back(), {10.0f, y}, {10.0f, downY}, mods);
     }
     // A drag from y = 50 through the positions, without releasing.
     void DragThrough(ISlider& slider, std::initializer_list<float> positions)
@@ -266,7 +266,7 @@ protected:
     }
     ~SwitchImageTest() override
     {
-        built.reset();
+        built.clear();
         VelmaraImageManager::DestroyInstance();
     }
 

@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,10 +32,11 @@ struct ParameterSetup {
     bool resetable = true;
     std::string valueText;  // the text GetValueText answers; ValueToText gives "<value>" with 2 decimals
     std::string unit;
+    std::optional<std::vector<std::uint8_t>> data;  // a data parameter's bytes
 };
 
-// A parameter that records its writes and gestures. A notifying write calls its view back at
-// once, as the parameter model does, so writes made from inside the callback run re-entrantly.
+// A parameter that records its writes and gestures and, like the parameter model, tells its view
+// of every notified write at once (so a write made while handling one runs re-entrantly).
 class SliderParameter : public IParameterController {
 public:
     SliderParameter(int id, ParameterSetup setup, DeclarativeUI::IParameterView* view = nullptr)
@@ -42,7 +45,14 @@ public:
         value = this->setup.value;
     }
     float GetValue() const override { return value; }
-    RawValue GetRawValue() const override { return {}; }
+    RawValue GetRawValue() const override
+    {
+        if (!setup.data)
+            return {};
+        // The interface hands out writable storage.
+        return {const_cast<std::uint8_t*>(setup.data->data()),
+                static_cast<std::uint32_t>(setup.data->size())};
+    }
     std::string GetValueAsString() const override { return {}; }
     std::uint32_t GetColourValue() const override { return 0; }
     bool HasName() const override { return true; }
@@ -58,8 +68,8 @@ public:
     const std::string& GetUnit() const override { return setup.unit; }
     const std::vector<std::string>& GetItemList() const override { return setup.items; }
     const MappingTools::MappedRange& GetMappedRange() const override { return setup.range; }
-    bool IsRawData() const override { return false; }
-    int GetDataSize() const override { return 0; }
+    bool IsRawData() const override { return setup.data.has_value(); }
+    int GetDataSize() const override { return setup.data ? static_cast<int>(setup.data->size()) : 0; }
     bool BeginChangeGesture() override
     {
         gestures.push_back("begin");
@@ -74,18 +84,31 @@ public:
     {
         value = v;
         writes.push_back(v);
-        if (notify && view != nullptr)
-            view->UpdateViewFromModel(static_cast<std::uint32_t>(id));
+        Notify(notify);
     }
-    void SetRawValue(const void*, std::uint32_t, bool) override {}
+    void SetRawValue(const void* bytes, std::uint32_t size, bool notify) override
+    {
+        const auto* first = static_cast<const std::uint8_t*>(bytes);
+        setup.data.emplace(first, first + size);
+        dataWrites.push_back(*setup.data);
+        Notify(notify);
+    }
 
     int id;
     std::string name;
     ParameterSetup setup;
-    DeclarativeUI::IParameterView* view;
     float value = 0.0f;
     std::vector<float> writes;
+    std::vector<std::vector<std::uint8_t>> dataWrites;
     std::vector<std::string> gestures;
+    DeclarativeUI::IParameterView* view;
+
+private:
+    void Notify(bool notify)
+    {
+        if (notify && view)
+            view->UpdateViewFromModel(static_cast<std::uint32_t>(id));
+    }
 };
 
 // Creates SliderParameters from the setups by id (a default setup for any other id) and keeps
@@ -143,6 +166,20 @@ protected:
         return *documents.back()->GetRoot();
     }
 
+    // A slider created by the library's factory from the element, sized and finished as the
+    // builder does; it lives as long as the test.
+    ISlider& Build(const std::string& element, int width = 20, int height = 100)
+    {
+        built.push_back(CreateSlider(&Element(element), "T", nullptr, &shared, LibrarySliderTagSet()));
+        auto& slider = dynamic_cast<ISlider&>(*built.back());
+        slider.setSize(width, height);
+        slider.setVisible(true);
+        slider.UpdateAfterChildrenLoading();
+        return slider;
+    }
+
+    SliderParameter& Parameter(int id) { return *generator.made.at(id); }
+
     // A mouse event on the component at a point, pressed at `down`.
     static juce::MouseEvent EventAt(juce::Component& component, juce::Point<float> position,
                                     juce::Point<float> down, juce::ModifierKeys mods = {})
@@ -152,22 +189,12 @@ protected:
                                 position != down);
     }
 
-    // Creates the slider of the element text through the library's tags, sized; kept as `built`.
-    ISlider& Build(const std::string& text, int width = 20, int height = 100)
-    {
-        built = CreateSlider(&Element(text), "T", nullptr, &shared, LibrarySliderTagSet());
-        auto& slider = dynamic_cast<ISlider&>(*built);
-        slider.setSize(width, height);
-        return slider;
-    }
-    SliderParameter& Parameter(int id) { return *generator.made.at(id); }
-
     juce::ScopedJuceInitialiser_GUI juce;
     SliderParameterGenerator generator;
     DeclarativeUI::SShared shared;
     std::map<std::string, int> ids{{"p", 1}, {"a", 2}, {"b", 3}, {"q", 4}};
     std::vector<std::unique_ptr<DeclarativeUI::ParsedXmlFile>> documents;
-    std::unique_ptr<DeclarativeUI::SmartComponent> built;
+    std::vector<std::unique_ptr<DeclarativeUI::SmartComponent>> built;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
