@@ -1,0 +1,20 @@
+#include "tscc/src/gui/mixers/MixerElements.h"
+
+#include "tscc/src/gui/mixers/MixerChannel.h"
+#include "tscc/src/gui/mixers/MixerComponent.h"
+
+namespace Velmara::Tessaro {
+
+using JuceVelmaraLib::DeclarativeUI::ActionCreation;
+using JuceVelmaraLib::DeclarativeUI::MakeRegisteredListener;
+
+void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& components,
+                             JuceVelmaraLib::DeclarativeUI::ActionFactory& actions)
+{
+    components.Register("mixer", MixerComponent::Create);
+    actions.Register("mixer_channel", [](const ActionCreation& creation) {
+        return MakeRegisteredListener(MixerChannel::Create(creation.node, creation.title, creation.shared));
+    });
+}
+
+}  // namespace Velmara::Tessaro
