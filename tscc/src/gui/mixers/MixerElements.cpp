@@ -2,6 +2,8 @@
 
 #include "tscc/src/gui/mixers/MixerChannel.h"
 #include "tscc/src/gui/mixers/MixerComponent.h"
+#include "tscc/src/gui/mixers/MixerCopier.h"
+#include "tscc/src/gui/mixers/ParamLinker.h"
 
 namespace Velmara::Tessaro {
 
@@ -14,6 +16,12 @@ void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& co
     components.Register("mixer", MixerComponent::Create);
     actions.Register("mixer_channel", [](const ActionCreation& creation) {
         return MakeRegisteredListener(MixerChannel::Create(creation.node, creation.title, creation.shared));
+    });
+    actions.Register("mixer-copier", [](const ActionCreation& creation) {
+        return MakeRegisteredListener(MixerCopier::Create(creation.node, creation.title, creation.shared));
+    });
+    actions.Register("param_linker", [](const ActionCreation& creation) {
+        return MakeRegisteredListener(ParamLinker::Create(creation.node, creation.title, creation.shared));
     });
 }
 
