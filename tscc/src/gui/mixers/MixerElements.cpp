@@ -1,5 +1,6 @@
 #include "tscc/src/gui/mixers/MixerElements.h"
 
+#include "tscc/src/gui/mixers/GroupModifier.h"
 #include "tscc/src/gui/mixers/MixerChannel.h"
 #include "tscc/src/gui/mixers/MixerComponent.h"
 #include "tscc/src/gui/mixers/MixerCopier.h"
@@ -14,6 +15,7 @@ void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& co
                              JuceVelmaraLib::DeclarativeUI::ActionFactory& actions)
 {
     components.Register("mixer", MixerComponent::Create);
+    components.Register("group-modifier", GroupModifier::Create);
     actions.Register("mixer_channel", [](const ActionCreation& creation) {
         return MakeRegisteredListener(MixerChannel::Create(creation.node, creation.title, creation.shared));
     });

@@ -68,9 +68,7 @@ TEST_F(ParamLinkerTest, AKeyMakesTheLinkConditional)
         {"meta", juce::ModifierKeys::shiftModifier, false},
     };
     for (const auto& test : cases) {
-        DestroyComponents();
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<MixerBuilder>(root, params); });
+        Reset();
         params["B"].value = 0.0f;
         BuildLinker(test.key);
         const HeldModifiers held(test.held);

@@ -176,12 +176,15 @@ private:
 // the parameters.
 class MixerBuilderTest : public DUI::Testing::BuilderTest {
 protected:
-    MixerBuilderTest()
+    MixerBuilderTest() { Reset(); }
+    ~MixerBuilderTest() override { DestroyComponents(); }
+
+    // A fresh builder over a new root (the parameters stay).
+    void Reset()
     {
         ReplaceBuilder(
             [this](DUI::SmartComponent* root) { return std::make_unique<MixerBuilder>(root, params); });
     }
-    ~MixerBuilderTest() override { DestroyComponents(); }
 
     // Builds the components and actions sections.
     bool BuildMixer(const std::string& components, const std::string& actions)
