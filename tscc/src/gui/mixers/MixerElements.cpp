@@ -4,6 +4,7 @@
 #include "tscc/src/gui/mixers/MixerChannel.h"
 #include "tscc/src/gui/mixers/MixerComponent.h"
 #include "tscc/src/gui/mixers/MixerCopier.h"
+#include "tscc/src/gui/mixers/MixerTabButton.h"
 #include "tscc/src/gui/mixers/ParamLinker.h"
 
 namespace Velmara::Tessaro {
@@ -16,6 +17,8 @@ void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& co
 {
     components.Register("mixer", MixerComponent::Create);
     components.Register("group-modifier", GroupModifier::Create);
+    // The tab button reads its own "content" child.
+    components.Register("mixer-tab-button", MixerTabButton::Create, true);
     actions.Register("mixer_channel", [](const ActionCreation& creation) {
         return MakeRegisteredListener(MixerChannel::Create(creation.node, creation.title, creation.shared));
     });
