@@ -6,6 +6,7 @@
 #include "tscc/src/gui/mixers/MixerCopier.h"
 #include "tscc/src/gui/mixers/MixerTabButton.h"
 #include "tscc/src/gui/mixers/ParamLinker.h"
+#include "tscc/src/gui/mixers/TessaroVuMeter.h"
 
 namespace Velmara::Tessaro {
 
@@ -17,6 +18,7 @@ void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& co
 {
     components.Register("mixer", MixerComponent::Create);
     components.Register("group-modifier", GroupModifier::Create);
+    components.Register("tsvumeter", TessaroVuMeter::Create);
     // The tab button reads its own "content" child.
     components.Register("mixer-tab-button", MixerTabButton::Create, true);
     actions.Register("mixer_channel", [](const ActionCreation& creation) {

@@ -5,8 +5,8 @@
 
 namespace Velmara::Tessaro {
 
-// The mixer elements for the application builder: the components "mixer", "group-modifier" and
-// "mixer-tab-button", and the non-visual
+// The mixer elements for the application builder: the components "mixer", "group-modifier",
+// "mixer-tab-button" and "tsvumeter", and the non-visual
 // "mixer_channel", "mixer-copier" and "param_linker", which the builder's action table creates.
 void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& components,
                              JuceVelmaraLib::DeclarativeUI::ActionFactory& actions);
