@@ -1,5 +1,7 @@
 #include "tscc/src/gui/mixers/testing/MixerChannelFixture.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+
 #include <gmock/gmock.h>
 
 namespace Velmara::Tessaro::Testing {
@@ -136,6 +138,29 @@ TEST_F(MixerComponentTest, StripPositionsCountAStereoChannelOnceAndEachShownHalf
     EXPECT_EQ(Mixer().GetChannelSideIndex(Channel(3), 0), 2);
     EXPECT_EQ(Mixer().GetChannelSideIndex(Channel(3), 1), 3);
     EXPECT_EQ(Mixer().GetChannelIndex(Channel(1)), -1) << "a split channel has no stereo position";
+}
+
+TEST_F(MixerComponentTest, AFilteredFollowerReceivesTheLatestLevelOnTheMessageThread)
+{
+    for (int n = 1; n <= 2; ++n)
+        AddChannelParams(n, false);
+    ASSERT_TRUE(BuildMixer(R"(<mixer title="Mixer" x="0" y="0" w="400" h="300"/>)",
+                           ChannelElement(1) + ChannelElement(2, "Mixer", {}, R"(filtered-notifier="true")")))
+        << builder->GetLastError();
+    for (int n = 1; n <= 2; ++n)
+        Press(n, "IsInit");
+    MakeChannelOneMaster();
+    Press(1, "Select.L");
+    {
+        const HeldModifiers ctrl(juce::ModifierKeys::ctrlModifier);
+        Press(2, "Select.L");
+    }
+    Press(1, "Level.L", 0.6f);  // records the follower's offset (-0.1)
+    for (const float level : {0.7f, 0.8f, 0.9f})
+        Press(1, "Level.L", level);
+    EXPECT_EQ(Value(2, "Level.L"), 0.5f) << "the write waits for the notifier";
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return Value(2, "Level.L") > 0.79f; }));
+    EXPECT_FLOAT_EQ(Value(2, "Level.L"), 0.8f);
 }
 
 class CopyMixTest : public MixerChannelTest {
