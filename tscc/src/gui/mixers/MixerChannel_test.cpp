@@ -27,6 +27,11 @@ struct Incomplete {
     std::string droppedTitle;
 };
 
+void PrintTo(const Incomplete& incomplete, std::ostream* out)
+{
+    *out << "extra \"" << incomplete.extraTitle << "\", dropped \"" << incomplete.droppedTitle << "\"";
+}
+
 class IncompleteChannelTest : public MixerChannelTest, public ::testing::WithParamInterface<Incomplete> {};
 
 // A third Level fails the count check; without a Select or the ShowStereo the channel would read
