@@ -1,0 +1,208 @@
+#include "tscc/src/gui/mixers/TessaroVuMeter.h"
+
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
+
+#include "basictools/log/LoggedCall.h"
+#include "declarativecore/XMLUtils.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Velmara::Tessaro {
+
+using namespace juce::gl;
+using JuceVelmaraLib::OpenGLGraphicalUtility;
+
+namespace {
+
+float CurveOfDb(float db)
+{
+    return JuceVelmaraLib::IVuMeter::ApplyVuCurve(std::pow(10.0f, db / 20.0f));
+}
+
+constexpr int kTicksPerSecond = 25;
+
+}  // namespace
+
+TessaroVuMeter::TessaroVuMeter(const std::string& name,
+                               JuceVelmaraLib::DeclarativeUI::IParameterControllerGenerator* generator,
+                               const std::vector<int>& paramIds)
+    : SoftVuMeter(name, generator, paramIds),
+      mLoadThreshold(CurveOfDb(-3.0f)),
+      mLowThreshold(CurveOfDb(-36.0f))
+{
+    SetUsesOpenGL(true);
+}
+
+TessaroVuMeter::~TessaroVuMeter()
+{
+    ReleaseFrameBuffer();
+}
+
+std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> TessaroVuMeter::Create(
+    const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation)
+{
+    JuceVelmaraLib::DeclarativeUI::ParametersAttributes parameters;
+    JuceVelmaraLib::DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title,
+                                                            creation.shared);
+    std::vector<int> ids{parameters.paramId};
+    for (std::size_t i = 0; i < parameters.paramIds.size() && ids.size() < 3; ++i)
+        if (parameters.paramIds[i] != parameters.paramId)
+            ids.push_back(parameters.paramIds[i]);
+    auto meter = std::make_unique<TessaroVuMeter>(creation.title, creation.shared.controllerGenerator, ids);
+    meter->SetVuMeterAttributes(creation.node, creation.shared);
+    return meter;
+}
+
+void TessaroVuMeter::SetVuMeterAttributes(const JuceVelmaraLib::XmlNode& node,
+                                          JuceVelmaraLib::BasicShared& shared)
+{
+    SoftVuMeter::SetVuMeterAttributes(node, shared);
+    const JuceVelmaraLib::XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    mGlowSize = JuceVelmaraLib::XMLUtils::GetBoundedFloatAttribute(
+        &node, style, "glow-size", kDefaultGlowSize, std::numeric_limits<float>::max(),
+        shared.numericConstants);
+    using JuceVelmaraLib::AColour;
+    mSignal = AColour::ReadColourAttribute(&node, "signal-color", style, mSignal, shared);
+    mLoad = AColour::ReadColourAttribute(&node, "load-color", style, mLoad, shared);
+    if (JuceVelmaraLib::FindStyledAttribute(style, &node, "low-load-color") != nullptr)
+        mLowLoad = AColour::ReadColourAttribute(&node, "low-load-color", style, juce::Colour(), shared);
+}
+
+void TessaroVuMeter::UpdateViewFromModel(std::uint32_t paramId)
+{
+    const int index = GetParamIdxFromId(static_cast<int>(paramId));
+    if (index <= 0) {
+        SoftVuMeter::UpdateViewFromModel(paramId);
+        return;
+    }
+    CallLogged("gui", "meter setting update", [&] {
+        JuceVelmaraLib::IParameterController* controller = GetParamController(static_cast<int>(paramId));
+        const int choice = controller->GetDiscreteIndex();
+        if (index == 1) {
+            if (const std::optional<float> db = LoadThresholdDb(choice)) {
+                mLoadThreshold = CurveOfDb(*db);
+                repaint();
+            }
+            return;
+        }
+        const bool infinite = controller->GetValue() == 1.0f;
+        if (infinite != mInfinitePeak) {
+            mInfinitePeak = infinite;
+            mLevel = 0.0f;
+            mPeak = 0.0f;
+        }
+        UpdateLevels();
+        mHoldTicks = choice * kTicksPerSecond;
+    });
+}
+
+VuBarStyle TessaroVuMeter::BarStyle() const
+{
+    VuBarStyle style;
+    style.signal = mSignal;
+    style.load = mLoad;
+    style.lowLoad = mLowLoad;
+    style.loadThreshold = mLoadThreshold;
+    style.lowThreshold = mLowThreshold;
+    style.scale = GetScaleFactor();
+    style.peakCursorSize = GetPeakCursorFraction();
+    if (!isEnabled())
+        style.disabled = GetDisabledColour();
+    return style;
+}
+
+void TessaroVuMeter::DrawBar(float level, float peak, float x, float y, float width, float height) const
+{
+    for (const VuBarSegment& segment : VuBarSegments(level, peak, y, height, BarStyle())) {
+        const juce::Colour tint = VuBarTint(segment.colour);
+        glBegin(GL_QUAD_STRIP);
+        const float columns[3] = {x, x + width / 2.0f, x + width};
+        for (int column = 0; column < 3; ++column) {
+            const juce::Colour colour = column == 1 ? tint : segment.colour;
+            glColor4f(colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(),
+                      colour.getFloatAlpha());
+            glVertex2f(columns[column], segment.bottom);
+            glVertex2f(columns[column], segment.top);
+        }
+        glEnd();
+    }
+}
+
+void TessaroVuMeter::RenderOpenGL()
+{
+    auto* state = dynamic_cast<OpenGLGraphicalUtility*>(GetRenderContext());
+    if (state == nullptr)
+        return;
+    const float level = std::clamp(GetLevel(), 0.0f, 1.0f);
+    const float peak = GetPeak() > 0.0f ? std::min(GetPeak(), 1.0f) : 0.0f;
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const float margin = mGlowSize * width;
+    const float barWidth = width - 2.0f * margin;
+
+    if (mFrameBuffer == nullptr) {
+        mFrameBuffer = std::make_unique<juce::OpenGLFrameBuffer>();
+        mFrameBuffer->initialise(*juce::OpenGLContext::getCurrentContext(), getWidth(), getHeight());
+    }
+    // The off-screen pass leaves its own viewport and scissor: the view's are put back after it.
+    GLint viewport[4];
+    GLint scissor[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+    const int texture = OpenGLGraphicalUtility::RenderToFrameBufferOrtho(
+        [&] { DrawBar(level, peak, margin, 0.0f, barWidth, height); }, mFrameBuffer.get(), width, height);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (scissorOn == GL_FALSE)
+        glDisable(GL_SCISSOR_TEST);
+
+    state->UseShaderProgram("common/BlurX");
+    if (JuceVelmaraLib::IShaderProgram* program = state->GetCurrentProgram()) {
+        program->SetUniform("width", width);
+        program->SetUniform("texture0", 0);
+        program->SetUniform("blurSize", 4.0f * GetScaleFactor());
+        program->SetUniform("bloom", 1.4f);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (texture >= 0)
+        OpenGLGraphicalUtility::WithFreshProjection([&] {
+            OpenGLGraphicalUtility::DrawTexture(static_cast<unsigned>(texture), false, width, height, false);
+        });
+    glBindTexture(GL_TEXTURE_2D, 0);
+    state->UseShaderProgram(OpenGLGraphicalUtility::kDefaultProgram);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, 0.0, height, -10.0, 10.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    DrawBar(level, peak, margin, 0.0f, barWidth, height);
+}
+
+void TessaroVuMeter::ReleaseFrameBuffer()
+{
+    if (mFrameBuffer != nullptr && juce::OpenGLContext::getCurrentContext() != nullptr)
+        mFrameBuffer->release();
+    mFrameBuffer.reset();
+}
+
+void TessaroVuMeter::LayoutOwnedChildren()
+{
+    ReleaseFrameBuffer();
+    SoftVuMeter::LayoutOwnedChildren();
+}
+
+void TessaroVuMeter::OnOpenGLContextClosing()
+{
+    SoftVuMeter::OnOpenGLContextClosing();
+    ReleaseFrameBuffer();
+}
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tscc/src/gui/mixers/VuBarGeometry.h"
+
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/widgets/VuMeters/SoftVuMeter.h"
+
+#include <juce_opengl/juce_opengl.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+
+// The application's level meter ("tsvumeter"): the bar drawn with OpenGL over a glow made by
+// blurring it ("common/BlurX") from an off-screen frame buffer, a load colour above a chosen
+// threshold, an optional low-level colour and a peak marker. Bound parameters: the level, then
+// optionally the load-threshold choice (-1, -3, -6, -9, -12 dB) and the peak-hold choice (seconds;
+// its top value holds the peak for ever). The ballistics are the soft meter's.
+class TessaroVuMeter : public JuceVelmaraLib::SoftVuMeter {
+public:
+    static constexpr float kDefaultGlowSize = 0.37f;
+
+    TessaroVuMeter(const std::string& name,
+                   JuceVelmaraLib::DeclarativeUI::IParameterControllerGenerator* generator,
+                   const std::vector<int>& paramIds);
+    ~TessaroVuMeter() override;
+
+    static std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> Create(
+        const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation);
+    // The soft meter's attributes, then "glow-size", "signal-color", "load-color" and "low-load-color".
+    void SetVuMeterAttributes(const JuceVelmaraLib::XmlNode& node,
+                              JuceVelmaraLib::BasicShared& shared) override;
+
+    void UpdateViewFromModel(std::uint32_t paramId) override;
+    void Draw(juce::Graphics&) override {}
+    void RenderOpenGL() override;
+    void OnOpenGLContextClosing() override;
+    void LayoutOwnedChildren() override;
+
+    // The bar's drawing settings now (thresholds, colours, scale, enablement).
+    VuBarStyle BarStyle() const;
+    float GetGlowSize() const { return mGlowSize; }
+    float GetLoadThreshold() const { return mLoadThreshold; }
+    bool HasFrameBuffer() const { return mFrameBuffer != nullptr; }
+
+private:
+    void DrawBar(float level, float peak, float x, float y, float width, float height) const;
+    void ReleaseFrameBuffer();
+
+    juce::Colour mSignal{0xFF0000FF};
+    juce::Colour mLoad{0xFFFFA500};
+    std::optional<juce::Colour> mLowLoad;
+    float mGlowSize = kDefaultGlowSize;
+    float mLoadThreshold;
+    const float mLowThreshold;
+    std::unique_ptr<juce::OpenGLFrameBuffer> mFrameBuffer;
+};
+
+}  // namespace Velmara::Tessaro

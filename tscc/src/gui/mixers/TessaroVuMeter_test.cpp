@@ -1,0 +1,125 @@
+#include "tscc/src/gui/mixers/TessaroVuMeter.h"
+
+#include "tscc/src/gui/mixers/testing/MixerTestSupport.h"
+
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace Velmara::Tessaro::Testing {
+namespace {
+
+using JuceVelmaraLib::IVuMeter;
+
+float CurveOfDb(float db)
+{
+    return IVuMeter::ApplyVuCurve(std::pow(10.0f, db / 20.0f));
+}
+
+class TessaroVuMeterTest : public MixerBuilderTest {
+protected:
+    TessaroVuMeterTest()
+    {
+        params.Add("Level");
+        params.Add("Threshold", 0.0f, 0.0f, 6);
+        params.Add("Hold", 0.0f, 0.0f, 5);
+    }
+    TessaroVuMeter& Meter() { return dynamic_cast<TessaroVuMeter&>(Component("M")); }
+    static std::string WithSettings(const std::string& attributes = "")
+    {
+        return R"(<tsvumeter title="M" x="0" y="0" w="20" h="100" param="Level" )" + attributes + R"(>
+                  <multiple_params param="Threshold" title="Threshold"/><multiple_params param="Hold" title="Hold"/>
+                  </tsvumeter>)";
+    }
+};
+
+TEST_F(TessaroVuMeterTest, AMeterWithOnlyItsLevelKeepsTheDefaultThresholds)
+{
+    ASSERT_TRUE(BuildMixer(R"(<tsvumeter title="M" x="0" y="0" w="20" h="100" param="Level"/>)", ""))
+        << builder->GetLastError();
+    const VuBarStyle style = Meter().BarStyle();
+    EXPECT_FLOAT_EQ(style.loadThreshold, CurveOfDb(-3.0f));
+    EXPECT_FLOAT_EQ(style.lowThreshold, CurveOfDb(-36.0f));
+    EXPECT_FALSE(style.lowLoad.has_value());
+    EXPECT_FLOAT_EQ(Meter().GetGlowSize(), TessaroVuMeter::kDefaultGlowSize);
+    EXPECT_TRUE(Meter().UsesOpenGL());
+}
+
+TEST_F(TessaroVuMeterTest, ReadsItsColoursAndGlow)
+{
+    ASSERT_TRUE(BuildMixer(
+        WithSettings(R"(glow-size="0.5" signal-color="#FF102030" low-load-color="#FF00FF00")"), ""))
+        << builder->GetLastError();
+    const VuBarStyle style = Meter().BarStyle();
+    EXPECT_EQ(style.signal, juce::Colour(0xFF102030));
+    EXPECT_EQ(style.load, juce::Colour(0xFFFFA500));
+    EXPECT_EQ(style.lowLoad, juce::Colour(0xFF00FF00));
+    EXPECT_FLOAT_EQ(Meter().GetGlowSize(), 0.5f);
+}
+
+TEST_F(TessaroVuMeterTest, TheLoadThresholdFollowsItsChoiceUpToTheLastEntry)
+{
+    ASSERT_TRUE(BuildMixer(WithSettings(), "")) << builder->GetLastError();
+    params.Change("Threshold", 2.0f / 6);
+    EXPECT_FLOAT_EQ(Meter().GetLoadThreshold(), CurveOfDb(-6.0f));
+    params.Change("Threshold", 5.0f / 6);
+    EXPECT_FLOAT_EQ(Meter().GetLoadThreshold(), CurveOfDb(-6.0f)) << "index 5 changes nothing";
+}
+
+TEST_F(TessaroVuMeterTest, TheTopHoldChoiceHoldsThePeakForEver)
+{
+    ASSERT_TRUE(BuildMixer(WithSettings(), "")) << builder->GetLastError();
+    params.Change("Hold", 2.0f / 5);
+    EXPECT_EQ(Meter().GetHoldTicks(), 50);
+    EXPECT_FALSE(Meter().HasInfinitePeak());
+    params.Change("Hold", 1.0f);
+    EXPECT_TRUE(Meter().HasInfinitePeak());
+    EXPECT_EQ(Meter().GetLevel(), 0.0f);
+    EXPECT_EQ(Meter().GetPeak(), 0.0f);
+}
+
+// A meter whose displayed level and peak the test sets.
+class SetLevelMeter : public TessaroVuMeter {
+public:
+    using TessaroVuMeter::TessaroVuMeter;
+    void SetLevels(float level, float peak)
+    {
+        mLevel = level;
+        mPeak = peak;
+    }
+};
+
+class TessaroVuMeterRendering : public JuceVelmaraLib::Testing::GLViewTest {};
+
+// The meter spans x 40..80; the bar, 37% of the width in from each side, spans about 55..65 and
+// reaches half the height from the bottom; its glow fades over a few pixels beside it.
+TEST_F(TessaroVuMeterRendering, TheBarGlowsSidewaysAndIsRecreatedAfterAResize)
+{
+    renderer.GetState().SetCaptureEnabled(true);
+    auto* meter = Add<SetLevelMeter>(root, {40, 0, 40, 100}, "meter", nullptr, std::vector<int>{});
+    meter->SetLevels(0.5f, 0.0f);
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    ASSERT_TRUE(RenderFrame());
+
+    const juce::Colour bar = CapturedAt(60, 75);
+    const juce::Colour glow = CapturedAt(53, 75);
+    EXPECT_EQ(bar.getAlpha(), 255) << bar.toDisplayString(true);
+    EXPECT_GT(bar.getBlue(), bar.getRed());
+    EXPECT_GT(glow.getAlpha(), 10) << glow.toDisplayString(true);
+    EXPECT_LT(glow.getAlpha(), 200) << glow.toDisplayString(true);
+    EXPECT_GT(glow.getBlue(), glow.getRed());
+    EXPECT_EQ(CapturedAt(48, 75).getAlpha(), 0) << "beyond the glow";
+    EXPECT_EQ(CapturedAt(60, 25).getAlpha(), 0) << "above the level";
+    EXPECT_TRUE(meter->HasFrameBuffer());
+
+    juce::MessageManagerLock lock;
+    meter->setBounds(40, 0, 30, 100);
+    meter->LayoutOwnedChildren();
+    EXPECT_FALSE(meter->HasFrameBuffer());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro::Testing
