@@ -8,5 +8,8 @@
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithAutoFade.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithAutoFoldFader.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithFader.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithMagnetism.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithParamSum.h"

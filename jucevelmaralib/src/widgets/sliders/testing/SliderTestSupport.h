@@ -72,6 +72,8 @@ public:
     {
         value = v;
         writes.push_back(v);
+        if (notify)
+            notify(id);
     }
     void SetRawValue(const void*, std::uint32_t, bool) override {}
 
@@ -81,6 +83,8 @@ public:
     float value = 0.0f;
     std::vector<float> writes;
     std::vector<std::string> gestures;
+    // Called after each write, as the parameter model notifies its views at once.
+    std::function<void(int)> notify;
 };
 
 // Creates SliderParameters from the setups by id (a default setup for any other id) and keeps
