@@ -11,5 +11,6 @@
 #include "jucevelmaralib/src/widgets/sliders/features/WithAutoFade.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithAutoFoldFader.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithFader.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithFaderRandom.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithMagnetism.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithParamSum.h"
