@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 
@@ -91,6 +92,9 @@ JoystickPath::JoystickPath(int pointCount, const std::string& title,
         addChildComponent(*point);
         mPoints.push_back(std::move(point));
     }
+    mRandom.seed(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+    RegisterSlot<void()>("ResetPath", [this] { ResetPath(); });
+    RegisterSlot<void()>("GenerateRandomPath", [this] { GenerateRandomPath(); });
 }
 
 JoystickPath::~JoystickPath() = default;
@@ -174,6 +178,35 @@ void JoystickPath::RemoveLastPoint()
     Write(IdOf(kLastActivePoint), v, true);
     if (IdOf(kEditedPoint) != -1)
         Write(IdOf(kEditedPoint), v, true);
+}
+
+void JoystickPath::ResetPath()
+{
+    Write(IdOf(kLastActivePoint), IndexValue(mMinPoints - 1), true);
+    for (const bool synced : {false, true}) {
+        if (mNbPoints == 0 || RateId(0, synced) == -1)
+            continue;
+        for (int i = 0; i < mNbPoints; ++i)
+            Write(RateId(i, synced), GetParamDefaultValue(RateId(i, synced)), false);
+    }
+}
+
+void JoystickPath::GenerateRandomPath()
+{
+    if (mNbPoints < 2)
+        return;
+    std::uniform_int_distribution<int> draw(0, 32767);
+    const auto next = [&] { return static_cast<float>(draw(mRandom)) / 32767.0f; };
+    const int last = draw(mRandom) % (mNbPoints - 1) + 1;
+    Write(IdOf(kLastActivePoint), IndexValue(last), true);
+    for (int i = 1; i <= last; ++i) {
+        Write(XId(i), next(), true);
+        Write(YId(i), next(), true);
+        const float rate = next();
+        for (const bool synced : {true, false})
+            if (RateId(i, synced) != -1)
+                Write(RateId(i, synced), rate, true);
+    }
 }
 
 void JoystickPath::mouseDown(const juce::MouseEvent& e)

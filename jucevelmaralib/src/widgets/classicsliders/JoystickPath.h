@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     // The feedback dot's centre; none while it is not shown.
     std::optional<juce::Point<float>> GetFeedbackDotCentre() const;
     void RemoveLastPoint();
+    // Back to the fewest points, every rate at its default.
+    void ResetPath();
+    // A random number of points (at least two) at random places with random rates.
+    void GenerateRandomPath();
 
     // DraggablePoint::Owner.
     void OnPointDragged(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
@@ -105,6 +110,8 @@ private:
     std::vector<int> mParamIds;
     float mDotSize = 25.0f;
     float mPointScale = 1.0f;
+    // The path's own generator, seeded with the time at construction.
+    std::minstd_rand mRandom;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

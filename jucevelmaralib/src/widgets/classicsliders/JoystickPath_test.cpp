@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/widgets/classicsliders/testing/ClassicSliderTestSupport.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -207,6 +209,39 @@ TEST_F(JoystickPathTest, TheActivePointsRespectMinPointsAndTheEditedPointStaysAm
     Make();
     Set(kEdited, 1.0f);  // only point 0 is active
     EXPECT_FLOAT_EQ(Value(kEdited), 0.0f);
+}
+
+TEST_F(JoystickPathTest, TheSlotsResetAndRandomiseThePath)
+{
+    ids["sync"] = 400;  // rate synced of points 0..3: 400..403
+    for (int id = 400; id < 404; ++id)
+        generator.setups[id].defaultValue = 0.25f;
+    path = JoystickPath::Create(&Element(R"(<joystick-path nb-points="4" min-points="2">)" + Params() +
+                                         R"(<multiple_params title="First Point Rate Synced" param="sync"/>)"
+                                         "</joystick-path>"),
+                                "J", nullptr, &shared);
+    path->setSize(180, 180);
+    for (auto& [id, parameter] : generator.made)
+        parameter->notify = [this](int changed) {
+            path->UpdateViewFromModel(static_cast<std::uint32_t>(changed));
+        };
+
+    for (int round = 0; round < 20; ++round) {
+        DeclarativeUI::Testing::CallSlot<void()>(*path, "GenerateRandomPath");
+        const int last = path->GetLastActivePoint();
+        ASSERT_GE(last, 1);
+        ASSERT_LE(last, 3);
+        for (int i = 1; i <= last; ++i) {
+            EXPECT_GE(Value(kX + i), 0.0f);
+            EXPECT_LE(Value(kX + i), 1.0f);
+            EXPECT_FALSE(generator.made.at(400 + i)->writes.empty()) << "a rate for point " << i;
+        }
+    }
+    DeclarativeUI::Testing::CallSlot<void()>(*path, "ResetPath");
+    EXPECT_FLOAT_EQ(Value(kLast), 1.0f / 3.0f) << "min-points 2";
+    EXPECT_EQ(path->GetLastActivePoint(), 1);
+    for (int id = 400; id < 404; ++id)
+        EXPECT_FLOAT_EQ(Value(id), 0.25f) << id;
 }
 
 }  // namespace
