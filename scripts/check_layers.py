@@ -45,7 +45,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/lists", "lists", ["glgraphics", "buttons", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/classicsliders", "classicsliders", ["sliders", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
-    ("jucevelmaralib/src/actions", "actions", ["buttons", "uibuilder", "smartcomponent"]),
+    ("jucevelmaralib/src/actions", "actions", ["buttons", "uibuilder", "smartcomponent", "windows"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),

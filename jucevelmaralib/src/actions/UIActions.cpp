@@ -15,6 +15,8 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
         factory.Register(
             name, [](const ActionCreation& creation) { return ConnectDiscreteConverter(creation, false); });
     factory.Register("tabbed_group", CreateTabbedGroup);
+    factory.Register("resizable_tabbed_group", CreateResizableTabbedGroup);
+    factory.Register("sliding_tabbed_group", CreateSlidingTabbedGroup);
     factory.Register("view_linked", [](const ActionCreation& creation) {
         DeclarativeUI::ParametersAttributes parameters;
         DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,

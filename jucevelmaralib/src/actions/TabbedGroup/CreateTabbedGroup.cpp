@@ -2,14 +2,18 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/actions/TabbedGroup/ResizableTabbedGroup.h"
+#include "jucevelmaralib/src/actions/TabbedGroup/SlidingTabbedGroupControlled.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/TabbedGroupControlled.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/ControlNodes.h"
+#include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -71,32 +75,89 @@ void SelectDefaultPage(XmlNode& defaults, TabbedGroup& group, SShared& shared, c
     group.SetActive(index ? std::atoi(shared.ResolveConstants(ValueOf(*index)).c_str()) : -1, false);
 }
 
-}  // namespace
+bool HasDefaultParam(const DeclarativeUI::ActionCreation& creation)
+{
+    XmlNode* defaults = creation.node.first_node("default");
+    return defaults && defaults->first_attribute("param");
+}
 
-DeclarativeUI::RegisteredListener CreateTabbedGroup(const DeclarativeUI::ActionCreation& creation)
+// The parameter of the "default" child, which has a "param".
+int DefaultParamId(const DeclarativeUI::ActionCreation& creation)
+{
+    XmlNode* defaults = creation.node.first_node("default");
+    DeclarativeUI::ParametersAttributes parameters;
+    DeclarativeUI::ReadParametersAttributes(*defaults, parameters, creation.title, creation.shared, "param");
+    return parameters.paramId;
+}
+
+// Init, the hook, the pages of the "controller" children and the default page; with the
+// builder's kCheckActions option the group checks its set-up.
+DeclarativeUI::RegisteredListener BuildGroup(const DeclarativeUI::ActionCreation& creation,
+                                             std::unique_ptr<TabbedGroup> group,
+                                             const std::function<void(TabbedGroup&)>& afterInit = {})
 {
     SShared& shared = creation.shared;
     const std::string& title = creation.title;
-    XmlNode* defaults = creation.node.first_node("default");
-    std::unique_ptr<TabbedGroup> group;
-    if (defaults && defaults->first_attribute("param")) {
-        DeclarativeUI::ParametersAttributes parameters;
-        DeclarativeUI::ReadParametersAttributes(*defaults, parameters, title, shared, "param");
-        group =
-            std::make_unique<TabbedGroupControlled>(title, shared.controllerGenerator, parameters.paramId);
-    } else {
-        group = std::make_unique<TabbedGroup>(title);
-    }
     group->Init(creation.node, title, shared);
+    if (afterInit)
+        afterInit(*group);
     DeclarativeUI::ProcessChildNodes(
         creation.node, shared, "controller",
         [&](XmlNode* controller) { BuildControllerGroup(*controller, *group, shared, title); },
         DeclarativeUI::kNoControlNodeFlags);
-    if (defaults)
+    if (XmlNode* defaults = creation.node.first_node("default"))
         SelectDefaultPage(*defaults, *group, shared, title);
     if (creation.builder.GetOptionFlags() & DeclarativeUI::UIBuilder::kCheckActions)
         group->Validate();
     return DeclarativeUI::MakeRegisteredListener(std::move(group));
+}
+
+// "base-component" (an unknown name leaves none), "base-w", "base-h" and "resize-flags".
+void ReadBaseComponent(const DeclarativeUI::ActionCreation& creation, ResizableTabbedGroup& group)
+{
+    SShared& shared = creation.shared;
+    XmlNode& node = creation.node;
+    const XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    const auto number = [&](const char* attribute) {
+        return GetStyledNumberAttribute(&node, attribute, style, shared.numericConstants);
+    };
+    if (const auto flags = number("resize-flags"))
+        group.SetResizeFlags(static_cast<int>(*flags));
+    const std::string name = XMLUtils::GetAttributeString(shared, "base-component", &node, style, "");
+    if (SmartComponent* base = name.empty() ? nullptr : shared.FindComponent(name))
+        group.SetBaseComponent(base, static_cast<int>(number("base-w").value_or(0.0)),
+                               static_cast<int>(number("base-h").value_or(0.0)));
+}
+
+}  // namespace
+
+DeclarativeUI::RegisteredListener CreateTabbedGroup(const DeclarativeUI::ActionCreation& creation)
+{
+    if (HasDefaultParam(creation))
+        return BuildGroup(creation,
+                          std::make_unique<TabbedGroupControlled>(
+                              creation.title, creation.shared.controllerGenerator, DefaultParamId(creation)));
+    return BuildGroup(creation, std::make_unique<TabbedGroup>(creation.title));
+}
+
+DeclarativeUI::RegisteredListener CreateResizableTabbedGroup(const DeclarativeUI::ActionCreation& creation)
+{
+    if (HasDefaultParam(creation))
+        return BuildGroup(creation,
+                          std::make_unique<ResizableTabbedGroupControlled>(
+                              creation.title, creation.shared.controllerGenerator, DefaultParamId(creation)));
+    return BuildGroup(
+        creation, std::make_unique<ResizableTabbedGroup>(creation.title),
+        [&](TabbedGroup& group) { ReadBaseComponent(creation, static_cast<ResizableTabbedGroup&>(group)); });
+}
+
+DeclarativeUI::RegisteredListener CreateSlidingTabbedGroup(const DeclarativeUI::ActionCreation& creation)
+{
+    if (!HasDefaultParam(creation))
+        VELMARA_THROW(creation.title + ": a sliding_tabbed_group needs a \"default\" child with a \"param\"");
+    return BuildGroup(creation,
+                      std::make_unique<SlidingTabbedGroupControlled>(
+                          creation.title, creation.shared.controllerGenerator, DefaultParamId(creation)));
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -62,6 +62,8 @@ protected:
     // The page a click on the button selects (-1: not a page's button).
     int TargetOfButton(const ButtonBase& button) const;
     boost::signals2::signal<void(int)> mSwitchVisible;
+    boost::signals2::signal<void()> mChangeFinished;
+    boost::signals2::signal<void(int)> mChangeFinishedForComponent;
 
 private:
     void SetVisible(DeclarativeUI::SmartComponent* component, bool shown) const;
@@ -76,8 +78,6 @@ private:
     bool mCloseInsteadOfOpen = false;
     int mPreviousIndex = -1;
     boost::signals2::signal<void(int)> mSwitchVisibleByClick;
-    boost::signals2::signal<void()> mChangeFinished;
-    boost::signals2::signal<void(int)> mChangeFinishedForComponent;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/classicsliders/DoubleSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/HoverableSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/Joystick.h"
+#include "jucevelmaralib/src/widgets/classicsliders/JoystickPath.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -29,6 +30,7 @@ void RegisterClassicSliderComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("double_fader", CreatorOf<DoubleSlider>());
     factory.Register("double_knob", CreatorOf<DoubleSlider>());
     factory.Register("joystick", CreatorOf<Joystick>());
+    factory.Register("joystick-path", CreatorOf<JoystickPath>());
 }
 
 }  // namespace Velmara::JuceVelmaraLib

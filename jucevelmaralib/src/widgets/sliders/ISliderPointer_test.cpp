@@ -2,10 +2,8 @@
 // display CTest gives the test (xvfb-run).
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
+#include "jucevelmaralib/src/widgets/sliders/testing/RealPointer.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,51 +26,7 @@ public:
     int releases = 0;
 };
 
-class RealPointer : public Testing::SliderTest {
-protected:
-    void SetUp() override
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "needs a display";
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
-        // JUCE only looks the window manager's atoms up; on a bare server without a window manager
-        // nobody has made them yet.
-        for (const char* atom : {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING",
-                                 "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
-            XInternAtom(display, atom, False);
-        XSync(display, False);
-    }
-    void TearDown() override
-    {
-        if (display != nullptr)
-            XCloseDisplay(display);
-    }
-
-    void MovePointer(juce::Point<int> screen)
-    {
-        XTestFakeMotionEvent(display, -1, screen.x, screen.y, CurrentTime);
-        XFlush(display);
-    }
-    void Button(bool down)
-    {
-        XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
-        XFlush(display);
-    }
-    // Runs the message loop until the condition holds; false when it did not within 10 s.
-    static bool RunUntil(const std::function<bool()>& condition)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 10000;
-        while (!condition()) {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        }
-        return true;
-    }
-
-    Display* display = nullptr;
-};
+using Testing::RealPointer;
 
 TEST_F(RealPointer, ADragMovesTheValueAndTheReleaseWarpsThePointerToTheMiddle)
 {

@@ -66,7 +66,7 @@ const std::map<std::string_view, PartCheck> kMixins = {
     {"WithAutoFoldFader", &IsA<WithAutoFoldFader>},
 };
 
-// The mixins each type composes.
+// The mixins each type composes, with the mixins they derive from.
 const std::map<std::string_view, std::set<std::string_view>> kMixinsOfType = {
     {"fader", {"WithFader"}},
     {"double", {"WithSecondaryParam"}},
@@ -105,9 +105,9 @@ const std::map<std::string_view, std::set<std::string_view>> kMixinsOfType = {
     {"magneticfaderswitch", {"WithMagnetism", "WithFader", "WithSwitch"}},
     {"modulationdiscretized", {"WithModulationDisplay", "WithDiscretization"}},
     {"mousedownparam", {"WithMouseDownParam"}},
-    {"randomfader", {"WithFaderRandom"}},
-    {"magneticrandomfader", {"WithMagnetism", "WithFaderRandom"}},
-    {"radomfaderandtooltip", {"WithFaderRandomAndTooltip"}},
+    {"randomfader", {"WithFaderRandom", "WithFader"}},
+    {"magneticrandomfader", {"WithMagnetism", "WithFaderRandom", "WithFader"}},
+    {"radomfaderandtooltip", {"WithFaderRandomAndTooltip", "WithFaderRandom", "WithFader"}},
     {"parametersum", {"WithParamSum"}},
     {"magneticdiscretized", {"WithMagnetism", "WithDiscretization"}},
     {"magneticfeedback", {"WithMagnetism", "WithFeedback"}},
@@ -116,7 +116,7 @@ const std::map<std::string_view, std::set<std::string_view>> kMixinsOfType = {
     {"constrainedfader", {"WithParamConstrainer", "WithFader"}},
     {"magneticconstrainedfader", {"WithMagnetism", "WithParamConstrainer", "WithFader"}},
     {"autofade", {"WithAutoFade"}},
-    {"autofold", {"WithAutoFoldFader"}},
+    {"autofold", {"WithAutoFoldFader", "WithFader"}},
 };
 
 class SliderTable : public Testing::SliderTest {

@@ -48,10 +48,10 @@ Scales::Scales(const std::string& name, DeclarativeUI::IParameterControllerGener
             if (item != "Custom")
                 names.push_back(item);
     for (const std::string& scale : names) {
-        const std::optional<ScaleRecord> record = FindBuiltInScale(scale);
-        if (!record)
+        const ScaleRow* row = FindScale(scale);
+        if (row == nullptr)
             Fail("Scale " + scale + " does not exist", __LINE__);
-        mScales.push_back(*record);
+        mScales.push_back(row->record);
     }
 }
 

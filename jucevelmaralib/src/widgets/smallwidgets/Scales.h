@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/widgets/smallwidgets/ScaleTable.h"
+#include "jucevelmaralib/src/widgets/sliders/ScaleTable.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"

@@ -33,7 +33,8 @@ public:
     // The cap's rectangle at the current value, in slider pixels.
     juce::Rectangle<float> GetCapBounds();
 
-private:
+    // The features derived from the fader draw its cap and animate its paddings.
+protected:
     float MainValue();
     float HeightRatio();
     float EffectiveSize();

@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <string_view>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -12,13 +11,20 @@ inline constexpr int kScaleNotes = 12;
 inline constexpr std::array<const char*, kScaleNotes> kScaleNoteNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                                          "F#", "G",  "G#", "A",  "A#", "B"};
 
-// A scale: the enabled notes (bit i for note i) and a weight from 1 to 6 per note.
+// A scale: the enabled notes (bit i for the semitone i above the root) and a weight from 1 to 6 per
+// note, the root first.
 struct ScaleRecord {
     std::uint32_t mask = 0;
     std::array<std::uint8_t, kScaleNotes> weights{};
 };
 
-// The built-in scale of that exact name.
-std::optional<ScaleRecord> FindBuiltInScale(const std::string& name);
+// One row of the built-in scale table.
+struct ScaleRow {
+    std::string_view name;
+    ScaleRecord record;
+};
+
+// The built-in scale of exactly that name (case-sensitive), or null. Allocates nothing.
+const ScaleRow* FindScale(std::string_view name);
 
 }  // namespace Velmara::JuceVelmaraLib
