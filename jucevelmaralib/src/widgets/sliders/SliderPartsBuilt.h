@@ -4,9 +4,11 @@
 // its class. A new kind or mixin adds its header here, which enables the tag-table rows it
 // completes; a new kind also adds its compositions file, compositions/<Kind>Compositions.cpp.
 
+#include "jucevelmaralib/src/widgets/sliders/CurveSlopeSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
+#include "jucevelmaralib/src/widgets/sliders/TextSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithFader.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithMagnetism.h"
