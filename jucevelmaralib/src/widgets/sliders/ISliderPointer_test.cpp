@@ -2,6 +2,7 @@
 // display CTest gives the test (xvfb-run).
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
 
 #include <X11/Xlib.h>
@@ -34,19 +35,8 @@ protected:
     {
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "needs a display";
-        display = XOpenDisplay(nullptr);
+        display = bare.Get();
         ASSERT_NE(display, nullptr);
-        // JUCE only looks the window manager's atoms up; on a bare server without a window manager
-        // nobody has made them yet.
-        for (const char* atom : {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING",
-                                 "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
-            XInternAtom(display, atom, False);
-        XSync(display, False);
-    }
-    void TearDown() override
-    {
-        if (display != nullptr)
-            XCloseDisplay(display);
     }
 
     void MovePointer(juce::Point<int> screen)
@@ -71,6 +61,7 @@ protected:
         return true;
     }
 
+    Testing::BareDisplay bare;
     Display* display = nullptr;
 };
 

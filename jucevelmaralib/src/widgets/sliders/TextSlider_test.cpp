@@ -116,7 +116,12 @@ TEST_F(TextSliderTest, TheValueTextFollowsTheDisplayRules)
     semitones.range = Range(0.0f, 10.0f);
     Testing::ParameterSetup items;
     items.items = {"Low", "Mid", "High"};
+    Testing::ParameterSetup described;
+    described.valueText = "12 semitones";
+    described.unit = "semitones";
     const Case cases[] = {
+        {R"(display-tooltip="1" use-shortened-unit="1")", 0.5f, described, "12 st"},
+        {R"(display-tooltip="1" show-standard-tooltip="Pitch @")", 0.5f, described, "Pitch 12 semitones"},
         {R"(text-for-value="0.5;Center" display-unit="1")", 0.5f, dB, "Center"},
         {R"(text-for-value="0.5;Center" display-unit="1")", 0.51f, dB, "0.510 dB"},
         {R"(text-for-value="0.5;A" text-for-value="1/2;B")", 0.5f, plain, "B"},
@@ -342,6 +347,43 @@ TEST_F(TextSliderTest, TheArrowGlyphTakesTheRightEdgeAndNarrowsTheText)
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(slider, "SetArrowsColor",
                                                                std::string("nocolour"));
     EXPECT_EQ(slider.GetArrowsColour().getARGB(), 0x00FFFFFFu);
+}
+
+TEST_F(TextSliderTest, AValueMarkerSliderShowsASecondValueTextInTheLowerHalf)
+{
+    const auto redRows = [](const juce::Image& image, int from, int to) {
+        int count = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                count += image.getPixelAt(x, y).getRed() > 100 && image.getPixelAt(x, y).getAlpha() > 100 ? 1
+                                                                                                          : 0;
+        return count;
+    };
+    const auto drawMarker = [](TextSlider& slider) {
+        slider.Text().SetFontSize(9.0f);
+        juce::Image image(juce::Image::ARGB, 100, 20, true);
+        juce::Graphics g(image);
+        slider.DrawValueMarker(g, 0.0f, kRed, 1.0f, 1.0f);
+        return image;
+    };
+    TextSlider& marked = Make(R"(<textslider param="p" value-marker="1"/>)", 100, 20);
+    EXPECT_FLOAT_EQ(marked.Text().GetBounds().getHeight(), 10.5f);
+    const juce::Image image = drawMarker(marked);
+    EXPECT_EQ(redRows(image, 0, 10), 0);
+    EXPECT_GT(redRows(image, 10, 20), 0);
+    EXPECT_EQ(redRows(drawMarker(Make(R"(<textslider param="p"/>)", 100, 20)), 0, 20), 0);
+}
+
+TEST_F(TextSliderTest, TheHoverTextColourAppliesWhileTheHoverLookKeepsTheNormalOne)
+{
+    const XmlNode& element = Element(R"(<textslider param="p" text-color-hover="FF00FF00"/>)");
+    TextSlider& slider = Make(R"(<textslider param="p"/>)");
+    slider.ReadExtraAttributes(element, nullptr, shared);
+    EXPECT_EQ(slider.HoverDrawable().Text().GetTextColour(), juce::Colour(0xFF00FF00));
+    TextSlider& own = Make(R"(<textslider param="p"/>)");
+    own.HoverDrawable().SetTextColour(kRed);
+    own.ReadExtraAttributes(element, nullptr, shared);
+    EXPECT_EQ(own.HoverDrawable().Text().GetTextColour(), kRed);
 }
 
 TEST_F(TextSliderTest, AFocusedSliderShowsCornerBrackets)
