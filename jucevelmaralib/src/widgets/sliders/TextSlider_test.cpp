@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +64,34 @@ MappingTools::MappedRange Range(float minimum, float maximum)
     range.mMax = maximum;
     return range;
 }
+
+// A LC_NUMERIC whose decimal separator is a comma for the test's process, made with localedef in a
+// temporary folder; "C" again afterwards.
+class CommaDecimalLocale {
+public:
+    CommaDecimalLocale()
+        : mFolder(std::filesystem::temp_directory_path() /
+                  ("textslider-locale-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(mFolder);
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + (mFolder / "de_DE.UTF-8").string() +
+                                    "' >/dev/null 2>&1";
+        [[maybe_unused]] const int status = std::system(command.c_str());  // 1 for mere warnings
+        ::setenv("LOCPATH", mFolder.c_str(), 1);
+        mActive = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~CommaDecimalLocale()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        ::unsetenv("LOCPATH");
+        std::filesystem::remove_all(mFolder);
+    }
+    bool IsActive() const { return mActive; }
+
+private:
+    std::filesystem::path mFolder;
+    bool mActive = false;
+};
 
 class TextSliderTest : public Testing::TextSliderTest {
 protected:
@@ -146,6 +180,25 @@ TEST_F(TextSliderTest, TheValueTextFollowsTheDisplayRules)
         TextSlider& slider = Make(std::string(R"(<textslider param="p" )") + c.attributes + "/>");
         EXPECT_EQ(slider.GetText(), c.expected) << c.attributes << " at " << c.value;
     }
+}
+
+TEST_F(TextSliderTest, NumbersUseAPointWhateverTheLocale)
+{
+    const CommaDecimalLocale locale;
+    if (!locale.IsActive())
+        GTEST_SKIP() << "no comma-decimal locale can be made here";
+    char text[8];
+    std::snprintf(text, sizeof text, "%.1f", 0.5);
+    ASSERT_STREQ(text, "0,5") << "the locale's decimal separator is a comma";
+
+    generator.setups[1].value = 0.25f;
+    generator.setups[1].range = Range(0.0f, 10.0f);
+    EXPECT_EQ(Make(R"(<textslider param="p"/>)").GetText(), "2.500");
+    EXPECT_EQ(Make(R"(<textslider param="p" display-mapping="0"/>)").GetText(), "0.250");
+    TextSlider& slider = Make(R"(<textslider param="p"/>)");
+    Type(slider, "4.5", Return());
+    ASSERT_FALSE(Parameter().writes.empty());
+    EXPECT_FLOAT_EQ(Parameter().writes.back(), 0.45f);
 }
 
 TEST_F(TextSliderTest, TheTextFollowsTheParameterAndTheDisplayMappingSlot)
