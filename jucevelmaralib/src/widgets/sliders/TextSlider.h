@@ -81,8 +81,6 @@ public:
     bool AreItemsNumeric() const { return mItemsNumeric; }
     int GetItemOrder() const { return mItemOrder; }
     juce::TextEditor& GetEditor() { return mTextEditor; }
-    const std::map<float, std::string>& GetTextsForValues() const { return mTextForValue; }
-    bool DisplaysArrows() const { return mDisplayArrows; }
     juce::Colour GetArrowsColour() const { return mArrowsColour; }
 
 private:
