@@ -22,7 +22,6 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr juce::uint32 kNoColour = 0x00FFFFFF;
 constexpr const char* kOrigin = "widgets/sliders/TextSlider";
 
 // Fixed notation with '.' as the decimal point, whatever the locale.

@@ -20,6 +20,8 @@ namespace Velmara::JuceVelmaraLib {
 class TextSlider : public ISlider, public juce::TextEditor::Listener {
 public:
     static constexpr std::string_view kViewName = "textslider";
+    // The unset colour.
+    static constexpr juce::uint32 kNoColour = 0x00FFFFFF;
     // The characters the editor accepts, and its length limit.
     static constexpr const char* kEditorCharacters = "-0.123456789";
     static constexpr int kEditorMaxLength = 6;

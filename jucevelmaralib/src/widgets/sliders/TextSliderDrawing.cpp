@@ -9,12 +9,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-namespace {
-
-constexpr juce::uint32 kNoColour = 0x00FFFFFF;
-
-}  // namespace
-
 void TextSlider::Draw(juce::Graphics& g)
 {
     SmartComponent::Draw(g);

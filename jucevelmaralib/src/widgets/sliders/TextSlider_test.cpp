@@ -247,8 +247,9 @@ TEST_F(TextSliderTest, NumericItemsAreTheOnesMadeOfDigitsSignsAndPoints)
         generator.setups[1].items = c.items;
         TextSlider& slider = Make(R"(<textslider param="p"/>)");
         EXPECT_EQ(slider.AreItemsNumeric(), c.numeric) << c.items.size();
-        if (c.numeric)
+        if (c.numeric) {
             EXPECT_EQ(slider.GetItemOrder(), c.order) << c.items.size();
+        }
     }
 }
 
