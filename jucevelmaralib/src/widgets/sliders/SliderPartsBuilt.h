@@ -4,6 +4,7 @@
 // its class. A new kind or mixin adds its header here, which enables the tag-table rows it
 // completes; a new kind also adds its compositions file, compositions/<Kind>Compositions.cpp.
 
+#include "jucevelmaralib/src/widgets/sliders/CurveSlopeSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/ImageSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/ImageTextSlider.h"
@@ -12,6 +13,7 @@
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftImageKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
+#include "jucevelmaralib/src/widgets/sliders/TextSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/features/MouseNotifiers.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithAutoFade.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithAutoFoldFader.h"

@@ -3,6 +3,7 @@
 // Test support: the X server's pointer driven through XTest under the display CTest gives the
 // test (xvfb-run); the tests skip without a display.
 
+#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
 
 #include <X11/Xlib.h>
@@ -20,19 +21,8 @@ protected:
     {
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "needs a display";
-        display = XOpenDisplay(nullptr);
+        display = bare.Get();
         ASSERT_NE(display, nullptr);
-        // JUCE only looks the window manager's atoms up; on a bare server without a window manager
-        // nobody has made them yet.
-        for (const char* atom : {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING",
-                                 "WM_CHANGE_STATE", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
-            XInternAtom(display, atom, False);
-        XSync(display, False);
-    }
-    void TearDown() override
-    {
-        if (display != nullptr)
-            XCloseDisplay(display);
     }
 
     void MovePointer(juce::Point<int> screen)
@@ -57,6 +47,7 @@ protected:
         return true;
     }
 
+    BareDisplay bare;
     Display* display = nullptr;
 };
 
