@@ -9,4 +9,7 @@
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithFader.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithFeedback.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithMagnetism.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithModulationDisplay.h"
+#include "jucevelmaralib/src/widgets/sliders/features/WithSecondaryParam.h"

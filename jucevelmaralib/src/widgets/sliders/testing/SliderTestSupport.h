@@ -29,6 +29,7 @@ struct ParameterSetup {
     bool resetable = true;
     std::string valueText;  // the text GetValueText answers; ValueToText gives "<value>" with 2 decimals
     std::string unit;
+    std::vector<std::uint8_t> data;  // a data parameter's bytes; empty: a plain parameter
 };
 
 // A parameter that records its writes and gestures.
@@ -40,7 +41,10 @@ public:
         value = this->setup.value;
     }
     float GetValue() const override { return value; }
-    RawValue GetRawValue() const override { return {}; }
+    RawValue GetRawValue() const override
+    {
+        return {const_cast<std::uint8_t*>(setup.data.data()), static_cast<std::uint32_t>(setup.data.size())};
+    }
     std::string GetValueAsString() const override { return {}; }
     std::uint32_t GetColourValue() const override { return 0; }
     bool HasName() const override { return true; }
@@ -56,7 +60,7 @@ public:
     const std::string& GetUnit() const override { return setup.unit; }
     const std::vector<std::string>& GetItemList() const override { return setup.items; }
     const MappingTools::MappedRange& GetMappedRange() const override { return setup.range; }
-    bool IsRawData() const override { return false; }
+    bool IsRawData() const override { return !setup.data.empty(); }
     int GetDataSize() const override { return 0; }
     bool BeginChangeGesture() override
     {
