@@ -49,6 +49,7 @@ void ISlider::BeginDrag(const juce::MouseEvent& e, int paramId, float displayedV
 {
     IParameterController* controller = GetParamController(paramId);
     controller->BeginChangeGesture();
+    mGestureParamId = paramId;
     mFineResidue = ResidueAt(GetRange(paramId), displayedValue);
     controller->HandleMouseDown(e.mods.isRightButtonDown() ? 1 : 0);
     if (IsLearning(paramId))
@@ -191,7 +192,10 @@ void ISlider::mouseUp(const juce::MouseEvent& e)
         return;
     int paramId = GetMainParameterId();
     if (!HandleMouseHook(kRelease, e, paramId)) {
-        GetParamController(GetMainParameterId())->EndChangeGesture();
+        // The gesture the press began, which a feature may have begun on another parameter.
+        GetParamController(mGestureParamId != -1 ? mGestureParamId : GetMainParameterId())
+            ->EndChangeGesture();
+        mGestureParamId = -1;
         ArmAutomaticReset();
     }
     mWheelOffset = 0.0f;

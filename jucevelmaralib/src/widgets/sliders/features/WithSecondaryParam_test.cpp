@@ -61,6 +61,9 @@ TEST_F(SecondaryParamTest, AShiftDragEditsTheSecondaryParameterAndShowsItUntilTh
     EXPECT_EQ(slider.GetPaintedParameterId(), slider.GetMainParameterId());
     EXPECT_THAT(Secondary().writes, ElementsAre(FloatNear(0.24f, 1e-6f)));
     EXPECT_THAT(Main().writes, IsEmpty());
+    // The release ends the gesture the press began.
+    EXPECT_THAT(Secondary().gestures, ElementsAre("begin", "end"));
+    EXPECT_THAT(Main().gestures, IsEmpty());
 
     Drag(slider, 50.0f, -10.0f);
     EXPECT_THAT(Main().writes, ElementsAre(FloatNear(0.54f, 1e-6f)));
