@@ -160,5 +160,28 @@ TEST_F(FeedbackTest, ASingleValueIsDrawnAsAMarkerInTheFeedbackColour)
     }
 }
 
+TEST_F(FeedbackTest, AHistoryIsDrawnAsABandOrAsASpanToItsAverage)
+{
+    const juce::Colour red(0xFFFF0000u);
+    struct Case {
+        const char* attributes;
+        int y;
+        bool red;
+    };
+    // Samples 0.2 and 0.6, average 0.4: the band's marker covers rows 58-61, the span rows 60-99.
+    const Case cases[] = {
+        {"", 59, true},
+        {"", 90, false},
+        {R"(feedback-display-span="1")", 90, true},
+        {R"(feedback-display-span="1")", 30, false},
+    };
+    for (const Case& c : cases) {
+        MakeFeedback(std::string(R"(marker-size="4" feedback-history-size="2" )") + c.attributes, "softbar");
+        Report(kFeedback, 0.2f);
+        Report(kFeedback, 0.6f);
+        EXPECT_EQ(Render(MadeAs<ISlider>()).getPixelAt(10, c.y) == red, c.red) << c.attributes << " " << c.y;
+    }
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
