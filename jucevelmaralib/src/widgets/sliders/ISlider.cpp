@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
+#include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
+
 #include "basictools/log/CLog.h"
 #include "basictools/math/mapping/FormatFloat.h"
 
@@ -95,6 +97,13 @@ int ISlider::GetMainParameterId()
 int ISlider::GetPaintedParameterId()
 {
     return GetParamIdFromIdx(mParamIdxToPaint);
+}
+
+juce::Colour ISlider::ActiveLearnColour()
+{
+    if (!ReactsToMouse())
+        return juce::Colour(0x00FFFFFFu);
+    return DeclarativeUI::GetLearnHighlightColour(GetMidiAssignable(GetPaintedParameterId()));
 }
 
 float ISlider::GetDisplayedValue(int paramId)

@@ -155,6 +155,9 @@ public:
     const MappingTools::MappedRange& GetRange(int paramId);
     int GetMainParameterId();
     int GetPaintedParameterId();
+    // The MIDI-learn highlight of the painted parameter while the slider reacts to the mouse,
+    // else no colour (0x00FFFFFF).
+    juce::Colour ActiveLearnColour();
 
     // IViewControlled.
     void UpdateViewFromModel(std::uint32_t paramId) override;

@@ -128,6 +128,12 @@ protected:
     float LoadScale() const;
     // Overlays the disabled colour when the knob is disabled.
     juce::Colour WithDisabledOverlay(juce::Colour colour) const;
+    float GetAngle() const { return mAngle; }
+    float GetLeftAngle() const { return mLeftAngle; }
+    juce::Colour ForegroundColour();
+    juce::Colour BackgroundColour();
+    // The needle or icon of the centre value, with the learn colour laid over it.
+    void DrawCenterValue(juce::Graphics& g, juce::Colour learn);
 
 private:
     struct ReadContext;
@@ -151,7 +157,6 @@ private:
     // Drawing helpers.
     void DrawCenterOutline(juce::Graphics& g, const OutlineFamily& family, float thickness, juce::Colour base,
                            bool hovered);
-    void DrawCenterValue(juce::Graphics& g, juce::Colour learn);
     void DrawSpanOutline(juce::Graphics& g, juce::Colour colour, float from, float to, float glow);
     void DrawRingShadow(juce::Graphics& g, const ShadowEffect& shadow, const juce::Path& path, float width,
                         bool roundedEnds);
@@ -160,8 +165,6 @@ private:
     juce::Path MarkerPath(float value) const;
     juce::Path BandArc(float from, float to) const;
     juce::Colour LearnColour();
-    juce::Colour ForegroundColour();
-    juce::Colour BackgroundColour();
     BaseLookAndFeel* GlowLookAndFeel();
 
     // Ring geometry and look.

@@ -4,6 +4,7 @@
 // slider elements parsed from text with a build context, and mouse events at given points.
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/Sliders.h"
 
 #include "declarativecore/testing/XmlTestSupport.h"
 
@@ -32,11 +33,12 @@ struct ParameterSetup {
     std::vector<std::uint8_t> data;  // a data parameter's bytes; empty: a plain parameter
 };
 
-// A parameter that records its writes and gestures.
+// A parameter that records its writes and gestures. A notifying write calls its view back at
+// once, as the parameter model does, so writes made from inside the callback run re-entrantly.
 class SliderParameter : public IParameterController {
 public:
-    SliderParameter(int id, ParameterSetup setup)
-        : id(id), name("P" + std::to_string(id)), setup(std::move(setup))
+    SliderParameter(int id, ParameterSetup setup, DeclarativeUI::IParameterView* view = nullptr)
+        : id(id), name("P" + std::to_string(id)), setup(std::move(setup)), view(view)
     {
         value = this->setup.value;
     }
@@ -72,16 +74,19 @@ public:
         gestures.push_back("end");
         return true;
     }
-    void SetValue(float v, bool) override
+    void SetValue(float v, bool notify) override
     {
         value = v;
         writes.push_back(v);
+        if (notify && view != nullptr)
+            view->UpdateViewFromModel(static_cast<std::uint32_t>(id));
     }
     void SetRawValue(const void*, std::uint32_t, bool) override {}
 
     int id;
     std::string name;
     ParameterSetup setup;
+    DeclarativeUI::IParameterView* view;
     float value = 0.0f;
     std::vector<float> writes;
     std::vector<std::string> gestures;
@@ -92,11 +97,12 @@ public:
 class SliderParameterGenerator : public DeclarativeUI::IParameterControllerGenerator {
 public:
     IParameterController* CreateParameterController(std::uint32_t paramId, DeclarativeUI::SmartComponent*,
-                                                    DeclarativeUI::IParameterView*) override
+                                                    DeclarativeUI::IParameterView* view) override
     {
         const int id = static_cast<int>(paramId);
         const auto setup = setups.find(id);
-        auto* parameter = new SliderParameter(id, setup == setups.end() ? ParameterSetup{} : setup->second);
+        auto* parameter =
+            new SliderParameter(id, setup == setups.end() ? ParameterSetup{} : setup->second, view);
         made[id] = parameter;
         return parameter;
     }
@@ -150,11 +156,22 @@ protected:
                                 position != down);
     }
 
+    // Creates the slider of the element text through the library's tags, sized; kept as `built`.
+    ISlider& Build(const std::string& text, int width = 20, int height = 100)
+    {
+        built = CreateSlider(&Element(text), "T", nullptr, &shared, LibrarySliderTagSet());
+        auto& slider = dynamic_cast<ISlider&>(*built);
+        slider.setSize(width, height);
+        return slider;
+    }
+    SliderParameter& Parameter(int id) { return *generator.made.at(id); }
+
     juce::ScopedJuceInitialiser_GUI juce;
     SliderParameterGenerator generator;
     DeclarativeUI::SShared shared;
     std::map<std::string, int> ids{{"p", 1}, {"a", 2}, {"b", 3}, {"q", 4}};
     std::vector<std::unique_ptr<DeclarativeUI::ParsedXmlFile>> documents;
+    std::unique_ptr<DeclarativeUI::SmartComponent> built;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
