@@ -58,7 +58,7 @@ TEST_F(FeatureCompositionTest, EveryRowOfTheFeaturesExistsOnTheBuiltKinds)
         {"modfader", kAmountParam},
         {"doublemodfader", faderless},
     };
-    for (const char* view : {"slider", "softbar", "softknob"}) {
+    for (const char* view : {"slider", "softbar", "softknob", "slidingknob"}) {
         for (const Row& row : rows) {
             ISlider& slider = MakeTyped(view, row.type, R"(fader-size="10")", row.children);
             EXPECT_EQ(slider.GetViewType(), view);
