@@ -213,6 +213,7 @@ public:
     float mLastPaintedValue = -1.0f;
     int mDisplayState = 0;
     int mLastParamId = -1;
+    int mGestureParamId = -1;  // the parameter whose change gesture the press began
     int mClickDistance = 4;
     boost::signals2::signal<void(double, double)> mValueScaledChanged;
     boost::signals2::signal<void(int)> mMouseWheelMove;

@@ -33,7 +33,6 @@ float ISlider::AxisOf(juce::Point<float> point) const
 
 void ISlider::mouseDown(const juce::MouseEvent& e)
 {
-    mButtonDown = true;
     if (IsInactive())
         return;
     if (mUnboundedDrag && IsMouse(e))
@@ -50,6 +49,7 @@ void ISlider::BeginDrag(const juce::MouseEvent& e, int paramId, float displayedV
 {
     IParameterController* controller = GetParamController(paramId);
     controller->BeginChangeGesture();
+    mGestureParamId = paramId;
     mFineResidue = ResidueAt(GetRange(paramId), displayedValue);
     controller->HandleMouseDown(e.mods.isRightButtonDown() ? 1 : 0);
     if (IsLearning(paramId))
@@ -188,12 +188,14 @@ void ISlider::mouseUp(const juce::MouseEvent& e)
     if (mHoverAnimation && !isMouseOver(false) && mDragged)
         mHoverTimer.Fade(false);
     mDragged = false;
-    mButtonDown = false;
     if (IsInactive())
         return;
     int paramId = GetMainParameterId();
     if (!HandleMouseHook(kRelease, e, paramId)) {
-        GetParamController(paramId)->EndChangeGesture();
+        // The gesture the press began, which a feature may have begun on another parameter.
+        GetParamController(mGestureParamId != -1 ? mGestureParamId : GetMainParameterId())
+            ->EndChangeGesture();
+        mGestureParamId = -1;
         ArmAutomaticReset();
     }
     mWheelOffset = 0.0f;
