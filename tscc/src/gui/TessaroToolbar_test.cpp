@@ -136,5 +136,18 @@ TEST_F(TessaroToolbarTest, ChoicesReachTheViewTheSignalsAndTheManual)
                                                          mFolder / ("manual/" + name + "_en.pdf")}));
 }
 
+TEST_F(TessaroToolbarTest, AChoiceThatFailsIsLoggedAndNotHandled)
+{
+    Build();
+    // A controller without the application parameters has no language list.
+    auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
+    TessaroController bare({0xE504}, 0, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
+                           false);
+    mToolbar->SetController(&bare);
+    EXPECT_FALSE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kFirstLanguage));
+    EXPECT_EQ(mLog.LinesWith("Settings menu choice 301 failed").size(), 1u);
+    mToolbar->SetController(nullptr);
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -270,5 +270,18 @@ TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
     EXPECT_EQ(mView->GetCurrentResolution(), "100%");
 }
 
+TEST_F(TessaroViewTest, AShortcutThatFailsIsLoggedAndStillUsed)
+{
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    // A controller without the application parameters has no "BASE_Size".
+    auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
+    TessaroController bare({0xE504}, 0, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
+                           false);
+    mView->SetController(&bare);
+    EXPECT_TRUE(Key('+', kCtrl));
+    EXPECT_EQ(mLog.LinesWith("failed").size(), 1u);
+    mView->ClearController();
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro
