@@ -1,6 +1,9 @@
 #include "tscc/src/gui/TessaroToolbar.h"
 
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+#include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
@@ -52,10 +55,13 @@ protected:
 
     void Build()
     {
+        JuceVelmaraLib::RegisterButtonsComponents(mBuilder->GetFactory());
         ASSERT_TRUE(mBuilder->BuildUI(Write("gui.xml", R"(<resolutions>
             <res name="50%" w="400" h="300"/><res name="100%" w="800" h="600"/></resolutions>
             <components w="800" h="600">
-              <tessaro-toolbar title="Tessaro Toolbar" x="0" y="0" w="PW" h="40" popup-item-height="20"/>
+              <tessaro-toolbar title="Tessaro Toolbar" x="0" y="0" w="PW" h="40" popup-item-height="20">
+                <button title="Toolbar_Settings_Button" x="0" y="0" w="30" h="30"/>
+              </tessaro-toolbar>
             </components>)")));
         mToolbar = dynamic_cast<TessaroToolbar*>(mBuilder->FindComponent("Tessaro Toolbar"));
         ASSERT_NE(mToolbar, nullptr);
@@ -134,6 +140,34 @@ TEST_F(TessaroToolbarTest, ChoicesReachTheViewTheSignalsAndTheManual)
     EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(1));
     EXPECT_EQ(launcher.opened, (std::vector<std::string>{mFolder / ("manual/" + name + ".pdf"),
                                                          mFolder / ("manual/" + name + "_en.pdf")}));
+}
+
+TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    int shown = 0;
+    int itemHeight = 0;
+    mToolbar->SetMenuPresenter([&](juce::PopupMenu&, const juce::PopupMenu::Options& options) {
+        ++shown;
+        itemHeight = options.getStandardItemHeight();
+        return static_cast<int>(TessaroToolbar::kFirstSize + 1);
+    });
+    auto& button =
+        dynamic_cast<JuceVelmaraLib::Button&>(*mToolbar->FindOwnedChild(TessaroToolbar::kSettingsButton));
+    const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();
+
+    button.SetToggleState(false);
+    mToolbar->ComponentClicked(&button, click);
+    EXPECT_EQ(shown, 0);
+
+    button.SetToggleState(true);
+    mToolbar->ComponentClicked(&button, click);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(itemHeight, 20);  // the toolbar's height times 20 / 40
+    EXPECT_FALSE(button.GetToggleState());
+    EXPECT_EQ(mHost.sizes, (std::vector<unsigned>{1}));
 }
 
 TEST_F(TessaroToolbarTest, AChoiceThatFailsIsLoggedAndNotHandled)
