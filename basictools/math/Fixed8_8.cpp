@@ -8,14 +8,16 @@ namespace Velmara {
 
 std::int16_t DbToFixed8_8(float levelDb, bool minusInfinityIsMinimum)
 {
-    constexpr float kMinimum = std::numeric_limits<std::int16_t>::min();
-    constexpr float kMaximum = std::numeric_limits<std::int16_t>::max();
-    if (std::isinf(levelDb))
-        return levelDb < 0 && minusInfinityIsMinimum ? std::numeric_limits<std::int16_t>::min()
-                                                     : std::numeric_limits<std::int16_t>::max();
+    constexpr double kMinimum = std::numeric_limits<std::int16_t>::min();
+    constexpr double kMaximum = std::numeric_limits<std::int16_t>::max();
+    if (std::isinf(levelDb)) {
+        if (levelDb > 0)
+            return std::numeric_limits<std::int16_t>::max();
+        return minusInfinityIsMinimum ? std::numeric_limits<std::int16_t>::min() : std::int16_t{0};
+    }
     if (std::isnan(levelDb))
         return 0;
-    const float scaled = std::trunc(levelDb * 256.0f);
+    const double scaled = std::trunc(static_cast<double>(levelDb) * 256.0);
     return static_cast<std::int16_t>(std::clamp(scaled, kMinimum, kMaximum));
 }
 

@@ -19,11 +19,11 @@ TEST(Fixed8_8, LevelsAreTruncatedTowardZeroAndLimitedToSixteenBits)
         bool minusInfinityIsMinimum;
         std::int16_t word;
     } cases[] = {
-        {12.0f, true, 3072},        {-26.0f, true, -6656},
-        {-0.5f, true, -128},        {-0.001f, true, 0},
-        {200.0f, true, 32767},      {-200.0f, true, -32768},
-        {-kInfinity, true, -32768}, {-kInfinity, false, 32767},
-        {kInfinity, true, 32767},   {kNaN, true, 0},
+        {12.0f, true, 3072},    {-26.0f, true, -6656},    {-0.5f, true, -128},
+        {-0.001f, true, 0},     {200.0f, true, 32767},    {-200.0f, true, -32768},
+        {-6.5f, true, -1664},   {127.99f, false, 32765},  {-kInfinity, true, -32768},
+        {-kInfinity, false, 0}, {kInfinity, true, 32767}, {kInfinity, false, 32767},
+        {kNaN, true, 0},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(DbToFixed8_8(entry.db, entry.minusInfinityIsMinimum), entry.word)

@@ -1,6 +1,7 @@
 // The built-in signals and slots of SmartComponent, created on first request by name.
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
@@ -55,15 +56,14 @@ char Lowered(char c)
     return static_cast<char>(c - 'A' + 'a');
 }
 
-// The synthetic event of the simulated mouse slots: at (0, 0), no modifiers, times 0.
+}  // namespace
+
 juce::MouseEvent SyntheticMouseEvent()
 {
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(), 0.0f,
                             0.0f, 0.0f, 0.0f, 0.0f, nullptr, nullptr, juce::Time(), {}, juce::Time(), 0,
                             false);
 }
-
-}  // namespace
 
 std::string CamelCaseToAttributeName(std::string text)
 {

@@ -96,10 +96,15 @@ public:
     virtual std::string GetSkinsFolder() const { return "gui_xml/skins/"; }
     virtual void ChooseResolutionForDisplay();
     bool SetSkin(const std::string& name);
+    // Loads the language's texts and keeps it in the "__LANGUAGE__" preference; the current language
+    // or one the language parameter does not list changes nothing.
+    void SetLanguage(const std::string& language) { mConstants.SetLanguage(language, false); }
     void AddResolutionListener(IResolutionListener* listener) { mResolutionListeners.push_back(listener); }
     void SetDisplayScaleLookup(DisplayScaleLookup lookup) { mDisplayScale = std::move(lookup); }
     const std::vector<ResolutionEntry>& GetResolutions() const { return mResolutions; }
     const std::vector<SkinEntry>& GetSkins() const { return mSkins; }
+    // "90%" -> 90; nothing for a name that is not a percentage.
+    static std::optional<int> ResolutionPercent(const std::string& name);
 
     // The application's own element names; null when it has none for the name.
     virtual std::unique_ptr<SmartComponent> CreateCustomComponent(XmlNode& node,
@@ -194,6 +199,15 @@ public:
     bool IsDebugMarked(const SmartComponent* component) const;
 
 protected:
+    // For builders that size another component than the root: the resolutions' pixel sizes and
+    // the scale factor of the root's tree.
+    std::vector<ResolutionEntry>& MutableResolutions() { return mResolutions; }
+    void SetRootScale(float scale)
+    {
+        mScale.factor = scale;
+        mShared.scaleFactor = scale;
+    }
+
     // Called when a "messagemanager" element made a new message manager: the parameter and text
     // tooltip managers that show through it, made by the factory's shared-service makers.
     virtual void CreateTooltipManagers(SmartComponent& messageManager);

@@ -37,11 +37,7 @@ int PercentOf(const std::string& name)
 
 std::optional<int> TryPercentOf(const std::string& name)
 {
-    try {
-        return PercentOf(name);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return UIBuilder::ResolutionPercent(name);
 }
 
 int RequiredSize(const XmlNode& entry, const char* name, SShared& shared)
@@ -176,6 +172,15 @@ void UIBuilder::SetResolution(const std::string& name)
     for (const auto& listener : listeners)
         if (listener != nullptr)
             listener->ResolutionChanged();
+}
+
+std::optional<int> UIBuilder::ResolutionPercent(const std::string& name)
+{
+    try {
+        return PercentOf(name);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void UIBuilder::ChooseResolutionForDisplay()

@@ -59,6 +59,7 @@ public:
     void SetReferencePosition(const std::string& name);
 
     std::uint8_t GetFlags() const { return mFlags; }
+    void SetFlags(std::uint8_t flags) { mFlags = flags; }
     juce::Colour GetDarkeningColour() const { return mDarkeningColour; }
     DeclarativeUI::SmartComponent& GetTransparentPanel() { return mTransparentPanel; }
     DeclarativeUI::SmartComponent* GetRememberedFocusOwner() const { return mFocusOwner; }

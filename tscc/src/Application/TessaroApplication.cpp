@@ -32,16 +32,17 @@ constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton |
 
 // The state controller of each model, by product id: one registration per model, with the
 // program's services (JUCE timers and prompts among them). A unit of a model without one runs
-// without a state controller.
-void RegisterStateControllers(TessaroController& controller)
+// without a state controller. The 0xE504's controller looks at the view's device GUI.
+void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& view)
 {
     // The rack's device objects resolve state parameters by the names of its records.
     Ts16Fw::InstallStateParamLookup();
     controller.SetStateControllerFactory(
         TessaroLib::ProductId::TS4,
-        [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
-           USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+        [&view](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TS4::Tessaro4Services services;
+            services.ui = &view;
             services.pollTimers = std::make_shared<JuceGuiTimers>();
             services.holdTimers = std::make_shared<JuceGuiTimers>();
             services.readFirmwareVersion = [&owner] { owner.ReadFirmwareVersion(false); };
@@ -127,14 +128,14 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     mController = std::make_unique<TessaroController>(
         kSupportedProductIds, kFullPreferences,
         TessaroController::Services{std::make_unique<JuceGuiDispatcher>(), mProcesses, mPrompts}, true);
-    RegisterStateControllers(*mController);
+    mView = std::make_unique<TessaroView>();
+    RegisterStateControllers(*mController, *mView);
     FirmwareFlowServices firmware;
     firmware.timers = std::make_shared<JuceGuiTimers>();
     firmware.prompts = &mFirmwarePrompts;
     firmware.settings = UpdateManager::LoadUpdateSettings();
     firmware.desktopFolder = Velmara::Platform::FindFolder(Velmara::Platform::Folder::Desktop).value_or("");
     mController->SetFirmwareServices(std::move(firmware));
-    mView = std::make_unique<TessaroView>();
     LaunchAgent(mProcesses);
     const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());
     mView->SetController(mController.get());

@@ -1,24 +1,31 @@
 #include "tscc/src/gui/TessaroUIBuilder.h"
 
+#include "basictools/log/CLog.h"
+#include "declarativecore/EvaluateExpression.h"
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
+#include "tscc/src/gui/PreferenceNumbers.h"
 #include "tscc/src/gui/TessaroSliders.h"
+#include "tscc/src/gui/TessaroToolbar.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Velmara::Tessaro {
 
-TessaroUIBuilder::TessaroUIBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root,
-                                   TessaroController* controller)
-    : UIBuilder(root), mController(controller)
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+TessaroUIBuilder::TessaroUIBuilder(SmartComponent* root, TessaroPresetManager* presetManager)
+    : UIBuilder(root), mPresetManager(presetManager)
 {
     JuceVelmaraLib::RegisterSliderComponents(GetFactory(), ApplicationSliderTagSet());
 }
 
 JuceVelmaraLib::IParameterController* TessaroUIBuilder::CreateParameterController(
-    std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent*,
-    JuceVelmaraLib::DeclarativeUI::IParameterView* view)
+    std::uint32_t paramId, SmartComponent*, JuceVelmaraLib::DeclarativeUI::IParameterView* view)
 {
     if (!mController)
         return nullptr;
@@ -36,6 +43,26 @@ std::optional<std::uint32_t> TessaroUIBuilder::GetParameterId(const std::string&
     }
 }
 
+std::string TessaroUIBuilder::GetProductName() const
+{
+    return mController ? mController->GetApplicationName() : std::string();
+}
+
+std::unique_ptr<SmartComponent> TessaroUIBuilder::CreateCustomComponent(JuceVelmaraLib::XmlNode& node,
+                                                                        const std::string& elementName,
+                                                                        const std::string& title)
+{
+    if (elementName == "tessaro-toolbar") {
+        auto toolbar = std::make_unique<TessaroToolbar>(title);
+        if (const JuceVelmaraLib::XmlAttribute* height = JuceVelmaraLib::Attribute(node, "popup-item-height"))
+            toolbar->SetPopupItemHeight(static_cast<int>(JuceVelmaraLib::DeclarativeUI::EvaluateExpression(
+                &GetShared().numericConstants, JuceVelmaraLib::ValueOf(*height))));
+        toolbar->SetBuilder(this);
+        return toolbar;
+    }
+    return UIBuilder::CreateCustomComponent(node, elementName, title);
+}
+
 std::string TessaroUIBuilder::GetPreference(const std::string& name) const
 {
     return mController ? mController->GetPreference(name, false) : std::string();
@@ -46,7 +73,7 @@ std::optional<float> TessaroUIBuilder::GetPreferenceFloat(const std::string& nam
     const std::string text = GetPreference(name);
     if (text.empty())
         return std::nullopt;
-    return static_cast<float>(std::atof(text.c_str()));
+    return ReadPreferenceFloat(text);
 }
 
 void TessaroUIBuilder::SetPreference(const std::string& name, const std::string& value)
@@ -58,6 +85,69 @@ void TessaroUIBuilder::SetPreference(const std::string& name, const std::string&
 void TessaroUIBuilder::SetPreferenceInt(const std::string& name, int value)
 {
     SetPreference(name, std::to_string(value));
+}
+
+void TessaroUIBuilder::SetPreferenceFloat(const std::string& name, float value)
+{
+    SetPreference(name, FormatPreferenceFloat(value));
+}
+
+void TessaroUIBuilder::UpdateRootCompSize()
+{
+    const std::string& current = GetShared().currentResolution;
+    std::vector<JuceVelmaraLib::DeclarativeUI::ResolutionEntry>& steps = MutableResolutions();
+    const auto entry =
+        std::find_if(steps.begin(), steps.end(), [&](const auto& step) { return step.name == current; });
+    if (entry == steps.end())
+        return;
+    const std::optional<int> percent = ResolutionPercent(entry->name);
+    const std::optional<int> reference = ResolutionPercent(steps.back().name);
+    if (!percent || !reference || *reference == 0) {
+        LOG_ERROR("gui", "[UpdateRootCompSize] Resolution ", current,
+                  " Invalid name, should be of type 90% ");
+        return;
+    }
+    const float unit = 1.0f / static_cast<float>(*reference);
+    const float scale = unit * static_cast<float>(*percent);
+    SetRootScale(scale);
+
+    if (SmartComponent* deviceView = GetRootComponent()) {
+        const juce::Rectangle<int> declared = deviceView->GetDeclaredBounds();
+        for (auto& step : steps) {
+            const float factor = unit * static_cast<float>(ResolutionPercent(step.name).value_or(0));
+            step.width = static_cast<int>(static_cast<float>(declared.getWidth()) * factor);
+            step.height = static_cast<int>(static_cast<float>(declared.getHeight()) * factor);
+        }
+        deviceView->setSize(static_cast<int>(static_cast<float>(declared.getWidth()) * scale),
+                            static_cast<int>(static_cast<float>(declared.getHeight()) * scale));
+        // The parent's next layout keeps the new size.
+        SmartComponent::StoreRelativeBoundsInParent(*deviceView);
+        deviceView->LayoutOwnedChildren();
+        deviceView->ForEachListener([deviceView](auto& listener) { listener.Resized(deviceView); });
+    }
+    if (auto* lookAndFeel =
+            dynamic_cast<JuceVelmaraLib::BaseLookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()))
+        lookAndFeel->ScalePopupMenuFont(scale);
+}
+
+SmartComponent* TessaroUIBuilder::GetRootComponent() const
+{
+    SmartComponent* root = GetRoot();
+    if (!root)
+        return nullptr;
+    // Searched quietly: a GUI without a device area is not an error here.
+    std::vector<SmartComponent*> pending{root};
+    while (!pending.empty()) {
+        SmartComponent* parent = pending.back();
+        pending.pop_back();
+        for (std::size_t i = 0; i < parent->GetOwnedChildCount(); ++i) {
+            SmartComponent* child = parent->GetOwnedChildAt(i);
+            if (child->GetName() == kDeviceView)
+                return child;
+            pending.push_back(child);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Velmara::Tessaro

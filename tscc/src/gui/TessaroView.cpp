@@ -1,8 +1,11 @@
 #include "tscc/src/gui/TessaroView.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/system/Resources.h"
+#include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
@@ -16,20 +19,41 @@
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
+#include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/mixers/MixerElements.h"
+#include "tscc/src/gui/mixers/MixerSelection.h"
+#include "velmarausblib/src/DeviceIdentifier.h"
+#include "velmarausblib/src/devices/ProductIds.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Velmara::Tessaro {
 
 namespace {
 
 using JuceVelmaraLib::IParameterController;
+using JuceVelmaraLib::DeclarativeUI::SignalConnector;
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 640;
+constexpr const char* kNoDevice = "No Device";
+constexpr const char* kNoDeviceLabel = "No Device Label";
+constexpr const char* kLoadingScreen = "Loading UI Screen";
+constexpr const char* kSettingsWindow = "Settings Window";
+constexpr const char* kShortcutsPanel = "ShortcutsPanel";
+constexpr const char* kOpenShortcuts = "OpenShortcuts";
+constexpr const char* kSizeParameter = "BASE_Size";
+constexpr std::uint8_t kSettingsWindowFlags = JuceVelmaraLib::ATopLevelComponent::kCloseOnClick |
+                                              JuceVelmaraLib::ATopLevelComponent::kCloseOnEscape;
+
+// Set by Shift+Alt+S, read by Shift+Alt+N, cleared by any other key.
+bool gSerialNumberShortcut = false;
 
 // The widget libraries' elements join the table every builder starts from, once.
 void RegisterWidgetLibraries()
@@ -51,22 +75,74 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterUIActions(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         JuceVelmaraLib::RegisterClassicSliderComponents(factory);
         JuceVelmaraLib::RegisterAccessibilityComponents(factory);
+        RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;
 }
 
+void LogBuildFailure(const std::string& path)
+{
+    LOG_ERROR("gui", "Condition failed  => isGuiValid\nin file : ", __FILE__, ":", __LINE__,
+              "\nBuild ui failed for file ", path);
+}
+
+// Disconnects the view component's "GuiWillRebuild" from the loading screen of that builder.
+void DisconnectLoadingScreen(TessaroUIBuilder* builder, SmartComponent& viewComp)
+{
+    SmartComponent* screen = builder ? builder->FindComponent(kLoadingScreen) : nullptr;
+    if (!screen)
+        return;
+    SignalConnector connector(&viewComp, screen);
+    if (connector.IsConnected("GuiWillRebuild", "OpenComponentVoid"))
+        connector.Disconnect("GuiWillRebuild", "OpenComponentVoid");
+}
+
+// Connects the signal to the slot unless they are connected already.
+void ConnectOnce(SmartComponent& source, const std::string& signal, SmartComponent& destination,
+                 const std::string& slot)
+{
+    SignalConnector connector(&source, &destination);
+    if (!connector.IsConnected(signal, slot))
+        connector.Connect(signal, slot);
+}
+
+void ClearChildren(SmartComponent& component)
+{
+    component.DeleteOwnedChildren();
+    component.removeAllChildren();
+}
+
 }  // namespace
 
-TessaroView::TessaroView()
+TessaroView::TessaroView() : BaseView("JUCE_BASE_VIEW")
 {
+    mViewComp.AttachToBaseView(this);
     setSize(kDefaultWidth, kDefaultHeight);
     setWantsKeyboardFocus(true);
+    RegisterSlot<void()>("ClosePreferences", [this] {
+        if (auto* settings =
+                dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindDeviceComponent(kSettingsWindow)))
+            settings->Hide();
+    });
 }
 
 TessaroView::~TessaroView()
 {
+    // The builders and what they built go before the preset manager and the view component.
+    UnloadDeviceGui();
     UnloadBaseGui();
+}
+
+void TessaroView::SetController(TessaroController* controller)
+{
+    mController = controller;
+    mPresetManager.SetController(controller);
+    if (mBaseBuilder) {
+        mBaseBuilder->SetController(controller);
+        if (controller)
+            controller->LoadPreferences();
+    }
 }
 
 void TessaroView::ClearController()
@@ -74,37 +150,68 @@ void TessaroView::ClearController()
     // The bindings' parameter controllers detach from the controller's set while it exists.
     mBindings.clear();
     mController = nullptr;
+    mPresetManager.SetController(nullptr);
+    for (TessaroUIBuilder* builder : {mBaseBuilder.get(), mDeviceBuilder.get()})
+        if (builder)
+            builder->SetController(nullptr);
+    if (TessaroToolbar* toolbar = FindToolbar())
+        toolbar->SetController(nullptr);
 }
 
-void TessaroView::SetController(TessaroController* controller)
+std::unique_ptr<TessaroUIBuilder> TessaroView::CreateUIBuilder(SmartComponent* root,
+                                                               TessaroPresetManager* presetManager)
 {
-    mController = controller;
-    if (mController != nullptr)
-        mController->LoadPreferences();
+    return std::make_unique<TessaroUIBuilder>(root, presetManager);
 }
 
-void TessaroView::AttachToView() {}
-
-void TessaroView::LoadBaseGui(const std::string& path)
+std::unique_ptr<TessaroUIBuilder> TessaroView::NewBuilder(SmartComponent* root)
 {
-    UnloadBaseGui();
     RegisterWidgetLibraries();
-    mBaseRoot = std::make_unique<SmartComponent>("Base View");
-    mBaseRoot->setSize(getWidth(), getHeight());
-    addAndMakeVisible(*mBaseRoot);
-    mBaseBuilder = std::make_unique<TessaroUIBuilder>(mBaseRoot.get(), mController);
+    std::unique_ptr<TessaroUIBuilder> builder = CreateUIBuilder(root, &mPresetManager);
+    builder->SetController(mController);
+    if (mController)
+        mController->LoadPreferences();
+    return builder;
+}
+
+bool TessaroView::BuildBaseGui(const std::string& path)
+{
+    UnloadDeviceGui();
+    UnloadBaseGui();
+    mBaseBuilder = NewBuilder(&mViewComp);
+    SetBuilder(mBaseBuilder.get());
+    if (mController && !mController->GetPreference("__SKIN__", false).empty())
+        mController->RemovePreference("__SKIN__");
     if (path.empty() || !mBaseBuilder->BuildUI(path, {}, {}, true, nullptr)) {
-        LOG_ERROR("gui",
-                  "The base user interface was not built: ", path.empty() ? "gui_base.xml not found" : path);
-        return;
+        LogBuildFailure(path.empty() ? std::string("gui_base.xml") : path);
+        return false;
     }
-    setSize(mBaseRoot->getWidth(), mBaseRoot->getHeight());
+    mNoDevice = FindBaseComponent(kNoDevice);
+    if (TessaroToolbar* toolbar = FindToolbar()) {
+        toolbar->SetController(mController);
+        toolbar->SetHost(this);
+    }
+    mViewComp.addKeyListener(this);
+    setSize(mViewComp.getWidth(), mViewComp.getHeight());
     BindBaseParameters();
+    if (isShowing())
+        grabKeyboardFocus();
+    return true;
 }
 
 SmartComponent* TessaroView::FindBaseComponent(const std::string& title) const
 {
     return mBaseBuilder ? mBaseBuilder->FindComponent(title) : nullptr;
+}
+
+SmartComponent* TessaroView::FindDeviceComponent(const std::string& title) const
+{
+    return mDeviceBuilder ? mDeviceBuilder->FindComponent(title) : nullptr;
+}
+
+TessaroToolbar* TessaroView::FindToolbar() const
+{
+    return dynamic_cast<TessaroToolbar*>(FindBaseComponent(kToolbar));
 }
 
 void TessaroView::BindBaseParameters()
@@ -128,46 +235,225 @@ void TessaroView::BindText(const std::string& title, const std::string& paramete
         mBindings.push_back(std::move(binding));
 }
 
-void TessaroView::LoadDeviceGui(const std::string& path)
+bool TessaroView::BuildDeviceGui(const std::string& path)
 {
-    LOG_DEBUG("gui", "Device user interface: ", path);
+    SmartComponent* deviceView = FindBaseComponent(kDeviceView);
+    if (!deviceView) {
+        LOG_ERROR("gui", "No \"", kDeviceView, "\" to build the device user interface into: ", path);
+        LogBuildFailure(path);
+        return false;
+    }
+    UnloadDeviceGui();
+    mDeviceBuilder = NewBuilder(deviceView);
+    mDeviceBuilder->GetShared().components["View Component"] = {&mViewComp, &mViewComp, &mViewComp};
+    if (FindToolbar())
+        ConnectShortcutsPanel(*deviceView);
+    ApplyStoredSkin();
+
+    std::string baseFolder;
+    if (Resources::GetInstance()->FindFile("gui_base.xml", baseFolder, false, true))
+        Resources::GetInstance()->AddNewResourcesPath(baseFolder);
+    const bool built = mDeviceBuilder->BuildUI(path, {}, {}, true, nullptr);
+    if (mController)
+        mController->RemovePreference("__SKIN__");
+    AttachToView();
+    if (!built) {
+        LogBuildFailure(path);
+        return false;
+    }
+    // A click on the "No Device" panel closes the settings.
+    if (mNoDevice)
+        ConnectOnce(*mNoDevice, "MouseDownVoid", *this, "ClosePreferences");
+    if (mBaseBuilder)
+        mBaseBuilder->UpdateRootCompSize();
+    deviceView->addKeyListener(this);
+    mDeviceGuiPath = path;
+    return true;
 }
 
-void TessaroView::UnloadDeviceGui() {}
+void TessaroView::ConnectShortcutsPanel(SmartComponent& deviceView)
+{
+    if (!deviceView.HasSlot(kOpenShortcuts))
+        deviceView.RegisterSlot<void()>(kOpenShortcuts, [this] {
+            if (auto* panel =
+                    dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindDeviceComponent(kShortcutsPanel)))
+                panel->Show();
+        });
+    ConnectOnce(*FindToolbar(), kOpenShortcuts, deviceView, kOpenShortcuts);
+}
+
+void TessaroView::ApplyStoredSkin()
+{
+    if (!mController)
+        return;
+    const std::string stored = mController->GetPreference("Skin", true);
+    if (stored.empty())
+        return;
+    USBParameterSet& parameters = mController->GetParameterSet();
+    std::vector<std::string> names;
+    try {
+        names = parameters.GetParam("Skin").mItems;
+    } catch (const std::out_of_range&) {
+        return;
+    }
+    if (names.empty())
+        return;
+    const double scaled = std::atof(stored.c_str()) * static_cast<double>(names.size());
+    const auto index = std::clamp<long long>(static_cast<long long>(std::trunc(scaled)), 0,
+                                             static_cast<long long>(names.size()) - 1);
+    mController->SetPreference("__SKIN__", names[static_cast<std::size_t>(index)], false);
+}
+
+void TessaroView::UnloadDeviceGui()
+{
+    DisconnectLoadingScreen(mDeviceBuilder.get(), mViewComp);
+    mDeviceBuilder.reset();
+    mDeviceGuiPath.clear();
+    SmartComponent* deviceView = FindBaseComponent(kDeviceView);
+    if (!deviceView)
+        return;
+    deviceView->removeKeyListener(this);
+    ClearChildren(*deviceView);
+    if (TessaroToolbar* toolbar = FindToolbar()) {
+        SignalConnector connector(toolbar, deviceView);
+        if (connector.IsConnected(kOpenShortcuts, kOpenShortcuts))
+            connector.Disconnect(kOpenShortcuts, kOpenShortcuts);
+    }
+}
 
 void TessaroView::UnloadBaseGui()
 {
+    DisconnectLoadingScreen(mBaseBuilder.get(), mViewComp);
     mBindings.clear();
+    mViewComp.removeKeyListener(this);
+    SetBuilder(nullptr);
     mBaseBuilder.reset();
-    mBaseRoot.reset();
+    ClearChildren(mViewComp);
+    mNoDevice = nullptr;
 }
 
-void TessaroView::SetUpgradeProgress(bool) {}
+void TessaroView::SetUpgradeProgress(bool show)
+{
+    if (SmartComponent* bar = FindDeviceComponent("Upgrade Status Bar"))
+        bar->setVisible(show);
+}
 
-void TessaroView::PressPreferencesButton() {}
+void TessaroView::Press(const std::string& title, bool withExit)
+{
+    SmartComponent* target = FindDeviceComponent(title);
+    if (!target)
+        return;
+    const juce::MouseEvent event = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();
+    target->mouseDown(event);
+    if (withExit)
+        target->mouseExit(event);
+}
+
+void TessaroView::PressPreferencesButton()
+{
+    Press("Preferences Button");
+}
 
 void TessaroView::ShowNoDevice(bool show, const std::string& text)
 {
-    SmartComponent* overlay = FindBaseComponent("No Device");
-    if (!overlay) {
-        LOG_WARNING("gui", "No \"No Device\" panel to show: ", text);
+    if (!mNoDevice)
         return;
-    }
-    if (SmartComponent* label = FindBaseComponent("No Device Label"))
+    mNoDevice->ShowIfPositive(show ? 1 : 0);
+    if (!show)
+        return;
+    LayoutNoDevicePanel();
+    if (SmartComponent* label = mNoDevice->FindOwnedChild(kNoDeviceLabel)) {
         label->SetText(text);
-    overlay->setVisible(show);
+        label->setCentrePosition(mNoDevice->getWidth() / 2, mNoDevice->getHeight() / 2);
+    }
 }
 
-void TessaroView::ShowFirmwareWarning(const USB::UniqueDeviceIdentifier&) {}
+void TessaroView::LayoutNoDevicePanel()
+{
+    SmartComponent* deviceView = FindBaseComponent(kDeviceView);
+    SmartComponent* toolbar = FindBaseComponent(kToolbar);
+    if (!mNoDevice || !deviceView || !toolbar)
+        return;
+    mNoDevice->setBounds(0, toolbar->getHeight(), deviceView->getWidth(), deviceView->getHeight());
+}
 
-void TessaroView::UpdateUpgradeButtons(int, bool) {}
+void TessaroView::LayoutOwnedChildren()
+{
+    BaseView::LayoutOwnedChildren();
+    if (!mNoDevice)
+        return;
+    LayoutNoDevicePanel();
+    if (SmartComponent* label = mNoDevice->FindOwnedChild(kNoDeviceLabel))
+        label->setCentrePosition(mNoDevice->getWidth() / 2, mNoDevice->getHeight() / 2);
+}
+
+void TessaroView::ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device)
+{
+    SmartComponent* label = FindDeviceComponent("Firmware Warning Label");
+    if (!label || device.pid != TessaroLib::ProductId::TS2)
+        return;
+    label->Text().SetFitMode(JuceVelmaraLib::TextDrawable::MultiLine);
+    label->repaint();
+    label->SetText("Please make sure the Tessaro power supply is connected to the unit and your speakers are "
+                   "unplugged");
+}
+
+void TessaroView::UpdateUpgradeButtons(int productState, bool updateAvailable)
+{
+    if (!mDeviceBuilder)
+        return;
+    bool latest = false;
+    bool firmware = true;
+    switch (productState) {
+        case 2:
+        case 5:
+            latest = true;
+            break;
+        case 4:
+            firmware = false;
+            break;
+        case 8:
+            latest = updateAvailable;
+            firmware = updateAvailable;
+            break;
+        case 9:
+        case 10:
+            latest = updateAvailable;
+            firmware = false;
+            break;
+        default:
+            break;
+    }
+    if (SmartComponent* button = FindDeviceComponent("Upgrade Latest Button"))
+        button->setEnabled(latest);
+    if (SmartComponent* button = FindDeviceComponent("Firmware Upgrade Button"))
+        button->setEnabled(firmware);
+}
 
 bool TessaroView::ApplySkin(const std::string&)
 {
     return false;
 }
 
-void TessaroView::SetResolution(const std::string&) {}
+std::vector<std::string> TessaroView::GetResolutions() const
+{
+    std::vector<std::string> names;
+    if (mBaseBuilder)
+        for (const auto& step : mBaseBuilder->GetResolutions())
+            names.push_back(step.name);
+    return names;
+}
+
+std::string TessaroView::GetCurrentResolution() const
+{
+    return mBaseBuilder ? mBaseBuilder->GetShared().currentResolution : std::string();
+}
+
+void TessaroView::SetResolution(const std::string& name)
+{
+    if (mBaseBuilder)
+        mBaseBuilder->SetResolution(name);
+}
 
 void TessaroView::ShowImportWindow(bool) {}
 
@@ -178,10 +464,158 @@ void TessaroView::RunWithLoadingScreen(const std::function<void()>& work)
     work();
 }
 
+void TessaroView::SetSizeIndex(unsigned index)
+{
+    if (!mController)
+        return;
+    USBParameterSet& parameters = mController->GetParameterSet();
+    const USBParameter& size = parameters.GetParam(kSizeParameter);
+    const float normalised = size.GetNormalisedValue(static_cast<float>(index));
+    parameters.SetFloatValue(size.mId, normalised, false);
+    mController->ApplyParameterChange(normalised, size.mId, "", false);
+}
+
+void TessaroView::StepSize(int direction)
+{
+    if (!mController || !mBaseBuilder)
+        return;
+    const USBParameter& size = mController->GetParameterSet().GetParam(kSizeParameter);
+    const float current = size.GetScaledValue(size.mValue.GetFloat());
+    const auto count = static_cast<float>(mBaseBuilder->GetResolutions().size());
+    const float next = current + static_cast<float>(direction);
+    if (next >= 0.0f && next < count)
+        SetSizeIndex(static_cast<unsigned>(next));
+}
+
+bool TessaroView::keyPressed(const juce::KeyPress& key)
+{
+    const juce::ModifierKeys modifiers = key.getModifiers();
+    const int code = key.getKeyCode();
+    if (modifiers.isShiftDown() && modifiers.isAltDown()) {
+        if (code == 'S') {
+            gSerialNumberShortcut = true;
+            return true;
+        }
+        if (code == 'N' && gSerialNumberShortcut) {
+            if (SmartComponent* container = FindDeviceComponent("SN Edit Container"))
+                container->Show();
+            return true;
+        }
+    }
+    gSerialNumberShortcut = false;
+    try {
+        return HandleShortcut(key);
+    } catch (const std::exception& error) {
+        LOG_ERROR("gui", "Shortcut ", key.getTextDescription().toStdString(), " failed: ", error.what());
+        return true;
+    }
+}
+
+bool TessaroView::HandleShortcut(const juce::KeyPress& key)
+{
+    static const char* const kNumberedButtons[] = {"IO Button",        "Main Mixer Button",
+                                                   "Cue Mixer Button", "Audio Matrix Button",
+                                                   "Midi Button",      "Immersive Button"};
+    static const char* const kTrackButtons[] = {"Add/Remove Tracks Button",
+                                                "Main Mixer Add/Remove Tracks Button",
+                                                "Cue Mixer Add/Remove Tracks Button"};
+    const int code = key.getKeyCode();
+    const auto mixers = [this](const std::function<void(IMixerSelection&)>& action) {
+        for (const char* name : {"Main Mixer Channels", "Cue Mixer Channels"}) {
+            SmartComponent* found = FindDeviceComponent(name);
+            if (auto* mixer = dynamic_cast<IMixerSelection*>(found); mixer && found->isShowing())
+                action(*mixer);
+        }
+    };
+    if (code == juce::KeyPress::escapeKey) {
+        mixers([](IMixerSelection& mixer) { mixer.UnselectAll(); });
+        return true;
+    }
+    if ((key.getModifiers().getRawFlags() & 7) != juce::ModifierKeys::ctrlModifier)
+        return false;
+    if (code == ',') {
+        PressPreferencesButton();
+        return true;
+    }
+    if (code == '+' || code == juce::KeyPress::numberPadAdd) {
+        StepSize(1);
+        return true;
+    }
+    if (code == '-' || code == juce::KeyPress::numberPadSubtract) {
+        StepSize(-1);
+        return true;
+    }
+    if (code >= '1' && code <= '6') {
+        Press(kNumberedButtons[code - '1']);
+        return true;
+    }
+    switch (code) {
+        case 'S':
+            Press("Presets_Save");
+            return true;
+        case 'T':
+            for (const char* name : kTrackButtons)
+                if (SmartComponent* button = FindDeviceComponent(name); button && button->isShowing())
+                    Press(name);
+            return true;
+        case 'A':
+            mixers([](IMixerSelection& mixer) { mixer.SelectAll(); });
+            return true;
+        case 'M':
+            Press("MIDI Learn Button", false);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TessaroView::IsComponentShowing(const std::string& name)
+{
+    SmartComponent* component = FindDeviceComponent(name);
+    return component && component->isShowing();
+}
+
+void TessaroView::SetComponentEnabled(const std::string& name, bool enabled)
+{
+    if (SmartComponent* component = FindDeviceComponent(name))
+        component->setEnabled(enabled);
+}
+
+void TessaroView::SetSettingsWindowFlags(bool set)
+{
+    auto* settings = dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindDeviceComponent(kSettingsWindow));
+    if (!settings)
+        return;
+    const std::uint8_t flags = settings->GetFlags();
+    if (!set) {
+        settings->SetFlags(static_cast<std::uint8_t>(flags & ~kSettingsWindowFlags));
+        return;
+    }
+    settings->SetFlags(static_cast<std::uint8_t>(flags | kSettingsWindowFlags));
+    settings->Hide();
+    settings->Show();
+}
+
+void TessaroView::AttachToView()
+{
+    mViewComp.AttachToView();
+}
+
 void TessaroView::resized()
 {
-    if (mBaseRoot)
-        mBaseRoot->setBounds(getLocalBounds());
+    mViewComp.setBounds(getLocalBounds());
+}
+
+bool TessaroView::RebuildView()
+{
+    if (!mController)
+        return false;
+    TessaroController* controller = mController;
+    controller->CallInGuiThread([controller] {
+        controller->ReloadAllGui();
+        return true;
+    });
+    return true;
 }
 
 }  // namespace Velmara::Tessaro

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "declarativecore/IParameterController.h"
+#include "jucevelmaralib/src/RootView/BaseView.h"
+#include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
+#include "tscc/src/StateControllers/Tessaro4/ITessaro4Ui.h"
+#include "tscc/src/gui/TessaroPresetManager.h"
+#include "tscc/src/gui/TessaroToolbar.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Velmara::JuceVelmaraLib::DeclarativeUI {
-class SmartComponent;
-}
 
 namespace Velmara::Tessaro {
 
@@ -20,21 +22,41 @@ class TessaroController;
 class TessaroUIBuilder;
 class ParameterText;
 
-// The main view: the base GUI ("gui_base.xml") built into its root, with the "Device View" that
-// will hold the device GUI, the device name and connection state of the "BASE_" parameters and
-// the "No Device" overlay.
-class TessaroView : public juce::Component, public ITessaroView {
+// The component the base GUI is built into ("View Component"). Popups opened from the GUI never
+// lack room below it.
+class TessaroViewComp : public JuceVelmaraLib::DeclarativeUI::ViewComp {
+public:
+    TessaroViewComp() : ViewComp("View Component") {}
+    int GetAvailableHeightBelow() const override { return INT_MAX; }
+};
+
+// The main window's content: the base GUI ("gui_base.xml") built into the view component and the
+// selected device's GUI built into its "Device View", each by its own builder; the "No Device"
+// panel, the upgrade widgets, the keyboard shortcuts, and the device GUI's components the 0xE504
+// controller looks at. GUI thread only.
+class TessaroView : public JuceVelmaraLib::DeclarativeUI::BaseView,
+                    public juce::KeyListener,
+                    public ITessaroView,
+                    public TS4::ITessaro4Ui,
+                    public ITessaroToolbarHost {
 public:
     TessaroView();
     ~TessaroView() override;
 
-    // Stores the controller and lets it load the preferences.
+    // Stores the controller in the view, its preset manager and its base builder; the
+    // preferences are loaded when a base GUI exists.
     void SetController(TessaroController* controller);
-    // Sets up the view's rendering once the window shows it.
-    void AttachToView();
+    virtual std::unique_ptr<TessaroUIBuilder> CreateUIBuilder(
+        JuceVelmaraLib::DeclarativeUI::SmartComponent* root, TessaroPresetManager* presetManager);
 
-    void LoadBaseGui(const std::string& path) override;
-    void LoadDeviceGui(const std::string& path) override;
+    // Whether the GUI was built; a failure is logged.
+    bool BuildBaseGui(const std::string& path);
+    // Into the base GUI's "Device View"; without one nothing is built (logged).
+    bool BuildDeviceGui(const std::string& path);
+
+    // ITessaroView.
+    void LoadBaseGui(const std::string& path) override { BuildBaseGui(path); }
+    void LoadDeviceGui(const std::string& path) override { BuildDeviceGui(path); }
     void UnloadDeviceGui() override;
     void UnloadBaseGui() override;
     void SetUpgradeProgress(bool show) override;
@@ -45,28 +67,64 @@ public:
     void UpdateUpgradeButtons(int productState, bool updateAvailable) override;
     void ClearController() override;
     bool ApplySkin(const std::string& name) override;
-    std::vector<std::string> GetResolutions() const override { return {}; }
-    std::string GetCurrentResolution() const override { return {}; }
+    std::vector<std::string> GetResolutions() const override;
+    std::string GetCurrentResolution() const override;
     void SetResolution(const std::string& name) override;
     void ShowImportWindow(bool show) override;
     void SetImportOverwrite(bool on) override;
     void RunWithLoadingScreen(const std::function<void()>& work) override;
 
-    void resized() override;
+    // ITessaroToolbarHost. The size steps are the values of "BASE_Size".
+    void SetSizeIndex(unsigned index) override;
+    void RequestGuiRebuild() override { RequestRebuild(); }
 
+    // ITessaro4Ui: components of the device GUI.
+    bool IsComponentShowing(const std::string& name) override;
+    void SetComponentEnabled(const std::string& name, bool enabled) override;
+    void SetSettingsWindowFlags(bool set) override;
+
+    // The keyboard shortcuts; true when the key was used.
+    bool keyPressed(const juce::KeyPress& key) override;
+    bool keyPressed(const juce::KeyPress& key, juce::Component*) override { return keyPressed(key); }
+
+    void AttachToView() override;
+    void LayoutOwnedChildren() override;
+    void resized() override;
+    // The controller rebuilds everything.
+    bool RebuildView() override;
+
+    TessaroViewComp& GetViewComp() { return mViewComp; }
+    TessaroUIBuilder* GetBaseBuilder() const { return mBaseBuilder.get(); }
+    TessaroUIBuilder* GetDeviceBuilder() const { return mDeviceBuilder.get(); }
+    const std::string& GetDeviceGuiPath() const { return mDeviceGuiPath; }
     // The base GUI's component of that title; null without one.
     JuceVelmaraLib::DeclarativeUI::SmartComponent* FindBaseComponent(const std::string& title) const;
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* FindDeviceComponent(const std::string& title) const;
+
+    static constexpr const char* kDeviceView = "Device View";
+    static constexpr const char* kToolbar = "Tessaro Toolbar";
 
 private:
-    // Shows the device name and the connection state in their components of the base GUI.
+    std::unique_ptr<TessaroUIBuilder> NewBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root);
     void BindBaseParameters();
     void BindText(const std::string& title, const std::string& parameter,
                   std::function<std::string(const JuceVelmaraLib::IParameterController&)> format);
+    void ApplyStoredSkin();
+    void ConnectShortcutsPanel(JuceVelmaraLib::DeclarativeUI::SmartComponent& deviceView);
+    void LayoutNoDevicePanel();
+    // A press of the device GUI's component: mouse down then mouse exit; nothing when absent.
+    void Press(const std::string& title, bool withExit = true);
+    bool HandleShortcut(const juce::KeyPress& key);
+    void StepSize(int direction);
+    TessaroToolbar* FindToolbar() const;
 
     TessaroController* mController = nullptr;
-    // Declared before the builder: the builder goes first, the root it built into after it.
-    std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mBaseRoot;
+    TessaroViewComp mViewComp;
+    TessaroPresetManager mPresetManager;
     std::unique_ptr<TessaroUIBuilder> mBaseBuilder;
+    std::unique_ptr<TessaroUIBuilder> mDeviceBuilder;
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* mNoDevice = nullptr;
+    std::string mDeviceGuiPath;
     std::vector<std::unique_ptr<ParameterText>> mBindings;
 };
 

@@ -33,6 +33,7 @@ float ISlider::AxisOf(juce::Point<float> point) const
 
 void ISlider::mouseDown(const juce::MouseEvent& e)
 {
+    mButtonDown = true;
     if (IsInactive())
         return;
     if (mUnboundedDrag && IsMouse(e))
@@ -188,6 +189,7 @@ void ISlider::mouseUp(const juce::MouseEvent& e)
     if (mHoverAnimation && !isMouseOver(false) && mDragged)
         mHoverTimer.Fade(false);
     mDragged = false;
+    mButtonDown = false;
     if (IsInactive())
         return;
     int paramId = GetMainParameterId();

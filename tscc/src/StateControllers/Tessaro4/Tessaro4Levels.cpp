@@ -26,8 +26,6 @@ float ToDb(float amplitude)
 
 std::uint16_t LevelWord(float levelDb, bool silenceFlag)
 {
-    if (std::isinf(levelDb) && levelDb < 0)
-        return silenceFlag ? kSilence : 0;
     return static_cast<std::uint16_t>(DbToFixed8_8(levelDb, silenceFlag));
 }
 

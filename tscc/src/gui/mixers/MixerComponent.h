@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "tscc/src/gui/mixers/MixerSelection.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ public:
 // created, and the selection of channel halves (Shift extends, Ctrl toggles). It repeats a master
 // fader move relatively and a pan move absolutely on the other selected channels, resets faders,
 // copies a whole mix to another mixer and gives strip positions for the MIDI bank display.
-class MixerComponent : public JuceVelmaraLib::DeclarativeUI::SmartComponent {
+class MixerComponent : public JuceVelmaraLib::DeclarativeUI::SmartComponent, public IMixerSelection {
 public:
     static constexpr int kStripWidth = 160;
     static constexpr int kBorder = 29;
@@ -42,8 +43,8 @@ public:
     void OnChannelClicked(bool selected, MixerChannel& channel, int half);
     void ApplyToSelected(float value, MixerChannel& master, int half);
     void ApplyPanToSelected(float value, MixerChannel& master, int half);
-    void SelectAll();
-    void UnselectAll();
+    void SelectAll() override;
+    void UnselectAll() override;
     void ResetSelected();
     void CopyMix(const std::string& targetName);
     int GetChannelIndex(MixerChannel& channel);

@@ -1,0 +1,48 @@
+#include "tscc/src/gui/TessaroPresetManager.h"
+
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/PreferenceNumbers.h"
+
+namespace Velmara::Tessaro {
+
+namespace {
+
+bool IsPerDevice(const std::string& key)
+{
+    return key != TessaroPresetManager::kLanguageKey;
+}
+
+}  // namespace
+
+TessaroPresetManager::TessaroPresetManager() : IPresetManager(JuceVelmaraLib::CurrentProductId()) {}
+
+bool TessaroPresetManager::GetSettingText(const std::string& key, std::string& value, int)
+{
+    if (!mController)
+        return false;
+    value = mController->GetPreference(key, IsPerDevice(key));
+    return !value.empty();
+}
+
+bool TessaroPresetManager::GetSettingFloat(const std::string& key, float& value, int)
+{
+    if (!mController)
+        return false;
+    const std::string text = mController->GetPreference(key, IsPerDevice(key));
+    value = ReadPreferenceFloat(text);
+    return !text.empty();
+}
+
+void TessaroPresetManager::SetSettingText(const std::string& key, const std::string& value, int, int)
+{
+    if (mController)
+        mController->SetPreference(key, value, IsPerDevice(key));
+}
+
+void TessaroPresetManager::SetSettingFloat(const std::string& key, float value, int, int)
+{
+    SetSettingText(key, FormatPreferenceFloat(value), 0, 0);
+}
+
+}  // namespace Velmara::Tessaro

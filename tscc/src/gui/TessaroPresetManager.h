@@ -1,0 +1,35 @@
+#pragma once
+
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+
+#include <string>
+
+namespace Velmara::Tessaro {
+
+class TessaroController;
+
+// The control center keeps no presets of the library kind: this manager only routes the small
+// settings of the library's widgets into the controller's preferences. "__LANGUAGE__" is global,
+// every other key belongs to the current device. Without a controller nothing is found or kept.
+class TessaroPresetManager : public JuceVelmaraLib::IPresetManager {
+public:
+    TessaroPresetManager();
+
+    void SetController(TessaroController* controller) { mController = controller; }
+    TessaroController* GetController() const { return mController; }
+
+    bool IsPresetBrowserEnabled() override { return true; }
+    // The stored text; true when it is not empty.
+    bool GetSettingText(const std::string& key, std::string& value, int flag) override;
+    // The stored text's leading number (0 when it has none); true when the text is not empty.
+    bool GetSettingFloat(const std::string& key, float& value, int flag) override;
+    void SetSettingText(const std::string& key, const std::string& value, int, int) override;
+    void SetSettingFloat(const std::string& key, float value, int, int) override;
+
+    static constexpr const char* kLanguageKey = "__LANGUAGE__";
+
+private:
+    TessaroController* mController = nullptr;
+};
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+#include <boost/signals2/signal.hpp>
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib {
+class Button;
+}
+
+namespace Velmara::Tessaro {
+
+class TessaroController;
+class TessaroUIBuilder;
+
+// What the toolbar's menu asks of the main view.
+class ITessaroToolbarHost {
+public:
+    virtual ~ITessaroToolbarHost() = default;
+    // Selects a window size step (an index of the base GUI's resolutions).
+    virtual void SetSizeIndex(unsigned index) = 0;
+    // Rebuilds the whole GUI later (the toolbar goes with it).
+    virtual void RequestGuiRebuild() = 0;
+};
+
+// The toolbar of the base GUI ("tessaro-toolbar"). A click that toggles its child
+// "Toolbar_Settings_Button" on opens the settings menu: window size, language, manual, shortcuts,
+// about and software updates. The menu is built and its result handled apart from showing it.
+class TessaroToolbar : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
+                       public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener {
+public:
+    // Shows the menu attached to the button; the chosen item id, 0 when dismissed.
+    using MenuPresenter = std::function<int(juce::PopupMenu& menu, const juce::PopupMenu::Options& options)>;
+
+    enum MenuId {
+        kManual = 1,
+        kShortcuts = 2,
+        kAbout = 3,
+        kFirstSize = 201,
+        kFirstLanguage = 301,
+        kUpdatesOn = 501,
+        kUpdatesOff = 502,
+    };
+
+    explicit TessaroToolbar(const std::string& name);
+    ~TessaroToolbar() override;
+
+    void SetController(TessaroController* controller) { mController = controller; }
+    void SetBuilder(TessaroUIBuilder* builder) { mBuilder = builder; }
+    void SetHost(ITessaroToolbarHost* host) { mHost = host; }
+    void SetPopupItemHeight(int height) { mPopupItemHeight = height; }
+    int GetPopupItemHeight() const { return mPopupItemHeight; }
+    // JUCE's synchronous menu unless set.
+    void SetMenuPresenter(MenuPresenter presenter) { mPresenter = std::move(presenter); }
+
+    void UpdateAfterChildrenLoading() override;
+    void ComponentClicked(JuceVelmaraLib::DeclarativeUI::SmartComponent* component,
+                          const juce::MouseEvent& event) override;
+
+    virtual void BuildSettingsMenu(juce::PopupMenu& menu);
+    // False for an id the menu does not have, or without a controller. Errors are logged.
+    virtual bool HandleSettingsMenuResult(int id);
+
+    static constexpr const char* kSettingsButton = "Toolbar_Settings_Button";
+
+private:
+    bool HandleChoice(int id);
+    void OpenManual();
+    void ChooseLanguage(const std::string& language);
+
+    TessaroController* mController = nullptr;
+    TessaroUIBuilder* mBuilder = nullptr;
+    ITessaroToolbarHost* mHost = nullptr;
+    JuceVelmaraLib::Button* mSettingsButton = nullptr;
+    int mPopupItemHeight = 0;
+    float mItemHeightRatio = 0.0f;
+    std::array<juce::DrawableText, 6> mIcons;
+    MenuPresenter mPresenter;
+    boost::signals2::signal<void()> mOpenShortcuts;
+    boost::signals2::signal<void()> mOpenAbout;
+};
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,187 @@
+#include "tscc/src/gui/TessaroToolbar.h"
+
+#include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+#include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "localization/src/RuntimeTextTranslation.h"
+#include "tscc/src/gui/TessaroPresetManager.h"
+#include "tscc/src/gui/testing/ViewTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SignalConnector;
+
+class RecordingHost : public ITessaroToolbarHost {
+public:
+    void SetSizeIndex(unsigned index) override { sizes.push_back(index); }
+    void RequestGuiRebuild() override { ++rebuilds; }
+    std::vector<unsigned> sizes;
+    int rebuilds = 0;
+};
+
+class RecordingLauncher : public JuceVelmaraLib::DeclarativeUI::ILinkLauncher {
+public:
+    RecordingLauncher() { JuceVelmaraLib::DeclarativeUI::SetLinkLauncher(this); }
+    ~RecordingLauncher() override { JuceVelmaraLib::DeclarativeUI::SetLinkLauncher(nullptr); }
+    void OpenLink(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+};
+
+// The ids of a menu and its submenus with their ticks.
+void CollectItems(const juce::PopupMenu& menu, std::map<int, bool>& items)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();) {
+        const juce::PopupMenu::Item& item = it.getItem();
+        if (item.subMenu)
+            CollectItems(*item.subMenu, items);
+        else
+            items[item.itemID] = item.isTicked;
+    }
+}
+
+class TessaroToolbarTest : public Testing::ViewTest {
+protected:
+    ~TessaroToolbarTest() override
+    {
+        mBuilder.reset();
+        mRoot.reset();
+    }
+
+    void Build()
+    {
+        JuceVelmaraLib::RegisterButtonsComponents(mBuilder->GetFactory());
+        ASSERT_TRUE(mBuilder->BuildUI(Write("gui.xml", R"(<resolutions>
+            <res name="50%" w="400" h="300"/><res name="100%" w="800" h="600"/></resolutions>
+            <components w="800" h="600">
+              <tessaro-toolbar title="Tessaro Toolbar" x="0" y="0" w="PW" h="40" popup-item-height="20">
+                <button title="Toolbar_Settings_Button" x="0" y="0" w="30" h="30"/>
+              </tessaro-toolbar>
+            </components>)")));
+        mToolbar = dynamic_cast<TessaroToolbar*>(mBuilder->FindComponent("Tessaro Toolbar"));
+        ASSERT_NE(mToolbar, nullptr);
+        mToolbar->SetHost(&mHost);
+        mBuilder->SetResolution("50%");
+    }
+
+    std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot =
+        std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("root");
+    TessaroPresetManager mPresetManager;
+    std::unique_ptr<TessaroUIBuilder> mBuilder =
+        std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager);
+    TessaroToolbar* mToolbar = nullptr;
+    RecordingHost mHost;
+};
+
+TEST_F(TessaroToolbarTest, WithoutAControllerNoChoiceIsHandled)
+{
+    ::Velmara::Testing::LogCapture internal{{"internal"}};
+    Build();
+    EXPECT_FALSE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kFirstSize));
+    EXPECT_TRUE(mHost.sizes.empty());
+    EXPECT_EQ(internal.LinesWith("Missing controller. Cannot process Menu.").size(), 1u);
+}
+
+TEST_F(TessaroToolbarTest, TheMenuTicksTheCurrentSizeLanguageAndUpdateSetting)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    ASSERT_TRUE(RuntimeTextTranslation::GetInstance()->LoadLanguage("en"));
+    USBParameterSet& parameters = mController->Parameters();
+    parameters.SetFloatValue(parameters.GetParam(std::string("BASE_UpdatesEnabled")).mId, 0.0f, false);
+    juce::PopupMenu menu;
+    mToolbar->BuildSettingsMenu(menu);
+    std::map<int, bool> items;
+    CollectItems(menu, items);
+    const std::map<int, bool> expected = {{201, true}, {202, false}, {301, true},  {1, false},
+                                          {2, false},  {3, false},   {501, false}, {502, true}};
+    EXPECT_EQ(items, expected);
+}
+
+TEST_F(TessaroToolbarTest, ChoicesReachTheViewTheSignalsAndTheManual)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    JuceVelmaraLib::DeclarativeUI::Slots panels;
+    int shortcuts = 0;
+    int about = 0;
+    panels.RegisterSlot<void()>("Shortcuts", [&] { ++shortcuts; });
+    panels.RegisterSlot<void()>("About", [&] { ++about; });
+    ASSERT_TRUE(SignalConnector(mToolbar, &panels).Connect("OpenShortcuts", "Shortcuts"));
+    ASSERT_TRUE(SignalConnector(mToolbar, &panels).Connect("OpenAbout", "About"));
+
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(202));
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(201));  // the ticked size is set again
+    EXPECT_EQ(mHost.sizes, (std::vector<unsigned>{1, 0}));
+    EXPECT_FALSE(mToolbar->HandleSettingsMenuResult(203));  // beyond the list
+    EXPECT_FALSE(mToolbar->HandleSettingsMenuResult(0));    // dismissed
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(2));
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(3));
+    EXPECT_EQ(std::make_pair(shortcuts, about), std::make_pair(1, 1));
+
+    // The current language: nothing stops, nothing is rebuilt.
+    ASSERT_TRUE(RuntimeTextTranslation::GetInstance()->LoadLanguage("en"));
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(301));
+    EXPECT_EQ(mHost.rebuilds, 0);
+
+    RecordingLauncher launcher;
+    const std::string name = mController->GetManualFileName();
+    mFolder.WriteFile("manual/" + name + ".pdf", "pdf");
+    Resources::GetInstance()->AddNewResourcesPath(mFolder.Path().string() + "/");
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(1));
+    mFolder.WriteFile("manual/" + name + "_en.pdf", "pdf");
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(1));
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{mFolder / ("manual/" + name + ".pdf"),
+                                                         mFolder / ("manual/" + name + "_en.pdf")}));
+}
+
+TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    int shown = 0;
+    int itemHeight = 0;
+    mToolbar->SetMenuPresenter([&](juce::PopupMenu&, const juce::PopupMenu::Options& options) {
+        ++shown;
+        itemHeight = options.getStandardItemHeight();
+        return static_cast<int>(TessaroToolbar::kFirstSize + 1);
+    });
+    auto& button =
+        dynamic_cast<JuceVelmaraLib::Button&>(*mToolbar->FindOwnedChild(TessaroToolbar::kSettingsButton));
+    const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();
+
+    button.SetToggleState(false);
+    mToolbar->ComponentClicked(&button, click);
+    EXPECT_EQ(shown, 0);
+
+    button.SetToggleState(true);
+    mToolbar->ComponentClicked(&button, click);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(itemHeight, 20);  // the toolbar's height times 20 / 40
+    EXPECT_FALSE(button.GetToggleState());
+    EXPECT_EQ(mHost.sizes, (std::vector<unsigned>{1}));
+}
+
+TEST_F(TessaroToolbarTest, AChoiceThatFailsIsLoggedAndNotHandled)
+{
+    Build();
+    // A controller without the application parameters has no language list.
+    auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
+    TessaroController bare({0xE504}, 0, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
+                           false);
+    mToolbar->SetController(&bare);
+    EXPECT_FALSE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kFirstLanguage));
+    EXPECT_EQ(mLog.LinesWith("Settings menu choice 301 failed").size(), 1u);
+    mToolbar->SetController(nullptr);
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro

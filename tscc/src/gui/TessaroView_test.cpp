@@ -1,0 +1,287 @@
+#include "tscc/src/gui/TessaroView.h"
+
+#include "jucevelmaralib/src/windows/TopLevelComponent.h"
+#include "tscc/src/gui/mixers/MixerSelection.h"
+#include "tscc/src/gui/testing/ViewTestSupport.h"
+#include "velmarausblib/src/DeviceIdentifier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+using ::testing::HasSubstr;
+using Testing::PressCounter;
+
+constexpr const char* kBase = R"(<components w="800" h="600">
+    <tessaro-toolbar title="Tessaro Toolbar" x="0" y="0" w="PW" h="40"/>
+    <smartcomponent title="Device View" x="0" y="40" w="PW" h="PH-40"/>
+    <smartcomponent title="No Device" x="0" y="40" w="PW" h="PH-40" hide="1">
+      <smartcomponent title="No Device Label" x="0" y="0" w="200" h="20"/>
+    </smartcomponent>
+  </components>)";
+
+constexpr const char* kDevice = R"(<components w="800" h="560">
+    <smartcomponent title="IO Button" x="0" y="0" w="50" h="20"/>
+    <smartcomponent title="Preferences Button" x="60" y="0" w="50" h="20"/>
+    <smartcomponent title="SN Edit Container" x="0" y="30" w="50" h="20" hide="1"/>
+    <smartcomponent title="Upgrade Latest Button" x="0" y="60" w="50" h="20"/>
+    <smartcomponent title="Firmware Upgrade Button" x="60" y="60" w="50" h="20"/>
+    <smartcomponent title="Firmware Warning Label" x="0" y="90" w="300" h="20" text="old"/>
+    <smartcomponent title="Preferences Tab" x="0" y="120" w="50" h="20"/>
+  </components>)";
+
+// A mixer as the shortcuts see it.
+class FakeMixer : public SmartComponent, public IMixerSelection {
+public:
+    using SmartComponent::SmartComponent;
+    void SelectAll() override { selection = "all"; }
+    void UnselectAll() override { selection = "none"; }
+    std::string selection = "unchanged";
+};
+
+class TessaroViewTest : public Testing::ViewTest {
+protected:
+    // Both GUIs built; the view is on the desktop so that shown components are showing.
+    void Load()
+    {
+        ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+        ASSERT_TRUE(mView->BuildDeviceGui(Write("gui.xml", kDevice)));
+        mView->addToDesktop(0);
+        mView->setVisible(true);
+    }
+    bool Key(int code, int modifiers) { return mView->keyPressed(juce::KeyPress(code, modifiers, 0)); }
+};
+
+constexpr int kCtrl = juce::ModifierKeys::ctrlModifier;
+constexpr int kShiftAlt = juce::ModifierKeys::shiftModifier | juce::ModifierKeys::altModifier;
+
+TEST_F(TessaroViewTest, TheDeviceGuiIsBuiltIntoTheDeviceViewOfTheBaseGui)
+{
+    Load();
+    SmartComponent* deviceView = mView->FindBaseComponent("Device View");
+    ASSERT_NE(deviceView, nullptr);
+    EXPECT_EQ(mView->GetDeviceBuilder()->GetRoot(), deviceView);
+    EXPECT_TRUE(deviceView->isParentOf(&Device("IO Button")));
+    EXPECT_EQ(mView->GetDeviceGuiPath(), mFolder / "gui.xml");
+    // The device GUI may name the view component.
+    EXPECT_EQ(mView->FindDeviceComponent("View Component"), &mView->GetViewComp());
+
+    // A second load replaces the first: one builder, one shortcuts connection from the toolbar.
+    ASSERT_TRUE(mView->BuildDeviceGui(mFolder / "gui.xml"));
+    SmartComponent* toolbar = mView->FindBaseComponent("Tessaro Toolbar");
+    EXPECT_EQ(deviceView->ConnectionCount(toolbar), 1);
+    EXPECT_EQ(deviceView->getNumChildComponents(), 7);
+
+    mView->UnloadDeviceGui();
+    EXPECT_EQ(mView->GetDeviceBuilder(), nullptr);
+    EXPECT_EQ(deviceView->getNumChildComponents(), 0);
+    EXPECT_EQ(deviceView->ConnectionCount(toolbar), 0);
+}
+
+TEST_F(TessaroViewTest, ADeviceGuiWithoutADeviceViewOrThatDoesNotBuildIsALoggedFailure)
+{
+    const std::string device = Write("gui.xml", kDevice);
+    ASSERT_TRUE(mView->BuildBaseGui(Write("plain.xml", R"(<components w="100" h="100"/>)")));
+    EXPECT_FALSE(mView->BuildDeviceGui(device));
+    EXPECT_EQ(mView->GetDeviceBuilder(), nullptr);
+    EXPECT_EQ(mLog.LinesWith("Build ui failed for file " + device).size(), 1u);
+
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    const std::string broken = Write("broken.xml", "<components><unknown-element title=\"x\"/></components>");
+    EXPECT_FALSE(mView->BuildDeviceGui(broken));
+    EXPECT_EQ(mLog.LinesWith("Condition failed  => isGuiValid").size(), 2u);
+    EXPECT_EQ(mLog.LinesWith("Build ui failed for file " + broken).size(), 1u);
+    EXPECT_TRUE(mView->GetDeviceGuiPath().empty());
+}
+
+TEST_F(TessaroViewTest, KeyboardShortcutsPressTheirButtons)
+{
+    Load();
+    PressCounter io;
+    PressCounter preferences;
+    ASSERT_TRUE(io.Follow(Device("IO Button")));
+    ASSERT_TRUE(preferences.Follow(Device("Preferences Button")));
+
+    struct Case {
+        int code;
+        int modifiers;
+        bool used;
+        int ioPresses;
+        int preferencePresses;
+    };
+    const Case cases[] = {
+        {'1', kCtrl, true, 1, 0},  {'1', juce::ModifierKeys::altModifier, false, 1, 0},
+        {'6', kCtrl, true, 1, 0},  // no "Immersive Button" here
+        {'7', kCtrl, false, 1, 0}, {',', kCtrl, true, 1, 1},
+        {'S', kCtrl, true, 1, 1},  // no "Presets_Save" here
+        {'Q', kCtrl, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Key(c.code, c.modifiers), c.used) << static_cast<char>(c.code);
+        EXPECT_EQ(io.presses, c.ioPresses) << static_cast<char>(c.code);
+        EXPECT_EQ(preferences.presses, c.preferencePresses) << static_cast<char>(c.code);
+    }
+}
+
+TEST_F(TessaroViewTest, ShiftAltSThenShiftAltNShowsTheSerialNumberEditor)
+{
+    Load();
+    SmartComponent& editor = Device("SN Edit Container");
+    EXPECT_FALSE(Key('N', kShiftAlt));
+    EXPECT_FALSE(editor.isVisible());
+
+    EXPECT_TRUE(Key('S', kShiftAlt));
+    EXPECT_TRUE(Key('N', kShiftAlt));
+    EXPECT_TRUE(editor.isVisible());
+    editor.setVisible(false);
+    EXPECT_TRUE(Key('N', kShiftAlt));  // the flag stays set
+    EXPECT_TRUE(editor.isVisible());
+
+    // Any other key clears it.
+    editor.setVisible(false);
+    EXPECT_TRUE(Key('S', kCtrl));
+    EXPECT_FALSE(Key('N', kShiftAlt));
+    EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(TessaroViewTest, EscapeAndCtrlAReachOnlyTheMixersThatAreShowing)
+{
+    Load();
+    SmartComponent& deviceView = *mView->FindBaseComponent("Device View");
+    // The mixers join the device GUI: they go with it.
+    const auto add = [&](const std::string& name) {
+        auto mixer = std::make_unique<FakeMixer>(name);
+        deviceView.addAndMakeVisible(mixer.get());
+        mView->GetDeviceBuilder()->GetShared().components[name] = {mixer.get(), mixer.get(), mixer.get()};
+        return static_cast<FakeMixer*>(deviceView.AddOwnedChild(std::move(mixer)));
+    };
+    FakeMixer& main = *add("Main Mixer Channels");
+    FakeMixer& cue = *add("Cue Mixer Channels");
+    cue.setVisible(false);
+
+    EXPECT_TRUE(Key(juce::KeyPress::escapeKey, juce::ModifierKeys::shiftModifier));
+    EXPECT_EQ(main.selection, "none");
+    EXPECT_EQ(cue.selection, "unchanged");
+    EXPECT_TRUE(Key('A', kCtrl));
+    EXPECT_EQ(main.selection, "all");
+    EXPECT_EQ(cue.selection, "unchanged");
+}
+
+TEST_F(TessaroViewTest, UpgradeButtonsFollowTheProductState)
+{
+    Load();
+    struct Case {
+        int state;
+        bool flag;
+        bool latest;
+        bool firmware;
+    };
+    const Case cases[] = {{2, false, true, true},    {5, false, true, true}, {4, true, false, false},
+                          {8, false, false, false},  {8, true, true, true},  {9, true, true, false},
+                          {10, false, false, false}, {0, true, false, true}};
+    for (const Case& c : cases) {
+        mView->UpdateUpgradeButtons(c.state, c.flag);
+        EXPECT_EQ(Device("Upgrade Latest Button").isEnabled(), c.latest) << c.state;
+        EXPECT_EQ(Device("Firmware Upgrade Button").isEnabled(), c.firmware) << c.state;
+    }
+}
+
+TEST_F(TessaroViewTest, TheFirmwareWarningIsForThe0xE502Only)
+{
+    Load();
+    SmartComponent& label = Device("Firmware Warning Label");
+    mView->ShowFirmwareWarning(USB::UniqueDeviceIdentifier(0x7E55, 0xE504, "u"));
+    EXPECT_EQ(label.Text().GetText(), "old");
+    mView->ShowFirmwareWarning(USB::UniqueDeviceIdentifier(0x7E55, 0xE502, "u"));
+    EXPECT_THAT(label.Text().GetText(), HasSubstr("power supply is connected"));
+    EXPECT_EQ(label.Text().GetFitMode(), JuceVelmaraLib::TextDrawable::MultiLine);
+}
+
+TEST_F(TessaroViewTest, TheNoDevicePanelCoversTheDeviceAreaUntilTheBaseGuiGoes)
+{
+    Load();
+    SmartComponent& panel = *mView->FindBaseComponent("No Device");
+    mView->ShowNoDevice(true, "Connect your unit");
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.getBounds(), juce::Rectangle<int>(0, 40, 800, 560));
+    SmartComponent& label = *panel.FindOwnedChild("No Device Label");
+    EXPECT_EQ(label.Text().GetText(), "Connect your unit");
+    EXPECT_EQ(label.getBounds().getCentre(), juce::Point<int>(400, 280));
+    mView->ShowNoDevice(false, "");
+    EXPECT_FALSE(panel.isVisible());
+
+    mView->UnloadDeviceGui();
+    mView->UnloadBaseGui();
+    EXPECT_EQ(mView->GetViewComp().getNumChildComponents(), 0);
+    mView->ShowNoDevice(true, "ignored");  // nothing left to show
+}
+
+TEST_F(TessaroViewTest, TheE504ControllerHooksReachTheDeviceGui)
+{
+    const std::string withSettings = std::string(kDevice).replace(
+        std::string(kDevice).find("</components>"), 13,
+        R"(<toplevel title="Settings Window" x="0" y="0" w="100" h="100" close-on-click="1" close-on-escape="1"/>
+        </components>)");
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    ASSERT_TRUE(mView->BuildDeviceGui(Write("gui.xml", withSettings)));
+    mView->addToDesktop(0);
+    mView->setVisible(true);
+
+    TS4::ITessaro4Ui& hooks = *mView;
+    EXPECT_TRUE(hooks.IsComponentShowing("IO Button"));
+    EXPECT_FALSE(hooks.IsComponentShowing("SN Edit Container"));
+    EXPECT_FALSE(hooks.IsComponentShowing("Speakers A Output Level"));  // absent
+    hooks.SetComponentEnabled("Preferences Tab", false);
+    EXPECT_FALSE(Device("Preferences Tab").isEnabled());
+    hooks.SetComponentEnabled("Absent Tab", false);
+
+    auto& settings = dynamic_cast<JuceVelmaraLib::ATopLevelComponent&>(Device("Settings Window"));
+    ASSERT_EQ(settings.GetFlags() & 3, 3);
+    hooks.SetSettingsWindowFlags(false);
+    EXPECT_EQ(settings.GetFlags() & 3, 0);
+    hooks.SetSettingsWindowFlags(true);
+    EXPECT_EQ(settings.GetFlags() & 3, 3);
+    EXPECT_TRUE(settings.isVisible());  // hidden and shown again
+}
+
+TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
+{
+    const std::string sized = std::string(R"(<resolutions><res name="50%" w="400" h="300"/>
+        <res name="75%" w="600" h="450"/><res name="100%" w="800" h="600"/></resolutions>)") +
+                              kBase;
+    CreateController();
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", sized)));
+    const auto step = [this] {
+        const USBParameter& size = mController->Parameters().GetParam(std::string("BASE_Size"));
+        return size.GetScaledValue(size.mValue.GetFloat());
+    };
+    EXPECT_TRUE(Key('-', kCtrl));
+    EXPECT_EQ(step(), 0.0f);
+    EXPECT_TRUE(Key('+', kCtrl));
+    EXPECT_EQ(step(), 1.0f);
+    EXPECT_EQ(mView->GetCurrentResolution(), "75%");
+    EXPECT_TRUE(Key(juce::KeyPress::numberPadAdd, kCtrl));
+    EXPECT_EQ(step(), 2.0f);
+    EXPECT_TRUE(Key('+', kCtrl));  // the largest already
+    EXPECT_EQ(step(), 2.0f);
+    EXPECT_EQ(mView->GetCurrentResolution(), "100%");
+}
+
+TEST_F(TessaroViewTest, AShortcutThatFailsIsLoggedAndStillUsed)
+{
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    // A controller without the application parameters has no "BASE_Size".
+    auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
+    TessaroController bare({0xE504}, 0, TessaroController::Services{std::move(gui), mProcesses, mPrompts},
+                           false);
+    mView->SetController(&bare);
+    EXPECT_TRUE(Key('+', kCtrl));
+    EXPECT_EQ(mLog.LinesWith("failed").size(), 1u);
+    mView->ClearController();
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
