@@ -59,7 +59,7 @@ LIBRARIES = [
     ("tscc/src/platform", "tscc_platform", ["ipc"]),
     ("tscc/src/Controller/core", "tscc_core",
      ["preferences", "statecontrollers", "ipc", "tscc_platform", "updatemanager", "firmware_update"]),
-    ("tscc/src/gui/mixers", "tscc_mixers", ["uibuilder", "buttons", "vumeters", "glgraphics"]),
+    ("tscc/src/gui/mixers", "tscc_mixers", ["uibuilder", "buttons", "vumeters", "glgraphics", "textboxes"]),
     ("tscc/src/gui", "tscc_gui",
      ["tscc_core", "tscc_mixers", "uibuilder", "textboxes", "vumeters", "sliders", "tooltips", "buttons", "dialogs", "windows",
       "presetwidgets", "effects", "messagemanager", "comboboxes", "smallwidgets", "lists", "actions", "classicsliders", "accessibility",

@@ -1,12 +1,11 @@
 #include "tscc/src/gui/TessaroSliders.h"
 
+#include "tscc/src/gui/WithLimiter.h"
+#include "tscc/src/gui/WithTessaroFader.h"
+
 #include "jucevelmaralib/src/widgets/sliders/SliderCompositions.h"
 
 namespace Velmara::Tessaro {
-
-// The application's mixins (their rows are enabled once they are built).
-class WithTessaroFader;
-class WithLimiter;
 
 // The centre-zero fader with magnet zones, and the control that cannot pass a limiter parameter.
 struct TSFader {
@@ -20,8 +19,8 @@ const JuceVelmaraLib::SliderTagSet& ApplicationSliderTagSet()
 {
     static const JuceVelmaraLib::SliderTagSet tags = [] {
         JuceVelmaraLib::SliderTagSet set = JuceVelmaraLib::LibrarySliderTagSet();
-        set.rows.push_back(
-            JuceVelmaraLib::MakeSliderTagRow<TSFader, JuceVelmaraLib::WithMagnetism, WithTessaroFader>());
+        set.rows.push_back(JuceVelmaraLib::MakeSliderTagRow<TSFader, JuceVelmaraLib::WithMagnetism,
+                                                            JuceVelmaraLib::Tessaro::WithTessaroFader>());
         set.rows.push_back(JuceVelmaraLib::MakeSliderTagRow<LimitedKnob, WithLimiter>());
         set.recordsCustomFeatures = true;
         return set;

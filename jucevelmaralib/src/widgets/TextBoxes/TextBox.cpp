@@ -210,7 +210,7 @@ void TextBox::SetTextFromEditor(const std::string& text)
     const std::string old = Text().GetText();
     if (text != old)
         SmartComponent::SetText(FilterInputText(text, mDataType));
-    std::string shown = Text().GetText();
+    std::string shown = mEditing ? Text().GetText() : DisplayTextOf(Text().GetText());
     if (mEditable && EditorHasFocus()) {
         shown = mTruncated && text == mFullText ? mFullText : text;
     } else {
@@ -225,6 +225,21 @@ void TextBox::SetTextFromEditor(const std::string& text)
         NotifyTextChanged();
     if (mFitToText)
         FitHeightToText(shown, 30);
+}
+
+void TextBox::RefreshDisplayText()
+{
+    const std::string& committed = Text().GetText();
+    const std::string shown = DisplayTextOf(committed);
+    if (shown != committed)
+        mEditor.setText(juce::String::fromUTF8((mEditing ? committed : shown).c_str()), false);
+}
+
+std::string TextBox::EditedText() const
+{
+    const std::string text = mEditor.getText().toStdString();
+    const std::string& committed = Text().GetText();
+    return !mEditing && text == DisplayTextOf(committed) ? committed : text;
 }
 
 void TextBox::NotifyTextChanged()
@@ -285,6 +300,7 @@ void TextBox::EmitVoid(std::unique_ptr<boost::signals2::signal<void()>>& signal)
 void TextBox::SetEditing(bool editing)
 {
     mEditing = editing;
+    RefreshDisplayText();
     ShowEditor(editing);
     if (mHideEditorIfNotFocused) {
         const bool visible = editing || mEditor.getText().isEmpty();

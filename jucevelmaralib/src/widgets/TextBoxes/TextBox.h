@@ -37,7 +37,7 @@ public:
     // Listeners' TextCommitted.
     virtual void NotifyTextChanged();
 
-    void CommitText() { SetTextFromEditor(mEditor.getText().toStdString()); }
+    void CommitText() { SetTextFromEditor(EditedText()); }
     void SetEditing(bool editing);
     void ShowEditor(bool editing);
     // Focus to the editor, a new undo step, all text selected.
@@ -105,6 +105,12 @@ protected:
     }
     void LogFailure(const char* what, const char* error) const;
 
+    // The text shown for the committed text while the box is not being edited (the committed text
+    // itself here); the edit, the commit and the parameter always work on the committed text.
+    virtual std::string DisplayTextOf(const std::string& committed) const { return committed; }
+    // The editor shows the committed text while editing, else its display text (when they differ).
+    void RefreshDisplayText();
+
     bool mSelectAllOnEdit = true;
     bool mForceEmptyText;
     bool mHideEditorIfNotFocused;
@@ -130,6 +136,8 @@ private:
     void EmitVoid(std::unique_ptr<boost::signals2::signal<void()>>& signal);
     void ApplyEmptyTextIfForced();
     void EndEditSnapshot() { mPreEditText.reset(); }
+    // The editor's text, or the committed text when the editor shows its display text.
+    std::string EditedText() const;
 
     juce::TextEditor mEditor;
     TextDataType mDataType;

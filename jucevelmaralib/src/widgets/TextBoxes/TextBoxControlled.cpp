@@ -116,7 +116,8 @@ void TextBoxControlled::UpdateViewFromModel(std::uint32_t)
             Text().SetText(text);
             if (Text().GetEllipsize())
                 mFullText = text;
-            GetEditor().setText(juce::String::fromUTF8(GetCommittedText().c_str()), false);
+            const std::string shown = IsEditing() ? GetCommittedText() : DisplayTextOf(GetCommittedText());
+            GetEditor().setText(juce::String::fromUTF8(shown.c_str()), false);
             if (mHideEditorIfNotFocused && !IsEditing()) {
                 GetEditor().setVisible(text.empty());
                 SetTextDisplay(!text.empty());
@@ -124,7 +125,7 @@ void TextBoxControlled::UpdateViewFromModel(std::uint32_t)
             repaint();
         }
         if (mTextUpdated)
-            (*mTextUpdated)(GetCommittedText());
+            (*mTextUpdated)(DisplayTextOf(GetCommittedText()));
     });
 }
 

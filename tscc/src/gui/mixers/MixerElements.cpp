@@ -1,5 +1,6 @@
 #include "tscc/src/gui/mixers/MixerElements.h"
 
+#include "tscc/src/gui/mixers/AppendedTextBox.h"
 #include "tscc/src/gui/mixers/GroupModifier.h"
 #include "tscc/src/gui/mixers/MixerChannel.h"
 #include "tscc/src/gui/mixers/MixerComponent.h"
@@ -19,6 +20,7 @@ void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& co
     components.Register("mixer", MixerComponent::Create);
     components.Register("group-modifier", GroupModifier::Create);
     components.Register("tsvumeter", TessaroVuMeter::Create);
+    components.Register("appended-textbox", AppendedTextBox::Create);
     // The tab button reads its own "content" child.
     components.Register("mixer-tab-button", MixerTabButton::Create, true);
     actions.Register("mixer_channel", [](const ActionCreation& creation) {

@@ -6,7 +6,7 @@
 namespace Velmara::Tessaro {
 
 // The mixer elements for the application builder: the components "mixer", "group-modifier",
-// "mixer-tab-button" and "tsvumeter", and the non-visual
+// "mixer-tab-button", "tsvumeter" and "appended-textbox", and the non-visual
 // "mixer_channel", "mixer-copier" and "param_linker", which the builder's action table creates.
 void RegisterMixerComponents(JuceVelmaraLib::DeclarativeUI::ComponentFactory& components,
                              JuceVelmaraLib::DeclarativeUI::ActionFactory& actions);

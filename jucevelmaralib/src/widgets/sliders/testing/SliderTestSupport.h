@@ -166,11 +166,11 @@ protected:
         return *documents.back()->GetRoot();
     }
 
-    // A slider created by the library's factory from the element, sized and finished as the
+    // A slider created by the factory of `tags` from the element, sized and finished as the
     // builder does; it lives as long as the test.
     ISlider& Build(const std::string& element, int width = 20, int height = 100)
     {
-        built.push_back(CreateSlider(&Element(element), "T", nullptr, &shared, LibrarySliderTagSet()));
+        built.push_back(CreateSlider(&Element(element), "T", nullptr, &shared, *tags));
         auto& slider = dynamic_cast<ISlider&>(*built.back());
         slider.setSize(width, height);
         slider.setVisible(true);
@@ -194,6 +194,7 @@ protected:
     DeclarativeUI::SShared shared;
     std::map<std::string, int> ids{{"p", 1}, {"a", 2}, {"b", 3}, {"q", 4}};
     std::vector<std::unique_ptr<DeclarativeUI::ParsedXmlFile>> documents;
+    const SliderTagSet* tags = &LibrarySliderTagSet();
     std::vector<std::unique_ptr<DeclarativeUI::SmartComponent>> built;
 };
 
