@@ -105,6 +105,14 @@ SmartComponent* SShared::FindComponent(std::string_view name) const
     return component ? component->component : nullptr;
 }
 
+JuceVelmaraLib::MultiSampleMemory* SShared::FindSampleMemory(std::uint32_t memoryIndex) const
+{
+    for (const RegisteredSampleMemory& memory : sampleMemories)
+        if (memory.memoryIndex == memoryIndex)
+            return memory.memory.get();
+    return nullptr;
+}
+
 ISmartComponentListener* SShared::FindComponentListener(std::string_view name) const
 {
     const RegisteredListener* listener = FindIn(listeners, name);

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Velmara::JuceVelmaraLib {
+class MultiSampleMemory;
+}
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 // Types of the widget layer that the registries refer to; the context only keeps pointers.
@@ -21,7 +25,6 @@ class ISmartComponentListener;
 class MessageManager;
 class ParamTooltipManager;
 class TextTooltipManager;
-class MultiSampleMemory;
 struct ComponentTemplateDefinition;
 
 // The file a style or template came from, and when its parsing began (microseconds since the
@@ -59,9 +62,10 @@ struct RegisteredListener {
 };
 
 struct RegisteredSampleMemory {
-    using Deleter = void (*)(MultiSampleMemory*);
+    using Deleter = void (*)(JuceVelmaraLib::MultiSampleMemory*);
     std::string title;
-    std::unique_ptr<MultiSampleMemory, Deleter> memory{nullptr, nullptr};
+    std::uint32_t memoryIndex = 0;
+    std::unique_ptr<JuceVelmaraLib::MultiSampleMemory, Deleter> memory{nullptr, nullptr};
     Signals* signals = nullptr;
 };
 
@@ -82,6 +86,8 @@ struct SShared : BasicShared {
 
     SmartComponent* FindComponent(std::string_view name) const;
     ISmartComponentListener* FindComponentListener(std::string_view name) const;
+    // The first sample memory of that index; null when none.
+    JuceVelmaraLib::MultiSampleMemory* FindSampleMemory(std::uint32_t memoryIndex) const;
     SmartComponent* GetRequiredComponent(std::string_view name, std::string_view context = {},
                                          std::string_view detail = {}) const;
     ISmartComponentListener* GetRequiredComponentListener(std::string_view name,

@@ -39,6 +39,11 @@ struct SharedServiceHooks {
         makeTextTooltipManager;
     // Registers a widget that has a tooltip text with shared.textTooltipManager (not null).
     std::function<void(SmartComponent& widget, SShared& shared)> addTextTooltip;
+    // "multi_sample_memory" and "swappable_sample_memory": the element's memory under its title, for
+    // shared.sampleMemories.
+    std::function<RegisteredSampleMemory(XmlNode& element, const std::string& elementName,
+                                         const std::string& title, SShared& shared)>
+        makeSampleMemory;
     // The keyboard-access layers of a build, made at its first "accessibilitylayer" element.
     std::function<std::unique_ptr<IAccessibilityLayers>(UIBuilder& builder)> makeAccessibilityLayers;
 };

@@ -244,6 +244,7 @@ private:
     void CreateMessageManager(XmlNode& element);
     void CreateTextTooltip();
     void CreateColorSelector();
+    void CreateSampleMemory(XmlNode& element, const std::string& elementName);
     void AttachMessageManager();
     // A new component with a tooltip text joins the text tooltip manager.
     void RegisterTextTooltip(SmartComponent& component);

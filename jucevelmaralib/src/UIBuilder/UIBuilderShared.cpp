@@ -8,6 +8,7 @@
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/ControlNodes.h"
+#include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -43,15 +44,27 @@ void UIBuilder::BuildSharedElement(XmlNode& element)
         BuildPredefinedStyle(element);
     else if (name == "template-xml-file")
         IncludeTemplatesFile(element);
+    else if (name == "multi_sample_memory" || name == "swappable_sample_memory")
+        CreateSampleMemory(element, name);
     else if (name != "dialog_midi_assign" && !CreateCustomSharedComponent(element, name))
         THROW_UIBUILDER_ERROR("sharedcomponent - Node not existing " + name);
 }
 
-bool UIBuilder::CreateCustomSharedComponent(XmlNode&, const std::string& elementName)
+bool UIBuilder::CreateCustomSharedComponent(XmlNode&, const std::string&)
 {
-    if (elementName == "multi_sample_memory" || elementName == "swappable_sample_memory")
-        LOG_WARNING("gui", "[XML] Shared component ", elementName, " is not available in this builder");
     return true;
+}
+
+void UIBuilder::CreateSampleMemory(XmlNode& element, const std::string& elementName)
+{
+    const SharedServiceHooks& hooks = mFactory.GetSharedServiceHooks();
+    if (!hooks.makeSampleMemory) {
+        LOG_WARNING("gui", "[XML] Shared component ", elementName, " is not available in this builder");
+        return;
+    }
+    const std::string title =
+        XMLUtils::GetRequiredStringAttribute(mShared, "title", &element, nullptr, elementName);
+    mShared.sampleMemories.push_back(hooks.makeSampleMemory(element, elementName, title, mShared));
 }
 
 void UIBuilder::CreateMessageManager(XmlNode& element)

@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
+#include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
@@ -75,6 +76,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterUIActions(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         JuceVelmaraLib::RegisterClassicSliderComponents(factory);
         JuceVelmaraLib::RegisterAccessibilityComponents(factory);
+        JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();

@@ -3,7 +3,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
-#include "jucevelmaralib/src/actions/BindingOwner.h"
+#include "jucevelmaralib/src/DeclarativeUI/BindingOwner.h"
 
 #include "declarativecore/SShared.h"
 

@@ -25,8 +25,9 @@ public:
         std::vector<float> writes;
         std::set<DeclarativeUI::IParameterView*> views;
         bool throwOnWrite = false;
-        std::string text;  // the data text of a data parameter
+        std::string text;                // the data text of a data parameter
         std::vector<std::string> texts;  // the value texts; empty ones when not given
+        bool data = false;               // a data parameter, whose value is its text
     };
 
     // Adds a continuous (items 0) or discrete parameter.
@@ -39,6 +40,12 @@ public:
     {
         const int items = static_cast<int>(texts.size());
         parameters[id] = Parameter{value, items, "Gain", {}, {}, false, {}, std::move(texts)};
+    }
+    // Adds a data parameter (a byte string such as a file path), empty.
+    void AddData(int id)
+    {
+        Add(id);
+        parameters[id].data = true;
     }
     // A change made elsewhere (another widget, a preset, the device).
     void Set(int id, float value)
@@ -85,6 +92,7 @@ private:
         const std::string& GetShortName() const override { return mModel.parameters.at(mId).name; }
         std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
         std::string GetValueAsString() const override { return mModel.parameters.at(mId).text; }
+        bool IsRawData() const override { return mModel.parameters.at(mId).data; }
         // The parameter's identifier.
         int GetIntValue() const override { return mId; }
         void SetValue(float value, bool) override

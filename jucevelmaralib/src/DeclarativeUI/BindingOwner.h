@@ -6,7 +6,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The owner side of an action's parameter binding over the action's own registries. A base
+// The owner side of a parameter binding over the owner's own registries (an action, a shared object). A base
 // placed before the binding, so the binding can call it while it is constructed.
 class BindingOwner : public DeclarativeUI::IViewControlledOwner {
 public:

@@ -1,0 +1,353 @@
+#include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
+
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+
+#include <sndfile.h>
+
+#include <gmock/gmock.h>
+
+#include <utility>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::Testing::GuiFile;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+using Testing::ParameterModel;
+
+constexpr int kSlot1 = 1;
+constexpr int kSlot2 = 2;
+constexpr int kSelected = 3;
+constexpr int kLevel = 4;
+constexpr float kLeft = 0.25f;
+constexpr float kRight = -0.5f;
+
+// Counts what a memory tells one listener.
+class RecordingListener : public MultiSampleMemory::Listener {
+public:
+    void OnSampleMemoryChanged(int slot) override { changed.push_back(slot); }
+    void OnSampleMemoryCleared() override { ++cleared; }
+    std::vector<int> changed;
+    int cleared = 0;
+};
+
+class SampleMemoryTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    SampleMemoryTest()
+    {
+        model.AddData(kSlot1);
+        model.AddData(kSlot2);
+        model.Add(kSelected, 2);
+        model.Add(kLevel);
+        NewBuilder();
+    }
+    ~SampleMemoryTest() override { DestroyComponents(); }
+
+    void NewBuilder()
+    {
+        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
+            return std::make_unique<Testing::ModelBuilder>(newRoot, model);
+        });
+        RegisterSampleMemoryComponents(builder->GetFactory());
+        RegisterDialogsComponents(builder->GetFactory());
+        Testing::RegisterPlainButton(builder->GetFactory());
+    }
+
+    // Builds one memory element over the given parameters, and optionally a message popup.
+    MultiSampleMemory* BuildMemory(const std::string& element, const std::string& params,
+                                   const std::string& attributes = {}, bool withPopup = false)
+    {
+        const std::string components =
+            "<components>" + (withPopup ? Testing::PopupElement("message-popup", "MessagePopup") : "") +
+            "</components>";
+        const bool built =
+            Build(GuiFile("<sharedcomponents><" + element + " title=\"Samples\" memory-index=\"5\" " +
+                          attributes + ">" + params + "</" + element + "></sharedcomponents>" + components));
+        EXPECT_TRUE(built) << builder->GetLastError();
+        return built ? builder->GetShared().FindSampleMemory(5) : nullptr;
+    }
+
+    static std::string Param(const std::string& title, int id)
+    {
+        return "<multiple_params title=\"" + title + "\" param=\"" + std::to_string(id) + "\"/>";
+    }
+    static std::string TwoSlots() { return Param("sample-path-1", kSlot1) + Param("sample-path-2", kSlot2); }
+
+    // A WAV file whose channels hold constant levels (the first kLeft, the second kRight).
+    std::string WriteWav(const std::string& name, int channels, int rate, int frames)
+    {
+        const std::string path = (folder.Path() / name).string();
+        SF_INFO info{};
+        info.samplerate = rate;
+        info.channels = channels;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+        std::vector<float> samples;
+        for (int frame = 0; frame < frames; ++frame)
+            for (int channel = 0; channel < channels; ++channel)
+                samples.push_back(channel == 0 ? kLeft : kRight);
+        sf_writef_float(file, samples.data(), frames);
+        sf_close(file);
+        return path;
+    }
+
+    // Records the memory's "HasSampleInSlot" emissions.
+    void RecordHasSample(MultiSampleMemory& memory)
+    {
+        DeclarativeUI::SignalSlotEntry entry;
+        ASSERT_TRUE(memory.GetSignal(entry, "HasSampleInSlot"));
+        boost::any_cast<boost::signals2::signal<void(int, int)>*>(entry.value)
+            ->connect([this](int slot, int has) { hasSample.emplace_back(slot, has); });
+    }
+
+    ParameterModel model;
+    std::vector<std::pair<int, int>> hasSample;
+};
+
+TEST_F(SampleMemoryTest, ASlotLoadsTheFileOfItsPathUpToTheMaximumDuration)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots(), "max-duration=\"1000\"");
+    ASSERT_NE(memory, nullptr);
+    RecordHasSample(*memory);
+    RecordingListener all;
+    RecordingListener second;
+    memory->AddListener(&all, MultiSampleMemory::kAllSlots);
+    memory->AddListener(&second, 1);
+
+    model.SetText(kSlot1, WriteWav("long.wav", 2, 48000, 3 * 48000));
+
+    const SampleData* sample = memory->GetSample(0);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->channels, 2);
+    EXPECT_EQ(sample->sampleRate, 48000.0f);
+    EXPECT_EQ(sample->frames, 48000u);
+    ASSERT_EQ(sample->first.size(), 48000u);
+    ASSERT_EQ(sample->second.size(), 48000u);
+    EXPECT_EQ(sample->first.back(), kLeft);
+    EXPECT_EQ(sample->second.back(), kRight);
+    EXPECT_FALSE(memory->IsSlotEmpty(0));
+    EXPECT_TRUE(memory->IsSlotEmpty(1));
+    EXPECT_THAT(all.changed, ElementsAre(0));
+    EXPECT_TRUE(second.changed.empty());
+    EXPECT_THAT(hasSample, ElementsAre(Pair(0, 1)));
+
+    // The same path again reloads and tells the listeners again.
+    model.SetText(kSlot1, std::string(memory->GetSamplePath(0)));
+    EXPECT_THAT(all.changed, ElementsAre(0, 0));
+
+    model.SetText(kSlot2, WriteWav("mono.wav", 1, 44100, 441));
+    EXPECT_EQ(memory->GetSample(1)->channels, 1);
+    EXPECT_EQ(memory->GetSample(1)->frames, 441u);
+    EXPECT_TRUE(memory->GetSample(1)->second.empty());
+    EXPECT_THAT(all.changed, ElementsAre(0, 0, 1));
+    EXPECT_THAT(second.changed, ElementsAre(1));
+}
+
+TEST_F(SampleMemoryTest, AnEmptyPathEmptiesALoadedSlotAndOnlyReportsAnEmptyOne)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    RecordHasSample(*memory);
+    RecordingListener all;
+    memory->AddListener(&all, MultiSampleMemory::kAllSlots);
+    model.SetText(kSlot1, WriteWav("a.wav", 1, 44100, 4410));
+
+    model.SetText(kSlot1, "");
+    model.SetText(kSlot2, "");
+
+    EXPECT_TRUE(memory->IsSlotEmpty(0));
+    EXPECT_EQ(memory->GetSample(0)->frames, 0u);
+    EXPECT_EQ(memory->GetSamplePath(0), "");
+    EXPECT_THAT(all.changed, ElementsAre(0, 0));
+    EXPECT_THAT(hasSample, ElementsAre(Pair(0, 1), Pair(0, 0), Pair(1, 0)));
+}
+
+TEST_F(SampleMemoryTest, AFileThatCannotBeUsedKeepsThePreviousSample)
+{
+    struct Case {
+        std::string name;
+        int channels;
+        int rate;
+        int frames;
+        std::string error;  // after the path
+    };
+    const std::vector<Case> cases = {
+        {"missing.wav", 0, 0, 0, ". The file may be missing or is not a valid audio file."},
+        {"short.wav", 1, 44100, 22, " length is less than 1ms."},
+        {"three.wav", 3, 44100, 4410, ""},
+    };
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    model.SetText(kSlot1, WriteWav("good.wav", 1, 44100, 4410));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = test.channels ? WriteWav(test.name, test.channels, test.rate, test.frames)
+                                               : (folder.Path() / test.name).string();
+        SampleData sample;
+        sample.frames = 7;
+        std::string error;
+        EXPECT_FALSE(memory->LoadSampleFile(path, sample, error));
+        EXPECT_EQ(sample.frames, 7u);
+        if (test.error.empty())
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_THAT(error, HasSubstr(path + test.error));
+
+        model.SetText(kSlot1, path);
+        EXPECT_EQ(memory->GetSample(0)->frames, 4410u);
+        EXPECT_EQ(memory->GetSamplePath(0), path);
+    }
+}
+
+TEST_F(SampleMemoryTest, ALoadErrorShowsInTheErrorPopupAndIsLogged)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots(), {}, true);
+    ASSERT_NE(memory, nullptr);
+    auto& popup = dynamic_cast<MessagePopup&>(Component("MessagePopup"));
+    popup.setVisible(false);
+    const std::string missing = (folder.Path() / "missing.wav").string();
+
+    model.SetText(kSlot1, missing);
+
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Error");
+    EXPECT_THAT(popup.GetMessageComponent()->GetText(), HasSubstr("load the sample " + missing));
+    EXPECT_THAT(Lines("load the sample " + missing), testing::SizeIs(1));
+}
+
+TEST_F(SampleMemoryTest, ALoadErrorWithoutAPopupIsOnlyLogged)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    model.SetText(kSlot1, (folder.Path() / "missing.wav").string());
+    EXPECT_TRUE(memory->IsSlotEmpty(0));
+    EXPECT_THAT(Lines("missing.wav. The file may be missing"), testing::SizeIs(1));
+}
+
+TEST_F(SampleMemoryTest, TheSwappableMemoryHoldsOnlyTheSelectedSlot)
+{
+    MultiSampleMemory* memory =
+        BuildMemory("swappable_sample_memory", TwoSlots() + Param("selected-slot", kSelected));
+    auto* swappable = dynamic_cast<SwappableSampleMemory*>(memory);
+    ASSERT_NE(swappable, nullptr);
+    RecordHasSample(*memory);
+    RecordingListener all;
+    memory->AddListener(&all, MultiSampleMemory::kAllSlots);
+    model.SetText(kSlot1, WriteWav("first.wav", 1, 44100, 4410));
+    const std::string second = WriteWav("second.wav", 2, 44100, 8820);
+    model.SetText(kSlot2, second);
+
+    EXPECT_FALSE(memory->IsSlotEmpty(0));
+    EXPECT_TRUE(memory->IsSlotEmpty(1));
+    EXPECT_EQ(memory->GetSample(1), nullptr);
+    EXPECT_EQ(memory->GetSamplePath(1), second);
+    EXPECT_THAT(hasSample, ElementsAre(Pair(0, 1), Pair(1, 0)));
+
+    model.Set(kSelected, 0.5f);  // the second of two items
+
+    EXPECT_EQ(swappable->GetSelectedSlot(), 1u);
+    EXPECT_TRUE(memory->IsSlotEmpty(0));
+    EXPECT_EQ(memory->GetSample(0), nullptr);
+    ASSERT_NE(memory->GetSample(1), nullptr);
+    EXPECT_EQ(memory->GetSample(1)->frames, 8820u);
+    EXPECT_THAT(all.changed, ElementsAre(0, 1));
+    EXPECT_THAT(hasSample, ElementsAre(Pair(0, 1), Pair(1, 0)));
+
+    // Selecting the selected slot again changes nothing.
+    model.Set(kSelected, 0.5f);
+    EXPECT_THAT(all.changed, ElementsAre(0, 1));
+    EXPECT_FALSE(memory->LoadSample(0, second));
+    EXPECT_FALSE(memory->ClearSample(0));
+}
+
+TEST_F(SampleMemoryTest, ListenersFollowTheirSlotAndAreReleasedWithTheMemory)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    RecordingListener all;
+    RecordingListener outside;
+    memory->AddListener(&all, MultiSampleMemory::kAllSlots);
+    memory->AddListener(&outside, 7);
+    EXPECT_EQ(outside.GetMemory(), nullptr);
+    {
+        RecordingListener gone;
+        memory->AddListener(&gone, 0);
+    }
+    model.SetText(kSlot1, WriteWav("a.wav", 1, 44100, 4410));
+    EXPECT_THAT(all.changed, ElementsAre(0));
+    EXPECT_TRUE(outside.changed.empty());
+
+    DestroyComponents();
+
+    EXPECT_EQ(all.cleared, 2);  // once per slot
+    EXPECT_EQ(all.GetMemory(), nullptr);
+}
+
+TEST_F(SampleMemoryTest, TheMemoryIsFoundByIndexAndItsSignalsByTitle)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    DeclarativeUI::SShared& shared = builder->GetShared();
+    EXPECT_EQ(shared.FindSampleMemory(4), nullptr);
+    EXPECT_EQ(shared.GetSignalsByName("Samples"), memory);
+    EXPECT_EQ(memory->GetTitle(), "Samples");
+    EXPECT_EQ(memory->GetMaxDurationMs(), 60000u);
+}
+
+TEST_F(SampleMemoryTest, SlotsAreTheNumberedPathsInOrder)
+{
+    MultiSampleMemory* memory = BuildMemory(
+        "multi_sample_memory",
+        Param("sample-path-1", kSlot1) + Param("sample-path-3", kLevel) + Param("sample-path-2", kSlot2));
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->GetSlotCount(), 2u);
+    model.SetText(kSlot2, WriteWav("a.wav", 1, 44100, 4410));
+    EXPECT_FALSE(memory->IsSlotEmpty(1));
+}
+
+TEST_F(SampleMemoryTest, ADeclarationFaultFailsTheBuild)
+{
+    struct Case {
+        std::string element;
+        std::string params;
+        std::string attributes;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"multi_sample_memory", Param("sample-path-2", kSlot2), "memory-index=\"1\"",
+         "MultiSampleMemory : multi_sample_memory must declare at least one sample with a multiple_params "
+         "titled "
+         "sample-path-N."},
+        {"swappable_sample_memory", Param("selected-slot", kSelected), "memory-index=\"1\"",
+         "SwappableSampleMemory : swappable_sample_memory must declare at least one sample"},
+        {"swappable_sample_memory", Param("sample-path-1", kSlot1), "memory-index=\"1\"",
+         "SwappableSampleMemory : swappable_sample_memory must declare one selected slot param titled "
+         "selected-slot"},
+        {"multi_sample_memory", Param("sample-path-1", kLevel), "memory-index=\"1\"",
+         "MultiSampleMemory : sample path parameters should all be data."},
+        {"multi_sample_memory", Param("sample-path-1", kSlot1), "",
+         "Attribute (memory-index) required not defined"},
+        {"multi_sample_memory", Param("sample-path-1", kSlot1), "memory-index=\"2147483648\"",
+         "attribute memory-index too big"},
+        {"multi_sample_memory", Param("sample-path-1", kSlot1), "memory-index=\"1\" max-duration=\"60001\"",
+         "attribute max-duration too big"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.error);
+        NewBuilder();
+        EXPECT_FALSE(
+            Build(GuiFile("<sharedcomponents><" + test.element + " title=\"M\" " + test.attributes + ">" +
+                          test.params + "</" + test.element + "></sharedcomponents><components/>")));
+        EXPECT_THAT(builder->GetLastError(), HasSubstr(test.error));
+    }
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib {
+
+// The memory of a "multi_sample_memory" or "swappable_sample_memory" element: "memory-index"
+// (required), "max-duration" (ms, 0: whole files) and the "multiple_params" titled "sample-path-1",
+// "sample-path-2" ... in that order (and "selected-slot" for the swappable one). Faults throw
+// CException.
+std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const std::string& elementName,
+                                                      const std::string& title,
+                                                      DeclarativeUI::SShared& shared);
+
+// Lets the builders make the sample memories of their "sharedcomponents" sections.
+void RegisterSampleMemoryComponents(DeclarativeUI::ComponentFactory& factory);
+
+}  // namespace Velmara::JuceVelmaraLib
