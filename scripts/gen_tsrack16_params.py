@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes resources/devices/TSRack16/param.xml, the parameter description of the 0xE520 unit.
+"""Writes resources/devices/TSRack16/param.xml, the parameter description of the 0xE520 unit, and
+resources/preset/Factory/Default.bvp, the software mixer's factory preset at the defaults of its parameters.
 
 The unit's parameters are fields of its four state records, so they are described in the "internal"
 element. The value type decides how the state controller reaches a field: "bitfield" one bit of a
 bit-packed field, any other type one word. Switches of word fields are therefore two-item lists.
 Fields whose words are shown as they are (source and destination ids) are plain values.
 """
+import os
 import sys
 
 from param_xml import Params, document, usb_element, write_description
@@ -98,7 +100,38 @@ def inputs(p):
     derived_choice(p, "CurrentInputLink_12", LINKED_TYPES + ("Not Linkable",))
 
 
+class PresetMarked(Params):
+    """The same parameter list, each parameter added through it marked as a value of the software-mixer
+    presets (".bvp")."""
+
+    def __init__(self, p):
+        self.__dict__ = p.__dict__
+        self.__dict__.setdefault("presets", [])
+
+    def add(self, name, body="", **values):
+        if name not in self.names:
+            self.presets.append((name, values))
+        super().add(name, body, savedinpreset="true", **values)
+
+
+def normalised_default(values):
+    if "defaultvalnorm" in values:
+        return float(values["defaultvalnorm"])
+    low, high = values["mapping_min"], values["mapping_max"]
+    return (values["defaultvalmapped"] - low) / (high - low)
+
+
+def default_mix_preset(p):
+    """The factory mix preset "Default" that a reset of the software mixer loads: every preset
+    parameter at its default, in the order of the description, as the control center writes one."""
+    lines = ["PresetVersion: 1"]
+    for name, values in p.presets:
+        lines += [name, f"{normalised_default({**p.common, **values}):.7g}"]
+    return "\n".join(lines) + "\n"
+
+
 def mixer(p):
+    p = PresetMarked(p)
     for i in range(64):
         for mix in ("MainMix", "CueMix"):
             p.switch(f"{mix}MuteChannel_{i}")
@@ -123,6 +156,14 @@ def mixer(p):
         p.level(f"MasterLevelAux{aux}", *MIX_LEVEL)
     for i in range(4):
         p.switch(f"AuxBusMute_{i}")
+
+
+def mixer_presets(p):
+    """What the software mixer's preset toolbar shows and is asked: never sent to the unit."""
+    p.text("SLS Preset Name", 32, "Default", send_to_device="false")
+    p.status("SLS Preset Modified")
+    p.switch("SLS Preset Factory", defaultvalnorm=1, exportableparam="false", send_to_device="false")
+    p.status("SLS Preset Reset")
 
 
 def monitoring_and_outputs(p):
@@ -283,16 +324,30 @@ def meters(p):
         p.meter(name)
 
 
-def description():
+def parameters():
     p = Params(datasize=4)
     for part in (controller, inputs, mixer, monitoring_and_outputs, routing, clock_and_midi, midi_mix_control, immersive,
-                 device_and_globals, names, meters):
+                 device_and_globals, names, meters, mixer_presets):
         part(p)
-    return document("gen_tsrack16_params.py", usb_element("0xE520", "TSRack16", 520, CLOCK_SOURCES), p)
+    return p
+
+
+def write_default_mix_preset(text):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    target = os.path.join(root, "resources", "preset", "Factory", "Default.bvp")
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    temporary = target + ".tmp"
+    with open(temporary, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+    os.replace(temporary, target)
+    return target
 
 
 def main():
-    print(write_description("TSRack16", description()))
+    p = parameters()
+    print(write_description("TSRack16", document("gen_tsrack16_params.py",
+                                                 usb_element("0xE520", "TSRack16", 520, CLOCK_SOURCES), p)))
+    print(write_default_mix_preset(default_mix_preset(p)))
     return 0
 
 

@@ -24,6 +24,7 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
+#include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
@@ -78,6 +79,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterAccessibilityComponents(factory);
         JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterSoftwareMixerToolbar(factory);
         return true;
     }();
     (void)registered;

@@ -66,6 +66,7 @@ public:
     IPreferences& Preferences() { return *mPreferences; }
     TessaroLib::TSManager* DeviceManager() const { return mDeviceManager.get(); }
     USBParameterSet& Parameters() { return mParameters; }
+    IUserPrompts& Prompts() { return mPrompts; }
     // The hot-plug thread rebuilds the lists while other threads read them: these are copies.
     std::map<USB::DeviceIdentifier, std::string, ModelOrder> DeviceFolders() const;
     std::vector<USB::UniqueDeviceIdentifier> ConnectedDevices() const;

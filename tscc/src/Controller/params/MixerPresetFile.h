@@ -31,6 +31,8 @@ public:
     // "Fail to import preset from file." when the file cannot be read (nothing changed then).
     void Import(const std::filesystem::path& path) const;
     void Apply(const std::string& text) const;
+    // Applies the default of every preset parameter whose value differs from it.
+    void ResetToDefaults() const;
 
 private:
     USBParameterSet& mParameters;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Velmara::Tessaro {
@@ -91,6 +92,42 @@ TEST_F(MixerPresetFileTest, AFileThatCannotBeReadFailsAndChangesNothing)
 {
     EXPECT_THROW(file.Import(folder / "absent.bvp"), std::runtime_error);
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(MixerPresetFileTest, ResetAppliesTheDefaultsOfThePresetParametersThatDiffer)
+{
+    parameters.SetFloatValue(Id("Meter"), 0.9f, false);
+    file.ResetToDefaults();
+    EXPECT_EQ(changes, (std::vector<Change>{{Id("Name"), "", 0.0f}, {Id("Gain"), "", 0.0f}}));
+}
+
+// The rack's factory mix preset, which its mixer's reset loads: every preset parameter, at its default.
+TEST(RackFactoryPreset, DefaultBringsEveryMixParameterBackToItsDefault)
+{
+    Velmara::Testing::LogCapture log{{"preset"}, "warning"};
+    const std::string resources = TESSARO_TEST_RESOURCES_DIR;
+    Velmara::Testing::TempFolder folder;
+    USBParameterSet parameters;
+    ASSERT_TRUE(parameters.LoadBaseParametersFrom(folder.WriteFile("param_base.xml", "<rootnode/>")));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(resources + "/devices/TSRack16/param.xml"));
+    std::vector<USBParameter*> mix;
+    for (const auto& [id, parameter] : static_cast<const USBParameterSet&>(parameters).GetDeviceParams())
+        if (parameter.HasFlag(kFlagSavedInPreset))
+            mix.push_back(&parameters.GetParam(id));
+    ASSERT_FALSE(mix.empty());
+    for (USBParameter* parameter : mix)
+        parameters.SetFloatValue(parameter->mId, parameter->mDefaultNormalised > 0.5f ? 0.0f : 1.0f, false);
+
+    std::set<std::int32_t> applied;
+    MixerPresetFile file{parameters, [&](std::int32_t id, const std::string&, float value) {
+                             parameters.SetFloatValue(id, value, false);
+                             applied.insert(id);
+                         }};
+    file.Import(resources + "/preset/Factory/Default.bvp");
+    EXPECT_EQ(applied.size(), mix.size());
+    for (const USBParameter* parameter : mix)
+        EXPECT_NEAR(parameter->mValue.GetFloat(), parameter->mDefaultNormalised, 1e-6) << parameter->mName;
+    EXPECT_TRUE(log.LinesWith("Fail").empty());
 }
 
 }  // namespace
