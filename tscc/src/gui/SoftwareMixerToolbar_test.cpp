@@ -244,6 +244,40 @@ TEST_F(SoftwareMixerToolbarTest, SaveAsWritesTheUserFileAndPublishesTheState)
     EXPECT_THAT(mToolbar->GetPresetList(), ElementsAre(MixerPresetEntry{"MyMix", false, file}));
 }
 
+TEST_F(SoftwareMixerToolbarTest, SaveRewritesAModifiedUserPresetAndAsksANameForAFactoryOne)
+{
+    struct Case {
+        const char* what;
+        bool user;
+        bool modified;
+        bool asksName;
+        const char* gainInFile;  // the user file's Gain afterwards
+    };
+    const std::vector<Case> cases = {
+        {"factory", false, false, true, "0.5"},
+        {"factory, modified", false, true, true, "0.5"},
+        {"user, modified", true, true, false, "0.25"},
+        {"user", true, false, false, "0.5"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Build());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextInput().Hide();
+        fs::remove_all(mFolder / "data");
+        mToolbar->RefreshPresetList();
+        Parameters().SetFloatValue(Id("Gain"), 0.5f, false);
+        mToolbar->AcceptSaveAsName("Take");
+        if (!test.user)
+            mToolbar->RequestLoadPreset({"Default", true, FactoryFile("Default")});
+        Parameters().SetFloatValue(Id("Gain"), 0.25f, false);
+        if (test.modified)
+            Modify();
+        mToolbar->HandlePresetMenuResult(SoftwareMixerToolbar::kSave);
+        EXPECT_EQ(TextInput().isVisible(), test.asksName);
+        EXPECT_EQ(ReadText(UserFile("Take")), Preset("Mix", test.gainInFile));
+    }
+}
+
 TEST_F(SoftwareMixerToolbarTest, NamesAreCutToTheMaximumLengthAndInvalidOnesKeepThePopupOpen)
 {
     ASSERT_NO_FATAL_FAILURE(Build(true, "preset-max-length=\"4\""));
