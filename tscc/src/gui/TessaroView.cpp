@@ -25,6 +25,7 @@
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
@@ -78,6 +79,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterAccessibilityComponents(factory);
         JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterHttpApiPortComponents(factory);
         return true;
     }();
     (void)registered;
