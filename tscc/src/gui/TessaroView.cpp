@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
@@ -24,6 +25,7 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
+#include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
@@ -80,6 +82,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterHttpApiPortComponents(factory);
+        RegisterPresetComponent(factory);
         return true;
     }();
     (void)registered;
@@ -459,9 +462,23 @@ void TessaroView::SetResolution(const std::string& name)
         mBaseBuilder->SetResolution(name);
 }
 
-void TessaroView::ShowImportWindow(bool) {}
+void TessaroView::ShowImportWindow(bool show)
+{
+    SmartComponent* window = FindDeviceComponent(kImportConfigWindow);
+    if (!window)
+        window = FindBaseComponent(kImportConfigWindow);
+    if (window && show)
+        window->Show();
+    else if (window)
+        window->Hide();
+}
 
-void TessaroView::SetImportOverwrite(bool) {}
+void TessaroView::SetImportOverwrite(bool on)
+{
+    if (auto* button =
+            dynamic_cast<JuceVelmaraLib::ButtonBase*>(FindDeviceComponent("Import Overwrite Settings")))
+        button->SetToggleState(on);
+}
 
 void TessaroView::RunWithLoadingScreen(const std::function<void()>& work)
 {
