@@ -27,6 +27,7 @@
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
+#include "tscc/src/gui/routing/RoutingElements.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -78,6 +79,7 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterAccessibilityComponents(factory);
         JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterRoutingComponents(factory);
         return true;
     }();
     (void)registered;
