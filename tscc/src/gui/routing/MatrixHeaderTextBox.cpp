@@ -53,6 +53,7 @@ MatrixHeaderTextBox::MatrixHeaderTextBox(const std::string& title, std::vector<j
     auto box =
         std::make_unique<TextBoxControlled>(title + " TextBox", textBox, paramId, shared.controllerGenerator);
     mEditBox = box.get();
+    mEditFontSize = mEditBox->Text().GetFontSize();
     mEditBox->AddListener(this);
     mEditBox->setVisible(false);
     mEditBox->setAlwaysOnTop(true);
@@ -86,8 +87,8 @@ std::unique_ptr<SmartComponent> MatrixHeaderTextBox::Create(
     header->InitFromNode(node, style, shared);
     if (JuceVelmaraLib::HasStyledAttribute(&node, style, kEditBoxPrefix))
         header->ReadEditBoxLooks(node, style, shared);
-    if (header->mEditBox != nullptr)
-        header->mEditBox->setVisible(false);
+    header->mEditBox->setVisible(false);
+    header->UpdateViewFromModel(static_cast<std::uint32_t>(parameters.paramId));
     return header;
 }
 

@@ -51,7 +51,7 @@ private:
     JuceVelmaraLib::DeclarativeUI::SmartComponent* mRoot;
     JuceVelmaraLib::TextBoxControlled* mEditBox = nullptr;
     juce::Rectangle<int> mEditBounds;  // unscaled
-    float mEditFontSize = 0.0f;
+    float mEditFontSize;               // unscaled
 };
 
 }  // namespace Velmara::Tessaro
