@@ -289,6 +289,8 @@ void RoutingMatrixComponent::InitSlotsAndSignals()
 
 MatrixButton* RoutingMatrixComponent::Find(const CellTable& table, int first, int second)
 {
+    if (first < 0 || second < 0)
+        return nullptr;
     const auto found = table.find(Key(first, second));
     return found == table.end() ? nullptr : found->second.get();
 }
