@@ -36,15 +36,13 @@ TEST_F(MatrixHeaderTest, TooFewPointsForTheShapeAreRefused)
         {R"(closed-shape="1")", R"(<point x="0" y="0"/><point x="10" y="0"/>)"},
     };
     for (const auto& c : cases) {
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
+        Reset();
         EXPECT_FALSE(BuildHeader(c.attributes, c.points)) << c.attributes;
         EXPECT_THAT(
             builder->GetLastError(),
             HasSubstr("CustomShapedComponent H needs at least 2 points to be drawn, 3 points if closed"));
     }
-    ReplaceBuilder(
-        [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
+    Reset();
     EXPECT_TRUE(BuildHeader(R"(closed-shape="0")", R"(<point x="0" y="0"/><point x="10" y="0"/>)"))
         << builder->GetLastError();
 }

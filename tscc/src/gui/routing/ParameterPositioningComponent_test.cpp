@@ -61,11 +61,8 @@ TEST_F(MarkerTest, AContinuousLevelIsHeldToTheReferenceLevels)
         {"off the rows", 0.5f, -6, {0.165375f}, 35},
     };
     for (const auto& c : cases) {
-        DestroyComponents();
-        params = NotifyingParameters();
+        ResetWithNewParameters();
         params.Add("Ref", c.value);
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
         ParameterPositioningComponent& marker = Make(R"(param="Ref" continuous="1")");
         EXPECT_EQ(marker.GetCurrentLevel(), c.level) << c.name;
         EXPECT_EQ(WritesTo("Ref"), c.writes) << c.name;
@@ -86,11 +83,8 @@ TEST_F(MarkerTest, TheDiscretePositionPlacesTheMarkerAlongItsTravel)
                  {0.0f, true, 190, 0},
                  {0.9f, false, 190, 10}};
     for (const auto& c : cases) {
-        DestroyComponents();
-        params = NotifyingParameters();
+        ResetWithNewParameters();
         params.Add("Pos", c.value, 0.0f, 3);
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
         ParameterPositioningComponent& marker =
             Make(std::string(
                      R"(param="Pos" discrete-parameter-values="0,5,10" mapping-max="10" bottom-to-top=")") +
@@ -123,8 +117,7 @@ TEST_F(MarkerTest, MalformedElementsAreRefusedWithTheirReason)
          "ParameterPositioningComponent cannot find Reference Level Component child"},
     };
     for (const auto& c : cases) {
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
+        Reset();
         EXPECT_FALSE(BuildMarker(c.attributes, c.children)) << c.attributes;
         EXPECT_THAT(builder->GetLastError(), HasSubstr(c.error)) << c.attributes;
     }
@@ -138,11 +131,8 @@ TEST_F(MarkerTest, DraggingChoosesTheNearestReferenceLevel)
         int level;
     } cases[] = {{166, 0.903860f, -42}, {400, 0.996154f, -60}, {-50, 0.0f, 0}, {59, 0.319227f, -12}};
     for (const auto& c : cases) {
-        DestroyComponents();
-        params = NotifyingParameters();
+        ResetWithNewParameters();
         params.Add("Ref", 0.0f);
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
         ParameterPositioningComponent& marker = Make(R"(param="Ref" continuous="1" draggable="1")");
         marker.MouseDragged(&marker,
                             MouseEventOf(marker, {0.0f, static_cast<float>(c.distance)}, {0.0f, 0.0f}, true));

@@ -214,10 +214,7 @@ TEST_F(RoutingMatrixTest, ADiagonalDragSetsTheRunUpToTheFirstDisabledCell)
         {"third row disabled", 2, {{"Matrix_O1_1", 1.0f}, {"Matrix_O2_2", 1.0f}}},
     };
     for (const auto& c : cases) {
-        DestroyComponents();
-        params = NotifyingParameters();
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
+        ResetWithNewParameters();
         RoutingMatrixComponent& matrix = Make("S:1,2,3,4", "D:O1,O2,O3,O4");
         if (c.disabledDestination >= 0) {
             CallSlot<void(int, int)>(matrix, "DisableDest", 0, c.disabledDestination);
@@ -325,8 +322,7 @@ TEST_F(RoutingMatrixTest, MalformedElementsAreRefusedWithTheirReason)
     };
     AddParameters("A:1", "D:O1");
     for (const auto& c : cases) {
-        ReplaceBuilder(
-            [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
+        Reset();
         EXPECT_FALSE(BuildComponents(c.element)) << c.element;
         EXPECT_THAT(builder->GetLastError(), HasSubstr(c.error)) << c.element;
     }

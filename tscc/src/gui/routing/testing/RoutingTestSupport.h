@@ -12,37 +12,34 @@
 
 namespace Velmara::Tessaro::Testing {
 
-class RoutingBuilder : public DUI::Testing::TestBuilder {
+class RoutingBuilder : public NotifyingParametersBuilder {
 public:
     RoutingBuilder(DUI::SmartComponent* root, NotifyingParameters& parameters)
-        : TestBuilder(root), mParameters(parameters)
+        : NotifyingParametersBuilder(root, parameters)
     {
         RegisterRoutingComponents(GetFactory());
     }
-    JuceVelmaraLib::IParameterController* CreateParameterController(std::uint32_t paramId,
-                                                                    DUI::SmartComponent* component,
-                                                                    DUI::IParameterView* view) override
-    {
-        return mParameters.CreateParameterController(paramId, component, view);
-    }
-    std::optional<std::uint32_t> GetParameterId(const std::string& name) override
-    {
-        return mParameters.IdOf(name);
-    }
-
-private:
-    NotifyingParameters& mParameters;
 };
 
 // A builder over NotifyingParameters with the routing elements; the widgets go before the parameters.
 class RoutingBuilderTest : public DUI::Testing::BuilderTest {
 protected:
-    RoutingBuilderTest()
+    RoutingBuilderTest() { Reset(); }
+    ~RoutingBuilderTest() override { DestroyComponents(); }
+
+    // A fresh builder over a new root (the parameters stay).
+    void Reset()
     {
         ReplaceBuilder(
             [this](DUI::SmartComponent* root) { return std::make_unique<RoutingBuilder>(root, params); });
     }
-    ~RoutingBuilderTest() override { DestroyComponents(); }
+    // A fresh builder over new, empty parameters.
+    void ResetWithNewParameters()
+    {
+        DestroyComponents();
+        params = NotifyingParameters();
+        Reset();
+    }
 
     bool BuildComponents(const std::string& components)
     {
