@@ -30,6 +30,7 @@
 #include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
+#include "tscc/src/gui/routing/RoutingElements.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -83,6 +84,7 @@ void RegisterWidgetLibraries()
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterHttpApiPortComponents(factory);
         RegisterPresetComponent(factory);
+        RegisterRoutingComponents(factory);
         return true;
     }();
     (void)registered;
