@@ -2,11 +2,11 @@
 
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
-#include "basictools/platform/KnownFolders.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace Velmara::Agent {
@@ -36,14 +36,6 @@ bool WriteObject(const std::filesystem::path& path, const nlohmann::json& object
 }  // namespace
 
 HttpConfig::HttpConfig(std::filesystem::path path) : mPath(std::move(path)) {}
-
-std::optional<std::filesystem::path> HttpConfig::DefaultPath()
-{
-    const std::optional<std::string> folder = Platform::FindFolder(Platform::Folder::UserConfig);
-    if (!folder)
-        return std::nullopt;
-    return std::filesystem::path(*folder) / "httpapi" / "config.json";
-}
 
 bool HttpConfig::CreateWithDefaults()
 {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace Velmara::Agent {
@@ -18,9 +17,6 @@ inline constexpr std::int32_t kDefaultHttpPort = 8765;
 class HttpConfig {
 public:
     explicit HttpConfig(std::filesystem::path path);
-
-    // "httpapi/config.json" in the user configuration folder; nothing when the system names none.
-    static std::optional<std::filesystem::path> DefaultPath();
 
     // Writes the defaults ("enabled" true, kDefaultHttpPort) when no file exists yet; false when
     // it cannot be written. Removes the temporaries an interrupted write left (start-up only).

@@ -79,12 +79,5 @@ TEST_F(HttpConfigTest, UnreadableFilesReadAsZeroAndAreNotOverwritten)
     EXPECT_FALSE(std::filesystem::exists(mPath));
 }
 
-TEST_F(HttpConfigTest, TheDefaultFileIsInTheUserConfigurationFolder)
-{
-    Velmara::Testing::ScopedEnvironment environment;
-    environment.Set("XDG_CONFIG_HOME", mFolder.Path().string());
-    EXPECT_EQ(HttpConfig::DefaultPath(), mFolder.Path() / "Velmara/TessaroCenter/httpapi/config.json");
-}
-
 }  // namespace
 }  // namespace Velmara::Agent

@@ -71,13 +71,18 @@ std::unique_ptr<CustomShapedComponent> CustomShapedComponent::Create(XmlNode& no
             points.emplace_back(coordinate("x"), coordinate("y"));
         },
         DeclarativeUI::kNoControlNodeFlags);
-    if (points.size() < 2 || (closed && points.size() < 3))
-        throw CException(
-            "CustomShapedComponent " + title + " needs at least 2 points to be drawn, 3 points if closed",
-            kOrigin, 295);
+    CheckPointCount(title, points.size(), closed);
     auto shape = std::make_unique<CustomShapedComponent>(title, std::move(points), closed);
     shape->InitFromNode(node, style, shared);
     return shape;
+}
+
+void CustomShapedComponent::CheckPointCount(const std::string& title, std::size_t count, bool closed)
+{
+    if (count < 2 || (closed && count < 3))
+        throw CException(
+            "CustomShapedComponent " + title + " needs at least 2 points to be drawn, 3 points if closed",
+            kOrigin, 295);
 }
 
 void CustomShapedComponent::InitFromNode(XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
@@ -22,6 +23,10 @@ public:
                                                          DeclarativeUI::SShared& shared);
     // "end-cap-style" (open shapes only; an unknown text throws CException) and "cubic-rounded-corners".
     void InitFromNode(XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
+    // Throws CException when there are fewer than 2 points, or 3 for a closed outline.
+    static void CheckPointCount(const std::string& title, std::size_t count, bool closed);
+    // New points at build size; the outline follows at the next UpdateAfterChildrenLoading.
+    void SetPoints(std::vector<juce::Point<float>> points) { mPoints = std::move(points); }
 
     // Builds the outline in units of the current size.
     void UpdateAfterChildrenLoading() override;

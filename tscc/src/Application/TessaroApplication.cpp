@@ -11,11 +11,13 @@
 #include "tscc/src/Controller/core/LoggingConfiguration.h"
 #include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/Controller/core/TessaroPresetFileManager.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
 #include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
+#include "tscc/src/gui/PresetFilePresenter.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -140,6 +142,9 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());
     mView->SetController(mController.get());
     mController->SetView(mView.get());
+    mPresetFilePresenter = std::make_unique<PresetFilePresenter>(*mView, *mController);
+    mPresetFiles = std::make_unique<TessaroPresetFileManager>(*mController, *mPresetFilePresenter);
+    mController->SetPresetFiles(mPresetFiles.get());
 
     try {
         mController->Initialise(options, false, true);
@@ -174,7 +179,11 @@ void TessaroApplication::shutdown()
     if (mController) {
         mController->SetMainWindow(nullptr);
         mController->SetView(nullptr);
+        mController->SetPresetFiles(nullptr);
     }
+    // A running export or import stops at its next pause and is waited for.
+    mPresetFiles.reset();
+    mPresetFilePresenter.reset();
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     // Every thread that logs belongs to the controller (parameter worker, IPC server, device
     // manager with its hot-plug and rack search threads, polling): the view, then the controller

@@ -14,7 +14,9 @@
 
 namespace Velmara::Tessaro {
 
+class PresetFilePresenter;
 class TessaroController;
+class TessaroPresetFileManager;
 class TessaroView;
 
 // The control center's application object and its main window in one.
@@ -49,9 +51,11 @@ private:
     JuceUserPrompts mPrompts;
     JuceFirmwarePrompts mFirmwarePrompts;
     std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
-    // Declared in this order so the view goes before the controller.
+    // Declared in this order so the preset files go before the view, the view before the controller.
     std::unique_ptr<TessaroController> mController;
     std::unique_ptr<TessaroView> mView;
+    std::unique_ptr<PresetFilePresenter> mPresetFilePresenter;
+    std::unique_ptr<TessaroPresetFileManager> mPresetFiles;
     std::atomic<bool> mShown{false};
 };
 

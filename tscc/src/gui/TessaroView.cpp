@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
@@ -25,9 +26,12 @@
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
+#include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
+#include "tscc/src/gui/routing/RoutingElements.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -79,6 +83,9 @@ void RegisterWidgetLibraries()
         JuceVelmaraLib::RegisterAccessibilityComponents(factory);
         JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
         RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterHttpApiPortComponents(factory);
+        RegisterPresetComponent(factory);
+        RegisterRoutingComponents(factory);
         RegisterSoftwareMixerToolbar(factory);
         return true;
     }();
@@ -459,9 +466,23 @@ void TessaroView::SetResolution(const std::string& name)
         mBaseBuilder->SetResolution(name);
 }
 
-void TessaroView::ShowImportWindow(bool) {}
+void TessaroView::ShowImportWindow(bool show)
+{
+    SmartComponent* window = FindDeviceComponent(kImportConfigWindow);
+    if (!window)
+        window = FindBaseComponent(kImportConfigWindow);
+    if (window && show)
+        window->Show();
+    else if (window)
+        window->Hide();
+}
 
-void TessaroView::SetImportOverwrite(bool) {}
+void TessaroView::SetImportOverwrite(bool on)
+{
+    if (auto* button =
+            dynamic_cast<JuceVelmaraLib::ButtonBase*>(FindDeviceComponent("Import Overwrite Settings")))
+        button->SetToggleState(on);
+}
 
 void TessaroView::RunWithLoadingScreen(const std::function<void()>& work)
 {

@@ -103,6 +103,7 @@ public:
 
     static constexpr const char* kDeviceView = "Device View";
     static constexpr const char* kToolbar = "Tessaro Toolbar";
+    static constexpr const char* kImportConfigWindow = "Import Config Window";
 
 private:
     std::unique_ptr<TessaroUIBuilder> NewBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root);

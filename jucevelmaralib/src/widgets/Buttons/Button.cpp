@@ -313,6 +313,15 @@ void Button::SetBackgroundColourHover(juce::Colour colour)
     repaint();
 }
 
+void Button::SetBackgroundColourHoverActive(juce::Colour colour)
+{
+    mColours.hoverBackgroundActive = colour;
+    if (mState && ButtonColours::IsSet(colour)) {
+        SetAttributeValue("hover-color", AttributeValue(colour));
+        repaint();
+    }
+}
+
 void Button::SetBorderColourInactive(juce::Colour colour)
 {
     mColours.customBorder = true;

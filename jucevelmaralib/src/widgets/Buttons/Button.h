@@ -90,6 +90,14 @@ public:
     // texts, the icon and the switch knob's border.
     const AttributeTable& GetAttributesTable() const override;
     const ButtonColours& GetColours() const { return mColours; }
+    // The state colours; each applies at once to the state the button is in.
+    void SetBackgroundColourInactive(juce::Colour colour);
+    void SetBackgroundColourActive(juce::Colour colour);
+    void SetBackgroundColourHover(juce::Colour colour);
+    // The hover background of the on state (unset: the on background).
+    void SetBackgroundColourHoverActive(juce::Colour colour);
+    void SetBorderColourInactive(juce::Colour colour);
+    void SetBorderColourActive(juce::Colour colour);
     const std::vector<std::pair<bool, bool>>& GetFxStates() const { return mFxStates; }
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     bool RegisterSignalOnDemand(const std::string& name) override;
@@ -109,11 +117,6 @@ private:
     void SetTextColourInactive(juce::Colour colour);
     void SetTextColourActive(juce::Colour colour);
     void SetTextColourHover(juce::Colour colour);
-    void SetBackgroundColourInactive(juce::Colour colour);
-    void SetBackgroundColourActive(juce::Colour colour);
-    void SetBackgroundColourHover(juce::Colour colour);
-    void SetBorderColourInactive(juce::Colour colour);
-    void SetBorderColourActive(juce::Colour colour);
     // Shows the caption of the state (the inactive one is remembered when switching on); an icon
     // button without an active icon text switches its glyph instead.
     void SwitchCaption(bool on);

@@ -66,7 +66,7 @@ const FaderSnapPoint& NearestFaderSnapPoint(float position)
 std::optional<int> FaderSnapLevel(float position)
 {
     for (const auto& point : kFaderSnapPoints)
-        if (point.position == position)
+        if (std::fabs(point.position - position) <= 1e-5f)
             return point.levelDb;
     return std::nullopt;
 }

@@ -61,7 +61,8 @@ inline constexpr std::array<FaderSnapPoint, 9> kFaderSnapPoints = {{
 }};
 // The snap point nearest to a position (the earlier one on equal distance).
 const FaderSnapPoint& NearestFaderSnapPoint(float position);
-// The level of a position that is exactly a snap point's.
+// The level of the snap point within 1e-5 of a position (a value read back from a unit may miss the
+// literal by a rounding step).
 std::optional<int> FaderSnapLevel(float position);
 
 }  // namespace Velmara::Tessaro

@@ -30,6 +30,8 @@ TEST(AppConstants, FaderSnapsToTheNearestPoint)
     for (const auto& c : cases)
         EXPECT_EQ(NearestFaderSnapPoint(c.position).position, c.snapped) << c.position;
     EXPECT_EQ(FaderSnapLevel(0.903860f), -42);
+    EXPECT_EQ(FaderSnapLevel(0.476923f + 8e-6f), -18);
+    EXPECT_FALSE(FaderSnapLevel(0.476923f + 2e-5f).has_value());
     EXPECT_FALSE(FaderSnapLevel(0.9f).has_value());
 }
 

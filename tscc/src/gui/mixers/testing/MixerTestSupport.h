@@ -149,14 +149,12 @@ private:
     DUI::Testing::ManualWidgetClock& mClock;
 };
 
-class MixerBuilder : public DUI::Testing::TestBuilder {
+// A test builder whose parameters are NotifyingParameters.
+class NotifyingParametersBuilder : public DUI::Testing::TestBuilder {
 public:
-    MixerBuilder(DUI::SmartComponent* root, NotifyingParameters& parameters)
+    NotifyingParametersBuilder(DUI::SmartComponent* root, NotifyingParameters& parameters)
         : TestBuilder(root), mParameters(parameters)
-    {
-        RegisterMixerComponents(GetFactory(), GetActionFactory());
-        DUI::Testing::RegisterProbeAction(GetActionFactory());
-    }
+    {}
     JuceVelmaraLib::IParameterController* CreateParameterController(std::uint32_t paramId,
                                                                     DUI::SmartComponent* component,
                                                                     DUI::IParameterView* view) override
@@ -170,6 +168,16 @@ public:
 
 private:
     NotifyingParameters& mParameters;
+};
+
+class MixerBuilder : public NotifyingParametersBuilder {
+public:
+    MixerBuilder(DUI::SmartComponent* root, NotifyingParameters& parameters)
+        : NotifyingParametersBuilder(root, parameters)
+    {
+        RegisterMixerComponents(GetFactory(), GetActionFactory());
+        DUI::Testing::RegisterProbeAction(GetActionFactory());
+    }
 };
 
 // A builder over NotifyingParameters with the mixer elements; the widgets go before the clock and

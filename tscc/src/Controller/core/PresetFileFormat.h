@@ -1,0 +1,59 @@
+#pragma once
+
+#include <charconv>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velmara::Tessaro {
+
+// The header of a device preset file (".tsp"): four lines "<label padded to 18 characters><value>"
+// and a line of 34 "=", then a name line and a value line per exported parameter.
+struct PresetFileHeader {
+    std::string deviceType;
+    std::string serialNumber;
+    int presetVersion = 0;
+    std::string firmwareVersion;
+};
+
+inline constexpr int kPresetFileVersion = 1;
+inline constexpr const char* kPresetFileExtension = "tsp";
+
+// The five header lines, each ended by a line feed.
+std::string ComposePresetFileHeader(const PresetFileHeader& header);
+
+// Reads the five header lines; empty when one is missing, a device type, preset version or
+// firmware version line is absent or the version is not a whole number. A CR before a line feed
+// is not part of the line.
+std::optional<PresetFileHeader> ReadPresetFileHeader(std::istream& in);
+
+// Reads one line without its line end (LF or CR LF); false at the end of the stream.
+bool ReadPresetFileLine(std::istream& in, std::string& line);
+
+// The number written as the whole text; none for an empty text or one with anything left over.
+template <typename Number>
+std::optional<Number> ReadWholeNumber(std::string_view text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+// Why a file cannot be imported into the device, as the user is told.
+struct PresetImportRefusal {
+    std::string message;
+    std::string subMessage;
+    bool operator==(const PresetImportRefusal&) const = default;
+};
+
+// Checks a file's header against the device: same model, a preset version this program reads,
+// and firmware not newer than the device's (compared as versions; a device without a firmware
+// text takes any file).
+std::optional<PresetImportRefusal> CheckPresetFileHeader(const PresetFileHeader& header,
+                                                         const std::string& modelName,
+                                                         const std::string& deviceFirmware);
+
+}  // namespace Velmara::Tessaro

@@ -1,0 +1,391 @@
+#include "tscc/src/Controller/core/TessaroPresetFileManager.h"
+
+#include "declarativecore/IParameterView.h"
+#include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
+#include "tscc/src/StateControllers/testing/QuietStateController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using std::chrono::milliseconds;
+
+struct Delivery {
+    std::int32_t id;
+    float value;
+    std::string text;
+};
+
+// What the worker hands the unit's state controller, in order. Returning false lets the base
+// class make its generic writes (the sample rate) to the simulated unit.
+class RecordingStateController : public Testing::QuietStateController {
+public:
+    RecordingStateController(TessaroController& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                             USBParameterSet& parameters, std::function<void(const Delivery&)> record)
+        : QuietStateController(parameters, host, std::move(device)), mRecord(std::move(record))
+    {}
+    ~RecordingStateController() override { StopPolling(); }
+    bool HandleParamChange(std::int32_t id, float value, const std::string& text) override
+    {
+        mRecord({id, value, text});
+        return false;
+    }
+
+private:
+    std::function<void(const Delivery&)> mRecord;
+};
+
+class RecordingPresenter : public IPresetFilePresenter {
+public:
+    void HideImportConfigWindow() override { calls.push_back("hide config"); }
+    void ShowImportError(const std::string& message, const std::string& subMessage) override
+    {
+        calls.push_back("error " + message + " / " + subMessage);
+    }
+    void ShowErrorPopup(const std::string& text) override { calls.push_back("popup " + text); }
+    std::vector<std::string> calls;
+};
+
+// The values a parameter took, as its views were told.
+class ValueTrail : public JuceVelmaraLib::DeclarativeUI::IParameterView {
+public:
+    explicit ValueTrail(USBParameterSet& parameters) : mParameters(parameters) {}
+    void UpdateViewFromModel(std::uint32_t id) override
+    {
+        values.push_back(mParameters.GetParam(static_cast<std::int32_t>(id)).mValue.GetFloat());
+    }
+    void GetParamValueAsString(std::string&, int) override {}
+    std::vector<float> values;
+
+private:
+    USBParameterSet& mParameters;
+};
+
+// A unit's controller with the real preset file manager; the pauses are recorded, not waited.
+class PresetFileManagerTest : public Testing::SimulatedControllerTest {
+protected:
+    ~PresetFileManagerTest() override
+    {
+        if (mController)
+            mController->SetPresetFiles(nullptr);
+        mManager.reset();
+    }
+
+    void StartWith(const std::string& model, const std::string& serial)
+    {
+        AddUnit(model, serial);
+        CreateController();
+        for (const std::uint16_t product : {kTS2, kTS4, kTSEX})
+            mController->SetStateControllerFactory(
+                product, [this](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+                                USBParameterSet& parameters) {
+                    return std::make_unique<RecordingStateController>(
+                        owner, std::move(device), parameters, [this](const Delivery& delivery) {
+                            {
+                                std::lock_guard<std::mutex> lock(mDeliveriesMutex);
+                                mDeliveries.push_back(delivery);
+                            }
+                            mGui->Wake();
+                        });
+                });
+        mManager = std::make_unique<TessaroPresetFileManager>(*mController, mPresenter,
+                                                              [this](milliseconds pause) { OnPause(pause); });
+        mController->SetPresetFiles(mManager.get());
+        Initialise();
+    }
+
+    void OnPause(milliseconds pause)
+    {
+        mPauses.push_back(pause);
+        if (mFailAtPause && *mFailAtPause == pause) {
+            mFailAtPause.reset();
+            throw std::runtime_error("unit gone");
+        }
+    }
+
+    USBParameterSet& Set() { return mController->Parameters(); }
+    void SetNumber(const std::string& name, float value) { Set().SetFloatValue(IdOf(name), value, false); }
+    void MarkExportable(const std::string& name, std::uint32_t more = 0)
+    {
+        Set().GetParam(name).mFlags |= kFlagExportable | more;
+    }
+
+    // Runs the GUI thread until the job has ended and the worker has handed on all it was given.
+    void FinishJob()
+    {
+        ASSERT_TRUE(mGui->DrainUntil([&] { return !mManager->IsBusy(); }));
+        const std::int32_t marker = IdOf("Firmware Version");
+        mController->QueueParameterChange(0.25f, marker, "marker");
+        ASSERT_TRUE(mGui->DrainUntil([&] {
+            std::lock_guard<std::mutex> lock(mDeliveriesMutex);
+            return !mDeliveries.empty() && mDeliveries.back().text == "marker";
+        }));
+        std::lock_guard<std::mutex> lock(mDeliveriesMutex);
+        mDeliveries.pop_back();
+    }
+
+    std::vector<Delivery> DeliveriesOf(const std::string& name)
+    {
+        const std::int32_t id = IdOf(name);
+        std::lock_guard<std::mutex> lock(mDeliveriesMutex);
+        std::vector<Delivery> found;
+        std::copy_if(mDeliveries.begin(), mDeliveries.end(), std::back_inserter(found),
+                     [id](const Delivery& delivery) { return delivery.id == id; });
+        return found;
+    }
+    std::size_t FirstDeliveryOf(const std::string& name)
+    {
+        const std::int32_t id = IdOf(name);
+        std::lock_guard<std::mutex> lock(mDeliveriesMutex);
+        return static_cast<std::size_t>(
+            std::find_if(mDeliveries.begin(), mDeliveries.end(),
+                         [id](const Delivery& delivery) { return delivery.id == id; }) -
+            mDeliveries.begin());
+    }
+    void ClearDeliveries()
+    {
+        std::lock_guard<std::mutex> lock(mDeliveriesMutex);
+        mDeliveries.clear();
+    }
+
+    std::string Export()
+    {
+        const std::string path = mFolder / "unit.tsp";
+        mManager->Export(path);
+        FinishJob();
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The controller's own road: "Show Import" picks and checks the file, "LaunchImport" runs it.
+    void ImportThroughController(const std::string& path)
+    {
+        mPrompts.fileToOpen = path;
+        mController->OnInternalParameterChanged(Trigger("Show Import"), 1.0f, "");
+        mGui->Drain();
+        mController->OnInternalParameterChanged(Trigger("LaunchImport"), 1.0f, "");
+        EXPECT_TRUE(mController->IsPresetImportRunning());
+        FinishJob();
+    }
+    static USBParameter Trigger(const std::string& name)
+    {
+        USBParameter parameter;
+        parameter.mName = name;
+        const float on = 1.0f;
+        parameter.mValue.Assign({&on, ParamValue::kType_Float, sizeof(on)});
+        return parameter;
+    }
+
+    std::string Header(const std::string& type, const std::string& firmware = "1.0.0")
+    {
+        return ComposePresetFileHeader({type, "", 1, firmware});
+    }
+
+    ::Velmara::Testing::TempFolder mFolder;
+    RecordingPresenter mPresenter;
+    std::vector<milliseconds> mPauses;
+    std::optional<milliseconds> mFailAtPause;
+    std::mutex mDeliveriesMutex;
+    std::vector<Delivery> mDeliveries;
+    std::unique_ptr<TessaroPresetFileManager> mManager;
+};
+
+TEST_F(PresetFileManagerTest, ExportWritesTheHeaderThenTheExportableParametersCascadingOnesFirst)
+{
+    StartWith("TSLoft", "ABC123");
+    Set().SetTextValue(IdOf("Firmware Version"), "1.2.0", false);
+    MarkExportable("Talkback Level", kFlagCascadeUpdate);
+    SetNumber("Talkback Level", 0.5f);
+    SetNumber("Wordclock Impedance", 48000.0f);
+    SetNumber("Wordclock Thru", 0.00001f);
+
+    const std::string text = Export();
+    const std::string start = "Device_type:      TSLoft\n"
+                              "Serial_number:    ABC123\n"
+                              "Preset_version:   1\n"
+                              "Firmware_version: 1.2.0\n"
+                              "==================================\n"
+                              "Talkback Level\n0.5\n";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_NE(text.find("\nWordclock Impedance\n48000\nWordclock Thru\n1e-05\n"), std::string::npos);
+    EXPECT_EQ(text.find("\nFirmware Version\n"), std::string::npos) << "not exportable";
+    EXPECT_EQ(text.find("\nTalkback Level\n", start.size()), std::string::npos) << "written once";
+    EXPECT_TRUE(mPresenter.calls.empty());
+}
+
+TEST_F(PresetFileManagerTest, FailedExportShowsThePopupAndHidesTheLoadingScreen)
+{
+    StartWith("TSLoft", "ABC123");
+    Set().SetFloatValue(IdOf("BASE_Show_Loading_Screen"), 1.0f, false);
+    mManager->Export((std::filesystem::path(mFolder / "missing") / "unit.tsp").string());
+    FinishJob();
+    EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"popup Fail to export preset to file."});
+    EXPECT_EQ(ValueOf("BASE_Show_Loading_Screen"), 0.0f);
+}
+
+TEST_F(PresetFileManagerTest, TsLoftFileIsRefusedOnATessaro2)
+{
+    StartWith("TS2", "T1");
+    EXPECT_FALSE(mManager->CheckFile(mFolder.WriteFile("loft.tsp", Header("TSLoft"))));
+    EXPECT_EQ(mPresenter.calls,
+              (std::vector<std::string>{
+                  "hide config", "error The selected file does not match your current device. / The "
+                                 "selected file is for TSLoft, but your current connected device is TS2."}));
+}
+
+TEST_F(PresetFileManagerTest, FileIsCheckedAgainstTheOpenUnit)
+{
+    StartWith("TSLoft", "ABC123");
+    struct Case {
+        std::string file;
+        const char* firmware;
+        bool passes;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"Device_type:      TSLoft\nSerial_number:    \nPreset_version:   1\nFirmware_version: 1.9.0\n" +
+             std::string(34, '=') + "\n",
+         "1.10.0",
+         true,
+         {"hide config"}},
+        {Header("TSLoft", "1.10.0"),
+         "1.9.0",
+         false,
+         {"hide config",
+          "error Please update your device firmware first. / The selected file requires firmware "
+          "v1.10.0, but your device is currently running v1.9.0."}},
+        {"Device_type: TSLoft\n",
+         "1.2.0",
+         false,
+         {"hide config", "error The header of the selected file is not readable. / "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Set().SetTextValue(IdOf("Firmware Version"), c.firmware, false);
+        EXPECT_EQ(mManager->CheckFile(mFolder.WriteFile("check.tsp", c.file)), c.passes);
+        EXPECT_EQ(mPresenter.calls, c.shown);
+        mPresenter.calls.clear();
+    }
+    EXPECT_FALSE(mManager->CheckFile(mFolder / "missing.tsp"));
+    EXPECT_EQ(mPresenter.calls,
+              (std::vector<std::string>{"hide config", "popup Fail to import preset from file."}));
+}
+
+TEST_F(PresetFileManagerTest, ImportWritesTheFileValuesTwiceAndMarksTheImportOnlyWhileItRuns)
+{
+    StartWith("TSLoft", "ABC123");
+    MarkExportable("Sample Rate");
+    SetNumber("Talkback Level", 0.5f);
+    SetNumber("Wordclock Thru", 1.0f);
+    const std::string path = mFolder / "unit.tsp";
+    ASSERT_FALSE(Export().empty());
+    const float sampleRate = ValueOf("Sample Rate");
+    SetNumber("Talkback Level", 0.1f);
+    SetNumber("Wordclock Thru", 0.0f);
+    ValueTrail importing(Set());
+    Set().AttachView(IdOf("BASE_ImportingPreset"), &importing);
+    ClearDeliveries();
+    mSim->ClearRequests();
+    mPauses.clear();
+
+    ImportThroughController(path);
+
+    EXPECT_FALSE(mController->IsPresetImportRunning());
+    EXPECT_EQ(importing.values, (std::vector<float>{1.0f, 0.0f}));
+    Set().DetachView(IdOf("BASE_ImportingPreset"), &importing);
+    EXPECT_EQ(ValueOf("Talkback Level"), 0.5f);
+    EXPECT_EQ(ValueOf("Wordclock Thru"), 1.0f);
+    // The second pass finds the values in place; the sample rate is written by both.
+    ASSERT_EQ(DeliveriesOf("Talkback Level").size(), 1u);
+    EXPECT_EQ(DeliveriesOf("Talkback Level")[0].value, 0.5f);
+    EXPECT_EQ(DeliveriesOf("Wordclock Thru").size(), 1u);
+    EXPECT_EQ(DeliveriesOf("Sample Rate").size(), 2u);
+    EXPECT_EQ(ValueOf("Sample Rate"), sampleRate);
+    const auto requests = mSim->Requests();
+    // The unit is asked for the rate it already runs at (it may leave out a second equal request).
+    EXPECT_NE(std::find_if(requests.begin(), requests.end(),
+                           [](const Simulator::SimRequest& request) {
+                               return request.operation == "SetSampleRate" && request.argument == 44100;
+                           }),
+              requests.end());
+    EXPECT_EQ(std::count(mPauses.begin(), mPauses.end(), milliseconds(900)), 2) << "after each sample rate";
+    EXPECT_EQ(std::count(mPauses.begin(), mPauses.end(), milliseconds(1500)), 1) << "between the passes";
+    EXPECT_EQ(std::count(mPauses.begin(), mPauses.end(), milliseconds(12)), 2) << "after the other writes";
+    EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"hide config"});
+    EXPECT_EQ(ValueOf("BASE_Show_Loading_Screen"), 0.0f);
+}
+
+TEST_F(PresetFileManagerTest, Tessaro2TakesTheClockSourceAfterTheDigitalInputOfTheSameImportOnly)
+{
+    StartWith("TS2", "T1");
+    MarkExportable("Clock Source");
+    const std::string first =
+        mFolder.WriteFile("first.tsp", Header("TS2", "") + "Clock Source\n1\nDigital In\n1\n");
+    ImportThroughController(first);
+    ASSERT_FALSE(DeliveriesOf("Clock Source").empty());
+    ASSERT_FALSE(DeliveriesOf("Digital In").empty());
+    EXPECT_LT(FirstDeliveryOf("Digital In"), FirstDeliveryOf("Clock Source"));
+    EXPECT_EQ(DeliveriesOf("Clock Source")[0].value, 1.0f);
+
+    ClearDeliveries();
+    const std::string second = mFolder.WriteFile("second.tsp", Header("TS2", "") + "Digital In\n0\n");
+    ImportThroughController(second);
+    EXPECT_FALSE(DeliveriesOf("Digital In").empty());
+    EXPECT_TRUE(DeliveriesOf("Clock Source").empty()) << "the clock write of the first import is gone";
+}
+
+TEST_F(PresetFileManagerTest, FailureDuringThePassesRestoresTheValuesAndShowsThePopup)
+{
+    StartWith("TSLoft", "ABC123");
+    SetNumber("Talkback Level", 0.1f);
+    SetNumber("Wordclock Thru", 0.0f);
+    const std::string path =
+        mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.5\nWordclock Thru\n1\n");
+    mFailAtPause = milliseconds(12);  // the pause after the first write
+
+    ImportThroughController(path);
+
+    EXPECT_EQ(ValueOf("Talkback Level"), 0.1f);
+    EXPECT_EQ(ValueOf("Wordclock Thru"), 0.0f);
+    EXPECT_EQ(DeliveriesOf("Wordclock Thru").size(), 0u);
+    ASSERT_EQ(DeliveriesOf("Talkback Level").size(), 2u);
+    EXPECT_EQ(DeliveriesOf("Talkback Level")[1].value, 0.1f) << "written back";
+    EXPECT_EQ(mPresenter.calls,
+              (std::vector<std::string>{"hide config",
+                                        "popup Unexpected error while importing presets from a file."}));
+    EXPECT_FALSE(mController->IsPresetImportRunning());
+    EXPECT_EQ(ValueOf("BASE_ImportingPreset"), 0.0f);
+    EXPECT_EQ(ValueOf("BASE_Show_Loading_Screen"), 0.0f);
+}
+
+TEST_F(PresetFileManagerTest, ImportRefusedAfterTheCheckEndsTheImportWithoutWriting)
+{
+    StartWith("TSLoft", "ABC123");
+    SetNumber("Talkback Level", 0.1f);
+    const std::string path = mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.5\n");
+    mPrompts.fileToOpen = path;
+    mController->OnInternalParameterChanged(Trigger("Show Import"), 1.0f, "");
+    mGui->Drain();
+    mManager->SetDeviceModel({"TSOctavo", std::nullopt});  // another unit took its place
+
+    mController->OnInternalParameterChanged(Trigger("LaunchImport"), 1.0f, "");
+    FinishJob();
+
+    EXPECT_TRUE(DeliveriesOf("Talkback Level").empty());
+    EXPECT_EQ(ValueOf("Talkback Level"), 0.1f);
+    EXPECT_EQ(mPresenter.calls.back(), "error The selected file does not match your current device. / The "
+                                       "selected file is for TSLoft, but your current connected device is "
+                                       "TSOctavo.");
+    EXPECT_FALSE(mController->IsPresetImportRunning());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
