@@ -41,8 +41,9 @@ public:
 TEST_F(BuilderTest, CarriesTheProcessWideMidiManager)
 {
     EXPECT_EQ(builder->GetMidiAssignmentManager(), BasicMidiAssignmentManager::GetInstance());
+    SmartComponent other("other");
     BasicMidiAssignmentManager own;
-    EXPECT_EQ(TestBuilder(root.get(), &own).GetMidiAssignmentManager(), &own);
+    EXPECT_EQ(TestBuilder(&other, &own).GetMidiAssignmentManager(), &own);
 }
 
 TEST_F(BuilderTest, AMidiManagerOfOtherSizesOrNoneIsRefusedAndTheRootLeftAlone)
