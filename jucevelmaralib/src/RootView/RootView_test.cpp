@@ -444,6 +444,35 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
     view->removeFromDesktop();
 }
 
+TEST_F(RootView, WorkRunsWithTheViewsContextCurrentOnlyWhileOneExists)
+{
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
+    bool ran = false;
+    EXPECT_FALSE(viewComponent.RunWithOpenGLContextCurrent([&] { ran = true; }));
+    view->setVisible(true);
+    view->addToDesktop(0);
+    viewComponent.AttachToView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+    juce::OpenGLContext& context = gl->GetRenderer()->GetContext();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        if (viewComponent.HasRendered())
+            return true;
+        context.triggerRepaint();
+        return false;
+    }));
+
+    // Written on the render thread while this one waits.
+    const juce::OpenGLContext* current = nullptr;
+    EXPECT_TRUE(viewComponent.RunWithOpenGLContextCurrent(
+        [&] { current = juce::OpenGLContext::getCurrentContext(); }));
+    EXPECT_EQ(current, &context);
+
+    viewComponent.DetachOpenGL();
+    EXPECT_FALSE(viewComponent.RunWithOpenGLContextCurrent([&] { ran = true; }));
+    EXPECT_FALSE(ran);
+    view->removeFromDesktop();
+}
+
 // Counts the frames it is told about; the render thread writes, the test reads.
 class CountingPerformanceManager : public Performance::IPerformanceManager {
 public:

@@ -33,6 +33,13 @@ public:
         virtual void Detach() = 0;
         // The render state the tree draws its OpenGL parts with; null while detached.
         virtual IOpenGLRenderContext* GetRenderContext() const { return nullptr; }
+        // Message thread: runs the work with the context current; false, without running it,
+        // while no context has been created.
+        virtual bool RunWithContextCurrent(const std::function<void()>& work)
+        {
+            (void)work;
+            return false;
+        }
     };
     // The current product's description (a JSON object), false when there is none.
     using ProductInfoLookup = std::function<bool(juce::var& info)>;
@@ -60,6 +67,12 @@ public:
     void AttachToView() override;
     void DetachOpenGL();
     void SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment);
+    // The work with the view's OpenGL context current (the tree freeing its OpenGL resources);
+    // false, without running it, when the view has no context.
+    bool RunWithOpenGLContextCurrent(const std::function<void()>& work)
+    {
+        return mOpenGL && mOpenGL->RunWithContextCurrent(work);
+    }
 
     bool IsRenderingEnabled() const { return mRenderingEnabled; }
     // The OpenGL frames per second while the per-frame callback is set (0: as fast as the display

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 
 #include "jucevelmaralib/src/RootView/BaseView.h"
+#include "jucevelmaralib/src/graphics/opengl/RenderThreadLock.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 
 #include "basictools/log/CLog.h"
@@ -33,14 +34,20 @@ void ViewOpenGLAttachment::Attach(ViewComp& viewComponent, BaseView& view)
     mRenderer = std::make_unique<SmartComponentGLRenderer>(viewComponent, view);
     mRenderer->SetFrameGate(
         [&viewComponent] { return viewComponent.IsRenderingEnabled() && viewComponent.isVisible(); });
-    mRenderer->SetOnContextCreated([this, &viewComponent, &view] { CheckVersion(viewComponent, view); });
+    mRenderer->SetOnContextCreated([this, &viewComponent, &view] {
+        mContextCreated = true;
+        CheckVersion(viewComponent, view);
+    });
     mRenderer->SetBeforeFrame([this, &viewComponent] {
         mFrameStart = juce::Time::getMillisecondCounterHiRes();
         if (const auto& callback = viewComponent.GetPerFrameCallback())
             callback();
     });
     mRenderer->SetAfterFrame([this, &viewComponent] { FrameDone(viewComponent); });
-    mRenderer->SetOnContextClosing([&viewComponent] { viewComponent.SetRendered(false); });
+    mRenderer->SetOnContextClosing([this, &viewComponent] {
+        mContextCreated = false;
+        viewComponent.SetRendered(false);
+    });
     mFrames = 0;
     mAttachedAt = juce::Time::getMillisecondCounterHiRes();
     if (viewComponent.GetPerFrameCallback()) {
@@ -73,6 +80,26 @@ void ViewOpenGLAttachment::Detach()
         mRenderer->Detach();
         mRenderer.reset();
     }
+    mContextCreated = false;
+}
+
+bool ViewOpenGLAttachment::RunWithContextCurrent(const std::function<void()>& work)
+{
+    if (!mRenderer || !mContextCreated)
+        return false;
+    juce::OpenGLContext& context = mRenderer->GetContext();
+    if (juce::OpenGLContext::getCurrentContext() == &context) {
+        work();
+        return true;
+    }
+    // Borrowed on the render thread, which may hold the context, while this thread keeps the tree
+    // still.
+    {
+        const RenderThreadLock::Lent lent(mRenderer->GetState().GetMessageLock());
+        context.executeOnGLThread([&work](juce::OpenGLContext&) { work(); }, true);
+    }
+    context.triggerRepaint();
+    return true;
 }
 
 IOpenGLRenderContext* ViewOpenGLAttachment::GetRenderContext() const

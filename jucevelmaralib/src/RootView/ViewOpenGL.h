@@ -3,7 +3,9 @@
 #include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ public:
     void Attach(ViewComp& viewComponent, BaseView& view) override;
     void Detach() override;
     IOpenGLRenderContext* GetRenderContext() const override;
+    // At once when the context is current on this thread, else on the render thread while this
+    // one waits.
+    bool RunWithContextCurrent(const std::function<void()>& work) override;
     // Null while detached.
     SmartComponentGLRenderer* GetRenderer() const { return mRenderer.get(); }
 
@@ -47,6 +52,8 @@ private:
     double mFrameStart = 0.0;
     double mAttachedAt = 0.0;
     std::uint64_t mFrames = 0;
+    // Set by the render thread between the context's creation and its closing.
+    std::atomic<bool> mContextCreated{false};
     // Replaced at each attachment, so a detach posted for an earlier context is dropped.
     std::shared_ptr<int> mAttachment;
 };

@@ -10,7 +10,9 @@
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
+#include "basictools/core/CException.h"
 #include "basictools/system/Resources.h"
 #include "basictools/xml/xml_tools.h"
 #include "declarativecore/XmlErrors.h"
@@ -35,12 +37,23 @@ void LogLoadingTimes(const Map& times)
 
 }  // namespace
 
-UIBuilder::UIBuilder(SmartComponent* root)
+UIBuilder::UIBuilder(SmartComponent* root) : UIBuilder(root, BasicMidiAssignmentManager::GetInstance()) {}
+
+UIBuilder::UIBuilder(SmartComponent* root, BasicMidiAssignmentManager* midiManager)
     : mRoot(root),
+      mMidiManager(midiManager),
       mConstants(mShared, *this),
       mFactory(ComponentFactory::Standard()),
       mActionFactory(ActionFactory::Standard())
 {
+    // Checked before the root is touched: a throw leaves it as it was.
+    if (!midiManager)
+        throw CException("A UI builder needs a MIDI assignment manager", "UIBuilder::UIBuilder", __LINE__);
+    if (!midiManager->MatchesConfig(MidiConfigRecord::kNbChannels,
+                                    MidiConfigRecord::kNbControllersPerChannel))
+        throw CException(
+            "MidiAssignmentConfig NbChannels/kNbControllersPerChannel not linked to values on VST3 side",
+            "UIBuilder::UIBuilder", __LINE__);
     mShared.rootComponent = root;
     mShared.controllerGenerator = this;
     mShared.guiFolder = Resources::GetInstance()->GetResourcesFolder();

@@ -24,6 +24,10 @@
 #include <variant>
 #include <vector>
 
+namespace Velmara::JuceVelmaraLib {
+class BasicMidiAssignmentManager;
+}
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
@@ -77,7 +81,11 @@ std::string ResolveGenericElementName(const XmlNode& element);
 // GUI thread only.
 class UIBuilder : public IParameterControllerGenerator, private IConstantsBuilder {
 public:
+    // With the process-wide MIDI assignment manager.
     explicit UIBuilder(SmartComponent* root);
+    // The manager (not owned) goes to the widget creators; a null manager, or one whose
+    // configurations are not 16 channels of 130 controllers, throws CException.
+    UIBuilder(SmartComponent* root, BasicMidiAssignmentManager* midiManager);
     ~UIBuilder() override;
     UIBuilder(const UIBuilder&) = delete;
     UIBuilder& operator=(const UIBuilder&) = delete;
@@ -174,6 +182,7 @@ public:
     const std::string& GetLastError() const { return mLastError; }
     SShared& GetShared() { return mShared; }
     SmartComponent* GetRoot() const { return mRoot; }
+    BasicMidiAssignmentManager* GetMidiAssignmentManager() const { return mMidiManager; }
     // The keyboard-access layers of the last build; null when it declared none.
     IAccessibilityLayers* GetAccessibilityLayers() const { return mAccessibilityLayers.get(); }
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
@@ -282,6 +291,7 @@ private:
     };
 
     SmartComponent* mRoot;
+    BasicMidiAssignmentManager* mMidiManager;
     SShared mShared;
     ConstantsSection mConstants;
     ComponentFactory mFactory;

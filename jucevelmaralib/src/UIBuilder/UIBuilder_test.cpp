@@ -1,6 +1,9 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+
+#include "basictools/core/CException.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +30,38 @@ TEST_F(BuilderTest, BuildsTheComponentsUnderTheRootAndReportsSuccess)
     EXPECT_EQ(builder->FindComponent("View Component"), root.get());
     EXPECT_EQ(Lines("[XML] Parse file OK. (3 Components)").size(), 1u);
     EXPECT_EQ(Lines("[CONSTANTS] BuildUI Loading time : ").size(), 1u);
+}
+
+// A manager whose configurations have other sizes than the widgets assume.
+class MismatchedMidiManager : public BasicMidiAssignmentManager {
+public:
+    bool MatchesConfig(int, int) const override { return false; }
+};
+
+TEST_F(BuilderTest, CarriesTheProcessWideMidiManager)
+{
+    EXPECT_EQ(builder->GetMidiAssignmentManager(), BasicMidiAssignmentManager::GetInstance());
+    SmartComponent other("other");
+    BasicMidiAssignmentManager own;
+    EXPECT_EQ(TestBuilder(&other, &own).GetMidiAssignmentManager(), &own);
+}
+
+TEST_F(BuilderTest, AMidiManagerOfOtherSizesOrNoneIsRefusedAndTheRootLeftAlone)
+{
+    SmartComponent other("other");
+    MismatchedMidiManager mismatched;
+    try {
+        TestBuilder refused(&other, &mismatched);
+        FAIL() << "built with a mismatched MIDI manager";
+    } catch (const CException& error) {
+        EXPECT_THAT(
+            error.what(),
+            StartsWith("MidiAssignmentConfig NbChannels/kNbControllersPerChannel not linked to values "
+                       "on VST3 side("));
+    }
+    EXPECT_THROW(TestBuilder(&other, nullptr), CException);
+    // The root keeps no pointer into a builder that was never made.
+    EXPECT_EQ(other.GetScaleProvider(), nullptr);
 }
 
 TEST_F(BuilderTest, AMissingFileIsReportedWithoutBuilding)

@@ -42,6 +42,8 @@ public:
     bool GetImageSize(const std::string& path, int& width, int& height, bool useCache);
     bool GetStripFrameSize(const std::string& name, int index, int& width, int& height);
     void SetImageSize(const std::string& size);
+    // The size folder "__SIZE__" stands for ("100%"); empty before any was set.
+    const std::string& GetCurrentImageSize() const { return mSize; }
     void SetImageFolders();
     void ForgetImage(const std::string& path);
     juce::Image LoadImage(const std::string& name);

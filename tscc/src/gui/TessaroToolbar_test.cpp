@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "localization/src/RuntimeTextTranslation.h"
@@ -72,8 +73,8 @@ protected:
     std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot =
         std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("root");
     TessaroPresetManager mPresetManager;
-    std::unique_ptr<TessaroUIBuilder> mBuilder =
-        std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager);
+    std::unique_ptr<TessaroUIBuilder> mBuilder = std::make_unique<TessaroUIBuilder>(
+        mRoot.get(), &mPresetManager, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     TessaroToolbar* mToolbar = nullptr;
     RecordingHost mHost;
 };

@@ -18,8 +18,9 @@ namespace Velmara::Tessaro {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
-TessaroUIBuilder::TessaroUIBuilder(SmartComponent* root, TessaroPresetManager* presetManager)
-    : UIBuilder(root), mPresetManager(presetManager)
+TessaroUIBuilder::TessaroUIBuilder(SmartComponent* root, TessaroPresetManager* presetManager,
+                                   JuceVelmaraLib::BasicMidiAssignmentManager* midiManager)
+    : UIBuilder(root, midiManager), mPresetManager(presetManager)
 {
     JuceVelmaraLib::RegisterSliderComponents(GetFactory(), ApplicationSliderTagSet());
 }

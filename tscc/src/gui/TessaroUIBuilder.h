@@ -15,8 +15,9 @@ class TessaroPresetManager;
 // ones. Without a controller nothing is bound and no preference is found or kept.
 class TessaroUIBuilder : public JuceVelmaraLib::DeclarativeUI::UIBuilder {
 public:
-    TessaroUIBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root,
-                     TessaroPresetManager* presetManager);
+    // The MIDI assignment manager is not owned (the process-wide one in the program).
+    TessaroUIBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, TessaroPresetManager* presetManager,
+                     JuceVelmaraLib::BasicMidiAssignmentManager* midiManager);
 
     void SetController(TessaroController* controller) { mController = controller; }
     TessaroController* GetController() const { return mController; }

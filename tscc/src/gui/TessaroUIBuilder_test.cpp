@@ -1,5 +1,7 @@
 #include "tscc/src/gui/TessaroUIBuilder.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
@@ -28,8 +30,8 @@ protected:
 
     std::unique_ptr<SmartComponent> mRoot = std::make_unique<SmartComponent>("root");
     TessaroPresetManager mPresetManager;
-    std::unique_ptr<TessaroUIBuilder> mBuilder =
-        std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager);
+    std::unique_ptr<TessaroUIBuilder> mBuilder = std::make_unique<TessaroUIBuilder>(
+        mRoot.get(), &mPresetManager, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
 };
 
 constexpr const char* kSized = R"(<resolutions>
@@ -130,6 +132,35 @@ TEST_F(TessaroUIBuilderTest, TheToolbarElementTakesItsPopupItemHeightFromAnExpre
     auto* toolbar = dynamic_cast<TessaroToolbar*>(mBuilder->FindComponent("Tessaro Toolbar"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->GetPopupItemHeight(), 25);
+}
+
+// A manager in MIDI learn for which every parameter is assignable.
+class LearningMidiManager : public JuceVelmaraLib::BasicMidiAssignmentManager {
+public:
+    JuceVelmaraLib::DeclarativeUI::MidiAssignment GetAssignment(
+        const JuceVelmaraLib::IParameterController&) const override
+    {
+        return {.assignable = true};
+    }
+    JuceVelmaraLib::DeclarativeUI::AssignmentModes GetModes() const override { return {.midiLearn = true}; }
+};
+
+TEST_F(TessaroUIBuilderTest, SlidersLearnThroughTheBuildersMidiManager)
+{
+    CreateController();
+    LearningMidiManager learning;
+    mBuilder = std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager, &learning);
+    mBuilder->SetController(mController.get());
+    ASSERT_TRUE(mBuilder->BuildUI(Write("gui.xml", R"(<components w="100" h="100">
+        <slider title="Size" x="0" y="0" w="20" h="100" param="BASE_Size"/>
+      </components>)")));
+    auto* slider =
+        dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(mBuilder->FindComponent("Size"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->GetMidiAssignable(-1).IsLearning());
+    // The widgets go before the manager they were given.
+    mBuilder.reset();
+    mRoot.reset();
 }
 
 }  // namespace

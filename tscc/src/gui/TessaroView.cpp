@@ -8,7 +8,9 @@
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
@@ -55,6 +57,8 @@ constexpr const char* kSettingsWindow = "Settings Window";
 constexpr const char* kShortcutsPanel = "ShortcutsPanel";
 constexpr const char* kOpenShortcuts = "OpenShortcuts";
 constexpr const char* kSizeParameter = "BASE_Size";
+// The image size folder both GUIs are built with.
+constexpr const char* kBuildImageSize = "100%";
 constexpr std::uint8_t kSettingsWindowFlags = JuceVelmaraLib::ATopLevelComponent::kCloseOnClick |
                                               JuceVelmaraLib::ATopLevelComponent::kCloseOnEscape;
 
@@ -124,6 +128,25 @@ void ClearChildren(SmartComponent& component)
     component.removeAllChildren();
 }
 
+// Sets the image size for a scope and puts the earlier one back when it ends, also on a throw.
+class ScopedImageSize {
+public:
+    explicit ScopedImageSize(const std::string& size) : mEarlier(Images().GetCurrentImageSize())
+    {
+        Images().SetImageSize(size);
+    }
+    ~ScopedImageSize() { Images().SetImageSize(mEarlier); }
+    ScopedImageSize(const ScopedImageSize&) = delete;
+    ScopedImageSize& operator=(const ScopedImageSize&) = delete;
+
+private:
+    static JuceVelmaraLib::VelmaraImageManager& Images()
+    {
+        return *JuceVelmaraLib::VelmaraImageManager::GetInstance();
+    }
+    const std::string mEarlier;
+};
+
 }  // namespace
 
 TessaroView::TessaroView() : BaseView("JUCE_BASE_VIEW")
@@ -140,9 +163,11 @@ TessaroView::TessaroView() : BaseView("JUCE_BASE_VIEW")
 
 TessaroView::~TessaroView()
 {
-    // The builders and what they built go before the preset manager and the view component.
+    // The builders and what they built go before the preset manager and the view component, and
+    // before the MIDI assignment manager they were given.
     UnloadDeviceGui();
     UnloadBaseGui();
+    JuceVelmaraLib::BasicMidiAssignmentManager::DestroyInstance();
 }
 
 void TessaroView::SetController(TessaroController* controller)
@@ -172,7 +197,8 @@ void TessaroView::ClearController()
 std::unique_ptr<TessaroUIBuilder> TessaroView::CreateUIBuilder(SmartComponent* root,
                                                                TessaroPresetManager* presetManager)
 {
-    return std::make_unique<TessaroUIBuilder>(root, presetManager);
+    return std::make_unique<TessaroUIBuilder>(root, presetManager,
+                                              JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
 }
 
 std::unique_ptr<TessaroUIBuilder> TessaroView::NewBuilder(SmartComponent* root)
@@ -193,6 +219,7 @@ bool TessaroView::BuildBaseGui(const std::string& path)
     SetBuilder(mBaseBuilder.get());
     if (mController && !mController->GetPreference("__SKIN__", false).empty())
         mController->RemovePreference("__SKIN__");
+    JuceVelmaraLib::VelmaraImageManager::GetInstance()->SetImageSize(kBuildImageSize);
     if (path.empty() || !mBaseBuilder->BuildUI(path, {}, {}, true, nullptr)) {
         LogBuildFailure(path.empty() ? std::string("gui_base.xml") : path);
         return false;
@@ -264,10 +291,14 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     std::string baseFolder;
     if (Resources::GetInstance()->FindFile("gui_base.xml", baseFolder, false, true))
         Resources::GetInstance()->AddNewResourcesPath(baseFolder);
-    const bool built = mDeviceBuilder->BuildUI(path, {}, {}, true, nullptr);
-    if (mController)
-        mController->RemovePreference("__SKIN__");
-    AttachToView();
+    bool built = false;
+    {
+        const ScopedImageSize fullSize(kBuildImageSize);
+        built = mDeviceBuilder->BuildUI(path, {}, {}, true, nullptr);
+        if (mController)
+            mController->RemovePreference("__SKIN__");
+        AttachToView();
+    }
     if (!built) {
         LogBuildFailure(path);
         return false;
@@ -323,6 +354,7 @@ void TessaroView::UnloadDeviceGui()
     SmartComponent* deviceView = FindBaseComponent(kDeviceView);
     if (!deviceView)
         return;
+    ReleaseOpenGL(*deviceView);
     deviceView->removeKeyListener(this);
     ClearChildren(*deviceView);
     if (TessaroToolbar* toolbar = FindToolbar()) {
@@ -338,9 +370,17 @@ void TessaroView::UnloadBaseGui()
     mBindings.clear();
     mViewComp.removeKeyListener(this);
     SetBuilder(nullptr);
+    const bool built = mBaseBuilder != nullptr;
     mBaseBuilder.reset();
+    if (built)
+        ReleaseOpenGL(mViewComp);
     ClearChildren(mViewComp);
     mNoDevice = nullptr;
+}
+
+void TessaroView::ReleaseOpenGL(SmartComponent& component)
+{
+    mViewComp.RunWithOpenGLContextCurrent([&component] { component.OnOpenGLContextClosing(); });
 }
 
 void TessaroView::SetUpgradeProgress(bool show)

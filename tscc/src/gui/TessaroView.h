@@ -113,6 +113,9 @@ private:
     void ApplyStoredSkin();
     void ConnectShortcutsPanel(JuceVelmaraLib::DeclarativeUI::SmartComponent& deviceView);
     void LayoutNoDevicePanel();
+    // Lets the tree free its OpenGL resources with the view's context current, when the view
+    // renders through OpenGL.
+    void ReleaseOpenGL(JuceVelmaraLib::DeclarativeUI::SmartComponent& component);
     // A press of the device GUI's component: mouse down then mouse exit; nothing when absent.
     void Press(const std::string& title, bool withExit = true);
     bool HandleShortcut(const juce::KeyPress& key);

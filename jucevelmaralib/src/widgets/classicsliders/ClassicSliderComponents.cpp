@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
 
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DoubleSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/HoverableSlider.h"
@@ -10,14 +12,15 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-// The factory's creator of a widget whose own creator takes the element, its title and the build
-// context (the MIDI assignment manager is joined later by the views that have one).
+// The factory's creator of a widget whose own creator takes the element, its title, the builder's
+// MIDI assignment manager and the build context.
 template <typename Widget>
 DeclarativeUI::ComponentFactory::Creator CreatorOf()
 {
     return [](const DeclarativeUI::ComponentCreation& creation)
                -> std::unique_ptr<DeclarativeUI::SmartComponent> {
-        return Widget::Create(&creation.node, creation.title, nullptr, &creation.shared);
+        return Widget::Create(&creation.node, creation.title, creation.builder.GetMidiAssignmentManager(),
+                              &creation.shared);
     };
 }
 

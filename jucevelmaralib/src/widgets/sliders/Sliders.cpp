@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/sliders/Sliders.h"
 
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderCompositions.h"
 
 #include "declarativecore/XMLUtils.h"
@@ -154,8 +156,8 @@ void RegisterSliderComponents(DeclarativeUI::ComponentFactory& factory, const Sl
     for (const std::string_view view : SliderViewNames())
         factory.Register(view, [&tags](const DeclarativeUI::ComponentCreation& creation) {
             std::unique_ptr<DeclarativeUI::SmartComponent> slider;
-            CreateSliderComponent(slider, &creation.node, creation.elementName, creation.title, nullptr,
-                                  &creation.shared, tags);
+            CreateSliderComponent(slider, &creation.node, creation.elementName, creation.title,
+                                  creation.builder.GetMidiAssignmentManager(), &creation.shared, tags);
             return slider;
         });
 }
