@@ -1,5 +1,6 @@
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
@@ -214,8 +215,8 @@ protected:
     std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot =
         std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("root");
     TessaroPresetManager mPresetManager;
-    std::unique_ptr<TessaroUIBuilder> mBuilder =
-        std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager);
+    std::unique_ptr<TessaroUIBuilder> mBuilder = std::make_unique<TessaroUIBuilder>(
+        mRoot.get(), &mPresetManager, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     SoftwareMixerToolbar* mToolbar = nullptr;
     RecordingHost* mHost = nullptr;
     bool mLoaded = false;
@@ -558,7 +559,8 @@ TEST_F(SoftwareMixerToolbarTest, TheApplicationElementNeedsTheController)
         <ibutton title="Toolbar_Preset_Name" x="40" y="0" w="200" h="30"/>
         <toplevel title="Preset List Dropdown" x="40" y="30" w="200" h="100"/></components>)");
     auto root = std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("app");
-    TessaroUIBuilder builder(root.get(), &mPresetManager);
+    TessaroUIBuilder builder(root.get(), &mPresetManager,
+                             JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     RegisterToolbarNeighbours(builder.GetFactory());
     RegisterSoftwareMixerToolbar(builder.GetFactory());
     EXPECT_FALSE(builder.BuildUI(gui));

@@ -1,6 +1,7 @@
 #include "tscc/src/gui/TessaroPresetComponent.h"
 
 #include "basictools/core/CException.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
@@ -99,8 +100,8 @@ protected:
 
     std::unique_ptr<SmartComponent> mRoot = std::make_unique<SmartComponent>("root");
     TessaroPresetManager mPresetManager;
-    std::unique_ptr<TessaroUIBuilder> mBuilder =
-        std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager);
+    std::unique_ptr<TessaroUIBuilder> mBuilder = std::make_unique<TessaroUIBuilder>(
+        mRoot.get(), &mPresetManager, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     TessaroPresetComponent* mPreset = nullptr;
 };
 

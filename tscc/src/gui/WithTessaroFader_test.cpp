@@ -120,8 +120,9 @@ TEST_F(TessaroFaderTest, TheZeroBarIsWholeOrSplitAndLitAtZero)
         Parameter(kMain).SetValue(c.value, true);
         const juce::Image image = Render(fader);
         EXPECT_EQ(image.getPixelAt(3, 100).getARGB(), c.atLeft) << c.attributes;
-        if (c.value != 0.5f)
+        if (c.value != 0.5f) {
             EXPECT_EQ(image.getPixelAt(10, 100).getARGB(), c.atMiddle) << c.attributes;
+        }
     }
 }
 
