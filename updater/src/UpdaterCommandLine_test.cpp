@@ -93,8 +93,9 @@ TEST_P(RelaunchTest, StartsTheCallerWithItsArgumentsAsGiven)
         executed = argv;
     });
     EXPECT_EQ(executed, c.executed) << c.name;
-    if (!c.executed.empty())
+    if (!c.executed.empty()) {
         EXPECT_EQ(path, c.executed.front()) << c.name;
+    }
     EXPECT_EQ(exitCode, c.exitCode) << c.name;
 }
 

@@ -30,7 +30,7 @@ public:
     }
     bool LaunchDownload(const UM::ProductKey& key, bool force) override
     {
-        return mManager.LaunchDownload(key, force ? UM::LaunchForce : 0, "", "");
+        return mManager.LaunchDownload(key, force ? std::uint32_t{UM::LaunchForce} : 0u, "", "");
     }
     bool LaunchInstall(const UM::ProductKey& key, bool silent) override
     {

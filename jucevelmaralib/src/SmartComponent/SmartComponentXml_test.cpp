@@ -77,7 +77,7 @@ TEST_F(SmartComponentXml, EveryDescriptionFaultHasItsMessage)
         const char* code;
         std::string attributes;
         std::string message;
-        std::function<void(SmartComponentXml&)> setUp;
+        std::function<void(SmartComponentXml&)> setUp = {};
     };
     const auto withCheckedBounds = [](SmartComponentXml& t) {
         t.settings["bounds"] = [](SShared& shared) { shared.checkBounds = true; };

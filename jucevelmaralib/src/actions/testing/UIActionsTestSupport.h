@@ -61,7 +61,7 @@ void RecordSignal(Signals& signals, const std::string& name, std::vector<std::st
     auto* signal = boost::any_cast<boost::signals2::signal<void(Args...)>*>(entry.value);
     signal->connect([&record](Args... values) {
         std::ostringstream text;
-        const char* separator = "";
+        [[maybe_unused]] const char* separator = "";
         ((text << separator << values, separator = ","), ...);
         record.push_back(text.str());
     });

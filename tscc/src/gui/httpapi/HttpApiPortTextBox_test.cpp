@@ -237,8 +237,9 @@ TEST_F(HttpApiPortTextBoxTest, TheSettingsFileGivesThePortAskedForOnEnable)
         EXPECT_EQ(agent.received.WaitFor(1).front(), c.switched);
         const std::vector<std::string> lines = mLog.LinesWith("WARNING");
         ASSERT_EQ(lines.size(), warnings + (*c.logged ? 1 : 0));
-        if (*c.logged)
+        if (*c.logged) {
             EXPECT_THAT(lines.back(), HasSubstr(c.logged));
+        }
         box.reset();
         mTemporary.WriteFile("config/httpapi/config.json", "");
     }

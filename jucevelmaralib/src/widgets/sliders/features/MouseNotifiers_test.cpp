@@ -73,7 +73,9 @@ TEST_F(MouseNotifierTest, TheReleaseCopiesTheValueOnceAndEndsTheGesture)
 TEST_F(MouseNotifierTest, ADoubleClickCopiesTheDefaultAndResets)
 {
     for (const char* attributes : {"", R"(reverse="1")"}) {
-        generator.setups[1] = {0.9f, 0.25f};
+        generator.setups[1] = {};
+        generator.setups[1].value = 0.9f;
+        generator.setups[1].defaultValue = 0.25f;
         ISlider& slider =
             Make("mouseupnotifier", attributes, R"(<multiple_params title="secondary" param="a"/>)");
         slider.mouseDoubleClick(EventAt(slider, {10, 50}, {10, 50}));
