@@ -243,7 +243,7 @@ class GuiCheck:
             merged = dict(self.context.styles.get(base, {}))
             merged.update({k: v for k, v in element.attributes.items() if k != "title"})
             self.context.styles[title] = merged
-            self.attributes(element.attributes, merged, self.context, where)
+            self.attributes(element.attributes, merged, self.context, where, element.line)
 
     def templates(self, node, where):
         for element in node.children if node is not None else []:
