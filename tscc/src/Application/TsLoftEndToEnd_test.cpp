@@ -91,6 +91,23 @@ TEST_F(TsLoftEndToEnd, FaderAtZeroDecibelsAndPanCentredByTheMouseSendTheChannels
     EXPECT_EQ(harness.SliderPositionText("Mixer 1 Analog 1 Pan"), "0.5");
 }
 
+TEST_F(TsLoftEndToEnd, ChoosingACopyTargetCopiesTheShownMixIntoIt)
+{
+    auto& fader = harness.Get("Mixer 1 Analog 1 Fader");
+    const auto centre = Testing::SyntheticMouse::Centre(fader);
+    harness.Mouse().Drag(fader, centre, centre + juce::Point<float>(0.0f, fader.getHeight() / 4.0f));
+    const auto copied = [&] {
+        return harness.ValueOf("Mixer 2 Analog 1 Level") == harness.ValueOf("Mixer 1 Analog 1 Level");
+    };
+    ASSERT_TRUE(harness.PumpUntil([&] { return !copied(); }));
+
+    harness.Choose("Mixer Copy Target Box", "Mixer 2");
+    EXPECT_TRUE(harness.PumpUntil(copied)) << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, not "
+                                           << harness.ScaledValueOf("Mixer 1 Analog 1 Level");
+    // The mix of the tab not shown is left as it was.
+    EXPECT_NE(harness.ValueOf("Mixer 3 Analog 1 Level"), harness.ValueOf("Mixer 1 Analog 1 Level"));
+}
+
 TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)
 {
     // Left silent, right at -6 dB.

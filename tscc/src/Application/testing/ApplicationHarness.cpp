@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
@@ -211,6 +212,20 @@ std::string ApplicationHarness::SliderPositionText(const std::string& title) con
 {
     JuceVelmaraLib::ISlider& slider = Slider(title);
     return slider.GetValueDisplayText(slider.GetMainParameterId(), false, false, 1);
+}
+
+void ApplicationHarness::Choose(const std::string& title, const std::string& item)
+{
+    auto* widget = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(&Get(title));
+    if (widget == nullptr || widget->GetParamControllerAt(0) == nullptr)
+        throw std::runtime_error(title + " is bound to no parameter");
+    JuceVelmaraLib::IParameterController& bound = *widget->GetParamControllerAt(0);
+    const std::vector<std::string>& items = bound.GetItemList();
+    const auto found = std::find(items.begin(), items.end(), item);
+    if (found == items.end())
+        throw std::runtime_error(title + " has no item " + item);
+    const USBParameter& parameter = Controller().Parameters().GetParam(bound.GetName());
+    bound.SetValue(parameter.GetNormalisedValue(static_cast<float>(found - items.begin())), true);
 }
 
 float ApplicationHarness::ValueOf(const std::string& parameter) const

@@ -104,6 +104,8 @@ public:
     std::string SliderValueText(const std::string& title) const;
     std::string SliderPositionText(const std::string& title) const;
     SyntheticMouse& Mouse() { return mMouse; }
+    // Picks the item of the widget's parameter as its menu would (combo boxes open modal menus).
+    void Choose(const std::string& title, const std::string& item);
 
     // The parameter's normalised value, and in its own units (dB, item index).
     float ValueOf(const std::string& parameter) const;
