@@ -2,6 +2,7 @@
 // GUI, every model's device GUI, every window size, skin and language.
 #include "tscc/src/gui/TessaroView.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 #include "localization/src/RuntimeTextTranslation.h"
@@ -164,6 +165,7 @@ constexpr const char* kStripModel = R"(<?xml version="1.0"?>
   <param name="IsInit" paramid="next" valtype="bitfield" defaultvalnorm="0"/>
   <param name="In 1-2 Stereo" paramid="next" valtype="bitfield" defaultvalnorm="0"/>
   <param name="Currently Upgrading" paramid="next" valtype="bitfield" defaultvalnorm="0"/>
+  <param name="Skin" paramid="next" valtype="enum" defaultvalnorm="0" savedindevicepref="true" send-to-device="false"><item text="Default"/><item text="Light"/></param>
   <for_each/>
 </internal></rootnode>
 )";
@@ -228,6 +230,31 @@ TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPa
     select->SetToggleState(true);
     EXPECT_EQ(Parameter("In 2 Select").mValue.GetFloat(), 1.0f);
     EXPECT_EQ(mixer->Selection().size(), 1u);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShippedGuiTest, ChoosingAnotherSkinRebuildsTheGuiWithIt)
+{
+    BuildBase();
+    ::Velmara::Testing::TempFolder model;
+    model.WriteFile("param.xml", StripModel());
+    const std::string gui = model.WriteFile("gui.xml", kStripGui);
+    LoadModel(model.Path());
+    JuceVelmaraLib::DeclarativeUI::Slots rebuilds;
+    int requested = 0;
+    rebuilds.RegisterSlot<void()>("Rebuilding", [&] { ++requested; });
+    ASSERT_TRUE(JuceVelmaraLib::DeclarativeUI::SignalConnector(&mView->GetViewComp(), &rebuilds)
+                    .Connect("GuiWillRebuild", "Rebuilding"));
+
+    EXPECT_FALSE(mView->ApplySkin("Neon"));
+    EXPECT_TRUE(mView->ApplySkin("Default"));  // the current one
+    EXPECT_EQ(requested, 0);
+    mController->SetParameterValue(1.0f, Parameter("Skin").mId, "", false);
+    EXPECT_EQ(requested, 1);
+    // With a unit the controller keeps the choice in the unit's preferences; the rebuild reads it.
+    mController->SetPreference("Skin", "1.000000", true);
+    ASSERT_TRUE(mView->BuildDeviceGui(gui)) << Text();
+    EXPECT_EQ(mView->GetDeviceBuilder()->GetShared().currentSkin, "Light");
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
