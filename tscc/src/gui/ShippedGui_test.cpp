@@ -49,7 +49,7 @@ protected:
     // the resources folder the fixture sets only afterwards).
     std::vector<std::string> Errors() const
     {
-        const std::vector<std::string> lines = mLog.LinesWith("ERROR");
+        const std::vector<std::string> lines = mLog.ErrorLines();
         return {lines.begin() + static_cast<std::ptrdiff_t>(mEarlierErrors), lines.end()};
     }
 
@@ -70,7 +70,7 @@ protected:
     }
 
     const std::string mImageSize = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetCurrentImageSize();
-    const std::size_t mEarlierErrors = mLog.LinesWith("ERROR").size();
+    const std::size_t mEarlierErrors = mLog.ErrorLines().size();
 };
 
 TEST_F(ShippedGuiTest, TheBaseGuiBuildsWithTheNamesTheViewBinds)
