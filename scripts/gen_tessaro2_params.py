@@ -10,8 +10,7 @@ update's state and the parameters only the views bind.
 """
 import sys
 
-from param_xml import (Params, document, firmware_status, gui_parameters, preset_file_actions, usb_element,
-                       write_description)
+from param_xml import Params, document, firmware_status, gui_parameters, usb_element, write_description
 
 CLOCK_SOURCES = ("Internal", "External")
 THREE_STATES = ("Off", "On", "Auto")
@@ -107,7 +106,7 @@ def gui(p):
 
 def description():
     p = Params()
-    for part in (enumeration, controller, firmware_status, preset_file_actions, gui):
+    for part in (enumeration, controller, firmware_status, gui):
         part(p)
     return document("gen_tessaro2_params.py", usb_element("0xE502", "TS2", 502, CLOCK_SOURCES), p)
 

@@ -9,8 +9,7 @@ datasize 4 and "Device Name" 16. Channel types: Analog 1-8, ADAT 1-8, USB 1-8.
 """
 import sys
 
-from param_xml import (Params, document, firmware_status, gui_parameters, preset_file_actions, usb_element,
-                       write_description)
+from param_xml import Params, document, firmware_status, gui_parameters, usb_element, write_description
 
 CHANNEL_TYPES = ("Analog", "ADAT", "USB")
 STEREO_PAIRS = ("1-2", "3-4", "5-6", "7-8")
@@ -92,8 +91,7 @@ def gui(p):
 
 def description():
     p = Params(datasize=4)
-    for part in (controller_and_device, inputs, mixer, monitoring_and_outputs, meters, firmware_status,
-                 preset_file_actions, gui):
+    for part in (controller_and_device, inputs, mixer, monitoring_and_outputs, meters, firmware_status, gui):
         part(p)
     return document("gen_tessaroex_params.py", usb_element("0xE50E", "TSOctavo", 510, CLOCK_SOURCES), p)
 

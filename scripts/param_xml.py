@@ -119,12 +119,6 @@ def firmware_status(p):
     p.status("Currently Upgrading")
 
 
-def preset_file_actions(p):
-    """The buttons of the device preset files: export, choose a file to import, start the import."""
-    for name in ("Show Export", "Show Import", "LaunchImport"):
-        gui_only(p, name, valtype="bitfield", defaultvalnorm=0)
-
-
 def usb_element(product_id, sku, velmara_id, clock_sources, firmware_actions=False):
     """The "usb" element: the sample rate and clock source of clock entity 40, the two ASIO settings
     and, with firmware_actions, the action parameters of the firmware update (a DFU interface)."""
