@@ -12,11 +12,9 @@ namespace {
 using ::testing::IsEmpty;
 namespace Panel = Simulator::TessaroEx;
 
-constexpr const char* kSerial = "TSOSIM0001";
-
 class DeviceViewTSOctavo : public DeviceViewFixture {
 protected:
-    DeviceViewTSOctavo() : DeviceViewFixture("TSOctavo", kSerial) {}
+    DeviceViewTSOctavo() : DeviceViewFixture("TSOctavo") {}
 };
 
 // The unit starts with every mixer channel shown; the view takes its mix as it is.
@@ -40,8 +38,8 @@ TEST_F(DeviceViewTSOctavo, ChannelFaderAtTheFloorSilencesBothGains)
 // The unit reports its inputs part on every poll.
 TEST_F(DeviceViewTSOctavo, InstrumentPluggedIntoInputOneShowsAsItsType)
 {
-    ASSERT_TRUE(Panel::SetPanelValue(harness.Sim(), kSerial, 21, 0, 2));  // a jack
-    ASSERT_TRUE(Panel::SetPanelValue(harness.Sim(), kSerial, 13, 0, 1));  // an instrument
+    ASSERT_TRUE(Panel::SetPanelValue(harness.Sim(), serial, 21, 0, 2));  // a jack
+    ASSERT_TRUE(Panel::SetPanelValue(harness.Sim(), serial, 13, 0, 1));  // an instrument
     EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Input 1 Type Text") == "Inst"; }))
         << harness.TextOf("Input 1 Type Text");
     EXPECT_FLOAT_EQ(harness.ValueOf("Input 1 Type"), 1.0f);

@@ -16,7 +16,9 @@ namespace Velmara::Tessaro::Testing {
 
 class DeviceViewFixture : public ::testing::Test {
 protected:
-    DeviceViewFixture(const std::string& model, const std::string& serial) : harness(model, serial) {}
+    // One unit of the model, serial "<model>SIM0001".
+    explicit DeviceViewFixture(const std::string& model) : serial(model + "SIM0001"), harness(model, serial)
+    {}
 
     // Starts the program and waits until its device view shows the unit's state.
     void SetUp() override
@@ -57,6 +59,7 @@ protected:
         });
     }
 
+    const std::string serial;
     ApplicationHarness harness;
 };
 
