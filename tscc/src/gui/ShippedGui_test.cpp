@@ -45,10 +45,12 @@ protected:
     }
 
     // The lines logged at error level since the fixture was made (the view's construction reports
-    // the resources folder the fixture sets only afterwards).
+    // the resources folder the fixture sets only afterwards). The level is matched with its mark: a
+    // warning's text may hold the word (the HTTP API port box's "ERROR : unable to find ... folder").
+    static constexpr const char* kErrorLevel = "\u25CF ERROR";
     std::vector<std::string> Errors() const
     {
-        const std::vector<std::string> lines = mLog.LinesWith("ERROR");
+        const std::vector<std::string> lines = mLog.LinesWith(kErrorLevel);
         return {lines.begin() + static_cast<std::ptrdiff_t>(mEarlierErrors), lines.end()};
     }
 
@@ -69,7 +71,7 @@ protected:
     }
 
     const std::string mImageSize = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetCurrentImageSize();
-    const std::size_t mEarlierErrors = mLog.LinesWith("ERROR").size();
+    const std::size_t mEarlierErrors = mLog.LinesWith(kErrorLevel).size();
 };
 
 TEST_F(ShippedGuiTest, TheBaseGuiBuildsWithTheNamesTheViewBinds)
