@@ -50,6 +50,9 @@ public:
         return found;
     }
 
+    // The lines logged at error level or above.
+    std::vector<std::string> ErrorLines() const { return Testing::ErrorLines(Lines()); }
+
     // Every line, one after the other.
     std::string Text() const
     {

@@ -15,6 +15,16 @@
 
 namespace Velmara::Testing {
 
+// The lines logged at error level or above, told by their level field ("● ERROR"), not by
+// words of their message.
+inline std::vector<std::string> ErrorLines(std::vector<std::string> lines)
+{
+    std::erase_if(lines, [](const std::string& line) {
+        return line.find("\u25CF ERROR ") == std::string::npos && line.find("\u25CF CRITICAL ") == std::string::npos;
+    });
+    return lines;
+}
+
 // Keeps every line it receives.
 class RecordingOutput : public CLog::Output {
 public:

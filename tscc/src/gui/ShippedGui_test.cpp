@@ -45,12 +45,10 @@ protected:
     }
 
     // The lines logged at error level since the fixture was made (the view's construction reports
-    // the resources folder the fixture sets only afterwards). The level is matched with its mark: a
-    // warning's text may hold the word (the HTTP API port box's "ERROR : unable to find ... folder").
-    static constexpr const char* kErrorLevel = "\u25CF ERROR";
+    // the resources folder the fixture sets only afterwards).
     std::vector<std::string> Errors() const
     {
-        const std::vector<std::string> lines = mLog.LinesWith(kErrorLevel);
+        const std::vector<std::string> lines = mLog.ErrorLines();
         return {lines.begin() + static_cast<std::ptrdiff_t>(mEarlierErrors), lines.end()};
     }
 
@@ -71,7 +69,7 @@ protected:
     }
 
     const std::string mImageSize = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetCurrentImageSize();
-    const std::size_t mEarlierErrors = mLog.LinesWith(kErrorLevel).size();
+    const std::size_t mEarlierErrors = mLog.ErrorLines().size();
 };
 
 TEST_F(ShippedGuiTest, TheBaseGuiBuildsWithTheNamesTheViewBinds)

@@ -234,11 +234,7 @@ std::string ApplicationHarness::LogText() const
 
 std::vector<std::string> ApplicationHarness::ErrorLines() const
 {
-    std::vector<std::string> errors = mLog.Lines();
-    std::erase_if(errors, [](const std::string& line) {
-        return line.find("\u25CF ERROR ") == std::string::npos && line.find("\u25CF CRITICAL ") == std::string::npos;
-    });
-    return errors;
+    return Velmara::Testing::ErrorLines(mLog.Lines());
 }
 
 }  // namespace Velmara::Tessaro::Testing
