@@ -47,5 +47,10 @@ TEST_F(DeviceViewTS2, SpeakerLevelSetOnTheFrontPanelShowsOnItsKnob)
     EXPECT_FLOAT_EQ(harness.ValueOf("Master LEVEL A"), 0.5f);
 }
 
+TEST_F(DeviceViewTS2, KeyboardShortcutsOpenThePagesAndTheSettings)
+{
+    ExpectTheShortcutsOpenThePagesAndTheSettings();
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro::Testing

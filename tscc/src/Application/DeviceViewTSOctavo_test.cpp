@@ -46,5 +46,10 @@ TEST_F(DeviceViewTSOctavo, InstrumentPluggedIntoInputOneShowsAsItsType)
     EXPECT_FLOAT_EQ(harness.ValueOf("Input 1 Inst"), 1.0f);
 }
 
+TEST_F(DeviceViewTSOctavo, KeyboardShortcutsOpenThePagesAndTheSettings)
+{
+    ExpectTheShortcutsOpenThePagesAndTheSettings();
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro::Testing

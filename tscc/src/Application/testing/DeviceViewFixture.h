@@ -5,6 +5,7 @@
 
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,25 @@ protected:
         const juce::Point<float> centre = SyntheticMouse::Centre(component);
         const float distance = 4.0f * static_cast<float>(component.getHeight() + 100);
         harness.Mouse().Drag(component, centre, centre.translated(0.0f, up ? -distance : distance));
+    }
+
+    // Ctrl+2 opens the mixer page, Ctrl+1 the inputs, Ctrl+, the settings.
+    void ExpectTheShortcutsOpenThePagesAndTheSettings()
+    {
+        const auto press = [this](int key) {
+            harness.View().keyPressed(juce::KeyPress(key, juce::ModifierKeys::ctrlModifier, 0));
+        };
+        const auto shows = [this](const std::string& title) {
+            return harness.PumpUntil([&] { return harness.Get(title).isShowing(); });
+        };
+        press('2');
+        EXPECT_TRUE(shows("Mixer Page"));
+        EXPECT_FALSE(harness.Get("IO Page").isShowing());
+        press('1');
+        EXPECT_TRUE(shows("IO Page"));
+        EXPECT_FALSE(harness.Get("Settings Window").isShowing());
+        press(',');
+        EXPECT_TRUE(shows("Settings Window"));
     }
 
     std::vector<MemWrite> Writes() const { return AsMemWrites(MemoryWrites(harness.Sim())); }
