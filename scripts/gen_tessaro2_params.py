@@ -5,11 +5,12 @@ The unit's settings live in its state block, so they are described in the "inter
 their value lists and dB ranges; only the sample rate, the clock source and the two ASIO settings
 have USB addresses. The model's parameter enumeration (146 names, in its order) comes first, then
 the names its state controller uses beside it: the front-panel controls of the button test, the
-control-center button, the firmware flags and the settings every model has.
+control-center button, the firmware flags and the settings every model has; last, the firmware
+update's state and the parameters only the views bind.
 """
 import sys
 
-from param_xml import Params, document, usb_element, write_description
+from param_xml import Params, document, firmware_status, gui_parameters, usb_element, write_description
 
 CLOCK_SOURCES = ("Internal", "External")
 THREE_STATES = ("Off", "On", "Auto")
@@ -98,10 +99,15 @@ def controller(p):
     p.text("Firmware Version", 16, send_to_device="false")
 
 
+def gui(p):
+    # The mixer shows each input as one half of a pair; "In n/n+1 Link" joins the halves.
+    gui_parameters(p, [f"In {i}" for i in range(1, 13)], roles=("Select", "VuMeterEnabled", "Show"))
+
+
 def description():
     p = Params()
-    enumeration(p)
-    controller(p)
+    for part in (enumeration, controller, firmware_status, gui):
+        part(p)
     return document("gen_tessaro2_params.py", usb_element("0xE502", "TS2", 502, CLOCK_SOURCES), p)
 
 

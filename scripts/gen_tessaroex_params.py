@@ -9,7 +9,7 @@ datasize 4 and "Device Name" 16. Channel types: Analog 1-8, ADAT 1-8, USB 1-8.
 """
 import sys
 
-from param_xml import Params, document, usb_element, write_description
+from param_xml import Params, document, firmware_status, gui_parameters, usb_element, write_description
 
 CHANNEL_TYPES = ("Analog", "ADAT", "USB")
 STEREO_PAIRS = ("1-2", "3-4", "5-6", "7-8")
@@ -85,9 +85,13 @@ def meters(p):
         p.meter(name)
 
 
+def gui(p):
+    gui_parameters(p, [f"Mixer {kind} {i}" for kind in CHANNEL_TYPES for i in range(1, 9)])
+
+
 def description():
     p = Params(datasize=4)
-    for part in (controller_and_device, inputs, mixer, monitoring_and_outputs, meters):
+    for part in (controller_and_device, inputs, mixer, monitoring_and_outputs, meters, firmware_status, gui):
         part(p)
     return document("gen_tessaroex_params.py", usb_element("0xE50E", "TSOctavo", 510, CLOCK_SOURCES), p)
 

@@ -36,7 +36,9 @@ TEST_P(DeviceViewOfEachModel, ShowsWithoutErrorsUntilTheUnitIsUnplugged)
     EXPECT_FALSE(harness.DeviceViewShows());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, DeviceViewOfEachModel, ::testing::Values(ModelRow{"TSLoft", "TSLSIM0001"}),
+INSTANTIATE_TEST_SUITE_P(Models, DeviceViewOfEachModel,
+                         ::testing::Values(ModelRow{"TSLoft", "TSLSIM0001"}, ModelRow{"TS2", "TS2SIM0001"},
+                                           ModelRow{"TSOctavo", "TSOSIM0001"}),
                          [](const ::testing::TestParamInfo<ModelRow>& info) { return std::string(info.param.model); });
 
 }  // namespace

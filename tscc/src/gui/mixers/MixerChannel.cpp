@@ -98,6 +98,9 @@ MixerChannel::MixerChannel(const std::string& name, const std::vector<int>& para
     // first parameter in their place.
     if (!mParams.IsComplete())
         throw std::runtime_error("Missing parameters for mixer channel");
+    mSeenShowStereo = Value(mParams.showStereo);
+    for (const int id : mParams.show)
+        mSeenShow.push_back(Value(id));
     if (filteredNotifier) {
         mNotifier = std::make_unique<FilteredNotifier>(
             kNotifierPeriod, [this](int id, float value) { SetParamValue(id, value, true); });
@@ -163,6 +166,12 @@ void MixerChannel::Write(int paramId, float value)
 {
     SetParamValue(paramId, value, true);
     WritePacer().Pause(kWriteGap);
+}
+
+void MixerChannel::WriteIfChanged(int paramId, float value)
+{
+    if (Value(paramId) != value)
+        Write(paramId, value);
 }
 
 void MixerChannel::WriteFiltered(int paramId, float value)
@@ -336,6 +345,7 @@ void MixerChannel::UpdateViewFromModel(std::uint32_t changed)
     }
     if (Contains(mParams.vuMeterEnabled, id))
         return;
+    const bool displaySwitched = RecordDisplayValue(id);
     if (id == mParams.midiMixCtlEnabled)
         mMidiMixCtlEnabled = Value(id) != 0;
     if (id == mParams.midiBankSize) {
@@ -351,10 +361,10 @@ void MixerChannel::UpdateViewFromModel(std::uint32_t changed)
 
     mInUpdate = true;
     try {
-        if (id == mParams.showStereo)
+        if (id == mParams.showStereo && displaySwitched)
             HandleStereoSwitch();
         for (std::size_t j = 0; j < mParams.show.size(); ++j)
-            if (mParams.show[j] == id)
+            if (mParams.show[j] == id && displaySwitched)
                 HandleShowChange(static_cast<int>(j));
         ApplyChange(id);
     } catch (...) {
@@ -362,6 +372,22 @@ void MixerChannel::UpdateViewFromModel(std::uint32_t changed)
         throw;
     }
     mInUpdate = false;
+}
+
+bool MixerChannel::RecordDisplayValue(int id)
+{
+    const auto record = [this, id](float& seen) {
+        const float value = Value(id);
+        const bool switched = value != seen;
+        seen = value;
+        return switched;
+    };
+    if (id == mParams.showStereo)
+        return record(mSeenShowStereo);
+    for (std::size_t j = 0; j < mParams.show.size(); ++j)
+        if (mParams.show[j] == id)
+            return record(mSeenShow[j]);
+    return false;
 }
 
 void MixerChannel::HandleStereoSwitch()
@@ -507,13 +533,13 @@ void MixerChannel::UpdateVuMeterEnabled()
     };
     if (IsStereo()) {
         const float value = audible(0) ? 1.0f : 0.0f;
-        Write(mParams.vuMeterEnabled[0], value);
-        Write(mParams.vuMeterEnabled[1], value);
+        WriteIfChanged(mParams.vuMeterEnabled[0], value);
+        WriteIfChanged(mParams.vuMeterEnabled[1], value);
         return;
     }
     for (std::size_t h = 0; h < 2; ++h)
         if (Value(mParams.show[h]) > 0)
-            Write(mParams.vuMeterEnabled[h], audible(h) ? 1.0f : 0.0f);
+            WriteIfChanged(mParams.vuMeterEnabled[h], audible(h) ? 1.0f : 0.0f);
 }
 
 void MixerChannel::UpdateMidiHalf(int half, int position, int bankStart)

@@ -91,12 +91,18 @@ public:
 private:
     // Writes with notification, then waits the write gap.
     void Write(int paramId, float value);
+    // Writes only a value the parameter does not hold (no pause otherwise).
+    void WriteIfChanged(int paramId, float value);
     // With the notifier the value is pushed, else written.
     void WriteFiltered(int paramId, float value);
     // Writes the flag of the half unless it holds it already or the half is hidden.
     void SetSwitch(const std::vector<int>& ids, bool on, int half);
     // Whether a per-half write reaches a shown half (always for a stereo channel).
     bool ReachesHalf(int half);
+    // Records the value of a Show or ShowStereo parameter; true when it differs from the last one
+    // seen. The program tells every view of every value when it loads a device's GUI: that is no
+    // switch of the display and must not reset the unit's mix.
+    bool RecordDisplayValue(int id);
     void HandleStereoSwitch();
     void HandleShowChange(int index);
     void ApplyChange(int paramId);
@@ -110,6 +116,8 @@ private:
     MixerChannelParams mParams;
     MixerComponent* mMixer;
     bool mUpdateParams;
+    float mSeenShowStereo = 0.0f;
+    std::vector<float> mSeenShow;
     bool mInUpdate = false;
     bool mInitialised = false;
     bool mActive = true;

@@ -126,6 +126,24 @@ TEST_F(MixerChannelTest, ChangesAreIgnoredUntilInitialisedAndWhileInactive)
     EXPECT_EQ(Value(1, "Mute.L"), 1.0f);
 }
 
+// The program tells every view of every value again when it loads a device's GUI.
+TEST_F(MixerChannelTest, AValueToldAgainIsNoSwitchAndWritesNothing)
+{
+    BuildChannels({false, true});
+    for (const char* role : {"ShowStereo", "Show.L", "Show.R", "Mute.L", "Solo.R"}) {
+        Press(1, role, Value(1, role));
+        Press(2, role, Value(2, role));
+    }
+    EXPECT_THAT(params.writes, ::testing::IsEmpty());
+
+    Press(1, "Mute.L");
+    ASSERT_EQ(params.writes.size(), 1u) << "the meters that keep their state are not written";
+    EXPECT_EQ(params.writes[0].name, "Ch1.VuMeterEnabled.L");
+    EXPECT_EQ(params.writes[0].value, 0.0f);
+    Press(2, "ShowStereo", 0.0f);
+    EXPECT_EQ(Value(2, "Mute.L"), 1.0f) << "a real switch still resets the halves";
+}
+
 TEST_F(MixerChannelTest, ATemporarilyDisabledChannelIgnoresChangesForTheDuration)
 {
     BuildChannels({false});
