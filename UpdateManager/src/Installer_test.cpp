@@ -50,10 +50,12 @@ TEST_P(StateDecisionTest, FollowsVersionsAndTheDownloadOnDisk)
     installer.SetState(c.before);
     installer.ComputeState(c.local, c.latest);
     EXPECT_EQ(ProductStateName(installer.State()), std::string(ProductStateName(c.after))) << c.name;
-    if (c.after == ProductState::DownloadPaused)
+    if (c.after == ProductState::DownloadPaused) {
         EXPECT_EQ(installer.bytesOnDisk, 10u);
-    if (c.sideSize >= 0 && c.sideSize != 10)
+    }
+    if (c.sideSize >= 0 && c.sideSize != 10) {
         EXPECT_FALSE(fs::exists(folder / "p.zip.confirm")) << "a side file that does not match goes";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -151,8 +151,9 @@ TEST_F(ShippedGuiTest, EveryLanguageRebuildsBothGuisWithItsDictionary)
         BuildBase();
         EXPECT_EQ(RuntimeTextTranslation::GetInstance()->GetLanguage(), code);
         EXPECT_FALSE(mView->GetBaseBuilder()->GetShared().stringConstants.at("LANGUAGE_NAME_" + code).empty());
-        if (code != "en")
+        if (code != "en") {
             EXPECT_NE(TranslateText("Settings"), "Settings");
+        }
         for (const fs::path& folder : devices)
             LoadModel(folder);
         EXPECT_EQ(Errors(), std::vector<std::string>());
@@ -215,8 +216,9 @@ TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPa
     LoadModel(model.Path());
     for (const char* half : {"In 1", "In 2"})
         for (const char* part : {" Strip", " Label", " Pan", " Fader", " Vu", " Mute", " Solo", " Select"})
-            if (std::string(part) != " Strip" || std::string(half) == "In 1")
+            if (std::string(part) != " Strip" || std::string(half) == "In 1") {
                 EXPECT_NE(mView->FindDeviceComponent(half + std::string(part)), nullptr) << half << part;
+            }
     auto* mixer = dynamic_cast<MixerComponent*>(mView->FindDeviceComponent("Main Mixer Channels"));
     ASSERT_NE(mixer, nullptr);
     ASSERT_EQ(mixer->Channels().size(), 1u);
