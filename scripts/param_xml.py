@@ -120,15 +120,17 @@ def firmware_status(p):
 
 
 def usb_element(product_id, sku, velmara_id, clock_sources, firmware_actions=False):
-    """The "usb" element: the sample rate and clock source of clock entity 40, the two ASIO settings
-    and, with firmware_actions, the action parameters of the firmware update (a DFU interface)."""
+    """The "usb" element: the sample rate and clock source of clock entity 40 (both go into device
+    preset files), the two ASIO settings and, with firmware_actions, the action parameters of the firmware update (a DFU interface)."""
     clock_ids = ",".join(f"{i:X}" for i in range(1, len(clock_sources) + 1))
     return [
         f'  <usb vendor-id="0x7E55" product-id="{product_id}" sku="{sku}" velmara-product-id="{velmara_id}">',
         '    <interface interface-id="0" type="audio-control">',
         '      <entity entity-id="40">',
-        f'        <param name="Sample Rate" type="sample-rate" paramid="next" valtype="enum">{items(SAMPLE_RATES)}</param>',
-        f'        <param name="Clock Source" type="clock" clock-ids="{clock_ids}" paramid="next" valtype="enum">'
+        f'        <param name="Sample Rate" type="sample-rate" exportableparam="true" paramid="next" valtype="enum">'
+        f'{items(SAMPLE_RATES)}</param>',
+        f'        <param name="Clock Source" type="clock" exportableparam="true" clock-ids="{clock_ids}" paramid="next"'
+        f' valtype="enum">'
         f'{items(clock_sources)}</param>',
         "      </entity>",
         "    </interface>",

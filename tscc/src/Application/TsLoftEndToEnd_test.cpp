@@ -134,7 +134,10 @@ TEST_F(TsLoftEndToEnd, PresetFileExportedThenImportedFromTheGuiBringsTheSettings
     Click("Export Button");
     ASSERT_TRUE(harness.PumpUntil([&] { return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy(); }))
         << harness.LogText();
-    EXPECT_THAT(::Velmara::Testing::ReadFile(file), HasSubstr("Device_type:      TSLoft"));
+    const std::string exported = ::Velmara::Testing::ReadFile(file);
+    EXPECT_THAT(exported, HasSubstr("Device_type:      TSLoft"));
+    EXPECT_THAT(exported, HasSubstr("\nSample Rate\n"));
+    EXPECT_THAT(exported, HasSubstr("\nClock Source\n"));
 
     Click("Mixer 1 Analog 1 Mute");
     ASSERT_TRUE(harness.PumpUntil(muted(0.0f)));
