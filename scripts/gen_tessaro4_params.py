@@ -8,7 +8,7 @@ type: Analog 1-8, SPDIF 1-2, ADAT 1-8, USB 1-6. Run it again after editing the t
 """
 import sys
 
-from param_xml import Params, document, firmware_status, usb_element, write_description
+from param_xml import Params, document, firmware_status, gui_parameters, usb_element, write_description
 
 MIXERS = (1, 2, 3)
 CHANNEL_TYPES = (("Analog", 8), ("SPDIF", 2), ("ADAT", 8), ("USB", 6))
@@ -85,14 +85,17 @@ def inputs(p):
         p.status(f"Input {pair} Link State")
 
 
+def channels(m, kind, count):
+    return [f"Mixer {m} {kind} {i}" for i in range(1, count + 1)]
+
+
 def mixers(p):
     for m in MIXERS:
         p.switch(f"Mixer {m} Output Mute")
         p.switch(f"Mixer {m} Output Solo")
         p.level(f"Mixer {m} Output Level", -61, 12, 0)
         for kind, count in CHANNEL_TYPES:
-            for i in range(1, count + 1):
-                channel = f"Mixer {m} {kind} {i}"
+            for channel in channels(m, kind, count):
                 p.level(f"{channel} Level", -127, 12, 0)
                 p.add(f"{channel} Pan", valtype="value", defaultvalnorm=0.5)
                 p.switch(f"{channel} Mute")
@@ -151,9 +154,14 @@ def meters(p):
     p.meter("Talkback Vu")
 
 
+def gui(p):
+    every_channel = [name for m in MIXERS for kind, count in CHANNEL_TYPES for name in channels(m, kind, count)]
+    gui_parameters(p, every_channel, copier=("Current Mixer", "Mixer Copy Target", MIXER_CHOICES))
+
+
 def description():
     p = Params()
-    for part in (controller_and_device, firmware_status, monitoring, inputs, mixers, outputs, meters):
+    for part in (controller_and_device, firmware_status, monitoring, inputs, mixers, outputs, meters, gui):
         part(p)
     return document("gen_tessaro4_params.py", usb_element("0xE504", "TSLoft", 504, CLOCK_SOURCES, True), p)
 

@@ -67,6 +67,46 @@ class Params:
                  defaultvalmapped=default_ms, unit="ms", exportableparam="false", send_to_device="false")
 
 
+SKINS = ("Default", "Light")
+# The mixer-channel roles a model may lack, with their default: a strip starts unselected, its
+# meters enabled and its halves shown.
+GUI_CHANNEL_ROLES = {"Select": 0, "VuMeterEnabled": 1, "Show": 1}
+
+
+def channel_role(channel, role):
+    return f"{channel} {role}"
+
+
+def gui_only(p, name, **values):
+    """A parameter the application keeps for its views: never sent to the unit nor exported."""
+    p.add(name, **values, exportableparam="false", send_to_device="false")
+
+
+# The buttons of the device preset files: export, import (pick and check a file), start the import.
+PRESET_FILE_ACTIONS = ("Show Export", "Show Import", "LaunchImport")
+
+
+def gui_parameters(p, channels, roles=("Select", "VuMeterEnabled"), named=channel_role, copier=None,
+                   preset_files=True):
+    """The parameters only the GUI binds, added after the model's own ones (a name the model has
+    is kept as the model describes it):
+    - for each software-mixer channel, the given roles of GUI_CHANNEL_ROLES, named by named(channel, role);
+    - with copier=(current, target, mix names), the two mix choices a "mixer-copier" watches;
+    - with preset_files, the actions of the device preset file buttons;
+    - "Skin", the skin of the device view, kept per device."""
+    for channel in channels:
+        for role in roles:
+            gui_only(p, named(channel, role), valtype="bitfield", defaultvalnorm=GUI_CHANNEL_ROLES[role])
+    if copier is not None:
+        current, target, mixes = copier
+        for name in (current, target):
+            gui_only(p, name, body=items(mixes), valtype="enum", defaultvalnorm=0)
+    if preset_files:
+        for name in PRESET_FILE_ACTIONS:
+            gui_only(p, name, valtype="bitfield", defaultvalnorm=0)
+    gui_only(p, "Skin", body=items(SKINS), valtype="enum", defaultvalnorm=0, savedindevicepref="true")
+
+
 FIRMWARE_ACTIONS = ("Firmware Upgrade", "Firmware Upload", "Download Latest Firmware", "Upgrade Latest Firmware")
 
 

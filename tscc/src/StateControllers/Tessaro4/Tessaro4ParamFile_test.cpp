@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro::TS4 {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(Tessaro4ParamFileTest, ConvertsEachKindOfValue)
     }
     EXPECT_EQ(set.GetParam("Minimum Firmware Version").GetValueAsString(), "1.0.0");
     EXPECT_EQ(set.GetParam("Device Name").mValue.GetType(), ParamValue::kType_Raw);
+}
+
+// The parameters only the views bind stay in the application: never sent to the unit nor exported.
+TEST_F(Tessaro4ParamFileTest, KeepsTheViewOnlyParametersOutOfTheUnitAndThePresets)
+{
+    for (const char* name :
+         {"Mixer 1 Analog 1 Select", "Mixer 3 USB 6 VuMeterEnabled", "Mixer Copy Target", "LaunchImport", "Skin"}) {
+        SCOPED_TRACE(name);
+        const USBParameter& parameter = set.GetParam(name);
+        EXPECT_TRUE(parameter.mIsApplication);
+        EXPECT_FALSE(parameter.mSendToDevice);
+        EXPECT_FALSE(parameter.HasFlag(kFlagExportable));
+    }
+    EXPECT_EQ(set.GetParam("Mixer 2 ADAT 8 VuMeterEnabled").mValue.GetFloat(), 1.0f);
+    EXPECT_EQ(set.GetParam("Mixer 2 ADAT 8 Select").mValue.GetFloat(), 0.0f);
+    EXPECT_EQ(set.GetParam("Mixer Copy Target").mItems, set.GetParam("Current Mixer").mItems);
+    EXPECT_EQ(set.GetParam("Skin").mItems, (std::vector<std::string>{"Default", "Light"}));
+    EXPECT_TRUE(set.GetParam("Skin").HasFlag(kFlagSavedInDevicePref));
 }
 
 }  // namespace
