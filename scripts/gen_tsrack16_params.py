@@ -10,7 +10,7 @@ Fields whose words are shown as they are (source and destination ids) are plain 
 import os
 import sys
 
-from param_xml import Params, document, usb_element, write_description
+from param_xml import Params, document, gui_only, gui_parameters, usb_element, write_description
 
 CLOCK_SOURCES = ("Internal", "ADAT", "Word Clock")
 OFF_ON = ("Off", "On")
@@ -340,21 +340,18 @@ def matrix_group_cells(p):
     another group. They only show whether any connection lies under them."""
     for destination_group, destinations in DESTINATION_GROUPS:
         for source_group, sources in SOURCE_GROUPS:
-            for destination in destinations:
-                p.status(f"Matrix_{destination}_{source_group}")
-            for source in sources:
-                p.status(f"Matrix_{destination_group}_{source}")
-            p.status(f"Matrix_{destination_group}_{source_group}")
+            names = ([f"Matrix_{destination}_{source_group}" for destination in destinations]
+                     + [f"Matrix_{destination_group}_{source}" for source in sources]
+                     + [f"Matrix_{destination_group}_{source_group}"])
+            for name in names:
+                gui_only(p, name, valtype="bitfield", defaultvalnorm=0)
 
 
 def view_only(p):
-    """What only the device view needs: the mixer strips' selection and meter switches, and the matrix
-    group cells."""
-    for mix in ("MainMix", "CueMix"):
-        for i in range(64):
-            p.status(f"{mix}Select_{i}")
-        for i in range(64):
-            p.status(f"{mix}VuMeterEnabled_{i}")
+    """What only the device view binds: the mixer strips' selection and meter switches, the skin, the
+    device preset file buttons and the matrix group cells."""
+    channels = [(mix, i) for mix in ("MainMix", "CueMix") for i in range(64)]
+    gui_parameters(p, channels, named=lambda channel, role: f"{channel[0]}{role}_{channel[1]}")
     matrix_group_cells(p)
 
 
