@@ -16,6 +16,8 @@ PACKAGES=(
   libavahi-compat-libdnssd-dev robin-map-dev
   # the text fonts the look and feel ships (resources/fonts links to them) and the icon font's generator
   fonts-inter fonts-font-awesome python3-fonttools
+  # the generated art (scripts/make_gui_art.py)
+  python3-pil
   # tests and tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
   # the fuzz targets: clang with libFuzzer and its sanitizer run-times

@@ -92,6 +92,17 @@ def warning(pen):
     polygon(pen, [(450, 300), (550, 300), (550, 650), (450, 650)])
 
 
+def gear(pen):
+    teeth = 8
+    outline = []
+    for i in range(teeth * 4):
+        angle = 2 * math.pi * i / (teeth * 4)
+        radius = 420 if (i % 4) in (1, 2) else 320
+        outline.append((round(500 + radius * math.sin(angle)), round(450 + radius * math.cos(angle))))
+    polygon(pen, outline)
+    ring(pen, 500, 450, 140, clockwise=False)
+
+
 def square(pen, inset):
     polygon(pen, [(inset, inset), (inset, 1000 - inset - 100), (1000 - inset, 1000 - inset - 100),
                   (1000 - inset, inset)])
@@ -106,6 +117,7 @@ GLYPHS = {
     0xE90F: ("info", lambda pen: disc(pen, True)),
     0xE913: ("menu", lambda pen: bars(pen, 3)),
     0xE97D: ("edit", pencil),
+    0xE994: ("settings", gear),
     0xE999: ("search", lambda pen: disc(pen, True)),
     0xE9F1: ("arrow-up", lambda pen: arrow(pen, "up")),
     0xE9F2: ("arrow-down", lambda pen: arrow(pen, "down")),

@@ -249,25 +249,33 @@ TEST_F(TessaroViewTest, TheE504ControllerHooksReachTheDeviceGui)
 
 TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
 {
-    const std::string sized = std::string(R"(<resolutions><res name="50%" w="400" h="300"/>
-        <res name="75%" w="600" h="450"/><res name="100%" w="800" h="600"/></resolutions>)") +
-                              kBase;
     CreateController();
-    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", sized)));
+    const USBParameter& size = mController->Parameters().GetParam(std::string("BASE_Size"));
+    // One resolution per window size the parameter offers, the reference (full size) last.
+    ASSERT_GE(size.mItems.size(), 2u);
+    std::string resolutions = "<resolutions>";
+    for (const std::string& name : size.mItems)
+        resolutions += "<res name=\"" + name + "\" w=\"800\" h=\"600\"/>";
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", resolutions + "</resolutions>" + kBase)));
     const auto step = [this] {
-        const USBParameter& size = mController->Parameters().GetParam(std::string("BASE_Size"));
-        return size.GetScaledValue(size.mValue.GetFloat());
+        const USBParameter& current = mController->Parameters().GetParam(std::string("BASE_Size"));
+        return current.GetScaledValue(current.mValue.GetFloat());
     };
+    const auto last = static_cast<float>(size.mItems.size() - 1);
+    mView->SetSizeIndex(1);
     EXPECT_TRUE(Key('-', kCtrl));
+    EXPECT_EQ(step(), 0.0f);
+    EXPECT_TRUE(Key('-', kCtrl));  // the smallest already
     EXPECT_EQ(step(), 0.0f);
     EXPECT_TRUE(Key('+', kCtrl));
     EXPECT_EQ(step(), 1.0f);
-    EXPECT_EQ(mView->GetCurrentResolution(), "75%");
+    EXPECT_EQ(mView->GetCurrentResolution(), size.mItems[1]);
+    mView->SetSizeIndex(static_cast<unsigned>(last) - 1);
     EXPECT_TRUE(Key(juce::KeyPress::numberPadAdd, kCtrl));
-    EXPECT_EQ(step(), 2.0f);
+    EXPECT_EQ(step(), last);
     EXPECT_TRUE(Key('+', kCtrl));  // the largest already
-    EXPECT_EQ(step(), 2.0f);
-    EXPECT_EQ(mView->GetCurrentResolution(), "100%");
+    EXPECT_EQ(step(), last);
+    EXPECT_EQ(mView->GetCurrentResolution(), size.mItems.back());
 }
 
 TEST_F(TessaroViewTest, AShortcutThatFailsIsLoggedAndStillUsed)

@@ -1,0 +1,515 @@
+#!/usr/bin/python3
+"""Checks the control center's GUI files against the rest of the resources tree.
+
+For "resources/gui_base.xml" and every "resources/devices/<model>/gui.xml", with each skin of
+"resources/gui_xml/skins", after following their includes, templates, loops and constants:
+- every element is one the builders know (the names the C++ code registers, the builders' own
+  structure elements, control elements and the children their parents read);
+- every parameter an element binds is in that model's param.xml or in param_base.xml;
+- every image exists: one named with __SIZE__ in every image folder the resolutions name;
+- every private-use glyph is in the icon font (or in Font Awesome where an element asks for it);
+- every Tr{key} is in the dictionary of every language "BASE_Language" offers;
+- fonts exist, the skins define the same colours, the resolution names equal the items of
+  "BASE_Size" and every language has its "LANGUAGE_NAME_<code>" constant.
+The builds themselves are checked by the C++ test that builds every shipped file (ShippedGui_test).
+
+Usage: check_resources.py <source root>
+Prints one line per fault and exits 1 when there is any.
+"""
+import glob
+import os
+import re
+import sys
+import xml.parsers.expat
+
+from fontTools.ttLib import TTFont
+
+SKIN_CONSTANT = "__SKIN__"
+IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg", ".gif", ".svg", ".astr")
+CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute"}
+# Children a parent element reads itself: their own names are not elements of the builders.
+PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "point", "submenu",
+               "input-submenu", "output-submenu", "lookandfeel", "item-constants", "project-save-popup",
+               "zone", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
+               "line", "drawable-image", "skin", "subskin"}
+STRUCTURE = {"components", "xmlfile_component", "component"}
+ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
+PRIVATE_USE = re.compile("[\ue000-\uf8ff]")
+TRANSLATION = re.compile(r"^Tr\{(.*)\}$")
+CONSTANT_REFERENCE = re.compile(r"\$\{([^${}]*)\}")
+
+
+class Node:
+    def __init__(self, name, attributes, line):
+        self.name = name
+        self.attributes = attributes
+        self.children = []
+        self.line = line
+
+
+def parse(path):
+    """The root element; template instance names ("template:X") are plain names here."""
+    parser = xml.parsers.expat.ParserCreate()
+    stack = []
+    root = []
+
+    def start(name, attributes):
+        node = Node(name, attributes, parser.CurrentLineNumber)
+        (stack[-1].children if stack else root).append(node)
+        stack.append(node)
+
+    parser.StartElementHandler = start
+    parser.EndElementHandler = lambda name: stack.pop()
+    with open(path, "rb") as stream:
+        parser.Parse(stream.read(), True)
+    return root[0]
+
+
+def first(node, name):
+    return next((child for child in node.children if child.name == name), None)
+
+
+def cpp_sources(root):
+    for folder in ("jucevelmaralib/src", "tscc/src", "declarativecore"):
+        for path in glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True):
+            if path.endswith((".cpp", ".h", ".inc")) and not path.endswith("_test.cpp") and "/testing/" not in path:
+                yield path
+
+
+def registered_names(root):
+    """The element names the C++ code gives the builders' factories."""
+    names = set()
+    patterns = [re.compile(r'Register\(\s*"([^"]+)"'), re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)'),
+                re.compile(r'elementName == "([^"]+)"'),
+                re.compile(r'for \(const char\* name : \{([^}]*)\}\)\s*\n\s*factory\.Register')]
+    for path in cpp_sources(root):
+        with open(path, encoding="utf-8", errors="replace") as stream:
+            text = stream.read()
+        for pattern in patterns:
+            for match in pattern.finditer(text):
+                names.update(re.findall(r'"([^"]+)"', match.group(0)) if match.group(0).startswith("for")
+                              else [match.group(1)])
+    return names
+
+
+def shared_component_names(root):
+    """The element names of the "sharedcomponents" section, as the builder reads them."""
+    with open(os.path.join(root, "jucevelmaralib/src/UIBuilder/UIBuilderShared.cpp"), encoding="utf-8") as stream:
+        return set(re.findall(r'name == "([^"]+)"', stream.read()))
+
+
+def parameter_names(path):
+    return {node.attributes["name"] for node in walk(parse(path)) if node.name == "param" and "name" in node.attributes}
+
+
+def walk(node):
+    yield node
+    for child in node.children:
+        yield from walk(child)
+
+
+def font_codes(path):
+    return set(TTFont(path).getBestCmap())
+
+
+def dictionary_keys(path):
+    return {node.attributes["id"] for node in walk(parse(path)) if node.name == "trans-unit"}
+
+
+def evaluate(expression, numbers):
+    """A numeric expression over the numeric constants; None when it cannot be read."""
+    text = re.sub(r"[A-Za-z_][A-Za-z0-9_]*", lambda m: repr(numbers[m.group(0)]) if m.group(0) in numbers
+                  else m.group(0), expression)
+    if re.search(r"[A-Za-z_]", text):
+        return None
+    try:
+        return float(eval(text, {"__builtins__": {}}))  # noqa: S307 - digits and operators only
+    except Exception:  # noqa: BLE001
+        return None
+
+
+class Context:
+    """The constants, styles and templates in force while a file is walked."""
+
+    def __init__(self):
+        self.strings = {"PRODUCT_NAME": "TessaroCenter", "__LANGUAGE__": "en"}
+        self.numbers = {"__HOSTED__": 0.0, "__SIDEPANEL_ONLY__": 0.0, "SOUND_DESIGN_MODE": 0.0}
+        self.styles = {}
+        self.templates = {}
+        self.resolutions = []
+
+    def resolve(self, text):
+        previous = None
+        while previous != text:
+            previous = text
+            text = CONSTANT_REFERENCE.sub(lambda m: self.strings.get(m.group(1), m.group(0)), text)
+        return text
+
+    def scoped(self, strings, numbers):
+        scope = Context()
+        scope.strings = {**self.strings, **strings}
+        scope.numbers = {**self.numbers, **numbers}
+        scope.styles, scope.templates, scope.resolutions = self.styles, self.templates, self.resolutions
+        return scope
+
+
+class GuiCheck:
+    """Walks one GUI file with one skin and collects the faults."""
+
+    def __init__(self, checker, path, parameters, skin):
+        self.checker = checker
+        self.path = path
+        self.folders = [checker.resources, os.path.dirname(path)]
+        self.parameters = parameters
+        self.skin = skin
+        self.context = Context()
+        self.faults = []
+        self.translation_keys = set()
+
+    def fault(self, where, text):
+        self.faults.append(f"{self.checker.describe(where)}: {text}")
+
+    def find(self, relative):
+        return next((os.path.join(folder, relative) for folder in self.folders
+                     if os.path.exists(os.path.join(folder, relative))), None)
+
+    def include(self, name, where):
+        path = self.find(self.context.resolve(name))
+        if path is None:
+            self.fault(where, f"included file {name} not found")
+            return None
+        return parse(path), path
+
+    def follow(self, element, where, *readers):
+        """Reads the sections of the file an element includes: (section name, reader) pairs."""
+        included = self.include(element.attributes.get("filename", ""), where)
+        if included:
+            for section, reader in readers:
+                reader(first(included[0], section), included[1])
+
+    def run(self):
+        try:
+            self.file(parse(self.path), self.path, main=True)
+        except xml.parsers.expat.ExpatError as error:
+            self.fault(self.path, f"not well-formed XML: {error}")
+        return self.faults
+
+    def file(self, root, where, main=False):
+        self.constants(first(root, "constants"), where)
+        self.look_and_feel(first(root, "lookandfeel"), where)
+        if main and first(root, "resolutions") is not None:
+            self.context.resolutions = [(node.attributes.get("name"), node.attributes.get("path", node.attributes.get("name")))
+                                        for node in first(root, "resolutions").children]
+        self.styles(first(root, "predefined-styles"), where)
+        self.templates(first(root, "templates"), where)
+        shared = first(root, "sharedcomponents")
+        for element in shared.children if shared is not None else []:
+            if element.name not in self.checker.shared:
+                self.fault(where, f"line {element.line}: unknown shared component <{element.name}>")
+            self.read_by_parent(element, {}, self.context, where)
+        for section, actions in (("components", False), ("actions", True)):
+            node = first(root, section)
+            if node is not None:
+                self.children(node, self.context, where, "actions" if actions else "components")
+
+    def constants(self, node, where):
+        for element in node.children if node is not None else []:
+            name = element.attributes.get("name", "")
+            if element.name == "xmlfile":
+                self.follow(element, where, ("constants", self.constants), ("lookandfeel", self.look_and_feel))
+            elif name == SKIN_CONSTANT:
+                self.context.strings[name] = self.skin
+            elif element.name == "string" and "value" in element.attributes:
+                pieces = [element.attributes["value"]] + [a.attributes.get("value", "") for a in element.children]
+                self.context.strings[name] = self.context.resolve(element.attributes.get("delimiter", ",").join(pieces))
+            elif element.name == "double" and "value" in element.attributes:
+                value = evaluate(self.context.resolve(element.attributes["value"]), self.context.numbers)
+                if value is not None:
+                    self.context.numbers[name] = value
+
+    def look_and_feel(self, node, where):
+        for element in node.children if node is not None else []:
+            if element.name == "xmlfile":
+                self.follow(element, where, ("lookandfeel", self.look_and_feel))
+            elif element.name == "string" and element.attributes.get("name") == "popupmenu-font":
+                self.font(self.context.resolve(element.attributes.get("value", "")), where)
+
+    def styles(self, node, where):
+        for element in node.children if node is not None else []:
+            if element.name == "predef-xml-file":
+                self.follow(element, where, ("constants", self.constants), ("predefined-styles", self.styles))
+                continue
+            title, _, base = element.attributes.get("title", "").partition(":")
+            merged = dict(self.context.styles.get(base, {}))
+            merged.update({k: v for k, v in element.attributes.items() if k != "title"})
+            self.context.styles[title] = merged
+            self.attributes(element.attributes, merged, self.context, where, element.line)
+
+    def templates(self, node, where):
+        for element in node.children if node is not None else []:
+            if element.name == "template-xml-file":
+                self.follow(element, where, ("constants", self.constants), ("templates", self.templates))
+            elif element.name == "template":
+                identifier, _, base = element.attributes.get("id", "").partition(":")
+                if base:
+                    body, declared, where = self.context.templates[base]
+                    declared = [(n, t, element.attributes.get(n, d)) for n, t, d in declared]
+                else:
+                    body = element
+                    declared = [(a.attributes.get("name"), a.attributes.get("type"), a.attributes.get("default", ""))
+                                for a in element.children if a.name == "attribute"]
+                self.context.templates[identifier] = (body, declared, where)
+
+    def children(self, node, context, where, mode, style=None):
+        for child in node.children:
+            self.element(child, context, where, mode, style or {})
+
+    def element(self, node, context, where, mode, style=None):
+        """One child in a walk of mode "components", "actions" or "parent" (children a parent reads)."""
+        name = node.name
+        if name.startswith("template:"):
+            self.instance(node, context, where, mode)
+        elif name == "for":
+            for scope in self.loop(node, context):
+                self.children(node, scope, where, mode, style)
+        elif name in ("if", "elseif"):
+            value = evaluate(context.resolve(node.attributes.get("constant", "0")), context.numbers)
+            if value is None or value == 1:
+                self.children(node, context, where, mode, style)
+        elif name == "else":
+            self.children(node, context, where, mode, style)
+        elif name == "with":
+            self.children(node, self.with_scope(node, context), where, mode, style)
+        elif name in CONTROL_ELEMENTS:
+            return
+        elif mode == "parent":
+            self.read_by_parent(node, style or {}, context, where)
+        elif name == "xmlfile_component":
+            included = self.include(node.attributes.get("filename", ""), where)
+            if included:
+                self.file(included[0], included[1])
+        else:
+            self.widget(node, context, where, mode)
+
+    def widget(self, node, context, where, mode):
+        actions = mode == "actions"
+        known = self.checker.elements
+        if node.name not in known and node.name not in (ACTION_STRUCTURE if actions else STRUCTURE):
+            self.fault(where, f"line {node.line}: unknown element <{node.name}>")
+        style = context.styles.get(context.resolve(node.attributes.get("predefined-style", "")), {})
+        self.attributes(node.attributes, style, context, where, node.line)
+        for child in node.children:
+            read_by_parent = child.name in PARENT_READ or (actions and node.name != "actions")
+            self.element(child, context, where, "parent" if read_by_parent else mode, style)
+
+    def read_by_parent(self, node, style, context, where):
+        self.attributes(node.attributes, style, context, where, node.line)
+        self.children(node, context, where, "parent", style)
+
+    def attributes(self, attributes, style, context, where, line=0):
+        font = context.resolve(attributes.get("text-font", attributes.get("icon-font", style.get("text-font", ""))))
+        for key, raw in attributes.items():
+            value = context.resolve(raw)
+            if key == "param" and value != "NO_PARAM":
+                self.parameter(value, where, line)
+            if key in ("text-font", "icon-font", "center-text-font"):
+                self.font(value, where)
+            if "${" in value and key not in ("title",):
+                self.fault(where, f"line {line}: {key}=\"{raw}\" names an unknown constant")
+                continue
+            if value.lower().split("[")[0].endswith(IMAGE_EXTENSIONS):
+                self.image(value, where, line)
+            translated = TRANSLATION.match(value)
+            if translated:
+                self.translation_keys.add(translated.group(1))
+            for glyph in PRIVATE_USE.findall(value):
+                self.glyph(glyph, font, where, line)
+
+    def parameter(self, name, where, line):
+        if "${" in name or name not in self.parameters:
+            self.fault(where, f"line {line}: parameter \"{name}\" is not in the model's parameters")
+
+    def image(self, name, where, line):
+        sizes = self.checker.size_folders if "__SIZE__" in name else [None]
+        for size in sizes:
+            relative = name.split("[")[0].replace("__SIZE__", size) if size else name.split("[")[0]
+            stem, extension = os.path.splitext(relative)
+            if not any(self.find(candidate) for candidate in (relative, stem + ".astr", stem + "1" + extension)):
+                self.fault(where, f"line {line}: image {relative} not found")
+
+    def glyph(self, glyph, font, where, line):
+        fonts = self.checker.fonts
+        codes = fonts["symbol"] if font and "fontawesome" in font else fonts["icons"]
+        if ord(glyph) not in codes:
+            self.fault(where, f"line {line}: glyph U+{ord(glyph):04X} is not in {font or 'the icon font'}")
+
+    def font(self, name, where):
+        if name and name.lower().endswith((".ttf", ".otf")) and not self.find(os.path.join("fonts", name)):
+            self.fault(where, f"font {name} not found in fonts/")
+
+    def instance(self, node, context, where, mode):
+        identifier = node.name[len("template:"):]
+        if identifier not in context.templates:
+            self.fault(where, f"line {node.line}: unknown template {identifier}")
+            return
+        body, declared, definition = context.templates[identifier]
+        scope = context.scoped({}, {})
+        for name, kind, default in declared:
+            value = scope.resolve(node.attributes.get(name, default))
+            scope.strings[name] = value
+            if kind in ("double", "index"):
+                number = evaluate(value, scope.numbers)
+                if number is not None:
+                    scope.numbers[name] = number
+                    scope.strings[name] = str(int(number)) if kind == "index" else value
+        self.children(body, scope, f"{self.checker.describe(definition)} (template {identifier} used at line "
+                      f"{node.line} of {self.checker.describe(where)})", mode)
+
+    def loop(self, node, context):
+        variables = []
+        index = 1
+        while True:
+            suffix = "" if index == 1 else str(index)
+            source = node.attributes.get("src" + suffix)
+            if source is None:
+                break
+            listed = node.attributes.get("in" + suffix)
+            if listed is not None:
+                values = [v for v in context.resolve(listed).split(",")]
+            else:
+                low = evaluate(context.resolve(node.attributes.get("from" + suffix, "0")), context.numbers)
+                high = evaluate(context.resolve(node.attributes.get("to" + suffix, "0")), context.numbers)
+                step = evaluate(context.resolve(node.attributes.get("inc" + suffix, "1")), context.numbers) or 1
+                inclusive = node.attributes.get("inclusive" + suffix, "1") not in ("0", "false")
+                values = []
+                current = low or 0
+                while current < (high or 0) or (inclusive and current == high):
+                    values.append(current)
+                    current += step
+            variables.append((source, values))
+            index += 1
+        count = min((len(values) for _, values in variables), default=0)
+        for position in range(count):
+            strings, numbers = {}, {}
+            for source, values in variables:
+                value = values[position]
+                if isinstance(value, float):
+                    numbers[source] = value
+                    strings[source] = str(int(value)) if value == int(value) else str(value)
+                else:
+                    strings[source] = value
+            yield context.scoped(strings, numbers)
+
+    def with_scope(self, node, context):
+        strings, numbers = {}, {}
+        index = 1
+        while "src" + str(index) in node.attributes:
+            name = node.attributes["src" + str(index)]
+            if "string" + str(index) in node.attributes:
+                strings[name] = context.resolve(node.attributes["string" + str(index)])
+            elif "double" + str(index) in node.attributes:
+                number = evaluate(context.resolve(node.attributes["double" + str(index)]), context.numbers)
+                if number is not None:
+                    numbers[name] = number
+                    strings[name] = str(int(number))
+            index += 1
+        return context.scoped(strings, numbers)
+
+
+class Checker:
+    def __init__(self, root):
+        self.root = root
+        self.resources = os.path.join(root, "resources")
+        names = registered_names(root)
+        self.elements = names
+        self.shared = shared_component_names(root)
+        self.fonts = {"icons": font_codes(os.path.join(self.resources, "fonts", "Velmara.ttf")),
+                      "symbol": font_codes(os.path.join(self.resources, "fonts", "fontawesome-webfont.ttf"))}
+        base = parse(os.path.join(self.resources, "param_base.xml"))
+        self.base_parameters = {node.attributes["name"] for node in walk(base) if node.name == "param"}
+        self.languages = items_of(base, "BASE_Language")
+        resolutions = first(parse(os.path.join(self.resources, "gui_base.xml")), "resolutions")
+        self.size_folders = sorted({node.attributes.get("path", node.attributes.get("name"))
+                                    for node in (resolutions.children if resolutions is not None else [])}
+                                   or {"100%"})
+        self.sizes = items_of(base, "BASE_Size")
+        self.skins = sorted(os.path.splitext(os.path.basename(path))[0]
+                            for path in glob.glob(os.path.join(self.resources, "gui_xml", "skins", "*.xml")))
+
+    def describe(self, where):
+        """A file relative to the source root; other texts as they are."""
+        return os.path.relpath(where, self.root) if os.path.isabs(where) else where
+
+    def gui_files(self):
+        yield os.path.join(self.resources, "gui_base.xml"), self.base_parameters
+        for path in sorted(glob.glob(os.path.join(self.resources, "devices", "*", "gui.xml"))):
+            model = parameter_names(os.path.join(os.path.dirname(path), "param.xml"))
+            yield path, model | self.base_parameters
+
+    def run(self):
+        faults = self.skin_faults()
+        keys = set()
+        for path, parameters in self.gui_files():
+            for skin in self.skins or ["Default"]:
+                check = GuiCheck(self, path, parameters, skin)
+                faults += check.run()
+                keys |= check.translation_keys
+                if path.endswith("gui_base.xml") and skin == self.skins[0]:
+                    faults += self.base_faults(check.context)
+        faults += self.dictionary_faults(keys)
+        return sorted(set(faults))
+
+    def skin_faults(self):
+        colours = {}
+        for skin in self.skins:
+            root = parse(os.path.join(self.resources, "gui_xml", "skins", skin + ".xml"))
+            constants = first(root, "constants")
+            colours[skin] = {node.attributes.get("name") for node in (constants.children if constants else [])}
+        faults = []
+        for skin, names in colours.items():
+            for other, other_names in colours.items():
+                for missing in sorted(other_names - names):
+                    faults.append(f"skin {skin} lacks the colour {missing} of skin {other}")
+        return faults
+
+    def base_faults(self, context):
+        faults = []
+        names = [name for name, _ in context.resolutions]
+        if names != self.sizes:
+            faults.append(f"gui_base.xml: resolutions {names} differ from the items of BASE_Size {self.sizes}")
+        for code in self.languages:
+            if "LANGUAGE_NAME_" + code not in context.strings:
+                faults.append(f"gui_base.xml: no constant LANGUAGE_NAME_{code}")
+        return faults
+
+    def dictionary_faults(self, keys):
+        faults = []
+        for code in self.languages:
+            path = os.path.join(self.resources, "localization", f"{code}-generated.xliff")
+            if not os.path.exists(path):
+                faults.append(f"no dictionary {os.path.relpath(path, self.root)} for language {code}")
+                continue
+            for key in sorted(keys - dictionary_keys(path)):
+                faults.append(f"{os.path.relpath(path, self.root)}: no translation of \"{key}\"")
+        return faults
+
+
+def items_of(root, parameter):
+    for node in walk(root):
+        if node.name == "param" and node.attributes.get("name") == parameter:
+            return [item.attributes.get("text") for item in node.children if item.name == "item"]
+    return []
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    faults = Checker(os.path.abspath(argv[1])).run()
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""Draws the images of the GUI files (python3-pil) into resources/images/.
+
+Usage: make_gui_art.py [<images folder>]   (default: resources/images beside scripts/)
+
+Each drawing is made once per size folder, "100%", "150%" and "200%" (the folders a resolution's
+"path" names, substituted for __SIZE__ in image names), at 1, 1.5 and 2 times its size; images that
+do not depend on the size go to "Shared" and are named with that folder directly. Strips (".astr")
+are packed by scripts/pack_astr.py. The output is the same on every run.
+"""
+import io
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pack_astr  # noqa: E402
+
+SIZE_FOLDERS = {"100%": 1.0, "150%": 1.5, "200%": 2.0}
+SUPERSAMPLE = 4
+KNOB_FRAMES = 31
+
+ACCENT = (79, 163, 224, 255)
+LIGHT = (232, 232, 238, 255)
+DIM = (154, 154, 168, 255)
+BODY = (48, 48, 60, 255)
+OUTLINE = (90, 90, 104, 255)
+
+
+def canvas(width, height, scale):
+    """A transparent supersampled canvas and the factor from design units to its pixels."""
+    factor = scale * SUPERSAMPLE
+    image = Image.new("RGBA", (round(width * scale) * SUPERSAMPLE, round(height * scale) * SUPERSAMPLE))
+    return image, ImageDraw.Draw(image), factor
+
+
+def finish(image):
+    return image.resize((image.width // SUPERSAMPLE, image.height // SUPERSAMPLE), Image.LANCZOS)
+
+
+def box(f, x0, y0, x1, y1):
+    return [x0 * f, y0 * f, x1 * f, y1 * f]
+
+
+def logo(scale):
+    """The toolbar mark: a rounded square holding a "T" of two bars. 28 x 28."""
+    image, draw, f = canvas(28, 28, scale)
+    draw.rounded_rectangle(box(f, 1, 1, 27, 27), radius=6 * f, fill=ACCENT)
+    draw.rectangle(box(f, 7, 7, 21, 11), fill=LIGHT)
+    draw.rectangle(box(f, 12, 11, 16, 22), fill=LIGHT)
+    return finish(image)
+
+
+def no_device(scale):
+    """The "No Device" picture: a unit's front with knobs and a loose cable. 200 x 120."""
+    image, draw, f = canvas(200, 120, scale)
+    draw.rounded_rectangle(box(f, 10, 20, 150, 80), radius=8 * f, fill=BODY, outline=OUTLINE, width=round(2 * f))
+    for i in range(3):
+        cx = 40 + 35 * i
+        draw.ellipse(box(f, cx - 10, 40, cx + 10, 60), outline=DIM, width=round(3 * f))
+    draw.line([(150 * f, 50 * f), (168 * f, 50 * f)], fill=DIM, width=round(4 * f))
+    draw.line([(178 * f, 70 * f), (178 * f, 100 * f), (120 * f, 100 * f)], fill=DIM, width=round(4 * f))
+    draw.rectangle(box(f, 172, 58, 184, 72), fill=DIM)
+    return finish(image)
+
+
+def knob_frame(scale, position):
+    """One frame of the image knob: a ring whose value arc runs from -135 to +135 degrees. 48 x 48."""
+    image, draw, f = canvas(48, 48, scale)
+    draw.ellipse(box(f, 8, 8, 40, 40), fill=BODY, outline=OUTLINE, width=round(2 * f))
+    start, span = 135, 270
+    draw.arc(box(f, 3, 3, 45, 45), start, start + span, fill=OUTLINE, width=round(3 * f))
+    if position > 0:
+        draw.arc(box(f, 3, 3, 45, 45), start, start + span * position, fill=ACCENT, width=round(3 * f))
+    angle = math.radians(start + span * position)
+    draw.line([(24 * f, 24 * f), ((24 + 13 * math.cos(angle)) * f, (24 + 13 * math.sin(angle)) * f)],
+              fill=LIGHT, width=round(3 * f))
+    return finish(image)
+
+
+def noise_tile():
+    """A faint repeating grain for large panels, the same at every size. 64 x 64."""
+    image = Image.new("RGBA", (64, 64))
+    state = 12345
+    for y in range(64):
+        for x in range(64):
+            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+            image.putpixel((x, y), (255, 255, 255, (state >> 16) % 10))
+    return image
+
+
+def png_bytes(image):
+    stream = io.BytesIO()
+    image.save(stream, "PNG", optimize=False)
+    return stream.getvalue()
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                                       "resources", "images")
+    for folder, scale in SIZE_FOLDERS.items():
+        target = os.path.join(root, folder)
+        os.makedirs(target, exist_ok=True)
+        pack_astr.write_atomically(os.path.join(target, "logo.png"), png_bytes(logo(scale)))
+        pack_astr.write_atomically(os.path.join(target, "no_device.png"), png_bytes(no_device(scale)))
+        frames = [(f"knob {i}", png_bytes(knob_frame(scale, i / (KNOB_FRAMES - 1)))) for i in range(KNOB_FRAMES)]
+        pack_astr.write_atomically(os.path.join(target, f"knob_{KNOB_FRAMES}.astr"), pack_astr.pack(frames))
+    shared = os.path.join(root, "Shared")
+    os.makedirs(shared, exist_ok=True)
+    pack_astr.write_atomically(os.path.join(shared, "noise.png"), png_bytes(noise_tile()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
