@@ -101,9 +101,18 @@ void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& v
 
 }  // namespace
 
-TessaroApplication::TessaroApplication()
-    : juce::DocumentWindow("TessaroCenter", juce::Colour(0xFFFFFFFFu), kMinimiseAndCloseButtons, true)
+TessaroApplication::TessaroApplication(ApplicationSurroundings surroundings)
+    : juce::DocumentWindow("TessaroCenter", juce::Colour(0xFFFFFFFFu), kMinimiseAndCloseButtons, true),
+      mProcesses(surroundings.processes ? *surroundings.processes : mOwnProcesses),
+      mPrompts(surroundings.prompts ? *surroundings.prompts : mOwnPrompts),
+      mFirmwarePrompts(surroundings.firmwarePrompts ? *surroundings.firmwarePrompts : mOwnFirmwarePrompts),
+      mMakePresetFilePresenter(std::move(surroundings.presetFilePresenter)),
+      mPresetFilePause(std::move(surroundings.presetFilePause))
 {
+    if (!mMakePresetFilePresenter)
+        mMakePresetFilePresenter = [](TessaroView& view, TessaroController& controller) {
+            return std::make_unique<PresetFilePresenter>(view, controller);
+        };
     LOG_INFO("gui", "TSCC Window Contruction.");
     setUsingNativeTitleBar(true);
     setResizable(false, false);
@@ -142,8 +151,9 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     const CommandLineOptions options = ParseCommandLine(commandLine.toStdString());
     mView->SetController(mController.get());
     mController->SetView(mView.get());
-    mPresetFilePresenter = std::make_unique<PresetFilePresenter>(*mView, *mController);
-    mPresetFiles = std::make_unique<TessaroPresetFileManager>(*mController, *mPresetFilePresenter);
+    mPresetFilePresenter = mMakePresetFilePresenter(*mView, *mController);
+    mPresetFiles = std::make_unique<TessaroPresetFileManager>(*mController, *mPresetFilePresenter,
+                                                              mPresetFilePause);
     mController->SetPresetFiles(mPresetFiles.get());
 
     try {

@@ -10,19 +10,32 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace Velmara::Tessaro {
 
-class PresetFilePresenter;
+class IPresetFilePresenter;
 class TessaroController;
 class TessaroPresetFileManager;
 class TessaroView;
 
+// What the application takes from its surroundings. The program leaves every member empty and gets
+// its own (processes, modal JUCE prompts, the GUI's preset file messages); a test hands in doubles.
+struct ApplicationSurroundings {
+    Platform::IProcesses* processes = nullptr;
+    IUserPrompts* prompts = nullptr;
+    IFirmwarePrompts* firmwarePrompts = nullptr;
+    std::function<std::unique_ptr<IPresetFilePresenter>(TessaroView&, TessaroController&)> presetFilePresenter;
+    // The pauses of a preset import between the unit's writes; empty: real ones.
+    std::function<void(std::chrono::milliseconds)> presetFilePause;
+};
+
 // The control center's application object and its main window in one.
 class TessaroApplication : public juce::DocumentWindow, public juce::JUCEApplication, private IMainWindow {
 public:
-    TessaroApplication();
+    explicit TessaroApplication(ApplicationSurroundings surroundings = {});
     ~TessaroApplication() override;
 
     const juce::String getApplicationName() override { return "TessaroCenter"; }
@@ -41,20 +54,30 @@ public:
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void closeButtonPressed() override { systemRequestedQuit(); }
 
+    // Null before initialise and after shutdown.
+    TessaroController* Controller() const { return mController.get(); }
+    TessaroView* View() const { return mView.get(); }
+    TessaroPresetFileManager* PresetFiles() const { return mPresetFiles.get(); }
+
 private:
     // The agent's window commands, from the IPC thread.
     bool IsShown() const override { return mShown; }
     void Raise() override;
     void Close() override;
 
-    Platform::LinuxProcesses mProcesses;
-    JuceUserPrompts mPrompts;
-    JuceFirmwarePrompts mFirmwarePrompts;
+    Platform::LinuxProcesses mOwnProcesses;
+    JuceUserPrompts mOwnPrompts;
+    JuceFirmwarePrompts mOwnFirmwarePrompts;
+    Platform::IProcesses& mProcesses;
+    IUserPrompts& mPrompts;
+    IFirmwarePrompts& mFirmwarePrompts;
+    std::function<std::unique_ptr<IPresetFilePresenter>(TessaroView&, TessaroController&)> mMakePresetFilePresenter;
+    std::function<void(std::chrono::milliseconds)> mPresetFilePause;
     std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
     // Declared in this order so the preset files go before the view, the view before the controller.
     std::unique_ptr<TessaroController> mController;
     std::unique_ptr<TessaroView> mView;
-    std::unique_ptr<PresetFilePresenter> mPresetFilePresenter;
+    std::unique_ptr<IPresetFilePresenter> mPresetFilePresenter;
     std::unique_ptr<TessaroPresetFileManager> mPresetFiles;
     std::atomic<bool> mShown{false};
 };

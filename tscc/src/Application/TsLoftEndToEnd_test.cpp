@@ -1,0 +1,137 @@
+// The 0xE504 unit end to end: the application in the test's process, its GUI driven by mouse
+// events, the simulated unit answering.
+
+#include "simulator/models/Tessaro4Panel.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Controller/core/TessaroPresetFileManager.h"
+#include "tscc/src/StateControllers/testing/ModelTesting.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using Bytes = std::vector<std::uint8_t>;
+namespace Panel = Simulator::Tessaro4;
+
+constexpr const char* kSerial = "TSLSIM0001";
+
+class TsLoftEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(harness.Start()) << harness.LogText();
+        ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
+    }
+
+    // The last write of a level or gain the unit received.
+    std::optional<Simulator::SimRequest> LastWrite() const
+    {
+        const auto writes = Testing::MemoryWrites(harness.Sim());
+        return writes.empty() ? std::nullopt : std::optional(writes.back());
+    }
+
+    static std::string Describe(const std::optional<Simulator::SimRequest>& write)
+    {
+        if (!write)
+            return "no write";
+        std::ostringstream text;
+        text << "entity " << int(write->Entity()) << " request " << int(write->request) << " wValue 0x" << std::hex
+             << write->wValue << " data";
+        for (const std::uint8_t byte : write->data)
+            text << ' ' << int(byte);
+        return text.str();
+    }
+
+    void Click(const std::string& title)
+    {
+        auto& component = harness.Get(title);
+        harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
+    }
+
+    Testing::ApplicationHarness harness{"TSLoft", kSerial};
+};
+
+TEST_F(TsLoftEndToEnd, FaderAtZeroDecibelsAndPanCentredByTheMouseSendTheChannelsGainPair)
+{
+    auto& fader = harness.Get("Mixer 1 Analog 1 Fader");
+    auto& pan = harness.Get("Mixer 1 Analog 1 Pan");
+    const auto centre = &Testing::SyntheticMouse::Centre;
+    // Away from 0 dB and from the centre first, so that the resets below change both.
+    harness.Mouse().Drag(fader, centre(fader), centre(fader) + juce::Point<float>(0.0f, fader.getHeight() / 4.0f));
+    harness.Mouse().Drag(pan, centre(pan), centre(pan) + juce::Point<float>(0.0f, -pan.getHeight() / 2.0f));
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return harness.ScaledValueOf("Mixer 1 Analog 1 Level") != 0.0f && harness.ValueOf("Mixer 1 Analog 1 Pan") != 0.5f;
+    })) << harness.SliderValueText("Mixer 1 Analog 1 Fader") << ", pan " << harness.SliderPositionText("Mixer 1 Analog 1 Pan");
+
+    // A double click puts a slider back to its default: 0 dB, centre.
+    harness.Mouse().DoubleClick(fader, centre(fader));
+    harness.Mouse().DoubleClick(pan, centre(pan));
+    const Bytes unityAtCentre{0xFE, 0xFC, 0xFE, 0xFC};
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        const auto last = LastWrite();
+        return last && last->data == unityAtCentre;
+    })) << Describe(LastWrite());
+    const auto last = LastWrite();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->request, 3);
+    EXPECT_EQ(last->Entity(), 81);
+    EXPECT_EQ(last->wValue, 0x0010);
+    EXPECT_EQ(harness.SliderValueText("Mixer 1 Analog 1 Fader"), "0.0 dB");
+    EXPECT_EQ(harness.SliderPositionText("Mixer 1 Analog 1 Pan"), "0.5");
+}
+
+TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)
+{
+    // Left silent, right at -6 dB.
+    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kSerial, 16, 2, 0x8000));
+    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kSerial, 16, 3, 0xFA00));
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return harness.SliderValueText("Mixer 1 Analog 2 Fader") == "-6.0 dB" &&
+               harness.SliderPositionText("Mixer 1 Analog 2 Pan") == "1.0";
+    })) << harness.SliderValueText("Mixer 1 Analog 2 Fader") << ", pan "
+        << harness.SliderPositionText("Mixer 1 Analog 2 Pan");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(TsLoftEndToEnd, PresetFileExportedThenImportedFromTheGuiBringsTheSettingsBack)
+{
+    const std::string file = harness.Temp() / "home/Loft.tsp";
+    const auto muted = [&](float value) {
+        return [&, value] { return harness.ValueOf("Mixer 1 Analog 1 Mute") == value; };
+    };
+    Click("Mixer 1 Analog 1 Mute");
+    ASSERT_TRUE(harness.PumpUntil(muted(1.0f)));
+
+    harness.Prompts().fileToSave = file;
+    Click("Export Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy(); }))
+        << harness.LogText();
+    EXPECT_THAT(::Velmara::Testing::ReadFile(file), HasSubstr("Device_type:      TSLoft"));
+
+    Click("Mixer 1 Analog 1 Mute");
+    ASSERT_TRUE(harness.PumpUntil(muted(0.0f)));
+
+    harness.Prompts().fileToOpen = file;
+    Click("Import Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Import Config Window").isShowing(); })) << harness.LogText();
+    Click("Import Launch Button");
+    EXPECT_TRUE(harness.PumpUntil([&] { return muted(1.0f)() && !harness.PresetFiles().IsBusy(); }))
+        << harness.LogText();
+    EXPECT_FALSE(harness.Get("Import Config Window").isShowing());
+    EXPECT_THAT(harness.PresetFileMessages().messages, IsEmpty());
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro

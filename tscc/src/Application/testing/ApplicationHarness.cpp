@@ -1,0 +1,244 @@
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+
+#include "basictools/log/CLog.h"
+#include "basictools/system/Resources.h"
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "simulator/src/SimBackend.h"
+#include "simulator/src/SimUnitsFile.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/TessaroView.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <stdexcept>
+
+namespace Velmara::Tessaro::Testing {
+
+namespace {
+
+constexpr int kPumpStepMs = 5;
+
+std::string UnitsFile(const std::vector<HarnessUnit>& units)
+{
+    std::string text = "{\"units\": [";
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const HarnessUnit& unit = units[i];
+        text += (i == 0 ? "" : ", ");
+        text += "{\"model\": \"" + unit.model + "\", \"serial\": \"" + unit.serial +
+                "\", \"plugged\": " + (unit.plugged ? "true" : "false");
+        text += unit.moreJson.empty() ? "}" : ", " + unit.moreJson + "}";
+    }
+    return text + "]}\n";
+}
+
+bool IsShowing(const juce::Component* component)
+{
+    return component != nullptr && component->isShowing();
+}
+
+}  // namespace
+
+void RecordingPresetFileMessages::HideImportConfigWindow()
+{
+    ++hiddenImportWindows;
+    mShown.HideImportConfigWindow();
+}
+
+void RecordingPresetFileMessages::ShowImportError(const std::string& message, const std::string& subMessage)
+{
+    messages.push_back("import error: " + message + " / " + subMessage);
+    mShown.ShowImportError(message, subMessage);
+}
+
+void RecordingPresetFileMessages::ShowErrorPopup(const std::string& text)
+{
+    messages.push_back("error popup: " + text);
+    mShown.ShowErrorPopup(text);
+}
+
+ApplicationHarness::ApplicationHarness(const std::vector<HarnessUnit>& units)
+{
+    mEnvironment.Set("HOME", mTemp.MakeFolder("home"));
+    mEnvironment.Set("XDG_CONFIG_HOME", mTemp.MakeFolder("config"));
+    mEnvironment.Set("XDG_DATA_HOME", mTemp.MakeFolder("data"));
+    for (const char* name : {"XDG_DESKTOP_DIR", "XDG_DOWNLOAD_DIR", "XDG_DOCUMENTS_DIR"})
+        mEnvironment.Set(name, std::nullopt);
+    const std::string runtime = mTemp.MakeFolder("runtime");
+    ::chmod(runtime.c_str(), 0700);
+    mEnvironment.Set("XDG_RUNTIME_DIR", runtime);
+    mEnvironment.Set("TESSARO_DATA_DIR", TESSARO_TEST_RESOURCES_DIR);
+    mEnvironment.Set("TESSARO_DRIVER", "sim");
+    const std::string unitsFile = mTemp.WriteFile("units.json", UnitsFile(units));
+    mEnvironment.Set("TESSARO_SIM_UNITS", unitsFile);
+    Resources::GetInstance()->SetResourcesFolder(TESSARO_TEST_RESOURCES_DIR);
+
+    Simulator::HostUnits(*mSim, Simulator::LoadUnitsFile(unitsFile));
+    Simulator::RegisterSimulatorBackend(mSim);
+
+    CLog::DestroyInstance();
+    CLog::GetInstance()->SetCustomOutput(&mLog);
+}
+
+ApplicationHarness::~ApplicationHarness()
+{
+    Stop();
+    USB::DriverBackends::Unregister("sim");
+    CLog::GetInstance()->RemoveCustomOutput(&mLog);
+}
+
+bool ApplicationHarness::Start(const std::string& commandLine)
+{
+    ApplicationSurroundings surroundings;
+    surroundings.processes = &mProcesses;
+    surroundings.prompts = &mPrompts;
+    surroundings.firmwarePrompts = &mFirmwarePrompts;
+    surroundings.presetFilePresenter = [this](TessaroView& view, TessaroController& controller) {
+        auto messages = std::make_unique<RecordingPresetFileMessages>(view, controller);
+        mPresetFileMessages = messages.get();
+        return messages;
+    };
+    // The simulated units take every write at once.
+    surroundings.presetFilePause = [](std::chrono::milliseconds) {};
+    mApp = std::make_unique<TessaroApplication>(std::move(surroundings));
+    mApp->initialise(commandLine);
+    mRunning = true;
+    // A failed start-up ends the application (its return value is set for the exit).
+    return mApp->getApplicationReturnValue() == 0;
+}
+
+void ApplicationHarness::Stop()
+{
+    if (!mApp)
+        return;
+    if (mRunning)
+        mApp->shutdown();
+    mRunning = false;
+    mPresetFileMessages = nullptr;
+    mApp.reset();
+    // The application's log went with its shutdown: the next one records here too.
+    CLog::GetInstance()->SetCustomOutput(&mLog);
+}
+
+bool ApplicationHarness::PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(kPumpStepMs);
+    }
+    return true;
+}
+
+bool ApplicationHarness::DeviceViewShows() const
+{
+    return mApp && View().GetDeviceBuilder() != nullptr && IsShowing(View().FindBaseComponent(TessaroView::kDeviceView)) &&
+           !NoDeviceShows();
+}
+
+bool ApplicationHarness::NoDeviceShows() const
+{
+    return mApp && IsShowing(View().FindBaseComponent("No Device"));
+}
+
+TessaroApplication& ApplicationHarness::App() const
+{
+    if (!mApp)
+        throw std::logic_error("the application is not started");
+    return *mApp;
+}
+
+TessaroController& ApplicationHarness::Controller() const
+{
+    return *App().Controller();
+}
+
+TessaroView& ApplicationHarness::View() const
+{
+    return *App().View();
+}
+
+TessaroPresetFileManager& ApplicationHarness::PresetFiles() const
+{
+    return *App().PresetFiles();
+}
+
+RecordingPresetFileMessages& ApplicationHarness::PresetFileMessages() const
+{
+    if (mPresetFileMessages == nullptr)
+        throw std::logic_error("the application is not started");
+    return *mPresetFileMessages;
+}
+
+JuceVelmaraLib::DeclarativeUI::SmartComponent* ApplicationHarness::Find(const std::string& title) const
+{
+    if (!mApp)
+        return nullptr;
+    if (auto* found = View().FindDeviceComponent(title))
+        return found;
+    return View().FindBaseComponent(title);
+}
+
+JuceVelmaraLib::DeclarativeUI::SmartComponent& ApplicationHarness::Get(const std::string& title) const
+{
+    auto* found = Find(title);
+    if (found == nullptr)
+        throw std::runtime_error("no component titled " + title);
+    return *found;
+}
+
+std::string ApplicationHarness::TextOf(const std::string& title) const
+{
+    return Get(title).GetText();
+}
+
+JuceVelmaraLib::ISlider& ApplicationHarness::Slider(const std::string& title) const
+{
+    auto* slider = dynamic_cast<JuceVelmaraLib::ISlider*>(&Get(title));
+    if (slider == nullptr)
+        throw std::runtime_error(title + " is not a slider");
+    return *slider;
+}
+
+std::string ApplicationHarness::SliderValueText(const std::string& title) const
+{
+    JuceVelmaraLib::ISlider& slider = Slider(title);
+    return slider.GetValueDisplayText(slider.GetMainParameterId(), true, true, 1);
+}
+
+std::string ApplicationHarness::SliderPositionText(const std::string& title) const
+{
+    JuceVelmaraLib::ISlider& slider = Slider(title);
+    return slider.GetValueDisplayText(slider.GetMainParameterId(), false, false, 1);
+}
+
+float ApplicationHarness::ValueOf(const std::string& parameter) const
+{
+    return Controller().Parameters().GetParam(parameter).mValue.GetFloat();
+}
+
+float ApplicationHarness::ScaledValueOf(const std::string& parameter) const
+{
+    const USBParameter& found = Controller().Parameters().GetParam(parameter);
+    return found.GetScaledValue(found.mValue.GetFloat());
+}
+
+std::string ApplicationHarness::LogText() const
+{
+    std::string text;
+    for (const std::string& line : mLog.Lines())
+        text += line;
+    return text;
+}
+
+std::vector<std::string> ApplicationHarness::ErrorLines() const
+{
+    std::vector<std::string> errors = mLog.Lines();
+    std::erase_if(errors, [](const std::string& line) {
+        return line.find("\u25CF ERROR ") == std::string::npos && line.find("\u25CF CRITICAL ") == std::string::npos;
+    });
+    return errors;
+}
+
+}  // namespace Velmara::Tessaro::Testing

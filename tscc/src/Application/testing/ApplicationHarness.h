@@ -1,0 +1,141 @@
+#pragma once
+
+// Test support: the whole control center in the test's process, on simulated units, under the
+// test's X display.
+
+#include "basictools/testing/LogTestSupport.h"
+#include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
+#include "simulator/src/Simulator.h"
+#include "tscc/src/Application/TessaroApplication.h"
+#include "tscc/src/Application/testing/SyntheticMouse.h"
+#include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
+#include "tscc/src/gui/PresetFilePresenter.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+class ISlider;
+}
+
+namespace Velmara::Tessaro::Testing {
+
+// A unit of the harness's units file.
+struct HarnessUnit {
+    std::string model;  // "TS2", "TSLoft", "TSOctavo", "TSRack16"
+    std::string serial;
+    bool plugged = true;
+    // Further members of the unit's entry, as JSON text (e.g. "\"sampleRate\": 44100").
+    std::string moreJson = {};
+};
+
+// Shows the device preset files' messages in the GUI as the program does, and records them.
+class RecordingPresetFileMessages : public IPresetFilePresenter {
+public:
+    RecordingPresetFileMessages(TessaroView& view, TessaroController& controller) : mShown(view, controller) {}
+
+    void HideImportConfigWindow() override;
+    void ShowImportError(const std::string& message, const std::string& subMessage) override;
+    void ShowErrorPopup(const std::string& text) override;
+
+    std::vector<std::string> messages;  // "import error: <message> / <sub-message>", "error popup: <text>"
+    int hiddenImportWindows = 0;
+
+private:
+    PresetFilePresenter mShown;
+};
+
+// The application (TessaroApplication: its controller, view, state controllers and preset files)
+// started in the process of the test, on the simulated units of a units file of its own, with
+// home, configuration, data and runtime folders of its own and the program data of the source
+// tree. The test keeps its hooks on the simulator (recorded requests, front-panel changes, plug
+// and unplug), finds the GUI's components by title, sends them mouse events and pumps the
+// message loop until what it waits for holds. Prompts and file choosers are answered by
+// Prompts(); the preset files' messages are recorded. Message thread only; one at a time.
+class ApplicationHarness {
+public:
+    static constexpr std::chrono::milliseconds kPumpLimit{30000};
+
+    explicit ApplicationHarness(const std::vector<HarnessUnit>& units);
+    // One plugged unit of the model.
+    ApplicationHarness(const std::string& model, const std::string& serial)
+        : ApplicationHarness(std::vector<HarnessUnit>{HarnessUnit{model, serial, true, {}}})
+    {}
+    // Shuts the application down when it runs.
+    ~ApplicationHarness();
+    ApplicationHarness(const ApplicationHarness&) = delete;
+    ApplicationHarness& operator=(const ApplicationHarness&) = delete;
+
+    // Initialises the application with the command line; false when its start-up failed.
+    bool Start(const std::string& commandLine = "--disable-auto-update");
+    // Ends it as the program does at exit (shutdown, then the application object goes).
+    void Stop();
+
+    // Pumps the message loop in short steps until the condition holds; false after the limit.
+    bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPumpLimit);
+    // A device GUI is built and its "Device View" shows, the "No Device" panel does not.
+    bool DeviceViewShows() const;
+    // The "No Device" panel shows.
+    bool NoDeviceShows() const;
+    bool WaitForDeviceView() { return PumpUntil([this] { return DeviceViewShows(); }); }
+
+    TessaroApplication& App() const;
+    TessaroController& Controller() const;
+    TessaroView& View() const;
+    TessaroPresetFileManager& PresetFiles() const;
+    Simulator::Simulator& Sim() const { return *mSim; }
+    std::vector<Simulator::SimRequest> Requests() const { return mSim->Requests(); }
+
+    // The device GUI's component of that title, else the base GUI's; null when neither has one.
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* Find(const std::string& title) const;
+    // Find, or a std::runtime_error naming the title.
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& Get(const std::string& title) const;
+    // The text the component shows.
+    std::string TextOf(const std::string& title) const;
+    // What the slider of that title shows of its main parameter: the value in the parameter's units
+    // ("-6.0 dB", an item's name), and its position 0 ... 1 with one decimal ("0.5").
+    std::string SliderValueText(const std::string& title) const;
+    std::string SliderPositionText(const std::string& title) const;
+    SyntheticMouse& Mouse() { return mMouse; }
+
+    // The parameter's normalised value, and in its own units (dB, item index).
+    float ValueOf(const std::string& parameter) const;
+    float ScaledValueOf(const std::string& parameter) const;
+
+    // Every line logged since the harness was made, and those at error level and above.
+    std::vector<std::string> LogLines() const { return mLog.Lines(); }
+    // Every line, one after the other (for failure messages).
+    std::string LogText() const;
+    std::vector<std::string> ErrorLines() const;
+
+    TestDoubles::NoPrompts& Prompts() { return mPrompts; }
+    TestDoubles::RecordingFirmwarePrompts& FirmwarePrompts() { return mFirmwarePrompts; }
+    RecordingPresetFileMessages& PresetFileMessages() const;
+    const Velmara::Testing::TempFolder& Temp() const { return mTemp; }
+
+private:
+    JuceVelmaraLib::ISlider& Slider(const std::string& title) const;
+
+    Velmara::Testing::TempFolder mTemp;
+    Velmara::Testing::ScopedEnvironment mEnvironment;
+    Velmara::Testing::RecordingOutput mLog;
+    JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
+    juce::ScopedJuceInitialiser_GUI mJuce;
+    std::shared_ptr<Simulator::Simulator> mSim = std::make_shared<Simulator::Simulator>();
+    TestDoubles::NoProcesses mProcesses;
+    TestDoubles::NoPrompts mPrompts;
+    TestDoubles::RecordingFirmwarePrompts mFirmwarePrompts;
+    RecordingPresetFileMessages* mPresetFileMessages = nullptr;  // owned by the application
+    SyntheticMouse mMouse;
+    std::unique_ptr<TessaroApplication> mApp;
+    bool mRunning = false;
+};
+
+}  // namespace Velmara::Tessaro::Testing
