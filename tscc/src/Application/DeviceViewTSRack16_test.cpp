@@ -1,17 +1,17 @@
 // The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
-// track shortcuts act on the view, and the mixer's factory preset loads from the preset list.
+// track shortcuts act on the view, and a reset of the mixer loads its factory preset.
 
-#include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
-#include "tscc/src/gui/SoftwareMixerToolbar.h"
+#include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -61,6 +61,13 @@ protected:
             if (request.kind == USB::DriverRequestKind::Vendor && request.request == kFieldWrite)
                 writes.push_back({request.wValue, request.wIndex, request.data});
         return writes;
+    }
+    bool WaitForWrite(const FieldWrite& expected)
+    {
+        return harness.PumpUntil([&] {
+            const std::vector<FieldWrite> writes = FieldWrites();
+            return std::find(writes.begin(), writes.end(), expected) != writes.end();
+        });
     }
     bool WaitForLastWrite(const FieldWrite& expected)
     {
@@ -124,24 +131,20 @@ TEST_F(RackDeviceView, AFaderMovedOnTheUnitShowsItsLevel)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-TEST_F(RackDeviceView, TheFactoryDefaultOfThePresetListBringsTheFadersBack)
+TEST_F(RackDeviceView, TheMixersResetLoadsTheFactoryDefaultPreset)
 {
     ASSERT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
     DragToTop("Main 1 Fader");
     ASSERT_TRUE(WaitForLastWrite({kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
 
-    harness.Mouse().Click(harness.Get("Toolbar_Preset_Name"),
-                          Testing::SyntheticMouse::Centre(harness.Get("Toolbar_Preset_Name")));
-    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
-    auto& toolbar = dynamic_cast<SoftwareMixerToolbar&>(harness.Get("Mixer Toolbar"));
-    const std::vector<JuceVelmaraLib::IButton*> rows = toolbar.GetRows();
-    ASSERT_FALSE(rows.empty());
-    ASSERT_EQ(rows[0]->GetText(), "Default");
-    harness.Mouse().Click(*rows[0], Testing::SyntheticMouse::Centre(*rows[0]));
-
-    // 0 dB, the level's default.
-    EXPECT_TRUE(WaitForLastWrite({kMixLevelField, 0, {0x00, 0x00}})) << harness.LogText();
+    // The unit asks for a reset of its mixer: the toolbar loads "preset/Factory/Default.bvp".
+    const std::int32_t reset = harness.Controller().Parameters().GetParam(std::string("SLS Preset Reset")).mId;
+    harness.Sim().ClearRequests();
+    harness.Controller().SetParameterInGuiThread(reset, "", false, 1.0f);
+    // 0 dB, the level's default, among the writes of every mix parameter.
+    EXPECT_TRUE(WaitForWrite({kMixLevelField, 0, {0x00, 0x00}})) << harness.LogText();
     EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "0.0 dB");
+    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Default");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -670,6 +670,22 @@ TEST_F(TessaroRack16MixControlTest, FewerStripsPerBankEndTheWarningsOfTheStripsL
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 1.0f);
 }
 
+TEST_F(TessaroRack16MixControlTest, TheStripsPerBankShowTheNearestChoiceForACountOutsideThem)
+{
+    struct Case {
+        std::uint16_t count;
+        float choice;  // the position among the choices "1" .. "8"
+    };
+    for (const Case c : {Case{4, 3.0f}, Case{0, 0.0f}, Case{12, 7.0f}}) {
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, c.count));
+        controller->RunUpdateCycle();
+        EXPECT_EQ(host.Last(IdOf("MidiMixCtlChannelsPerBank")), static_cast<float>(c.count)) << c.count;
+        EXPECT_FLOAT_EQ(*host.Last(IdOf("MidiMixCtlChannelsPerBankDiscrete")),
+                        Normalised("MidiMixCtlChannelsPerBankDiscrete", c.choice))
+            << c.count;
+    }
+}
+
 TEST_F(TessaroRack16Test, TakeScreenshotSavesTheScreenInTheDownloadsFolder)
 {
     EXPECT_TRUE(Change("Take Screenshot", 0.5f));  // consumed, nothing read
