@@ -382,8 +382,11 @@ class GuiCheck:
                 step = evaluate(context.resolve(node.attributes.get("inc" + suffix, "1")), context.numbers) or 1
                 inclusive = node.attributes.get("inclusive" + suffix, "1") not in ("0", "false")
                 values = []
-                current = low or 0
-                while current < (high or 0) or (inclusive and current == high):
+                if low is None or high is None:
+                    self.fault(self.path, f"line {node.line}: cannot read the range of <for src=\"{source}\">")
+                    return
+                current = low
+                while current < high or (inclusive and current == high):
                     values.append(current)
                     current += step
             variables.append((source, values))

@@ -92,6 +92,9 @@ class ResourcesCheck(unittest.TestCase):
             ("parameter of a loop value", {"resources/devices/TS/param.xml":
                                            '<rootnode><param name="In 1 Level"/></rootnode>'},
              'line 3: parameter "In 2 Level" is not in the model\'s parameters'),
+            ("loop from zero", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace('from="1" to="2"',
+                                                                                  'from="0" to="1"')},
+             'line 3: parameter "In 0 Level" is not in the model\'s parameters'),
             ("image of one size folder", {"resources/images/200%/cap.png": None},
              "line 3: image images/200%/cap.png not found"),
             ("malformed file", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("</actions>", "")},

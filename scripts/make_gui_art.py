@@ -87,7 +87,7 @@ def noise_tile():
     for y in range(64):
         for x in range(64):
             state = (state * 1103515245 + 12345) & 0x7FFFFFFF
-            image.putpixel((x, y), (255, 255, 255, (state >> 16) % 10))
+            image.putpixel((x, y), (255, 255, 255, (state >> 16) % 5))
     return image
 
 

@@ -29,27 +29,26 @@ mkdir -m 0700 "$scratch/runtime"
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime"
 export TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units"
 
-# Runs under xvfb-run: a window manager (JUCE reports "BadAtom" errors without one), the agent when
-# it was built (so that the program does not start one of its own in another session), the program,
-# then the shot of the program's window.
-shoot() {
-  local pids=()
-  stop() { [[ ${#pids[@]} -gt 0 ]] && kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null || true; }
-  trap stop EXIT
-  evilwm -fn fixed >/dev/null 2>&1 &
+# Under xvfb-run: a window manager (JUCE reports "BadAtom" errors without one), the agent when it
+# was built (so that the program does not start one of its own in another session), the program,
+# then the shot of the program's window; each ended by its process id.
+cat >"$scratch/shoot.sh" <<'SHOOT'
+set -euo pipefail
+pids=()
+stop() { [[ ${#pids[@]} -gt 0 ]] && kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null || true; }
+trap stop EXIT
+evilwm -fn fixed >/dev/null 2>&1 &
+pids+=($!)
+if [[ -x "$agent" ]]; then
+  "$agent" >"$scratch/agent.log" 2>&1 &
   pids+=($!)
-  if [[ -x "$agent" ]]; then
-    "$agent" >"$scratch/agent.log" 2>&1 &
-    pids+=($!)
-  fi
-  "$program" >"$scratch/program.log" 2>&1 &
-  pids+=($!)
-  local window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TessaroCenter$' | head -n 1)
-  sleep "$wait_seconds"
-  import -window "$window" "$output"
-}
-export -f shoot
+fi
+"$program" >"$scratch/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TessaroCenter$' | head -n 1)
+sleep "$wait_seconds"
+import -window "$window" "$output"
+SHOOT
 export program agent output wait_seconds scratch
-xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" bash -c shoot
+xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" bash "$scratch/shoot.sh"
 echo "Screenshot written to $output"

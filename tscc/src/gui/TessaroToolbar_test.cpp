@@ -100,8 +100,12 @@ TEST_F(TessaroToolbarTest, TheMenuTicksTheCurrentSizeLanguageAndUpdateSetting)
     mToolbar->BuildSettingsMenu(menu);
     std::map<int, bool> items;
     CollectItems(menu, items);
-    const std::map<int, bool> expected = {{201, true}, {202, false}, {301, true},  {1, false},
-                                          {2, false},  {3, false},   {501, false}, {502, true}};
+    std::map<int, bool> expected = {{201, true}, {202, false}, {1, false},
+                                    {2, false},  {3, false},   {501, false}, {502, true}};
+    // One entry per language the application offers, the current one ticked.
+    const std::vector<std::string> languages = mController->GetLanguageList();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        expected[301 + static_cast<int>(i)] = languages[i] == "en";
     EXPECT_EQ(items, expected);
 }
 

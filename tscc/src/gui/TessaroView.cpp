@@ -481,9 +481,17 @@ void TessaroView::UpdateUpgradeButtons(int productState, bool updateAvailable)
         button->setEnabled(firmware);
 }
 
-bool TessaroView::ApplySkin(const std::string&)
+bool TessaroView::ApplySkin(const std::string& name)
 {
-    return false;
+    if (!mDeviceBuilder)
+        return false;
+    const auto& skins = mDeviceBuilder->GetSkins();
+    if (std::none_of(skins.begin(), skins.end(), [&](const auto& skin) { return skin.name == name; }))
+        return false;
+    // The stored "Skin" choice applies when the GUI is built again, after the change that asked.
+    if (name != mDeviceBuilder->GetShared().currentSkin)
+        RequestRebuild();
+    return true;
 }
 
 std::vector<std::string> TessaroView::GetResolutions() const

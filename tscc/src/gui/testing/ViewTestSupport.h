@@ -8,6 +8,8 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/Controller/core/testing/ManualGuiDispatcher.h"
@@ -56,6 +58,11 @@ protected:
             mController->SetView(nullptr);
         mView.reset();
         mController.reset();
+        // A GUI file's look and feel section made the look and feel with its colours and fonts:
+        // they go before JUCE shuts down.
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+        JuceVelmaraLib::ALookAndFeel::DestroyInstance();
+        JuceVelmaraLib::AColour::DestroyInstance();
     }
 
     // A controller with the application parameters, no unit and the view as its view.
@@ -88,7 +95,7 @@ protected:
     ::Velmara::Testing::TempFolder mFolder;
     JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
     juce::ScopedJuceInitialiser_GUI mJuce;
-    ::Velmara::Testing::LogCapture mLog{{"gui", "internal"}};
+    ::Velmara::Testing::LogCapture mLog{{"gui", "internal", "parameters", "init"}};
     TestDoubles::NoProcesses mProcesses;
     TestDoubles::NoPrompts mPrompts;
     std::unique_ptr<TessaroController> mController;

@@ -1,0 +1,262 @@
+// The GUI files the program ships, built by the real builders against the real parameters: the base
+// GUI, every model's device GUI, every window size, skin and language.
+#include "tscc/src/gui/TessaroView.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
+#include "localization/src/RuntimeTextTranslation.h"
+#include "tscc/src/gui/mixers/MixerChannel.h"
+#include "tscc/src/gui/mixers/MixerComponent.h"
+#include "tscc/src/gui/testing/ViewTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kResources = TESSARO_TEST_RESOURCES_DIR;
+
+// The model folders that ship a device GUI.
+std::vector<fs::path> DeviceFolders()
+{
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(kResources / "devices"))
+        if (fs::exists(entry.path() / "gui.xml"))
+            folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+class ShippedGuiTest : public Testing::ViewTest {
+protected:
+    ShippedGuiTest() { CreateController(); }
+    ~ShippedGuiTest() override
+    {
+        JuceVelmaraLib::VelmaraImageManager::GetInstance()->SetImageSize(mImageSize);
+        // The next tests read English texts.
+        RuntimeTextTranslation::GetInstance()->LoadLanguage("en");
+    }
+
+    // The lines logged at error level since the fixture was made (the view's construction reports
+    // the resources folder the fixture sets only afterwards).
+    std::vector<std::string> Errors() const
+    {
+        const std::vector<std::string> lines = mLog.LinesWith("ERROR");
+        return {lines.begin() + static_cast<std::ptrdiff_t>(mEarlierErrors), lines.end()};
+    }
+
+    void BuildBase() { ASSERT_TRUE(mView->BuildBaseGui((kResources / "gui_base.xml").string())) << Text(); }
+
+    // The model's parameters loaded as for a connected unit, which builds its GUI into the view.
+    void LoadModel(const fs::path& folder)
+    {
+        mController->LoadDeviceParameters((folder / "param.xml").string(), true);
+        ASSERT_EQ(mView->GetDeviceGuiPath(), (folder / "gui.xml").string()) << Text();
+    }
+
+    std::string Text() const { return mLog.Text(); }
+
+    const USBParameter& Parameter(const std::string& name)
+    {
+        return mController->Parameters().GetParam(name);
+    }
+
+    const std::string mImageSize = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetCurrentImageSize();
+    const std::size_t mEarlierErrors = mLog.LinesWith("ERROR").size();
+};
+
+TEST_F(ShippedGuiTest, TheBaseGuiBuildsWithTheNamesTheViewBinds)
+{
+    BuildBase();
+    for (const char* name : {"Device View", "No Device", "Tessaro Toolbar", "Toolbar_Settings_Button",
+                             "Loading UI Screen", "Toolbar_bottom_Description", "MessagePopup", "TextInputPopup"})
+        EXPECT_NE(mView->FindBaseComponent(name), nullptr) << name;
+    EXPECT_NE(mView->FindBaseComponent("No Device")->FindOwnedChild("No Device Label"), nullptr);
+    EXPECT_EQ(mView->GetResolutions(), Parameter("BASE_Size").mItems);
+    mView->ShowNoDevice(true, "Please connect your TSLoft");
+    EXPECT_TRUE(mView->FindBaseComponent("No Device")->isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShippedGuiTest, EveryDeviceGuiBuildsAgainstItsModelsParameters)
+{
+    BuildBase();
+    for (const fs::path& folder : DeviceFolders()) {
+        SCOPED_TRACE(folder.filename().string());
+        LoadModel(folder);
+        EXPECT_NE(mView->GetDeviceBuilder(), nullptr);
+        EXPECT_EQ(Errors(), std::vector<std::string>());
+    }
+}
+
+TEST_F(ShippedGuiTest, EveryWindowSizeIsReachedWithTheSizeKeys)
+{
+    BuildBase();
+    const std::vector<fs::path> devices = DeviceFolders();
+    if (!devices.empty())
+        LoadModel(devices.front());
+    const std::vector<std::string>& sizes = Parameter("BASE_Size").mItems;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        mView->keyPressed(juce::KeyPress('-', juce::ModifierKeys::ctrlModifier, 0));
+    std::vector<std::string> reached{mView->GetCurrentResolution()};
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        mView->keyPressed(juce::KeyPress('+', juce::ModifierKeys::ctrlModifier, 0));
+        reached.push_back(mView->GetCurrentResolution());
+    }
+    EXPECT_EQ(reached, sizes);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShippedGuiTest, EverySkinRebuildsEachDeviceGui)
+{
+    BuildBase();
+    const std::vector<std::string> skins = [this] {
+        std::vector<std::string> names;
+        for (const auto& skin : mView->GetBaseBuilder()->GetSkins())
+            names.push_back(skin.name);
+        return names;
+    }();
+    ASSERT_EQ(skins, (std::vector<std::string>{"Default", "Light"}));
+    for (const fs::path& folder : DeviceFolders()) {
+        SCOPED_TRACE(folder.filename().string());
+        LoadModel(folder);
+        const std::vector<std::string>& names = Parameter("Skin").mItems;
+        EXPECT_EQ(names, skins);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            // The stored choice is the normalised value of the "Skin" parameter.
+            const float value = names.size() > 1 ? static_cast<float>(i) / static_cast<float>(names.size() - 1) : 0;
+            mController->SetPreference("Skin", std::to_string(value), true);
+            ASSERT_TRUE(mView->BuildDeviceGui((folder / "gui.xml").string())) << Text();
+            EXPECT_EQ(mView->GetDeviceBuilder()->GetShared().currentSkin, names[i]);
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>());
+    }
+}
+
+TEST_F(ShippedGuiTest, EveryLanguageRebuildsBothGuisWithItsDictionary)
+{
+    BuildBase();
+    const std::vector<fs::path> devices = DeviceFolders();
+    for (const std::string& code : Parameter("BASE_Language").mItems) {
+        SCOPED_TRACE(code);
+        mView->GetBaseBuilder()->SetLanguage(code);
+        BuildBase();
+        EXPECT_EQ(RuntimeTextTranslation::GetInstance()->GetLanguage(), code);
+        EXPECT_FALSE(mView->GetBaseBuilder()->GetShared().stringConstants.at("LANGUAGE_NAME_" + code).empty());
+        if (code != "en")
+            EXPECT_NE(TranslateText("Settings"), "Settings");
+        for (const fs::path& folder : devices)
+            LoadModel(folder);
+        EXPECT_EQ(Errors(), std::vector<std::string>());
+    }
+}
+
+// A model of one channel pair "In 1"/"In 2" whose GUI is one mixer of the channel-strip template.
+constexpr const char* kStripModel = R"(<?xml version="1.0"?>
+<rootnode><internal>
+  <param name="IsInit" paramid="next" valtype="bitfield" defaultvalnorm="0"/>
+  <param name="In 1-2 Stereo" paramid="next" valtype="bitfield" defaultvalnorm="0"/>
+  <param name="Currently Upgrading" paramid="next" valtype="bitfield" defaultvalnorm="0"/>
+  <param name="Skin" paramid="next" valtype="enum" defaultvalnorm="0" savedindevicepref="true" send-to-device="false"><item text="Default"/><item text="Light"/></param>
+  <for_each/>
+</internal></rootnode>
+)";
+
+std::string StripModel()
+{
+    std::string halves;
+    for (const char* half : {"In 1", "In 2"}) {
+        const std::string name(half);
+        halves += "<param name=\"" + name + " Level\" paramid=\"next\" valtype=\"level\" mapping=\"linear\" "
+                  "mapping-min=\"-60\" mapping-max=\"6\" defaultvalmapped=\"0\" unit=\"dB\"/>";
+        halves += "<param name=\"" + name + " Pan\" paramid=\"next\" valtype=\"value\" defaultvalnorm=\"0.5\"/>";
+        halves += "<param name=\"" + name + " Meter\" paramid=\"next\" valtype=\"value\" defaultvalnorm=\"0\"/>";
+        for (const char* role : {"Mute", "Solo", "Show", "Select", "VuMeterEnabled", "Group"})
+            halves += "<param name=\"" + name + " " + role + "\" paramid=\"next\" valtype=\"bitfield\" defaultvalnorm=\"" +
+                      (std::string(role) == "Show" ? "1" : "0") + "\"/>";
+    }
+    std::string model = kStripModel;
+    model.replace(model.find("<for_each/>"), 11, halves);
+    return model;
+}
+
+constexpr const char* kStripGui = R"(<?xml version="1.0"?>
+<rootnode syntax_version="2">
+  <constants><xmlfile filename="gui_xml/Constants.xml"/></constants>
+  <predefined-styles><predef-xml-file filename="gui_xml/Styles.xml"/></predefined-styles>
+  <templates><template-xml-file filename="gui_xml/templates/ChannelStrip.xml"/></templates>
+  <components x="0" y="TOOLBAR_H" w="DEVICE_VIEW_W" h="DEVICE_VIEW_H">
+    <mixer title="Main Mixer Channels" x="0" y="0" w="STRIP_W" h="STRIP_H">
+      <template:ChannelStrip MIXER="Main Mixer Channels" L="In 1" R="In 2" SHOW_STEREO="In 1-2 Stereo"
+                             VU_L="In 1 Meter" VU_R="In 2 Meter"/>
+    </mixer>
+  </components>
+  <actions>
+    <template:ChannelStrip ACTIONS="1" MIXER="Main Mixer Channels" L="In 1" R="In 2" SHOW_STEREO="In 1-2 Stereo"
+                           VU_L="In 1 Meter" VU_R="In 2 Meter"/>
+  </actions>
+</rootnode>
+)";
+
+TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPair)
+{
+    BuildBase();
+    ::Velmara::Testing::TempFolder model;
+    model.WriteFile("param.xml", StripModel());
+    model.WriteFile("gui.xml", kStripGui);
+    LoadModel(model.Path());
+    for (const char* half : {"In 1", "In 2"})
+        for (const char* part : {" Strip", " Label", " Pan", " Fader", " Vu", " Mute", " Solo", " Select"})
+            if (std::string(part) != " Strip" || std::string(half) == "In 1")
+                EXPECT_NE(mView->FindDeviceComponent(half + std::string(part)), nullptr) << half << part;
+    auto* mixer = dynamic_cast<MixerComponent*>(mView->FindDeviceComponent("Main Mixer Channels"));
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_EQ(mixer->Channels().size(), 1u);
+    EXPECT_EQ(mixer->Channels().front(),
+              dynamic_cast<MixerChannel*>(mView->GetDeviceBuilder()->FindComponentListener("In 1 Channel")));
+
+    // The select button of the second half selects that half of the channel in its mixer.
+    mController->SetParameterValue(1.0f, Parameter("IsInit").mId, "", true);
+    auto* select = dynamic_cast<JuceVelmaraLib::ButtonControlled*>(mView->FindDeviceComponent("In 2 Select"));
+    ASSERT_NE(select, nullptr);
+    select->SetToggleState(true);
+    EXPECT_EQ(Parameter("In 2 Select").mValue.GetFloat(), 1.0f);
+    EXPECT_EQ(mixer->Selection().size(), 1u);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShippedGuiTest, ChoosingAnotherSkinRebuildsTheGuiWithIt)
+{
+    BuildBase();
+    ::Velmara::Testing::TempFolder model;
+    model.WriteFile("param.xml", StripModel());
+    const std::string gui = model.WriteFile("gui.xml", kStripGui);
+    LoadModel(model.Path());
+    JuceVelmaraLib::DeclarativeUI::Slots rebuilds;
+    int requested = 0;
+    rebuilds.RegisterSlot<void()>("Rebuilding", [&] { ++requested; });
+    ASSERT_TRUE(JuceVelmaraLib::DeclarativeUI::SignalConnector(&mView->GetViewComp(), &rebuilds)
+                    .Connect("GuiWillRebuild", "Rebuilding"));
+
+    EXPECT_FALSE(mView->ApplySkin("Neon"));
+    EXPECT_TRUE(mView->ApplySkin("Default"));  // the current one
+    EXPECT_EQ(requested, 0);
+    mController->SetParameterValue(1.0f, Parameter("Skin").mId, "", false);
+    EXPECT_EQ(requested, 1);
+    // With a unit the controller keeps the choice in the unit's preferences; the rebuild reads it.
+    mController->SetPreference("Skin", "1.000000", true);
+    ASSERT_TRUE(mView->BuildDeviceGui(gui)) << Text();
+    EXPECT_EQ(mView->GetDeviceBuilder()->GetShared().currentSkin, "Light");
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
