@@ -2,10 +2,12 @@
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
 // track shortcuts act on the view, and a reset of the mixer loads its factory preset.
 
+#include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
@@ -145,6 +147,22 @@ TEST_F(RackDeviceView, TheMixersResetLoadsTheFactoryDefaultPreset)
     EXPECT_TRUE(WaitForWrite({kMixLevelField, 0, {0x00, 0x00}})) << harness.LogText();
     EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "0.0 dB");
     EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Default");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackDeviceView, ThePresetNameOpensTheListOfTheMixersPresets)
+{
+    juce::Component& name = harness.Get("Toolbar_Preset_Name");
+    harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
+    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
+    const std::vector<JuceVelmaraLib::IButton*> rows =
+        dynamic_cast<SoftwareMixerToolbar&>(harness.Get("Mixer Toolbar")).GetRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]->GetText(), "Default");
+
+    // A second click closes it.
+    harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
+    EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("Preset List Dropdown"); }));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
