@@ -55,7 +55,7 @@ protected:
         harness.Sim().ClearRequests();
     }
 
-    // The main record's field writes the unit received since the last call.
+    // The main record's field writes the unit received since the requests were last cleared.
     std::vector<FieldWrite> FieldWrites()
     {
         std::vector<FieldWrite> writes;
