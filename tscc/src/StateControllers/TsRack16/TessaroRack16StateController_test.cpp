@@ -206,6 +206,18 @@ TEST_F(TessaroRack16Test, AMatrixButtonSelectsItsSourceAndReleasingItClearsTheOu
     EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 240.0f);
 }
 
+TEST_F(TessaroRack16Test, TheMatrixGroupCellsStayInTheApplication)
+{
+    for (const char* name : {"Matrix_Analog1_USBIn", "Matrix_AnalogOut_USB3", "Matrix_AnalogOut_USBIn"}) {
+        SCOPED_TRACE(name);
+        const USBParameter& cell = Param(name);
+        EXPECT_FALSE(cell.mSendToDevice);
+        EXPECT_FALSE(cell.HasFlag(kFlagSavedInPreset));
+        EXPECT_FALSE(Change(name, 1.0f));
+        EXPECT_TRUE(FieldWrites().empty());
+    }
+}
+
 TEST_F(TessaroRack16Test, TheDevicesRoutingSetsTheMatrixButtonsOfTheOutput)
 {
     ASSERT_TRUE(
