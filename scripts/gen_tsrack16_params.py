@@ -10,7 +10,7 @@ Fields whose words are shown as they are (source and destination ids) are plain 
 import os
 import sys
 
-from param_xml import Params, document, usb_element, write_description
+from param_xml import Params, document, gui_only, gui_parameters, usb_element, write_description
 
 CLOCK_SOURCES = ("Internal", "ADAT", "Word Clock")
 OFF_ON = ("Off", "On")
@@ -18,11 +18,22 @@ MIX_LEVEL = (-128, 6, 0)
 GAIN_LEVEL = (-16, 18, 0)
 OUTPUT_LEVEL = (-128, 0, 0)
 
-SOURCES = (["MainMixL", "MainMixR"] + [f"AuxSend{n}" for n in range(1, 5)]
-           + [f"Analog{n}" for n in range(1, 17)] + [f"ADAT{n}" for n in range(1, 17)]
-           + [f"USB{n}" for n in range(1, 33)])
-DESTINATIONS = (["SpeakersL", "SpeakersR"] + [f"Analog{n}" for n in range(1, 9)] + ["PhonesL", "PhonesR"]
-                + [f"ADAT{n}" for n in range(1, 17)] + [f"USB{n}" for n in range(1, 33)])
+
+
+def numbered(prefix, count):
+    return [f"{prefix}{n}" for n in range(1, count + 1)]
+
+
+MIX_SOURCES = ["MainMixL", "MainMixR"] + numbered("AuxSend", 4)
+SOURCES = MIX_SOURCES + numbered("Analog", 16) + numbered("ADAT", 16) + numbered("USB", 32)
+DESTINATIONS = (["SpeakersL", "SpeakersR"] + numbered("Analog", 8) + ["PhonesL", "PhonesR"] + numbered("ADAT", 16)
+                + numbered("USB", 32))
+# The routing matrix's groups as the device view shows them: columns are sources, rows destinations.
+SOURCE_GROUPS = (("Mix", MIX_SOURCES), ("Cue", ["CueL", "CueR"]), ("AnalogIn", numbered("Analog", 16)),
+                 ("ADATIn", numbered("ADAT", 16)), ("USBIn", numbered("USB", 32)))
+DESTINATION_GROUPS = (("Monitor", ["SpeakersL", "SpeakersR", "PhonesL", "PhonesR"]),
+                      ("AnalogOut", numbered("Analog", 8)), ("ADATOut", numbered("ADAT", 16)),
+                      ("USBOut", numbered("USB", 32)))
 # The immersive channels' choices: no source or output first.
 IMMERSIVE_DESTINATIONS = (["None", "SpeakersL", "SpeakersR"] + [f"Analog {n}" for n in range(1, 9)]
                           + [f"ADAT {n}" for n in range(1, 17)])
@@ -324,10 +335,31 @@ def meters(p):
         p.meter(name)
 
 
+def matrix_group_cells(p):
+    """The routing matrix's cells of collapsed groups: a destination or source group crossing an entry or
+    another group. They only show whether any connection lies under them."""
+    for destination_group, destinations in DESTINATION_GROUPS:
+        for source_group, sources in SOURCE_GROUPS:
+            names = ([f"Matrix_{destination}_{source_group}" for destination in destinations]
+                     + [f"Matrix_{destination_group}_{source}" for source in sources]
+                     + [f"Matrix_{destination_group}_{source_group}"])
+            for name in names:
+                gui_only(p, name, valtype="bitfield", defaultvalnorm=0)
+
+
+def view_only(p):
+    """What only the device view binds: the mixer strips' selection and meter switches, the skin, the
+    device preset file buttons and the matrix group cells."""
+    channels = [(mix, i) for mix in ("MainMix", "CueMix") for i in range(64)]
+    gui_parameters(p, channels, named=lambda channel, role: f"{channel[0]}{role}_{channel[1]}")
+    matrix_group_cells(p)
+
+
 def parameters():
     p = Params(datasize=4)
+    # The view's own parameters come last, so that adding them keeps the identifiers of the others.
     for part in (controller, inputs, mixer, monitoring_and_outputs, routing, clock_and_midi, midi_mix_control, immersive,
-                 device_and_globals, names, meters, mixer_presets):
+                 device_and_globals, names, meters, mixer_presets, view_only):
         part(p)
     return p
 

@@ -37,7 +37,12 @@ void ListBelow(const fs::path& root, std::vector<MixerPresetEntry>& entries)
 MixerPresetFolders MixerPresetFolders::FromSystem()
 {
     MixerPresetFolders folders;
-    folders.factoryRoot = fs::path(Resources::GetInstance()->GetResourcesFolder()) / kPresetFolder;
+    // A device GUI makes its own folder the resources folder while it is built: the program data's
+    // preset folder is looked up along the resource paths.
+    std::string programData;
+    if (!Resources::GetInstance()->FindFile(kPresetFolder, programData, false, true))
+        programData = Resources::GetInstance()->GetResourcesFolder();
+    folders.factoryRoot = fs::path(programData) / kPresetFolder;
     if (const auto userData = Platform::FindFolder(Platform::Folder::UserData))
         folders.userRoot = fs::path(*userData) / kPresetFolder;
     return folders;

@@ -1,5 +1,6 @@
 #include "tscc/src/gui/MixerPresetFolders.h"
 
+#include "basictools/system/Resources.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,18 @@ TEST(MixerPresetFolders, ListsFactoryThenUserPresetsByPathAtAnyDepth)
                             MixerPresetEntry{"Gig", false, folder / "data/preset/Live/Gig.bvp"},
                             MixerPresetEntry{"Z", false, folders.UserFile("Z")}));
     EXPECT_EQ(folders.UserFile("Z"), fs::path(folder / "data/preset/User/Z.bvp"));
+}
+
+TEST(MixerPresetFolders, FactoryPresetsComeFromTheProgramDataWhileADeviceFolderIsTheResourcesFolder)
+{
+    Velmara::Testing::TempFolder folder;
+    folder.WriteFile("program/preset/Factory/Default.bvp", "PresetVersion: 1\n");
+    folder.WriteFile("program/devices/Rack/gui.xml", "<rootnode/>");
+    Resources::GetInstance()->AddNewResourcesPath(folder / "program");
+    Resources::GetInstance()->AddNewResourcesPath(folder / "program/devices/Rack");
+    const MixerPresetFolders folders = MixerPresetFolders::FromSystem();
+    EXPECT_EQ(folders.factoryRoot, fs::path(folder / "program/preset"));
+    EXPECT_THAT(folders.List(), ElementsAre(MixerPresetEntry{"Default", true, folders.FactoryFile("Default")}));
 }
 
 TEST(MixerPresetFolders, MissingFoldersListNothing)

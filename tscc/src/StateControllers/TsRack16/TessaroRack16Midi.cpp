@@ -238,7 +238,10 @@ void TessaroRack16StateController::BindMidiMixControl()
                 return;
             const std::uint16_t count = globals.Read(binding);
             ShowIfChanged(globals.Bound(binding), count);
-            const float shown = choice.GetNormalisedValue(static_cast<float>(count) - 1.0f);
+            // A count outside the choices (a unit starts with 0) shows the nearest one.
+            const float last = static_cast<float>(std::max<std::size_t>(choice.mItems.size(), 1) - 1);
+            const float shown =
+                choice.GetNormalisedValue(std::clamp(static_cast<float>(count) - 1.0f, 0.0f, last));
             if (ValueOf(choice) == shown)
                 return;
             const int old = static_cast<int>(choice.GetScaledValue(ValueOf(choice)) + 1.0f);

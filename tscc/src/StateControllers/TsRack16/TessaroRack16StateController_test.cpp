@@ -206,6 +206,18 @@ TEST_F(TessaroRack16Test, AMatrixButtonSelectsItsSourceAndReleasingItClearsTheOu
     EXPECT_EQ(host.Last(IdOf("OutputSourceSelection_2")), 240.0f);
 }
 
+TEST_F(TessaroRack16Test, TheMatrixGroupCellsStayInTheApplication)
+{
+    for (const char* name : {"Matrix_Analog1_USBIn", "Matrix_AnalogOut_USB3", "Matrix_AnalogOut_USBIn"}) {
+        SCOPED_TRACE(name);
+        const USBParameter& cell = Param(name);
+        EXPECT_FALSE(cell.mSendToDevice);
+        EXPECT_FALSE(cell.HasFlag(kFlagSavedInPreset));
+        EXPECT_FALSE(Change(name, 1.0f));
+        EXPECT_TRUE(FieldWrites().empty());
+    }
+}
+
 TEST_F(TessaroRack16Test, TheDevicesRoutingSetsTheMatrixButtonsOfTheOutput)
 {
     ASSERT_TRUE(
@@ -668,6 +680,22 @@ TEST_F(TessaroRack16MixControlTest, FewerStripsPerBankEndTheWarningsOfTheStripsL
     EXPECT_EQ(FieldWrites(), (std::vector<FieldWrite>{{0x13, iMIDIMIXCTLCHANNELSPERBANK, 0, Word(8)}}));
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_0")), 1.0f);
     EXPECT_EQ(host.Last(IdOf("MidiMixCtlWarning_STRIPFADER_5")), 1.0f);
+}
+
+TEST_F(TessaroRack16MixControlTest, TheStripsPerBankShowTheNearestChoiceForACountOutsideThem)
+{
+    struct Case {
+        std::uint16_t count;
+        float choice;  // the position among the choices "1" .. "8"
+    };
+    for (const Case c : {Case{4, 3.0f}, Case{0, 0.0f}, Case{12, 7.0f}}) {
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, c.count));
+        controller->RunUpdateCycle();
+        EXPECT_EQ(host.Last(IdOf("MidiMixCtlChannelsPerBank")), static_cast<float>(c.count)) << c.count;
+        EXPECT_FLOAT_EQ(*host.Last(IdOf("MidiMixCtlChannelsPerBankDiscrete")),
+                        Normalised("MidiMixCtlChannelsPerBankDiscrete", c.choice))
+            << c.count;
+    }
 }
 
 TEST_F(TessaroRack16Test, TakeScreenshotSavesTheScreenInTheDownloadsFolder)

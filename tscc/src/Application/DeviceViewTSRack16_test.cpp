@@ -1,0 +1,170 @@
+// The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
+// mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
+// track shortcuts act on the view, and a reset of the mixer loads its factory preset.
+
+#include "jucevelmaralib/src/widgets/Buttons/IButton.h"
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Panel.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/SoftwareMixerToolbar.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using ::testing::IsEmpty;
+namespace Rack = Simulator::Rack16;
+
+constexpr const char* kSerial = "TSRSIM0001";
+constexpr std::uint8_t kFieldWrite = 0x11;    // a word of the main record
+constexpr std::uint16_t kMixLevelField = 36;  // the main mix's channel levels, one sub index per channel
+
+// A field write as the unit received it.
+struct FieldWrite {
+    std::uint16_t index;
+    std::uint16_t sub;
+    std::vector<std::uint8_t> data;
+    bool operator==(const FieldWrite&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldWrite& write)
+{
+    out << "{index " << write.index << " sub " << write.sub << " [";
+    for (std::uint8_t byte : write.data)
+        out << ' ' << int{byte};
+    return out << " ]}";
+}
+
+class RackDeviceView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(harness.Start()) << harness.LogText();
+        ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
+        harness.Sim().ClearRequests();
+    }
+
+    // The main record's field writes the unit received since the requests were last cleared.
+    std::vector<FieldWrite> FieldWrites()
+    {
+        std::vector<FieldWrite> writes;
+        for (const Simulator::SimRequest& request : harness.Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request == kFieldWrite)
+                writes.push_back({request.wValue, request.wIndex, request.data});
+        return writes;
+    }
+    bool WaitForWrite(const FieldWrite& expected)
+    {
+        return harness.PumpUntil([&] {
+            const std::vector<FieldWrite> writes = FieldWrites();
+            return std::find(writes.begin(), writes.end(), expected) != writes.end();
+        });
+    }
+    bool WaitForLastWrite(const FieldWrite& expected)
+    {
+        return harness.PumpUntil([&] {
+            const std::vector<FieldWrite> writes = FieldWrites();
+            return !writes.empty() && writes.back() == expected;
+        });
+    }
+    // A key pressed in the device view.
+    bool Press(int key, int modifiers)
+    {
+        return harness.View().keyPressed(juce::KeyPress(key, juce::ModifierKeys(modifiers), 0), nullptr);
+    }
+    bool Shows(const std::string& title) { return harness.Get(title).isShowing(); }
+    // The mouse drags the fader from its centre to a point far above its top.
+    void DragToTop(const std::string& fader)
+    {
+        juce::Component& slider = harness.Get(fader);
+        const juce::Point<float> centre = Testing::SyntheticMouse::Centre(slider);
+        harness.Mouse().Drag(slider, centre, {centre.x, -4.0f * static_cast<float>(slider.getHeight())});
+    }
+
+    Testing::ApplicationHarness harness{{{"TSRack16", kSerial}}};
+};
+
+TEST_F(RackDeviceView, ShowsItsPagesWithNoErrorAndTheShortcutsActOnThem)
+{
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+    EXPECT_TRUE(Shows("IO Page"));
+    EXPECT_FALSE(Shows("Main Mixer Page"));
+
+    EXPECT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
+    EXPECT_TRUE(Shows("Main Mixer Page"));
+    EXPECT_FALSE(Shows("IO Page"));
+    EXPECT_FALSE(Shows("Main Mixer Tracks Panel"));
+
+    EXPECT_TRUE(Press('T', juce::ModifierKeys::ctrlModifier));
+    EXPECT_TRUE(Shows("Main Mixer Tracks Panel"));
+    // The cue mixer's tracks button is not showing: its panel stays closed.
+    EXPECT_FALSE(Shows("Cue Mixer Tracks Panel"));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackDeviceView, AFaderDraggedToTheTopIsWrittenAsItsFieldWord)
+{
+    ASSERT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
+    DragToTop("Main 1 Fader");
+    // +6 dB as a signed 8.8 word: channel 1's level at sub index 0.
+    EXPECT_TRUE(WaitForLastWrite({kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
+    for (const FieldWrite& write : FieldWrites())
+        EXPECT_EQ(std::pair(write.index, write.sub), std::pair(kMixLevelField, std::uint16_t{0})) << write;
+    EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "6.0 dB");
+}
+
+TEST_F(RackDeviceView, AFaderMovedOnTheUnitShowsItsLevel)
+{
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), kSerial, Rack::MainState, kMixLevelField, 5, 0xFA00));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.SliderValueText("Main 6 Fader") == "-6.0 dB"; }))
+        << harness.SliderValueText("Main 6 Fader") << "\n"
+        << harness.LogText();
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackDeviceView, TheMixersResetLoadsTheFactoryDefaultPreset)
+{
+    ASSERT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
+    DragToTop("Main 1 Fader");
+    ASSERT_TRUE(WaitForLastWrite({kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
+
+    // The unit asks for a reset of its mixer: the toolbar loads "preset/Factory/Default.bvp".
+    const std::int32_t reset = harness.Controller().Parameters().GetParam(std::string("SLS Preset Reset")).mId;
+    harness.Sim().ClearRequests();
+    harness.Controller().SetParameterInGuiThread(reset, "", false, 1.0f);
+    // 0 dB, the level's default, among the writes of every mix parameter.
+    EXPECT_TRUE(WaitForWrite({kMixLevelField, 0, {0x00, 0x00}})) << harness.LogText();
+    EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "0.0 dB");
+    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Default");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackDeviceView, ThePresetNameOpensTheListOfTheMixersPresets)
+{
+    juce::Component& name = harness.Get("Toolbar_Preset_Name");
+    harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
+    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
+    const std::vector<JuceVelmaraLib::IButton*> rows =
+        dynamic_cast<SoftwareMixerToolbar&>(harness.Get("Mixer Toolbar")).GetRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]->GetText(), "Default");
+
+    // A second click closes it.
+    harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
+    EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("Preset List Dropdown"); }));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
