@@ -207,13 +207,15 @@ TEST_F(SkinTest, SetSkinStoresTheChoice)
 
 TEST_F(BuilderTest, ASkinConstantWithoutSkinsIsIgnored)
 {
+    // An empty skins folder beside the GUI file comes before the program's own.
+    std::filesystem::create_directories(folder / "gui_xml/skins");
     ASSERT_TRUE(
         Build(GuiFile(R"(<constants><string name="__SKIN__" value="Light"/></constants><components/>)")));
     EXPECT_EQ(
         Lines("[UIBuilder] Found __SKIN__ macro definition but no skins are available. Let's ignore it.")
             .size(),
         1u);
-    EXPECT_EQ(Lines("Skin folder not found: gui_xml/skins/").size(), 1u);
+    EXPECT_EQ(Lines("Found skin folder: " + folder / "gui_xml/skins/").size(), 1u);
 }
 
 }  // namespace
