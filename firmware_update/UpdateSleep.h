@@ -1,14 +1,11 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
+#include "basictools/system/Sleep.h"
 
 namespace Velmara::FwUpdate {
 
-// How the firmware updater waits (status polls, the pause before a retry, a start delay). Tests give
-// one that moves a simulated clock instead of waiting.
-using SleepFunction = std::function<void(std::chrono::milliseconds)>;
-
-SleepFunction RealSleep();
+// How the firmware updater waits (status polls, the pause before a retry, a start delay).
+using Velmara::RealSleep;
+using Velmara::SleepFunction;
 
 }  // namespace Velmara::FwUpdate

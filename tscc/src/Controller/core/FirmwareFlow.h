@@ -4,6 +4,7 @@
 #include "UpdateManager/src/UpdateManager.h"
 #include "UpdateManager/src/UpdateSettings.h"
 #include "basictools/core/ProgramVersion.h"
+#include "basictools/system/Sleep.h"
 #include "firmware_update/Progression.h"
 #include "firmware_update/VelmaraUpdater.h"
 #include "tscc/src/Controller/core/FirmwarePrompts.h"
@@ -33,9 +34,7 @@ struct FirmwareFlowServices {
     UpdateManager::UpdateSettings settings;
     FwUpdate::VelmaraUpdater::Services updater;
     // The pause between the passes of the firmware check.
-    std::function<void(std::chrono::milliseconds)> sleep = [](std::chrono::milliseconds pause) {
-        std::this_thread::sleep_for(pause);
-    };
+    SleepFunction sleep = RealSleep();
     UpdateManager::AutoUpdate::Services autoUpdate;
     // Where firmware is downloaded to; empty: the update manager's private folder.
     std::filesystem::path downloadFolder;

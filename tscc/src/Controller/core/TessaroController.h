@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basictools/system/Sleep.h"
 #include "ipc/IMessageServer.h"
 #include "ipc/messages/IpcCommands.h"
 #include "tscc/src/Controller/core/FirmwareFlow.h"
@@ -154,7 +155,7 @@ public:
     void SetMainWindow(IMainWindow* window);
 
     // The pause between the checks of a switch asked for over IPC (tests step it).
-    using Sleep = std::function<void(std::chrono::milliseconds)>;
+    using Sleep = SleepFunction;
     void SetSwitchConfirmationSleep(Sleep sleep) { mSwitchConfirmationSleep = std::move(sleep); }
 
 protected:
@@ -193,9 +194,7 @@ protected:
     USB::UniqueDeviceIdentifier mCurrentIdentifier;
     std::unique_ptr<IGuiDispatcher> mGui;
     GuiHandshake mHandshake{*mGui};
-    Sleep mSwitchConfirmationSleep = [](std::chrono::milliseconds pause) {
-        std::this_thread::sleep_for(pause);
-    };
+    Sleep mSwitchConfirmationSleep = RealSleep();
     std::atomic<bool> mPresetImport{false};
     // Counts the loads of device parameters and state controller (GUI thread); read anywhere.
     std::atomic<std::uint64_t> mDeviceGeneration{0};

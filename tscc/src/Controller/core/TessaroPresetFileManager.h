@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basictools/system/Sleep.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/Controller/core/PresetFileFormat.h"
 
@@ -34,7 +35,7 @@ public:
 // parameter set on the GUI thread and writes through the controller's GUI-thread writes.
 class TessaroPresetFileManager : public IPresetFiles {
 public:
-    using Sleep = std::function<void(std::chrono::milliseconds)>;
+    using Sleep = SleepFunction;
 
     // The presenter is called on the GUI thread; an empty sleep pauses for real (cut short when
     // the manager goes).

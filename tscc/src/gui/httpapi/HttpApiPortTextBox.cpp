@@ -12,7 +12,6 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace Velmara::Tessaro {
 
@@ -37,7 +36,7 @@ std::string Attempt(const std::string& what, int attempt)
 HttpApiPortEnvironment HttpApiPortEnvironment::FromSystem()
 {
     return {Platform::FindHttpApiFiles(),
-            [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }};
+            RealSleep()};
 }
 
 HttpApiPortTextBox::HttpApiPortTextBox(const std::string& name,

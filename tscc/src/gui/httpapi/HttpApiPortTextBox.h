@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basictools/system/Sleep.h"
 #include "ipc/IPCClient.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -18,7 +19,7 @@ namespace Velmara::Tessaro {
 // What the port box depends on outside the process: where the HTTP API's files are, and the
 // pause between attempts to reach the agent.
 struct HttpApiPortEnvironment {
-    using Sleep = std::function<void(std::chrono::milliseconds)>;
+    using Sleep = SleepFunction;
 
     Platform::HttpApiFiles files;
     Sleep sleep;

@@ -1,12 +1,12 @@
-#include "firmware_update/UpdateSleep.h"
+#include "basictools/system/Sleep.h"
 
 #include <thread>
 
-namespace Velmara::FwUpdate {
+namespace Velmara {
 
 SleepFunction RealSleep()
 {
     return [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); };
 }
 
-}  // namespace Velmara::FwUpdate
+}  // namespace Velmara
