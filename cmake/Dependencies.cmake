@@ -7,6 +7,9 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(tomlplusplus REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem serialization)
+# Boost::headers defines it for its users (it only turns off MSVC's automatic linking); every
+# target defines it, so that they all agree with the shared precompiled headers.
+add_compile_definitions(BOOST_ALL_NO_LIB)
 find_package(OpenSSL REQUIRED)
 find_package(Poco REQUIRED COMPONENTS Foundation Net NetSSL Crypto Util XML JSON Zip Data DataSQLite)
 find_package(tsl-robin-map REQUIRED)

@@ -17,14 +17,17 @@ function(tessaro_include_root target dir)
 endfunction()
 
 # tessaro_add_library(<name> [DIR <folder>] [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
-#                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>])
+#                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>] [SINGLE_THREADED_TESTS])
 # One library per folder (DIR, by default the calling folder). Its *.cpp files, searched
 # recursively (leaving out subfolders that hold a library of their own), form the static library
 # (an interface library when there are none); files ending in
 # _test.cpp form the test executable <name>_tests; a testing/ subfolder holds the test support of
 # the library, <name>_testing, which its tests and the tests of the layers above link.
+# SINGLE_THREADED_TESTS: no test of the library starts a thread that runs our code
+# (tessaro_add_tests, SINGLE_THREADED).
 function(tessaro_add_library name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;PRIVATE_LIBS;TEST_LIBS;TESTING_LIBS;TEST_RUN_WITH" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_THREADED_TESTS" "DIR"
+                        "LIBS;PRIVATE_LIBS;TEST_LIBS;TESTING_LIBS;TEST_RUN_WITH" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -50,6 +53,7 @@ function(tessaro_add_library name)
 
   if(sources)
     add_library(${name} STATIC ${sources})
+    set_property(GLOBAL APPEND PROPERTY TESSARO_LIBRARY_TARGETS ${name})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_features(${name} PUBLIC cxx_std_20)
   else()
@@ -62,6 +66,7 @@ function(tessaro_add_library name)
   if(IS_DIRECTORY ${ARG_DIR}/testing)
     if(testing)
       add_library(${name}_testing STATIC ${testing})
+      set_property(GLOBAL APPEND PROPERTY TESSARO_LIBRARY_TARGETS ${name}_testing)
       target_link_libraries(${name}_testing PUBLIC ${name} ${ARG_TESTING_LIBS} GTest::gmock)
     else()
       add_library(${name}_testing INTERFACE)
@@ -70,7 +75,11 @@ function(tessaro_add_library name)
     list(APPEND test_libs ${name}_testing)
   endif()
   if(tests)
+    set(single_threaded)
+    if(ARG_SINGLE_THREADED_TESTS)
+      set(single_threaded SINGLE_THREADED)
+    endif()
     tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${test_libs} ${ARG_TEST_LIBS}
-                      RUN_WITH ${ARG_TEST_RUN_WITH})
+                      RUN_WITH ${ARG_TEST_RUN_WITH} ${single_threaded})
   endif()
 endfunction()

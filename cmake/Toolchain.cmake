@@ -7,3 +7,17 @@ endif()
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 # Floating point stays exact: never -ffast-math.
+
+# mold links the test programs, each with the static JUCE library, several times faster than the
+# default linker.
+find_program(TESSARO_MOLD mold)
+if(TESSARO_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Thin static libraries: an archive names its objects instead of holding a second copy of them
+# (about 1.3 GB per sanitizer build).
+foreach(language C CXX)
+  set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()

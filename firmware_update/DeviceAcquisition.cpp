@@ -11,7 +11,7 @@ namespace Velmara::FwUpdate {
 
 namespace {
 
-constexpr const char* Category = "usb";
+constexpr const char* kAcquisitionCategory = "usb";
 
 bool SameText(const std::string& a, const std::string& b)
 {
@@ -39,7 +39,7 @@ std::unique_ptr<USB::IDeviceManager> CreateDeviceManagerForUpdate(std::int32_t p
                                                                   const std::wstring& driverInterfaceId,
                                                                   const DeviceManagerFactory& factory)
 {
-    LOG_INFO(Category, "DFUUpdater Init with PID ", productId, " in mode ",
+    LOG_INFO(kAcquisitionCategory, "DFUUpdater Init with PID ", productId, " in mode ",
              method == MethodDfu ? " DFU." : " Bulk.");
     const std::vector<USB::ProductEntry> products{
         {static_cast<std::uint16_t>(productId), "", USB::InterfaceKind::None}};
@@ -58,7 +58,7 @@ std::unique_ptr<USB::IDeviceManager> CreateDeviceManagerForUpdate(std::int32_t p
         }
         return factory(settings);
     } catch (const std::exception& error) {
-        LOG_ERROR(Category, "DeviceManager failed to be init: ", error.what());
+        LOG_ERROR(kAcquisitionCategory, "DeviceManager failed to be init: ", error.what());
         throw;
     }
 }
@@ -66,25 +66,27 @@ std::unique_ptr<USB::IDeviceManager> CreateDeviceManagerForUpdate(std::int32_t p
 FwUpdateErrorCode FindDevice(const USB::UniqueDeviceIdentifier& wanted, USB::UniqueDeviceIdentifier& found,
                              USB::IDeviceManager& manager)
 {
-    LOG_NOTICE(Category, "Searching for device with PID=", wanted.pid);
+    LOG_NOTICE(kAcquisitionCategory, "Searching for device with PID=", wanted.pid);
     const std::set<USB::UniqueDeviceIdentifier> devices = manager.GetDevices();
     if (devices.empty()) {
-        LOG_ERROR(Category, "Device not found. Please verify that you have specified the correct PID, or try "
-                            "unplugging/re-plugging the device.");
+        LOG_ERROR(kAcquisitionCategory,
+                  "Device not found. Please verify that you have specified the correct PID, or try "
+                  "unplugging/re-plugging the device.");
         return DeviceNotFound;
     }
     if (wanted.serial.empty() && wanted.uid.empty()) {
-        LOG_ERROR(Category, "VelmaraUpdater::FindDevice: the device to update has neither serial nor uid");
+        LOG_ERROR(kAcquisitionCategory,
+                  "VelmaraUpdater::FindDevice: the device to update has neither serial nor uid");
         return DeviceNotFound;
     }
     const auto match =
         std::find_if(devices.begin(), devices.end(),
                      [&](const USB::UniqueDeviceIdentifier& device) { return Names(wanted, device); });
     if (match == devices.end()) {
-        LOG_ERROR(Category, "VelmaraUpdater::FindDevice: device not found");
+        LOG_ERROR(kAcquisitionCategory, "VelmaraUpdater::FindDevice: device not found");
         return DeviceNotFound;
     }
-    LOG_NOTICE(Category, "VelmaraUpdater::FindDevice: device found.");
+    LOG_NOTICE(kAcquisitionCategory, "VelmaraUpdater::FindDevice: device found.");
     found = *match;
     return Success;
 }

@@ -11,7 +11,7 @@ namespace Velmara::FwUpdate {
 
 namespace {
 
-constexpr const char* Category = "usb.update";
+constexpr const char* kDfuCategory = "usb.update";
 
 using USB::DeviceStatus;
 using USB::DfuState;
@@ -33,7 +33,7 @@ std::shared_ptr<USB::DfuInterface> DfuInterfaceOf(USB::IDeviceManager& manager, 
     }
     auto dfu = manager.GetDfuInterface(p.device);
     if (!dfu)
-        LOG_ERROR(Category, "Failed to get DFU interface.");
+        LOG_ERROR(kDfuCategory, "Failed to get DFU interface.");
     return dfu;
 }
 
@@ -50,7 +50,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
     const std::string direction = p.download ? "download" : "upload";
     const std::string id = p.device.ToString();
     if (!std::filesystem::exists(p.imagePath)) {
-        LOG_ERROR(Category, "FW file ", p.imagePath, " not found.");
+        LOG_ERROR(kDfuCategory, "FW file ", p.imagePath, " not found.");
         return PackagePathNotFound;
     }
     const std::uint32_t count = std::max<std::uint32_t>(p.imageCount, 1);
@@ -58,7 +58,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
 
     const auto dfu = DfuInterfaceOf(manager, p);
     if (!dfu) {
-        LOG_ERROR(Category, "Failed to enter DFU mode for device ", id);
+        LOG_ERROR(kDfuCategory, "Failed to enter DFU mode for device ", id);
         return FailedToRestartInBootloader;
     }
     if (p.startDelaySeconds != 0)
@@ -67,7 +67,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
     DeviceStatus started = DeviceStatus::Success;
     if (p.download) {
         if (dfu->SetImageFile(p.imagePath) != DeviceStatus::Success) {
-            LOG_ERROR(Category, "Failed to load firmware file '", p.imagePath, "' into memory.");
+            LOG_ERROR(kDfuCategory, "Failed to load firmware file '", p.imagePath, "' into memory.");
             return UpdateError;
         }
         started = manager.StartDfuDownload(static_cast<unsigned int>(p.imageNumber), p.lastImage);
@@ -76,7 +76,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
     }
     if (started != DeviceStatus::Success) {
         manager.EndDfu(true);
-        LOG_ERROR(Category, "Failed to start firmware ", direction, " for device ", id);
+        LOG_ERROR(kDfuCategory, "Failed to start firmware ", direction, " for device ", id);
         return UpdateError;
     }
 
@@ -107,7 +107,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
             } else if (progress.state == previous) {
                 timeInState += PollInterval;
                 if (timeInState >= StallLimit) {
-                    LOG_ERROR(Category, "The device is blocked in \"", USB::DfuStateName(progress.state),
+                    LOG_ERROR(kDfuCategory, "The device is blocked in \"", USB::DfuStateName(progress.state),
                               "\" during more than ", StallLimit.count() / 1000,
                               " seconds. FW Update is aborted.");
                     return UpdateError;
@@ -133,7 +133,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
         message = "Firmware " + direction + " failed for device " + id +
                   ". Reason: " + USB::StatusName(query);
     } else {
-        LOG_NOTICE(Category, "Finished: ", USB::DfuStatusToString(progress.lastStatus));
+        LOG_NOTICE(kDfuCategory, "Finished: ", USB::DfuStatusToString(progress.lastStatus));
         if (progress.state == DfuState::Failed) {
             message = progress.lastStatus != 0 ? USB::DfuStatusToString(progress.lastStatus)
                                                : "DFU Status is OK. The device may have been disconected.";
@@ -148,9 +148,9 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
     }
     manager.EndDfu(p.lastImage);
     if (result == Success)
-        LOG_NOTICE(Category, message);
+        LOG_NOTICE(kDfuCategory, message);
     else
-        LOG_ERROR(Category, message);
+        LOG_ERROR(kDfuCategory, message);
     return result;
 }
 

@@ -10,7 +10,7 @@ namespace Velmara::FwUpdate {
 
 namespace {
 
-constexpr const char* Category = "usb.update";
+constexpr const char* kUpdateCategory = "usb.update";
 constexpr const char* ProgressionCategory = "usb.update.progression";
 
 }  // namespace
@@ -87,7 +87,7 @@ void Progression::AddPackage(const PackageEntry& entry)
         return;
     // A package of weight 0 may come first: its share of a zero total is 0.
     const double share = mTotalWeight == 0 ? 0.0 : static_cast<double>(entry.weight) * 100 / mTotalWeight;
-    LOG_NOTICE(Category, "Package #", mPackages.size(), ", name:", entry.name, ", weight:", share,
+    LOG_NOTICE(kUpdateCategory, "Package #", mPackages.size(), ", name:", entry.name, ", weight:", share,
                ", check:", entry.check * 100, "%, upload:", entry.upload * 100,
                "%, install:", entry.install * 100, "%");
 }
@@ -97,7 +97,7 @@ void Progression::SelectPackage(std::uint32_t index)
     std::lock_guard lock(mMutex);
     if (index >= mPackages.size())
         return;
-    LOG_NOTICE(Category, "Package #", index + 1, "/", mPackages.size(), " : ", mPackages[index].name);
+    LOG_NOTICE(kUpdateCategory, "Package #", index + 1, "/", mPackages.size(), " : ", mPackages[index].name);
     mCurrentIndex = index;
     mCumulativeWeight = 0;
     for (std::uint32_t i = 0; i < index; ++i)

@@ -11,7 +11,7 @@ namespace Velmara::IPC {
 
 namespace {
 
-constexpr const char* kLogCategory = "internal";
+constexpr const char* kClientLogCategory = "internal";
 
 std::chrono::milliseconds WaitLimitOf(int waitLimitMs)
 {
@@ -78,7 +78,7 @@ IPCErrorCode NamedPipeClient::ConnectLocked()
         mPipe = Platform::ConnectTo(*path, kMaxFrameSize, error);
     mWake.Notify();  // the worker now waits on the new socket
     if (!mPipe) {
-        LOG_DEBUG(kLogCategory, "IPC client ", clientName, " cannot connect: ", error);
+        LOG_DEBUG(kClientLogCategory, "IPC client ", clientName, " cannot connect: ", error);
         return IPCErrorCode(kIpcConnectionFailed);
     }
     return IPCErrorCode::Success();
@@ -92,7 +92,7 @@ void NamedPipeClient::ClosePipe()
 IPCErrorCode NamedPipeClient::Queue(const std::string& text, bool checkConnection, bool replyWanted)
 {
     if (BuildClientFrame(clientName, replyWanted, {}).size() + text.size() > kMaxFrameSize) {
-        LOG_WARNING(kLogCategory, "IPC client ", clientName, " did not send a message of ", text.size(),
+        LOG_WARNING(kClientLogCategory, "IPC client ", clientName, " did not send a message of ", text.size(),
                     " bytes: frames are capped at ", kMaxFrameSize, " bytes");
         return IPCErrorCode(kIpcConnectionFailed);
     }
@@ -237,7 +237,7 @@ IPCErrorCode NamedPipeClient::WriteFrame(const std::string& frame, Deadline dead
                 return IPCErrorCode::Success();
             case Platform::SendStatus::TooLarge:
                 // Below the cap, but more than this kernel's socket buffer takes: the connection stays.
-                LOG_WARNING(kLogCategory, "IPC client ", clientName, " could not send a frame of ",
+                LOG_WARNING(kClientLogCategory, "IPC client ", clientName, " could not send a frame of ",
                             frame.size(), " bytes: larger than the socket buffer the system grants");
                 return IPCErrorCode(kIpcConnectionFailed);
             case Platform::SendStatus::Failed:
@@ -297,9 +297,9 @@ void NamedPipeClient::DeliverMessage(std::istream& payload)
     try {
         mHandler(ReadPayload(payload));
     } catch (const std::exception& e) {
-        LOG_ERROR(kLogCategory, "IPC client ", clientName, " notification handler failed: ", e.what());
+        LOG_ERROR(kClientLogCategory, "IPC client ", clientName, " notification handler failed: ", e.what());
     } catch (...) {
-        LOG_ERROR(kLogCategory, "IPC client ", clientName, " notification handler failed");
+        LOG_ERROR(kClientLogCategory, "IPC client ", clientName, " notification handler failed");
     }
 }
 

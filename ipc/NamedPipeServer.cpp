@@ -12,7 +12,7 @@
 namespace Velmara::IPC {
 
 namespace {
-constexpr const char* kLogCategory = "internal";
+constexpr const char* kServerLogCategory = "internal";
 }
 
 // ---- NamedPipeSession ------------------------------------------------------------------------
@@ -48,8 +48,8 @@ bool NamedPipeSession::FitsFrameCap(const std::string& frame, const char* what) 
 {
     if (frame.size() <= mMaxFrameSize)
         return true;
-    LOG_WARNING(kLogCategory, "IPC server ", mServerName, " did not send a ", what, " of ", frame.size(),
-                " bytes to session ", mId, ": frames are capped at ", mMaxFrameSize, " bytes");
+    LOG_WARNING(kServerLogCategory, "IPC server ", mServerName, " did not send a ", what, " of ",
+                frame.size(), " bytes to session ", mId, ": frames are capped at ", mMaxFrameSize, " bytes");
     return false;
 }
 
@@ -97,7 +97,7 @@ void NamedPipeSession::ContinueWrite()
             break;  // the listener waits until the socket can take it
         case Platform::SendStatus::TooLarge:
             // Below the cap, but more than this kernel's socket buffer takes.
-            LOG_WARNING(kLogCategory, "IPC server ", mServerName, " could not send a frame of ",
+            LOG_WARNING(kServerLogCategory, "IPC server ", mServerName, " could not send a frame of ",
                         mOutgoing.size(), " bytes to session ", mId,
                         ": larger than the socket buffer the system grants");
             mOutgoing.clear();
@@ -146,12 +146,12 @@ bool NamedPipeServer::Start(MessageHandler handler)
     std::string error;
     const auto path = Platform::EndpointPath(name, &error);
     if (!path) {
-        LOG_ERROR(kLogCategory, "IPC server ", name, " cannot start: ", error);
+        LOG_ERROR(kServerLogCategory, "IPC server ", name, " cannot start: ", error);
         return false;
     }
     if (Platform::ListenOn(*path, mMaxFrameSize, mListenSocket, mSocketFile, error) !=
         Platform::ListenStatus::Listening) {
-        LOG_ERROR(kLogCategory, "IPC server ", name, " cannot start: ", error);
+        LOG_ERROR(kServerLogCategory, "IPC server ", name, " cannot start: ", error);
         return false;
     }
 
@@ -292,12 +292,12 @@ void NamedPipeServer::AcceptClient()
         return;
     uid_t peer = 0;
     if (!Platform::PeerIsSameUser(socket.Get(), &peer)) {
-        LOG_WARNING(kLogCategory, "IPC server ", name, " refused a client of user ", peer);
+        LOG_WARNING(kServerLogCategory, "IPC server ", name, " refused a client of user ", peer);
         return;
     }
     std::lock_guard lock(mSessionsLock);
     if (CountConnectedLocked() >= static_cast<int>(kMaxSessions)) {
-        LOG_WARNING(kLogCategory, "IPC server ", name, " refused a client: ", kMaxSessions,
+        LOG_WARNING(kServerLogCategory, "IPC server ", name, " refused a client: ", kMaxSessions,
                     " sessions are connected");
         return;
     }
@@ -330,7 +330,7 @@ void NamedPipeServer::ReadFrame(NamedPipeSession& session)
         case Platform::ReceiveStatus::Nothing:
             break;
         case Platform::ReceiveStatus::TooLarge:
-            LOG_WARNING(kLogCategory, "IPC server ", name, " closed session ", session.GetId(),
+            LOG_WARNING(kServerLogCategory, "IPC server ", name, " closed session ", session.GetId(),
                         ": frame larger than ", mMaxFrameSize, " bytes");
             session.Close();
             break;
@@ -346,7 +346,7 @@ void NamedPipeServer::Dispatch(NamedPipeSession& session, const std::string& fra
     std::istringstream stream(frame);
     FrameHeader header;
     if (!ParseFrameHeader(stream, header)) {
-        LOG_WARNING(kLogCategory, "IPC server ", name, " closed session ", session.GetId(),
+        LOG_WARNING(kServerLogCategory, "IPC server ", name, " closed session ", session.GetId(),
                     ": bad frame header");
         session.Close();
         return;
@@ -365,9 +365,9 @@ void NamedPipeServer::CallHandler(const std::shared_ptr<Session>& session, const
     try {
         mHandler(session, payload, replyWanted);
     } catch (const std::exception& e) {
-        LOG_ERROR(kLogCategory, "IPC server ", name, " handler failed: ", e.what());
+        LOG_ERROR(kServerLogCategory, "IPC server ", name, " handler failed: ", e.what());
     } catch (...) {
-        LOG_ERROR(kLogCategory, "IPC server ", name, " handler failed");
+        LOG_ERROR(kServerLogCategory, "IPC server ", name, " handler failed");
     }
 }
 

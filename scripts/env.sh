@@ -6,8 +6,14 @@ JOBS="${JOBS:-$(nproc)}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/tessaro-ccache}"
 export CCACHE_BASEDIR="$REPO_ROOT"
 export CCACHE_NOHASHDIR=1
-export CCACHE_SLOPPINESS=time_macros
+# JUCE uses __DATE__ and __TIME__; the precompiled headers need the other three.
+export CCACHE_SLOPPINESS=time_macros,pch_defines,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+# phase <name>: marks the start of a step of a run in its output (scripts/ci-time.sh reads the marks).
+phase() {
+  echo "==== phase $1 at $(date +%s)"
+}
 
 # configure_and_build [<build dir> [<cmake option>...] [-- <target>...]]: configures a build folder
 # ($BUILD_DIR by default) and builds the given targets, or everything.
@@ -27,9 +33,43 @@ configure_and_build() {
   cmake --build "$dir" -j "$JOBS" "${targets[@]}"
 }
 
-# run_tests <build dir> [<ctest option>...]: runs the tests of a build folder.
+# run_tests <build dir> [<ctest option>...]: runs the tests of a build folder. The tests that need a
+# display share $JOBS virtual X servers started here, one test on a server at a time (CTest's
+# resource "display", which scripts/with-display.sh reads); the servers end with the run.
 run_tests() {
   local dir="$1"
   shift
-  ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 300 "$@"
+  (
+    servers=()
+    trap 'kill "${servers[@]}" 2>/dev/null || true; wait' EXIT
+    local entries="" ready number
+    for ((i = 0; i < JOBS; i++)); do
+      ready=$(mktemp)
+      Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1000x24 3>"$ready" >/dev/null 2>&1 &
+      servers+=($!)
+      number=$(display_number "$ready" $!) || return 1
+      entries+="${entries:+,}{\"id\": \"d$number\", \"slots\": 1}"
+    done
+    local spec
+    spec="$(cd "$dir" && pwd)/displays.json"
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": [%s]}]}\n' "$entries" > "$spec"
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 300 --resource-spec-file "$spec" "$@"
+  )
+}
+
+# display_number <file> <pid>: waits until the X server <pid>, started with -displayfd writing to
+# <file>, accepts clients, and prints its display number; fails when the server ends first.
+display_number() {
+  for _ in $(seq 200); do
+    if [[ -s "$1" ]]; then  # Xvfb writes the number in one piece when it is ready
+      tr -d '\n' < "$1"
+      rm -f "$1"
+      return 0
+    fi
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.05
+  done
+  rm -f "$1"
+  echo "Xvfb did not start" >&2
+  return 1
 }

@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, the fuzz targets included (a
-# bounded number of runs each); then runs every test again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and again built with ThreadSanitizer.
+# Installs what is missing, builds everything and runs every test twice: built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz targets replaying their corpora among
+# them, the benchmarks built), then built with ThreadSanitizer (every test program but the
+# single-threaded ones, cmake/Testing.cmake). Prints the compiler cache's statistics at the end.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+phase "install"
 bash "$REPO_ROOT/scripts/install-deps.sh"
 
-# The three build folders take about 30 GB; a full disk shows up as unrelated test failures.
+# The two build folders and the compiler cache take about 20 GB; a full disk shows up as unrelated
+# test failures.
 free_gb=$(df -Pk "$REPO_ROOT" | awk 'NR == 2 { print int($4 / 1048576) }')
-if ((free_gb < 35)); then
-    echo "warning: the builds need about 35 GB of free disk space, ${free_gb} GB are free" >&2
+if ((free_gb < 20)); then
+    echo "warning: the builds need about 20 GB of free disk space, ${free_gb} GB are free" >&2
 fi
 
-configure_and_build "$BUILD_DIR" -DTESSARO_BUILD_FUZZERS=ON
-run_tests "$BUILD_DIR"
+# Unity builds, and line tables for the sanitizers' stack traces instead of full debug information,
+# compressed in the programs.
+ci_options=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+            -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib
+            -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib)
+ccache --zero-stats >/dev/null
 
-configure_and_build "$REPO_ROOT/build-asan" -DTESSARO_SANITIZE=address,undefined
+phase "build-asan"
+configure_and_build "$REPO_ROOT/build-asan" "${ci_options[@]}" -DTESSARO_SANITIZE=address,undefined \
+    -DTESSARO_BUILD_BENCHMARKS=ON
+phase "test-asan"
 run_tests "$REPO_ROOT/build-asan"
 
-# Every test: threads start in most libraries, and the programs' tests run the programs' shutdown.
-configure_and_build "$REPO_ROOT/build-tsan" -DTESSARO_SANITIZE=thread
+phase "build-tsan"
+configure_and_build "$REPO_ROOT/build-tsan" "${ci_options[@]}" -DTESSARO_SANITIZE=thread
+phase "test-tsan"
 run_tests "$REPO_ROOT/build-tsan"
+
+phase "done"
+ccache --show-stats

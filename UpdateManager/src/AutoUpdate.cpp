@@ -1,5 +1,6 @@
 #include "UpdateManager/src/AutoUpdate.h"
 
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/UpdateManager.h"
 #include "UpdateManager/src/VersionNumber.h"
 #include "basictools/log/CLog.h"
@@ -13,8 +14,6 @@ namespace Velmara::UpdateManager {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* Category = "update_manager";
 
 // $XDG_DATA_HOME (the folder above the maker's folder of the user data folder).
 fs::path DefaultDataHome()
@@ -56,7 +55,7 @@ AutoUpdate::AutoUpdate(const std::string& productName, const std::string& produc
         return;
     }
     const std::uint64_t latest = VersionToNumber(mDescription.latestVersion);
-    LOG_NOTICE(Category, "Latest Available version:", mDescription.latestVersion);
+    LOG_NOTICE(kUpdateManagerCategory, "Latest Available version:", mDescription.latestVersion);
     if (latest > current) {
         mUpdateAvailable = mDescription.IsPlatformCompatible(mServices.platform);
         mResult = mUpdateAvailable ? Compatible : Incompatible;
@@ -88,18 +87,18 @@ bool AutoUpdate::CopyUpdater(const fs::path& source, fs::path& destination) cons
 {
     std::error_code error;
     if (!fs::exists(source, error)) {
-        LOG_ERROR(Category, "Updater tool not found.");
+        LOG_ERROR(kUpdateManagerCategory, "Updater tool not found.");
         return false;
     }
     const fs::path folder = DataFolder();
     // Only the last level is created, as the program's own data folder must exist.
     if (!fs::exists(folder, error) && !fs::create_directory(folder, error)) {
-        LOG_ERROR(Category, "Failed to copy updater to data.");
+        LOG_ERROR(kUpdateManagerCategory, "Failed to copy updater to data.");
         return false;
     }
     destination = folder;
     if (!CopyDirectory(source, folder)) {
-        LOG_ERROR(Category, "Failed to copy updater to data.");
+        LOG_ERROR(kUpdateManagerCategory, "Failed to copy updater to data.");
         return false;
     }
     return true;
@@ -110,13 +109,13 @@ bool AutoUpdate::Launch(const std::string& relaunchCommand, const std::vector<st
     const fs::path updater = mProgramFolder / UpdaterName;
     fs::path destination;
     if (!CopyUpdater(updater, destination)) {
-        LOG_ERROR(Category, "Aborting Auto Update.");
+        LOG_ERROR(kUpdateManagerCategory, "Aborting Auto Update.");
         return false;
     }
     const std::string copied = (destination / UpdaterName).string();
     mServices.exec(copied, UpdaterArguments(copied, relaunchCommand, relaunchArguments));
     // Only a failed replacement comes back here.
-    LOG_ERROR(Category, "Failed to launch the Auto Update.");
+    LOG_ERROR(kUpdateManagerCategory, "Failed to launch the Auto Update.");
     return false;
 }
 
@@ -136,7 +135,7 @@ bool CopyDirectory(const fs::path& source, const fs::path& destinationFolder)
                 return false;
         return true;
     } catch (const fs::filesystem_error& error) {
-        LOG_ERROR(Category, "Cannot copy ", source.string(), ": ", error.what());
+        LOG_ERROR(kUpdateManagerCategory, "Cannot copy ", source.string(), ": ", error.what());
         return false;
     }
 }

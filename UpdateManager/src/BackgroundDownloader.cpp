@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Category = "download";
+constexpr const char* kDownloadCategory = "download";
 
 bool IsHttpsOrSchemeless(const std::string& url)
 {
@@ -37,7 +37,7 @@ BackgroundDownloader::~BackgroundDownloader()
     try {
         Stop();
     } catch (const std::exception& error) {
-        LOG_ERROR(Category, "The download task ended with an error: ", error.what());
+        LOG_ERROR(kDownloadCategory, "The download task ended with an error: ", error.what());
     }
 }
 
@@ -98,7 +98,8 @@ void BackgroundDownloader::StartDownload(const DownloadRequest& request, bool si
     if (fs::exists(copy.mFilePath, error)) {
         const std::uintmax_t size = fs::file_size(copy.mFilePath, error);
         if (error)
-            LOG_ERROR(Category, "Error while reading file size for", copy.mFilePath, " : ", error.message());
+            LOG_ERROR(kDownloadCategory, "Error while reading file size for", copy.mFilePath, " : ",
+                      error.message());
         else
             copy.mStartingPosition = static_cast<std::int64_t>(size);
     }
@@ -139,16 +140,16 @@ void BackgroundDownloader::StartDownloadList(const std::vector<DownloadRequest>&
 void BackgroundDownloader::Download(const DownloadRequest& m)
 {
     const std::string url = HttpClient::LoggableUrl(m.mUrl);
-    LOG_NOTICE(Category, "Download start ", url);
+    LOG_NOTICE(kDownloadCategory, "Download start ", url);
     if (!IsMd5Hex(m.mExpectedChecksum)) {
-        LOG_ERROR(Category, "No valid expected checksum for ", QuotedPath(m.mFilePath),
+        LOG_ERROR(kDownloadCategory, "No valid expected checksum for ", QuotedPath(m.mFilePath),
                   ": the download is refused");
         SetStatus(DownloadStatus::Failed);
         Notify();
         return;
     }
     if (!IsHttpsOrSchemeless(m.mUrl)) {
-        LOG_ERROR(Category, "Refused to download ", url, ": only https addresses are fetched");
+        LOG_ERROR(kDownloadCategory, "Refused to download ", url, ": only https addresses are fetched");
         SetStatus(DownloadStatus::Failed);
         Notify();
         return;
@@ -157,7 +158,8 @@ void BackgroundDownloader::Download(const DownloadRequest& m)
     try {
         Transfer(m, m.mFilePath, started);
     } catch (const std::exception& error) {
-        LOG_ERROR(Category, "Error while downloading ", url, " to ", m.mFilePath, " : ", error.what());
+        LOG_ERROR(kDownloadCategory, "Error while downloading ", url, " to ", m.mFilePath, " : ",
+                  error.what());
         SetStatus(StoppedEarly());
     }
     Notify();
@@ -167,17 +169,19 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
                                     std::chrono::steady_clock::time_point started)
 {
     const std::int64_t fileSize = fs::exists(path) ? static_cast<std::int64_t>(fs::file_size(path)) : 0;
-    LOG_INFO(Category, "Download -> ", QuotedPath(path), "\n[LOG] ## inMsg.mExpectedSize = ", m.mExpectedSize,
+    LOG_INFO(kDownloadCategory, "Download -> ", QuotedPath(path),
+             "\n[LOG] ## inMsg.mExpectedSize = ", m.mExpectedSize,
              "\n[LOG] ## inMsg.mExpectedChecksum = ", m.mExpectedChecksum,
              "\n[LOG] ## inMsg.mStartingPosition = ", m.mStartingPosition,
              "\n[LOG] ## file_size = ", fileSize);
     SetStatus(DownloadStatus::InProgress);
     std::int64_t start = 0;
     if (m.mStartingPosition != fileSize) {
-        LOG_INFO(Category, "Download (restart): the file is already existing but has the wrong size");
+        LOG_INFO(kDownloadCategory,
+                 "Download (restart): the file is already existing but has the wrong size");
         fs::remove(path);
     } else if (m.mStartingPosition > 0) {
-        LOG_INFO(Category, "Download (resume)");
+        LOG_INFO(kDownloadCategory, "Download (resume)");
         start = fileSize > ResumeOverlap ? fileSize - ResumeOverlap : 0;
     }
     SetProgress(
@@ -202,15 +206,15 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
     }
     const std::int64_t length = mClient.ContentLength();
     mTotalLenght = length == -1 ? start - 1 : start + length;
-    LOG_INFO(Category, "Download: setup http client", "\n[LOG] ## mTotalLenght = ", mTotalLenght.load(),
-             "\n[LOG] ## starting_position = ", start);
+    LOG_INFO(kDownloadCategory, "Download: setup http client",
+             "\n[LOG] ## mTotalLenght = ", mTotalLenght.load(), "\n[LOG] ## starting_position = ", start);
     const std::int32_t index = mIndex;
     if (mClient.RequestOk()) {
         (index == -1 ? mExtension : mExtensions[static_cast<std::size_t>(index)]) = mClient.Extension();
         SetProgress(mClient.Progress());
         while (mClient.HasBytesToRead()) {
             if (mClient.Read(file) == 0) {
-                LOG_WARNING(Category, "Download probably interrupted");
+                LOG_WARNING(kDownloadCategory, "Download probably interrupted");
                 SetStatus(DownloadStatus::Interrupted);
                 break;
             }
@@ -218,28 +222,28 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
             mSize = mClient.Position();
             Notify();
             if (mKeepRunning.exchange(1) == 0) {
-                LOG_WARNING(Category, "Download paused (progress: ", Progress(), ", size: ", mSize.load(),
-                            ")");
+                LOG_WARNING(kDownloadCategory, "Download paused (progress: ", Progress(),
+                            ", size: ", mSize.load(), ")");
                 SetStatus(DownloadStatus::Paused);
                 break;
             }
         }
         if (Status() == DownloadStatus::InProgress) {
             if (mClient.Result() == HttpClientResult::Interrupted) {
-                LOG_WARNING(Category, "Download in progress, connection interrupted");
+                LOG_WARNING(kDownloadCategory, "Download in progress, connection interrupted");
                 SetStatus(DownloadStatus::Interrupted);
             } else if (mClient.Result() != HttpClientResult::Complete) {
-                LOG_WARNING(Category, "Download in progress, error (size: ", mSize.load(), ")");
+                LOG_WARNING(kDownloadCategory, "Download in progress, error (size: ", mSize.load(), ")");
                 SetStatus(StoppedEarly());
             }
         }
-        LOG_INFO(Category, "Download done", "\n[LOG] ## mStatus = ", static_cast<int>(Status()),
+        LOG_INFO(kDownloadCategory, "Download done", "\n[LOG] ## mStatus = ", static_cast<int>(Status()),
                  "\n[LOG] ## mProgress = ", Progress(), "\n[LOG] ## mSize = ", mSize.load());
     } else if (mClient.Result() == HttpClientResult::ConnectionFailed) {
-        LOG_WARNING(Category, "Download connection failed");
+        LOG_WARNING(kDownloadCategory, "Download connection failed");
         SetStatus(DownloadStatus::Interrupted);
     } else {
-        LOG_WARNING(Category, "Download unknown error (size: ", mSize.load(), ")");
+        LOG_WARNING(kDownloadCategory, "Download unknown error (size: ", mSize.load(), ")");
         SetStatus(StoppedEarly());
     }
     file.close();
@@ -248,12 +252,12 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
 
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    LOG_NOTICE(Category, "Download complete (", QuotedPath(path), ") ", elapsed.count(), " ms");
+    LOG_NOTICE(kDownloadCategory, "Download complete (", QuotedPath(path), ") ", elapsed.count(), " ms");
     const DownloadStatus verified = VerifyDownload(m, index, path);
     if (verified != DownloadStatus::Done || index == -1) {
         SetStatus(verified);
         if (verified == DownloadStatus::Failed && fs::exists(path)) {
-            LOG_NOTICE(Category, "Download failed, remove file ", QuotedPath(path));
+            LOG_NOTICE(kDownloadCategory, "Download failed, remove file ", QuotedPath(path));
             fs::remove(path);
         }
     } else if (index < static_cast<std::int32_t>(mMessages.size()) - 1) {
@@ -272,17 +276,18 @@ DownloadStatus BackgroundDownloader::VerifyDownload(const DownloadRequest& m, st
     if (mTotalLenght > 0) {
         mSize = static_cast<std::int64_t>(FileSizeOrZero(path));
         if (mSize != mTotalLenght) {
-            LOG_ERROR(Category, "The size of ", path, " is ", mSize.load(), " while ", mTotalLenght.load(),
-                      " is expected");
+            LOG_ERROR(kDownloadCategory, "The size of ", path, " is ", mSize.load(), " while ",
+                      mTotalLenght.load(), " is expected");
             result = DownloadStatus::Failed;
         }
     } else {
-        LOG_ERROR(Category, "Invalid expected size for ", m.mFilePath, " (", mTotalLenght.load(), ")");
+        LOG_ERROR(kDownloadCategory, "Invalid expected size for ", m.mFilePath, " (", mTotalLenght.load(),
+                  ")");
     }
     std::string& slot = index == -1 ? mChecksum : mChecksums[static_cast<std::size_t>(index)];
     slot = FileMd5Hex(path);
     if (slot != m.mExpectedChecksum) {
-        LOG_ERROR(Category, "Bad checksum for ", path, "\n[LOG] ## checksum = ", slot,
+        LOG_ERROR(kDownloadCategory, "Bad checksum for ", path, "\n[LOG] ## checksum = ", slot,
                   "\n[LOG] ## inMsg.mExpectedChecksum = ", m.mExpectedChecksum);
         result = DownloadStatus::Failed;
     }

@@ -1,5 +1,6 @@
 #include "UpdateManager/src/ConfirmFile.h"
 
+#include "UpdateManager/src/LogCategories.h"
 #include "basictools/files/AtomicFile.h"
 #include "basictools/files/FileDigest.h"
 #include "basictools/log/CLog.h"
@@ -18,22 +19,21 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* Category = "update_manager";
-
 // The side file's content, or nothing when it cannot be read or parsed (logged).
 std::optional<json> ReadSideFile(const fs::path& confirmPath, bool logFailure)
 {
     std::ifstream file(confirmPath);
     if (!file) {
         if (logFailure)
-            LOG_ERROR(Category, "Error reading confirm file ", confirmPath.string());
+            LOG_ERROR(kUpdateManagerCategory, "Error reading confirm file ", confirmPath.string());
         return std::nullopt;
     }
     try {
         return json::parse(file);
     } catch (const json::exception& error) {
         if (logFailure)
-            LOG_ERROR(Category, "Error reading confirm file ", confirmPath.string(), "(", error.what(), ")");
+            LOG_ERROR(kUpdateManagerCategory, "Error reading confirm file ", confirmPath.string(), "(",
+                      error.what(), ")");
         return std::nullopt;
     }
 }
@@ -93,13 +93,14 @@ bool VerifyAgainstConfirmFile(const fs::path& filePath, const fs::path& confirmP
         const std::string recorded = TextMember(*document, "checksum");
         if (IsMd5Hex(recorded) && recorded == FileMd5Hex(filePath))
             return true;
-        LOG_ERROR(Category, "The checksum of ", filePath.string(),
+        LOG_ERROR(kUpdateManagerCategory, "The checksum of ", filePath.string(),
                   " is not the one its confirm file records");
     }
     std::error_code error;
     fs::remove(confirmPath, error);
     if (error)
-        LOG_ERROR(Category, "Failed to remove ", confirmPath.string(), "(", error.message(), ")");
+        LOG_ERROR(kUpdateManagerCategory, "Failed to remove ", confirmPath.string(), "(", error.message(),
+                  ")");
     return false;
 }
 

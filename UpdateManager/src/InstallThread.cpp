@@ -1,6 +1,7 @@
 #include "UpdateManager/src/InstallThread.h"
 
 #include "UpdateManager/src/Installer.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "basictools/log/CLog.h"
 
 #include <chrono>
@@ -8,7 +9,6 @@
 namespace Velmara::UpdateManager {
 namespace {
 
-constexpr const char* Category = "install";
 constexpr std::chrono::milliseconds IdlePoll{500};
 // Whether Submit has made the process-wide instance (since the last Shutdown); under LifetimeMutex.
 bool gInstanceMade = false;
@@ -39,7 +39,7 @@ bool InstallThread::Push(Installer* record)
     record->held = true;
     if (!mInput.push(record)) {
         record->held = false;
-        LOG_ERROR(Category, "Installer command for ", record->installerPath.string(),
+        LOG_ERROR(kInstallCategory, "Installer command for ", record->installerPath.string(),
                   " failed to be pushed in the queue.");
         return false;
     }
@@ -84,7 +84,7 @@ Installer* InstallThread::TakeFinished()
 
 void InstallThread::Run()
 {
-    LOG_INFO(Category, "Start install thread");
+    LOG_INFO(kInstallCategory, "Start install thread");
     while (!mStop.load()) {
         Installer* record = nullptr;
         if (!mInput.pop(record)) {
@@ -97,7 +97,7 @@ void InstallThread::Run()
         try {
             Perform(*record);
         } catch (const std::exception& error) {
-            LOG_ERROR(Category, "Install step failed: ", error.what());
+            LOG_ERROR(kInstallCategory, "Install step failed: ", error.what());
             record->SetState(ProductState::InstallError);
             record->running = false;
         }

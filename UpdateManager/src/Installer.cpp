@@ -1,6 +1,7 @@
 #include "UpdateManager/src/Installer.h"
 
 #include "UpdateManager/src/ConfirmFile.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/VersionNumber.h"
 #include "basictools/files/FileDigest.h"
 #include "basictools/log/CLog.h"
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Category = "update_manager";
 constexpr std::array<const char*, 6> FormatTags = {"_aax.",  "_nks.",  "_standalone.",
                                                    "_vst2.", "_vst3.", "_au."};
 
@@ -25,7 +25,7 @@ bool Exists(const fs::path& path)
     std::error_code error;
     const bool exists = fs::exists(path, error);
     if (error)
-        LOG_WARNING(Category, "Failed to check file existence. (", error.message(), ")");
+        LOG_WARNING(kUpdateManagerCategory, "Failed to check file existence. (", error.message(), ")");
     return exists && !error;
 }
 
@@ -145,7 +145,7 @@ bool Installer::IsPatchInstall() const
 
 void Installer::ComputeState(const std::string& localVersion, const std::string& latestVersion)
 {
-    LOG_INFO(Category, "Installer computing status ", ProductStateName(State()),
+    LOG_INFO(kUpdateManagerCategory, "Installer computing status ", ProductStateName(State()),
              " localVersion:", localVersion, " latestVersion:", latestVersion);
     if (State() == ProductState::InstallError)
         return;
@@ -224,14 +224,15 @@ void Installer::ComputeState(const std::string& localVersion, const std::string&
         SetState(ProductState::DownloadPaused);
     else if (!paused)
         SetState(ProductState::UpdateNeeded);
-    LOG_INFO(Category, "Download computing status ", ProductStateName(State()),
+    LOG_INFO(kUpdateManagerCategory, "Download computing status ", ProductStateName(State()),
              " download_has_paused:", paused, " download_has_complete:", complete);
 }
 
 void Installer::WriteConfirmFile(const std::string& checksum, const std::string& extension,
                                  const fs::path& localPath) const
 {
-    UpdateManager::WriteConfirmFile(localPath.empty() ? installerPath : localPath, checksum, extension);
+    Velmara::UpdateManager::WriteConfirmFile(localPath.empty() ? installerPath : localPath, checksum,
+                                             extension);
 }
 
 }  // namespace Velmara::UpdateManager

@@ -1,5 +1,6 @@
 #include "UpdateManager/src/ConfirmFile.h"
 #include "UpdateManager/src/Installer.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "basictools/files/FileDigest.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LogText.h"
@@ -16,12 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Category = "install";
-
 bool RunProgram(const SpawnAndWait& spawn, const fs::path& path, bool silent, const std::string& argument,
                 const char* what)
 {
-    LOG_NOTICE(Category, "Open", silent ? " silent" : "", what, path.string());
+    LOG_NOTICE(kInstallCategory, "Open", silent ? " silent" : "", what, path.string());
     std::vector<std::string> argv = {path.string()};
     if (silent) {
         argv.emplace_back("/VERYSILENT");
@@ -70,19 +69,19 @@ void Installer::EndWith(ProductState value)
 void Installer::InstallMainFile()
 {
     const std::string path = installerPath.string();
-    LOG_NOTICE(Category, "Run ", path, " ", installerArgument);
+    LOG_NOTICE(kInstallCategory, "Run ", path, " ", installerArgument);
     progress = -1;
     running = true;
     try {
         if (!fs::exists(installerPath)) {
-            LOG_ERROR(Category, QuotedPath(path), " does not exist");
+            LOG_ERROR(kInstallCategory, QuotedPath(path), " does not exist");
             errorText = "Installer file does not exist on disk:\n" + path + "\n";
             EndWith(ProductState::InstallError);
             return;
         }
         // Nothing unchecked is run: a package without a checksum counts as a mismatch.
         if (expectedChecksum.empty() || expectedChecksum != FileMd5Hex(installerPath)) {
-            LOG_ERROR(Category, "Invalid checksum of installer ", path);
+            LOG_ERROR(kInstallCategory, "Invalid checksum of installer ", path);
             errorText = "Checksum failed " + path + "\n";
             EndWith(ProductState::InstallError);
             return;
@@ -91,7 +90,7 @@ void Installer::InstallMainFile()
             if (Unzip(installerPath)) {
                 EndWith(ProductState::InstallComplete);
             } else {
-                LOG_ERROR(Category, "Unzip failed of installer ", path);
+                LOG_ERROR(kInstallCategory, "Unzip failed of installer ", path);
                 errorText = "Unzip failed " + path + "\n";
                 EndWith(ProductState::Error);
             }
@@ -99,21 +98,21 @@ void Installer::InstallMainFile()
         }
         bool succeeded = RunInstaller(installerPath, silentInstall);
         if (succeeded) {
-            LOG_NOTICE(Category, "Install ok for installer ", path);
+            LOG_NOTICE(kInstallCategory, "Install ok for installer ", path);
         } else if (silentInstall && RunInstaller(installerPath, false)) {
             succeeded = true;
-            LOG_NOTICE(Category, "Install firstly failed with silent install then succeed for installer ",
-                       path);
+            LOG_NOTICE(kInstallCategory,
+                       "Install firstly failed with silent install then succeed for installer ", path);
         }
         if (!succeeded) {
-            LOG_ERROR(Category, "Install failed for installer ", path);
+            LOG_ERROR(kInstallCategory, "Install failed for installer ", path);
             errorText += "\nInstall failed " + path + "\n";
             EndWith(ProductState::InstallError);
             return;
         }
         EndWith(ProductState::InstallComplete);
     } catch (const fs::filesystem_error& error) {
-        LOG_ERROR(Category, "Failed to run installer: ", error.what());
+        LOG_ERROR(kInstallCategory, "Failed to run installer: ", error.what());
         errorText = "Failed to run installer " + path + " " + error.what() + "\n";
         EndWith(ProductState::InstallError);
     }
@@ -128,7 +127,7 @@ void Installer::InstallComponents(const std::string& requestedKind)
             std::find_if(componentFiles.begin(), componentFiles.end(),
                          [&](const ComponentFile& file) { return file.kind == requestedKind; });
         if (found == componentFiles.end()) {
-            LOG_ERROR(Category, "No component of kind ", requestedKind, " to install");
+            LOG_ERROR(kInstallCategory, "No component of kind ", requestedKind, " to install");
             errorText = "No component of kind " + requestedKind + "\n";
             SetState(ProductState::InstallError);
         } else if (InstallComponentFile(*found, requestedKind)) {
@@ -139,7 +138,7 @@ void Installer::InstallComponents(const std::string& requestedKind)
     }
     for (ComponentFile& file : componentFiles) {
         if (!InstallComponentFile(file, requestedKind)) {
-            LOG_ERROR(Category, "Failed to run installer: ", QuotedPath(file.localPath.string()));
+            LOG_ERROR(kInstallCategory, "Failed to run installer: ", QuotedPath(file.localPath.string()));
             SetState(ProductState::InstallError);
             running = false;
             return;
@@ -161,14 +160,14 @@ bool Installer::InstallComponentFile(ComponentFile& component, const std::string
     if (requestedKind.empty() && component.state != ProductState::InstallerAvailable)
         return true;
     const std::string path = component.localPath.string();
-    LOG_NOTICE(Category, "Run ", path, " ", installerArgument);
+    LOG_NOTICE(kInstallCategory, "Run ", path, " ", installerArgument);
     try {
         if (!fs::exists(component.localPath)) {
-            LOG_ERROR(Category, QuotedPath(path), " does not exist");
+            LOG_ERROR(kInstallCategory, QuotedPath(path), " does not exist");
             return FailStep(ProductState::InstallError, "File not existing " + path + "\n");
         }
         if (component.checksum.empty() || component.checksum != FileMd5Hex(component.localPath)) {
-            LOG_ERROR(Category, "Invalid checksum of installer ", path);
+            LOG_ERROR(kInstallCategory, "Invalid checksum of installer ", path);
             return FailStep(ProductState::InstallError, "Checksum failed " + path + "\n");
         }
         if (ReadConfirmedExtension(component.localPath) == ".zip") {
@@ -178,21 +177,21 @@ bool Installer::InstallComponentFile(ComponentFile& component, const std::string
                 return true;
             }
             component.state = ProductState::Error;
-            LOG_ERROR(Category, "Unzip failed for installer ", path);
+            LOG_ERROR(kInstallCategory, "Unzip failed for installer ", path);
             return FailStep(ProductState::Error, "Unzip failed " + path + "\n");
         }
         bool succeeded = RunInstaller(component.localPath, true);
         if (succeeded) {
-            LOG_NOTICE(Category, "Install ok for installer ", path);
+            LOG_NOTICE(kInstallCategory, "Install ok for installer ", path);
         } else if (silentInstall && RunInstaller(component.localPath, false)) {
             succeeded = true;
-            LOG_NOTICE(Category, "Install firstly failed with silent install then succeed for installer ",
-                       path);
+            LOG_NOTICE(kInstallCategory,
+                       "Install firstly failed with silent install then succeed for installer ", path);
         }
         if (!succeeded) {
             errorText += "\nInstall failed " + path + "\n";
             EndWith(ProductState::InstallError);
-            LOG_ERROR(Category, "Error during install of ", path);
+            LOG_ERROR(kInstallCategory, "Error during install of ", path);
             return false;
         }
         component.state = ProductState::InstallComplete;
@@ -200,7 +199,7 @@ bool Installer::InstallComponentFile(ComponentFile& component, const std::string
         running = true;
         return true;
     } catch (const fs::filesystem_error& error) {
-        LOG_ERROR(Category, "Failed to run installer: ", error.what());
+        LOG_ERROR(kInstallCategory, "Failed to run installer: ", error.what());
         return FailStep(ProductState::InstallError,
                         "Failed to run installer " + path + " " + error.what() + "\n");
     }
@@ -214,7 +213,7 @@ bool Installer::Unzip(const fs::path& path) const
         if (!stream)
             return false;
         if (!IsSafeArchive(stream)) {
-            LOG_ERROR(Category,
+            LOG_ERROR(kInstallCategory,
                       "Refused archive with an entry outside its folder: ", QuotedPath(path.string()));
             return false;
         }
@@ -227,7 +226,7 @@ bool Installer::Unzip(const fs::path& path) const
         return true;
     } catch (const std::exception& error) {
         // A damaged archive ends this installation, never the install thread.
-        LOG_ERROR(Category, "Cannot extract ", QuotedPath(path.string()), ": ", error.what());
+        LOG_ERROR(kInstallCategory, "Cannot extract ", QuotedPath(path.string()), ": ", error.what());
         return false;
     }
 }

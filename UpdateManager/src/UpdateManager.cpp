@@ -2,6 +2,7 @@
 
 #include "UpdateManager/src/DownloadPaths.h"
 #include "UpdateManager/src/InstallThread.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/scanner/Scanner.h"
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
@@ -13,12 +14,6 @@
 namespace Velmara::UpdateManager {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* Category = "update_manager";
-
-}  // namespace
 
 struct UpdateManager::GroupAnswer {
     std::string type;
@@ -38,17 +33,17 @@ UpdateManager::UpdateManager(const std::string& scannerDefinitionPath, std::stri
             mScannerLoaded = mScanner->Load(scannerDefinitionPath);
         } catch (const CException& error) {
             // An unknown macro: the entries read before it stay, the manager works on.
-            LOG_ERROR(Category, "The scanner definition cannot be used: ", error.what());
+            LOG_ERROR(kUpdateManagerCategory, "The scanner definition cannot be used: ", error.what());
         }
     }
-    LOG_INFO(Category, " Initialize UpdateManager");
+    LOG_INFO(kUpdateManagerCategory, " Initialize UpdateManager");
     if (mServerAddress.empty())
-        LOG_NOTICE(Category, "Update checks are off: no update server is set");
+        LOG_NOTICE(kUpdateManagerCategory, "Update checks are off: no update server is set");
 }
 
 UpdateManager::~UpdateManager()
 {
-    LOG_INFO(Category, " Terminate UpdateManager");
+    LOG_INFO(kUpdateManagerCategory, " Terminate UpdateManager");
     // The install thread may hold records of this manager: it ends before they go.
     InstallThread::Shutdown();
 }
@@ -185,7 +180,7 @@ std::map<std::string, std::vector<std::string>> UpdateManager::RequestGroups(
 
 void UpdateManager::ProcessProductInfo(const std::vector<LocalProductInfo>& items)
 {
-    LOG_INFO(Category, " Getting descriptions for all products");
+    LOG_INFO(kUpdateManagerCategory, " Getting descriptions for all products");
     std::map<std::string, std::vector<std::string>> groups;
     {
         std::lock_guard lock(mMutex);
@@ -205,7 +200,7 @@ std::vector<UpdateManager::GroupAnswer> UpdateManager::RequestProductDescription
     if (groups.empty())
         return answers;
     if (mServerAddress.empty()) {
-        LOG_NOTICE(Category, "Update check is off: no update server is set");
+        LOG_NOTICE(kUpdateManagerCategory, "Update check is off: no update server is set");
         return answers;
     }
     HttpHeaders headers;
@@ -223,15 +218,16 @@ std::vector<UpdateManager::GroupAnswer> UpdateManager::RequestProductDescription
         try {
             fetched = client.GetResourcesJson(address, answer.document, headers);
         } catch (const std::exception& error) {
-            LOG_ERROR(Category, " Could not get product information for ", joined, ": ", error.what());
+            LOG_ERROR(kUpdateManagerCategory, " Could not get product information for ", joined, ": ",
+                      error.what());
             continue;
         }
         if (!fetched && client.Result() == HttpClientResult::ConnectionFailed) {
-            LOG_ERROR(Category, " Could not connect to resources server.");
+            LOG_ERROR(kUpdateManagerCategory, " Could not connect to resources server.");
             break;
         }
         if (!fetched) {
-            LOG_ERROR(Category, " Could not get product information for ", joined,
+            LOG_ERROR(kUpdateManagerCategory, " Could not get product information for ", joined,
                       ": invalid response (no response or invalid json format");
             continue;
         }
@@ -255,13 +251,14 @@ void UpdateManager::ApplyAnswers(const std::vector<GroupAnswer>& answers)
             if (product == nullptr)
                 product = Find({sku, answer.type, "0"});
             if (product == nullptr) {
-                LOG_ERROR(Category, "Server gave an unknown sku/product_id: ", "\n[LOG] ## sku = ", sku,
+                LOG_ERROR(kUpdateManagerCategory,
+                          "Server gave an unknown sku/product_id: ", "\n[LOG] ## sku = ", sku,
                           "\n[LOG] ## product_id = ", id);
                 continue;
             }
             if (!product->AddResourceServerInfo(entry))
-                LOG_WARNING(Category, " Could not get product information for ", product->key.sku,
-                            ": invalid description data");
+                LOG_WARNING(kUpdateManagerCategory, " Could not get product information for ",
+                            product->key.sku, ": invalid description data");
         }
     }
 }
@@ -348,14 +345,14 @@ void UpdateManager::UpdateProduct(const ProductKey& key, ProductDescription& pro
 
 void UpdateManager::LogProducts() const
 {
-    if (!CLog::GetInstance()->IsEnabled(Category, ELogLevel::debug))
+    if (!CLog::GetInstance()->IsEnabled(kUpdateManagerCategory, ELogLevel::debug))
         return;
-    LOG_DEBUG(Category, "  Local computed data:");
+    LOG_DEBUG(kUpdateManagerCategory, "  Local computed data:");
     for (const auto& [key, product] : mProducts)
-        LOG_DEBUG(Category, "Data for ", product.name, ":", "\n  URL:            ", product.downloadAddress,
-                  "\n  SKU:            ", key.sku, "\n  Type:           ", key.type,
-                  "\n  Revision:       ", key.revision, "\n  Local version:  ", product.localVersion,
-                  "\n  Latest Version: ", product.latestVersion,
+        LOG_DEBUG(kUpdateManagerCategory, "Data for ", product.name, ":",
+                  "\n  URL:            ", product.downloadAddress, "\n  SKU:            ", key.sku,
+                  "\n  Type:           ", key.type, "\n  Revision:       ", key.revision,
+                  "\n  Local version:  ", product.localVersion, "\n  Latest Version: ", product.latestVersion,
                   "\n  Installer File: ", product.installer.installerPath.string(),
                   "\n  Status:         ", ProductStateName(product.installer.State()));
 }

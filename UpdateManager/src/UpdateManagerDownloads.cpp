@@ -1,4 +1,5 @@
 #include "UpdateManager/src/UpdateManager.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LogText.h"
 
@@ -10,8 +11,6 @@ namespace Velmara::UpdateManager {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* Category = "update_manager";
 
 bool AcceptsLaunch(ProductState state)
 {
@@ -42,9 +41,10 @@ bool UpdateManager::CreateDownloadFolder(const fs::path& folder) const
             fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
             return true;
         }
-        LOG_ERROR(Category, "Can't create download dir '", QuotedPath(folder.string()), "'.");
+        LOG_ERROR(kUpdateManagerCategory, "Can't create download dir '", QuotedPath(folder.string()), "'.");
     } catch (const fs::filesystem_error& error) {
-        LOG_ERROR(Category, "Can't create download dir '", QuotedPath(folder.string()), "': ", error.what());
+        LOG_ERROR(kUpdateManagerCategory, "Can't create download dir '", QuotedPath(folder.string()),
+                  "': ", error.what());
     }
     return false;
 }
@@ -56,13 +56,14 @@ bool UpdateManager::LaunchDownload(const ProductKey& requested, std::uint32_t fl
     const ProductKey key = Resolve(requested);
     ProductDescription* product = Find(key);
     if (product == nullptr) {
-        LOG_ERROR(Category, "Could not find product info for ", key.sku, " while launching download");
+        LOG_ERROR(kUpdateManagerCategory, "Could not find product info for ", key.sku,
+                  " while launching download");
         return false;
     }
     Installer& installer = product->installer;
     if (installer.IsHeld()) {
-        LOG_WARNING(Category, " Attempt to launch download for ", product->name, " (", key.type, "/", key.sku,
-                    ",", key.revision, ") but status is ", ProductStateName(installer.State()));
+        LOG_WARNING(kUpdateManagerCategory, " Attempt to launch download for ", product->name, " (", key.type,
+                    "/", key.sku, ",", key.revision, ") but status is ", ProductStateName(installer.State()));
         return false;
     }
     installer.ComputeState(product->localVersion, product->latestVersion);
@@ -90,14 +91,14 @@ bool UpdateManager::LaunchDownload(const ProductKey& requested, std::uint32_t fl
     if (installer.State() == ProductState::DownloadError || (flags & LaunchForce) != 0)
         CancelDownload(key);
     if ((flags & LaunchForce) == 0 && !AcceptsLaunch(installer.State())) {
-        LOG_WARNING(Category, " Attempt to launch download for ", product->name, " (", key.type, "/", key.sku,
-                    ",", key.revision, ") but status is ", ProductStateName(installer.State()));
+        LOG_WARNING(kUpdateManagerCategory, " Attempt to launch download for ", product->name, " (", key.type,
+                    "/", key.sku, ",", key.revision, ") but status is ", ProductStateName(installer.State()));
         return false;
     }
     if (!CreateDownloadFolder(installer.installerPath.parent_path()))
         return false;
-    LOG_INFO(Category, " Launch download for ", product->name, " (", key.type, "/", key.sku, ",",
-             key.revision, ")");
+    LOG_INFO(kUpdateManagerCategory, " Launch download for ", product->name, " (", key.type, "/", key.sku,
+             ",", key.revision, ")");
 
     if (patch) {
         ScanInstalledInfoFiles(*product);
@@ -114,8 +115,8 @@ bool UpdateManager::LaunchDownload(const ProductKey& requested, std::uint32_t fl
             remaining = remaining > component->size ? remaining - component->size : 0;
         }
         if (requests.empty()) {
-            LOG_ERROR(Category, "Can't start downloading components for product ", product->name,
-                      ": no components to install.'");
+            LOG_ERROR(kUpdateManagerCategory, "Can't start downloading components for product ",
+                      product->name, ": no components to install.'");
             return false;
         }
         product->downloader->StartDownloadList(requests);
@@ -151,7 +152,7 @@ bool UpdateManager::DownloadComponent(ProductDescription& product, const std::st
         std::find_if(product.components.begin(), product.components.end(),
                      [&](const ProductComponent& c) { return (byName ? c.name : c.kind) == text; });
     if (component == product.components.end()) {
-        LOG_ERROR(Category, "Component ", text, " not found for product ", product.name);
+        LOG_ERROR(kUpdateManagerCategory, "Component ", text, " not found for product ", product.name);
         return false;
     }
     const auto& files = product.installer.componentFiles;
@@ -159,7 +160,8 @@ bool UpdateManager::DownloadComponent(ProductDescription& product, const std::st
         return f.downloadAddress == component->downloadAddress;
     });
     if (file == files.end()) {
-        LOG_ERROR(Category, "Component ", text, " installer not found for product ", product.name);
+        LOG_ERROR(kUpdateManagerCategory, "Component ", text, " installer not found for product ",
+                  product.name);
         return false;
     }
     product.downloader->StartDownload(Request(*file, *component, product.installer.bytesOnDisk, ""), true);
@@ -171,10 +173,11 @@ bool UpdateManager::StopDownload(const ProductKey& requested)
     std::lock_guard lock(mMutex);
     ProductDescription* product = Find(requested);
     if (product == nullptr) {
-        LOG_ERROR(Category, "Could not find product info for ", requested.sku, " while stopping download");
+        LOG_ERROR(kUpdateManagerCategory, "Could not find product info for ", requested.sku,
+                  " while stopping download");
         return false;
     }
-    LOG_INFO(Category, "Stop download for ", product->name, " (", product->key.sku, ")");
+    LOG_INFO(kUpdateManagerCategory, "Stop download for ", product->name, " (", product->key.sku, ")");
     if (product->installer.State() == ProductState::DownloadInterrupted)
         product->installer.SetState(ProductState::DownloadPaused);
     product->downloader->Stop();
@@ -184,12 +187,13 @@ bool UpdateManager::StopDownload(const ProductKey& requested)
 bool UpdateManager::CancelDownload(const ProductKey& requested)
 {
     std::lock_guard lock(mMutex);
-    LOG_INFO(Category, "Cancel download for product ", requested.sku);
+    LOG_INFO(kUpdateManagerCategory, "Cancel download for product ", requested.sku);
     if (!StopDownload(requested))
         return false;
     ProductDescription* product = Find(requested);
     if (product == nullptr) {
-        LOG_ERROR(Category, "Could not cancel download for ", requested.sku, ": product info not found");
+        LOG_ERROR(kUpdateManagerCategory, "Could not cancel download for ", requested.sku,
+                  ": product info not found");
         return false;
     }
     if (product->installer.IsHeld())
@@ -238,7 +242,8 @@ void UpdateManager::CompleteDownload(ProductDescription& product)
             installer.WriteConfirmFile(downloader.Checksum(), downloader.Extension(), {});
         }
     } catch (const std::exception& error) {
-        LOG_ERROR(Category, "Cannot write the confirm file of ", product.name, ": ", error.what());
+        LOG_ERROR(kUpdateManagerCategory, "Cannot write the confirm file of ", product.name, ": ",
+                  error.what());
     }
 }
 

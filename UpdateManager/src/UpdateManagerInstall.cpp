@@ -1,4 +1,5 @@
 #include "UpdateManager/src/InstallThread.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/UpdateManager.h"
 #include "basictools/log/CLog.h"
 
@@ -6,30 +7,25 @@
 
 namespace Velmara::UpdateManager {
 
-namespace {
-
-constexpr const char* Category = "update_manager";
-
-}  // namespace
-
 bool UpdateManager::LaunchInstall(const ProductKey& requested, const InstallRequest& request)
 {
     std::lock_guard lock(mMutex);
     const ProductKey key = Resolve(requested);
     ProductDescription* product = Find(key);
     if (product == nullptr) {
-        LOG_WARNING(Category, "Could not find product info for ", key.sku, " while launching install");
+        LOG_WARNING(kUpdateManagerCategory, "Could not find product info for ", key.sku,
+                    " while launching install");
         return false;
     }
     Installer& installer = product->installer;
     const ProductState state = installer.State();
     if (installer.IsHeld() ||
         (state != ProductState::InstallerAvailable && state != ProductState::InstallError)) {
-        LOG_WARNING(Category, "Attempt to launch installer for ", product->name, " (", key.sku,
+        LOG_WARNING(kUpdateManagerCategory, "Attempt to launch installer for ", product->name, " (", key.sku,
                     ") but installer is not available.");
         return false;
     }
-    LOG_INFO(Category, "Launch download for ", product->name, " (", key.sku, ")");
+    LOG_INFO(kUpdateManagerCategory, "Launch download for ", product->name, " (", key.sku, ")");
     installer.silentInstall = request.silent;
     installer.installerArgument = request.installerArgument;
     installer.requestedComponentKind = request.componentKind;
@@ -50,17 +46,18 @@ void UpdateManager::OnInstallFinished()
             const ProductDescription* product = Find(key);
             // Another manager's record is not this manager's to report.
             if (product == nullptr || &product->installer != record) {
-                LOG_ERROR(Category, " Could not find product information for ", key.sku,
+                LOG_ERROR(kUpdateManagerCategory, " Could not find product information for ", key.sku,
                           " to process completed installer");
                 return;
             }
             name = product->name;
         }
         if (uninstall)
-            LOG_NOTICE(Category, "Uninstallation of", name, record->uninstallerPath.string(),
+            LOG_NOTICE(kUpdateManagerCategory, "Uninstallation of", name, record->uninstallerPath.string(),
                        " complete with status ", ProductStateName(ended));
         else
-            LOG_NOTICE(Category, "Installation of ", name, " complete with status ", ProductStateName(ended));
+            LOG_NOTICE(kUpdateManagerCategory, "Installation of ", name, " complete with status ",
+                       ProductStateName(ended));
         EventSource<ProductChangedEvent>::Raise({key});
         RefreshProduct(key);
 
@@ -72,14 +69,14 @@ void UpdateManager::OnInstallFinished()
                 now = product->installer.State();
         }
         if (!now) {
-            LOG_ERROR(Category, "Product '", key.sku, "' disapeared after install.");
+            LOG_ERROR(kUpdateManagerCategory, "Product '", key.sku, "' disapeared after install.");
             EventSource<InstallFinishedEvent>::Raise(outcome);
             continue;
         }
         outcome.succeeded = uninstall ? *now != ProductState::UpToDate : *now == ProductState::UpToDate;
         EventSource<InstallFinishedEvent>::Raise(outcome);
-        LOG_NOTICE(Category, "Install of product '", key.type, "/", key.sku, ",", key.revision, "' ",
-                   outcome.succeeded ? "succeeded" : "failed or was cancelled", " with new status ",
+        LOG_NOTICE(kUpdateManagerCategory, "Install of product '", key.type, "/", key.sku, ",", key.revision,
+                   "' ", outcome.succeeded ? "succeeded" : "failed or was cancelled", " with new status ",
                    ProductStateName(*now));
     }
 }

@@ -1,14 +1,9 @@
 #include "UpdateManager/src/InstallThread.h"
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/UpdateManager.h"
 #include "basictools/log/CLog.h"
 
 namespace Velmara::UpdateManager {
-
-namespace {
-
-constexpr const char* Category = "update_manager";
-
-}  // namespace
 
 bool UpdateManager::RequestInstall(const ProductKey& key)
 {
@@ -74,7 +69,7 @@ void UpdateManager::UpdateProductState(const ProductKey& key, ProductDescription
                     try {
                         downloader.Wait();
                     } catch (const std::exception& error) {
-                        LOG_ERROR(Category, "The download task of ", key.sku,
+                        LOG_ERROR(kUpdateManagerCategory, "The download task of ", key.sku,
                                   " ended with an error: ", error.what());
                     }
                     CompleteDownload(product);
@@ -126,8 +121,8 @@ void UpdateManager::UpdateProductState(const ProductKey& key, ProductDescription
             return;
     }
     if (installer.State() != old) {
-        LOG_INFO(Category, "State for product ", key.sku, " (", key.type, ",", key.revision, ") switch from ",
-                 ProductStateName(old), " to ", ProductStateName(installer.State()));
+        LOG_INFO(kUpdateManagerCategory, "State for product ", key.sku, " (", key.type, ",", key.revision,
+                 ") switch from ", ProductStateName(old), " to ", ProductStateName(installer.State()));
         EventSource<ProductChangedEvent>::Raise({key});
     }
 }

@@ -10,7 +10,7 @@
 namespace Velmara::Agent {
 namespace {
 
-constexpr const char* kCategory = "agent";
+constexpr const char* kHttpHostCategory = "agent";
 // The buffer offered for pending changes at first, and the most it grows to for one change.
 constexpr std::int32_t kUpdateBufferBytes = 1000;
 constexpr std::int32_t kMaxUpdateBufferBytes = 1 << 20;
@@ -37,7 +37,7 @@ bool AgentHttpHost::Plug()
 {
     std::lock_guard<std::mutex> lock(mMutex);
     if (mServer == nullptr || mService == nullptr || mServer->Plug(mService) != 0) {
-        LOG_ERROR(kCategory, "Weld http service plug failed.");
+        LOG_ERROR(kHttpHostCategory, "Weld http service plug failed.");
         return false;
     }
     return true;
@@ -54,7 +54,7 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
     if (mServer == nullptr)
         return 0;
     if (mServer->IsRunning()) {
-        LOG_WARNING(kCategory, "Http server is already running.");
+        LOG_WARNING(kHttpHostCategory, "Http server is already running.");
         return 0;
     }
     if (port == -1)
@@ -63,9 +63,10 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
     mConfig.WriteEnabled(bound != 0);
     mConfig.WritePort(bound != 0 ? bound : -1);
     if (bound != 0)
-        LOG_INFO(kCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v", kHttpApiVersion, "/");
+        LOG_INFO(kHttpHostCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v",
+                 kHttpApiVersion, "/");
     else
-        LOG_ERROR(kCategory, "HTTP API could not bind port ", port, ".");
+        LOG_ERROR(kHttpHostCategory, "HTTP API could not bind port ", port, ".");
     return bound;
 }
 
@@ -80,7 +81,7 @@ bool AgentHttpHost::Stop()
     const bool running = mServer->IsRunning();
     mConfig.WriteEnabled(running);
     if (running)
-        LOG_ERROR(kCategory, "Http server did not stop.");
+        LOG_ERROR(kHttpHostCategory, "Http server did not stop.");
     return !running;
 }
 
@@ -96,7 +97,7 @@ AgentHttpHost::SwitchResult AgentHttpHost::SwitchPort(std::int32_t port)
         mServer->Stop();
         // A server that would not stop still serves on its port, and the file still says so.
         if (mServer->IsRunning()) {
-            LOG_ERROR(kCategory, "Http server did not stop.");
+            LOG_ERROR(kHttpHostCategory, "Http server did not stop.");
             return {mServer->GetPort(), false};
         }
     }
@@ -130,7 +131,7 @@ std::string AgentHttpHost::TakeUpdates()
             return std::string(mBuffer.data(), static_cast<std::size_t>(length));
         // One change needs more room than offered: offer what it needs, within bounds.
         if (-length > kMaxUpdateBufferBytes || -length <= capacity) {
-            LOG_WARNING(kCategory, "A pending change of ", -length, " bytes cannot be published.");
+            LOG_WARNING(kHttpHostCategory, "A pending change of ", -length, " bytes cannot be published.");
             return {};
         }
         capacity = -length;

@@ -12,7 +12,7 @@
 namespace Velmara::Agent {
 namespace {
 
-constexpr const char* kCategory = "internal";
+constexpr const char* kIpcCategory = "internal";
 
 using Tessaro::IpcKeys::kStartHttpServer;
 using Tessaro::IpcKeys::kStopHttpServer;
@@ -39,26 +39,26 @@ void AgentIpcHandler::OnIpcMessage(const std::shared_ptr<IPC::IMessageServer::Se
     try {
         const std::string client = session->GetClientName();
         if (client != kControlCenterClientName) {
-            LOG_ERROR(kCategory, "Client is unknown: ", client);
+            LOG_ERROR(kIpcCategory, "Client is unknown: ", client);
             ReplyError(*session, IpcReplyError::kUnknownClient);
             return;
         }
         const std::optional<Tessaro::IpcTree> tree = Tessaro::ParseIpcJson(text);
         if (!tree) {
-            LOG_ERROR(kCategory, "Received message is unparseable.");
+            LOG_ERROR(kIpcCategory, "Received message is unparseable.");
             ReplyError(*session, IpcReplyError::kUnparseableMessage);
             return;
         }
         const Tessaro::IpcCommandHeader header(*tree);
         if (!header.IsValid()) {
-            LOG_ERROR(kCategory, "Received message is invalid.");
+            LOG_ERROR(kIpcCategory, "Received message is invalid.");
             ReplyError(*session, IpcReplyError::kInvalidMessage);
             return;
         }
         if (header.GetName() == kSwitchHttpPort) {
             const Tessaro::SwitchHttpPortCommand command(*tree);
             if (!command.IsValid()) {
-                LOG_ERROR(kCategory, "Received message is invalid.");
+                LOG_ERROR(kIpcCategory, "Received message is invalid.");
                 ReplyError(*session, IpcReplyError::kInvalidMessage);
                 return;
             }
@@ -68,13 +68,13 @@ void AgentIpcHandler::OnIpcMessage(const std::shared_ptr<IPC::IMessageServer::Se
         } else if (header.GetName() == kStopHttpServer) {
             Stop();
         } else {
-            LOG_ERROR(kCategory, "Command is unknown: ", header.GetName());
+            LOG_ERROR(kIpcCategory, "Command is unknown: ", header.GetName());
             ReplyError(*session, IpcReplyError::kUnknownCommand);
         }
     } catch (const std::exception& error) {
-        LOG_ERROR(kCategory, "Exception while processing interprocess message !!!!\n", error.what());
+        LOG_ERROR(kIpcCategory, "Exception while processing interprocess message !!!!\n", error.what());
     } catch (...) {
-        LOG_ERROR(kCategory, "Exception while processing interprocess message !!!!");
+        LOG_ERROR(kIpcCategory, "Exception while processing interprocess message !!!!");
     }
 }
 

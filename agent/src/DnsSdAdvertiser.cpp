@@ -14,7 +14,7 @@
 namespace Velmara::Agent {
 namespace {
 
-constexpr const char* kCategory = "agent";
+constexpr const char* kAdvertiserCategory = "agent";
 constexpr const char* kLibraryName = "libdns_sd.so.1";
 
 using RegisterFunction = decltype(&DNSServiceRegister);
@@ -28,7 +28,7 @@ const SharedLibrary* DnsSdLibrary()
         auto* loaded = new SharedLibrary;
         if (loaded->Load(kLibraryName))
             return static_cast<const SharedLibrary*>(loaded);
-        LOG_ERROR(kCategory, "DNS-SD is not available (", loaded->GetError(),
+        LOG_ERROR(kAdvertiserCategory, "DNS-SD is not available (", loaded->GetError(),
                   "); the API is not advertised.");
         delete loaded;
         return static_cast<const SharedLibrary*>(nullptr);
@@ -51,11 +51,11 @@ public:
                                                     nullptr, htons(port), 0, nullptr, nullptr, nullptr);
         if (error != kDNSServiceErr_NoError) {
             mRegistration = nullptr;
-            LOG_ERROR(kCategory, "DNS-SD registration of ", type, " failed (", error,
+            LOG_ERROR(kAdvertiserCategory, "DNS-SD registration of ", type, " failed (", error,
                       "); is avahi-daemon running? The API is not advertised.");
             return false;
         }
-        LOG_INFO(kCategory, "DNS-SD: ", type, " advertised on port ", port, ".");
+        LOG_INFO(kAdvertiserCategory, "DNS-SD: ", type, " advertised on port ", port, ".");
         return true;
     }
 
@@ -77,7 +77,7 @@ private:
         mDeallocate = reinterpret_cast<DeallocateFunction>(library->GetSymbol("DNSServiceRefDeallocate"));
         if (mRegister == nullptr || mDeallocate == nullptr) {
             mRegister = nullptr;
-            LOG_ERROR(kCategory, "DNS-SD library ", kLibraryName, " lacks its functions.");
+            LOG_ERROR(kAdvertiserCategory, "DNS-SD library ", kLibraryName, " lacks its functions.");
             return false;
         }
         return true;

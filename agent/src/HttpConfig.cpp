@@ -12,7 +12,7 @@
 namespace Velmara::Agent {
 namespace {
 
-constexpr const char* kCategory = "agent";
+constexpr const char* kHttpConfigCategory = "agent";
 
 // The file's top-level object, or nothing when it cannot be read as one.
 std::optional<nlohmann::json> ReadObject(const std::filesystem::path& path)
@@ -47,10 +47,10 @@ bool HttpConfig::CreateWithDefaults()
         return true;
     const nlohmann::json defaults = {{"enabled", true}, {"port", kDefaultHttpPort}};
     if (!WriteObject(mPath, defaults)) {
-        LOG_WARNING(kCategory, "Could not write the HTTP settings ", mPath.string(), ".");
+        LOG_WARNING(kHttpConfigCategory, "Could not write the HTTP settings ", mPath.string(), ".");
         return false;
     }
-    LOG_INFO(kCategory, "HTTP settings created with the defaults: ", mPath.string());
+    LOG_INFO(kHttpConfigCategory, "HTTP settings created with the defaults: ", mPath.string());
     return true;
 }
 
@@ -59,19 +59,19 @@ std::int32_t HttpConfig::ReadInt(const std::string& key) const
     std::lock_guard<std::mutex> lock(mMutex);
     const std::optional<nlohmann::json> object = ReadObject(mPath);
     if (!object) {
-        LOG_WARNING(kCategory, "Config file ", mPath.string(), " is missing or not a JSON object.");
+        LOG_WARNING(kHttpConfigCategory, "Config file ", mPath.string(), " is missing or not a JSON object.");
         return 0;
     }
     const auto member = object->find(key);
     if (member == object->end()) {
-        LOG_WARNING(kCategory, "Config value '", key, "' not found.");
+        LOG_WARNING(kHttpConfigCategory, "Config value '", key, "' not found.");
         return 0;
     }
     if (member->is_boolean())
         return member->get<bool>() ? 1 : 0;
     if (member->is_number_integer())
         return member->get<std::int32_t>();
-    LOG_WARNING(kCategory, "Config value '", key, "' is not a number.");
+    LOG_WARNING(kHttpConfigCategory, "Config value '", key, "' is not a number.");
     return 0;
 }
 
@@ -90,7 +90,7 @@ bool HttpConfig::WritePort(std::int32_t port)
 {
     if (WriteMember("port", port))
         return true;
-    LOG_WARNING(kCategory, "Set config port failed.");
+    LOG_WARNING(kHttpConfigCategory, "Set config port failed.");
     return false;
 }
 
@@ -98,7 +98,7 @@ bool HttpConfig::WriteEnabled(bool enabled)
 {
     if (WriteMember("enabled", enabled))
         return true;
-    LOG_WARNING(kCategory, "Set config enabled failed.");
+    LOG_WARNING(kHttpConfigCategory, "Set config enabled failed.");
     return false;
 }
 

@@ -10,7 +10,7 @@
 namespace Velmara::Agent {
 namespace {
 
-constexpr const char* kCategory = "agent";
+constexpr const char* kPluginsCategory = "agent";
 
 template <typename Function>
 Function FindExport(const SharedLibrary& library, const char* name)
@@ -29,7 +29,7 @@ IServer* HttpPlugins::LoadServer(const std::string& libraryPath)
 {
     try {
         if (!mServerLibrary.Load(libraryPath)) {
-            LOG_ERROR(kCategory, "creating server failed.", " ", mServerLibrary.GetError());
+            LOG_ERROR(kPluginsCategory, "creating server failed.", " ", mServerLibrary.GetError());
             return nullptr;
         }
         const auto create = FindExport<CreateServerFunction>(mServerLibrary, "CreateServer");
@@ -37,9 +37,9 @@ IServer* HttpPlugins::LoadServer(const std::string& libraryPath)
         if (create != nullptr)
             create(&mServer, kServerUrl, "", nullptr);
         if (mServer == nullptr)
-            LOG_ERROR(kCategory, "creating server failed.");
+            LOG_ERROR(kPluginsCategory, "creating server failed.");
     } catch (const std::exception& error) {
-        LOG_ERROR(kCategory, "creating server failed. ", error.what());
+        LOG_ERROR(kPluginsCategory, "creating server failed. ", error.what());
     }
     return mServer;
 }
@@ -48,17 +48,18 @@ IService* HttpPlugins::LoadService(const std::string& libraryPath, httpweld::IDe
 {
     try {
         if (!mServiceLibrary.Load(libraryPath)) {
-            LOG_ERROR(kCategory, "creating Weld http api service failed.", " ", mServiceLibrary.GetError());
+            LOG_ERROR(kPluginsCategory, "creating Weld http api service failed.", " ",
+                      mServiceLibrary.GetError());
             return nullptr;
         }
         const auto create =
             FindExport<CreateTessaroHttpServiceFunction>(mServiceLibrary, "CreateTessaroHttpService");
         if (create == nullptr || create(&mService, &devices, kHttpApiVersion) != 0 || mService == nullptr) {
             mService = nullptr;
-            LOG_ERROR(kCategory, "creating Weld http api service failed.");
+            LOG_ERROR(kPluginsCategory, "creating Weld http api service failed.");
         }
     } catch (const std::exception& error) {
-        LOG_ERROR(kCategory, "creating Weld http api service failed. ", error.what());
+        LOG_ERROR(kPluginsCategory, "creating Weld http api service failed. ", error.what());
     }
     return mService;
 }

@@ -24,7 +24,7 @@ std::string Lowercase(std::string_view text)
     return lower;
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimBlanks(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -52,7 +52,7 @@ std::pair<std::string, int> SplitHostAndPort(std::string_view header)
 bool HasJsonMediaType(const httplib::Request& request)
 {
     const std::string value = request.get_header_value("Content-Type");
-    const std::string_view mediaType = Trim(std::string_view(value).substr(0, value.find(';')));
+    const std::string_view mediaType = TrimBlanks(std::string_view(value).substr(0, value.find(';')));
     return Lowercase(mediaType) == "application/json";
 }
 
@@ -80,7 +80,7 @@ std::optional<RequestGuard::Refusal> RequestGuard::CheckContentType(const httpli
 
 bool RequestGuard::IsAllowedHost(const std::string& hostHeader, int boundPort) const
 {
-    const auto [host, port] = SplitHostAndPort(Trim(hostHeader));
+    const auto [host, port] = SplitHostAndPort(TrimBlanks(hostHeader));
     if (port != boundPort)
         return false;
     return host == Lowercase(mUrl.Host()) ||

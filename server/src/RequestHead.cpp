@@ -18,7 +18,7 @@ std::size_t HeadLength(std::string_view received)
     return crlf < lf ? crlf + 3 : lf + 2;
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimBlanksAndCr(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!text.empty() && blank(text.front()))
@@ -46,12 +46,12 @@ std::size_t AwaitedBodyLength(std::string_view head, std::size_t maxBodyBytes)
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             continue;
-        const std::string_view name = Trim(line.substr(0, colon));
+        const std::string_view name = TrimBlanksAndCr(line.substr(0, colon));
         if (NameIs(name, "transfer-encoding") || NameIs(name, "expect"))
             return 0;
         if (!NameIs(name, "content-length"))
             continue;
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view value = TrimBlanksAndCr(line.substr(colon + 1));
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
         if (value.empty() || error != std::errc() || end != value.data() + value.size())
             return 0;

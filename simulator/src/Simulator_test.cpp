@@ -298,7 +298,7 @@ TEST(SimulatorTest, UnitsFileValuesAtTheirBoundsAreRead)
 
 TEST(SimulatorTest, UnitsFileLargerThanItsBoundIsRefused)
 {
-    Testing::TempFolder folder;
+    Velmara::Testing::TempFolder folder;
     const std::string path =
         folder.WriteFile("units.json", UnitWith(std::string(4 << 20, ' ') + R"("x": 1)"));
     EXPECT_THAT(
@@ -317,7 +317,7 @@ class BadUnitsFiles : public ::testing::TestWithParam<BadUnitsFile> {};
 TEST_P(BadUnitsFiles, AreReportedAsTheSimulatorsOwnError)
 {
     const BadUnitsFile& c = GetParam();
-    Testing::TempFolder folder;
+    Velmara::Testing::TempFolder folder;
     const std::string path = c.content ? folder.WriteFile("units.json", c.content) : folder / "units.json";
     try {
         (void)LoadUnitsFile(path);

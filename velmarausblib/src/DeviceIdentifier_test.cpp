@@ -72,7 +72,7 @@ TEST(DeviceIdentifierTest, ParseTakesFieldsOfAnyLength)
 {
     const std::string longUid(30 * 1024, 'u');
     const std::string line = "{ vid: 0x7e55, pid: 0xe504, uid: " + longUid + ", locationId: 12 }";
-    ASSERT_NO_FATAL_FAILURE(Testing::CheckInChildProcess([&] { Parsed(line); }));
+    ASSERT_NO_FATAL_FAILURE(Velmara::Testing::CheckInChildProcess([&] { Parsed(line); }));
     const UniqueDeviceIdentifier parsed = Parsed(line);
     EXPECT_EQ(parsed.pid, 0xE504);
     EXPECT_EQ(parsed.uid, longUid);
@@ -82,7 +82,7 @@ TEST(DeviceIdentifierTest, ParseTakesFieldsOfAnyLength)
     std::string labels;
     for (int i = 0; i < 2000; ++i)
         labels += "vid: 0x, pid: 0x, uid: ";
-    ASSERT_NO_FATAL_FAILURE(Testing::CheckInChildProcess([&] { Parsed(labels); }));
+    ASSERT_NO_FATAL_FAILURE(Velmara::Testing::CheckInChildProcess([&] { Parsed(labels); }));
     EXPECT_EQ(Parsed(labels, UniqueDeviceIdentifier(1, 2, "u", "", "3")).uid, "u");
 }
 

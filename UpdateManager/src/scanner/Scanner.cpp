@@ -1,5 +1,6 @@
 #include "UpdateManager/src/scanner/Scanner.h"
 
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/UpdateManager.h"
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Category = "update_manager";
 using Json = nlohmann::ordered_json;
 
 // The member of the node, else of the macro; null when neither has it.
@@ -129,7 +129,7 @@ bool Scanner::Load(const std::string& path)
     std::error_code error;
     if (!path.empty() && !fs::exists(path, error)) {
         if (!error)
-            LOG_WARNING(Category, "Could not find scanner definition file: ", path);
+            LOG_WARNING(kUpdateManagerCategory, "Could not find scanner definition file: ", path);
         return false;
     }
     mEntries.clear();
@@ -142,7 +142,8 @@ bool Scanner::Load(const std::string& path)
         std::ifstream file(path);
         document = Json::parse(file);
     } catch (const Json::exception& parseError) {
-        LOG_ERROR(Category, " Caught exception while parsing json file ", path, ": ", parseError.what());
+        LOG_ERROR(kUpdateManagerCategory, " Caught exception while parsing json file ", path, ": ",
+                  parseError.what());
         return false;
     }
     mDefinitionVersion = TextMember(document, Json(), "version", "");
@@ -152,13 +153,13 @@ bool Scanner::Load(const std::string& path)
         for (const auto& [name, macro] : document.at("macros").items())
             mMacros[name] = std::make_unique<Json>(macro);
     if (!document.contains("scanner")) {
-        LOG_ERROR(Category, "'scanner' node not found in scanner definition file: ", path);
+        LOG_ERROR(kUpdateManagerCategory, "'scanner' node not found in scanner definition file: ", path);
     } else {
         for (const auto& [unused, entry] : document.at("scanner").items()) {
             try {
                 ParseEntry(entry);
             } catch (const std::invalid_argument& entryError) {
-                LOG_WARNING(Category, "Bad scanner definition for product '",
+                LOG_WARNING(kUpdateManagerCategory, "Bad scanner definition for product '",
                             TextMember(entry, Json(), "name", ""), "': ", entryError.what());
             }
         }
@@ -168,7 +169,7 @@ bool Scanner::Load(const std::string& path)
     const auto duplicate = std::adjacent_find(mEntries.begin(), mEntries.end(),
                                               [](const auto& a, const auto& b) { return a.key == b.key; });
     if (duplicate != mEntries.end())
-        LOG_ERROR(Category, "Duplicate product in scanner file! ", "sku: ", duplicate->key.sku,
+        LOG_ERROR(kUpdateManagerCategory, "Duplicate product in scanner file! ", "sku: ", duplicate->key.sku,
                   " type: ", duplicate->key.type);
     return true;
 }
@@ -194,7 +195,7 @@ void Scanner::ParseEntry(const Json& entry)
     if (!macroName.empty()) {
         const auto found = mMacros.find(macroName);
         if (found == mMacros.end()) {
-            LOG_ERROR(Category, "Scanner definition file: Unknown macro ", macroName);
+            LOG_ERROR(kUpdateManagerCategory, "Scanner definition file: Unknown macro ", macroName);
             throw CException("Scanner definition file: Unknown macro " + macroName,
                              "UpdateManager/src/scanner/Scanner", __LINE__);
         }
@@ -240,7 +241,8 @@ void Scanner::ParseEntry(const Json& entry)
         if (const Json* rules = Member(entry, templ, list.c_str()); rules != nullptr && rules->is_array())
             for (const Json& rule : *rules)
                 AddRule(*set, rule, record);
-    LOG_INFO(Category, set->Size(), " scan rules to find (", record.key.sku, ",", record.key.type, ")");
+    LOG_INFO(kUpdateManagerCategory, set->Size(), " scan rules to find (", record.key.sku, ",",
+             record.key.type, ")");
 }
 
 void Scanner::AddRule(VersionFinderSet& set, const Json& rule, const LocalProductInfo& record)
@@ -259,14 +261,15 @@ void Scanner::AddRule(VersionFinderSet& set, const Json& rule, const LocalProduc
     } else if (type == "regkey") {
         if (!value.is_array() || value.size() < 2 || value.size() > 3 ||
             std::any_of(value.begin(), value.end(), [](const Json& text) { return !text.is_string(); })) {
-            LOG_WARNING(Category, "Missing a string in RegkeyVersionFinder definition in json '", type, "'");
+            LOG_WARNING(kUpdateManagerCategory,
+                        "Missing a string in RegkeyVersionFinder definition in json '", type, "'");
             return;
         }
         set.Add(std::make_unique<RegKeyVersionFinder>(value[0].get<std::string>(),
                                                       value[1].get<std::string>(),
                                                       value.size() == 3 ? value[2].get<std::string>() : ""));
     } else {
-        LOG_WARNING(Category, "Could not add Unknown Rule '", type, "'");
+        LOG_WARNING(kUpdateManagerCategory, "Could not add Unknown Rule '", type, "'");
     }
 }
 
@@ -286,7 +289,7 @@ std::size_t Scanner::FinderCount(const ProductKey& key) const
 
 LocalProductInfo Scanner::ScanProduct(const ProductKey& key)
 {
-    LOG_INFO(Category, "Searching for (", key.sku, ", ", key.type, ")");
+    LOG_INFO(kUpdateManagerCategory, "Searching for (", key.sku, ", ", key.type, ")");
     const auto entry =
         std::lower_bound(mEntries.begin(), mEntries.end(), key,
                          [](const LocalProductInfo& a, const ProductKey& b) { return a.key < b; });
@@ -299,7 +302,8 @@ LocalProductInfo Scanner::ScanProduct(const ProductKey& key)
     if (const auto set = mFinders.find(key); set != mFinders.end()) {
         bool found = false;
         set->second->FindVersion(entry->localVersion, found);
-        LOG_INFO(Category, "Searching for ", key.sku, ", Found ", entry->name, "/", entry->localVersion);
+        LOG_INFO(kUpdateManagerCategory, "Searching for ", key.sku, ", Found ", entry->name, "/",
+                 entry->localVersion);
     }
     LocateUninstaller(*entry);
     return *entry;

@@ -1,5 +1,6 @@
 #include "UpdateManager/src/scanner/VersionFinders.h"
 
+#include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/ProductDescription.h"
 #include "basictools/log/CLog.h"
 #include "basictools/platform/KnownFolders.h"
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Category = "update_manager";
-
 bool Exists(const fs::path& path)
 {
     std::error_code error;
@@ -33,7 +32,7 @@ bool FileVersionFinder::FindVersion(std::string& version, bool& itemFound)
     itemFound = Exists(mPath);
     if (!itemFound || !PathTools::GetFileVersion(mPath.string(), version))
         return false;
-    LOG_DEBUG(Category, "FileVersion: Found version ", version, " for item ", mPath.string());
+    LOG_DEBUG(kUpdateManagerCategory, "FileVersion: Found version ", version, " for item ", mPath.string());
     return true;
 }
 
@@ -47,12 +46,12 @@ bool JsonVersionFinder::FindVersion(std::string& version, bool& itemFound)
         const nlohmann::json document = nlohmann::json::parse(file);
         version = document.at("version").get<std::string>();
     } catch (const nlohmann::json::exception& error) {
-        LOG_WARNING(Category, "Bad json syntax in file '", mPath.string(), "': ", error.what());
+        LOG_WARNING(kUpdateManagerCategory, "Bad json syntax in file '", mPath.string(), "': ", error.what());
         return false;
     }
     if (version.empty())
         return false;
-    LOG_DEBUG(Category, "JsonVersion: Found version ", version, " for item ", mPath.string());
+    LOG_DEBUG(kUpdateManagerCategory, "JsonVersion: Found version ", version, " for item ", mPath.string());
     return true;
 }
 
@@ -86,7 +85,7 @@ std::optional<std::string> ReadRegistryString(const std::string& keyPath, const 
             return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
         }
     } catch (const nlohmann::json::exception& error) {
-        LOG_WARNING(Category, "Cannot read the registry file: ", error.what());
+        LOG_WARNING(kUpdateManagerCategory, "Cannot read the registry file: ", error.what());
     }
     return std::nullopt;
 }
@@ -115,7 +114,8 @@ bool RegKeyVersionFinder::FindVersion(std::string& version, bool& itemFound)
     itemFound = true;
     if (!PathTools::GetFileVersion(path.string(), version))
         return false;
-    LOG_DEBUG(Category, "RegKeyVersion: Found version ", version, " for item ", mKeyPath, "/", mValueName);
+    LOG_DEBUG(kUpdateManagerCategory, "RegKeyVersion: Found version ", version, " for item ", mKeyPath, "/",
+              mValueName);
     return true;
 }
 
@@ -133,7 +133,7 @@ bool VersionFinderSet::FindVersion(std::string& version, bool& itemFound)
     }
     if (!itemFound)
         version = NotInstalled;
-    LOG_DEBUG(Category, "VersionFinderSet: Didn't find any version number.");
+    LOG_DEBUG(kUpdateManagerCategory, "VersionFinderSet: Didn't find any version number.");
     return false;
 }
 

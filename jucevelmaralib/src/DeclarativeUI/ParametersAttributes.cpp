@@ -11,13 +11,13 @@
 #include <climits>
 #include <cstdlib>
 
-#define THROW_PARAMETERS_ERROR(message) ThrowXmlError((message), kOrigin, __LINE__)
+#define THROW_PARAMETERS_ERROR(message) ThrowXmlError((message), kParametersOrigin, __LINE__)
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
 
-constexpr const char* kOrigin = "jucevelmaralib/src/DeclarativeUI/ParametersAttributes";
+constexpr const char* kParametersOrigin = "jucevelmaralib/src/DeclarativeUI/ParametersAttributes";
 constexpr const char* kParamIndexConstant = "PARAM_IDX";
 
 // The C library's reading of a leading decimal integer: blanks, a sign, digits; 0 without digits.
@@ -43,7 +43,7 @@ void ReadMultiParam(const XmlNode& element, const XmlAttribute& multiParam, Para
     const char* constants[2] = {"PARAM_MIN", "PARAM_MAX"};
     for (int i = 0; i < 2; ++i) {
         const XmlAttribute* bound = Attribute(element, names[i]);
-        XMLUtils::GetAttributeRequired(kOrigin, __LINE__, bound, names[i], {});
+        XMLUtils::GetAttributeRequired(kParametersOrigin, __LINE__, bound, names[i], {});
         bounds[i] = LeadingInteger(ValueOf(*bound));
         shared.numericConstants.Set(constants[i], static_cast<double>(bounds[i]));
     }

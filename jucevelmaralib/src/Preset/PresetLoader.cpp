@@ -15,7 +15,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-const char* const kCategory = "preset";
+const char* const kLoaderCategory = "preset";
 
 std::string InstrumentLabel(std::int32_t id)
 {
@@ -39,7 +39,7 @@ bool UsesOnlyAllowedInstruments(const PresetData& data, const PresetBrowserContr
             if (id != 0)
                 names += (names.empty() ? "" : ", ") + InstrumentLabel(id);
         }
-        LOG_LOCATED(::ELogLevel::error, kCategory,
+        LOG_LOCATED(::ELogLevel::error, kLoaderCategory,
                     "Error preset includes forbidden instrument: ", names.empty() ? "No instrument" : names);
     }
     return allowedOnly;
@@ -56,11 +56,11 @@ bool IsVersionSupported(const PresetDataId& id)
         const int known = InstrumentRegistry::GetMajorVersion(id.instrument);
         if (saved <= known)
             return true;
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Error instrument preset version mismatch: ", saved, " > ",
-                    known);
+        LOG_LOCATED(::ELogLevel::error, kLoaderCategory, "Error instrument preset version mismatch: ", saved,
+                    " > ", known);
     } catch (const std::exception& error) {
         LOG_LOCATED(
-            ::ELogLevel::error, kCategory,
+            ::ELogLevel::error, kLoaderCategory,
             "Error while checking if the current plugin's version is compatible with the preset's version",
             error.what());
     }
@@ -126,7 +126,7 @@ int PresetLoader::InitPresetToLoad(const PresetLoadRequest& request, PresetData&
         if (result != 0 || request.part == 0)
             return result;
     } else if (request.part == 0) {
-        LOG_LOCATED(::ELogLevel::error, kCategory,
+        LOG_LOCATED(::ELogLevel::error, kLoaderCategory,
                     "Error preset file does not exist at path: ", request.path);
         return 1;
     } else {
@@ -147,7 +147,7 @@ int PresetLoader::PrepareReadPreset(const PresetLoadRequest& request, PresetData
 {
     if (!PresetData::ReadPresetFile(request.path, out, request.readOptions)) {
         out = PresetData();
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Error could not read preset file");
+        LOG_LOCATED(::ELogLevel::error, kLoaderCategory, "Error could not read preset file");
         return 2;
     }
     if (!UsesOnlyAllowedInstruments(out, mOwner.GetBrowserController()))
@@ -158,11 +158,11 @@ int PresetLoader::PrepareReadPreset(const PresetLoadRequest& request, PresetData
     }
     if (out.id.playlistPreset != 0 && !InstrumentRegistry::IsMultiPartInstrument(request.instrumentId) &&
         InstrumentRegistry::IsMultiPartInstrument(out.id.instrument)) {
-        LOG_WARNING(kCategory,
+        LOG_WARNING(kLoaderCategory,
                     "Loading a playlist Soundbay preset into a single product: automatic conversion done");
         PresetSlots::ConvertSoundBaySlotToPluginSingle(out, 1, false);
         if (out.id.instrument != request.instrumentId) {
-            LOG_LOCATED(::ELogLevel::error, kCategory, "Preset converted coming from instrument ",
+            LOG_LOCATED(::ELogLevel::error, kLoaderCategory, "Preset converted coming from instrument ",
                         InstrumentLabel(out.id.instrument));
             return 2;
         }
@@ -184,7 +184,7 @@ bool PresetLoader::CanApply(const PresetData& data)
 {
     if (!data.id.name.empty() && !data.id.bank.empty())
         return true;
-    LOG_LOCATED(::ELogLevel::error, kCategory,
+    LOG_LOCATED(::ELogLevel::error, kLoaderCategory,
                 "can not load a preset that has no bank nor preset name : ", data.id.ToString());
     return false;
 }

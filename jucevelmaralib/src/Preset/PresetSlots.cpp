@@ -9,7 +9,7 @@ namespace Velmara::JuceVelmaraLib::PresetSlots {
 
 namespace {
 
-const char* const kCategory = "preset";
+const char* const kSlotsCategory = "preset";
 const std::string kHardwareMapped = "__HW_Mapped__";
 constexpr std::uint32_t kSecondSlotOffset = 20;
 
@@ -18,7 +18,7 @@ std::string HostPrefix(unsigned slot)
     return InstrumentRegistry::GetSlotNaming(static_cast<std::int32_t>(slot), kPresetHostProduct).first;
 }
 
-bool StartsWith(const std::string& text, const std::string& head)
+bool NameStartsWith(const std::string& text, const std::string& head)
 {
     return text.compare(0, head.size(), head) == 0;
 }
@@ -29,7 +29,7 @@ Map TakePrefixed(const Map& values, const std::string& prefix)
 {
     Map taken;
     for (const auto& [name, value] : values) {
-        if (StartsWith(name, prefix))
+        if (NameStartsWith(name, prefix))
             taken.emplace(name.substr(prefix.size()), value);
     }
     return taken;
@@ -38,14 +38,14 @@ Map TakePrefixed(const Map& values, const std::string& prefix)
 template <typename Map>
 void ErasePrefixed(Map& values, const std::string& prefix)
 {
-    std::erase_if(values, [&](const auto& entry) { return StartsWith(entry.first, prefix); });
+    std::erase_if(values, [&](const auto& entry) { return NameStartsWith(entry.first, prefix); });
 }
 
 // A hardware assignment taken out of slot 2 loses the slot's offset; -1 stays.
 void LowerSecondSlotAssignments(std::map<std::string, std::string>& values)
 {
     for (auto& [name, bytes] : values) {
-        if (!StartsWith(name, kHardwareMapped))
+        if (!NameStartsWith(name, kHardwareMapped))
             continue;
         const std::optional<std::uint32_t> value = PresetMigration::DecodeReference(bytes);
         if (value && *value != 0xFFFFFFFFu)
@@ -65,20 +65,20 @@ bool ConvertSoundBaySlotToPluginSingle(PresetData& data, unsigned slot, bool kee
 {
     const std::string identity = data.id.ToString();
     if (slot == 0) {
-        LOG_INFO(kCategory, "Cannot convert slot 0 (Not supported) - ", identity);
+        LOG_INFO(kSlotsCategory, "Cannot convert slot 0 (Not supported) - ", identity);
         return false;
     }
     if (!InstrumentRegistry::IsMultiPartInstrument(data.id.instrument)) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Can convert ONLY soundBay - ", identity);
+        LOG_LOCATED(::ELogLevel::error, kSlotsCategory, "Can convert ONLY soundBay - ", identity);
         return false;
     }
     if (data.id.mode == 0 && slot != 1) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Cannot convert slot ", slot,
+        LOG_LOCATED(::ELogLevel::error, kSlotsCategory, "Cannot convert slot ", slot,
                     " as the current slot is a Single - ", identity);
         return false;
     }
     if (data.parts.size() < slot) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Trying to extract slot ", slot,
+        LOG_LOCATED(::ELogLevel::error, kSlotsCategory, "Trying to extract slot ", slot,
                     " to single when preset only has ", data.parts.size(), " children - ", identity);
         return false;
     }
@@ -108,17 +108,17 @@ bool RemoveSlot(PresetData& data, unsigned slot)
 {
     const std::string identity = data.id.ToString();
     if (slot == 0) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "This preset is a Single - cannot remove slot - ",
+        LOG_LOCATED(::ELogLevel::error, kSlotsCategory, "This preset is a Single - cannot remove slot - ",
                     identity);
         return false;
     }
     if (!InstrumentRegistry::IsMultiPartInstrument(data.id.instrument)) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Can remove slot ONLY on soundBay - ", identity);
+        LOG_LOCATED(::ELogLevel::error, kSlotsCategory, "Can remove slot ONLY on soundBay - ", identity);
         return false;
     }
     if (data.parts.size() < slot) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Trying to remove slot ", slot, " when preset only has ",
-                    data.parts.size(), " children - ", identity);
+        LOG_LOCATED(::ELogLevel::error, kSlotsCategory, "Trying to remove slot ", slot,
+                    " when preset only has ", data.parts.size(), " children - ", identity);
         return false;
     }
     PresetDataId& id = data.id;

@@ -11,7 +11,7 @@ namespace Velmara::JuceVelmaraLib {
 using namespace PresetSlots;
 namespace {
 
-constexpr const char* kCategory = "preset";
+constexpr const char* kStructureCategory = "preset";
 
 // Opens a named step on the recorder when there is one that is not busy; closes it on every way
 // out.
@@ -57,7 +57,7 @@ private:
 
 bool IPresetManager::ConvertToMulti()
 {
-    LOG_NOTICE(kCategory, "Convert Single On Slot 1 To Multi ", mCurrent.id.ToString());
+    LOG_NOTICE(kStructureCategory, "Convert Single On Slot 1 To Multi ", mCurrent.id.ToString());
     OnPresetAction("Multi", "Convert To Multi", 1);
     mCurrent.id.mode = 1;
     mCurrent.id.runtime.hostWriteProtected = true;
@@ -70,7 +70,7 @@ bool IPresetManager::ConvertToMulti()
 
 bool IPresetManager::TurnMultiToSingle(int slot)
 {
-    LOG_NOTICE(kCategory, "Turn Multi to Single By removing slot ", slot);
+    LOG_NOTICE(kStructureCategory, "Turn Multi to Single By removing slot ", slot);
     mCurrent.id.mode = 0;
     if (mCurrent.parts.size() == 2 && (slot == 1 || slot == 2))
         mCurrent.id.name = mCurrent.parts[slot == 1 ? 1 : 0].name;
@@ -81,7 +81,7 @@ bool IPresetManager::TurnMultiToSingle(int slot)
 void IPresetManager::ConvertCurrentEditedPresetFromSingleToMulti(bool copyFirstChild)
 {
     const PresetDataId item = EditedIdentity();
-    LOG_LOCATED(::ELogLevel::error, kCategory, "Convert Single To Multi ", item.ToString());
+    LOG_LOCATED(::ELogLevel::error, kStructureCategory, "Convert Single To Multi ", item.ToString());
     if (item.mode == 1)
         return;
     std::optional<UndoTransaction> transaction;
@@ -112,7 +112,7 @@ void IPresetManager::ConvertCurrentEditedPresetFromSingleToMulti(bool copyFirstC
 void IPresetManager::ConvertCurrentEditedPresetFromMultiToSingle()
 {
     PresetDataId& item = EditedIdentity();
-    LOG_LOCATED(::ELogLevel::error, kCategory, "Convert Multi To Single ", item.ToString());
+    LOG_LOCATED(::ELogLevel::error, kStructureCategory, "Convert Multi To Single ", item.ToString());
     item.mode = 0;
     OnEditedStructureChanged(mEditedPart);
     NotifyListeners(kCurrentPresetChanged);

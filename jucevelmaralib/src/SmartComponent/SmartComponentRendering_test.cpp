@@ -11,7 +11,7 @@ namespace {
 using SmartComponentRendering = Testing::SmartComponentTest;
 using Rect = juce::Rectangle<int>;
 
-class GlWidget : public SmartComponent {
+class RenderingGlWidget : public SmartComponent {
 public:
     using SmartComponent::SmartComponent;
     void OnOpenGLContextCreated() override { ++created; }
@@ -30,8 +30,8 @@ public:
 TEST_F(SmartComponentRendering, OpenGLNeedsAndContextEventsReachTheChildren)
 {
     SmartComponent parent("parent");
-    auto owned = std::make_unique<GlWidget>("scope");
-    GlWidget* scope = owned.get();
+    auto owned = std::make_unique<RenderingGlWidget>("scope");
+    RenderingGlWidget* scope = owned.get();
     parent.addAndMakeVisible(*owned);
     parent.AddOwnedChild(std::move(owned));
     EXPECT_FALSE(parent.NeedsOpenGL());

@@ -9,7 +9,7 @@ namespace {
 
 TEST(DeveloperMode, IsOnWhileItsMarkerFileExistsInTheUserDataFolder)
 {
-    Testing::IsolatedHome home;
+    Velmara::Testing::IsolatedHome home;
     const std::string folder = home.Home() + "/.local/share/Velmara/TessaroCenter";
     EXPECT_FALSE(IsDeveloperModeEnabled("tutoeditor"));
 

@@ -11,7 +11,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "Velmara::JuceVelmaraLib::AFont::LoadFont";
+constexpr const char* kFontOrigin = "Velmara::JuceVelmaraLib::AFont::LoadFont";
 
 }  // namespace
 
@@ -48,12 +48,12 @@ juce::Typeface::Ptr AFont::LoadFont(const std::string& name)
     const std::string relative = "fonts/" + name;
     std::string folder;
     if (!ResourcePath::Find(relative, folder, true))
-        throw CException("Font " + name + " not existing on folder fonts/", kOrigin, 125);
+        throw CException("Font " + name + " not existing on folder fonts/", kFontOrigin, 125);
     const std::string path = folder + relative;
     Check(path);
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw CException("Failed to open file " + path, kOrigin, 131);
+        throw CException("Failed to open file " + path, kFontOrigin, 131);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return juce::Typeface::createSystemTypefaceFor(bytes.data(), bytes.size());
 }

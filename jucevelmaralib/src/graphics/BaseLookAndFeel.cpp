@@ -16,7 +16,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "jucevelmaralib/src/graphics/BaseLookAndFeel";
+constexpr const char* kLookAndFeelOrigin = "jucevelmaralib/src/graphics/BaseLookAndFeel";
 
 // The named colours the look-and-feel file may set, and the JUCE colour ids each one sets.
 const std::vector<std::pair<std::string, std::vector<int>>>& ColourIdTable()
@@ -48,7 +48,7 @@ void SetUpCloseButtonImage(juce::DrawableText& image, const juce::Font& iconFont
 std::string RequiredValue(const XmlNode& entry, const char* name)
 {
     const XmlAttribute* attribute = entry.first_attribute(name);
-    XMLUtils::GetAttributeRequired(kOrigin, __LINE__, attribute, name, NameOf(entry));
+    XMLUtils::GetAttributeRequired(kLookAndFeelOrigin, __LINE__, attribute, name, NameOf(entry));
     return std::string(ValueOf(*attribute));
 }
 
@@ -125,7 +125,7 @@ void BaseLookAndFeel::InitFromXML(const XmlNode* node, BasicShared& context)
             }
         throw CException(
             "Colour " + name + " is not a part of the colors available for look'n'feel customization.",
-            kOrigin, __LINE__);
+            kLookAndFeelOrigin, __LINE__);
     });
 }
 
@@ -142,26 +142,27 @@ void BaseLookAndFeel::InitFromXML(const XmlNode* node, BasicShared& context, con
         } else if (kind == "colour") {
             const std::string name = RequiredValue(*entry, "name");
             const XmlAttribute* value = entry->first_attribute("value");
-            XMLUtils::GetAttributeRequired(kOrigin, __LINE__, value, "value", kind);
+            XMLUtils::GetAttributeRequired(kLookAndFeelOrigin, __LINE__, value, "value", kind);
             onColour(name, AColour::ColourFromXmlAttribute(value, context));
         } else if (kind == "constants") {
             const std::string name = RequiredValue(*entry, "name");
             const std::string value = RequiredValue(*entry, "value");
             const auto found = mNumbers.find(name);
             if (found == mNumbers.end())
-                throw CException("Attribute " + name + " not initialized on lookandfeel CTOR", kOrigin,
-                                 __LINE__);
+                throw CException("Attribute " + name + " not initialized on lookandfeel CTOR",
+                                 kLookAndFeelOrigin, __LINE__);
             found->second = static_cast<float>(std::atof(value.c_str()));
         } else if (kind == "string") {
             const std::string name = RequiredValue(*entry, "name");
             const std::string value = RequiredValue(*entry, "value");
             const auto found = mStrings.find(name);
             if (found == mStrings.end())
-                throw CException("Attribute " + name + " not initialized on lookandfeel <string>", kOrigin,
-                                 __LINE__);
+                throw CException("Attribute " + name + " not initialized on lookandfeel <string>",
+                                 kLookAndFeelOrigin, __LINE__);
             found->second = context.ResolveConstants(value);
         } else {
-            throw CException("[XML] Invalid Node in LookAndFeel: " + std::string(kind), kOrigin, __LINE__);
+            throw CException("[XML] Invalid Node in LookAndFeel: " + std::string(kind), kLookAndFeelOrigin,
+                             __LINE__);
         }
     }
 }
@@ -180,7 +181,7 @@ void BaseLookAndFeel::LoadXmlFile(const XmlNode* node, BasicShared& context, con
     const XmlNode* root = file.GetRoot();
     if (root == nullptr || NameOf(*root) != "rootnode")
         root = nullptr;
-    xml_tools::RequireNode(root, kOrigin, __LINE__, "rootnode", "rootnode in file " + path);
+    xml_tools::RequireNode(root, kLookAndFeelOrigin, __LINE__, "rootnode", "rootnode in file " + path);
     const ColourCallback callback = onColour;
     InitFromXML(root->first_node("lookandfeel"), context, callback);
 }

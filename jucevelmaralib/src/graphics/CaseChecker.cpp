@@ -10,7 +10,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "jucevelmaralib/src/CaseChecker";
+constexpr const char* kCaseCheckerOrigin = "jucevelmaralib/src/CaseChecker";
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -51,12 +51,12 @@ void CaseChecker::CheckPath(const std::string& path)
         }
         walk /= component;
         if (onDisk.empty())
-            throw CException("Internal error: path doesn't exist: " + walk.string(), kOrigin, 47);
+            throw CException("Internal error: path doesn't exist: " + walk.string(), kCaseCheckerOrigin, 47);
         if (onDisk != wanted) {
             const std::string message = "Path " + walk.string() + " doesn't have the right case: expected " +
                                         onDisk;
             LOG_ERROR("gui", message);
-            throw CException(message, kOrigin, 54);
+            throw CException(message, kCaseCheckerOrigin, 54);
         }
     }
 }

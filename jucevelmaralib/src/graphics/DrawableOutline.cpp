@@ -9,7 +9,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "Velmara::JuceVelmaraLib::ADrawable::GetSidesFromAttribute";
+constexpr const char* kOutlineOrigin = "Velmara::JuceVelmaraLib::ADrawable::GetSidesFromAttribute";
 
 struct Corners {
     bool topLeft;
@@ -35,7 +35,7 @@ int GetSidesFromAttribute(const std::string& text, const std::string& drawableNa
         return number == 1 ? AllSides : 0;
     const std::string quoted = drawableName + ": \"" + text + "\".";
     if (text.empty() || text.size() > maxLetters)
-        throw CException("Bad corner flag for drawable " + quoted, kOrigin, 804);
+        throw CException("Bad corner flag for drawable " + quoted, kOutlineOrigin, 804);
     int sides = 0;
     for (const char c : text) {
         switch (std::tolower(static_cast<unsigned char>(c))) {
@@ -56,7 +56,7 @@ int GetSidesFromAttribute(const std::string& text, const std::string& drawableNa
                 break;
             default:
                 throw CException("Unknown Corner flag '" + std::string(1, c) + "' for drawable " + quoted,
-                                 kOrigin, 826);
+                                 kOutlineOrigin, 826);
         }
     }
     return sides;

@@ -11,7 +11,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "jucevelmaralib/src/graphics/Gradient";
+constexpr const char* kGradientOrigin = "jucevelmaralib/src/graphics/Gradient";
 constexpr std::string_view kAttributeNames[] = {"gradient-color", "gradient-direction", "gradient-size",
                                                 "gradient-type",  "mirror-gradient",    "radial-gradient"};
 
@@ -94,7 +94,7 @@ void Gradient::ReadAttributes(Gradient& gradient, const XmlNode* node, const Xml
         gradient.type = Angular;
     else
         throw CException("Unknown gradient-type value. Authorized values are: linear, radial & angular.",
-                         kOrigin, 224);
+                         kGradientOrigin, 224);
 }
 
 std::array<float, 4> Gradient::ParseDirection(std::string_view text, const std::string& componentName)
@@ -112,7 +112,7 @@ std::array<float, 4> Gradient::ParseDirection(std::string_view text, const std::
         throw CException(
             "[Gradient] GradientDirection must explicit x0, y0, x1 & y1 coordinates for component " +
                 componentName,
-            kOrigin, 162);
+            kGradientOrigin, 162);
     std::array<float, 4> points{};
     for (std::size_t i = 0; i < 4; ++i)
         points[i] = static_cast<float>(DeclarativeUI::EvaluateExpression(nullptr, fields[i]));
@@ -132,7 +132,7 @@ std::vector<Gradient::ColourStop> Gradient::ParseColourStops(std::string_view te
         if (comma == std::string_view::npos)
             throw CException(
                 "Bad syntax for gradient-color attribute. Expected \"rel_pos,color;rel_pos,color;...\"",
-                kOrigin, 185);
+                kGradientOrigin, 185);
         const std::string_view colourText = item.substr(comma + 1);
         ColourStop stop;
         stop.position = static_cast<float>(DeclarativeUI::EvaluateExpression(
@@ -142,7 +142,8 @@ std::vector<Gradient::ColourStop> Gradient::ParseColourStops(std::string_view te
         } else {
             const auto colour = AColour::TryParseHexColour(colourText);
             if (!colour)
-                throw CException("Attribute color malformed " + std::string(colourText), kOrigin, __LINE__);
+                throw CException("Attribute color malformed " + std::string(colourText), kGradientOrigin,
+                                 __LINE__);
             stop.colour = *colour;
         }
         stops.push_back(stop);
@@ -151,7 +152,7 @@ std::vector<Gradient::ColourStop> Gradient::ParseColourStops(std::string_view te
         throw CException("gradient-color attribute malformed. You must define at least 2 positions & colors. "
                          "First position must "
                          "be 0.0 and last one must be 1.0.",
-                         kOrigin, 194);
+                         kGradientOrigin, 194);
     return stops;
 }
 

@@ -9,7 +9,7 @@
 namespace Velmara::Tessaro::Testing {
 namespace {
 
-namespace Panel = Simulator::Tessaro2;
+namespace Ts2Panel = Simulator::Tessaro2;
 
 class DeviceViewTS2 : public DeviceViewFixture {
 protected:
@@ -22,8 +22,8 @@ TEST_F(DeviceViewTS2, LoadingTheViewLeavesTheUnitsMixAsItWas)
 {
     for (const MemWrite& write : Writes())
         EXPECT_FALSE(write.entity == 76 && write.selector == 0) << "an input's gains: " << write;
-    EXPECT_EQ(Panel::GetStateField(harness.Sim(), serial, 62), 0) << "mutes";
-    EXPECT_EQ(Panel::GetStateField(harness.Sim(), serial, 63), 0) << "solos";
+    EXPECT_EQ(Ts2Panel::GetStateField(harness.Sim(), serial, 62), 0) << "mutes";
+    EXPECT_EQ(Ts2Panel::GetStateField(harness.Sim(), serial, 63), 0) << "solos";
 }
 
 TEST_F(DeviceViewTS2, InputFaderAtTheTopPannedLeftSendsTheInputsGains)
@@ -40,7 +40,7 @@ TEST_F(DeviceViewTS2, InputFaderAtTheTopPannedLeftSendsTheInputsGains)
 
 TEST_F(DeviceViewTS2, SpeakerLevelSetOnTheFrontPanelShowsOnItsKnob)
 {
-    ASSERT_TRUE(Panel::SetPanelField(harness.Sim(), serial, 4, 0, -64 * 256));
+    ASSERT_TRUE(Ts2Panel::SetPanelField(harness.Sim(), serial, 4, 0, -64 * 256));
     EXPECT_TRUE(harness.PumpUntil([&] {
         return harness.SliderValueText("Master LEVEL A Knob") == "-64.0 dB";
     })) << harness.SliderValueText("Master LEVEL A Knob");

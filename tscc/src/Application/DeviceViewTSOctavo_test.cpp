@@ -10,7 +10,7 @@ namespace Velmara::Tessaro::Testing {
 namespace {
 
 using ::testing::IsEmpty;
-namespace Panel = Simulator::TessaroEx;
+namespace OctavoPanel = Simulator::TessaroEx;
 
 class DeviceViewTSOctavo : public DeviceViewFixture {
 protected:
@@ -38,8 +38,8 @@ TEST_F(DeviceViewTSOctavo, ChannelFaderAtTheFloorSilencesBothGains)
 // The unit reports its inputs part on every poll.
 TEST_F(DeviceViewTSOctavo, InstrumentPluggedIntoInputOneShowsAsItsType)
 {
-    ASSERT_TRUE(Panel::SetPanelValue(harness.Sim(), serial, 21, 0, 2));  // a jack
-    ASSERT_TRUE(Panel::SetPanelValue(harness.Sim(), serial, 13, 0, 1));  // an instrument
+    ASSERT_TRUE(OctavoPanel::SetPanelValue(harness.Sim(), serial, 21, 0, 2));  // a jack
+    ASSERT_TRUE(OctavoPanel::SetPanelValue(harness.Sim(), serial, 13, 0, 1));  // an instrument
     EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Input 1 Type Text") == "Inst"; }))
         << harness.TextOf("Input 1 Type Text");
     EXPECT_FLOAT_EQ(harness.ValueOf("Input 1 Type"), 1.0f);

@@ -25,7 +25,7 @@ namespace {
 using ::testing::IsEmpty;
 namespace Rack = Simulator::Rack16;
 
-constexpr const char* kSerial = "TSRSIM0001";
+constexpr const char* kRackSerial = "TSRSIM0001";
 constexpr std::uint8_t kFieldWrite = 0x11;    // a word of the main record
 constexpr std::uint16_t kMixLevelField = 36;  // the main mix's channel levels, one sub index per channel
 
@@ -92,7 +92,7 @@ protected:
         harness.Mouse().Drag(slider, centre, {centre.x, -4.0f * static_cast<float>(slider.getHeight())});
     }
 
-    Testing::ApplicationHarness harness{{{"TSRack16", kSerial}}};
+    Testing::ApplicationHarness harness{{{"TSRack16", kRackSerial}}};
 };
 
 TEST_F(RackDeviceView, ShowsItsPagesWithNoErrorAndTheShortcutsActOnThem)
@@ -126,7 +126,7 @@ TEST_F(RackDeviceView, AFaderDraggedToTheTopIsWrittenAsItsFieldWord)
 
 TEST_F(RackDeviceView, AFaderMovedOnTheUnitShowsItsLevel)
 {
-    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), kSerial, Rack::MainState, kMixLevelField, 5, 0xFA00));
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), kRackSerial, Rack::MainState, kMixLevelField, 5, 0xFA00));
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.SliderValueText("Main 6 Fader") == "-6.0 dB"; }))
         << harness.SliderValueText("Main 6 Fader") << "\n"
         << harness.LogText();

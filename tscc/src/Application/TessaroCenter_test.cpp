@@ -23,9 +23,9 @@
 namespace Velmara::Tessaro {
 namespace {
 
-using Testing::RunningProgram;
-using Testing::WaitReadable;
-constexpr int kTimeoutMs = Testing::kProgramTimeoutMs;
+using Velmara::Testing::RunningProgram;
+using Velmara::Testing::WaitReadable;
+constexpr int kTimeoutMs = Velmara::Testing::kProgramTimeoutMs;
 
 class TessaroCenterProgram : public ::testing::Test {
 protected:
@@ -48,9 +48,9 @@ protected:
 
     std::string PreferencesFile() const { return mTemp / "config/Velmara/TessaroCenter/tmp/ts.pref.xml"; }
 
-    Testing::ProgramEnvironment mUser{"init exit gui"};
-    const Testing::TempFolder& mTemp = mUser.Temp();
-    Testing::ScopedEnvironment& mEnvironment = mUser.Environment();
+    Velmara::Testing::ProgramEnvironment mUser{"init exit gui"};
+    const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
+    Velmara::Testing::ScopedEnvironment& mEnvironment = mUser.Environment();
     const std::string mProgram = mTemp / "bin/TessaroCenter";
 };
 
@@ -73,7 +73,7 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
     // The controller's teardown (its threads stopped, the last preferences saved) still reaches
     // the configured log: the log goes last.
     EXPECT_NE(program.Text().find("Saving Preferences", shutdown), std::string::npos) << program.Text();
-    const std::string stored = Testing::ReadFile(PreferencesFile());
+    const std::string stored = Velmara::Testing::ReadFile(PreferencesFile());
     EXPECT_NE(stored.find("LastConnectedDevice"), std::string::npos) << stored;
 }
 

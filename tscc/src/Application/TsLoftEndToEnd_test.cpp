@@ -23,7 +23,7 @@ using ::testing::IsEmpty;
 using Bytes = std::vector<std::uint8_t>;
 namespace Panel = Simulator::Tessaro4;
 
-constexpr const char* kSerial = "TSLSIM0001";
+constexpr const char* kLoftSerial = "TSLSIM0001";
 
 class TsLoftEndToEnd : public ::testing::Test {
 protected:
@@ -59,7 +59,7 @@ protected:
         harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
     }
 
-    Testing::ApplicationHarness harness{"TSLoft", kSerial};
+    Testing::ApplicationHarness harness{"TSLoft", kLoftSerial};
 };
 
 TEST_F(TsLoftEndToEnd, FaderAtZeroDecibelsAndPanCentredByTheMouseSendTheChannelsGainPair)
@@ -111,8 +111,8 @@ TEST_F(TsLoftEndToEnd, ChoosingACopyTargetCopiesTheShownMixIntoIt)
 TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)
 {
     // Left silent, right at -6 dB.
-    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kSerial, 16, 2, 0x8000));
-    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kSerial, 16, 3, 0xFA00));
+    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kLoftSerial, 16, 2, 0x8000));
+    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kLoftSerial, 16, 3, 0xFA00));
     EXPECT_TRUE(harness.PumpUntil([&] {
         return harness.SliderValueText("Mixer 1 Analog 2 Fader") == "-6.0 dB" &&
                harness.SliderPositionText("Mixer 1 Analog 2 Pan") == "1.0";

@@ -172,7 +172,7 @@ TEST_F(PollingSchedulerTest, StopDuringAPauseReturnsAndNothingRunsAfterwards)
 
 TEST(PollingSchedulerFailure, ThrowingTaskEndsPollingAndLogsOnce)
 {
-    Testing::LogCapture log({"internal"});
+    Velmara::Testing::LogCapture log({"internal"});
     auto clock = std::make_shared<SteppedPollClock>(true);
     RunLog runs(*clock);
     {

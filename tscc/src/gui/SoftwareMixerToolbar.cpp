@@ -30,7 +30,7 @@ using MessagePopupPtr = JuceVelmaraLib::MessagePopup*;
 
 namespace {
 
-constexpr const char* kCategory = "preset";
+constexpr const char* kPresetCategory = "preset";
 constexpr const char* kWarnOverwrite = "Pref_WarnAboutPresetOverwrite";
 constexpr const char* kWarnDelete = "Pref_WarnAboutPresetDelete";
 constexpr const char* kDontShowAgain = "Don't show this again";
@@ -53,7 +53,7 @@ std::string FilePattern()
 
 std::string DocumentsFolder()
 {
-    return Platform::FindFolder(Platform::Folder::Documents).value_or(std::string());
+    return Velmara::Platform::FindFolder(Velmara::Platform::Folder::Documents).value_or(std::string());
 }
 
 // The first owned child of type T at any depth: each child, then its own children, in order.
@@ -312,7 +312,7 @@ void SoftwareMixerToolbar::LoadPreset(const MixerPresetEntry& entry)
         DeactivateOtherRows();
         return;
     }
-    LOG_ERROR(kCategory, "Cannot find factory default preset.");
+    LOG_ERROR(kPresetCategory, "Cannot find factory default preset.");
     mServices.presetFile->ResetToDefaults();
     mCurrentName = kDefaultPreset;
     mModified = false;
@@ -724,7 +724,7 @@ void SoftwareMixerToolbar::Guarded(const std::string& title, const std::function
         step();
     } catch (const std::exception& error) {
         mSavePending = false;
-        LOG_ERROR(kCategory, title, ": ", error.what());
+        LOG_ERROR(kPresetCategory, title, ": ", error.what());
         ShowErrorMessage(title, error.what());
     }
 }

@@ -33,7 +33,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // Preferences in memory; the file the user picks; the message-loop slices run the test's answers.
-class RecordingHost : public ISoftwareMixerToolbarHost {
+class RecordingMixerToolbarHost : public ISoftwareMixerToolbarHost {
 public:
     std::string GetPreference(const std::string& key) override { return preferences[key]; }
     void SetPreference(const std::string& key, const std::string& value) override
@@ -103,7 +103,7 @@ protected:
               <param name="Gain" paramid="next" valtype="value" defaultvalnorm="0.5" savedinpreset="true"/>
             </internal></rootnode>)"));
         mBuilder->GetFactory().Register("sls-toolbar", [this](const auto& creation) {
-            auto host = std::make_unique<RecordingHost>();
+            auto host = std::make_unique<RecordingMixerToolbarHost>();
             mHost = host.get();
             SoftwareMixerToolbar::Services services{
                 std::make_unique<MixerPresetFile>(
@@ -218,7 +218,7 @@ protected:
     std::unique_ptr<TessaroUIBuilder> mBuilder = std::make_unique<TessaroUIBuilder>(
         mRoot.get(), &mPresetManager, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     SoftwareMixerToolbar* mToolbar = nullptr;
-    RecordingHost* mHost = nullptr;
+    RecordingMixerToolbarHost* mHost = nullptr;
     bool mLoaded = false;
 };
 

@@ -15,7 +15,7 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 namespace {
 
-constexpr const char* kCategory = "TessaroPresetComponent";
+constexpr const char* kPresetComponentCategory = "TessaroPresetComponent";
 
 // Only index 0 is bound unless all three parameters are there.
 std::vector<int> BoundIds(const std::vector<int>& paramIds)
@@ -123,7 +123,7 @@ SmartComponent* TessaroPresetComponent::RequireChild(const std::string& suffix, 
     if (child && hasType(child))
         return child;
     const std::string message = std::string("Failed to get ") + what + " component";
-    LOG_ERROR(kCategory, message);
+    LOG_ERROR(kPresetComponentCategory, message);
     VELMARA_THROW("TessaroPresetComponent: " + message);
 }
 

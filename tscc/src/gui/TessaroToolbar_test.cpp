@@ -18,7 +18,7 @@ namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SignalConnector;
 
-class RecordingHost : public ITessaroToolbarHost {
+class RecordingToolbarHost : public ITessaroToolbarHost {
 public:
     void SetSizeIndex(unsigned index) override { sizes.push_back(index); }
     void RequestGuiRebuild() override { ++rebuilds; }
@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<TessaroUIBuilder> mBuilder = std::make_unique<TessaroUIBuilder>(
         mRoot.get(), &mPresetManager, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     TessaroToolbar* mToolbar = nullptr;
-    RecordingHost mHost;
+    RecordingToolbarHost mHost;
 };
 
 TEST_F(TessaroToolbarTest, WithoutAControllerNoChoiceIsHandled)

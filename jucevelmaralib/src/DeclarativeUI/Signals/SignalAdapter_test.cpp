@@ -176,8 +176,10 @@ TEST(AdapterClosure, CallsAllocateNothingAndPassStringsByReference)
         [&](const std::string& text, int) { received = &text; }, std::move(adapter));
     const std::string text(100, 'x');  // beyond any small-string buffer
 
+    // A direct call of the replaceable operator new, unlike a new-expression, may not be elided by
+    // the optimiser, so the probe counts in every build.
     const long probe = gAllocations;
-    delete new int(1);
+    ::operator delete(::operator new(sizeof(int)));
     ASSERT_EQ(gAllocations - probe, 1);  // the counter sees this program's allocations
 
     const long before = gAllocations;

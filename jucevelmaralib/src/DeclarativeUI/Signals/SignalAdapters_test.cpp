@@ -11,18 +11,18 @@
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
 
-std::string Print(int value)
+std::string PrintArgument(int value)
 {
     return std::to_string(value);
 }
 
-std::string Print(const std::string& value)
+std::string PrintArgument(const std::string& value)
 {
     return value;
 }
 
 template <typename T>
-std::string Print(T value)
+std::string PrintArgument(T value)
 {
     std::ostringstream text;
     text << value;
@@ -58,7 +58,7 @@ struct Recorder<void(A...)> {
     {
         return [&calls](A... arguments) {
             std::string line;
-            ((line += (line.empty() ? "" : ",") + Print(arguments)), ...);
+            ((line += (line.empty() ? "" : ",") + PrintArgument(arguments)), ...);
             calls.push_back(line);
         };
     }
@@ -129,9 +129,9 @@ std::pair<std::string, std::string> ConstantFor(ArgumentType type, int i)
         case ArgumentType::Int:
             return {std::to_string(40 + i), std::to_string(40 + i)};
         case ArgumentType::Float:
-            return {"1.5", Print(1.5f)};
+            return {"1.5", PrintArgument(1.5f)};
         case ArgumentType::Double:
-            return {"2.75", Print(2.75)};
+            return {"2.75", PrintArgument(2.75)};
         case ArgumentType::String:
             break;
     }
@@ -143,11 +143,11 @@ std::string PrintedSample(ArgumentType type, int position)
 {
     switch (type) {
         case ArgumentType::Int:
-            return Print(Sample<int>(position));
+            return PrintArgument(Sample<int>(position));
         case ArgumentType::Float:
-            return Print(Sample<float>(position));
+            return PrintArgument(Sample<float>(position));
         case ArgumentType::Double:
-            return Print(Sample<double>(position));
+            return PrintArgument(Sample<double>(position));
         case ArgumentType::String:
             break;
     }
@@ -280,10 +280,11 @@ protected:
         Destination()
         {
             RegisterSlot<void()>("S1", [this] { calls.push_back("S1"); });
-            RegisterSlot<void(int)>("S2", [this](int x) { calls.push_back("S2 " + Print(x)); });
-            RegisterSlot<void(double)>("S4", [this](double x) { calls.push_back("S4 " + Print(x)); });
-            RegisterSlot<void(int, int)>(
-                "S5", [this](int x, int y) { calls.push_back("S5 " + Print(x) + "," + Print(y)); });
+            RegisterSlot<void(int)>("S2", [this](int x) { calls.push_back("S2 " + PrintArgument(x)); });
+            RegisterSlot<void(double)>("S4", [this](double x) { calls.push_back("S4 " + PrintArgument(x)); });
+            RegisterSlot<void(int, int)>("S5", [this](int x, int y) {
+                calls.push_back("S5 " + PrintArgument(x) + "," + PrintArgument(y));
+            });
             RegisterSlot<void(int)>("Empty", {});
         }
         std::vector<std::string> calls;

@@ -12,7 +12,7 @@ using ::testing::HasSubstr;
 
 // Three buttons B0..B2 and pages P0..P2, a component Shared on pages 0 and 1, a toggle T and
 // its page Solo with the off component Off.
-constexpr const char* kComponents = R"(
+constexpr const char* kTabbedGroupComponents = R"(
     <button x="0" y="0" w="10" h="10" title="B0"/><button x="0" y="0" w="10" h="10" title="B1"/>
     <button x="0" y="0" w="10" h="10" title="B2"/><button x="0" y="0" w="10" h="10" title="T"/>
     <smartcomponent x="0" y="0" w="10" h="10" title="P0"/><smartcomponent x="0" y="0" w="10" h="10" title="P1"/>
@@ -24,10 +24,10 @@ protected:
     // Builds the group "G" over the three pages with the options and the children.
     bool BuildGroup(const std::string& options, const std::string& children = R"(<default idx="0"/>)")
     {
-        return BuildWith(kComponents, R"(<tabbed_group title="G" )" + options + R"(>
+        return BuildWith(kTabbedGroupComponents, R"(<tabbed_group title="G" )" + options + R"(>
             <controller control="B0" component="P0,Shared"/><controller control="B1" component="P1" component="Shared"/>
             <controller control="B2" component="P2"/>)" +
-                                          children + "</tabbed_group>");
+                                                     children + "</tabbed_group>");
     }
     TabbedGroup& Group() { return Action<TabbedGroup>("G"); }
     ButtonBase& Button(const std::string& name) { return dynamic_cast<ButtonBase&>(Component(name)); }
@@ -113,7 +113,7 @@ TEST_F(TabbedGroupTest, CloseInsteadOfOpenHidesTheActivePage)
 
 TEST_F(TabbedGroupTest, AToggleGroupSwitchesItsPageAgainstTheOffComponent)
 {
-    ASSERT_TRUE(BuildWith(kComponents, R"(<tabbed_group title="G">
+    ASSERT_TRUE(BuildWith(kTabbedGroupComponents, R"(<tabbed_group title="G">
         <controller control="T" component="Solo" component_off="Off"/><default component="Off"/></tabbed_group>)"))
         << builder->GetLastError();
     const auto state = [this] {
@@ -155,7 +155,7 @@ TEST_F(TabbedGroupTest, ConfigurationFaultsFailTheBuild)
     for (const auto& [actions, message] : cases) {
         SCOPED_TRACE(actions);
         Restart();
-        EXPECT_FALSE(BuildWith(kComponents, actions));
+        EXPECT_FALSE(BuildWith(kTabbedGroupComponents, actions));
         EXPECT_THAT(builder->GetLastError(), HasSubstr(message));
     }
 }

@@ -13,9 +13,9 @@ namespace {
 using DeclarativeUI::Testing::CallSlot;
 using Testing::Click;
 
-const juce::Colour kRed(0xffff0000);
-const juce::Colour kGreen(0xff00ff00);
-const juce::Colour kBlue(0xff0000ff);
+const juce::Colour kLookRed(0xffff0000);
+const juce::Colour kLookGreen(0xff00ff00);
+const juce::Colour kLookBlue(0xff0000ff);
 
 juce::Colour CentrePixel(DeclarativeUI::SmartComponent& component)
 {
@@ -28,18 +28,18 @@ TEST_F(ButtonLooks, TheBackgroundFollowsTheStateAndItsSlots)
 {
     auto& button = BuildOne<Button>(
         R"(<button x="0" y="0" title="B" w="20" h="20" bg-color="ff0000ff" bg-active-color="ffff0000"/>)");
-    EXPECT_EQ(CentrePixel(button), kBlue);
+    EXPECT_EQ(CentrePixel(button), kLookBlue);
     button.SetToggleState(true);
-    EXPECT_EQ(CentrePixel(button), kRed);
+    EXPECT_EQ(CentrePixel(button), kLookRed);
     button.SetToggleState(false);
-    EXPECT_EQ(CentrePixel(button), kBlue);
+    EXPECT_EQ(CentrePixel(button), kLookBlue);
 
     CallSlot<void(const std::string&)>(button, "SetBackgroundColorInactive", std::string("ff00ff00"));
-    EXPECT_EQ(CentrePixel(button), kGreen);
+    EXPECT_EQ(CentrePixel(button), kLookGreen);
     CallSlot<void(const std::string&)>(button, "SetBackgroundColorActive", std::string("ff0000ff"));
-    EXPECT_EQ(CentrePixel(button), kGreen) << "the active colour waits for the on state";
+    EXPECT_EQ(CentrePixel(button), kLookGreen) << "the active colour waits for the on state";
     button.SetToggleState(true);
-    EXPECT_EQ(CentrePixel(button), kBlue);
+    EXPECT_EQ(CentrePixel(button), kLookBlue);
 }
 
 TEST_F(ButtonLooks, CaptionAndBorderColoursFollowTheState)
@@ -49,19 +49,19 @@ TEST_F(ButtonLooks, CaptionAndBorderColoursFollowTheState)
         text-color-active="ffff0000" border-color="ff0000ff" border-active-color="ff00ff00"
         text-color-hover="ff00ff00"/>)");
     button.SetToggleState(true);
-    EXPECT_EQ(button.Text().GetTextColour(), kRed);
-    EXPECT_EQ(button.Border().GetColour(), kGreen);
-    EXPECT_EQ(button.HoverDrawable().Text().GetTextColour(), kRed) << "on and custom: the active colour";
+    EXPECT_EQ(button.Text().GetTextColour(), kLookRed);
+    EXPECT_EQ(button.Border().GetColour(), kLookGreen);
+    EXPECT_EQ(button.HoverDrawable().Text().GetTextColour(), kLookRed) << "on and custom: the active colour";
     button.SetToggleState(false);
-    EXPECT_EQ(button.Text().GetTextColour(), kBlue);
-    EXPECT_EQ(button.Border().GetColour(), kBlue);
-    EXPECT_EQ(button.HoverDrawable().Text().GetTextColour(), kGreen);
+    EXPECT_EQ(button.Text().GetTextColour(), kLookBlue);
+    EXPECT_EQ(button.Border().GetColour(), kLookBlue);
+    EXPECT_EQ(button.HoverDrawable().Text().GetTextColour(), kLookGreen);
 
     CallSlot<void(const std::string&)>(button, "SetTextColorInactive", std::string("ff00ff00"));
-    EXPECT_EQ(button.Text().GetTextColour(), kGreen);
+    EXPECT_EQ(button.Text().GetTextColour(), kLookGreen);
     CallSlot<void(const std::string&)>(button, "SetBorderColorActive", std::string("ffff0000"));
     button.SetToggleState(true);
-    EXPECT_EQ(button.Border().GetColour(), kRed);
+    EXPECT_EQ(button.Border().GetColour(), kLookRed);
 }
 
 TEST_F(ButtonLooks, TransparentWhiteIsRefusedAsAStateColour)
@@ -100,7 +100,7 @@ TEST_F(ButtonLooks, TheStateSwitchesTheEffects)
     auto stack = std::make_unique<ComponentFXStack>();
     for (int i = 0; i < 2; ++i)
         stack->Append(
-            std::make_unique<ComponentDropShadow>(button, ShadowEffect{true, kBlue, 2.0f, 1, 1}, false));
+            std::make_unique<ComponentDropShadow>(button, ShadowEffect{true, kLookBlue, 2.0f, 1, 1}, false));
     ComponentFXStack* effects = stack.get();
     button.SetEffects(std::move(stack));
     ButtonToggleAttributes attributes;
@@ -121,16 +121,16 @@ TEST_F(ButtonLooks, TheSwitchKnobSlidesWithTheStateInItsStateColour)
     auto& button = BuildOne<Button>(R"(<button x="0" y="0" title="B" w="40" h="20" switch="1" switch-w="16"
         switch-h="16" switch-color="ffff0000" switch-inactive-color="ff0000ff"/>)");
     juce::Image off = Testing::Render(button);
-    EXPECT_EQ(off.getPixelAt(10, 10), kBlue);
+    EXPECT_EQ(off.getPixelAt(10, 10), kLookBlue);
     EXPECT_EQ(off.getPixelAt(30, 10).getAlpha(), 0);
     button.SetToggleState(true);
     juce::Image on = Testing::Render(button);
-    EXPECT_EQ(on.getPixelAt(30, 10), kRed);
+    EXPECT_EQ(on.getPixelAt(30, 10), kLookRed);
     EXPECT_EQ(on.getPixelAt(10, 10).getAlpha(), 0);
 
     CallSlot<void(const std::string&)>(button, "SetSwitchColor", std::string("ff00ff00"));
     EXPECT_EQ(CentrePixel(button).getAlpha(), 0);
-    EXPECT_EQ(Testing::Render(button).getPixelAt(30, 10), kGreen);
+    EXPECT_EQ(Testing::Render(button).getPixelAt(30, 10), kLookGreen);
 
     // An 8 x 8 knob keeps the margin of the narrow side (6) from the sides it is put against.
     struct Case {

@@ -19,15 +19,15 @@ namespace {
 using DeclarativeUI::Testing::CallSlot;
 using Testing::Render;
 
-const juce::Colour kRed(0xffff0000);
-const juce::Colour kGreen(0xff00ff00);
-const juce::Colour kBlue(0xff0000ff);
+const juce::Colour kIButtonRed(0xffff0000);
+const juce::Colour kIButtonGreen(0xff00ff00);
+const juce::Colour kIButtonBlue(0xff0000ff);
 
 // A 4 x 2 PNG whose left or right half is opaque and the other half transparent.
 std::string HalfPng(bool leftOpaque)
 {
     juce::Image image(juce::Image::ARGB, 4, 2, true);
-    image.clear({leftOpaque ? 0 : 2, 0, 2, 2}, kRed);
+    image.clear({leftOpaque ? 0 : 2, 0, 2, 2}, kIButtonRed);
     juce::MemoryOutputStream stream;
     juce::PNGImageFormat().writeImageToStream(image, stream);
     return std::string(static_cast<const char*>(stream.getData()), stream.getDataSize());
@@ -55,19 +55,19 @@ TEST_F(IButtonLooks, TheActiveDrawablesPaintTheActiveStateAndInheritWhatTheyLeav
 {
     auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" w="20" h="20" bg-color="ff0000ff"
         text="go" active-bg-color="ffff0000" disable-active-bg-color="ff00ff00"/>)");
-    EXPECT_EQ(Render(button).getPixelAt(2, 2), kBlue);
+    EXPECT_EQ(Render(button).getPixelAt(2, 2), kIButtonBlue);
     button.SetToggleState(true);
-    EXPECT_EQ(Render(button).getPixelAt(2, 2), kRed);
+    EXPECT_EQ(Render(button).getPixelAt(2, 2), kIButtonRed);
     EXPECT_EQ(button.ActiveDrawable().GetText(), "go");
     button.setEnabled(false);
-    EXPECT_EQ(Render(button).getPixelAt(2, 2), kGreen);
+    EXPECT_EQ(Render(button).getPixelAt(2, 2), kIButtonGreen);
     button.SetToggleState(false);
-    EXPECT_NE(Render(button).getPixelAt(2, 2), kGreen);
+    EXPECT_NE(Render(button).getPixelAt(2, 2), kIButtonGreen);
 
     // The table reads and writes the drawables by their prefixed names.
-    EXPECT_EQ(button.GetAttributeValue("active-bg-color").ToColour(), kRed);
-    button.SetAttributeValue("hover-active-bg-color", AttributeValue(kBlue));
-    EXPECT_EQ(button.HoverActiveDrawable().Background().GetColour(), kBlue);
+    EXPECT_EQ(button.GetAttributeValue("active-bg-color").ToColour(), kIButtonRed);
+    button.SetAttributeValue("hover-active-bg-color", AttributeValue(kIButtonBlue));
+    EXPECT_EQ(button.HoverActiveDrawable().Background().GetColour(), kIButtonBlue);
     button.SetAttributeValue("monostable", AttributeValue(true));
     EXPECT_TRUE(button.IsMonostable());
 }
@@ -106,8 +106,8 @@ TEST_F(IButtonLooks, TheEffectsFollowTheStateAsTheAttributesSay)
     button.setSize(20, 20);
     auto stack = std::make_unique<ComponentFXStack>();
     for (int i = 0; i < 2; ++i)
-        stack->Append(
-            std::make_unique<ComponentDropShadow>(button, ShadowEffect{true, kBlue, 2.0f, 1, 1}, false));
+        stack->Append(std::make_unique<ComponentDropShadow>(
+            button, ShadowEffect{true, kIButtonBlue, 2.0f, 1, 1}, false));
     stack->GetEffect(1).SetEnabled(false);
     ComponentFXStack* effects = stack.get();
     button.SetEffects(std::move(stack));

@@ -10,13 +10,13 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr juce::uint32 kUnsetColour = 0x00FFFFFF;
+constexpr juce::uint32 kUnsetAttributeColour = 0x00FFFFFF;
 
 std::optional<juce::Colour> ReadSettableColour(const XmlNode& node, const XmlNode* style, const char* name,
                                                const std::string& elementName, BasicShared& shared)
 {
     const auto colour = AColour::ReadOptionalColourAttribute(&node, name, style, shared);
-    if (colour && colour->getARGB() == kUnsetColour)
+    if (colour && colour->getARGB() == kUnsetAttributeColour)
         VELMARA_THROW("Cannot use transparentwhite colour for attribute " + std::string(name) +
                       " on component " + elementName + " as it is the default value");
     return colour;

@@ -10,7 +10,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kSource = "jucevelmaralib/src/widgets/ComboboxCustom";
+constexpr const char* kCustomSource = "jucevelmaralib/src/widgets/ComboboxCustom";
 
 // The descendant of that name when it is a button; a miss is not logged.
 ButtonBase* FindButton(DeclarativeUI::SmartComponent& parent, const std::string& name)
@@ -59,10 +59,11 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ComboboxCustom::Create(
             "The RootComponent has not yet loaded its children so the custom component " + popupName +
                 " cannot be found. \nPlease move the custom component definition outside of this "
                 "component",
-            kSource, __LINE__);
+            kCustomSource, __LINE__);
     DeclarativeUI::SmartComponent* popup = shared.FindComponent(popupName);
     if (popup == nullptr)
-        throw CException("The custom component " + popupName + " has not been found.", kSource, __LINE__);
+        throw CException("The custom component " + popupName + " has not been found.", kCustomSource,
+                         __LINE__);
     std::vector<int> ids = attributes.paramIds;
     if (ids.empty() && attributes.paramId >= 0)
         ids.push_back(attributes.paramId);
@@ -106,12 +107,12 @@ void ComboboxCustom::InitCustomComponent()
     if (mPopup == nullptr)
         throw CException("The window associated to ComboboxCustom " + GetName() +
                              " has not been found. It needs to be defined in the root XML",
-                         kSource, __LINE__);
+                         kCustomSource, __LINE__);
     mPopup->AddListener(this);
     if (mPopupPositionHandler == nullptr)
         throw CException("The window associated to ComboboxCustom " + GetName() +
                              " needs to be a ReferencePositionHandler.",
-                         kSource, __LINE__);
+                         kCustomSource, __LINE__);
     mReferencePosition.references[GetName()] = this;
     mReferencePosition.referenceName = GetName();
     mCloseButton = FindButton(*mPopup, mPopup->GetName() + "_Close");

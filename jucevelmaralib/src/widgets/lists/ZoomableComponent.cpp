@@ -11,7 +11,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kSource = "jucevelmaralib/src/widgets/ZoomableComponent";
+constexpr const char* kZoomableSource = "jucevelmaralib/src/widgets/ZoomableComponent";
 // 1.1 - 1 in single precision: the zoom buttons keep the pointer's place on the content.
 constexpr float kZoomStep = 1.1f - 1.0f;
 constexpr int kScrollNoticeMs = 500;
@@ -68,7 +68,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ZoomableComponent::Create(
     settings.attachedName =
         XMLUtils::GetRequiredStringAttribute(creation.shared, "attached_comp", &node, style, name);
     if (FindStyledAttribute(style, &node, "controller_comp") != nullptr)
-        throw CException("Zoomable " + name + " uses deprecated attribute controller_comp", kSource,
+        throw CException("Zoomable " + name + " uses deprecated attribute controller_comp", kZoomableSource,
                          __LINE__);
     const auto flag = [&](const char* attribute, bool defaultValue) {
         return GetStyledBoolAttribute(&node, style, attribute, defaultValue, constants);
@@ -76,8 +76,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ZoomableComponent::Create(
     settings.zooming = flag("zooming", true);
     settings.stretchWidth = flag("stretch-width", false);
     if (flag("adapt-to-children-height", false) && flag("adapt-to-children-width", false))
-        throw CException(name + " : A zoomable comp can't adapt to children both width and height.", kSource,
-                         __LINE__);
+        throw CException(name + " : A zoomable comp can't adapt to children both width and height.",
+                         kZoomableSource, __LINE__);
     settings.buttonCombos = flag("button-combos", true);
     settings.useKeyboard = flag("use-keyboard", true);
     auto view = std::make_unique<ZoomableComponent>(name, settings);
@@ -185,7 +185,7 @@ void ZoomableComponent::UpdateAfterChildrenLoading()
     if (mAttached == nullptr)
         throw CException(
             "ZoomableComponent " + GetName() + " : undefined attached_comp " + mSettings.attachedName,
-            kSource, __LINE__);
+            kZoomableSource, __LINE__);
     const int index = getIndexOfChildComponent(mAttached);
     removeChildComponent(mAttached);
     mViewport->setViewedComponent(mAttached, false);
@@ -503,7 +503,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ZoomableHeader::Create(
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const std::string& name = creation.title;
     if (FindStyledAttribute(style, &creation.node, "fixed-edge") == nullptr)
-        throw CException(name + " : A zoomable header must have fixed-edge attribute.", kSource, __LINE__);
+        throw CException(name + " : A zoomable header must have fixed-edge attribute.", kZoomableSource,
+                         __LINE__);
     const std::string edge = GetStyledStringAttribute(&creation.node, "fixed-edge", style, "");
     static const std::pair<const char*, int> kEdges[] = {
         {"top", top}, {"bottom", bottom}, {"left", left}, {"right", right}};
@@ -513,7 +514,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ZoomableHeader::Create(
     throw CException(
         name + " : zoomable header fixed-edge attribute should be one of \"top\", \"bottom\", \"left\", "
                "\"right\".",
-        kSource, __LINE__);
+        kZoomableSource, __LINE__);
 }
 
 void ZoomableHeader::InitAfterAllGUILoaded(DeclarativeUI::SShared& /*shared*/)

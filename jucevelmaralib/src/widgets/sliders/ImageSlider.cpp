@@ -13,7 +13,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/ImageSlider";
+constexpr const char* kImageSliderOrigin = "widgets/sliders/ImageSlider";
 constexpr const char* kImage = "image";
 constexpr const char* kHoverImage = "hover-image";
 constexpr const char* kMarkerImage = "marker-image";
@@ -34,7 +34,7 @@ int ReadFrameCount(const XmlNode* node, const XmlNode* style, DeclarativeUI::SSh
         return count;
     if (const auto derived = ImageSlider::FrameCountFromName(stripName))
         return *derived;
-    XMLUtils::GetAttributeRequired(kOrigin, __LINE__, nullptr, attribute, title);
+    XMLUtils::GetAttributeRequired(kImageSliderOrigin, __LINE__, nullptr, attribute, title);
     return count;
 }
 
@@ -84,7 +84,7 @@ void ImageSlider::ReadXml(const XmlNode* node, DeclarativeUI::SShared& shared)
                                                 shared.numericConstants);
     };
     const auto fail = [&](const std::string& what, const std::string& name, int line) {
-        ThrowXmlError("Can't find " + what + " " + name + " for slider " + title, kOrigin, line);
+        ThrowXmlError("Can't find " + what + " " + name + " for slider " + title, kImageSliderOrigin, line);
     };
 
     const std::string image = XMLUtils::GetRequiredStringAttribute(shared, kImage, node, style, title);
@@ -117,7 +117,7 @@ void ImageSlider::ReadXml(const XmlNode* node, DeclarativeUI::SShared& shared)
             ThrowXmlError(
                 "Can't read attribute image-mapping-table (must be bounded between 0 and 1) for slider " +
                     title,
-                kOrigin, __LINE__);
+                kImageSliderOrigin, __LINE__);
     }
 }
 

@@ -12,8 +12,8 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/ImageTextSlider";
-constexpr const char* kImage = "image";
+constexpr const char* kImageTextSliderOrigin = "widgets/sliders/ImageTextSlider";
+constexpr const char* kGlyphStripImage = "image";
 constexpr int kHorizontalFlags = juce::Justification::left | juce::Justification::right |
                                  juce::Justification::horizontallyCentred |
                                  juce::Justification::horizontallyJustified;
@@ -24,9 +24,11 @@ void ImageTextSlider::ReadXml(const XmlNode* node, DeclarativeUI::SShared& share
 {
     const std::string title = GetName();
     const XmlNode* style = shared.GetPredefinedStyleNode(node);
-    const std::string image = XMLUtils::GetRequiredStringAttribute(shared, kImage, node, style, title);
-    if (!SetImageAttributeFromPath(image, kImage))
-        ThrowXmlError("Can't find image strip " + image + " for slider " + title, kOrigin, __LINE__);
+    const std::string image =
+        XMLUtils::GetRequiredStringAttribute(shared, kGlyphStripImage, node, style, title);
+    if (!SetImageAttributeFromPath(image, kGlyphStripImage))
+        ThrowXmlError("Can't find image strip " + image + " for slider " + title, kImageTextSliderOrigin,
+                      __LINE__);
     const auto flag = [&](const char* attribute, bool& field) {
         field = GetStyledBoolAttribute(node, style, attribute, field, shared.numericConstants);
     };
@@ -35,14 +37,14 @@ void ImageTextSlider::ReadXml(const XmlNode* node, DeclarativeUI::SShared& share
     mDigitCount = XMLUtils::GetBoundedUnsignedAttribute(node, style, "nb-digits", mDigitCount, UINT32_MAX,
                                                         shared.numericConstants);
     if (mDigitCount == 0)
-        ThrowXmlError(title + ": nb-digits must be at least 1", kOrigin, __LINE__);
+        ThrowXmlError(title + ": nb-digits must be at least 1", kImageTextSliderOrigin, __LINE__);
     flag("signed-digits", mSignedDigits);
     flag("display-zero-with-minus-sign", mDisplayZeroWithMinusSign);
     flag("display-plus-sign", mDisplayPlusSign);
     if (mDisplayPlusSign && !GetGlyph(kPlus).isValid())
         ThrowXmlError(
-            "Can't find image strip plus and display plus sign is on for image text slider " + title, kOrigin,
-            __LINE__);
+            "Can't find image strip plus and display plus sign is on for image text slider " + title,
+            kImageTextSliderOrigin, __LINE__);
     mFloatPrecision = XMLUtils::GetBoundedIntAttribute(node, style, "float-precision", mFloatPrecision,
                                                        INT_MAX, shared.numericConstants);
 }
@@ -72,7 +74,7 @@ juce::Image ImageTextSlider::GetGlyph(int number) const
 {
     if (number < 1 || number > kPlus)
         return {};
-    return GetImageVariantFromAttribute(kImage, number);
+    return GetImageVariantFromAttribute(kGlyphStripImage, number);
 }
 
 std::string ImageTextSlider::ValueText(bool& isZero)

@@ -9,7 +9,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/SlidingKnob";
+constexpr const char* kSlidingKnobOrigin = "widgets/sliders/SlidingKnob";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ SlidingKnob::ThumbPosition SlidingKnob::ParseThumbPosition(const std::string& te
         return ThumbPosition::Left;
     if (text == "right")
         return ThumbPosition::Right;
-    ThrowXmlError(owner + ": thumb-position unknown: '" + text + "'.", kOrigin, __LINE__);
+    ThrowXmlError(owner + ": thumb-position unknown: '" + text + "'.", kSlidingKnobOrigin, __LINE__);
 }
 
 void SlidingKnob::SetThumbPositionIndex(int index)
@@ -39,7 +39,7 @@ void SlidingKnob::ReadXml(const XmlNode* node, DeclarativeUI::SShared& shared)
     SoftKnob::ReadXml(node, shared);
     const std::string title = GetName();
     if (IsBipolar())
-        ThrowXmlError(title + ": SlidingKnob can't be bipolar.", kOrigin, __LINE__);
+        ThrowXmlError(title + ": SlidingKnob can't be bipolar.", kSlidingKnobOrigin, __LINE__);
     const XmlNode* style = shared.GetPredefinedStyleNode(node);
     mThumbAngle = XMLUtils::GetBoundedFloatAttribute(node, style, "thumb-angle", mThumbAngle, FLT_MAX,
                                                      shared.numericConstants);

@@ -47,9 +47,9 @@ namespace {
 using DeclarativeUI::Test::ErrorOf;
 
 const juce::Colour kGrey(0xFF404040);
-const juce::Colour kGreen(0xFF00FF00);
-const juce::Colour kRed(0xFFFF0000);
-const juce::Colour kBlue(0xFF0000FF);
+const juce::Colour kBarGreen(0xFF00FF00);
+const juce::Colour kBarRed(0xFFFF0000);
+const juce::Colour kBarBlue(0xFF0000FF);
 
 class SoftBarTest : public Testing::SliderTest {
 protected:
@@ -61,7 +61,7 @@ protected:
         bar.setSize(w, h);
         bar.setVisible(true);
         bar.Background().SetColour(kGrey);
-        bar.Foreground().SetColour(kGreen);
+        bar.Foreground().SetColour(kBarGreen);
         bar.UpdateAfterChildrenLoading();
         return bar;
     }
@@ -84,10 +84,10 @@ protected:
     {
         int rows = 0;
         for (int y = 0; y < image.getHeight(); ++y)
-            if (image.getPixelAt(image.getWidth() / 2, y) == kGreen)
+            if (image.getPixelAt(image.getWidth() / 2, y) == kBarGreen)
                 ++rows;
         const int edge = fromTop ? 0 : image.getHeight() - 1;
-        return image.getPixelAt(image.getWidth() / 2, edge) == kGreen ? rows : -rows;
+        return image.getPixelAt(image.getWidth() / 2, edge) == kBarGreen ? rows : -rows;
     }
 
     std::unique_ptr<DeclarativeUI::SmartComponent> made;
@@ -134,8 +134,8 @@ TEST_F(SoftBarTest, ABipolarBarFillsFromTheMiddle)
     generator.setups[1].value = 0.8f;
     SoftBar& bar = Make(R"(<softbar param="p" bipolar="1"/>)", 20, 100);
     const juce::Image image = Render(bar);
-    EXPECT_EQ(image.getPixelAt(10, 25), kGreen);
-    EXPECT_EQ(image.getPixelAt(10, 49), kGreen);
+    EXPECT_EQ(image.getPixelAt(10, 25), kBarGreen);
+    EXPECT_EQ(image.getPixelAt(10, 49), kBarGreen);
     EXPECT_EQ(image.getPixelAt(10, 15), kGrey);
     EXPECT_EQ(image.getPixelAt(10, 55), kGrey);
 }
@@ -163,8 +163,8 @@ TEST_F(SoftBarTest, TheGradientSlotParsesWithTheConstantsReadAtLoad)
                                                                std::string("0,accent;1,accent"));
     const auto& stops = bar.Foreground().GetGradient().stops;
     ASSERT_EQ(stops.size(), 2u);
-    EXPECT_EQ(stops.front().colour, kBlue);
-    EXPECT_EQ(Render(bar).getPixelAt(10, 50), kBlue);
+    EXPECT_EQ(stops.front().colour, kBarBlue);
+    EXPECT_EQ(Render(bar).getPixelAt(10, 50), kBarBlue);
 
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(bar, "SetForegroundGradientColor",
                                                                std::string("0,nosuchcolour;x"));
@@ -198,7 +198,7 @@ TEST_F(SoftBarTest, AnInnerShadowDarkensOnlyTheRectanglesItsPositionNames)
     const juce::Image image = Render(bar);
     EXPECT_NE(image.getPixelAt(1, 10), kGrey) << "the background's edge is shaded";
     EXPECT_EQ(image.getPixelAt(10, 10), kGrey);
-    EXPECT_EQ(image.getPixelAt(1, 80), kGreen) << "the value bar has no shadow";
+    EXPECT_EQ(image.getPixelAt(1, 80), kBarGreen) << "the value bar has no shadow";
 }
 
 TEST_F(SoftBarTest, TheMouseZoneIsMainOverTheInnerBar)
@@ -219,12 +219,13 @@ TEST_F(SoftBarTest, TheHoverBehaviourChoosesWhenTheBarTakesItsHoverColour)
 {
     generator.setups[1].value = 1.0f;
     SoftBar& zoned = Make(R"(<softbar param="p" bar-hover-color="ffff0000"/>)", 20, 100);
-    EXPECT_EQ(Render(zoned).getPixelAt(10, 50), kGreen);
+    EXPECT_EQ(Render(zoned).getPixelAt(10, 50), kBarGreen);
     MoveTo(zoned, 10, 50);
-    EXPECT_EQ(Render(zoned).getPixelAt(10, 50), kRed) << "behaviour 0: while the zone is Main";
+    EXPECT_EQ(Render(zoned).getPixelAt(10, 50), kBarRed) << "behaviour 0: while the zone is Main";
     SoftBar& feature = Make(R"(<softbar param="p" bar-hover-color="ffff0000" hover-behavior="1"/>)", 20, 100);
     MoveTo(feature, 10, 50);
-    EXPECT_EQ(Render(feature).getPixelAt(10, 50), kGreen) << "behaviour 1: only while a feature has the zone";
+    EXPECT_EQ(Render(feature).getPixelAt(10, 50), kBarGreen)
+        << "behaviour 1: only while a feature has the zone";
 }
 
 TEST_F(SoftBarTest, SpansAreBandsAcrossTheBar)
@@ -233,20 +234,20 @@ TEST_F(SoftBarTest, SpansAreBandsAcrossTheBar)
         Make(R"(<softbar param="p" horizontal="1" span-thickness="0.5" marker-size="4"/>)", 100, 20);
     bar.Background().SetColour(juce::Colours::transparentBlack);
     const juce::Image span =
-        RenderWith(bar, [&](juce::Graphics& g) { bar.DrawValueSpan(g, 0.2f, 0.3f, kRed, 1.0f, false); });
-    EXPECT_EQ(span.getPixelAt(35, 10), kRed);
+        RenderWith(bar, [&](juce::Graphics& g) { bar.DrawValueSpan(g, 0.2f, 0.3f, kBarRed, 1.0f, false); });
+    EXPECT_EQ(span.getPixelAt(35, 10), kBarRed);
     EXPECT_EQ(span.getPixelAt(35, 2).getAlpha(), 0) << "half the thickness, centred";
     EXPECT_EQ(span.getPixelAt(10, 10).getAlpha(), 0);
     EXPECT_EQ(span.getPixelAt(60, 10).getAlpha(), 0);
 
     const juce::Image marker =
-        RenderWith(bar, [&](juce::Graphics& g) { bar.DrawValueSpan(g, 0.5f, 0.0f, kRed, 1.0f, false); });
-    EXPECT_EQ(marker.getPixelAt(49, 2), kRed) << "an empty span is a marker at its start";
+        RenderWith(bar, [&](juce::Graphics& g) { bar.DrawValueSpan(g, 0.5f, 0.0f, kBarRed, 1.0f, false); });
+    EXPECT_EQ(marker.getPixelAt(49, 2), kBarRed) << "an empty span is a marker at its start";
     EXPECT_EQ(bar.GetMarkerBounds(0.5f), juce::Rectangle<float>(48.0f, 0.0f, 4.0f, 20.0f));
 
     SoftBar& gapped = Make(R"(<softbar param="p" horizontal="1" span-gap="4"/>)", 100, 20);
     const juce::Image none = RenderWith(
-        gapped, [&](juce::Graphics& g) { gapped.DrawValueSpan(g, 0.5f, 0.0f, kRed, 1.0f, false); });
+        gapped, [&](juce::Graphics& g) { gapped.DrawValueSpan(g, 0.5f, 0.0f, kBarRed, 1.0f, false); });
     EXPECT_EQ(none.getPixelAt(50, 10).getAlpha(), 0) << "with a gap an empty span draws nothing";
 }
 
@@ -256,9 +257,9 @@ TEST_F(SoftBarTest, TheTableReadsAndWritesTheBarsFields)
     EXPECT_FLOAT_EQ(bar.GetAttributeValue("inner-width").ToFloat(), 0.95f);
     EXPECT_EQ(bar.GetAttributeValue("bar-drop-shadow-offset").AsString(), "2,3");
     EXPECT_EQ(bar.GetAttributeValue("horizontal").ToInt(), 0) << "the slider's entries come first";
-    bar.SetAttributeValue("center-color", AttributeValue(kRed));
+    bar.SetAttributeValue("center-color", AttributeValue(kBarRed));
     bar.SetAttributeValue("bar-inner-shadow-offset", AttributeValue(std::string("-1,4")));
-    EXPECT_EQ(bar.GetAttributeValue("center-color").AsColour(), kRed);
+    EXPECT_EQ(bar.GetAttributeValue("center-color").AsColour(), kBarRed);
     EXPECT_EQ(bar.GetAttributeValue("bar-inner-shadow-offset").AsString(), "-1,4");
 }
 
@@ -268,7 +269,7 @@ TEST_F(SoftBarTest, TheColourSlotsTakeHexOrNone)
     SoftBar& bar = Make(R"(<softbar param="p" horizontal="1" center-thickness="4"/>)", 100, 20);
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(bar, "SetCenterColor",
                                                                std::string("ffff0000"));
-    EXPECT_EQ(Render(bar).getPixelAt(50, 10), kRed);
+    EXPECT_EQ(Render(bar).getPixelAt(50, 10), kBarRed);
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(bar, "SetCenterColor",
                                                                std::string("nonsense"));
     EXPECT_EQ(Render(bar).getPixelAt(50, 10), kGrey);

@@ -11,7 +11,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/SoftImageKnob";
+constexpr const char* kSoftImageKnobOrigin = "widgets/sliders/SoftImageKnob";
 constexpr const char* kCenterImage = "center-image";
 constexpr const char* kCenterHoverImage = "center-hover-image";
 constexpr const char* kSpanHoverImage = "span-hover-image";
@@ -51,7 +51,7 @@ void SoftImageKnob::ReadXml(const XmlNode* node, DeclarativeUI::SShared& shared)
     const auto set = [&](const std::string& name, const char* attribute, int line) {
         if (!SetImageAttribute(name, true, attribute))
             ThrowXmlError("Can't find " + std::string(attribute) + " " + name + " for component " + title,
-                          kOrigin, line);
+                          kSoftImageKnobOrigin, line);
     };
 
     mBgImageColour = AColour::ReadColourAttribute(node, "bg-image-color", style, mBgImageColour, shared);

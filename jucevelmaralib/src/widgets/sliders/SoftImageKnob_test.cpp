@@ -13,17 +13,17 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-const juce::Colour kRed(0xFFFF0000);
-const juce::Colour kGreen(0xFF00FF00);
-const juce::Colour kBlue(0xFF0000FF);
+const juce::Colour kImageKnobRed(0xFFFF0000);
+const juce::Colour kImageKnobGreen(0xFF00FF00);
+const juce::Colour kImageKnobBlue(0xFF0000FF);
 
 // A red centre image of 20 x 10 and a blue one of the same size.
 class SoftImageKnobTest : public Testing::ImageSliderTest {
 protected:
     SoftImageKnobTest()
     {
-        WriteImage("red.png", Testing::FilledImage(20, 10, kRed));
-        WriteImage("blue.png", Testing::FilledImage(20, 10, kBlue));
+        WriteImage("red.png", Testing::FilledImage(20, 10, kImageKnobRed));
+        WriteImage("blue.png", Testing::FilledImage(20, 10, kImageKnobBlue));
     }
 
     SoftImageKnob& MakeKnob(const std::string& attributes, int w = 100, int h = 100)
@@ -81,26 +81,26 @@ TEST_F(SoftImageKnobTest, TheCentreImageIsDrawnAtItsSizeScaledWithTheKnob)
 {
     auto& knob = MakeKnob(R"(center-image="red.png")");
     const juce::Image image = Render(knob);
-    EXPECT_EQ(image.getPixelAt(5, 5), kRed);
-    EXPECT_EQ(image.getPixelAt(19, 9), kRed);
-    EXPECT_NE(image.getPixelAt(25, 2), kRed);
+    EXPECT_EQ(image.getPixelAt(5, 5), kImageKnobRed);
+    EXPECT_EQ(image.getPixelAt(19, 9), kImageKnobRed);
+    EXPECT_NE(image.getPixelAt(25, 2), kImageKnobRed);
     knob.setSize(200, 200);
     const juce::Image scaled = Render(knob);
-    EXPECT_EQ(scaled.getPixelAt(35, 15), kRed);
-    EXPECT_NE(scaled.getPixelAt(45, 2), kRed);
+    EXPECT_EQ(scaled.getPixelAt(35, 15), kImageKnobRed);
+    EXPECT_NE(scaled.getPixelAt(45, 2), kImageKnobRed);
 }
 
 TEST_F(SoftImageKnobTest, TheBackgroundImageTakesItsTint)
 {
     auto& plain = MakeKnob(R"(center-image="blue.png" bg-image="red.png")");
-    EXPECT_EQ(Render(plain).getPixelAt(2, 90), kRed);
+    EXPECT_EQ(Render(plain).getPixelAt(2, 90), kImageKnobRed);
     auto& tinted = MakeKnob(R"(center-image="blue.png" bg-image="red.png" bg-image-color="FF00FF00")");
-    EXPECT_EQ(Render(tinted).getPixelAt(2, 90), kGreen);
+    EXPECT_EQ(Render(tinted).getPixelAt(2, 90), kImageKnobGreen);
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(tinted, "SetBgImageColor",
                                                                std::string("FF0000FF"));
-    EXPECT_EQ(Render(tinted).getPixelAt(2, 90), kBlue);
+    EXPECT_EQ(Render(tinted).getPixelAt(2, 90), kImageKnobBlue);
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(tinted, "SetBgImageColor", std::string("no"));
-    EXPECT_EQ(Render(tinted).getPixelAt(2, 90), kRed);
+    EXPECT_EQ(Render(tinted).getPixelAt(2, 90), kImageKnobRed);
 }
 
 }  // namespace

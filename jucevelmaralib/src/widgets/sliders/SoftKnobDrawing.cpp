@@ -18,12 +18,12 @@ constexpr float kTwoPi = juce::MathConstants<float>::twoPi;
 // The gap a mirrored span leaves on each side of its start.
 constexpr float kMirrorGap = 0.0125f;
 
-bool IsVisible(juce::Colour colour)
+bool IsKnobColourVisible(juce::Colour colour)
 {
     return colour.getAlpha() != 0;
 }
 
-bool IsSet(juce::Colour colour)
+bool IsKnobColourSet(juce::Colour colour)
 {
     return colour.getARGB() != SoftKnob::kNoColour;
 }
@@ -113,7 +113,7 @@ float SoftKnob::LoadScale() const
 
 juce::Colour SoftKnob::WithDisabledOverlay(juce::Colour colour) const
 {
-    if (!isEnabled() && IsVisible(GetDisabledColour()))
+    if (!isEnabled() && IsKnobColourVisible(GetDisabledColour()))
         return Over(GetDisabledColour(), colour);
     return colour;
 }
@@ -204,7 +204,7 @@ void SoftKnob::DrawRingShadow(juce::Graphics& g, const ShadowEffect& shadow, con
 
 void SoftKnob::DrawArc(juce::Graphics& g, float start, float length, const ArcStyle& style)
 {
-    if (style.radius <= 0.0f || !IsVisible(style.colour))
+    if (style.radius <= 0.0f || !IsKnobColourVisible(style.colour))
         return;
     const bool reversed = length < 0.0f;
     if (reversed) {
@@ -296,7 +296,7 @@ void SoftKnob::Draw(juce::Graphics& g)
     const bool hovered = IsHoveredOrDragged();
     const bool enabled = isEnabled();
     DrawBackgroundImage(g);
-    if (IsVisible(mMaxAngleColour)) {
+    if (IsKnobColourVisible(mMaxAngleColour)) {
         ArcStyle mark{mMaxAngleColour, 1.15f + 1.5f * t, 1.5f * t};
         mark.clamp = false;
         DrawArc(g, 0.0f, 0.016f, mark);
@@ -318,7 +318,7 @@ void SoftKnob::Draw(juce::Graphics& g)
     ADrawable& look = FindStateStyle();
     if (look.IsBorderVisible()) {
         const bool hoverBorder = enabled && hovered && mZone != MouseZone::Center &&
-                                 IsSet(mBorderHoverColour);
+                                 IsKnobColourSet(mBorderHoverColour);
         ArcStyle border{hoverBorder ? mBorderHoverColour : look.Border().GetColour(), 1.0f, t};
         border.fill = false;
         border.strokeWidth = look.Border().GetThickness();
@@ -329,8 +329,9 @@ void SoftKnob::Draw(juce::Graphics& g)
 
     if (mDisplayState != 2) {
         const float v = PaintedValue();
-        ArcStyle value{hovered && IsSet(mRingHoverColour) ? mRingHoverColour : look.Foreground().GetColour(),
-                       1.0f, t};
+        ArcStyle value{
+            hovered && IsKnobColourSet(mRingHoverColour) ? mRingHoverColour : look.Foreground().GetColour(),
+            1.0f, t};
         value.glow = mSpanGlow;
         value.gradient = Foreground().GetUseGradient() ? &mRingGradient : nullptr;
         value.fitGradient = mRingGradientFit;
@@ -346,7 +347,8 @@ void SoftKnob::Draw(juce::Graphics& g)
     if (enabled && hovered && (mZone == MouseZone::None || (mZone == MouseZone::Ring && mHoverColourOnRing)))
         highlight = Over(HoverDrawable().Background().GetColour(), highlight);
     highlight = WithDisabledOverlay(highlight);
-    if (IsVisible(highlight) && (IsVisible(ForegroundColour()) || IsVisible(BackgroundColour())))
+    if (IsKnobColourVisible(highlight) &&
+        (IsKnobColourVisible(ForegroundColour()) || IsKnobColourVisible(BackgroundColour())))
         DrawArc(g, 0.0f, 1.0f, ArcStyle{highlight, 1.0f, t});
     centreLayer(kOverOutlinesRing);
 }
@@ -415,8 +417,8 @@ void SoftKnob::DrawCenter(juce::Graphics& g, bool centerHovered)
     const bool gradientShows =
         mCenterGradient &&
         std::any_of(mCenterGradientFill.stops.begin(), mCenterGradientFill.stops.end(),
-                    [](const Gradient::ColourStop& stop) { return IsVisible(stop.colour); });
-    if (IsVisible(colour) || gradientShows) {
+                    [](const Gradient::ColourStop& stop) { return IsKnobColourVisible(stop.colour); });
+    if (IsKnobColourVisible(colour) || gradientShows) {
         const juce::Colour fill = WithDisabledOverlay(Over(learn, colour));
         const float rc = KnobRadius() * CurrentCenterSize();
         const juce::Rectangle<float> disc = juce::Rectangle<float>(2.0f * rc, 2.0f * rc).withCentre(Centre());
@@ -479,9 +481,10 @@ void SoftKnob::DrawCenterOutline(juce::Graphics& g, const OutlineFamily& family,
             };
             return juce::Colour(down(x.getRed()), down(x.getGreen()), down(x.getBlue()), x.getAlpha());
         };
-        const juce::Colour start = IsSet(family.gradientStartColour) ? family.gradientStartColour
-                                                                     : lighter(base);
-        const juce::Colour end = IsSet(family.gradientEndColour) ? family.gradientEndColour : darker(base);
+        const juce::Colour start = IsKnobColourSet(family.gradientStartColour) ? family.gradientStartColour
+                                                                               : lighter(base);
+        const juce::Colour end = IsKnobColourSet(family.gradientEndColour) ? family.gradientEndColour
+                                                                           : darker(base);
         const float x0 = family.gradientAngle * kPi +
                          ClampedAngleOf(family.gradientFollowValue ? MainValue() : 0.5f);
         g.setGradientFill(
@@ -516,7 +519,7 @@ void SoftKnob::DrawCenterText(juce::Graphics& g)
 
 void SoftKnob::DrawCenterValue(juce::Graphics& g, juce::Colour learn)
 {
-    if (!IsSet(mCenterValueColour))
+    if (!IsKnobColourSet(mCenterValueColour))
         return;
     const float v = MainValue();
     const float s = KnobRadius() * CurrentCenterSize() * 1.05f;

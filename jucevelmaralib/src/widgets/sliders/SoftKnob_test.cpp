@@ -18,9 +18,9 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-const juce::Colour kGreen(0xFF00FF00);
-const juce::Colour kRed(0xFFFF0000);
-const juce::Colour kBlue(0xFF0000FF);
+const juce::Colour kKnobGreen(0xFF00FF00);
+const juce::Colour kKnobRed(0xFFFF0000);
+const juce::Colour kKnobBlue(0xFF0000FF);
 constexpr float kDefaultAngle = 2.6703539f;
 
 class SoftKnobTest : public Testing::SliderTest {
@@ -39,7 +39,7 @@ protected:
         auto& knob = dynamic_cast<SoftKnob&>(*made);
         knob.setSize(w, h);
         knob.setVisible(true);
-        knob.Foreground().SetColour(kGreen);
+        knob.Foreground().SetColour(kKnobGreen);
         knob.UpdateAfterChildrenLoading();
         return knob;
     }
@@ -158,7 +158,7 @@ TEST_F(SoftKnobTest, TheValueArcStartsWhereTheDrawingModeSays)
         SoftKnob& knob = Make(std::string(R"(<softknob param="p" )") + c.attributes + "/>");
         const juce::Image image = Render(knob);
         for (float v : c.green)
-            EXPECT_EQ(PixelAt(image, v, 40.0f), kGreen) << c.attributes << " at " << c.value << ": " << v;
+            EXPECT_EQ(PixelAt(image, v, 40.0f), kKnobGreen) << c.attributes << " at " << c.value << ": " << v;
         for (float v : c.clear)
             EXPECT_EQ(PixelAt(image, v, 40.0f).getAlpha(), 0)
                 << c.attributes << " at " << c.value << ": " << v;
@@ -185,10 +185,10 @@ TEST_F(SoftKnobTest, AWrappingSpanContinuesFromTheStartOfTheRange)
 {
     for (const bool wrap : {true, false}) {
         SoftKnob& knob = Make(wrap ? R"(<softknob param="p" value-wrap="1"/>)" : R"(<softknob param="p"/>)");
-        const juce::Image image =
-            Render(knob, [&](juce::Graphics& g) { knob.DrawValueSpan(g, 0.9f, 0.2f, kRed, 1.0f, false); });
-        EXPECT_EQ(PixelAt(image, 0.95f, 40.0f), kRed) << wrap;
-        EXPECT_EQ(PixelAt(image, 0.05f, 40.0f), wrap ? kRed : juce::Colour()) << wrap;
+        const juce::Image image = Render(
+            knob, [&](juce::Graphics& g) { knob.DrawValueSpan(g, 0.9f, 0.2f, kKnobRed, 1.0f, false); });
+        EXPECT_EQ(PixelAt(image, 0.95f, 40.0f), kKnobRed) << wrap;
+        EXPECT_EQ(PixelAt(image, 0.05f, 40.0f), wrap ? kKnobRed : juce::Colour()) << wrap;
         EXPECT_EQ(PixelAt(image, 0.5f, 40.0f).getAlpha(), 0) << wrap;
         EXPECT_EQ(PixelAt(image, 0.15f, 40.0f).getAlpha(), 0) << wrap;
     }
@@ -199,24 +199,24 @@ TEST_F(SoftKnobTest, TheFeatureHooksDrawOnTheRing)
     SoftKnob& knob = Make(R"(<softknob param="p" bipolar-side-opacity="0.5"/>)");
     // A mirrored span leaves a gap around its start and shows its mirror image at the side opacity.
     const juce::Image mirrored =
-        Render(knob, [&](juce::Graphics& g) { knob.DrawValueSpan(g, 0.5f, 0.2f, kRed, 1.0f, true); });
-    EXPECT_EQ(PixelAt(mirrored, 0.6f, 40.0f), kRed);
+        Render(knob, [&](juce::Graphics& g) { knob.DrawValueSpan(g, 0.5f, 0.2f, kKnobRed, 1.0f, true); });
+    EXPECT_EQ(PixelAt(mirrored, 0.6f, 40.0f), kKnobRed);
     EXPECT_EQ(PixelAt(mirrored, 0.4f, 40.0f).getAlpha(), 128);
     EXPECT_EQ(PixelAt(mirrored, 0.5f, 40.0f).getAlpha(), 0);
     // An interval lies inside the ring, between 0.38 R and 0.58 R without a centre.
-    const juce::Image interval =
-        Render(knob, [&](juce::Graphics& g) { knob.DrawValueInterval(g, 0.2f, 0.4f, kRed, 1.0f, false); });
-    EXPECT_EQ(PixelAt(interval, 0.3f, 24.0f), kRed);
+    const juce::Image interval = Render(
+        knob, [&](juce::Graphics& g) { knob.DrawValueInterval(g, 0.2f, 0.4f, kKnobRed, 1.0f, false); });
+    EXPECT_EQ(PixelAt(interval, 0.3f, 24.0f), kKnobRed);
     EXPECT_EQ(PixelAt(interval, 0.3f, 40.0f).getAlpha(), 0);
     EXPECT_EQ(PixelAt(interval, 0.5f, 24.0f).getAlpha(), 0);
     // A marker covers "value-marker-width" of the range around its value.
     const juce::Image marker =
-        Render(knob, [&](juce::Graphics& g) { knob.DrawValueMarker(g, 0.5f, kRed, 1.0f, 0.0f); });
-    EXPECT_EQ(PixelAt(marker, 0.5f, 40.0f), kRed);
+        Render(knob, [&](juce::Graphics& g) { knob.DrawValueMarker(g, 0.5f, kKnobRed, 1.0f, 0.0f); });
+    EXPECT_EQ(PixelAt(marker, 0.5f, 40.0f), kKnobRed);
     EXPECT_EQ(PixelAt(marker, 0.55f, 40.0f).getAlpha(), 0);
     // A band fades from its start opacity to the full colour at its value.
     const juce::Image band = Render(knob, [&](juce::Graphics& g) {
-        knob.DrawValueBand(g, ValueBand{0.2f, 0.8f, 0.6f, 0.0f, 1.0f}, kRed, 1.0f, 0.0f);
+        knob.DrawValueBand(g, ValueBand{0.2f, 0.8f, 0.6f, 0.0f, 1.0f}, kKnobRed, 1.0f, 0.0f);
     });
     EXPECT_LT(PixelAt(band, 0.22f, 40.0f).getAlpha(), 40);
     EXPECT_GT(PixelAt(band, 0.58f, 40.0f).getAlpha(), 230);
@@ -236,7 +236,7 @@ TEST_F(SoftKnobTest, DiscreteRingsDrawOneDotPerValueAndNoneForAContinuousParamet
     SoftKnob& discrete = Make(R"(<softknob param="p" radius="0.8" ring-discrete="1"/>)");
     const juce::Image dots = Render(discrete);
     for (float v : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
-        EXPECT_EQ(PixelAt(dots, v, 40.0f), kGreen) << v;
+        EXPECT_EQ(PixelAt(dots, v, 40.0f), kKnobGreen) << v;
     for (float v : {0.125f, 0.625f})
         EXPECT_EQ(PixelAt(dots, v, 40.0f).getAlpha(), 0) << v;
 }
@@ -248,10 +248,10 @@ TEST_F(SoftKnobTest, TheDiscCarriesTheValueNeedle)
     EXPECT_TRUE(knob.HasCenter());
     const juce::Image image = Render(knob);
     // Disc radius 0.54 R = 27 px; the needle runs from 1.05 x 27 inwards over 0.6 of that.
-    EXPECT_EQ(image.getPixelAt(50, 50), kRed);
-    EXPECT_EQ(PixelAt(image, 1.0f, 20.0f), kBlue);
-    EXPECT_EQ(PixelAt(image, 0.0f, 20.0f), kRed);
-    EXPECT_EQ(PixelAt(image, 0.95f, 40.0f), kGreen);
+    EXPECT_EQ(image.getPixelAt(50, 50), kKnobRed);
+    EXPECT_EQ(PixelAt(image, 1.0f, 20.0f), kKnobBlue);
+    EXPECT_EQ(PixelAt(image, 0.0f, 20.0f), kKnobRed);
+    EXPECT_EQ(PixelAt(image, 0.95f, 40.0f), kKnobGreen);
 }
 
 TEST_F(SoftKnobTest, TheIconGlyphReplacesTheNeedle)
@@ -261,7 +261,7 @@ TEST_F(SoftKnobTest, TheIconGlyphReplacesTheNeedle)
         int count = 0;
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
-                count += image.getPixelAt(x, y) == kBlue ? 1 : 0;
+                count += image.getPixelAt(x, y) == kKnobBlue ? 1 : 0;
         return count;
     };
     SoftKnob& icon =
@@ -270,12 +270,12 @@ TEST_F(SoftKnobTest, TheIconGlyphReplacesTheNeedle)
     const juce::Image glyph = Render(icon);
     EXPECT_GT(bluePixels(glyph), 0);
     // The needle colour is not drawn: only the glyph shows the value.
-    EXPECT_NE(PixelAt(glyph, 0.5f, 20.0f), kRed);
+    EXPECT_NE(PixelAt(glyph, 0.5f, 20.0f), kKnobRed);
     SoftKnob& needle = Make(R"(<softknob param="p" center-value-color="FFFF0000"
                                     center-value-icon-color="FF0000FF"/>)");
     const juce::Image line = Render(needle);
     EXPECT_EQ(bluePixels(line), 0);
-    EXPECT_EQ(PixelAt(line, 0.5f, 20.0f), kRed);
+    EXPECT_EQ(PixelAt(line, 0.5f, 20.0f), kKnobRed);
 }
 
 TEST_F(SoftKnobTest, AKnobWithoutCentreAttributesHasNoCentre)
@@ -296,11 +296,11 @@ TEST_F(SoftKnobTest, SettersAndSlotsKeepTheCentreFlag)
     EXPECT_EQ(knob.GetAttributeValue("center-value-color").AsColour().getARGB(), SoftKnob::kNoColour);
     EXPECT_EQ(knob.GetAttributeValue("center-value-min-color").AsColour().getARGB(), SoftKnob::kNoColour);
     EXPECT_FALSE(knob.HasCenter());
-    knob.SetAttributeValue("center-color", AttributeValue(kRed));
+    knob.SetAttributeValue("center-color", AttributeValue(kKnobRed));
     EXPECT_TRUE(knob.HasCenter());
     // An unset hover colour of the disc is its plain colour.
     SoftKnob& disc = Make(R"(<softknob param="p" center-color="FFFF0000"/>)");
-    EXPECT_EQ(disc.GetAttributeValue("center-hover-color").AsColour(), kRed);
+    EXPECT_EQ(disc.GetAttributeValue("center-hover-color").AsColour(), kKnobRed);
 }
 
 TEST_F(SoftKnobTest, TheTableReachesTheRingGradientAndParsesLayerNames)

@@ -51,8 +51,8 @@ class AgentLauncherTest : public ::testing::TestWithParam<LaunchCase> {};
 TEST_P(AgentLauncherTest, LaunchesOnlyWhenNeededAndReportsFailures)
 {
     const LaunchCase& c = GetParam();
-    Testing::LogCapture log({"init"});
-    Testing::TempFolder temp;
+    Velmara::Testing::LogCapture log({"init"});
+    Velmara::Testing::TempFolder temp;
     const std::string programFolder = temp.MakeFolder("bin") + "/";
     const std::string searchFolder = temp.MakeFolder("share") + "/";
     if (std::string(c.agentFolder) == "program")

@@ -90,7 +90,7 @@ protected:
         mHandledChanged.wait(lock, [&] { return mHandled >= count; });
     }
 
-    Testing::LogCapture mLog{"param"};
+    Velmara::Testing::LogCapture mLog{"param"};
     std::vector<std::int32_t> mWritten;
     std::vector<std::int32_t> mWrittenWhenImportEnded;
     std::vector<std::int32_t> mApplication;

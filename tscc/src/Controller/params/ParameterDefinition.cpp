@@ -29,7 +29,7 @@ bool IsNamed(const xml_tools::Node& node, std::string_view name)
 }
 
 // The leading number of a text, 0 when there is none.
-float LeadingFloat(const std::string& text)
+float LeadingFloatOrZero(const std::string& text)
 {
     return std::strtof(text.c_str(), nullptr);
 }
@@ -246,7 +246,7 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Tar
             parameter.mDefaultNormalised = Float(normalised);
         } else if (mapped) {
             const std::string resolved = mShared.ResolveConstants(std::string_view(mapped));
-            parameter.mDefaultNormalised = parameter.mRange.ToNormalised(LeadingFloat(resolved));
+            parameter.mDefaultNormalised = parameter.mRange.ToNormalised(LeadingFloatOrZero(resolved));
         }
         if (normalised || mapped) {
             const float initial = parameter.mDefaultNormalised;

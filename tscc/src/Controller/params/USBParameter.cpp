@@ -13,7 +13,7 @@ namespace Velmara {
 
 namespace {
 
-constexpr const char* kCategory = "parameters";
+constexpr const char* kParameterCategory = "parameters";
 constexpr std::string_view kBufferSizeName = "Buffer Size";
 constexpr std::string_view kAutoBufferSize = "Auto";
 
@@ -94,7 +94,7 @@ float SampleRateNormalised(const USBParameter& parameter, float value)
         if (rate && *rate == value)
             return IndexRatio(i, items.size());
     }
-    LOG_ERROR(kCategory, "Invalid sample rate received from device: ", value);
+    LOG_ERROR(kParameterCategory, "Invalid sample rate received from device: ", value);
     return 0.0f;
 }
 
@@ -107,7 +107,7 @@ float BufferSizeNormalised(const USBParameter& parameter, float value)
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == text)
             return IndexRatio(i, items.size());
-    LOG_ERROR(kCategory, "Invalid buffer size received from device:  ", value, " in parameter ",
+    LOG_ERROR(kParameterCategory, "Invalid buffer size received from device:  ", value, " in parameter ",
               parameter.mId);
     return 0.0f;
 }
@@ -118,7 +118,7 @@ float NumericItem(const USBParameter& parameter, float normalised, const char* e
 {
     const auto& items = parameter.mItems;
     if (items.empty()) {
-        LOG_ERROR(kCategory, emptyMessage);
+        LOG_ERROR(kParameterCategory, emptyMessage);
         return 0.0f;
     }
     const std::string& item = items[DiscreteIndex(normalised, static_cast<int>(items.size()))];
@@ -126,7 +126,8 @@ float NumericItem(const USBParameter& parameter, float normalised, const char* e
         return 0.0f;
     const auto number = LeadingUnsigned(item);
     if (!number) {
-        LOG_ERROR(kCategory, "Item \"", item, "\" of parameter ", parameter.mName, " is not a number");
+        LOG_ERROR(kParameterCategory, "Item \"", item, "\" of parameter ", parameter.mName,
+                  " is not a number");
         return 0.0f;
     }
     return static_cast<float>(*number);
@@ -202,7 +203,7 @@ float USBParameter::GetNormalisedValue(float value) const
             return IsBufferSize(*this) ? BufferSizeNormalised(*this, value)
                                        : DiscreteNormalisation(value, count);
         default:
-            LOG_ERROR(kCategory, "Wrong parameter type, can't get normalized value.");
+            LOG_ERROR(kParameterCategory, "Wrong parameter type, can't get normalized value.");
             return 0.0f;
     }
 }
@@ -224,7 +225,7 @@ float USBParameter::GetScaledValue(float normalised) const
         case USBParameterType::Asio:
             return IsBufferSize(*this) ? NumericItem(*this, normalised, "Buffer size array is empty") : index;
         default:
-            LOG_ERROR(kCategory, "Wrong parameter type, can't get scaled value.");
+            LOG_ERROR(kParameterCategory, "Wrong parameter type, can't get scaled value.");
             return 0.0f;
     }
 }

@@ -15,7 +15,7 @@ namespace Velmara {
 
 namespace {
 
-constexpr const char* kCategory = "parameters";
+constexpr const char* kParameterSetCategory = "parameters";
 
 bool IsBaseId(std::int32_t id)
 {
@@ -135,8 +135,8 @@ USBParameter& USBParameterSet::GetAudioControlParam(std::uint32_t interfaceId, s
     });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "Audio control parameter not found (interface:", interfaceId, ", unit:", unit,
-                ", control:", control, ", channel: ", channel, ")");
+    LOG_WARNING(kParameterSetCategory, "Audio control parameter not found (interface:", interfaceId,
+                ", unit:", unit, ", control:", control, ", channel: ", channel, ")");
     return mDummyParam;
 }
 
@@ -146,7 +146,7 @@ USBParameter& USBParameterSet::GetClockParam()
         [](const USBParameter& parameter) { return parameter.GetType() == USBParameterType::Clock; });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "Clock parameter not found.");
+    LOG_WARNING(kParameterSetCategory, "Clock parameter not found.");
     return mDummyParam;
 }
 
@@ -157,7 +157,8 @@ USBParameter& USBParameterSet::GetSampleRateParam(std::uint32_t interfaceId, std
     });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "Sample rate parameter not found (interface:", interfaceId, ", unit:", unit, ")");
+    LOG_WARNING(kParameterSetCategory, "Sample rate parameter not found (interface:", interfaceId,
+                ", unit:", unit, ")");
     return mDummyParam;
 }
 
@@ -168,7 +169,8 @@ USBParameter& USBParameterSet::GetAsioParam(std::uint32_t interfaceId, std::uint
     });
     if (found)
         return *found;
-    LOG_WARNING(kCategory, "ASIO parameter not found (interface:", interfaceId, ", unit:", unit, ")");
+    LOG_WARNING(kParameterSetCategory, "ASIO parameter not found (interface:", interfaceId, ", unit:", unit,
+                ")");
     return mDummyParam;
 }
 
@@ -198,7 +200,7 @@ void USBParameterSet::SetFloatValue(std::int32_t id, float value, bool notify)
         if (notify)
             parameter.NotifyViews();
     } catch (const std::out_of_range& error) {
-        LOG_ERROR(kCategory, "SetParamValue failed: ", error.what());
+        LOG_ERROR(kParameterSetCategory, "SetParamValue failed: ", error.what());
     }
 }
 
@@ -229,7 +231,7 @@ void USBParameterSet::SetParamValue(std::int32_t id, const void* bytes, std::uin
         if (notify)
             parameter.NotifyViews();
     } catch (const std::out_of_range& error) {
-        LOG_ERROR(kCategory, "SetParamValue failed: ", error.what());
+        LOG_ERROR(kParameterSetCategory, "SetParamValue failed: ", error.what());
     }
 }
 
@@ -246,7 +248,7 @@ void USBParameterSet::AttachView(std::int32_t id, USBParameter::View* view)
         std::lock_guard<std::mutex> lock(mValueMutex);
         parameter.mViews.insert(view);
     } catch (const std::out_of_range& error) {
-        LOG_ERROR(kCategory, "AttachView failed: ", error.what());
+        LOG_ERROR(kParameterSetCategory, "AttachView failed: ", error.what());
     }
 }
 
@@ -257,7 +259,7 @@ void USBParameterSet::DetachView(std::int32_t id, USBParameter::View* view)
         std::lock_guard<std::mutex> lock(mValueMutex);
         parameter.mViews.erase(view);
     } catch (const std::out_of_range& error) {
-        LOG_ERROR(kCategory, "DetachView failed: ", error.what());
+        LOG_ERROR(kParameterSetCategory, "DetachView failed: ", error.what());
     }
 }
 

@@ -78,7 +78,7 @@ TEST(StateAccessTest, BitAndWordWrites)
 
 TEST(StateAccessTest, ValueTypeChoosesTheAccess)
 {
-    Testing::LogCapture log({"state"}, "warning");
+    Velmara::Testing::LogCapture log({"state"}, "warning");
     const Record record = {0x0000, 0x0006, 0x0000, 0x0000, 0, 0, 0, 0};
     struct Case {
         ValType type;

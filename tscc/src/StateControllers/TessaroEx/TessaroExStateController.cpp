@@ -25,7 +25,6 @@ constexpr unsigned int ReadTimeoutMs = 500;
 constexpr std::uint32_t ImageWatchDivisor = 4;
 constexpr std::uint32_t MeterWatchDivisor = 1;
 constexpr std::uint32_t ClockWatchDivisor = 8;
-constexpr float GainFloorDb = -64.0f;
 constexpr float GainCeilingDb = 12.0f;
 
 std::string TextOf(const std::uint8_t* bytes, std::size_t size)

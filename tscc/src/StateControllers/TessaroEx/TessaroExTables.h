@@ -24,6 +24,9 @@ constexpr std::int32_t AdatPairSource = 126;
 constexpr std::int32_t LoopbackSource = 130;
 }  // namespace Word
 
+// The lowest gain of the gain words, in dB; the writes send silence at or below it.
+constexpr float GainFloorDb = -64.0f;
+
 // A parameter (or, with id -1, a special update) bound to a word of the image.
 struct ImageBinding {
     std::int32_t id = -1;

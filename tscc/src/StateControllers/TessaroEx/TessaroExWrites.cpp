@@ -20,7 +20,6 @@ using namespace Names;
 constexpr unsigned int WriteTimeoutMs = 500;
 constexpr unsigned int ClockTimeoutMs = 10000;
 using USB::Protocol::TessaroEx::WriteEntity;
-constexpr float GainFloorDb = -64.0f;
 constexpr float OutputFloorDb = -61.0f;
 constexpr int SampleRateTimeoutMs = 500;
 

@@ -10,7 +10,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr std::array<const char*, 6> kPrefixes{
+constexpr std::array<const char*, 6> kSwitchPrefixes{
     "switch-",        "switch-hover-",        "switch-disable-",
     "switch-active-", "switch-hover-active-", "switch-disable-active-"};
 
@@ -40,7 +40,7 @@ juce::Rectangle<float> PlaceKnob(juce::Point<float> area, juce::Point<float> kno
 WithToggleSwitch::WithToggleSwitch()
 {
     for (std::size_t i = 0; i < mKnobs.size(); ++i)
-        mKnobs[i].SetName(kPrefixes[i]);
+        mKnobs[i].SetName(kSwitchPrefixes[i]);
     for (const Knob knob : {hover, disable, active})
         mKnobs[knob].SetParent(&mKnobs[normal]);
     for (const Knob knob : {hoverActive, disableActive})
@@ -54,7 +54,7 @@ void WithToggleSwitch::SetAttributes(const XmlNode& node, const XmlNode* style,
     mKnobs[normal].SetRepaintHandler(&button);
     mKnobs[normal].SetAbsoluteBounds(button.getLocalBounds().toFloat());
     for (std::size_t i = 0; i < mKnobs.size(); ++i)
-        mKnobs[i].InitFromXML(&node, style, shared, kPrefixes[i], true);
+        mKnobs[i].InitFromXML(&node, style, shared, kSwitchPrefixes[i], true);
 
     mShadow.InitFromXML(&node, style, shared, "switch-drop-");
 

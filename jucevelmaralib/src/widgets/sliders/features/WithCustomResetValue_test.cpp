@@ -9,14 +9,14 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr int kMain = 1;
+constexpr int kCustomResetMain = 1;
 
 class CustomResetTest : public Testing::SliderTest {
 protected:
     CustomResetTest()
     {
-        generator.setups[kMain].value = 0.9f;
-        generator.setups[kMain].defaultValue = 0.1f;
+        generator.setups[kCustomResetMain].value = 0.9f;
+        generator.setups[kCustomResetMain].defaultValue = 0.1f;
     }
     ISlider& Make(const std::string& attributes, const std::string& type = "customreset")
     {
@@ -44,7 +44,7 @@ TEST_F(CustomResetTest, ADoubleClickSetsTheCustomValueInSliderSpace)
     for (const Case& c : cases) {
         ISlider& slider = Make(c.attributes, c.type);
         DoubleClick(slider);
-        EXPECT_FLOAT_EQ(Parameter(kMain).value, c.expected) << c.type << " " << c.attributes;
+        EXPECT_FLOAT_EQ(Parameter(kCustomResetMain).value, c.expected) << c.type << " " << c.attributes;
     }
 }
 
@@ -52,34 +52,34 @@ TEST_F(CustomResetTest, OtherwiseTheSlidersOwnResetRuns)
 {
     ISlider& ctrl = Make(R"(custom-reset-value="0.2")");
     DoubleClick(ctrl, juce::ModifierKeys::ctrlModifier);
-    EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.9f) << "ctrl keeps the shown value";
+    EXPECT_FLOAT_EQ(Parameter(kCustomResetMain).value, 0.9f) << "ctrl keeps the shown value";
 
     ISlider& disabled = Make("");
     DeclarativeUI::Testing::CallSlot<void(int)>(disabled, "UseCustomReset", 0);
     DoubleClick(disabled);
-    EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.1f) << "switched off: the parameter's default";
+    EXPECT_FLOAT_EQ(Parameter(kCustomResetMain).value, 0.1f) << "switched off: the parameter's default";
     DeclarativeUI::Testing::CallSlot<void(int)>(disabled, "UseCustomReset", 1);
     DoubleClick(disabled);
-    EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.5f);
+    EXPECT_FLOAT_EQ(Parameter(kCustomResetMain).value, 0.5f);
 
-    generator.setups[kMain].resetable = false;
+    generator.setups[kCustomResetMain].resetable = false;
     ISlider& fixed = Make("");
     DoubleClick(fixed);
-    EXPECT_TRUE(Parameter(kMain).writes.empty()) << "a parameter that is not resettable stays";
+    EXPECT_TRUE(Parameter(kCustomResetMain).writes.empty()) << "a parameter that is not resettable stays";
 }
 
 TEST_F(CustomResetTest, TheResetLandsOnItsTargetAfterAFineDrag)
 {
     // 0..10 shown with no decimals, fine with two: a press at 1.23 leaves a residue of 0.23.
-    generator.setups[kMain].value = 0.123f;
-    generator.setups[kMain].range.mMax = 10.0f;
-    generator.setups[kMain].range.mPrecision = 0;
-    generator.setups[kMain].range.mFinePrecision = 2;
+    generator.setups[kCustomResetMain].value = 0.123f;
+    generator.setups[kCustomResetMain].range.mMax = 10.0f;
+    generator.setups[kCustomResetMain].range.mPrecision = 0;
+    generator.setups[kCustomResetMain].range.mFinePrecision = 2;
     ISlider& slider = Make(R"(custom-reset-value="0.2")");
     slider.mouseDown(EventAt(slider, {10, 50}, {10, 50}));
     slider.mouseUp(EventAt(slider, {10, 50}, {10, 50}));
     DoubleClick(slider);
-    EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.2f);
+    EXPECT_FLOAT_EQ(Parameter(kCustomResetMain).value, 0.2f);
 }
 
 }  // namespace

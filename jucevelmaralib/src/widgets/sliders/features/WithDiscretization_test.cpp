@@ -15,9 +15,9 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-constexpr int kMain = 1;
+constexpr int kDiscretizationMain = 1;
 
-MappingTools::MappedRange Range(float minimum, float maximum)
+MappingTools::MappedRange DiscretizationRange(float minimum, float maximum)
 {
     MappingTools::MappedRange range;
     range.mMin = minimum;
@@ -76,10 +76,10 @@ TEST_F(DiscretizationTest, ValuesSnapToMultiplesOfTheStepCountedFromZero)
         {1.0f, 8.0f, 3, 0.0f, 0.4f, 4.5f / 7.0f, true, true},  // inverted: 5.2 -> 3.5
     };
     for (const Case& c : cases) {
-        generator.setups[kMain].range = Range(c.minimum, c.maximum);
-        generator.setups[kMain].range.mInverted = c.inverted;
+        generator.setups[kDiscretizationMain].range = DiscretizationRange(c.minimum, c.maximum);
+        generator.setups[kDiscretizationMain].range.mInverted = c.inverted;
         ISlider& slider = Make(R"(steps=")" + std::to_string(c.steps) + R"(")");
-        const CombinedValue combined = slider.CombineValue(c.from, c.delta, kMain);
+        const CombinedValue combined = slider.CombineValue(c.from, c.delta, kDiscretizationMain);
         const std::string label = std::to_string(c.minimum) + ".." + std::to_string(c.maximum) + " from " +
                                   std::to_string(c.from) + " by " + std::to_string(c.delta);
         EXPECT_NEAR(combined.value, c.expected, 1e-6) << label;
@@ -101,9 +101,9 @@ TEST_F(DiscretizationTest, WithoutAGridTheDragIsLeftAlone)
         {R"(steps="5")", 0.5f, 0.5f},  // a range of zero width has no grid
     };
     for (const Case& c : cases) {
-        generator.setups[kMain].range = Range(c.minimum, c.maximum);
+        generator.setups[kDiscretizationMain].range = DiscretizationRange(c.minimum, c.maximum);
         ISlider& slider = Make(c.attributes);
-        const CombinedValue combined = slider.CombineValue(0.2f, 0.13f, kMain);
+        const CombinedValue combined = slider.CombineValue(0.2f, 0.13f, kDiscretizationMain);
         EXPECT_FLOAT_EQ(combined.value, 0.33f) << c.attributes << " " << c.minimum << ".." << c.maximum;
         EXPECT_FALSE(combined.reanchor);
     }
@@ -112,7 +112,7 @@ TEST_F(DiscretizationTest, WithoutAGridTheDragIsLeftAlone)
 TEST_F(DiscretizationTest, NoMovementKeepsTheValueOffTheGrid)
 {
     ISlider& slider = Make(R"(steps="5")");
-    const CombinedValue combined = slider.CombineValue(0.33f, 0.0f, kMain);
+    const CombinedValue combined = slider.CombineValue(0.33f, 0.0f, kDiscretizationMain);
     EXPECT_EQ(combined.value, 0.33f);
     EXPECT_FALSE(combined.reanchor);
 }
@@ -135,7 +135,7 @@ TEST_F(DiscretizationTest, TheModifierConditionChoosesWhenToSnap)
     for (const Case& c : cases) {
         ISlider& slider = Make(R"(steps="5" apply-discretization-only-on=")" + std::string(c.only) + R"(")");
         HeldModifiers keys(c.held);
-        EXPECT_EQ(slider.CombineValue(0.0f, 0.2f, kMain).value, c.snaps ? 0.25f : 0.2f)
+        EXPECT_EQ(slider.CombineValue(0.0f, 0.2f, kDiscretizationMain).value, c.snaps ? 0.25f : 0.2f)
             << c.only << " with " << c.held;
     }
 }
@@ -155,7 +155,7 @@ TEST_F(DiscretizationTest, ADragMovesFromGridPointToGridPoint)
     // Sensitivity 0.004: 31 px make 0.124, 32 px 0.128; each new point restarts the count.
     for (const float y : {59.0f, 58.0f, 27.0f, 26.0f}) {
         slider.mouseDrag(at(y));
-        values.push_back(Parameter(kMain).value);
+        values.push_back(Parameter(kDiscretizationMain).value);
     }
     EXPECT_EQ(values, (std::vector<float>{0.0f, 0.25f, 0.25f, 0.5f}));
 }
@@ -164,15 +164,16 @@ TEST_F(DiscretizationTest, TheStepsSlotChangesTheGrid)
 {
     ISlider& slider = Make(R"(steps="5")");
     DeclarativeUI::Testing::CallSlot<void(int)>(slider, "SetNbDiscretizationSteps", 3);
-    EXPECT_EQ(slider.CombineValue(0.0f, 0.3f, kMain).value, 0.5f);
+    EXPECT_EQ(slider.CombineValue(0.0f, 0.3f, kDiscretizationMain).value, 0.5f);
     DeclarativeUI::Testing::CallSlot<void(int)>(slider, "SetNbDiscretizationSteps", 1);
-    EXPECT_FLOAT_EQ(slider.CombineValue(0.0f, 0.3f, kMain).value, 0.3f);
+    EXPECT_FLOAT_EQ(slider.CombineValue(0.0f, 0.3f, kDiscretizationMain).value, 0.3f);
 }
 
 TEST_F(DiscretizationTest, TheFirstFeatureOfATagAnswersBeforeTheGrid)
 {
     ISlider& slider = Make(R"(steps="5")", "magneticdiscretized", R"(<zone val-from="0" val-to="1"/>)");
-    EXPECT_FLOAT_EQ(slider.CombineValue(0.0f, 0.3f, kMain).value, 0.3f) << "the main value follows the zones";
+    EXPECT_FLOAT_EQ(slider.CombineValue(0.0f, 0.3f, kDiscretizationMain).value, 0.3f)
+        << "the main value follows the zones";
     EXPECT_EQ(slider.CombineValue(0.0f, 0.3f, 99).value, 0.25f) << "another parameter snaps";
 }
 

@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::IsEmpty;
 
-const juce::Colour kRed(0xFFFF0000);
+const juce::Colour kFaderRed(0xFFFF0000);
 
 class FaderTest : public Testing::SliderTest {
 protected:
@@ -159,8 +159,8 @@ TEST_F(FaderTest, AVectorCapIsDrawnAtTheValue)
     juce::Image image(juce::Image::ARGB, 20, 100, true);
     juce::Graphics g(image);
     slider.paint(g);
-    EXPECT_EQ(image.getPixelAt(10, 45), kRed);
-    EXPECT_EQ(image.getPixelAt(10, 54), kRed);
+    EXPECT_EQ(image.getPixelAt(10, 45), kFaderRed);
+    EXPECT_EQ(image.getPixelAt(10, 54), kFaderRed);
     EXPECT_EQ(image.getPixelAt(10, 44).getAlpha(), 0) << "a negative padding reads as 0";
     EXPECT_EQ(image.getPixelAt(10, 55).getAlpha(), 0);
 }

@@ -15,7 +15,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/WithFeedback";
+constexpr const char* kFeedbackOrigin = "widgets/sliders/WithFeedback";
 constexpr float kByteScale = 0.003921569f;
 constexpr std::uint32_t kMaxUnsigned = 4294967295u;
 
@@ -49,7 +49,7 @@ int WithFeedback::ParseDataType(const std::string& text, const std::string& titl
         return kFloatData;
     if (text == "byte")
         return kByteData;
-    ThrowXmlError(title + ": feedback-data-type unknown: " + text, kOrigin, __LINE__);
+    ThrowXmlError(title + ": feedback-data-type unknown: " + text, kFeedbackOrigin, __LINE__);
 }
 
 void WithFeedback::RegisterAttributes(AttributesHolder::AttributeTable& table)
@@ -103,7 +103,7 @@ void WithFeedback::ReadXml(const XmlNode* node, const std::string& title, Declar
     if (mDataType == kFloatData && mDataSize % 4 != 0)
         ThrowXmlError(title + ": feedback-data-size must be a multiple of 4 for float data-type. Got " +
                           std::to_string(mDataSize) + " bytes.",
-                      kOrigin, __LINE__);
+                      kFeedbackOrigin, __LINE__);
     mHistorySize = count("feedback-history-size", mHistorySize);
     if (mFeedbackIndex != -1) {
         const IParameterController* feedback = slider.GetParamController(FeedbackParamId());
@@ -115,7 +115,7 @@ void WithFeedback::ReadXml(const XmlNode* node, const std::string& title, Declar
                                   ", feedback-data-offset is " + std::to_string(mDataOffset) +
                                   ", feedback-data-size is " + std::to_string(mDataSize) +
                                   "(total: " + std::to_string(end) + ").",
-                              kOrigin, __LINE__);
+                              kFeedbackOrigin, __LINE__);
             const auto rest = static_cast<std::uint32_t>(n - mDataOffset);
             if (mHistorySize == 0)
                 mHistorySize = rest;

@@ -13,7 +13,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/features/WithHighlightedRegion";
+constexpr const char* kHighlightedRegionOrigin = "widgets/sliders/features/WithHighlightedRegion";
 constexpr std::uint32_t kRegionBytes = 2 * sizeof(float);
 constexpr float kMinimumWidth = 0.05f;
 constexpr float kRegionSensitivity = 0.004f;
@@ -45,14 +45,14 @@ void WithHighlightedRegion::ReadXml(const XmlNode* node, const std::string& titl
     mRegionIndex = parameters.GetParamIndexByName("highlighted-region");
     if (mRegionIndex < 0)
         ThrowXmlError("WithHighlightedRegion: Can't find highlighted-region parameter for component " + title,
-                      kOrigin, __LINE__);
+                      kHighlightedRegionOrigin, __LINE__);
     const IParameterController* region = slider.GetParamController(GetRegionParamId());
     if (!region || !region->IsRawData() || region->GetRawValue().size != kRegionBytes)
         ThrowXmlError(
             "WithHighlightedRegion: highlighted-region parameter must be a data of size 8. (min value & max "
             "value)" +
                 title,
-            kOrigin, __LINE__);
+            kHighlightedRegionOrigin, __LINE__);
     mOnIndex = parameters.GetParamIndexByName("highlight-on");
     mEditIndex = parameters.GetParamIndexByName("highlight-edit");
     mHoverIndex = parameters.GetParamIndexByName("highlight-hover");

@@ -14,7 +14,7 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-constexpr auto kCtrl = juce::ModifierKeys::ctrlModifier;
+constexpr auto kFineTuneCtrl = juce::ModifierKeys::ctrlModifier;
 
 class MappedSensitivityTest : public Testing::SliderTest {
 protected:
@@ -40,11 +40,11 @@ TEST_F(MappedSensitivityTest, TheSensitivityFollowsTheValueAlongTheCurve)
         {range, 0.0f, {}, 0.001f},
         {range, 0.5f, {}, 0.0055f},
         {range, 1.0f, {}, 0.01f},
-        {range, 1.0f, kCtrl, 0.000625f},
+        {range, 1.0f, kFineTuneCtrl, 0.000625f},
         {range, 0.0f, juce::ModifierKeys::rightButtonModifier, 0.0000625f},
         {range + R"( reverse="1")", 0.0f, {}, 0.01f},
         {R"(sensitivity="0.5" follow-mouse="1")", 0.3f, {}, 0.004f},
-        {R"(fine-tune="0")", 0.3f, kCtrl, 0.00025f},
+        {R"(fine-tune="0")", 0.3f, kFineTuneCtrl, 0.00025f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(SensitivityAt(c.attributes, c.value, c.mods), c.sensitivity, 1e-7f)

@@ -14,8 +14,8 @@ namespace {
 using DeclarativeUI::Test::ErrorOf;
 using ::testing::ElementsAre;
 
-constexpr int kMain = 1;
-constexpr int kAmount = 2;
+constexpr int kModulationMain = 1;
+constexpr int kModulationAmount = 2;
 constexpr int kActivated = 3;
 constexpr int kSecondary = 4;
 constexpr const char* kAmountParam = R"(<multiple_params title="mod-amount" param="a"/>)";
@@ -79,13 +79,13 @@ TEST_F(ModulationTest, TheAmountHoldsAtNoModulationAndAtTheRangeEndsForTheDeadZo
         {0.01f, "", 0.5f, -0.3f, 0.2f, true},
     };
     for (const Case& c : cases) {
-        generator.setups[kMain].value = c.main;
+        generator.setups[kModulationMain].value = c.main;
         ISlider& slider = MakeModulation(c.attributes);
-        const CombinedValue combined = slider.CombineValue(c.amount, c.delta, kAmount);
+        const CombinedValue combined = slider.CombineValue(c.amount, c.delta, kModulationAmount);
         EXPECT_FLOAT_EQ(combined.value, c.expected) << c.main << " " << c.amount << " " << c.delta;
         EXPECT_EQ(combined.reanchor, c.reanchor) << c.main << " " << c.amount << " " << c.delta;
     }
-    const CombinedValue main = MadeAs<ISlider>().CombineValue(0.3f, 0.1f, kMain);
+    const CombinedValue main = MadeAs<ISlider>().CombineValue(0.3f, 0.1f, kModulationMain);
     EXPECT_FLOAT_EQ(main.value, 0.4f);
     EXPECT_FALSE(main.reanchor);
 }
@@ -98,15 +98,15 @@ TEST_F(ModulationTest, InEditModeTheAmountClickEditsTheAmountAndTheBaseClickTheM
         int expected;
     };
     const Case cases[] = {
-        {"", {}, kAmount},
-        {"", kShift, kMain},
+        {"", {}, kModulationAmount},
+        {"", kShift, kModulationMain},
         {R"(mod-amount-click="shift+left" mod-base-click="left")", kShift.withFlags(kLeft.getRawFlags()),
-         kAmount},
-        {R"(mod-amount-click="shift+left" mod-base-click="left")", kLeft, kMain},
+         kModulationAmount},
+        {R"(mod-amount-click="shift+left" mod-base-click="left")", kLeft, kModulationMain},
     };
     for (const Case& c : cases) {
         MakeModulation(c.attributes);
-        EXPECT_EQ(PressedParameter(c.mods), kMain) << "outside edit mode: " << c.attributes;
+        EXPECT_EQ(PressedParameter(c.mods), kModulationMain) << "outside edit mode: " << c.attributes;
         Modulation().SetEditMode(true);
         EXPECT_EQ(PressedParameter(c.mods), c.expected) << c.attributes << " " << c.mods.getRawFlags();
     }
@@ -129,31 +129,32 @@ TEST_F(ModulationTest, TheAmountDragHasItsOwnSensitivity)
     for (const Case& c : cases) {
         ISlider& slider = MakeModulation(c.attributes);
         const juce::MouseEvent e = EventAt(slider, {10, 50}, {10, 50}, c.mods);
-        EXPECT_EQ(slider.GetDragSensitivity(e, kAmount), 1000.0f) << "outside edit mode";
+        EXPECT_EQ(slider.GetDragSensitivity(e, kModulationAmount), 1000.0f) << "outside edit mode";
         Modulation().SetEditMode(true);
-        EXPECT_FLOAT_EQ(slider.GetDragSensitivity(e, kAmount), c.expected) << c.attributes;
-        EXPECT_EQ(slider.GetDragSensitivity(e, kMain), 1000.0f) << c.attributes;
+        EXPECT_FLOAT_EQ(slider.GetDragSensitivity(e, kModulationAmount), c.expected) << c.attributes;
+        EXPECT_EQ(slider.GetDragSensitivity(e, kModulationMain), 1000.0f) << c.attributes;
     }
 }
 
 TEST_F(ModulationTest, ADragInEditModeMovesTheAmountAndStopsAtNoModulation)
 {
-    generator.setups[kMain].value = 0.5f;
-    generator.setups[kAmount].value = 0.6f;
+    generator.setups[kModulationMain].value = 0.5f;
+    generator.setups[kModulationAmount].value = 0.6f;
     ISlider& slider = MakeModulation();
     Modulation().SetEditMode(true);
     // 30 pixels down: 0.6 - 0.08 = 0.52; 60 pixels: 0.44 + 0.075 holds at 0.5.
     Drag(slider, 50.0f, 30.0f);
     Drag(slider, 50.0f, 30.0f);
-    EXPECT_THAT(generator.made[kAmount]->writes, ElementsAre(::testing::FloatNear(0.52f, 1e-5f), 0.5f));
-    EXPECT_TRUE(generator.made[kMain]->writes.empty());
+    EXPECT_THAT(generator.made[kModulationAmount]->writes,
+                ElementsAre(::testing::FloatNear(0.52f, 1e-5f), 0.5f));
+    EXPECT_TRUE(generator.made[kModulationMain]->writes.empty());
     Drag(slider, 50.0f, 10.0f, kShift);
-    EXPECT_EQ(generator.made[kMain]->writes.size(), 1u);
+    EXPECT_EQ(generator.made[kModulationMain]->writes.size(), 1u);
 }
 
 TEST_F(ModulationTest, TheManagerNumbersRebindsAndSwitchesItsDestinations)
 {
-    generator.setups[kAmount].value = 0.5f;
+    generator.setups[kModulationAmount].value = 0.5f;
     MakeModulation({}, std::string(kAmountParam) + R"(<multiple_params title="mod-activated" param="b"/>)");
     WithModulationDisplay& first = Modulation();
     EXPECT_EQ(first.GetAmountParamIndex(), 1);
@@ -169,11 +170,11 @@ TEST_F(ModulationTest, TheManagerNumbersRebindsAndSwitchesItsDestinations)
     EXPECT_EQ(params[2].paramId, 8);
     EXPECT_TRUE(first.IsEditMode());
     EXPECT_EQ(MadeAs<ISlider>().mDisplayState, 2);
-    generator.made[kAmount]->value = 0.7f;  // the amount controller now serves id 7
+    generator.made[kModulationAmount]->value = 0.7f;  // the amount controller now serves id 7
     MadeAs<ISlider>().UpdateViewFromModel(7);
     generator.made[kActivated]->value = 1.0f;
     MadeAs<ISlider>().UpdateViewFromModel(8);
-    generator.made[kAmount]->value = 0.5f;
+    generator.made[kModulationAmount]->value = 0.5f;
     MadeAs<ISlider>().UpdateViewFromModel(7);
     manager.ClearSource();
     EXPECT_FALSE(first.IsEditMode());
@@ -210,7 +211,7 @@ TEST_F(ModulationTest, TheDestinationIndexMovesTheFeedbackWindow)
 TEST_F(ModulationTest, TheAmountIsDrawnAsASpanFromTheMainValueInEditModeOnly)
 {
     const juce::Colour modColour(0xFFE88723u);
-    generator.setups[kMain].value = 0.5f;
+    generator.setups[kModulationMain].value = 0.5f;
     struct Case {
         float amount;
         bool editMode;
@@ -219,7 +220,7 @@ TEST_F(ModulationTest, TheAmountIsDrawnAsASpanFromTheMainValueInEditModeOnly)
     // A 100-pixel bar: main 0.5, amount 0.75 reaches 1; row 20 shows value 0.8.
     const Case cases[] = {{0.75f, true, true}, {0.75f, false, false}, {0.5f, true, false}};
     for (const Case& c : cases) {
-        generator.setups[kAmount].value = c.amount;
+        generator.setups[kModulationAmount].value = c.amount;
         ISlider& bar = MakeModulation({}, kAmountParam, "modulation", "softbar");
         Modulation().SetEditMode(c.editMode);
         EXPECT_EQ(Render(bar).getPixelAt(10, 20) == modColour, c.drawn) << c.amount << " " << c.editMode;
@@ -241,7 +242,7 @@ TEST_F(ModulationTest, TheTooltipShowsTheAmountInEditModeWithItsSignReversedByMo
         {R"(mod-reverse="1")", "", ""},
     };
     for (const Case& c : cases) {
-        generator.setups[kAmount].valueText = c.text;
+        generator.setups[kModulationAmount].valueText = c.text;
         ISlider& slider = MakeModulation(c.attributes);
         std::vector<DeclarativeUI::ParameterDescription> list;
         slider.DescribeParameterWithValue(list);
@@ -279,7 +280,7 @@ TEST_F(ModulationTest, WithDoubleAndModulationShiftEditsTheSecondaryAndAPlainPre
     MakeModulation({}, std::string(kAmountParam) + R"(<multiple_params title="secondary" param="q"/>)",
                    "doubleandmod");
     Modulation().SetEditMode(true);
-    EXPECT_EQ(PressedParameter({}), kAmount);
+    EXPECT_EQ(PressedParameter({}), kModulationAmount);
     EXPECT_EQ(PressedParameter(kShift), kSecondary);
 }
 

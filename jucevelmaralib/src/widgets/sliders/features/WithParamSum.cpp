@@ -9,7 +9,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/features/WithParamSum";
+constexpr const char* kParamSumOrigin = "widgets/sliders/features/WithParamSum";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void WithParamSum::ReadXml(const XmlNode* node, const std::string& title, Declar
     if (base == -1 || offset == -1)
         ThrowXmlError(
             "(" + title + ") WithParamSum misses multiple-param with title \"sum-base\" or \"sum-offset\"",
-            kOrigin, __LINE__);
+            kParamSumOrigin, __LINE__);
     mBaseIndex = base;
     mOffsetIndex = offset;
     mResultIndex = result == -1 ? 0 : result;
@@ -37,7 +37,7 @@ void WithParamSum::ReadXml(const XmlNode* node, const std::string& title, Declar
     else if (type == "bipolar")
         mOffsetType = kBipolar;
     else if (!type.empty())
-        ThrowXmlError("(" + title + ") WithParamSum invalid offset type " + type, kOrigin, __LINE__);
+        ThrowXmlError("(" + title + ") WithParamSum invalid offset type " + type, kParamSumOrigin, __LINE__);
 }
 
 float WithParamSum::GetBaseValue()

@@ -11,11 +11,11 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/features/WithSwitch";
+constexpr const char* kSwitchOrigin = "widgets/sliders/features/WithSwitch";
 
 [[noreturn]] void Fail(const std::string& text, int line)
 {
-    ThrowXmlError(text, kOrigin, line);
+    ThrowXmlError(text, kSwitchOrigin, line);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-constexpr int kMain = 1;
+constexpr int kSwitchMain = 1;
 constexpr int kSwitch = 2;
 
 // A vertical 20 x 100 switch slider over "p" with its "Switch" parameter "a".
@@ -93,11 +93,11 @@ TEST_F(SwitchTest, BadElementsFailWithTheirMessages)
 
 TEST_F(SwitchTest, ADragStopsAtTheEndThenEngagesAndAnInwardStepReleases)
 {
-    generator.setups[kMain].value = 0.5f;
+    generator.setups[kSwitchMain].value = 0.5f;
     ISlider& slider = Make();
     // Sensitivity 0.004: 125 px down reach 0; engaging needs more than 0.15 / 0.004 = 37.5 px more.
     DragThrough(slider, {175.0f, 212.0f});
-    EXPECT_EQ(Parameter(kMain).value, 0.0f);
+    EXPECT_EQ(Parameter(kSwitchMain).value, 0.0f);
     EXPECT_FALSE(Switch().IsSwitchedOn());
     EXPECT_TRUE(Parameter(kSwitch).writes.empty());
 
@@ -109,7 +109,7 @@ TEST_F(SwitchTest, ADragStopsAtTheEndThenEngagesAndAnInwardStepReleases)
     slider.mouseDrag(At(250.0f, 50.0f));
     slider.mouseDrag(At(176.0f, 50.0f));
     EXPECT_TRUE(Switch().IsSwitchedOn()) << "an inward step of 0.148 holds";
-    EXPECT_EQ(Parameter(kMain).value, 0.0f) << "the value is frozen while engaged";
+    EXPECT_EQ(Parameter(kSwitchMain).value, 0.0f) << "the value is frozen while engaged";
 
     slider.mouseDrag(At(175.0f, 50.0f));
     EXPECT_FALSE(Switch().IsSwitchedOn());
@@ -117,18 +117,19 @@ TEST_F(SwitchTest, ADragStopsAtTheEndThenEngagesAndAnInwardStepReleases)
     EXPECT_EQ(Parameter(kSwitch).value, 0.0f);
 
     slider.mouseDrag(At(150.0f, 50.0f));
-    EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.1f) << "the value moves on from 0, measured from the release";
+    EXPECT_FLOAT_EQ(Parameter(kSwitchMain).value, 0.1f)
+        << "the value moves on from 0, measured from the release";
 }
 
 TEST_F(SwitchTest, WithMagnetismTheDragPassesThroughTheZonesToTheSwitch)
 {
     for (const char* type : {"magneticswitch", "magneticfaderswitch"}) {
-        generator.setups[kMain].value = 0.5f;
+        generator.setups[kSwitchMain].value = 0.5f;
         ISlider& slider = Make(R"(fader-size="10" jump-to-mouse="0")", "softbar", type,
                                R"(<zone val-from="0" val-to="1"/>)");
         EXPECT_EQ(slider.GetFeatureType(), type);
         DragThrough(slider, {175.0f, 212.0f});
-        EXPECT_EQ(Parameter(kMain).value, 0.0f) << type;
+        EXPECT_EQ(Parameter(kSwitchMain).value, 0.0f) << type;
         EXPECT_FALSE(Switch().IsSwitchedOn()) << type;
         slider.mouseDrag(At(213.0f, 50.0f));
         EXPECT_TRUE(Switch().IsSwitchedOn()) << type;
@@ -150,10 +151,10 @@ TEST_F(SwitchTest, TheOnStateAttributeIsWrittenAsAFlag)
 
 TEST_F(SwitchTest, AtTheMaximumEndTheDragEngagesUpwards)
 {
-    generator.setups[kMain].value = 0.9f;
+    generator.setups[kSwitchMain].value = 0.9f;
     ISlider& slider = Make(R"(switch-on-max="1")");
     DragThrough(slider, {25.0f, -13.0f});
-    EXPECT_EQ(Parameter(kMain).value, 1.0f);
+    EXPECT_EQ(Parameter(kSwitchMain).value, 1.0f);
     EXPECT_TRUE(Switch().IsSwitchedOn());
 }
 
@@ -184,13 +185,13 @@ TEST_F(SwitchTest, AClickOnAnEngagedSwitchWritesTheOffValue)
 
 TEST_F(SwitchTest, ADoubleClickReleasesTheSwitchBeforeTheReset)
 {
-    generator.setups[kMain].defaultValue = 0.7f;
+    generator.setups[kSwitchMain].defaultValue = 0.7f;
     ISlider& slider = Make();
     Parameter(kSwitch).SetValue(1.0f, true);
     slider.mouseDoubleClick(At(50.0f, 50.0f));
     EXPECT_FALSE(Switch().IsSwitchedOn());
     EXPECT_EQ(Parameter(kSwitch).value, 0.0f);
-    EXPECT_FLOAT_EQ(Parameter(kMain).value, 0.7f) << "the slider's own reset follows";
+    EXPECT_FLOAT_EQ(Parameter(kSwitchMain).value, 0.7f) << "the slider's own reset follows";
 }
 
 TEST_F(SwitchTest, TheModelEngagesTheSwitchAndPushesTheValueToItsEnd)
@@ -207,13 +208,13 @@ TEST_F(SwitchTest, TheModelEngagesTheSwitchAndPushesTheValueToItsEnd)
         {R"(reverse="1")", 0.4f, 1.0f},
     };
     for (const Case& c : cases) {
-        generator.setups[kMain].value = c.start;
+        generator.setups[kSwitchMain].value = c.start;
         ISlider& slider = Make(c.attributes);
         EXPECT_FALSE(Switch().IsSwitchedOn()) << "a new slider starts released";
         // Reversed, the on value 1 is the parameter's 0.
         Parameter(kSwitch).SetValue(slider.mReverse ? 0.0f : 1.0f, true);
         EXPECT_TRUE(Switch().IsSwitchedOn()) << c.attributes;
-        EXPECT_EQ(Parameter(kMain).value, c.pushed) << c.attributes << " from " << c.start;
+        EXPECT_EQ(Parameter(kSwitchMain).value, c.pushed) << c.attributes << " from " << c.start;
         Parameter(kSwitch).SetValue(0.5f, true);
         EXPECT_FALSE(Switch().IsSwitchedOn()) << c.attributes;
         EXPECT_EQ(slider.mDisplayState, 0) << c.attributes;
@@ -223,12 +224,12 @@ TEST_F(SwitchTest, TheModelEngagesTheSwitchAndPushesTheValueToItsEnd)
 TEST_F(SwitchTest, AWheelStepPastTheEndEngagesAndOneOffTheEndReleases)
 {
     ISlider& slider = Make();
-    int id = kMain;
+    int id = kSwitchMain;
     const auto down = At(60.0f, 50.0f);
     EXPECT_TRUE(slider.HandleMouseHook(ISlider::kWheelDrag, down, id)) << "at 0, pulling down";
     EXPECT_TRUE(Switch().IsSwitchedOn());
     EXPECT_FALSE(slider.HandleMouseHook(ISlider::kWheelDrag, down, id)) << "still at the end";
-    Parameter(kMain).SetValue(0.2f, true);
+    Parameter(kSwitchMain).SetValue(0.2f, true);
     EXPECT_TRUE(slider.HandleMouseHook(ISlider::kWheelDrag, At(40.0f, 50.0f), id));
     EXPECT_FALSE(Switch().IsSwitchedOn());
     EXPECT_FALSE(slider.HandleMouseHook(ISlider::kWheelDrag, At(40.0f, 50.0f), id)) << "the slider steps";
@@ -240,7 +241,7 @@ TEST_F(SwitchTest, TheTooltipOfTheSwitchStateReplacesTheLastEntry)
     std::vector<DeclarativeUI::ParameterDescription> descriptions;
     slider.DescribeParameterWithValue(descriptions);
     ASSERT_EQ(descriptions.size(), 1u) << "no tooltip-off: the list stays";
-    EXPECT_EQ(descriptions.back().controller, &Parameter(kMain));
+    EXPECT_EQ(descriptions.back().controller, &Parameter(kSwitchMain));
 
     Parameter(kSwitch).SetValue(1.0f, true);
     slider.DescribeParameterWithValue(descriptions);
@@ -283,7 +284,7 @@ TEST_F(SwitchImageTest, AnEngagedSwitchShowsItsImageStretchedInPlaceOfTheKind)
         slider.Draw(g);
         return image;
     };
-    Parameter(kMain).SetValue(1.0f, true);
+    Parameter(kSwitchMain).SetValue(1.0f, true);
     EXPECT_NE(pixels().getPixelAt(10, 50).getARGB(), kRed) << "released: the bar";
     Parameter(kSwitch).SetValue(1.0f, true);
     const juce::Image engaged = pixels();

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# ci-time.sh [--cpus <list>] [--warm] [<revision>]: measures what CI costs. Runs `.ci/run` in a fresh
+# clone of <revision> (HEAD by default) with an empty compiler cache of its own, pinned to the CPUs
+# of <list> (default 0,1) with as many jobs, and prints the report of scripts/ci_time_report.py:
+# total seconds, seconds per phase, the 20 slowest build steps, compile and link time per build
+# folder, the tests run per build and the compiler cache's hit rate. --warm then runs it again
+# from another fresh clone on the cache the first run filled. Everything lives in a folder under
+# $CI_TIME_DIR (default /tmp), removed at the end unless --keep is given.
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cpus="0,1"
+warm=0
+keep=0
+revision=HEAD
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --cpus) cpus="$2"; shift 2 ;;
+    --warm) warm=1; shift ;;
+    --keep) keep=1; shift ;;
+    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) revision="$1"; shift ;;
+  esac
+done
+jobs=$(awk -F, '{ n = 0; for (i = 1; i <= NF; i++) { split($i, r, "-"); n += (r[2] == "" ? 1 : r[2] - r[1] + 1) } print n }' <<<"$cpus")
+commit=$(git -C "$repo" rev-parse "$revision")
+work=$(mktemp -d "${CI_TIME_DIR:-/tmp}/ci-time.XXXXXX")
+if ((keep == 0)); then
+  trap 'rm -rf "$work"' EXIT
+fi
+echo "ci-time: $commit on CPUs $cpus ($jobs jobs), in $work"
+
+# run <name>: one CI run from a fresh clone; its log and clone stay in $work/<name>.
+run() {
+  local name="$1" clone="$work/$1"
+  git clone -q --no-local "$repo" "$clone"
+  git -C "$clone" checkout -q "$commit"
+  local start status=0
+  start=$(date +%s)
+  (cd "$clone" && CCACHE_DIR="$work/ccache" JOBS="$jobs" taskset -c "$cpus" bash .ci/run) \
+    >"$clone.log" 2>&1 || status=$?
+  echo "==== phase end at $(date +%s)" >>"$clone.log"
+  echo
+  echo "## $name run (exit status $status, started at $start)"
+  python3 "$repo/scripts/ci_time_report.py" "$clone.log" "$clone" "$start"
+  return "$status"
+}
+
+mkdir -p "$work/ccache"
+run cold
+if ((warm)); then
+  rm -rf "$work/cold"  # the cache stays; the build folders go, as on a new clone
+  run warm
+fi
