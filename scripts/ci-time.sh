@@ -3,7 +3,7 @@
 # clone of <revision> (HEAD by default) with an empty compiler cache of its own, pinned to the CPUs
 # of <list> (default 0,1) with as many jobs, and prints the report of scripts/ci_time_report.py:
 # total seconds, seconds per phase, the 20 slowest build steps, compile and link time per build
-# folder, the tests run per build and the compiler cache's hit rate. --warm then runs it again
+# folder, the tests run per build, the compiler cache's hit rate and the disk used. --warm then runs it again
 # from another fresh clone on the cache the first run filled. Everything lives in a folder under
 # $CI_TIME_DIR (default /tmp), removed at the end unless --keep is given.
 set -euo pipefail
@@ -42,6 +42,8 @@ run() {
   echo
   echo "## $name run (exit status $status, started at $start)"
   python3 "$repo/scripts/ci_time_report.py" "$clone.log" "$clone" "$start"
+  echo "disk at the end:"
+  du -sh "$clone" "$work/ccache" | sed 's/^/  /'
   return "$status"
 }
 
