@@ -18,7 +18,7 @@ set(TESSARO_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
 
 # Unity builds join this many sources of a target into one compilation (scripts/test.sh turns them
 # on with CMAKE_UNITY_BUILD; a developer's build keeps one compilation per file).
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 # _tessaro_pch_donor(<juce> <tests> <poco> <out>): the name of the target that compiles the
 # precompiled header of that kind, made on first use.
@@ -83,8 +83,8 @@ function(_tessaro_compiles_with target wanted out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# tessaro_build_speed(): applies the measures above to every target that tessaro_add_library and
-# tessaro_add_tests recorded. Called once all targets exist.
+# tessaro_build_speed(): applies the measures above to the static libraries and test programs that
+# tessaro_add_library and tessaro_add_tests recorded. Called once all targets exist.
 function(tessaro_build_speed)
   set_target_properties(velmara_juce PROPERTIES UNITY_BUILD OFF)  # its modules cannot be joined
   get_property(libraries GLOBAL PROPERTY TESSARO_LIBRARY_TARGETS)
@@ -92,9 +92,8 @@ function(tessaro_build_speed)
 
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     foreach(target IN LISTS libraries tests)
-      get_target_property(type ${target} TYPE)
       get_target_property(own ${target} PRECOMPILE_HEADERS)
-      if(type STREQUAL "INTERFACE_LIBRARY" OR own)  # a library with a header of its own keeps it
+      if(own)  # a library with a header of its own keeps it
         continue()
       endif()
       _tessaro_compiles_with(${target} velmara_juce uses_juce)
@@ -114,11 +113,6 @@ function(tessaro_build_speed)
   # A ThreadSanitizer build runs only the threaded tests: the libraries are built only where those
   # tests or the programs need them.
   if(TESSARO_SANITIZE MATCHES "thread")
-    foreach(target IN LISTS libraries)
-      get_target_property(type ${target} TYPE)
-      if(NOT type STREQUAL "INTERFACE_LIBRARY")
-        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
-      endif()
-    endforeach()
+    set_target_properties(${libraries} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()
 endfunction()

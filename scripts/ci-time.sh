@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# ci-time.sh [--cpus <list>] [--warm] [<revision>]: measures what CI costs. Runs `.ci/run` in a fresh
-# clone of <revision> (HEAD by default) with an empty compiler cache of its own, pinned to the CPUs
+# ci-time.sh [--cpus <list>] [--warm] [--cache <folder>] [--keep] [<revision>]: measures what CI
+# costs. Runs `.ci/run` in a fresh clone of <revision> (HEAD by default) with an empty compiler cache
+# of its own (--cache: a copy of the compiler cache in <folder>, a warm run), pinned to the CPUs
 # of <list> (default 0,1) with as many jobs, and prints the report of scripts/ci_time_report.py:
 # total seconds, seconds per phase, the 20 slowest build steps, compile and link time per build
-# folder, the tests run per build, the compiler cache's hit rate and the disk used. --warm then runs it again
-# from another fresh clone on the cache the first run filled. Everything lives in a folder under
-# $CI_TIME_DIR (default /tmp), removed at the end unless --keep is given.
+# folder, the tests run per build, the compiler cache's hit rate and the disk used. --warm then
+# runs it again from another fresh clone on the cache the first run filled. Everything lives in a
+# folder under $CI_TIME_DIR (default /tmp), removed at the end unless --keep is given.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cpus="0,1"
 warm=0
 keep=0
+cache=""
 revision=HEAD
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --cpus) cpus="$2"; shift 2 ;;
     --warm) warm=1; shift ;;
     --keep) keep=1; shift ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --cache) cache="$2"; shift 2 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) revision="$1"; shift ;;
   esac
 done
@@ -47,6 +50,11 @@ run() {
   return "$status"
 }
 
+if [[ -n "$cache" ]]; then
+  cp -a "$cache" "$work/ccache"
+  run warm
+  exit
+fi
 mkdir -p "$work/ccache"
 run cold
 if ((warm)); then

@@ -31,6 +31,13 @@ run_tests "$REPO_ROOT/build-asan"
 phase "build-tsan"
 configure_and_build "$REPO_ROOT/build-tsan" "${ci_options[@]}" -DTESSARO_SANITIZE=thread
 phase "test-tsan"
+# A first ThreadSanitizer run takes the timings of the first run, so that CTest starts the longest
+# suites first here too.
+costs="$REPO_ROOT/build-tsan/Testing/Temporary/CTestCostData.txt"
+if [[ ! -f "$costs" ]]; then
+    mkdir -p "$(dirname "$costs")"
+    cp "$REPO_ROOT/build-asan/Testing/Temporary/CTestCostData.txt" "$costs"
+fi
 run_tests "$REPO_ROOT/build-tsan"
 
 phase "done"

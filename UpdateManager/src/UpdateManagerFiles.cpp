@@ -23,7 +23,7 @@ std::string InstalledHash(const fs::path& sideFile)
     return line;
 }
 
-bool Exists(const fs::path& path)
+bool UpdatePathExists(const fs::path& path)
 {
     std::error_code error;
     return !path.empty() && fs::exists(path, error) && !error;
@@ -52,8 +52,8 @@ void UpdateManager::ScanInstalledInfoFiles(ProductDescription& product) const
         const fs::path shared = mSharedFolder / "Install" / sideName;
         ComponentFile file;
         fs::path sideFile = own;
-        if (product.prefsPath.empty() || !Exists(own)) {
-            file.shared = !mSharedFolder.empty() && Exists(shared);
+        if (product.prefsPath.empty() || !UpdatePathExists(own)) {
+            file.shared = !mSharedFolder.empty() && UpdatePathExists(shared);
             if (file.shared)
                 sideFile = shared;
         }
@@ -97,7 +97,7 @@ void LocateUninstaller(LocalProductInfo& local)
     }
     local.uninstallerFound = false;
     for (std::size_t i = 0; i < local.uninstallerPaths.size(); ++i) {
-        local.uninstallerFound = Exists(local.uninstallerPaths[i]);
+        local.uninstallerFound = UpdatePathExists(local.uninstallerPaths[i]);
         if (local.uninstallerFound) {
             local.uninstallerIndex = static_cast<std::int32_t>(i);
             return;

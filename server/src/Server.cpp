@@ -14,7 +14,7 @@
 namespace Velmara::Companion {
 namespace {
 
-constexpr const char* kCategory = "Server";
+constexpr const char* kServerCategory = "Server";
 constexpr const char* kAnyPath = R"([\s\S]*)";
 // Upper bound for the listener to report that it accepts connections.
 constexpr std::chrono::seconds kListenStartTimeout{5};
@@ -99,7 +99,7 @@ bool Server::IsServingThread() const
 
 void Server::LogRefusedDestruction()
 {
-    mLog.Write(LogSink::Severity::Critical, kCategory,
+    mLog.Write(LogSink::Severity::Critical, kServerCategory,
                "Cannot destroy the server on one of its own threads: destroy it on another thread.");
 }
 
@@ -108,7 +108,7 @@ Result Server::Configure(const char* url, const char* origins)
     try {
         mUrl = Url(url != nullptr ? url : "");
     } catch (const InvalidArgument& error) {
-        mLog.Write(LogSink::Severity::Error, kCategory, "Invalid origin. ", error.Message());
+        mLog.Write(LogSink::Severity::Error, kServerCategory, "Invalid origin. ", error.Message());
         return Result::InvalidArgument;
     }
     return mCors.SetOrigins(origins);
@@ -155,12 +155,13 @@ std::int32_t Server::Start(std::int32_t port, bool fallbackToAnyPort)
 {
     try {
         if (mHttp.IsAccepting()) {
-            mLog.Write(LogSink::Severity::Error, kCategory, "Cannot start server: it is already running.");
+            mLog.Write(LogSink::Severity::Error, kServerCategory,
+                       "Cannot start server: it is already running.");
             return mPort;
         }
         if (mListener.joinable() && IsServingThread()) {
             // Stopped by a handler: the listener ends once the handler returns.
-            mLog.Write(LogSink::Severity::Error, kCategory,
+            mLog.Write(LogSink::Severity::Error, kServerCategory,
                        "Cannot start server on one of its own threads before it has stopped.");
             return 0;
         }
@@ -175,15 +176,15 @@ std::int32_t Server::Start(std::int32_t port, bool fallbackToAnyPort)
         mListener = std::thread([this] { Listen(); });
         if (!WaitUntilListening()) {
             mPort = 0;
-            mLog.Write(LogSink::Severity::Critical, kCategory,
+            mLog.Write(LogSink::Severity::Critical, kServerCategory,
                        "Exception thrown from server implementation (start).");
             return 0;
         }
-        mLog.Write(LogSink::Severity::Info, kCategory, "Server is starting.");
+        mLog.Write(LogSink::Severity::Info, kServerCategory, "Server is starting.");
         return mPort;
     } catch (...) {
         mPort = 0;
-        mLog.Write(LogSink::Severity::Critical, kCategory,
+        mLog.Write(LogSink::Severity::Critical, kServerCategory,
                    "Exception thrown from server implementation (start).");
         return 0;
     }
@@ -195,7 +196,7 @@ void Server::Listen()
         mHttp.Serve();
     } catch (...) {
         mPort = 0;
-        mLog.Write(LogSink::Severity::Critical, kCategory,
+        mLog.Write(LogSink::Severity::Critical, kServerCategory,
                    "Exception thrown from server implementation (start listening).");
     }
     mListenerDone = true;
@@ -225,7 +226,7 @@ void Server::JoinFinishedListener()
 void Server::Bind(std::int32_t port, bool fallbackToAnyPort)
 {
     if (mHttp.IsAccepting()) {
-        mLog.Write(LogSink::Severity::Error, kCategory, "Cannot bind to port: server is running.");
+        mLog.Write(LogSink::Severity::Error, kServerCategory, "Cannot bind to port: server is running.");
         return;
     }
     try {
@@ -237,11 +238,11 @@ void Server::Bind(std::int32_t port, bool fallbackToAnyPort)
             bound = port;
         else if (port == 0 || fallbackToAnyPort)
             bound = std::max(mHttp.bind_to_any_port(host), 0);
-        mLog.Write(LogSink::Severity::Info, kCategory, "Server bound to port ", bound, ".");
+        mLog.Write(LogSink::Severity::Info, kServerCategory, "Server bound to port ", bound, ".");
         mPort = bound;
     } catch (...) {
         mPort = 0;
-        mLog.Write(LogSink::Severity::Critical, kCategory,
+        mLog.Write(LogSink::Severity::Critical, kServerCategory,
                    "Exception thrown from server implementation (bind to port).");
     }
 }
@@ -253,7 +254,7 @@ std::int32_t Server::Stop()
         if (!mHttp.IsAccepting()) {
             if (mListener.joinable() && !IsServingThread())
                 mListener.join();  // stopped by a handler, which could not join it
-            mLog.Write(LogSink::Severity::Info, kCategory, "Nothing to stop: server is not running.");
+            mLog.Write(LogSink::Severity::Info, kServerCategory, "Nothing to stop: server is not running.");
             return ToCode(Result::NoEffect);
         }
         mEvents.Close();
@@ -262,16 +263,16 @@ std::int32_t Server::Stop()
             if (IsServingThread()) {
                 // The listener waits for this thread's handler: the owner joins it later (Start,
                 // DestroyServer).
-                mLog.Write(LogSink::Severity::Critical, kCategory,
+                mLog.Write(LogSink::Severity::Critical, kServerCategory,
                            "Exception thrown from server implementation (stop).");
                 return ToCode(Result::Failed);
             }
             mListener.join();
         }
-        mLog.Write(LogSink::Severity::Info, kCategory, "Server stopped.");
+        mLog.Write(LogSink::Severity::Info, kServerCategory, "Server stopped.");
         return ToCode(Result::Ok);
     } catch (...) {
-        mLog.Write(LogSink::Severity::Critical, kCategory,
+        mLog.Write(LogSink::Severity::Critical, kServerCategory,
                    "Exception thrown from server implementation (stop).");
         return ToCode(Result::Failed);
     }

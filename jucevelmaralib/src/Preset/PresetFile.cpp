@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kCategory = "preset";
+const char* const kPresetFileCategory = "preset";
 
 // Runs a read; logs its failure with the "Invalid preset" messages.
 template <typename Read>
@@ -27,10 +27,11 @@ bool LoggedRead(const fs::path& path, Read read)
         read();
         return true;
     } catch (const std::exception& error) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Invalid preset : could not read data \"", path,
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Invalid preset : could not read data \"", path,
                     "\" with error : ", error.what());
     } catch (...) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Invalid preset : could not read data \"", path, "\"");
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Invalid preset : could not read data \"", path,
+                    "\"");
     }
     return false;
 }
@@ -72,7 +73,8 @@ bool PresetData::ReadPresetFile(const fs::path& path, PresetData& out, int flags
 {
     std::ifstream in = OpenForReading(path);
     if (!in) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Could not read preset. File not found: ", path.string());
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory,
+                    "Could not read preset. File not found: ", path.string());
         return false;
     }
     const bool read = LoggedRead(path, [&] {
@@ -89,7 +91,8 @@ bool PresetData::ReadPresetFile(const fs::path& path, PresetData& out, int flags
             PresetMigration::UpdateToCurrentVersion(out);
     });
     if (read)
-        LOG_INFO(kCategory, "+ preset ", out.id.name, " in bank ", out.id.bank, " from file ", path);
+        LOG_INFO(kPresetFileCategory, "+ preset ", out.id.name, " in bank ", out.id.bank, " from file ",
+                 path);
     return read;
 }
 
@@ -113,12 +116,13 @@ bool PresetData::ReadPresetId(const fs::path& path, PresetDataId& out, int flags
 bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
 {
     if (path.empty()) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Couldn't write preset file, empty path");
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Couldn't write preset file, empty path");
         return false;
     }
     std::error_code error;
     if (fs::exists(path, error))
-        LOG_LOCATED(::ELogLevel::info, kCategory, "Writing preset to a file that already exists.", path);
+        LOG_LOCATED(::ELogLevel::info, kPresetFileCategory, "Writing preset to a file that already exists.",
+                    path);
     fs::create_directories(path.parent_path());
 
     // The written record: keyValues brought up to date by the archive, parameters as given (a value
@@ -131,7 +135,7 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
         bytes = out.str();
         written.parameters = data.parameters;
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Failed to write data to ", path,
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Failed to write data to ", path,
                     " with error : ", failure.what());
         return false;
     }
@@ -141,20 +145,21 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
         PresetData readBack;
         LoadFromStream(readBack, in);
         if (!(readBack == written)) {
-            LOG_LOCATED(::ELogLevel::error, kCategory, "error while writing preset ", data.id.ToString());
+            LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "error while writing preset ",
+                        data.id.ToString());
             return false;
         }
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, kCategory, "Failed to check for errors in file ", path,
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Failed to check for errors in file ", path,
                     " with error : ", failure.what());
         return false;
     }
     if (!WriteFileAtomically(path, bytes)) {
-        LOG_LOCATED(::ELogLevel::error, kCategory,
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory,
                     "could not reopen preset for save for error checking permissions: ", path.string());
         return false;
     }
-    LOG_NOTICE(kCategory, "save preset to file : ", path);
+    LOG_NOTICE(kPresetFileCategory, "save preset to file : ", path);
     return true;
 }
 
@@ -170,7 +175,7 @@ void PresetData::CheckPresetDataAgainstFileSystem(const fs::path& path, PresetDa
         TakeNamesFromPath(path, preset.id);
         WritePresetFile(path, preset);
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, kCategory,
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory,
                     "could not reopen preset for save for error checking permissions: ", path.string(), " ",
                     failure.what());
     }

@@ -40,8 +40,8 @@ protected:
         return path;
     }
 
-    Testing::TempFolder mFolder;
-    Testing::LogCapture mLog{{"preset"}};
+    Velmara::Testing::TempFolder mFolder;
+    Velmara::Testing::LogCapture mLog{{"preset"}};
 };
 
 TEST_F(PresetFile, WritesAndReadsBackWithinTolerance)

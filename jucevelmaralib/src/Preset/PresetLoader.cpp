@@ -67,7 +67,7 @@ bool IsVersionSupported(const PresetDataId& id)
     return false;
 }
 
-std::string WithSlashes(const std::filesystem::path& path)
+std::string PathWithSlashes(const std::filesystem::path& path)
 {
     std::string text = path.string();
     std::replace(text.begin(), text.end(), '\\', '/');
@@ -176,7 +176,7 @@ int PresetLoader::PrepareReadPreset(const PresetLoadRequest& request, PresetData
         return 0;
     mLastLoadedPath.clear();
     if (PresetBrowserController* browser = mOwner.GetBrowserController())
-        browser->SetTimeLastOpen(WithSlashes(request.path));
+        browser->SetTimeLastOpen(PathWithSlashes(request.path));
     return 0;
 }
 

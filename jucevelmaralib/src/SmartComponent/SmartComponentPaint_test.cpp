@@ -10,12 +10,12 @@ namespace {
 
 using SmartComponentPaint = Testing::SmartComponentTest;
 
-const juce::Colour kRed(0xffff0000);
-const juce::Colour kBlue(0xff0000ff);
-const juce::Colour kGreen(0xff00ff00);
+const juce::Colour kPaintRed(0xffff0000);
+const juce::Colour kPaintBlue(0xff0000ff);
+const juce::Colour kPaintGreen(0xff00ff00);
 
 // Paints the component (with its children) into an image of its size.
-juce::Image Render(SmartComponent& component)
+juce::Image RenderPaint(SmartComponent& component)
 {
     juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
     juce::Graphics g(image);
@@ -45,13 +45,13 @@ TEST_F(SmartComponentPaint, BackgroundThenBorderThenForeground)
 {
     SmartComponent component("c");
     component.setSize(20, 20);
-    component.Background().SetColour(kRed);
+    component.Background().SetColour(kPaintRed);
     component.SetBorder(true);
-    component.Border().SetColour(kBlue);
+    component.Border().SetColour(kPaintBlue);
     component.SetAttributeValue("border-thickness", 4.0f);
-    component.Foreground().SetColour(kGreen.withAlpha(static_cast<juce::uint8>(0x80)));
+    component.Foreground().SetColour(kPaintGreen.withAlpha(static_cast<juce::uint8>(0x80)));
 
-    const juce::Image image = Render(component);
+    const juce::Image image = RenderPaint(component);
 
     const juce::Colour centre = image.getPixelAt(10, 10);  // red under half green
     EXPECT_GT(centre.getRed(), 0x60);
@@ -67,35 +67,35 @@ TEST_F(SmartComponentPaint, DisabledLookInheritsAndOverrides)
 {
     SmartComponent component("c");
     component.setSize(10, 10);
-    component.Background().SetColour(kRed);
-    component.DisabledDrawable().Background().SetColour(kBlue);
-    EXPECT_EQ(Render(component).getPixelAt(5, 5), kRed);
+    component.Background().SetColour(kPaintRed);
+    component.DisabledDrawable().Background().SetColour(kPaintBlue);
+    EXPECT_EQ(RenderPaint(component).getPixelAt(5, 5), kPaintRed);
     component.setEnabled(false);
-    EXPECT_EQ(Render(component).getPixelAt(5, 5), kBlue);
+    EXPECT_EQ(RenderPaint(component).getPixelAt(5, 5), kPaintBlue);
 }
 
 TEST_F(SmartComponentPaint, OverrideImageReplacesTheLook)
 {
     SmartComponent component("c");
     component.setSize(10, 10);
-    component.Background().SetColour(kRed);
+    component.Background().SetColour(kPaintRed);
     juce::Image cached(juce::Image::ARGB, 2, 2, true);
-    cached.clear(cached.getBounds(), kGreen);
+    cached.clear(cached.getBounds(), kPaintGreen);
     component.SetCachedImage(cached);
-    EXPECT_EQ(Render(component).getPixelAt(5, 5), kGreen);
+    EXPECT_EQ(RenderPaint(component).getPixelAt(5, 5), kPaintGreen);
 }
 
 TEST_F(SmartComponentPaint, HighlightIsPaintedOverTheChildren)
 {
     SmartComponent parent("parent");
     parent.setSize(20, 20);
-    auto child = Filled("child", kBlue);
+    auto child = Filled("child", kPaintBlue);
     child->setBounds(0, 0, 20, 20);
     parent.addAndMakeVisible(*child);
     parent.AddOwnedChild(std::move(child));
     parent.SetHighlighted(true);
 
-    const juce::Colour centre = Render(parent).getPixelAt(10, 10);
+    const juce::Colour centre = RenderPaint(parent).getPixelAt(10, 10);
     EXPECT_GT(centre.getRed(), 0x20);  // red at alpha 51 over the child's blue
     EXPECT_GT(centre.getBlue(), 0xb0);
 }
@@ -104,8 +104,8 @@ TEST_F(SmartComponentPaint, PaintingFromTheBufferSkipsDrawAndTheChildren)
 {
     CountingComponent parent("parent");
     parent.setSize(20, 20);
-    parent.Background().SetColour(kRed);
-    auto child = Filled("child", kBlue);
+    parent.Background().SetColour(kPaintRed);
+    auto child = Filled("child", kPaintBlue);
     child->setBounds(0, 0, 10, 10);
     SmartComponent* inner = child.get();
     parent.addAndMakeVisible(*child);
@@ -114,24 +114,24 @@ TEST_F(SmartComponentPaint, PaintingFromTheBufferSkipsDrawAndTheChildren)
     parent.SetPaintFromBuffer(true);
     parent.SetBufferRefreshAllowed(true);
     parent.RefreshBufferedImage();  // a snapshot with the blue child
-    inner->Background().SetColour(kGreen);
+    inner->Background().SetColour(kPaintGreen);
     const int drawsBefore = parent.draws;
 
-    const juce::Image image = Render(parent);
+    const juce::Image image = RenderPaint(parent);
 
     EXPECT_EQ(parent.draws, drawsBefore);
-    EXPECT_EQ(image.getPixelAt(5, 5), kBlue);  // the snapshot, not the green child
-    EXPECT_EQ(image.getPixelAt(15, 15), kRed);
+    EXPECT_EQ(image.getPixelAt(5, 5), kPaintBlue);  // the snapshot, not the green child
+    EXPECT_EQ(image.getPixelAt(15, 15), kPaintRed);
 }
 
 TEST_F(SmartComponentPaint, ExcludedRegionIsLeftOut)
 {
     SmartComponent component("c");
     component.setSize(20, 20);
-    component.Background().SetColour(kRed);
+    component.Background().SetColour(kPaintRed);
     component.SetExcludedRegion({0.5f, 0.5f, 0.5f, 0.5f});
-    const juce::Image image = Render(component);
-    EXPECT_EQ(image.getPixelAt(5, 5), kRed);
+    const juce::Image image = RenderPaint(component);
+    EXPECT_EQ(image.getPixelAt(5, 5), kPaintRed);
     EXPECT_EQ(image.getPixelAt(15, 15).getAlpha(), 0);
 }
 

@@ -9,7 +9,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "jucevelmaralib/src/Utils/XMLUtils";
+constexpr const char* kDrawableNumbersOrigin = "jucevelmaralib/src/Utils/XMLUtils";
 
 std::optional<double> ReadNumber(const XmlNode* node, const XmlNode* style, const BasicShared& context,
                                  std::string_view prefix, std::string_view name)
@@ -44,7 +44,7 @@ std::optional<float> ReadBoundedFloat(const XmlNode* node, const XmlNode* style,
     if (bound < value)
         throw CException("attribute " + std::string(name) + " too big: " + FormatFixed6(value) + " (max " +
                              FormatFixed6(bound) + ")",
-                         kOrigin, LineFor(prefix, line));
+                         kDrawableNumbersOrigin, LineFor(prefix, line));
     return value;
 }
 

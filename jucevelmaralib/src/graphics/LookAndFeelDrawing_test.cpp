@@ -14,9 +14,9 @@ using DeclarativeUI::Test::XmlFixture;
 using GraphicsTest::PaintedArea;
 using GraphicsTest::Render;
 
-constexpr juce::uint32 kRed = 0xffff0000u;
-constexpr juce::uint32 kGreen = 0xff00ff00u;
-constexpr juce::uint32 kBlue = 0xff0000ffu;
+constexpr juce::uint32 kDrawingRed = 0xffff0000u;
+constexpr juce::uint32 kDrawingGreen = 0xff00ff00u;
+constexpr juce::uint32 kDrawingBlue = 0xff0000ffu;
 
 // A look and feel with plain colours, configured by "lookandfeel" entries.
 struct DrawingFixture {
@@ -29,7 +29,7 @@ struct DrawingFixture {
     BaseLookAndFeel lookAndFeel{"test"};
 };
 
-juce::uint32 Pixel(const juce::Image& image, int x, int y)
+juce::uint32 PixelArgb(const juce::Image& image, int x, int y)
 {
     return image.getPixelAt(x, y).getARGB();
 }
@@ -45,12 +45,12 @@ TEST(LookAndFeelDrawing, ScrollBarTrackAndIndentedThumb)
     const juce::Image image = Render(10, 100, [&](juce::Graphics& g) {
         fixture.lookAndFeel.drawScrollbar(g, bar, 0, 0, 10, 100, true, 20, 30, false, false);
     });
-    EXPECT_EQ(Pixel(image, 5, 5), kRed);
-    EXPECT_EQ(Pixel(image, 1, 30), kRed);
-    EXPECT_EQ(Pixel(image, 5, 30), kGreen);
-    EXPECT_EQ(Pixel(image, 5, 22), kGreen);
-    EXPECT_EQ(Pixel(image, 5, 21), kRed);
-    EXPECT_EQ(Pixel(image, 5, 48), kRed);
+    EXPECT_EQ(PixelArgb(image, 5, 5), kDrawingRed);
+    EXPECT_EQ(PixelArgb(image, 1, 30), kDrawingRed);
+    EXPECT_EQ(PixelArgb(image, 5, 30), kDrawingGreen);
+    EXPECT_EQ(PixelArgb(image, 5, 22), kDrawingGreen);
+    EXPECT_EQ(PixelArgb(image, 5, 21), kDrawingRed);
+    EXPECT_EQ(PixelArgb(image, 5, 48), kDrawingRed);
     EXPECT_TRUE(PaintedArea(Render(10, 100, [&](juce::Graphics& g) {
                     fixture.lookAndFeel.drawScrollbar(g, bar, 0, 0, 10, 100, true, 20, 0, false, false);
                 })).isEmpty());
@@ -81,10 +81,10 @@ TEST(LookAndFeelDrawing, ComboBoxBackgroundAndArrowAtTheLeft)
         fixture.lookAndFeel.drawComboBox(g, 100, 40, false, 60, 0, 40, 40, box);
     });
     EXPECT_EQ(image.getPixelAt(1, 20).getAlpha(), 0);
-    EXPECT_EQ(Pixel(image, 90, 20), kBlue);
-    EXPECT_EQ(Pixel(image, 20, 26), kGreen);
-    EXPECT_EQ(Pixel(image, 20, 14), kGreen);
-    EXPECT_EQ(Pixel(image, 20, 20), kBlue);
+    EXPECT_EQ(PixelArgb(image, 90, 20), kDrawingBlue);
+    EXPECT_EQ(PixelArgb(image, 20, 26), kDrawingGreen);
+    EXPECT_EQ(PixelArgb(image, 20, 14), kDrawingGreen);
+    EXPECT_EQ(PixelArgb(image, 20, 20), kDrawingBlue);
     EXPECT_FLOAT_EQ(fixture.lookAndFeel.getComboBoxFont(box).getHeight(), 17.0f);
     box.setLookAndFeel(nullptr);
 }
@@ -110,7 +110,7 @@ TEST(LookAndFeelDrawing, HighlightedPopupItemIsACapsuleWithItsText)
         fixture.lookAndFeel.drawPopupMenuItem(g, {0, 0, 200, 30}, false, true, true, false, false, "MMMM", "",
                                               nullptr, nullptr);
     });
-    EXPECT_EQ(Pixel(image, 190, 15), kBlue);
+    EXPECT_EQ(PixelArgb(image, 190, 15), kDrawingBlue);
     EXPECT_EQ(image.getPixelAt(5, 2).getAlpha(), 0);
     int green = 0;
     for (int x = 0; x < 200; ++x)
@@ -159,7 +159,7 @@ TEST(LookAndFeelDrawing, OwnTickBoxOnceTheFileAsksForIt)
     const juce::Image image = Render(20, 20, [&](juce::Graphics& g) {
         fixture.lookAndFeel.drawTickBox(g, button, 0, 0, 20, 20, true, true, false, false);
     });
-    EXPECT_EQ(Pixel(image, 10, 2), 0xff2a2a2au);
+    EXPECT_EQ(PixelArgb(image, 10, 2), 0xff2a2a2au);
     EXPECT_EQ(image.getPixelAt(0, 0).getAlpha(), 0);
     const juce::Colour flintBlue = AColour::GetInstance()->GetColour("flint-blue");
     int tickPixels = 0;
@@ -186,7 +186,7 @@ TEST(LookAndFeelDrawing, TitleBarIsDarkWithTheCloseButtonImages)
     const juce::Image image = Render(200, 30, [&](juce::Graphics& g) {
         fixture.lookAndFeel.drawDocumentWindowTitleBar(window, g, 200, 30, 4, 150, nullptr, true);
     });
-    EXPECT_EQ(Pixel(image, 190, 2), 0xff111015u);
+    EXPECT_EQ(PixelArgb(image, 190, 2), 0xff111015u);
     const std::unique_ptr<juce::Button> close(
         fixture.lookAndFeel.createDocumentWindowButton(juce::DocumentWindow::closeButton));
     EXPECT_EQ(close->getName(), "Close");

@@ -15,7 +15,7 @@ using DeclarativeUI::SmartComponent;
 
 namespace {
 
-constexpr std::uint32_t kNoColour = 0x00ffffffu;
+constexpr std::uint32_t kTopLevelNoColour = 0x00ffffffu;
 
 std::vector<std::string> SplitNames(const std::string& text)
 {
@@ -126,7 +126,8 @@ void ATopLevelComponent::Show()
         mFocusOwner->AddListener(this);
     }
     mTransparentPanel.setSize(mParent->getWidth(), mParent->getHeight());
-    mTransparentPanel.SetFillColour((mFlags & kDarkenParent) ? mDarkeningColour : juce::Colour(kNoColour));
+    mTransparentPanel.SetFillColour((mFlags & kDarkenParent) ? mDarkeningColour
+                                                             : juce::Colour(kTopLevelNoColour));
     mTransparentPanel.setVisible(true);
     setVisible(true);
     UpdatePosition();

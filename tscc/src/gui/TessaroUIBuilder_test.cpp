@@ -106,7 +106,7 @@ TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToThe
     CreateController();
     mPresetManager.SetController(mController.get());
     USBParameterSet& parameters = mController->Parameters();
-    ASSERT_TRUE(parameters.LoadDeviceParameters(TESSARO_TEST_RESOURCES_DIR "/devices/TS2/param.xml"));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TS2/param.xml"));
     mPresetManager.SetSettingText("__LANGUAGE__", "fr", 0, 0);
     mPresetManager.SetSettingText("Folder", "/a", 0, 0);
     mPresetManager.SetSettingFloat("Zoom", 0.25f, 0, 0);
@@ -114,7 +114,7 @@ TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToThe
     ASSERT_TRUE(mPresetManager.GetSettingFloat("Zoom", number, 0));
     EXPECT_EQ(number, 0.25f);
 
-    ASSERT_TRUE(parameters.LoadDeviceParameters(TESSARO_TEST_RESOURCES_DIR "/devices/TSLoft/param.xml"));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft/param.xml"));
     ASSERT_TRUE(mPresetManager.GetSettingText("__LANGUAGE__", text, 0));
     EXPECT_EQ(text, "fr");
     EXPECT_FALSE(mPresetManager.GetSettingText("Folder", text, 0));

@@ -15,7 +15,7 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 using ::testing::HasSubstr;
 using Testing::PressCounter;
 
-constexpr const char* kBase = R"(<components w="800" h="600">
+constexpr const char* kTessaroBaseGui = R"(<components w="800" h="600">
     <tessaro-toolbar title="Tessaro Toolbar" x="0" y="0" w="PW" h="40"/>
     <smartcomponent title="Device View" x="0" y="40" w="PW" h="PH-40"/>
     <smartcomponent title="No Device" x="0" y="40" w="PW" h="PH-40" hide="1">
@@ -23,7 +23,7 @@ constexpr const char* kBase = R"(<components w="800" h="600">
     </smartcomponent>
   </components>)";
 
-constexpr const char* kDevice = R"(<components w="800" h="560">
+constexpr const char* kTessaroDeviceGui = R"(<components w="800" h="560">
     <smartcomponent title="IO Button" x="0" y="0" w="50" h="20"/>
     <smartcomponent title="Preferences Button" x="60" y="0" w="50" h="20"/>
     <smartcomponent title="SN Edit Container" x="0" y="30" w="50" h="20" hide="1"/>
@@ -47,8 +47,8 @@ protected:
     // Both GUIs built; the view is on the desktop so that shown components are showing.
     void Load()
     {
-        ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
-        ASSERT_TRUE(mView->BuildDeviceGui(Write("gui.xml", kDevice)));
+        ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kTessaroBaseGui)));
+        ASSERT_TRUE(mView->BuildDeviceGui(Write("gui.xml", kTessaroDeviceGui)));
         mView->addToDesktop(0);
         mView->setVisible(true);
     }
@@ -83,13 +83,13 @@ TEST_F(TessaroViewTest, TheDeviceGuiIsBuiltIntoTheDeviceViewOfTheBaseGui)
 
 TEST_F(TessaroViewTest, ADeviceGuiWithoutADeviceViewOrThatDoesNotBuildIsALoggedFailure)
 {
-    const std::string device = Write("gui.xml", kDevice);
+    const std::string device = Write("gui.xml", kTessaroDeviceGui);
     ASSERT_TRUE(mView->BuildBaseGui(Write("plain.xml", R"(<components w="100" h="100"/>)")));
     EXPECT_FALSE(mView->BuildDeviceGui(device));
     EXPECT_EQ(mView->GetDeviceBuilder(), nullptr);
     EXPECT_EQ(mLog.LinesWith("Build ui failed for file " + device).size(), 1u);
 
-    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kTessaroBaseGui)));
     const std::string broken = Write("broken.xml", "<components><unknown-element title=\"x\"/></components>");
     EXPECT_FALSE(mView->BuildDeviceGui(broken));
     EXPECT_EQ(mLog.LinesWith("Condition failed  => isGuiValid").size(), 2u);
@@ -221,11 +221,13 @@ TEST_F(TessaroViewTest, TheNoDevicePanelCoversTheDeviceAreaUntilTheBaseGuiGoes)
 
 TEST_F(TessaroViewTest, TheE504ControllerHooksReachTheDeviceGui)
 {
-    const std::string withSettings = std::string(kDevice).replace(
-        std::string(kDevice).find("</components>"), 13,
-        R"(<toplevel title="Settings Window" x="0" y="0" w="100" h="100" close-on-click="1" close-on-escape="1"/>
+    const std::string withSettings =
+        std::string(kTessaroDeviceGui)
+            .replace(
+                std::string(kTessaroDeviceGui).find("</components>"), 13,
+                R"(<toplevel title="Settings Window" x="0" y="0" w="100" h="100" close-on-click="1" close-on-escape="1"/>
         </components>)");
-    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kTessaroBaseGui)));
     ASSERT_TRUE(mView->BuildDeviceGui(Write("gui.xml", withSettings)));
     mView->addToDesktop(0);
     mView->setVisible(true);
@@ -256,7 +258,7 @@ TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
     std::string resolutions = "<resolutions>";
     for (const std::string& name : size.mItems)
         resolutions += "<res name=\"" + name + "\" w=\"800\" h=\"600\"/>";
-    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", resolutions + "</resolutions>" + kBase)));
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", resolutions + "</resolutions>" + kTessaroBaseGui)));
     const auto step = [this] {
         const USBParameter& current = mController->Parameters().GetParam(std::string("BASE_Size"));
         return current.GetScaledValue(current.mValue.GetFloat());
@@ -280,7 +282,7 @@ TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
 
 TEST_F(TessaroViewTest, AShortcutThatFailsIsLoggedAndStillUsed)
 {
-    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kBase)));
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kTessaroBaseGui)));
     // A controller without the application parameters has no "BASE_Size".
     auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
     TessaroController bare({0xE504}, 0, TessaroController::Services{std::move(gui), mProcesses, mPrompts},

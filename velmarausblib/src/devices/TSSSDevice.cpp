@@ -13,7 +13,7 @@ using USB::Protocol::RequestType::RecipientDevice;
 namespace VendorRequest = USB::Protocol::VendorRequest;
 constexpr std::uint16_t ButtonParam = 3;
 constexpr std::uint16_t SerialTextField = 5;
-constexpr unsigned int VendorTimeoutMs = 1000;
+constexpr unsigned int kTsssVendorTimeoutMs = 1000;
 
 struct Lookup {
     std::mutex mutex;
@@ -109,7 +109,7 @@ bool TSSSDevice::ModelRequest1(std::uint16_t* value)
     std::uint32_t transferred = 0;
     return comm && comm->VendorRequestIn(RecipientDevice, VendorRequest::GetParam, ButtonParam, 0, 2,
                                          reinterpret_cast<std::uint8_t*>(value), transferred,
-                                         VendorTimeoutMs) == USB::DeviceStatus::Success;
+                                         kTsssVendorTimeoutMs) == USB::DeviceStatus::Success;
 }
 
 bool TSSSDevice::ModelRequest2(const std::string& text)

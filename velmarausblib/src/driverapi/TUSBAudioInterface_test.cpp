@@ -192,7 +192,7 @@ TEST_F(TUSBAudioInterfaceTest, DriverStatusesTranslateAndOnlyRealFailuresAreLogg
     }
 }
 
-class RecordingListener : public Testing::QuietAudioListener {
+class TusbControlChangeListener : public Testing::QuietAudioListener {
 public:
     void OnControlChanged(std::uint8_t, std::uint8_t entity, std::uint16_t control, std::uint8_t channel,
                           std::int32_t value) override
@@ -213,7 +213,7 @@ public:
 TEST_F(TUSBAudioInterfaceTest, DriverNotificationsBecomeControlChanges)
 {
     ASSERT_EQ(audio.Open(Parameters(0)), DeviceStatus::Success);
-    RecordingListener listener;
+    TusbControlChangeListener listener;
     audio.AddListener(&listener);
     sim->QueueNotification("L1", {DriverNotificationKind::VolumeChange, {10, 2, 0x00, 0xFF}});
     sim->QueueNotification("L1", {DriverNotificationKind::MuteChange, {11, 1, 200}});
@@ -221,7 +221,7 @@ TEST_F(TUSBAudioInterfaceTest, DriverNotificationsBecomeControlChanges)
     for (int cycle = 0; cycle < 4; ++cycle)
         audio.OnPollCycle();
     EXPECT_EQ(listener.changes,
-              (std::vector<RecordingListener::Change>{{10, 0x0202, 2, -256}, {11, 0x0101, 1, 200}}));
+              (std::vector<TusbControlChangeListener::Change>{{10, 0x0202, 2, -256}, {11, 0x0101, 1, 200}}));
     audio.RemoveListener(&listener);
 }
 

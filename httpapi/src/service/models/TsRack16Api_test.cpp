@@ -10,9 +10,9 @@ namespace {
 using Velmara::httpweld::Testing::ApiCase;
 using Velmara::httpweld::Testing::SimulatedApiFixture;
 using Velmara::httpweld::Testing::UnitWord;
-namespace Panel = Velmara::Simulator::Rack16;
+namespace Rack16Panel = Velmara::Simulator::Rack16;
 
-constexpr const char* kSerial = "R1";
+constexpr const char* kRack16Serial = "R1";
 constexpr std::uint8_t kVolatiles = 0;
 constexpr std::uint8_t kMain = 1;
 constexpr std::uint8_t kGlobals = 3;
@@ -24,17 +24,18 @@ protected:
     void SetUp() override
     {
         SimulatedApiFixture::SetUp();
-        Start("TSRack16", kSerial);
+        Start("TSRack16", kRack16Serial);
     }
 
     void SetUnitWord(const UnitWord& word) override
     {
-        ASSERT_TRUE(Panel::SetPanelValue(*mSim, kSerial, word.state, word.index, word.sub, word.value) ||
-                    UnitWordAt(word) == word.value);
+        ASSERT_TRUE(
+            Rack16Panel::SetPanelValue(*mSim, kRack16Serial, word.state, word.index, word.sub, word.value) ||
+            UnitWordAt(word) == word.value);
     }
     std::optional<std::uint16_t> UnitWordAt(const UnitWord& word) override
     {
-        return Panel::GetValue(*mSim, kSerial, word.state, word.index, word.sub);
+        return Rack16Panel::GetValue(*mSim, kRack16Serial, word.state, word.index, word.sub);
     }
 
     // The vendor writes of the request code the unit received since the last call.
@@ -309,7 +310,7 @@ TEST_F(TsRack16Api, PresetNamesAreCutOnACharacterBoundary)
     // 11 ASCII bytes and a two-byte character: the character does not fit in 12 bytes.
     const std::string name = "Eleven byte\xC3\xA9";
     EXPECT_EQ(Put("/preset", R"({"name":")" + name + R"("})").status, 200);
-    EXPECT_EQ(Panel::GetText(*mSim, kSerial, kGlobals, 11), "Eleven byte");
+    EXPECT_EQ(Rack16Panel::GetText(*mSim, kRack16Serial, kGlobals, 11), "Eleven byte");
 }
 
 TEST_F(TsRack16Api, UpdatesReportTheRacksPathsWithTheirUpdateValues)

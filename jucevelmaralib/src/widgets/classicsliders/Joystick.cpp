@@ -39,7 +39,7 @@ const std::vector<int>& RequireTwo(const std::vector<int>& ids, const std::strin
     return ids;
 }
 
-bool Has(const juce::MouseEvent& e, int flags)
+bool HasModifier(const juce::MouseEvent& e, int flags)
 {
     return (e.mods.getRawFlags() & flags) != 0;
 }
@@ -197,7 +197,8 @@ void Joystick::mouseDrag(const juce::MouseEvent& e)
     if (IsInactive() || IsLearning())
         return;
     const float range =
-        Has(e, juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::rightButtonModifier) ? 4000.0f : 250.0f;
+        HasModifier(e, juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::rightButtonModifier) ? 4000.0f
+                                                                                                   : 250.0f;
     const juce::Point<float> moved = e.position - e.mouseDownPosition;
     // The offset maps through the linear part of ToParamSpace: an unmoved axis stays where it was.
     float dx = static_cast<float>(juce::roundToInt(moved.x));

@@ -13,7 +13,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/Sliders";
+constexpr const char* kSlidersOrigin = "widgets/sliders/Sliders";
 
 // The view's index in the view table; kSliderViewCount when unknown.
 std::size_t FindView(std::string_view view)
@@ -126,12 +126,12 @@ std::unique_ptr<DeclarativeUI::SmartComponent> CreateSlider(
     if (!type.empty() && type != "slider") {
         slider = CreateSliderWithFeature(view, type, tags, node, title, midiManager, shared);
         if (!slider)
-            ThrowXmlError("ISlider: slider unknown. view:'" + view + "', type='" + type + "'", kOrigin,
+            ThrowXmlError("ISlider: slider unknown. view:'" + view + "', type='" + type + "'", kSlidersOrigin,
                           __LINE__);
     } else {
         slider = CreateSliderWithoutFeature(view, node, title, midiManager, shared);
         if (!slider)
-            ThrowXmlError("ISlider: view unknown:'" + view + "'", kOrigin, __LINE__);
+            ThrowXmlError("ISlider: view unknown:'" + view + "'", kSlidersOrigin, __LINE__);
     }
     shared->AddUsedComponent("ISlider");
     shared->AddUsedComponent(type.empty() ? view : type + "_" + view);

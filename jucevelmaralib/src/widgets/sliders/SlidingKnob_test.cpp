@@ -14,7 +14,7 @@ namespace {
 using DeclarativeUI::Test::ErrorOf;
 
 const juce::Colour kGreen(0xFF00FF00);
-const juce::Colour kBlue(0xFF0000FF);
+const juce::Colour kSlidingKnobBlue(0xFF0000FF);
 constexpr float kPi = juce::MathConstants<float>::pi;
 // Both angles 0.75 pi and a thumb of 0.15 pi: the thumb is 0.1 of the range.
 constexpr const char* kTenthThumb = R"(angle="0.75 * 3.14159265" thumb-angle="0.15 * 3.14159265")";
@@ -26,7 +26,7 @@ protected:
     {
         generator.setups[1].value = value;
         auto& knob = Make<SlidingKnob>(R"(<slidingknob param="p" )" + attributes + "/>", 100, 100);
-        knob.Background().SetColour(kBlue);
+        knob.Background().SetColour(kSlidingKnobBlue);
         knob.Foreground().SetColour(kGreen);
         return knob;
     }
@@ -80,7 +80,7 @@ TEST_F(SlidingKnobTest, TheThumbIsDrawnOverTheTrack)
         for (float v : c.thumb)
             EXPECT_EQ(RingAt(image, v), kGreen) << c.position << " at " << c.value << ": " << v;
         for (float v : c.track)
-            EXPECT_EQ(RingAt(image, v), kBlue) << c.position << " at " << c.value << ": " << v;
+            EXPECT_EQ(RingAt(image, v), kSlidingKnobBlue) << c.position << " at " << c.value << ": " << v;
     }
 }
 

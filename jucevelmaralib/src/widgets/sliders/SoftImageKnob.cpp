@@ -16,7 +16,7 @@ constexpr const char* kCenterImage = "center-image";
 constexpr const char* kCenterHoverImage = "center-hover-image";
 constexpr const char* kSpanHoverImage = "span-hover-image";
 
-bool IsVisible(juce::Colour colour)
+bool IsColourVisible(juce::Colour colour)
 {
     return colour.getAlpha() != 0;
 }
@@ -124,7 +124,7 @@ void SoftImageKnob::DrawBackgroundImage(juce::Graphics& g)
     juce::Graphics::ScopedSaveState keep(g);
     if (const juce::Image background = GetBackgroundImage(); background.isValid()) {
         DrawStretched(g, background, area, juce::Colours::white, false);
-        if (IsVisible(mBgImageColour))
+        if (IsColourVisible(mBgImageColour))
             DrawStretched(g, background, area, mBgImageColour, true);
     }
     if (GetMouseZone() != MouseZone::Ring)
@@ -134,7 +134,7 @@ void SoftImageKnob::DrawBackgroundImage(juce::Graphics& g)
         return;
     if (mSpanHoverImageColour.getARGB() == kNoColour)
         DrawStretched(g, spanHover, area, juce::Colours::white, false);
-    else if (IsVisible(mSpanHoverImageColour))
+    else if (IsColourVisible(mSpanHoverImageColour))
         DrawStretched(g, spanHover, area, mSpanHoverImageColour, true);
 }
 
@@ -147,7 +147,7 @@ void SoftImageKnob::DrawCenter(juce::Graphics& g, bool centerHovered)
         const juce::Rectangle<float> target(mCenterX * k, mCenterY * k, mCenterWidth * k, mCenterHeight * k);
         juce::Graphics::ScopedSaveState keep(g);
         DrawStretched(g, image, target, juce::Colours::white, false);
-        if (IsVisible(learn))
+        if (IsColourVisible(learn))
             DrawStretched(g, image, target, learn, true);
     }
     DrawCenterText(g);

@@ -54,8 +54,8 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-const juce::Colour kWhite(0xFFFFFFFF);
-const juce::Colour kRed(0xFFFF0000);
+const juce::Colour kTextWhite(0xFFFFFFFF);
+const juce::Colour kTextRed(0xFFFF0000);
 
 MappingTools::MappedRange Range(float minimum, float maximum)
 {
@@ -362,12 +362,12 @@ TEST_F(TextSliderTest, SpansGrowFromTheCentreAlongTheBottom)
     juce::Image image(juce::Image::ARGB, 100, 20, true);
     {
         juce::Graphics g(image);
-        slider.DrawValueSpan(g, 0.0f, 1.0f, kRed, 1.0f, true);
+        slider.DrawValueSpan(g, 0.0f, 1.0f, kTextRed, 1.0f, true);
     }
     // e = 4: rows 15-18; the mirrored half is 2 thick: rows 17-18.
-    EXPECT_EQ(image.getPixelAt(75, 16), kRed);
+    EXPECT_EQ(image.getPixelAt(75, 16), kTextRed);
     EXPECT_EQ(image.getPixelAt(75, 14).getAlpha(), 0);
-    EXPECT_EQ(image.getPixelAt(25, 17), kRed);
+    EXPECT_EQ(image.getPixelAt(25, 17), kTextRed);
     EXPECT_EQ(image.getPixelAt(25, 16).getAlpha(), 0);
     EXPECT_EQ(image.getPixelAt(75, 19).getAlpha(), 0) << "one pixel above the bottom edge";
 }
@@ -378,9 +378,9 @@ TEST_F(TextSliderTest, FuzzyBandsAreGradientBarsBetweenTheirEnds)
     juce::Image image(juce::Image::ARGB, 100, 20, true);
     {
         juce::Graphics g(image);
-        slider.DrawValueBand(g, {0.2f, 0.6f, 0.4f, 1.0f, 1.0f}, kRed, 1.0f, 1.0f);
+        slider.DrawValueBand(g, {0.2f, 0.6f, 0.4f, 1.0f, 1.0f}, kTextRed, 1.0f, 1.0f);
     }
-    EXPECT_EQ(image.getPixelAt(40, 17), kRed);
+    EXPECT_EQ(image.getPixelAt(40, 17), kTextRed);
     EXPECT_EQ(image.getPixelAt(10, 17).getAlpha(), 0);
     EXPECT_EQ(image.getPixelAt(70, 17).getAlpha(), 0);
 }
@@ -417,7 +417,7 @@ TEST_F(TextSliderTest, AValueMarkerSliderShowsASecondValueTextInTheLowerHalf)
         slider.Text().SetFontSize(9.0f);
         juce::Image image(juce::Image::ARGB, 100, 20, true);
         juce::Graphics g(image);
-        slider.DrawValueMarker(g, 0.0f, kRed, 1.0f, 1.0f);
+        slider.DrawValueMarker(g, 0.0f, kTextRed, 1.0f, 1.0f);
         return image;
     };
     TextSlider& marked = Make(R"(<textslider param="p" value-marker="1"/>)", 100, 20);
@@ -435,15 +435,15 @@ TEST_F(TextSliderTest, TheHoverTextColourAppliesWhileTheHoverLookKeepsTheNormalO
     slider.ReadExtraAttributes(element, nullptr, shared);
     EXPECT_EQ(slider.HoverDrawable().Text().GetTextColour(), juce::Colour(0xFF00FF00));
     TextSlider& own = Make(R"(<textslider param="p"/>)");
-    own.HoverDrawable().SetTextColour(kRed);
+    own.HoverDrawable().SetTextColour(kTextRed);
     own.ReadExtraAttributes(element, nullptr, shared);
-    EXPECT_EQ(own.HoverDrawable().Text().GetTextColour(), kRed);
+    EXPECT_EQ(own.HoverDrawable().Text().GetTextColour(), kTextRed);
 }
 
 TEST_F(TextSliderTest, AFocusedSliderShowsCornerBrackets)
 {
     TextSlider& slider = Make(R"(<textslider param="p"/>)", 100, 20);
-    slider.Text().SetTextColour(kWhite);
+    slider.Text().SetTextColour(kTextWhite);
     slider.Text().SetText("");
     EXPECT_EQ(Render(slider).getPixelAt(0, 1).getAlpha(), 0);
     Press(slider, {50.0f, 10.0f});

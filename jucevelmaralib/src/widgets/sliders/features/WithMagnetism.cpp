@@ -17,11 +17,11 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/WithMagnetism";
+constexpr const char* kMagnetismOrigin = "widgets/sliders/WithMagnetism";
 
 [[noreturn]] void Fail(const std::string& title, const std::string& literal, int line)
 {
-    ThrowXmlError("(" + title + literal, kOrigin, line);
+    ThrowXmlError("(" + title + literal, kMagnetismOrigin, line);
 }
 
 bool HasChild(const XmlNode* node, const char* name)

@@ -11,7 +11,7 @@ namespace {
 
 using DeclarativeUI::Test::ErrorOf;
 
-constexpr int kMain = 1;
+constexpr int kConstrainedMain = 1;
 constexpr int kUpper = 2;
 constexpr int kLower = 3;
 constexpr const char* kBothBounds = R"(<multiple_params title="constrain-upper" param="a"/>
@@ -29,11 +29,11 @@ protected:
     // Drags the main parameter from 0.5 by `offset` pixels upwards (sensitivity 0.004).
     float DragBy(ISlider& slider, float offset)
     {
-        Parameter(kMain).SetValue(0.5f, true);
+        Parameter(kConstrainedMain).SetValue(0.5f, true);
         slider.mouseDown(EventAt(slider, {10, 50}, {10, 50}));
         slider.mouseDrag(EventAt(slider, {10, 50 - offset}, {10, 50}));
         slider.mouseUp(EventAt(slider, {10, 50 - offset}, {10, 50}));
-        return Parameter(kMain).value;
+        return Parameter(kConstrainedMain).value;
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(ConstrainerTest, AFaderClickOffTheCapIsKeptInsideTheBounds)
     ISlider& slider = Make("constrainedfader", R"(constrain-upper-margin="0.1" fader-size="10")");
     Parameter(kUpper).SetValue(0.8f, true);
     slider.mouseDown(EventAt(slider, {10, 2}, {10, 2}));
-    EXPECT_NEAR(Parameter(kMain).value, 0.7f, 1e-6);
+    EXPECT_NEAR(Parameter(kConstrainedMain).value, 0.7f, 1e-6);
 }
 
 TEST_F(ConstrainerTest, BoundsFollowTheirParametersOnlyOnceTheyChange)
@@ -84,8 +84,8 @@ TEST_F(ConstrainerTest, OnlyTheGivenBoundActs)
     ISlider& slider = Make("constrained", R"(constrain-lower-margin="0.05")",
                            R"(<multiple_params title="constrain-lower" param="b"/>)");
     Parameter(kLower).SetValue(0.3f, true);
-    EXPECT_NEAR(slider.CombineValue(0.5f, -0.3f, kMain).value, 0.35f, 1e-6);
-    EXPECT_NEAR(slider.CombineValue(0.5f, 0.4f, kMain).value, 0.9f, 1e-6);
+    EXPECT_NEAR(slider.CombineValue(0.5f, -0.3f, kConstrainedMain).value, 0.35f, 1e-6);
+    EXPECT_NEAR(slider.CombineValue(0.5f, 0.4f, kConstrainedMain).value, 0.9f, 1e-6);
 }
 
 TEST_F(ConstrainerTest, AReversedSliderBoundsInItsOwnSpace)
@@ -109,7 +109,7 @@ TEST_F(ConstrainerTest, TheMagneticTagFollowsItsZonesOnTheMainParameter)
     ISlider& slider = Make("magneticconstrainedfader", R"(fader-size="10")",
                            std::string(kBothBounds) + R"(<zone val-from="0" val-to="1"/>)");
     Parameter(kUpper).SetValue(0.6f, true);
-    EXPECT_NEAR(slider.CombineValue(0.5f, 0.3f, kMain).value, 0.8f, 1e-6);
+    EXPECT_NEAR(slider.CombineValue(0.5f, 0.3f, kConstrainedMain).value, 0.8f, 1e-6);
 }
 
 TEST_F(ConstrainerTest, AnElementWithoutABoundParameterIsRefused)

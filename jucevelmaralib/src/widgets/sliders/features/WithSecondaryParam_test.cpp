@@ -15,13 +15,13 @@ using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::IsEmpty;
 
-constexpr const char* kSecondary = R"(<multiple_params title="secondary" param="a"/>)";
+constexpr const char* kSecondaryParamsXml = R"(<multiple_params title="secondary" param="a"/>)";
 
 class SecondaryParamTest : public Testing::FeatureSliderTest {
 protected:
     // A slider of the view and type with "p" as its main parameter and "a" as its secondary one.
     ISlider& MakeDouble(const std::string& attributes = {}, const std::string& view = "slider",
-                        const std::string& type = "double", const std::string& children = kSecondary)
+                        const std::string& type = "double", const std::string& children = kSecondaryParamsXml)
     {
         return Make("<" + view + R"( param="p" type=")" + type + "\" " + attributes + ">" + children + "</" +
                     view + ">");
@@ -121,7 +121,7 @@ TEST_F(SecondaryParamTest, ADoubleMagneticTooltipHoldsTheSecondaryAndTheZoneEntr
     generator.setups[1].value = 0.5f;
     ISlider& slider =
         MakeDouble({}, "slider", "doublemagnetic",
-                   std::string(kSecondary) + R"(<zone val="0.5" size="0.1" tooltip="Centre"/>)");
+                   std::string(kSecondaryParamsXml) + R"(<zone val="0.5" size="0.1" tooltip="Centre"/>)");
     std::vector<DeclarativeUI::ParameterDescription> list;
     slider.DescribeParameterWithValue(list);
     ASSERT_EQ(list.size(), 2u);

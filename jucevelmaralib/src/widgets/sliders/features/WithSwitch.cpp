@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kSwitchOrigin = "widgets/sliders/features/WithSwitch";
 
-[[noreturn]] void Fail(const std::string& text, int line)
+[[noreturn]] void FailSwitch(const std::string& text, int line)
 {
     ThrowXmlError(text, kSwitchOrigin, line);
 }
@@ -47,12 +47,12 @@ void WithSwitch::ReadXml(const XmlNode* node, const std::string& title, Declarat
     if (const XmlAttribute* image = FindStyledAttribute(style, node, kImageAttribute)) {
         const std::string text(ValueOf(*image));
         if (!GetSlider()->SetImageAttribute(shared.ResolveConstants(text), false, kImageAttribute))
-            Fail("Can't find switch image " + text + " for component " + title, __LINE__);
+            FailSwitch("Can't find switch image " + text + " for component " + title, __LINE__);
     }
     const bool hasMin = FindStyledAttribute(style, node, "switch-on-min") != nullptr;
     const bool hasMax = FindStyledAttribute(style, node, "switch-on-max") != nullptr;
     if (hasMin && hasMax)
-        Fail("Can't have both switch-on-min & switch-on-max in Switch Slider " + title, __LINE__);
+        FailSwitch("Can't have both switch-on-min & switch-on-max in Switch Slider " + title, __LINE__);
     if (hasMin)
         mSwitchOnMin = GetStyledBoolAttribute(node, style, "switch-on-min", true, constants);
     else if (hasMax)
@@ -63,7 +63,7 @@ void WithSwitch::ReadXml(const XmlNode* node, const std::string& title, Declarat
         XMLUtils::GetBoundedFloatAttribute(node, style, "switch-sensitivity", 0.15f, FLT_MAX, constants);
     mSwitchParamIdx = parameters.GetParamIndexByName("Switch");
     if (mSwitchParamIdx < 0)
-        Fail("Can't find switch parameter for component " + title, __LINE__);
+        FailSwitch("Can't find switch parameter for component " + title, __LINE__);
     if (FindStyledAttribute(style, node, "tooltip-on") != nullptr)
         mTooltipOn = XMLUtils::GetAttributeString(shared, "tooltip-on", node, style, {});
     if (FindStyledAttribute(style, node, "tooltip-off") != nullptr)
