@@ -84,5 +84,5 @@ function(tessaro_test_paths target scope first_macro)
   target_sources(${target} PRIVATE ${base}.cpp)
   set_source_files_properties(${base}.cpp PROPERTIES
     SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON GENERATED ON)
-  target_compile_options(${target} ${scope} -include ${base}.h)
+  target_compile_options(${target} ${scope} "SHELL:-include ${base}.h")
 endfunction()
