@@ -35,7 +35,9 @@ configure_and_build() {
 
 # run_tests <build dir> [<ctest option>...]: runs the tests of a build folder. The tests that need a
 # display share $JOBS virtual X servers started here, one test on a server at a time (CTest's
-# resource "display", which scripts/with-display.sh reads); the servers end with the run.
+# resource "display", which scripts/with-display.sh reads); the servers end with the run. They do
+# not reset when their last client leaves: a server that resets refuses the next test's connection
+# for a moment.
 run_tests() {
   local dir="$1"
   shift
@@ -45,7 +47,7 @@ run_tests() {
     local entries="" ready number
     for ((i = 0; i < JOBS; i++)); do
       ready=$(mktemp)
-      Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1000x24 3>"$ready" >/dev/null 2>&1 &
+      Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1600x1000x24 3>"$ready" >/dev/null 2>&1 &
       servers+=($!)
       number=$(display_number "$ready" $!) || return 1
       entries+="${entries:+,}{\"id\": \"d$number\", \"slots\": 1}"
