@@ -1,6 +1,6 @@
 #!/bin/sh
 # with-display.sh <program> [<argument>...]: runs a test program under an X display. A test that
-# CTest handed a display (the resource "display" of the specification scripts/env.sh writes, one X
+# CTest handed a display (the resource "display" that run_tests in scripts/env.sh declares, one X
 # server per parallel test) runs on that server; any other run gets a virtual X server of its own.
 # Listing a program's tests needs no display.
 set -eu
