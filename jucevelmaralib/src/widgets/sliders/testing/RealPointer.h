@@ -1,7 +1,8 @@
 #pragma once
 
 // Test support: the X server's pointer driven through XTest under the display CTest gives the
-// test (xvfb-run); the tests skip without a display.
+// test (xvfb-run); the tests skip without a display. A display can be shared by the tests in
+// turn, so each test starts with the pointer parked in the screen's corner, away from its windows.
 
 #include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
@@ -23,6 +24,8 @@ protected:
             GTEST_SKIP() << "needs a display";
         display = bare.Get();
         ASSERT_NE(display, nullptr);
+        XTestFakeMotionEvent(display, -1, 0, 0, CurrentTime);
+        XSync(display, False);
     }
 
     void MovePointer(juce::Point<int> screen)
