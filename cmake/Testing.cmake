@@ -83,7 +83,7 @@ function(tessaro_test_paths target scope first_macro)
   file(CONFIGURE OUTPUT ${base}.h CONTENT "${header}")
   file(GENERATE OUTPUT ${base}.cpp CONTENT "${source}")
   target_sources(${target} PRIVATE ${base}.cpp)
-  set_source_files_properties(${base}.cpp PROPERTIES
+  set_source_files_properties(${base}.cpp TARGET_DIRECTORY ${target} PROPERTIES
     SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON GENERATED ON)
   target_compile_options(${target} ${scope} "SHELL:-include ${base}.h")
 endfunction()
