@@ -191,6 +191,8 @@ void SmartComponent::LayoutOwnedChildren()
     }
     ResizeDrawables();
     SetRotation(mRotation);
+    if (mOwnedLookAndFeel)
+        mOwnedLookAndFeel->ScalePopupMenuFont(GetScaleFactor());
     Emit<void(int)>(BuiltInSignal::HeightChanged, getHeight());
     Emit<void(int)>(BuiltInSignal::WidthChanged, getWidth());
 }
@@ -294,6 +296,7 @@ void SmartComponent::setVisible(bool shouldBeVisible)
         allowed = listener->CanChangeVisibility(this, shouldBeVisible) && allowed;
     if (allowed) {
         juce::Component::setVisible(shouldBeVisible);
+        RepaintOwnPaintArea();
         NotifyVisibilityChanged(isShowing());
         for (OwnedChild& entry : mOwnedChildren)
             entry.child->visibilityChanged();
@@ -329,12 +332,14 @@ void SmartComponent::enablementChanged()
 void SmartComponent::resized()
 {
     LayoutOwnedChildren();
+    RepaintOwnPaintArea();
     for (ISmartComponentListener* listener : mListeners)
         listener->Resized(this);
 }
 
 void SmartComponent::moved()
 {
+    RepaintOwnPaintArea();
     for (ISmartComponentListener* listener : mListeners)
         listener->Moved(this);
 }

@@ -212,7 +212,8 @@ public:
                 "Velmara::JuceVelmaraLib::DeclarativeUI::SmartComponent::GetRequiredChildAs", 551);
         return typed;
     }
-    // Places every owned child by its own layout mode, then resizes the drawables.
+    // Places every owned child by its own layout mode, then resizes the drawables; an own look
+    // and feel takes the scale factor for its popup menu font.
     virtual void LayoutOwnedChildren();
     virtual void ResizeDrawables();
     // The render context's scale factor (the scale provider's); 1 while none is known.
@@ -455,11 +456,16 @@ public:
     virtual juce::Rectangle<int> GetRepaintBounds() const;
     // Widgets that paint outside their bounds: the extra area in the parent's coordinates.
     virtual juce::Rectangle<int> GetCustomPaintBounds() const { return {}; }
-    // x, y, width, height as fractions of the size; replaces the bounds as the repaint area while
-    // its width and height are positive.
-    void SetPaintingExtension(juce::Rectangle<double> extension) { mPaintingExtension = extension; }
+    // x, y, width, height as fractions of the size; while its width and height are positive it
+    // replaces the bounds as the area the component paints in and repaints.
+    void SetPaintingExtension(juce::Rectangle<double> extension);
+    // Repaints the whole component and, while effects or a painting extension give it a paint
+    // area of its own, that area in the parent. It hides juce::Component::repaint(): JUCE's own
+    // calls repaint the bounds only, so moves, resizes and visibility changes repaint the area too.
+    using juce::Component::repaint;
+    void repaint();
     // With "clip-children": the outline of the current look (inside its border with
-    // "clip-inside-borders"), to which the children are clipped; none otherwise.
+    // "clip-inside-borders"), to which the SmartComponents below it are clipped; none otherwise.
     virtual std::optional<juce::Path> GetChildrenClipPath() const;
     void SetClipChildren(bool clip, bool insideBorders);
 
@@ -600,6 +606,13 @@ private:
 
     // Paints one layer of the effects, when there are any.
     void DrawEffects(juce::Graphics& g, int layer);
+    // Effects or a painting extension: the component paints unclipped, within its repaint bounds.
+    bool HasOwnPaintArea() const;
+    void UpdateOwnPaintArea();
+    // Repaints, in the parent, the own paint area of the last call and the one of now.
+    void RepaintOwnPaintArea();
+    // Limits the clip to the own paint area and to the children clip paths of the ancestors.
+    void ClipToPaintArea(juce::Graphics& g) const;
     // Runs `paintStep` with the excluded region left out of the clip.
     void WithExcludedRegion(juce::Graphics& g, const std::function<void()>& paintStep) const;
 
@@ -610,6 +623,8 @@ private:
     std::unique_ptr<IComponentEffects> mEffects;
     IAccessibilityLayer* mAccessibilityLayer = nullptr;
     juce::Rectangle<double> mPaintingExtension;
+    // In the parent: where the own paint area was last repainted.
+    juce::Rectangle<int> mRepaintedOwnArea;
     bool mClipChildren = false;
     bool mClipInsideBorders = false;
     // Flex item values, read by the flex container.

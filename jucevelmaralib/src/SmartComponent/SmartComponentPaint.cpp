@@ -29,6 +29,8 @@ void SmartComponent::paint(juce::Graphics& g)
 {
     const SmartComponent* parent = FindParentSmartComponent(*this);
     mPaintingSuppressed = parent != nullptr && parent->IsPaintSuppressed();
+    const juce::Graphics::ScopedSaveState saved(g);
+    ClipToPaintArea(g);
     WithExcludedRegion(g, [&] {
         if (mPaintFromBuffer) {
             g.drawImage(mBufferedSnapshot, getLocalBounds().toFloat());
@@ -46,6 +48,8 @@ void SmartComponent::paintOverChildren(juce::Graphics& g)
 {
     if (mPaintFromBuffer || mPaintingSuppressed)
         return;
+    const juce::Graphics::ScopedSaveState saved(g);
+    ClipToPaintArea(g);
     WithExcludedRegion(g, [&] {
         DrawOverlay(g);
         DrawEffects(g, 2);
@@ -64,8 +68,7 @@ void SmartComponent::DrawEffects(juce::Graphics& g, int layer)
 void SmartComponent::SetEffects(std::unique_ptr<IComponentEffects> effects)
 {
     mEffects = std::move(effects);
-    setPaintingIsUnclipped(mEffects != nullptr);
-    repaint();
+    UpdateOwnPaintArea();
 }
 
 void SmartComponent::Draw(juce::Graphics& g)

@@ -1,5 +1,4 @@
-// What SmartComponent tells the painting around it: OpenGL needs, repaint area, children clip,
-// accessibility.
+// What SmartComponent tells the painting around it: OpenGL needs, accessibility.
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
@@ -34,39 +33,6 @@ void SmartComponent::OnOpenGLContextCreated()
 void SmartComponent::OnOpenGLContextClosing()
 {
     ForEachSmartChild(*this, [](SmartComponent& child) { child.OnOpenGLContextClosing(); });
-}
-
-juce::Rectangle<int> SmartComponent::GetRepaintBounds() const
-{
-    juce::Rectangle<int> area = getBounds();
-    const auto& e = mPaintingExtension;
-    if (e.getWidth() > 0.0 && e.getHeight() > 0.0) {
-        const double width = getWidth();
-        const double height = getHeight();
-        area = {getX() + static_cast<int>(width * e.getX()), getY() + static_cast<int>(height * e.getY()),
-                static_cast<int>(e.getWidth() * width), static_cast<int>(e.getHeight() * height)};
-    }
-    const juce::Rectangle<int> custom = GetCustomPaintBounds();
-    if (custom.getWidth() > 0 && custom.getHeight() > 0)
-        area = area.getUnion(custom);
-    if (mEffects != nullptr)
-        if (const juce::Rectangle<int> effects = mEffects->GetBounds(); !effects.isEmpty())
-            area = area.getUnion(effects);
-    return area;
-}
-
-std::optional<juce::Path> SmartComponent::GetChildrenClipPath() const
-{
-    if (!mClipChildren)
-        return std::nullopt;
-    const ADrawable& look = GetCurrentStateStyle();
-    return mClipInsideBorders ? look.GetInnerShape().ToPath() : look.GetShapePath().ToPath();
-}
-
-void SmartComponent::SetClipChildren(bool clip, bool insideBorders)
-{
-    mClipChildren = clip;
-    mClipInsideBorders = insideBorders;
 }
 
 void SmartComponent::SetAccessibilityTexts(const std::string& title, const std::string& description,

@@ -361,6 +361,7 @@ void SmartComponent::ReadOwnLookAndFeel(const XmlNode& element, SShared& shared)
         setLookAndFeel(nullptr);
     mOwnedLookAndFeel = std::move(own);
     mOwnedLookAndFeel->InitFromXML(&element, shared);
+    mOwnedLookAndFeel->ScalePopupMenuFont(GetScaleFactor());
     if (&getLookAndFeel() != mOwnedLookAndFeel.get())
         setLookAndFeel(mOwnedLookAndFeel.get());
 }

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/graphics/testing/PopupMenuTestSupport.h"
 
 #include "declarativecore/testing/XmlTestSupport.h"
 
@@ -314,6 +315,29 @@ TEST_F(SmartComponentXml, OwnLookAndFeelStartsFromTheOneInForce)
         EXPECT_EQ(themed.GetOwnedLookAndFeel()->GetName(), "themed");
     }
     parent.setLookAndFeel(nullptr);
+    AFont::DestroyInstance();  // the look and feel's fonts
+}
+
+TEST_F(SmartComponentXml, OwnLookAndFeelScalesItsPopupMenusWithTheComponent)
+{
+    xml = std::make_unique<XmlFixture>(
+        R"(<c x="0" y="0" w="10" h="10"><lookandfeel>)"
+        R"(<constants name="popupmenu-item-height" value="20"/></lookandfeel></c>)");
+    AColour::InstallColourParser(xml->shared);
+    Testing::FixedScale scale(0.5f);
+    {
+        SmartComponent themed("themed");
+        parent.addAndMakeVisible(themed);
+        themed.SetScaleProvider(&scale);
+        SmartComponent::GetSmartComponentAttribute(xml->Root(), themed, xml->shared);
+        ASSERT_NE(themed.GetOwnedLookAndFeel(), nullptr);
+        BaseLookAndFeel& own = *themed.GetOwnedLookAndFeel();
+        EXPECT_FLOAT_EQ(own.getPopupMenuFont().getHeight(), 10.0f);
+        EXPECT_EQ(GraphicsTest::IdealPopupMenuItemHeight(own), 13);  // JUCE's 1.3 times the font height
+        scale.factor = 2.0f;
+        themed.LayoutOwnedChildren();
+        EXPECT_EQ(GraphicsTest::IdealPopupMenuItemHeight(own), 52);
+    }
     AFont::DestroyInstance();  // the look and feel's fonts
 }
 

@@ -256,7 +256,9 @@ std::string UIBuilder::RelativeToResources(const std::string& path) const
 
 void UIBuilder::ReadLookAndFeel(XmlNode& lookAndFeel)
 {
-    ALookAndFeel::GetInstance()->InitFromXML(&lookAndFeel, mShared);
+    ALookAndFeel* const instance = ALookAndFeel::GetInstance();
+    instance->InitFromXML(&lookAndFeel, mShared);
+    instance->ScalePopupMenuFont(mScale.factor);
 }
 
 std::unique_ptr<SmartComponent> UIBuilder::CreateCustomComponent(XmlNode&, const std::string&,

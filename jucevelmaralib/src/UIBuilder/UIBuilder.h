@@ -98,7 +98,8 @@ public:
     virtual bool BuildUIFromXML(const std::string& file, XmlNode* componentsNode);
     virtual void BeforeBuild() {}
 
-    // Resolutions and skins.
+    // Resolutions and skins. The scale of the current resolution over the last one sizes the
+    // root and scales the drawables and the popup menus of JUCE's default look and feel.
     virtual void UpdateRootCompSize();
     virtual void SetResolution(const std::string& name);
     virtual std::string GetSkinsFolder() const { return "gui_xml/skins/"; }

@@ -3,6 +3,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/SyntaxVersion.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 
 #include "basictools/log/CLog.h"
@@ -222,6 +223,7 @@ void UIBuilder::UpdateRootCompSize()
     mScale.factor = static_cast<float>(*current) / static_cast<float>(*reference);
     mShared.scaleFactor = mScale.factor;
     mRoot->SetSize(entry->width, entry->height);
+    ScaleDefaultPopupMenuFont(mScale.factor);
 }
 
 bool UIBuilder::IsSkin(const std::string& name) const

@@ -1,7 +1,9 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/graphics/testing/PopupMenuTestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +99,30 @@ TEST_F(ResolutionTest, ADeletedListenerIsNotTold)
     gone.reset();
     builder->SetResolution("100%");
     EXPECT_EQ(stays.count, 1);
+}
+
+TEST_F(ResolutionTest, PopupMenusOfTheDefaultLookAndFeelFollowTheScale)
+{
+    BaseLookAndFeel lookAndFeel("default");
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+    builder->SetResolution("90%");
+    const float scaledFont = lookAndFeel.getPopupMenuFont().getHeight();
+    const int scaledItem = GraphicsTest::IdealPopupMenuItemHeight(lookAndFeel);
+    builder->SetResolution("120%");
+    const int referenceItem = GraphicsTest::IdealPopupMenuItemHeight(lookAndFeel);
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    EXPECT_FLOAT_EQ(scaledFont, 24.0f);  // "popupmenu-item-height" 32 at 0.75
+    EXPECT_EQ(scaledItem, 31);           // JUCE's 1.3 times the font height
+    EXPECT_EQ(referenceItem, 42);
+}
+
+TEST_F(BuilderTest, ALookAndFeelSectionSetsThePopupMenuFontAtOnce)
+{
+    ASSERT_TRUE(
+        Build(GuiFile(R"(<lookandfeel><constants name="popupmenu-item-height" value="20"/></lookandfeel>
+        <components/>)")));
+    EXPECT_FLOAT_EQ(ALookAndFeel::GetInstance()->getPopupMenuFont().getHeight(), 20.0f);
+    ALookAndFeel::DestroyInstance();
 }
 
 // Without displays (no X server, or a display list that is empty) the image folder stays.

@@ -218,6 +218,12 @@ void BaseLookAndFeel::ScalePopupMenuFont(float scale)
     SetPopupMenuFont(font.withHeight(font.getHeight() * scale));
 }
 
+void ScaleDefaultPopupMenuFont(float scale)
+{
+    if (auto* lookAndFeel = dynamic_cast<BaseLookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()))
+        lookAndFeel->ScalePopupMenuFont(scale);
+}
+
 ALookAndFeel::~ALookAndFeel()
 {
     AColour::DestroyInstance();

@@ -39,6 +39,8 @@ public:
     virtual juce::Font GetPopupMenuFontFromAttributes();
     virtual juce::Font GetIconFont();
     virtual void SetPopupMenuFont(const juce::Font& font) { mPopupMenuFont = font; }
+    // The popup menu font from the attributes, its height times `scale`: the font and, through
+    // JUCE's getIdealPopupMenuItemSize, the item height of the popup menus.
     void ScalePopupMenuFont(float scale);
 
     // Sets the JUCE colours of the theme from the named colours and fixed values.
@@ -131,5 +133,8 @@ public:
     using BaseLookAndFeel::InitFromXML;
     void InitFromXML(const XmlNode* node, BasicShared& context) override;
 };
+
+// ScalePopupMenuFont of JUCE's default look and feel, when it is a BaseLookAndFeel.
+void ScaleDefaultPopupMenuFont(float scale);
 
 }  // namespace Velmara::JuceVelmaraLib

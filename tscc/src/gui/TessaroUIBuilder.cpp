@@ -126,9 +126,7 @@ void TessaroUIBuilder::UpdateRootCompSize()
         deviceView->LayoutOwnedChildren();
         deviceView->ForEachListener([deviceView](auto& listener) { listener.Resized(deviceView); });
     }
-    if (auto* lookAndFeel =
-            dynamic_cast<JuceVelmaraLib::BaseLookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()))
-        lookAndFeel->ScalePopupMenuFont(scale);
+    JuceVelmaraLib::ScaleDefaultPopupMenuFont(scale);
 }
 
 SmartComponent* TessaroUIBuilder::GetRootComponent() const
