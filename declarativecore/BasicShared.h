@@ -2,6 +2,7 @@
 
 #include "declarativecore/ChildWalk.h"
 #include "declarativecore/ConstantTable.h"
+#include "declarativecore/IncludeChain.h"
 #include "declarativecore/XmlAccess.h"
 
 #include <cstdint>
@@ -114,9 +115,11 @@ struct BasicShared {
     std::set<std::string> usedComponents;
 
     // Bounds that keep a malformed file from exhausting memory: the nesting of control
-    // elements, and the loop bodies and replace copies one context may still expand.
+    // elements, the loop bodies and replace copies one context may still expand, and the files
+    // being read through includes (no file twice, no deeper than its limit).
     int controlNodeDepth = 0;
     std::int64_t expansionsLeft = 1000000;
+    DeclarativeUI::IncludeChain includeChain;
 
     // The GUI or description file being evaluated, named by the errors that refuse malformed
     // loops; empty when unknown.

@@ -19,7 +19,6 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 16;
 constexpr const char* kBlockIndexMacro = "BLOCK_IDX";
 constexpr const char* kGeometryConstants[] = {"PW", "PH", "PXB", "PXE", "PYB", "PYE", "FILL"};
 
@@ -124,18 +123,10 @@ bool ConstantsSection::ReadConstant(XmlNode& element)
 void ConstantsSection::IncludeFile(XmlNode& element)
 {
     const std::string fileName = mShared.ResolveConstants(RequiredValue(element, "filename", "xmlfile"));
-    if (mIncludeDepth >= kMaxIncludeDepth)
-        THROW_UIBUILDER_ERROR("Constants includes nested deeper than " + std::to_string(kMaxIncludeDepth) +
-                              " levels at " + fileName);
-    XmlNode& root = mBuilder.LoadIncludedFile(fileName);
-    ++mIncludeDepth;
-    try {
-        BuildConstantsAndMacrosNode(root.first_node("constants"), false);
-    } catch (...) {
-        --mIncludeDepth;
-        throw;
-    }
-    --mIncludeDepth;
+    ParsedXmlFile& file = mBuilder.LoadIncludedFile(fileName);
+    const IncludeChain::Link link = mShared.includeChain.Enter(file.GetName());
+    XmlNode& root = *file.GetRoot();
+    BuildConstantsAndMacrosNode(root.first_node("constants"), false);
     if (XmlNode* resolutions = root.first_node("resolutions"))
         mBuilder.ReadResolutions(*resolutions);
     if (XmlNode* lookAndFeel = root.first_node("lookandfeel"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarativecore/ParsedXmlFile.h"
 #include "declarativecore/SShared.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ public:
     virtual std::string GetPreference(const std::string& name) const = 0;
     virtual void SetPreference(const std::string& name, const std::string& value) = 0;
     // Loads a GUI XML file included by "xmlfile" (the builder keeps it alive for the build) and
-    // returns its root element; throws when it cannot.
-    virtual XmlNode& LoadIncludedFile(const std::string& fileName) = 0;
+    // returns it, with a root element and named by its path; throws when it cannot.
+    virtual ParsedXmlFile& LoadIncludedFile(const std::string& fileName) = 0;
     virtual void ReadResolutions(XmlNode& resolutions) = 0;
     virtual void ReadLookAndFeel(XmlNode& lookAndFeel) = 0;
     // The "__SKIN__" string constant (skin default and skin choice).
@@ -68,7 +69,6 @@ private:
     std::unique_ptr<IParameterController> mLanguageController;
     std::unique_ptr<IParameterController> mSizeController;
     std::int64_t mMicroseconds = 0;
-    int mIncludeDepth = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -33,11 +33,11 @@ public:
     {
         preferences[name] = value;
     }
-    XmlNode& LoadIncludedFile(const std::string& fileName) override
+    ParsedXmlFile& LoadIncludedFile(const std::string& fileName) override
     {
         included.push_back(
             std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes, fileName, files.at(fileName)));
-        return *included.back()->GetRoot();
+        return *included.back();
     }
     void ReadResolutions(XmlNode&) override { ++resolutionsRead; }
     void ReadLookAndFeel(XmlNode&) override { ++lookAndFeelsRead; }
@@ -161,7 +161,7 @@ TEST(ConstantsSection, RefusesBadConstants)
          "Number of values node of constant X doesn't match with nb of discrete values of param Three : 2 vs "
          "3 "},
         {R"(<double name="X" param="Nope"/>)", " Parameter name \"Nope\" not found for component X"},
-        {R"(<xmlfile filename="self.xml"/>)", "Constants includes nested deeper than 16 levels at self.xml"},
+        {R"(<xmlfile filename="self.xml"/>)", "Include cycle: self.xml -> self.xml"},
     };
     for (const auto& [constants, message] : cases) {
         ConstantsFixture fixture(constants);
@@ -173,6 +173,52 @@ TEST(ConstantsSection, RefusesBadConstants)
     ConstantsFixture bare(R"(<string name="IDX" value="1"/>)", 1);
     EXPECT_EQ(bare.BuildError(),
               "Constant IDX conflicts with macro BLOCK_IDX reserved by ParamBlockSelector.");
+}
+
+// A file that includes "xmlfile" `next`.
+std::string IncludingFile(const std::string& next)
+{
+    return R"(<rootnode><constants><xmlfile filename=")" + next + R"("/></constants></rootnode>)";
+}
+
+TEST(ConstantsSection, IncludesThatLoopOrNestTooDeeplyFailNamingTheChain)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;  // each includes the next, the last includes `last`
+        std::string last;
+        std::string error;
+    };
+    std::vector<std::string> deep;
+    std::string deepChain;
+    for (int i = 1; i <= 17; ++i) {
+        deep.push_back("f" + std::to_string(i) + ".xml");
+        deepChain += (i > 1 ? " -> " : "") + deep.back();
+    }
+    const Case cases[] = {
+        {"three-file cycle",
+         {"a.xml", "b.xml", "c.xml"},
+         "a.xml",
+         "Include cycle: a.xml -> b.xml -> c.xml -> a.xml"},
+        {"17 levels", deep, "end.xml", "Includes nested deeper than 16 levels: " + deepChain},
+    };
+    for (const Case& c : cases) {
+        ConstantsFixture fixture(R"(<xmlfile filename=")" + c.files.front() + R"("/>)");
+        for (std::size_t i = 0; i < c.files.size(); ++i)
+            fixture.builder.files[c.files[i]] =
+                IncludingFile(i + 1 < c.files.size() ? c.files[i + 1] : c.last);
+        fixture.builder.files["end.xml"] = "<rootnode/>";
+        EXPECT_EQ(fixture.BuildError(), c.error) << c.what;
+    }
+}
+
+// Reading a file again after it was read (not from inside itself) is no cycle.
+TEST(ConstantsSection, AFileIncludedTwiceInARowIsReadTwice)
+{
+    ConstantsFixture fixture(R"(<xmlfile filename="one.xml"/><xmlfile filename="one.xml"/>)");
+    fixture.builder.files["one.xml"] = "<rootnode><resolutions/></rootnode>";
+    EXPECT_TRUE(fixture.Build());
+    EXPECT_EQ(fixture.builder.resolutionsRead, 2);
 }
 
 TEST(ConstantsSection, IgnoreIfExistsKeepsTheFirstValueAndUnknownTypesAreReported)

@@ -4,6 +4,7 @@
 #include "declarativecore/EvaluateExpression.h"
 #include "declarativecore/XmlErrors.h"
 
+#include "basictools/log/CLog.h"
 #include "basictools/xml/xml_tools.h"
 
 #include <cmath>
@@ -268,6 +269,22 @@ void RestoreSavedConstant(BasicShared& shared, const SavedConstant& saved)
 }
 
 namespace XMLUtils {
+
+double ClampAttributeNumber(double value, double minimum, double maximum, std::string_view attribute,
+                            std::string_view reason)
+{
+    if (value >= minimum && value <= maximum)
+        return value;
+    const double limited = value > maximum ? maximum : minimum;
+    const auto text = [](double number) {
+        char written[32];
+        std::snprintf(written, sizeof written, "%.15g", number);
+        return std::string(written);
+    };
+    LOG_WARNING("gui", "[XML] Attribute ", attribute, " = ", text(value), " limited to ", text(limited), ": ",
+                reason);
+    return limited;
+}
 
 void GetAttributeRequired(const char* origin, int line, const XmlAttribute* attribute, std::string_view name,
                           std::string_view context)

@@ -97,6 +97,12 @@ std::string GetAttributeString(const BasicShared& shared, std::string_view name,
 std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_view name, const XmlNode* node,
                                        const XmlNode* style, std::string_view context);
 
+// A number read from an attribute, limited to [minimum, maximum]; a NaN takes the minimum. A value
+// outside is logged at warning level on "gui" with the attribute, the limit it took and the
+// reason for the limit.
+double ClampAttributeNumber(double value, double minimum, double maximum, std::string_view attribute,
+                            std::string_view reason);
+
 // Bounded readers: the attribute evaluated as a number (integers truncated toward zero); the
 // default when absent; above the maximum throws
 // "attribute <name> too big: <value> (max <maximum>)".

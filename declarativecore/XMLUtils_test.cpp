@@ -2,6 +2,8 @@
 
 #include "declarativecore/testing/XmlTestSupport.h"
 
+#include "basictools/testing/LogCapture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -204,6 +206,30 @@ TEST(BoundedReaders, CheckMaximumsAndDefaults)
     for (XMLUtils::NamedChildIterator it(n, "attribute"); it.Current(); it.Next())
         seen += it.Current()->first_attribute("a")->value();
     EXPECT_EQ(seen, "12");
+}
+
+TEST(BoundedReaders, ClampedNumbersAreLoggedWithTheirReason)
+{
+    struct Case {
+        double value;
+        double limited;
+        const char* logged;  // empty: nothing logged
+    };
+    const Case cases[] = {
+        {5.0, 5.0, ""},
+        {-2.0, -2.0, ""},
+        {1e9, 10.0, "[XML] Attribute a = 1000000000 limited to 10: too slow"},
+        {1e300, 10.0, "[XML] Attribute a = 1e+300 limited to 10: too slow"},
+        {-7.0, -2.0, "[XML] Attribute a = -7 limited to -2: too slow"},
+        {std::nan(""), -2.0, "[XML] Attribute a = nan limited to -2: too slow"},
+    };
+    for (const Case& c : cases) {
+        Velmara::Testing::LogCapture log({"gui"});
+        EXPECT_EQ(XMLUtils::ClampAttributeNumber(c.value, -2.0, 10.0, "a", "too slow"), c.limited) << c.value;
+        EXPECT_EQ(log.LinesWith("[XML] Attribute a").size(), std::string(c.logged).empty() ? 0u : 1u);
+        if (!std::string(c.logged).empty())
+            EXPECT_EQ(log.LinesWith(c.logged).size(), 1u) << log.Text();
+    }
 }
 
 TEST(BoundedReaders, ByteReaderComparesTheWholeValueBeforeNarrowing)

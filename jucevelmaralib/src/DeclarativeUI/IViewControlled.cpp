@@ -128,6 +128,15 @@ IParameterController* IViewControlled::GetParamController(int paramId)
     return found->controller.get();
 }
 
+IParameterController* IViewControlled::FindBoundController(int paramId)
+{
+    if (paramId == -1)
+        return nullptr;
+    const auto found = std::find_if(mParams.begin(), mParams.end(),
+                                    [paramId](const ParamEntry& entry) { return entry.paramId == paramId; });
+    return found == mParams.end() ? nullptr : found->controller.get();
+}
+
 IParameterController* IViewControlled::GetParamControllerAt(int index)
 {
     if (index < 0 || index >= static_cast<int>(mParams.size()))

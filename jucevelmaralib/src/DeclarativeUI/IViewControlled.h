@@ -105,6 +105,10 @@ public:
     void InitMidiAssignables(IMidiAssignmentManager* manager, SmartComponent* parent);
 
     IParameterController* GetParamController(int paramId);
+    // For widgets that address their parameters through an id table, where -1 marks an unbound
+    // entry: the controller of the entry with that id, or null for -1 and for an id without entry
+    // or controller. Neither -1 nor the default entry stands for the current parameter here.
+    IParameterController* FindBoundController(int paramId);
     IParameterController* GetParamControllerAt(int index);
     // -1 (logged) when there is no such entry.
     int GetParamIdFromIdx(int index) const;

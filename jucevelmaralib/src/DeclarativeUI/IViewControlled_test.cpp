@@ -102,6 +102,22 @@ TEST_F(ViewControlledTest, ControllerLookupFollowsTheDefault)
     }
 }
 
+// An id table marks unbound entries with -1, which GetParamController reads as the current
+// parameter; the bound lookup answers no controller instead.
+TEST_F(ViewControlledTest, TheBoundLookupHasNoControllerForAnUnboundId)
+{
+    const auto view = MakeView({7, -1, 9});
+    const auto id = [](IParameterController* controller) {
+        return controller ? static_cast<BoundController*>(controller)->id : 0;
+    };
+    EXPECT_EQ(id(view->GetParamController(-1)), 7) << "the current parameter";
+    EXPECT_EQ(id(view->FindBoundController(-1)), 0);
+    EXPECT_EQ(id(view->FindBoundController(5)), 0);
+    EXPECT_EQ(id(view->FindBoundController(9)), 9);
+    view->SetDefaultParamIndex(2);
+    EXPECT_EQ(id(view->FindBoundController(7)), 7) << "the default entry does not stand in";
+}
+
 TEST_F(ViewControlledTest, DefaultAndActiveRules)
 {
     using Steps = std::function<void(RecordingView&)>;

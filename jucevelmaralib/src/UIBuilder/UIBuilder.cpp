@@ -127,6 +127,7 @@ bool UIBuilder::BuildUIFromXML(const std::string& file, XmlNode* componentsNode)
     bool ok = true;
     try {
         SetCurrentFile(file);
+        const IncludeChain::Link link = mShared.includeChain.Enter(file);
         mShared.effectsCreator = mFactory.GetEffectsCreator();
         const std::unique_ptr<ParsedXmlFile> parsed = LoadParsedXmlFile(file);
         XmlNode* root = parsed ? parsed->GetRoot() : nullptr;

@@ -234,7 +234,7 @@ private:
         return std::nullopt;
     }
     bool IsSoundDesignMode() const override { return false; }
-    XmlNode& LoadIncludedFile(const std::string& fileName) override;
+    ParsedXmlFile& LoadIncludedFile(const std::string& fileName) override;
     void ReadResolutions(XmlNode& resolutions) override { BuildResolutionsNode(&resolutions); }
     void ReadLookAndFeel(XmlNode& lookAndFeel) override;
     void ReadSkinConstant(XmlNode& constant) override;
@@ -311,7 +311,6 @@ private:
     std::vector<juce::WeakReference<IResolutionListener>> mResolutionListeners;
     DisplayScaleLookup mDisplayScale = FindJuceDisplayScale;
     bool mResolutionChanging = false;
-    int mResolutionIncludes = 0;
     std::unique_ptr<IParameterController> mSizeController;
     RootScale mScale;
     std::map<std::string, std::int64_t> mElementTimes;

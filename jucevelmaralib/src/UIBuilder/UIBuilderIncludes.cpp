@@ -90,6 +90,7 @@ std::unique_ptr<ParsedXmlFile> UIBuilder::LoadIncludedXmlFile(const std::string&
 void UIBuilder::IncludeXmlFile(const std::string& fileName, const std::function<void(XmlNode& root)>& handler)
 {
     std::unique_ptr<ParsedXmlFile> parsed = LoadIncludedXmlFile(fileName);
+    const IncludeChain::Link link = mShared.includeChain.Enter(parsed->GetName());
     const CurrentFile previous = mCurrentFile;
     SetCurrentFile(parsed->GetName());
     // On an error the included file stays current: the build names it.
@@ -98,10 +99,10 @@ void UIBuilder::IncludeXmlFile(const std::string& fileName, const std::function<
     mShared.currentFile = previous.path;
 }
 
-XmlNode& UIBuilder::LoadIncludedFile(const std::string& fileName)
+ParsedXmlFile& UIBuilder::LoadIncludedFile(const std::string& fileName)
 {
     mIncludedFiles.push_back(LoadIncludedXmlFile(fileName));
-    return *mIncludedFiles.back()->GetRoot();
+    return *mIncludedFiles.back();
 }
 
 XmlNode& UIBuilder::CopyInto(std::unique_ptr<ParsedXmlFile>& document, const XmlNode& element)

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,94 @@ INSTANTIATE_TEST_SUITE_P(
                                           "Template T already found in templates"},
                       TemplateSectionCase{R"(<template id="D:B"/>)",
                                           "template: trying to inherit from undefined template \"B\""}));
+
+struct IncludeCycleCase {
+    const char* what;
+    std::string main;                                        // sections of gui.xml
+    std::vector<std::pair<std::string, std::string>> files;  // name, sections
+    std::vector<std::string> chain;                          // the files named by the error
+};
+
+// Builds that may read a look and feel section: the look and feel goes with the test, before the
+// colours and fonts it destroys.
+class LookAndFeelBuild : public BuilderTest {
+protected:
+    ~LookAndFeelBuild() override
+    {
+        DestroyComponents();
+        ALookAndFeel::DestroyInstance();
+    }
+};
+
+class IncludeCycles : public LookAndFeelBuild, public ::testing::WithParamInterface<IncludeCycleCase> {};
+
+TEST_P(IncludeCycles, FailTheBuildNamingTheChain)
+{
+    SCOPED_TRACE(GetParam().what);
+    for (const auto& [name, sections] : GetParam().files)
+        Write(name, GuiFile(sections));
+    EXPECT_FALSE(Build(GuiFile(GetParam().main)));
+    std::string chain;
+    for (const std::string& name : GetParam().chain)
+        chain += (chain.empty() ? "" : " -> ") + folder / name;
+    EXPECT_THAT(builder->GetLastError(), HasSubstr(" : Include cycle: " + chain + "("));
+}
+
+std::string StyleInclude(const std::string& file)
+{
+    return R"(<predefined-styles><predef-xml-file filename=")" + file + R"("/></predefined-styles>)";
+}
+
+std::string TemplateInclude(const std::string& file)
+{
+    return R"(<templates><template-xml-file filename=")" + file + R"("/></templates>)";
+}
+
+std::string LookAndFeelInclude(const std::string& file)
+{
+    return R"(<lookandfeel><xmlfile filename=")" + file + R"("/></lookandfeel>)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IncludeCycles,
+    ::testing::Values(
+        IncludeCycleCase{"a style file including itself",
+                         StyleInclude("s.xml") + "<components/>",
+                         {{"s.xml", StyleInclude("s.xml")}},
+                         {"gui.xml", "s.xml", "s.xml"}},
+        IncludeCycleCase{"three template files in a cycle",
+                         TemplateInclude("t1.xml") + "<components/>",
+                         {{"t1.xml", TemplateInclude("t2.xml")},
+                          {"t2.xml", TemplateInclude("t3.xml")},
+                          {"t3.xml", TemplateInclude("t1.xml")}},
+                         {"gui.xml", "t1.xml", "t2.xml", "t3.xml", "t1.xml"}},
+        IncludeCycleCase{"a look and feel including the main file",
+                         LookAndFeelInclude("gui.xml") + "<components/>",
+                         {},
+                         {"gui.xml", "gui.xml"}},
+        IncludeCycleCase{"constants and resolutions through each other",
+                         R"(<constants><xmlfile filename="c.xml"/></constants><components/>)",
+                         {{"c.xml", R"(<resolutions><xmlfile filename="r.xml"/></resolutions>)"},
+                          {"r.xml", R"(<constants><xmlfile filename="c.xml"/></constants>)"}},
+                         {"gui.xml", "c.xml", "r.xml", "c.xml"}},
+        IncludeCycleCase{
+            "a component file including itself",
+            R"(<components><xmlfile_component title="P" filename="p.xml"/></components>)",
+            {{"p.xml", R"(<components><xmlfile_component title="Q" filename="p.xml"/></components>)"}},
+            {"gui.xml", "p.xml", "p.xml"}}),
+    [](const ::testing::TestParamInfo<IncludeCycleCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+// A failed build leaves no file on the chain: the next build may include it, even twice in a row.
+TEST_F(LookAndFeelBuild, AFileIncludedAgainAfterACycleBuildsAgain)
+{
+    Write("s.xml", GuiFile(StyleInclude("s.xml")));
+    EXPECT_FALSE(Build(GuiFile(StyleInclude("s.xml") + "<components/>")));
+    Write("s.xml", GuiFile(R"(<predefined-styles><predefined-style title="S" w="3"/></predefined-styles>)"));
+    EXPECT_TRUE(Build(GuiFile(StyleInclude("s.xml") + LookAndFeelInclude("s.xml") + "<components/>")))
+        << builder->GetLastError();
+}
 
 TEST_F(BuilderTest, AnXmlFileComponentWithAttributesMakesATitledContainer)
 {

@@ -19,7 +19,6 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
 
-constexpr int kMaxResolutionIncludes = 16;
 constexpr const char* kSkinConstant = "__SKIN__";
 constexpr const char* kSizeMismatch = "The resolutions node doesn't match the size parameter: ";
 
@@ -97,17 +96,11 @@ bool UIBuilder::BuildResolutionsNode(XmlNode* resolutions)
 
 void UIBuilder::IncludeResolutionsFile(XmlNode& include)
 {
-    if (mResolutionIncludes >= kMaxResolutionIncludes)
-        THROW_UIBUILDER_ERROR("Resolution includes nested deeper than " +
-                              std::to_string(kMaxResolutionIncludes) + " levels");
     const std::string fileName =
         XMLUtils::GetRequiredStringAttribute(mShared, "filename", &include, nullptr, {});
-    XmlNode& root = LoadIncludedFile(fileName);
-    ++mResolutionIncludes;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{mResolutionIncludes};
+    ParsedXmlFile& file = LoadIncludedFile(fileName);
+    const IncludeChain::Link link = mShared.includeChain.Enter(file.GetName());
+    XmlNode& root = *file.GetRoot();
     mConstants.BuildConstantsAndMacrosNode(root.first_node("constants"), false);
     if (XmlNode* resolutions = root.first_node("resolutions"))
         BuildResolutionsNode(resolutions);

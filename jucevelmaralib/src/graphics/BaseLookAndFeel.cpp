@@ -176,6 +176,7 @@ void BaseLookAndFeel::LoadXmlFile(const XmlNode* node, BasicShared& context, con
     LOG_INFO("gui", "Read xmlfilecomponent ", path);
     if (!found)
         return;
+    const DeclarativeUI::IncludeChain::Link link = context.includeChain.Enter(path);
     const DeclarativeUI::ParsedXmlFile file(DeclarativeUI::ParsedXmlFile::kDefaultNodes, path,
                                             xml_tools::ReadFileContent(path));
     const XmlNode* root = file.GetRoot();

@@ -93,6 +93,26 @@ TEST_F(LookAndFeelFiles, AFileWithAnotherRootFails)
     EXPECT_NE(fixture.Read().find("rootnode in file " + (folder / "bad.xml")), std::string::npos);
 }
 
+TEST_F(LookAndFeelFiles, AFileThatIncludesItselfFailsNamingTheChain)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;  // each includes the next, the last the first
+    };
+    const Case cases[] = {{"itself", {"self.xml"}}, {"three files", {"lfa.xml", "lfb.xml", "lfc.xml"}}};
+    for (const Case& c : cases) {
+        std::string chain;
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            const std::string& next = c.files[(i + 1) % c.files.size()];
+            folder.WriteFile(c.files[i], R"(<rootnode><lookandfeel><xmlfile filename=")" + next +
+                                             R"("/></lookandfeel></rootnode>)");
+            chain += folder / c.files[i] + " -> ";
+        }
+        ReaderFixture fixture(R"(<xmlfile filename=")" + c.files.front() + R"("/>)");
+        EXPECT_EQ(fixture.Read(), "Include cycle: " + chain + (folder / c.files.front())) << c.what;
+    }
+}
+
 TEST(ALookAndFeel, ColourEntriesChangeTheNamedColoursThenTheJuceColours)
 {
     XmlFixture xml(R"(<lookandfeel><colour name="combobox-bg" value="ff445566"/></lookandfeel>)");

@@ -4,9 +4,27 @@
 #include "basictools/log/CLog.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <cstdint>
+
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
+
+// 64 MB of ARGB: more than a full 4K screen.
+constexpr std::int64_t kMaxCachedPixels = 4096 * 4096;
+
+// An effect whose area needs a cache image above kMaxCachedPixels paints uncached from now on:
+// JUCE then renders only what the clip shows.
+void RefuseOversizedCache(IComponentFX& effect, juce::Rectangle<int> area)
+{
+    const std::int64_t pixels = static_cast<std::int64_t>(area.getWidth()) * area.getHeight();
+    if (!effect.UsesCache() || pixels <= kMaxCachedPixels)
+        return;
+    LOG_WARNING("gui", "[ComponentFXStack] ", effect.GetType(), " of ", effect.GetComponent().GetName(),
+                " painted without its cache: its area of ", area.getWidth(), "x", area.getHeight(),
+                " pixels needs an image above ", kMaxCachedPixels, " pixels");
+    effect.SetUseCache(false);
+}
 
 ShadowEffect ReadShadow(const XmlNode* node, const XmlNode* style, BasicShared& context,
                         const std::string& prefix, bool inner)
@@ -87,10 +105,13 @@ void ComponentFXStack::Draw(juce::Graphics& g, int layer, juce::Rectangle<int> a
     for (const auto& effect : mEffects) {
         if (effect->GetLayer() != layer || !effect->IsEnabled())
             continue;
+        RefuseOversizedCache(*effect, area);
         if (!effect->UsesCache()) {
             effect->Draw(g, area);
             continue;
         }
+        if (area.isEmpty())
+            continue;
         juce::Image& cached = effect->CachedImage();
         if (!cached.isValid()) {
             cached = juce::Image(juce::Image::ARGB, area.getWidth(), area.getHeight(), true);

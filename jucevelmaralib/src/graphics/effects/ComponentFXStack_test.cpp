@@ -92,6 +92,25 @@ TEST_F(EffectStack, BadDeclarationsAreRefused)
         EXPECT_EQ(ErrorOf([&] { Read(c.xml); }), c.error) << c.xml;
 }
 
+TEST_F(EffectStack, OversizedShadowNumbersAreLimitedAndLogged)
+{
+    Velmara::Testing::LogCapture log({"gui"});
+    auto stack = Read("<c fx1='drop-shadow' fx1-drop-shadow-radius='1000000000' "
+                      "fx1-drop-shadow-offset='-1000000000000,5000'"
+                      " fx2='inner-shadow' fx2-inner-shadow-radius='-3'/>");
+    ASSERT_NE(stack, nullptr);
+    const ShadowEffect& drop = dynamic_cast<ComponentDropShadow&>(stack->GetEffect(0)).GetShadow();
+    EXPECT_EQ(drop.radius, ShadowEffect::kMaxRadius);
+    EXPECT_EQ(drop.offsetX, -ShadowEffect::kMaxOffset);
+    EXPECT_EQ(drop.offsetY, ShadowEffect::kMaxOffset);
+    EXPECT_EQ(dynamic_cast<ComponentInnerShadow&>(stack->GetEffect(1)).GetShadow().radius, 0.0f);
+    for (const char* line :
+         {"fx1-drop-shadow-radius = 1000000000 limited to 128: a blur radius is never negative",
+          "fx1-drop-shadow-offset = -1000000000000 limited to -256", "fx1-drop-shadow-offset = 5000",
+          "fx2-inner-shadow-radius = -3 limited to 0"})
+        EXPECT_EQ(log.LinesWith(line).size(), 1u) << line << "\n" << log.Text();
+}
+
 TEST(ShadowEffect, TheRadiusIsScaledAndTruncated)
 {
     ShadowEffect shadow;
@@ -181,6 +200,21 @@ TEST_F(ShadowPixels, TheCachedImageIsKeptUntilTheComponentMoves)
     EXPECT_FALSE(effect.CachedImage().isValid());
     // The union of the effects grows the repaint area.
     EXPECT_EQ(child.GetRepaintBounds(), juce::Rectangle<int>(16, 16, 56, 56));
+}
+
+// A component far larger than any screen keeps its shadow but gets no cache image of its size.
+TEST_F(ShadowPixels, AnAreaTooLargeToCacheIsPaintedUncachedAndLogged)
+{
+    Velmara::Testing::LogCapture log({"gui"});
+    child.setBounds(30, 30, 40, 1000000);
+    Install(std::make_unique<ComponentDropShadow>(child, Shadow(false), true));
+    auto& effect = dynamic_cast<ComponentFXStack&>(*child.GetEffects()).GetEffect(0);
+    const juce::Image image = Render();
+    EXPECT_FALSE(effect.UsesCache());
+    EXPECT_FALSE(effect.CachedImage().isValid());
+    EXPECT_LT(image.getPixelAt(73, 60).getBrightness(), 0.95f) << "still shadowed";
+    EXPECT_EQ(log.LinesWith("[ComponentFXStack] drop-shadow of child painted without its cache").size(), 1u)
+        << log.Text();
 }
 
 TEST_F(ShadowPixels, CopiesKeepTheSettingsAndMismatchesAreLogged)

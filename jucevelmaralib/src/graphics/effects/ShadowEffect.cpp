@@ -12,6 +12,10 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
+constexpr const char* kRadiusLimit =
+    "a blur radius is never negative, and a larger one needs an image too large to paint";
+constexpr const char* kOffsetLimit = "a shadow moved further needs an image too large to paint";
+
 // Everything but the shape: a rectangle far around it with the shape cut out (even-odd).
 juce::Path Outside(const juce::Path& shape, int margin)
 {
@@ -59,8 +63,10 @@ void ShadowEffect::InitFromXML(const XmlNode* node, const XmlNode* style, BasicS
     if (const XmlAttribute* attribute = FindStyledAttribute(style, node, prefix + "shadow-color"))
         colour = AColour::ParseColourString(context, context.ResolveConstants(attribute->value()));
     if (const XmlAttribute* attribute = FindStyledAttribute(style, node, prefix + "shadow-radius"))
-        radius = static_cast<float>(DeclarativeUI::EvaluateExpression(
-            &context.numericConstants, context.ResolveConstants(attribute->value())));
+        radius = static_cast<float>(XMLUtils::ClampAttributeNumber(
+            DeclarativeUI::EvaluateExpression(&context.numericConstants,
+                                              context.ResolveConstants(attribute->value())),
+            0.0, kMaxRadius, prefix + "shadow-radius", kRadiusLimit));
     const std::string offset = context.GetAttributeString(node, style, prefix + "shadow-offset", "");
     if (offset.empty())
         return;
@@ -76,8 +82,13 @@ void ShadowEffect::InitFromXML(const XmlNode* node, const XmlNode* style, BasicS
         throw CException(
             "[ShadowEffect] wrong offset declaration, expecting \"x,y\", but using \"" + offset + "\".",
             "Velmara::JuceVelmaraLib::ShadowEffect::InitFromXML", __LINE__);
-    offsetX = static_cast<int>(DeclarativeUI::EvaluateExpression(&context.numericConstants, parts[0]));
-    offsetY = static_cast<int>(DeclarativeUI::EvaluateExpression(&context.numericConstants, parts[1]));
+    const auto read = [&](const std::string& part) {
+        return static_cast<int>(
+            XMLUtils::ClampAttributeNumber(DeclarativeUI::EvaluateExpression(&context.numericConstants, part),
+                                           -kMaxOffset, kMaxOffset, prefix + "shadow-offset", kOffsetLimit));
+    };
+    offsetX = read(parts[0]);
+    offsetY = read(parts[1]);
 }
 
 std::optional<ShadowEffect::Scaled> ShadowEffect::GetScaledShadow(float scale) const

@@ -18,6 +18,11 @@ struct ShadowEffect {
         juce::Point<int> offset;
     };
 
+    // Limits of the values read from XML: the blur of a larger radius, or an offset beyond the
+    // other, needs an image far larger than any component it shadows.
+    static constexpr float kMaxRadius = 128.0f;
+    static constexpr int kMaxOffset = 256;
+
     bool enabled = false;
     juce::Colour colour{0xff000000u};
     float radius = 0.0f;
@@ -26,7 +31,8 @@ struct ShadowEffect {
     bool inner = false;
 
     // prefix + "shadow-color", "shadow-radius" and "shadow-offset" ("x,y", each an expression);
-    // absent ones keep the current values. A bad offset throws CException.
+    // absent ones keep the current values. A radius outside 0..kMaxRadius or an offset beyond
+    // ±kMaxOffset is limited (and logged); a bad offset throws CException.
     void InitFromXML(const XmlNode* node, const XmlNode* style, BasicShared& context,
                      const std::string& prefix);
     // None unless enabled, visible and at least 1 pixel of radius at the scale.

@@ -104,7 +104,9 @@ std::unique_ptr<JoystickPath> JoystickPath::Create(const XmlNode* node, const st
                                                    DeclarativeUI::SShared* shared)
 {
     const XmlNode* style = shared->GetPredefinedStyleNode(node);
-    const int b = StyledInt(node, style, "nb-points").value_or(0);
+    const int b = static_cast<int>(XMLUtils::ClampAttributeNumber(
+        StyledInt(node, style, "nb-points").value_or(0), 1, kMaxPointCount, "nb-points",
+        "a path has a first point, and each point is a component with four parameters"));
     DeclarativeUI::ParametersAttributes parameters;
     DeclarativeUI::ReadParametersAttributes(*node, parameters, title, *shared, "param");
     const std::vector<int> ids = BuildParamIds(b, parameters);

@@ -41,6 +41,9 @@ public:
         kSlotCount
     };
 
+    // The most points "nb-points" may give: each is a component with four parameters.
+    static constexpr int kMaxPointCount = 64;
+
     JoystickPath(int pointCount, const std::string& title,
                  DeclarativeUI::IParameterControllerGenerator* generator, const std::vector<int>& paramIds);
     ~JoystickPath() override;
@@ -85,9 +88,22 @@ private:
     {
         return mParamIds[static_cast<std::size_t>((synced ? 2 : 3) * mNbPoints + point)];
     }
-    float Value(int id) { return GetParamController(id)->GetNormalizedValue(); }
-    int ItemIndex(int id) { return GetParamController(id)->GetDiscreteIndex(); }
-    void Write(int id, float value, bool notify) { SetParamValue(id, value, notify); }
+    // An unbound id (-1) reads as 0 and takes no write.
+    float Value(int id)
+    {
+        const IParameterController* controller = FindBoundController(id);
+        return controller ? controller->GetNormalizedValue() : 0.0f;
+    }
+    int ItemIndex(int id)
+    {
+        const IParameterController* controller = FindBoundController(id);
+        return controller ? controller->GetDiscreteIndex() : 0;
+    }
+    void Write(int id, float value, bool notify)
+    {
+        if (IParameterController* controller = FindBoundController(id))
+            controller->SetNormalizedValue(value, notify);
+    }
     float IndexValue(int index) const
     {
         return mNbPoints > 1 ? static_cast<float>(index) / static_cast<float>(mNbPoints - 1) : 0.0f;

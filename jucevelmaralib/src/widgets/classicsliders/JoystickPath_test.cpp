@@ -4,10 +4,14 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
+#include "basictools/testing/LogCapture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -38,11 +42,12 @@ protected:
     }
     ~JoystickPathTest() override { path.reset(); }
 
-    static std::string Params(bool withX = true, bool withFeedback = true)
+    static std::string Params(bool withX = true, bool withFeedback = true, bool withLast = true)
     {
         std::string text = R"(<multiple_params title="First Point Y" param="y"/>)"
-                           R"(<multiple_params title="Last Active Point Index" param="last"/>)"
                            R"(<multiple_params title="Edited Point" param="edited"/>)";
+        if (withLast)
+            text += R"(<multiple_params title="Last Active Point Index" param="last"/>)";
         if (withX)
             text += R"(<multiple_params title="First Point X" param="x"/>)";
         if (withFeedback)
@@ -51,10 +56,10 @@ protected:
         return text;
     }
     // A laid-out path whose parameters notify it of every notifying write, as the model does.
-    JoystickPath& Make(const std::string& attributes = "")
+    JoystickPath& Make(const std::string& attributes = "", const std::string& params = Params())
     {
         path = JoystickPath::Create(
-            &Element(R"(<joystick-path nb-points="4" )" + attributes + ">" + Params() + "</joystick-path>"),
+            &Element(R"(<joystick-path nb-points="4" )" + attributes + ">" + params + "</joystick-path>"),
             "J", nullptr, &shared);
         path->setSize(180, 180);
         path->LayoutOwnedChildren();
@@ -111,6 +116,52 @@ TEST_F(JoystickPathTest, TheIdTableBindsRunsOfIdsAndNeedsXYAndFeedback)
         } catch (const std::logic_error& e) {
             EXPECT_STREQ(e.what(), c.error);
         }
+    }
+}
+
+// Unbound, the index is no controller: it used to fall back to the first entry, point 0's X.
+TEST_F(JoystickPathTest, WritesOfAnUnboundLastActiveIndexLeavePointZeroAlone)
+{
+    const juce::ModifierKeys left(juce::ModifierKeys::leftButtonModifier);
+    const juce::ModifierKeys right(juce::ModifierKeys::rightButtonModifier);
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"left press",
+         [&] {
+             Press({90.0f, 40.0f}, left);
+         }},
+        {"right press",
+         [&] {
+             Press({90.0f, 40.0f}, left);
+             Press({90.0f, 40.0f}, right);
+         }},
+        {"ResetPath", [&] { DeclarativeUI::Testing::CallSlot<void()>(*path, "ResetPath"); }},
+        {"GenerateRandomPath",
+         [&] { DeclarativeUI::Testing::CallSlot<void()>(*path, "GenerateRandomPath"); }},
+    };
+    for (const auto& [what, action] : actions) {
+        Make("", Params(true, true, false));
+        Set(kX, 0.3f);
+        generator.made.at(kX)->writes.clear();
+        action();
+        EXPECT_FLOAT_EQ(Value(kX), 0.3f) << what;
+        EXPECT_TRUE(generator.made.at(kX)->writes.empty()) << what;
+    }
+}
+
+TEST_F(JoystickPathTest, APointCountOutsideOneToTheMaximumIsLimitedAndLogged)
+{
+    struct Case {
+        const char* count;
+        int points;
+    };
+    for (const Case& c : {Case{"-5", 1}, Case{"100000", JoystickPath::kMaxPointCount}}) {
+        Velmara::Testing::LogCapture log({"gui"});
+        path = JoystickPath::Create(&Element(std::string(R"(<joystick-path nb-points=")") + c.count +
+                                             R"(">)" + Params() + "</joystick-path>"),
+                                    "J", nullptr, &shared);
+        EXPECT_EQ(path->getNumChildComponents(), c.points) << c.count;
+        EXPECT_EQ(log.LinesWith(std::string("nb-points = ") + c.count + " limited to").size(), 1u)
+            << log.Text();
     }
 }
 

@@ -20,6 +20,9 @@ class SoftKnob : public ISlider {
 public:
     static constexpr std::string_view kViewName = "softknob";
     static constexpr juce::uint32 kNoColour = 0x00FFFFFF;
+    // The most dots a discrete ring paints (one ellipse each, every paint); more would not be
+    // told apart on any knob.
+    static constexpr int kMaxRingDiscreteValues = 1024;
 
     enum class MouseZone : int { Center = 0, Ring = 1, None = 2 };
     enum CenterLayerPosition : int { kUnderEverything = 0, kOverOutlines = 1, kOverOutlinesRing = 2 };

@@ -177,6 +177,8 @@ void SoftKnob::DrawDiscreteDots(juce::Graphics& g, float end, float r)
     if (count == 0)
         if (IParameterController* painted = GetParamController(GetPaintedParameterId()))
             count = painted->GetNbItems();
+    // The attribute table and the parameter's item list are not bounded where they are read.
+    count = std::min(count, kMaxRingDiscreteValues);
     // A continuous parameter (or a count below 2) has no dots to show.
     if (count < 2)
         return;

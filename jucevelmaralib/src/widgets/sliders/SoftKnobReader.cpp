@@ -73,6 +73,9 @@ void SoftKnob::ReadRing(ReadContext& read)
     read.Update("ring-rounded-corners", mRingRoundedCorners);
     read.Update("ring-discrete", mRingDiscrete);
     read.Update("ring-discrete-nb-values", mRingDiscreteNbValues);
+    mRingDiscreteNbValues = static_cast<int>(XMLUtils::ClampAttributeNumber(
+        mRingDiscreteNbValues, INT_MIN, kMaxRingDiscreteValues, "ring-discrete-nb-values",
+        "each value is one dot painted on every repaint"));
     read.Update("ring-discrete-values-radius", mRingDiscreteValuesRadius);
     read.Update("ring-outline-thickness", mRingOutlineThickness);
     read.Update("ring-outline-3D", mRingOutline3D);

@@ -6,10 +6,12 @@
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "declarativecore/testing/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -239,6 +241,23 @@ TEST_F(SoftKnobTest, DiscreteRingsDrawOneDotPerValueAndNoneForAContinuousParamet
         EXPECT_EQ(PixelAt(dots, v, 40.0f), kKnobGreen) << v;
     for (float v : {0.125f, 0.625f})
         EXPECT_EQ(PixelAt(dots, v, 40.0f).getAlpha(), 0) << v;
+}
+
+// Without the limit a paint would fill 2^31 ellipses.
+TEST_F(SoftKnobTest, AnOversizedDiscreteRingIsLimitedAndLogged)
+{
+    Velmara::Testing::LogCapture log({"gui"});
+    SoftKnob& knob =
+        Make(R"(<softknob param="p" radius="0.8" ring-discrete="1" ring-discrete-nb-values="2147483647"/>)");
+    EXPECT_EQ(knob.GetAttributeValue("ring-discrete-nb-values").ToInt(), SoftKnob::kMaxRingDiscreteValues);
+    EXPECT_EQ(
+        log.LinesWith("ring-discrete-nb-values = 2147483647 limited to 1024: each value is one dot").size(),
+        1u)
+        << log.Text();
+    EXPECT_EQ(PixelAt(Render(knob), 0.0f, 40.0f), kKnobGreen);
+
+    knob.SetAttributeValue("ring-discrete-nb-values", AttributeValue(INT_MAX));
+    EXPECT_EQ(PixelAt(Render(knob), 0.0f, 40.0f), kKnobGreen) << "set at run time, painted within the limit";
 }
 
 TEST_F(SoftKnobTest, TheDiscCarriesTheValueNeedle)
