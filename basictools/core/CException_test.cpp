@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <future>
 #include <string>
 
@@ -67,6 +68,22 @@ TEST(CSingletonTest, FailingConstructorLetsTheNextCallTryAgain)
     FailsOnce::attempts = 0;
     EXPECT_THROW(FailsOnce::GetInstance(), std::runtime_error);
     EXPECT_NE(FailsOnce::GetInstance(), nullptr);
+}
+
+struct DestroyedFirstAtExit : CSingleton<DestroyedFirstAtExit> {};
+struct DestroysTheOtherOne : CSingleton<DestroysTheOtherOne> {
+    ~DestroysTheOtherOne() override { DestroyedFirstAtExit::DestroyInstance(); }
+};
+
+TEST(CSingletonTest, AnInstanceDestroyedByAnotherAtExitIsDeletedOnce)
+{
+    EXPECT_EXIT(
+        {
+            DestroysTheOtherOne::GetInstance();
+            DestroyedFirstAtExit::GetInstance();  // used last, so its holder ends first
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

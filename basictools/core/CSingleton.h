@@ -44,7 +44,16 @@ private:
         std::atomic<bool> created{false};
         std::mutex mutex;
 
-        ~Holder() { delete static_cast<CSingleton<T>*>(instance); }
+        // At exit the holders end in the reverse order of their first use, so an instance
+        // that another one destroys in its destructor may already be gone: clear first, so that
+        // such a DestroyInstance finds nothing to delete.
+        ~Holder()
+        {
+            CSingleton<T>* const last = instance;
+            instance = nullptr;
+            created.store(false, std::memory_order_release);
+            delete last;
+        }
     };
 
     static Holder& GetHolder()
