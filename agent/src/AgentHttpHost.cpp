@@ -7,6 +7,8 @@
 #include "server/api/IService.h"
 #include "server/api/IUpdateProvider.h"
 
+#include <vector>
+
 namespace Velmara::Agent {
 namespace {
 
@@ -14,6 +16,26 @@ constexpr const char* kHttpHostCategory = "agent";
 // The buffer offered for pending changes at first, and the most it grows to for one change.
 constexpr std::int32_t kUpdateBufferBytes = 1000;
 constexpr std::int32_t kMaxUpdateBufferBytes = 1 << 20;
+
+// The pending changes as JSON; empty when none.
+std::string TakePendingUpdates(IUpdateProvider& updates)
+{
+    std::int32_t capacity = kUpdateBufferBytes;
+    std::vector<char> buffer;
+    for (;;) {
+        buffer.assign(static_cast<std::size_t>(capacity) + 1, '\0');
+        std::int32_t length = capacity;
+        updates.GetUpdates(buffer.data(), &length);
+        if (length >= 0)
+            return std::string(buffer.data(), static_cast<std::size_t>(length));
+        // One change needs more room than offered: offer what it needs, within bounds.
+        if (-length > kMaxUpdateBufferBytes || -length <= capacity) {
+            LOG_WARNING(kHttpHostCategory, "A pending change of ", -length, " bytes cannot be published.");
+            return {};
+        }
+        capacity = -length;
+    }
+}
 
 }  // namespace
 
@@ -28,14 +50,16 @@ AgentHttpHost::AgentHttpHost(HttpConfig& config, Clock clock)
 
 void AgentHttpHost::Attach(IServer* server, IService* service)
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> commands(mCommandMutex);
+    std::unique_lock<std::mutex> tick(mTickMutex);
+    mTickEnded.wait(tick, [this] { return !mTicking; });
     mServer = server;
     mService = service;
 }
 
 bool AgentHttpHost::Plug()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> lock(mCommandMutex);
     if (mServer == nullptr || mService == nullptr || mServer->Plug(mService) != 0) {
         LOG_ERROR(kHttpHostCategory, "Weld http service plug failed.");
         return false;
@@ -45,7 +69,7 @@ bool AgentHttpHost::Plug()
 
 std::int32_t AgentHttpHost::Bind(std::int32_t port, bool fallbackToAnyPort)
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> lock(mCommandMutex);
     return BindLocked(port, fallbackToAnyPort);
 }
 
@@ -72,7 +96,7 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
 
 bool AgentHttpHost::Stop()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> lock(mCommandMutex);
     if (mServer == nullptr || !mServer->IsRunning()) {
         mConfig.WriteEnabled(false);
         return true;
@@ -87,7 +111,7 @@ bool AgentHttpHost::Stop()
 
 AgentHttpHost::SwitchResult AgentHttpHost::SwitchPort(std::int32_t port)
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> lock(mCommandMutex);
     if (mServer == nullptr)
         return {};
     const std::int32_t current = mServer->GetPort();
@@ -107,50 +131,58 @@ AgentHttpHost::SwitchResult AgentHttpHost::SwitchPort(std::int32_t port)
 
 bool AgentHttpHost::IsRunning()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> lock(mCommandMutex);
     return mServer != nullptr && mServer->IsRunning();
 }
 
 std::int32_t AgentHttpHost::GetPort()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
+    std::lock_guard<std::mutex> lock(mCommandMutex);
     return mServer != nullptr ? mServer->GetPort() : 0;
 }
 
-std::string AgentHttpHost::TakeUpdates()
+std::optional<AgentHttpHost::TickTarget> AgentHttpHost::BeginTick()
 {
+    std::lock_guard<std::mutex> lock(mTickMutex);
     auto* updates = dynamic_cast<IUpdateProvider*>(mService);
-    if (updates == nullptr)
-        return {};
-    std::int32_t capacity = kUpdateBufferBytes;
-    for (;;) {
-        mBuffer.assign(static_cast<std::size_t>(capacity) + 1, '\0');
-        std::int32_t length = capacity;
-        updates->GetUpdates(mBuffer.data(), &length);
-        if (length >= 0)
-            return std::string(mBuffer.data(), static_cast<std::size_t>(length));
-        // One change needs more room than offered: offer what it needs, within bounds.
-        if (-length > kMaxUpdateBufferBytes || -length <= capacity) {
-            LOG_WARNING(kHttpHostCategory, "A pending change of ", -length, " bytes cannot be published.");
-            return {};
-        }
-        capacity = -length;
+    if (mTicking || mServer == nullptr || updates == nullptr)
+        return std::nullopt;
+    mTicking = true;
+    return TickTarget{mServer, updates};
+}
+
+void AgentHttpHost::EndTick()
+{
+    {
+        std::lock_guard<std::mutex> lock(mTickMutex);
+        mTicking = false;
     }
+    mTickEnded.notify_all();
 }
 
 void AgentHttpHost::SendEvents()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
-    if (mServer == nullptr || mService == nullptr || mServer->GetPort() == 0)
+    const std::optional<TickTarget> target = BeginTick();
+    if (!target)
         return;
+    // Ends the tick also when the service or the server throws.
+    struct TickEnd {
+        AgentHttpHost& host;
+        ~TickEnd() { host.EndTick(); }
+    } end{*this};
+    if (target->server->GetPort() != 0)
+        Publish(*target->server, TakePendingUpdates(*target->updates));
+}
+
+void AgentHttpHost::Publish(IServer& server, const std::string& updates)
+{
     const std::string path = EventPath();
-    const std::string updates = TakeUpdates();
     const auto now = mClock();
     if (!updates.empty()) {
-        mServer->PublishEvent(path.c_str(), "update", updates.c_str());
+        server.PublishEvent(path.c_str(), "update", updates.c_str());
         mLastEvent = now;
     } else if (now - mLastEvent >= kHeartbeatPeriod) {
-        mServer->PublishComment(path.c_str(), "update", "heartbeat");
+        server.PublishComment(path.c_str(), "update", "heartbeat");
         mLastEvent = now;
     }
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <vector>
 
 class IServer;
 class IService;
+class IUpdateProvider;
 
 namespace Velmara::Agent {
 
@@ -16,8 +18,11 @@ class HttpConfig;
 
 // What the agent does with its HTTP server: binds it on the configured or requested port and
 // records the outcome in the settings file, stops it, switches its port, and publishes the API
-// service's pending device changes as server-sent events. Every operation runs under one lock,
-// so the IPC thread, the event thread and the start-up never overlap on the server or the file.
+// service's pending device changes as server-sent events. The commands (plug, bind, stop, switch
+// and the questions) run one at a time, so the IPC thread and the start-up never overlap on the
+// server or the file. The event tick takes none of their time: it reads the devices and publishes
+// without their lock, so a command never waits for a read, nor a tick for a bind or a stop (a tick
+// then reaches a stopping server's channels, which is harmless).
 class AgentHttpHost {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -30,7 +35,9 @@ public:
     // The heartbeat's wait starts now.
     explicit AgentHttpHost(HttpConfig& config, Clock clock = &std::chrono::steady_clock::now);
 
-    // The server and the service the host drives, either may be null; not owned.
+    // The server and the service the host drives, either may be null; not owned. Returns once no
+    // command and no tick uses the earlier ones (it waits for a tick in progress), so the caller
+    // may destroy them.
     void Attach(IServer* server, IService* service);
     // Plugs the service into the server; false, logged, when either is missing or the plug fails.
     bool Plug();
@@ -56,21 +63,38 @@ public:
     std::int32_t GetPort();
 
     // One event tick: the service's pending changes go out as one "update" event; without any
-    // for kHeartbeatPeriod, a "heartbeat" comment does.
+    // for kHeartbeatPeriod, a "heartbeat" comment does. A tick called while another is under way
+    // returns at once, so changes go out in the order they were taken.
     void SendEvents();
 
 private:
+    // What one tick uses, taken under mTickMutex.
+    struct TickTarget {
+        IServer* server;
+        IUpdateProvider* updates;
+    };
+
     std::int32_t BindLocked(std::int32_t port, bool fallbackToAnyPort);
-    // The pending changes as JSON; empty when none.
-    std::string TakeUpdates();
+    // Marks the tick under way and gives what it uses; nothing when there is nothing to publish
+    // to, or a tick is under way already.
+    std::optional<TickTarget> BeginTick();
+    void EndTick();
+    void Publish(IServer& server, const std::string& updates);
 
     HttpConfig& mConfig;
     const Clock mClock;
-    std::mutex mMutex;
+    // The commands, whole: held across the server's start and stop and the file's writes, never
+    // taken by a tick.
+    std::mutex mCommandMutex;
+    // mServer and mService (written under both mutexes) for the tick, and mTicking; never held
+    // across a call into the server or the service.
+    std::mutex mTickMutex;
+    std::condition_variable mTickEnded;
     IServer* mServer = nullptr;
     IService* mService = nullptr;
+    bool mTicking = false;
+    // Only the tick under way uses it.
     std::chrono::steady_clock::time_point mLastEvent;
-    std::vector<char> mBuffer;
 };
 
 }  // namespace Velmara::Agent

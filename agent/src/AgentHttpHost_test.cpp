@@ -6,12 +6,44 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
+#include <future>
+
 namespace Velmara::Agent {
 namespace {
 
 using namespace std::chrono_literals;
 using Testing::FakeServer;
 using Testing::FakeUpdateService;
+
+// How long a call that must not wait is given before the test counts it as waiting.
+constexpr auto kNoWaitLimit = 10s;
+
+// A service whose read of the pending changes ("[1]") waits until the test releases it, as a
+// read of the devices does for up to a second.
+class BlockingUpdateService final : public Testing::UpdatesOnlyService {
+public:
+    void GetUpdates(char* buffer, std::int32_t* length) override
+    {
+        if (reads++ == 0)
+            mReading.set_value();
+        mReleased.wait();
+        std::memcpy(buffer, "[1]", 3);
+        *length = 3;
+    }
+
+    // False when no read started within the limit.
+    bool AwaitRead() { return mReading.get_future().wait_for(kNoWaitLimit) == std::future_status::ready; }
+    void Release() { mRelease.set_value(); }
+
+    std::atomic<int> reads{0};
+
+private:
+    std::promise<void> mReading;
+    std::promise<void> mRelease;
+    std::shared_future<void> mReleased = mRelease.get_future().share();
+};
 
 class AgentHttpHostTest : public testing::Test {
 protected:
@@ -123,6 +155,64 @@ TEST_F(AgentHttpHostTest, AChangeLargerThanTheBufferIsStillPublished)
     ASSERT_EQ(mServer.published.size(), 1u);
     EXPECT_EQ(mServer.published[0], AgentHttpHost::EventPath() + " update " + large);
     EXPECT_TRUE(mService.pending.empty());
+}
+
+class AgentHttpHostWhileReading : public AgentHttpHostTest {
+protected:
+    void SetUp() override
+    {
+        AgentHttpHostTest::SetUp();
+        ASSERT_NE(mHost.Bind(0, false), 0);
+        mHost.Attach(&mServer, &mReads);
+        mTick = std::async(std::launch::async, [this] { mHost.SendEvents(); });
+        ASSERT_TRUE(mReads.AwaitRead());
+    }
+    void TearDown() override
+    {
+        if (mTick.valid()) {
+            mReads.Release();
+            mTick.get();
+        }
+    }
+
+    // Releases the read and waits for its tick to end.
+    void EndTheRead()
+    {
+        mReads.Release();
+        mTick.get();
+    }
+
+    BlockingUpdateService mReads;
+    std::future<void> mTick;
+};
+
+TEST_F(AgentHttpHostWhileReading, ACommandAndASecondTickDoNotWaitForTheRead)
+{
+    auto stop = std::async(std::launch::async, [this] { return mHost.Stop(); });
+    auto secondTick = std::async(std::launch::async, [this] { mHost.SendEvents(); });
+    const bool stopEnded = stop.wait_for(kNoWaitLimit) == std::future_status::ready;
+    const bool secondTickEnded = secondTick.wait_for(kNoWaitLimit) == std::future_status::ready;
+    EndTheRead();
+
+    EXPECT_TRUE(stopEnded);
+    EXPECT_TRUE(stop.get());
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 0);
+    // The second tick took nothing, so the read's changes still went out first.
+    EXPECT_TRUE(secondTickEnded);
+    EXPECT_EQ(mReads.reads, 1);
+    EXPECT_EQ(mServer.published, std::vector<std::string>{AgentHttpHost::EventPath() + " update [1]"});
+}
+
+TEST_F(AgentHttpHostWhileReading, DetachingWaitsForTheTickUnderWayAndLaterTicksPublishNothing)
+{
+    auto detach = std::async(std::launch::async, [this] { mHost.Attach(nullptr, nullptr); });
+    EndTheRead();
+    detach.get();
+    const std::vector<std::string> published{AgentHttpHost::EventPath() + " update [1]"};
+    EXPECT_EQ(mServer.published, published);  // the tick ended before the server was let go
+    mClock.Advance(AgentHttpHost::kHeartbeatPeriod);
+    mHost.SendEvents();
+    EXPECT_EQ(mServer.published, published);
 }
 
 }  // namespace

@@ -69,12 +69,17 @@ private:
     std::int32_t mPort = 0;
 };
 
-// A service whose pending changes the test queues, handed out as the update provider does.
-class FakeUpdateService final : public IService, public IUpdateProvider {
+// A service without routes that hands out pending changes; its subclass says which.
+class UpdatesOnlyService : public IService, public IUpdateProvider {
 public:
     const char* GetName() override { return "fake"; }
     IServant* GetServant(std::uint32_t) override { return nullptr; }
     std::int32_t GetServantCount() override { return 0; }
+};
+
+// A service whose pending changes the test queues, handed out as the update provider does.
+class FakeUpdateService final : public UpdatesOnlyService {
+public:
     void GetUpdates(char* buffer, std::int32_t* length) override
     {
         if (pending.empty()) {

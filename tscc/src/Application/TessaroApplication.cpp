@@ -34,7 +34,8 @@ constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton |
 
 // The state controller of each model, by product id: one registration per model, with the
 // program's services (JUCE timers and prompts among them). A unit of a model without one runs
-// without a state controller. The 0xE504's controller looks at the view's device GUI.
+// without a state controller. The 0xE504's controller changes the view's device GUI on the GUI
+// thread and reads what the view published as showing on its job thread.
 void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& view)
 {
     // The rack's device objects resolve state parameters by the names of its records.
@@ -45,6 +46,7 @@ void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& v
                 USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
             TS4::Tessaro4Services services;
             services.ui = &view;
+            services.showing = &owner.GetShowingComponents();
             services.pollTimers = std::make_shared<JuceGuiTimers>();
             services.holdTimers = std::make_shared<JuceGuiTimers>();
             services.readFirmwareVersion = [&owner] { owner.ReadFirmwareVersion(false); };

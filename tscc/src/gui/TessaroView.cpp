@@ -27,6 +27,7 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
+#include "tscc/src/gui/ShowingPublisher.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
@@ -172,6 +173,7 @@ TessaroView::~TessaroView()
 
 void TessaroView::SetController(TessaroController* controller)
 {
+    mShowingPublisher.reset();
     mController = controller;
     mPresetManager.SetController(controller);
     if (mBaseBuilder) {
@@ -179,12 +181,14 @@ void TessaroView::SetController(TessaroController* controller)
         if (controller)
             controller->LoadPreferences();
     }
+    WatchShowingComponents();
 }
 
 void TessaroView::ClearController()
 {
     // The bindings' parameter controllers detach from the controller's set while it exists.
     mBindings.clear();
+    mShowingPublisher.reset();
     mController = nullptr;
     mPresetManager.SetController(nullptr);
     for (TessaroUIBuilder* builder : {mBaseBuilder.get(), mDeviceBuilder.get()})
@@ -310,7 +314,19 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
         mBaseBuilder->UpdateRootCompSize();
     deviceView->addKeyListener(this);
     mDeviceGuiPath = path;
+    WatchShowingComponents();
     return true;
+}
+
+void TessaroView::WatchShowingComponents()
+{
+    mShowingPublisher.reset();
+    if (!mController || mDeviceGuiPath.empty())
+        return;
+    std::vector<ShowingPublisher::Watched> watched;
+    for (const char* name : TS4::kWatchedComponents)
+        watched.push_back({name, FindDeviceComponent(name)});
+    mShowingPublisher = std::make_unique<ShowingPublisher>(mController->GetShowingComponents(), watched);
 }
 
 void TessaroView::ConnectShortcutsPanel(SmartComponent& deviceView)
@@ -348,6 +364,8 @@ void TessaroView::ApplyStoredSkin()
 
 void TessaroView::UnloadDeviceGui()
 {
+    // The state controllers stop seeing the components before they go.
+    mShowingPublisher.reset();
     DisconnectLoadingScreen(mDeviceBuilder.get(), mViewComp);
     mDeviceBuilder.reset();
     mDeviceGuiPath.clear();
@@ -640,12 +658,6 @@ bool TessaroView::HandleShortcut(const juce::KeyPress& key)
         default:
             return false;
     }
-}
-
-bool TessaroView::IsComponentShowing(const std::string& name)
-{
-    SmartComponent* component = FindDeviceComponent(name);
-    return component && component->isShowing();
 }
 
 void TessaroView::SetComponentEnabled(const std::string& name, bool enabled)

@@ -21,6 +21,7 @@ namespace Velmara::Tessaro {
 class TessaroController;
 class TessaroUIBuilder;
 class ParameterText;
+class ShowingPublisher;
 
 // The component the base GUI is built into ("View Component"). Popups opened from the GUI never
 // lack room below it.
@@ -33,7 +34,9 @@ public:
 // The main window's content: the base GUI ("gui_base.xml") built into the view component and the
 // selected device's GUI built into its "Device View", each by its own builder; the "No Device"
 // panel, the upgrade widgets, the keyboard shortcuts, and the device GUI's components the 0xE504
-// controller looks at. GUI thread only.
+// controller changes. While a device GUI is loaded it publishes which of the components the state
+// controllers read (TS4::kWatchedComponents) are showing into the controller's
+// ShowingComponents, and empties it before the GUI goes. GUI thread only.
 class TessaroView : public JuceVelmaraLib::DeclarativeUI::BaseView,
                     public juce::KeyListener,
                     public ITessaroView,
@@ -79,7 +82,6 @@ public:
     void RequestGuiRebuild() override { RequestRebuild(); }
 
     // ITessaro4Ui: components of the device GUI.
-    bool IsComponentShowing(const std::string& name) override;
     void SetComponentEnabled(const std::string& name, bool enabled) override;
     void SetSettingsWindowFlags(bool set) override;
 
@@ -112,6 +114,9 @@ private:
                   std::function<std::string(const JuceVelmaraLib::IParameterController&)> format);
     void ApplyStoredSkin();
     void ConnectShortcutsPanel(JuceVelmaraLib::DeclarativeUI::SmartComponent& deviceView);
+    // Publishes the watched components of the device GUI to the controller from now on; nothing
+    // without a controller or a device GUI that was built.
+    void WatchShowingComponents();
     void LayoutNoDevicePanel();
     // Lets the tree free its OpenGL resources with the view's context current, when the view
     // renders through OpenGL.
@@ -130,6 +135,7 @@ private:
     JuceVelmaraLib::DeclarativeUI::SmartComponent* mNoDevice = nullptr;
     std::string mDeviceGuiPath;
     std::vector<std::unique_ptr<ParameterText>> mBindings;
+    std::unique_ptr<ShowingPublisher> mShowingPublisher;
 };
 
 }  // namespace Velmara::Tessaro

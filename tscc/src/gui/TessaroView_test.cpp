@@ -1,12 +1,17 @@
 #include "tscc/src/gui/TessaroView.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
+#include "tscc/src/StateControllers/ShowingComponents.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -32,6 +37,13 @@ constexpr const char* kTessaroDeviceGui = R"(<components w="800" h="560">
     <smartcomponent title="Firmware Warning Label" x="0" y="90" w="300" h="20" text="old"/>
     <smartcomponent title="Preferences Tab" x="0" y="120" w="50" h="20"/>
   </components>)";
+
+// The device GUI with more components at its end.
+std::string DeviceGuiWith(const std::string& more)
+{
+    std::string gui = kTessaroDeviceGui;
+    return gui.insert(gui.rfind("</components>"), more);
+}
 
 // A mixer as the shortcuts see it.
 class FakeMixer : public SmartComponent, public IMixerSelection {
@@ -221,21 +233,14 @@ TEST_F(TessaroViewTest, TheNoDevicePanelCoversTheDeviceAreaUntilTheBaseGuiGoes)
 
 TEST_F(TessaroViewTest, TheE504ControllerHooksReachTheDeviceGui)
 {
-    const std::string withSettings =
-        std::string(kTessaroDeviceGui)
-            .replace(
-                std::string(kTessaroDeviceGui).find("</components>"), 13,
-                R"(<toplevel title="Settings Window" x="0" y="0" w="100" h="100" close-on-click="1" close-on-escape="1"/>
-        </components>)");
+    const std::string withSettings = DeviceGuiWith(
+        R"(<toplevel title="Settings Window" x="0" y="0" w="100" h="100" close-on-click="1" close-on-escape="1"/>)");
     ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kTessaroBaseGui)));
     ASSERT_TRUE(mView->BuildDeviceGui(Write("gui.xml", withSettings)));
     mView->addToDesktop(0);
     mView->setVisible(true);
 
     TS4::ITessaro4Ui& hooks = *mView;
-    EXPECT_TRUE(hooks.IsComponentShowing("IO Button"));
-    EXPECT_FALSE(hooks.IsComponentShowing("SN Edit Container"));
-    EXPECT_FALSE(hooks.IsComponentShowing("Speakers A Output Level"));  // absent
     hooks.SetComponentEnabled("Preferences Tab", false);
     EXPECT_FALSE(Device("Preferences Tab").isEnabled());
     hooks.SetComponentEnabled("Absent Tab", false);
@@ -247,6 +252,57 @@ TEST_F(TessaroViewTest, TheE504ControllerHooksReachTheDeviceGui)
     hooks.SetSettingsWindowFlags(true);
     EXPECT_EQ(settings.GetFlags() & 3, 3);
     EXPECT_TRUE(settings.isVisible());  // hidden and shown again
+}
+
+// The 0xE504 controller reads on its job thread what the view published on the GUI thread.
+TEST_F(TessaroViewTest, TheControllerLearnsWhetherTheSpeakersLevelShowsWhileTheDeviceGuiIsLoaded)
+{
+    CreateController();
+    const ShowingComponents& showing = mController->GetShowingComponents();
+    const std::string gui = Write(
+        "gui.xml",
+        DeviceGuiWith(R"(<smartcomponent title="Speakers A Output Level" x="0" y="150" w="50" h="20"/>)"));
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", kTessaroBaseGui)));
+    ASSERT_TRUE(mView->BuildDeviceGui(gui));
+    EXPECT_FALSE(showing.IsShowing(TS4::kSpeakersAOutputLevel));  // no window yet
+
+    const auto speakers = [this]() -> SmartComponent& { return Device(TS4::kSpeakersAOutputLevel); };
+    const auto deviceView = [this]() -> SmartComponent& { return *mView->FindBaseComponent("Device View"); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool showing;
+    };
+    const Step steps[] = {
+        {"on the desktop",
+         [&] {
+             mView->addToDesktop(0);
+             mView->setVisible(true);
+         },
+         true},
+        {"hidden", [&] { speakers().setVisible(false); }, false},
+        {"shown", [&] { speakers().setVisible(true); }, true},
+        {"its device view hidden", [&] { deviceView().setVisible(false); }, false},
+        {"its device view shown", [&] { deviceView().setVisible(true); }, true},
+        {"the window gone (seen at the next check)",
+         [&] {
+             mView->removeFromDesktop();
+             JuceVelmaraLib::Testing::PumpMessagesUntil(
+                 [&] { return !showing.IsShowing(TS4::kSpeakersAOutputLevel); });
+         },
+         false},
+        {"the window back", [&] { mView->addToDesktop(0); }, true},
+        {"the device GUI unloaded", [&] { mView->UnloadDeviceGui(); }, false},
+        {"built again", [&] { ASSERT_TRUE(mView->BuildDeviceGui(gui)); }, true},
+        {"the controller cleared", [&] { mView->ClearController(); }, false},
+        {"a controller set", [&] { mView->SetController(mController.get()); }, true},
+        {"deleted", [&] { deviceView().DeleteOwnedChildren(); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(showing.IsShowing(TS4::kSpeakersAOutputLevel), step.showing);
+    }
 }
 
 TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)

@@ -12,6 +12,7 @@
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
 #include "tscc/src/Controller/params/IParameterHost.h"
 #include "tscc/src/StateControllers/IStateControllerHost.h"
+#include "tscc/src/StateControllers/ShowingComponents.h"
 
 #include <atomic>
 #include <chrono>
@@ -86,6 +87,9 @@ public:
 
     void SetView(ITessaroView* view) { mView = view; }
     ITessaroView* GetView() const { return mView; }
+    // What the view publishes, on the GUI thread, of the device GUI's components the state
+    // controllers read on theirs.
+    ShowingComponents& GetShowingComponents() { return mShowingComponents; }
     void SetPresetFiles(IPresetFiles* presetFiles) { mPresetFiles = presetFiles; }
     void SetFirmwareActions(IFirmwareActions* firmware) { mFirmware = firmware; }
     // What the firmware and software updates use; before Initialise, which makes the flow.
@@ -188,6 +192,7 @@ protected:
     void TellPresetFilesTheModel(const USB::UniqueDeviceIdentifier& identifier);
 
     ITessaroView* mView = nullptr;
+    ShowingComponents mShowingComponents;
     // Switched on the GUI thread, forgotten by an unplug, read anywhere.
     mutable std::mutex mCurrentMutex;
     std::weak_ptr<TessaroLib::LegacyDevice> mCurrentDevice;

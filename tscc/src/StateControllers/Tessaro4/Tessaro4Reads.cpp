@@ -166,7 +166,7 @@ void Tessaro4StateController::UpdateSpeakersFromImage(const ReadBinding&)
 {
     if (!mSpeakersPending || Current(Reg::SpeakersLink) != 0)
         return;
-    if (mInitialised && mServices.ui && mServices.ui->IsComponentShowing("Speakers A Output Level"))
+    if (mInitialised && mServices.showing && mServices.showing->IsShowing(kSpeakersAOutputLevel))
         return;
     const std::uint16_t word = Current(Reg::AnalogOutputLevel, 0);
     const USBParameter& level = GetParam("Analog Output 1 Level");

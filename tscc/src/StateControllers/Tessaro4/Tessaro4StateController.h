@@ -2,6 +2,7 @@
 
 #include "tscc/src/StateControllers/GuiTimers.h"
 #include "tscc/src/StateControllers/IDeviceStateController.h"
+#include "tscc/src/StateControllers/ShowingComponents.h"
 #include "tscc/src/StateControllers/Tessaro4/ITessaro4Ui.h"
 #include "tscc/src/StateControllers/Tessaro4/KeyedJobQueue.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Image.h"
@@ -53,7 +54,10 @@ struct Tessaro4Services {
     std::shared_ptr<IGuiTimers> pollTimers;
     std::shared_ptr<IGuiTimers> holdTimers;
     // The rest is optional.
+    // The device GUI's hooks, used on the GUI thread.
     ITessaro4Ui* ui = nullptr;
+    // Which of kWatchedComponents are showing, read on the job thread; must outlive the controller.
+    const ShowingComponents* showing = nullptr;
     // Reads the unit's firmware version into "Firmware Version".
     std::function<void()> readFirmwareVersion;
     // The unit was renamed: the program lists it again.

@@ -47,6 +47,7 @@ protected:
         services.jobClock = jobClock;
         services.sleep = [this](std::chrono::milliseconds duration) { sleeps.push_back(duration); };
         services.deviceRenamed = [this] { ++renamed; };
+        services.showing = &showing;
         controller = std::make_unique<Tessaro4StateController>(host, device, set, services);
     }
 
@@ -97,12 +98,37 @@ protected:
     std::shared_ptr<Testing::ManualGuiTimers> pollTimers = std::make_shared<Testing::ManualGuiTimers>();
     std::shared_ptr<Testing::ManualGuiTimers> holdTimers = std::make_shared<Testing::ManualGuiTimers>();
     Tessaro4Services services;
+    ShowingComponents showing;
     std::unique_ptr<Tessaro4StateController> controller;
     std::vector<std::chrono::milliseconds> sleeps;
     int renamed = 0;
     // Set, the job thread runs on this clock; else the tests run the jobs themselves.
     std::shared_ptr<Testing::SteppedJobClock> jobClock;
 };
+
+// Once a level hold ends, output 1's level is read back from the unit unless the GUI shows the
+// speakers' level, then only once.
+TEST_F(Tessaro4StateControllerTest, OutputOneLevelIsReadBackOnceAfterAHoldWhileTheSpeakersLevelIsNotShowing)
+{
+    Initialise();
+    const float level = Normalised("Analog Output 1 Level", -10.0f);
+    Change("Analog Output 1 Level", level);
+    controller->Jobs().RunAll();
+    Poll(Tessaro4StateController::kImagePeriodMs);  // read back during the hold: not posted
+    const std::optional<int> hold = holdTimers->IntervalOf(Tessaro4StateController::kAnalogOutputHold);
+    ASSERT_TRUE(hold.has_value());
+    holdTimers->Advance(*hold);
+
+    showing.Publish({TS4::kSpeakersAOutputLevel});
+    host.published.clear();
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_FALSE(host.Last(Id("Analog Output 1 Level")).has_value());
+    showing.Clear();
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_EQ(host.ValuesOf(Id("Analog Output 1 Level")), std::vector<float>{level});
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_EQ(host.ValuesOf(Id("Analog Output 1 Level")).size(), 1u);
+}
 
 TEST_F(Tessaro4StateControllerTest, PanAtCentreAndUnityGainSendsBothSidesAtMinusThreeDb)
 {

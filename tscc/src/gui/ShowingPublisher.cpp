@@ -1,0 +1,92 @@
+#include "tscc/src/gui/ShowingPublisher.h"
+
+#include "tscc/src/StateControllers/ShowingComponents.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace Velmara::Tessaro {
+
+// Follows one component's showing state through its ancestors and its window; once it or an
+// ancestor is being deleted it no longer counts as showing.
+class ShowingPublisher::Watcher final : public juce::ComponentMovementWatcher {
+public:
+    Watcher(std::string name, juce::Component& component, std::function<void()> changed)
+        : ComponentMovementWatcher(&component), mName(std::move(name)), mChanged(std::move(changed))
+    {}
+
+    const std::string& Name() const { return mName; }
+    bool IsShowing() const
+    {
+        const juce::Component* component = getComponent();
+        return !mGone && component != nullptr && component->isShowing();
+    }
+
+    using ComponentMovementWatcher::componentMovedOrResized;
+    using ComponentMovementWatcher::componentVisibilityChanged;
+    void componentMovedOrResized(bool, bool) override {}
+    void componentPeerChanged() override { mChanged(); }
+    void componentVisibilityChanged() override { mChanged(); }
+    void componentBeingDeleted(juce::Component& component) override
+    {
+        ComponentMovementWatcher::componentBeingDeleted(component);
+        mGone = true;
+        mChanged();
+    }
+
+private:
+    const std::string mName;
+    const std::function<void()> mChanged;
+    bool mGone = false;
+};
+
+class ShowingPublisher::CheckTimer final : public juce::Timer {
+public:
+    explicit CheckTimer(std::function<void()> check) : mCheck(std::move(check)) {}
+    ~CheckTimer() override { stopTimer(); }
+    void timerCallback() override { mCheck(); }
+
+private:
+    const std::function<void()> mCheck;
+};
+
+ShowingPublisher::ShowingPublisher(ShowingComponents& target, const std::vector<Watched>& watched)
+    : mTarget(target), mCheckTimer(std::make_unique<CheckTimer>([this] { Check(); }))
+{
+    for (const Watched& entry : watched)
+        if (entry.component != nullptr)
+            mWatchers.push_back(std::make_unique<Watcher>(entry.name, *entry.component, [this] { Check(); }));
+    mPublished = ShowingNow();
+    mTarget.Publish(mPublished);
+    mCheckTimer->startTimer(kCheckIntervalMs);
+}
+
+ShowingPublisher::~ShowingPublisher()
+{
+    mCheckTimer.reset();
+    mWatchers.clear();
+    mTarget.Clear();
+}
+
+std::set<std::string, std::less<>> ShowingPublisher::ShowingNow() const
+{
+    std::set<std::string, std::less<>> showing;
+    for (const auto& watcher : mWatchers)
+        if (watcher->IsShowing())
+            showing.insert(watcher->Name());
+    return showing;
+}
+
+void ShowingPublisher::Check()
+{
+    std::set<std::string, std::less<>> showing = ShowingNow();
+    if (showing == mPublished)
+        return;
+    mPublished = std::move(showing);
+    mTarget.Publish(mPublished);
+}
+
+}  // namespace Velmara::Tessaro

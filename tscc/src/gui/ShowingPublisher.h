@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace juce {
+class Component;
+}
+
+namespace Velmara::Tessaro {
+
+class ShowingComponents;
+
+// Keeps a ShowingComponents up to date with which of the watched components are showing: at once,
+// then whenever one of them starts or stops showing (its own or an ancestor's visibility, a window
+// coming) or it or an ancestor is deleted, and at every check (kCheckIntervalMs) for what JUCE does
+// not announce (a window minimised or taken off the desktop); empties it when it goes. GUI thread
+// only.
+class ShowingPublisher {
+public:
+    struct Watched {
+        std::string name;
+        juce::Component* component;  // null: never showing
+    };
+
+    static constexpr int kCheckIntervalMs = 100;  // half the 0xE504 image read's period
+
+    // The target must outlive the publisher.
+    ShowingPublisher(ShowingComponents& target, const std::vector<Watched>& watched);
+    ~ShowingPublisher();
+    ShowingPublisher(const ShowingPublisher&) = delete;
+    ShowingPublisher& operator=(const ShowingPublisher&) = delete;
+
+private:
+    class Watcher;
+    class CheckTimer;
+    std::set<std::string, std::less<>> ShowingNow() const;
+    // Publishes what shows now when it differs from what was published last.
+    void Check();
+
+    ShowingComponents& mTarget;
+    std::vector<std::unique_ptr<Watcher>> mWatchers;
+    std::set<std::string, std::less<>> mPublished;
+    std::unique_ptr<CheckTimer> mCheckTimer;
+};
+
+}  // namespace Velmara::Tessaro
