@@ -1,10 +1,13 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/NameHash.h"
 #include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/UIBuilder/widgets/CpuMeter.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -26,6 +29,16 @@ void ComponentFactory::Register(std::string_view name, Creator create, bool buil
 const ComponentFactory::Entry* ComponentFactory::Find(std::string_view name) const
 {
     return mEntries.Find(name);
+}
+
+ComponentFactory::Creator WithMidiAssignment(ComponentFactory::Creator create)
+{
+    return [create = std::move(create)](const ComponentCreation& creation) {
+        std::unique_ptr<SmartComponent> widget = create(creation);
+        if (auto* bound = dynamic_cast<IViewControlled*>(widget.get()))
+            bound->InitMidiAssignables(creation.builder.GetMidiAssignmentManager(), widget.get());
+        return widget;
+    };
 }
 
 void RegisterBuilderComponents(ComponentFactory& factory)

@@ -96,6 +96,10 @@ private:
     SharedServiceHooks mSharedServices;
 };
 
+// The creator of an element whose widget's parameters may be assigned to MIDI controllers: after
+// `create`, every bound parameter of the widget gets the builder's MIDI assignment manager.
+ComponentFactory::Creator WithMidiAssignment(ComponentFactory::Creator create);
+
 // The element names whose classes this library and the smart component library hold:
 // "smartcomponent", "label", "tuto_title", "cpumeter", "logger_output", "smartcomponentmousegroup",
 // "dropcomponentmousegroup" and "smartcomponentover".

@@ -40,7 +40,13 @@ void LogLoadingTimes(const Map& times)
 UIBuilder::UIBuilder(SmartComponent* root) : UIBuilder(root, BasicMidiAssignmentManager::GetInstance()) {}
 
 UIBuilder::UIBuilder(SmartComponent* root, BasicMidiAssignmentManager* midiManager)
+    : UIBuilder(root, nullptr, midiManager)
+{}
+
+UIBuilder::UIBuilder(SmartComponent* root, IPresetManager* presetManager,
+                     BasicMidiAssignmentManager* midiManager)
     : mRoot(root),
+      mPresetManager(presetManager),
       mMidiManager(midiManager),
       mConstants(mShared, *this),
       mFactory(ComponentFactory::Standard()),

@@ -26,7 +26,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 class BasicMidiAssignmentManager;
-}
+class IPresetManager;
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -86,6 +87,9 @@ public:
     // The manager (not owned) goes to the widget creators; a null manager, or one whose
     // configurations are not 16 channels of 130 controllers, throws CException.
     UIBuilder(SmartComponent* root, BasicMidiAssignmentManager* midiManager);
+    // The same with the preset manager (not owned, may be null) that the preset widgets and
+    // actions are given.
+    UIBuilder(SmartComponent* root, IPresetManager* presetManager, BasicMidiAssignmentManager* midiManager);
     ~UIBuilder() override;
     UIBuilder(const UIBuilder&) = delete;
     UIBuilder& operator=(const UIBuilder&) = delete;
@@ -184,6 +188,8 @@ public:
     SShared& GetShared() { return mShared; }
     SmartComponent* GetRoot() const { return mRoot; }
     BasicMidiAssignmentManager* GetMidiAssignmentManager() const { return mMidiManager; }
+    // Null when the builder was made without one.
+    IPresetManager* GetPresetManager() const { return mPresetManager; }
     // The keyboard-access layers of the last build; null when it declared none.
     IAccessibilityLayers* GetAccessibilityLayers() const { return mAccessibilityLayers.get(); }
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }
@@ -292,6 +298,7 @@ private:
     };
 
     SmartComponent* mRoot;
+    IPresetManager* mPresetManager;
     BasicMidiAssignmentManager* mMidiManager;
     SShared mShared;
     ConstantsSection mConstants;

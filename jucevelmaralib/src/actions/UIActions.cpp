@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
@@ -27,6 +29,10 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     factory.Register("view_linked_controlled", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(
             ViewLinkedControlled::Create(creation.node, creation.title, creation.shared));
+    });
+    factory.Register("localpresetmanager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(
+            creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
     });
 }
 

@@ -40,11 +40,12 @@ void RegisterWindowComponents(DeclarativeUI::ComponentFactory& factory)
         c.builder.AddResolutionListener(button.get());
         return button;
     });
-    factory.Register("windowresizerbuttoncontrolled", [](const ComponentCreation& c) {
-        auto button = WindowResizerButtonControlled::Create(c);
-        c.builder.AddResolutionListener(button.get());
-        return button;
-    });
+    factory.Register("windowresizerbuttoncontrolled",
+                     DeclarativeUI::WithMidiAssignment([](const ComponentCreation& c) {
+                         auto button = WindowResizerButtonControlled::Create(c);
+                         c.builder.AddResolutionListener(button.get());
+                         return button;
+                     }));
     factory.Register("scalecornercomponent", [](const ComponentCreation& c) {
         return ScaleCornerComponent::Create(c.node, c.title, c.shared, c.builder);
     });

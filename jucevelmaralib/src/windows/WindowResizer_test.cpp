@@ -2,6 +2,7 @@
 #include "jucevelmaralib/src/windows/testing/WindowsTestSupport.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/UIBuilder/testing/LearningMidiManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
@@ -135,7 +136,19 @@ protected:
 
     Testing::ParameterModel model;
     Testing::FakeResizableView* view = nullptr;
+    DeclarativeUI::Testing::LearningMidiManager learning;
 };
+
+TEST_F(BuiltResizerTest, AControlledResizerGetsTheBuildersMidiAssignmentManager)
+{
+    builder = std::make_unique<Testing::ModelBuilder>(root.get(), model, &learning);
+    RegisterWindowComponents(builder->GetFactory());
+    model.Add(1, 0, 0.0f);
+    BuildButton(R"(<windowresizerbuttoncontrolled x="0" y="0" w="20" h="20" title="Grow" param="1"
+                   width-resize="100" height-resize="40"/>)");
+    EXPECT_EQ(ComponentAs<WindowResizerButtonControlled>("Grow").GetMidiAssignable(-1).GetLearnState(),
+              DeclarativeUI::LearnState::MidiLearn);
+}
 
 TEST_F(BuiltResizerTest, AControlledResizerFollowsItsParameter)
 {
@@ -181,7 +194,8 @@ TEST_F(BuiltResizerTest, BothResizersTakeTheButtonIconWhenAsked)
     for (const char* element : {"windowresizerbutton", "windowresizerbuttoncontrolled"}) {
         for (const bool asked : {false, true}) {
             const std::string title = "Grow" + std::to_string(built++);
-            BuildButton(std::string("<") + element + R"( x="0" y="0" w="40" h="20" param="1" icon-text="a" )" +
+            BuildButton(std::string("<") + element +
+                        R"( x="0" y="0" w="40" h="20" param="1" icon-text="a" )" +
                         R"(icon-text-active="b" title=")" + title + R"(" is-icon=")" + (asked ? "1" : "0") +
                         R"("/>)");
             auto& button = ComponentAs<Button>(title);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,8 +77,9 @@ protected:
 TEST_F(ShippedGuiTest, TheBaseGuiBuildsWithTheNamesTheViewBinds)
 {
     BuildBase();
-    for (const char* name : {"Device View", "No Device", "Tessaro Toolbar", "Toolbar_Settings_Button",
-                             "Loading UI Screen", "Toolbar_bottom_Description", "MessagePopup", "TextInputPopup"})
+    for (const char* name :
+         {"Device View", "No Device", "Tessaro Toolbar", "Toolbar_Settings_Button", "Loading UI Screen",
+          "Toolbar_bottom_Description", "MessagePopup", "TextInputPopup"})
         EXPECT_NE(mView->FindBaseComponent(name), nullptr) << name;
     EXPECT_NE(mView->FindBaseComponent("No Device")->FindOwnedChild("No Device Label"), nullptr);
     EXPECT_EQ(mView->GetResolutions(), Parameter("BASE_Size").mItems);
@@ -132,7 +134,8 @@ TEST_F(ShippedGuiTest, EverySkinRebuildsEachDeviceGui)
         EXPECT_EQ(names, skins);
         for (std::size_t i = 0; i < names.size(); ++i) {
             // The stored choice is the normalised value of the "Skin" parameter.
-            const float value = names.size() > 1 ? static_cast<float>(i) / static_cast<float>(names.size() - 1) : 0;
+            const float value =
+                names.size() > 1 ? static_cast<float>(i) / static_cast<float>(names.size() - 1) : 0;
             mController->SetPreference("Skin", std::to_string(value), true);
             ASSERT_TRUE(mView->BuildDeviceGui((folder / "gui.xml").string())) << Text();
             EXPECT_EQ(mView->GetDeviceBuilder()->GetShared().currentSkin, names[i]);
@@ -150,7 +153,8 @@ TEST_F(ShippedGuiTest, EveryLanguageRebuildsBothGuisWithItsDictionary)
         mView->GetBaseBuilder()->SetLanguage(code);
         BuildBase();
         EXPECT_EQ(RuntimeTextTranslation::GetInstance()->GetLanguage(), code);
-        EXPECT_FALSE(mView->GetBaseBuilder()->GetShared().stringConstants.at("LANGUAGE_NAME_" + code).empty());
+        EXPECT_FALSE(
+            mView->GetBaseBuilder()->GetShared().stringConstants.at("LANGUAGE_NAME_" + code).empty());
         if (code != "en") {
             EXPECT_NE(TranslateText("Settings"), "Settings");
         }
@@ -158,6 +162,89 @@ TEST_F(ShippedGuiTest, EveryLanguageRebuildsBothGuisWithItsDictionary)
             LoadModel(folder);
         EXPECT_EQ(Errors(), std::vector<std::string>());
     }
+}
+
+// The pixel of the painted widget at a value's angle on a knob (the default angles: 0.85 pi either side
+// of 12 o'clock, clockwise) and at a fraction of the knob's radius.
+juce::Colour KnobPixel(JuceVelmaraLib::DeclarativeUI::SmartComponent& knob, float value, float radiusFraction)
+{
+    juce::Image image(juce::Image::ARGB, knob.getWidth(), knob.getHeight(), true);
+    {
+        juce::Graphics g(image);
+        knob.paintEntireComponent(g, false);
+    }
+    const float radius = static_cast<float>(std::min(knob.getWidth() / 2, knob.getHeight() / 2)) *
+                         knob.GetAttributeValue("radius").ToFloat() * radiusFraction;
+    const float angle = 0.85f * juce::MathConstants<float>::pi * (2.0f * value - 1.0f);
+    return image.getPixelAt(
+        juce::roundToInt(static_cast<float>(knob.getWidth()) / 2.0f + radius * std::sin(angle)),
+        juce::roundToInt(static_cast<float>(knob.getHeight()) / 2.0f - radius * std::cos(angle)));
+}
+
+// The middle of a knob's ring, as a fraction of its radius.
+float RingMiddle(JuceVelmaraLib::DeclarativeUI::SmartComponent& knob)
+{
+    return 1.0f - knob.GetAttributeValue("ring-thickness").ToFloat() / 2.0f;
+}
+
+// The rack's GUI, whose knobs have the shipped "Knob" and "PanKnob" styles.
+class ShippedKnobTest : public ShippedGuiTest {
+protected:
+    void SetUp() override
+    {
+        BuildBase();
+        LoadModel(kResources / "devices" / "TSRack16");
+    }
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& KnobAt(const std::string& title,
+                                                          const std::string& parameter, float value)
+    {
+        mController->SetParameterValue(value, Parameter(parameter).mId, "", true);
+        return Device(title);
+    }
+};
+
+TEST_F(ShippedKnobTest, TheRingShowsItsValueArcOverItsTrackOnTheStrip)
+{
+    auto& knob = KnobAt("Analog In 1 Gain", "InputGainBackLine_0", 0.75f);
+    const juce::Colour arc = KnobPixel(knob, 0.25f, RingMiddle(knob));
+    const juce::Colour track = KnobPixel(knob, 0.9f, RingMiddle(knob));
+    const juce::Colour strip = Device("Analog In 1 Strip").Background().GetColour();
+    for (const juce::Colour ring : {arc, track}) {
+        EXPECT_EQ(ring.getAlpha(), 255) << ring.toString();
+        EXPECT_NE(ring, strip) << ring.toString();
+    }
+    EXPECT_NE(arc, track);
+    EXPECT_EQ(KnobPixel(KnobAt("Analog In 1 Gain", "InputGainBackLine_0", 0.0f), 0.25f, RingMiddle(knob)),
+              track);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShippedKnobTest, APanKnobDrawsItsArcFromTheMiddle)
+{
+    auto& pan = KnobAt("Main 1 Pan", "MainMixPanChannel_0", 0.75f);
+    const float ring = RingMiddle(pan);
+    const juce::Colour arc = KnobPixel(pan, 0.625f, ring);
+    const juce::Colour track = KnobPixel(pan, 0.375f, ring);
+    EXPECT_EQ(arc.getAlpha(), 255);
+    EXPECT_EQ(track.getAlpha(), 255);
+    EXPECT_NE(arc, track);
+    EXPECT_EQ(KnobPixel(pan, 0.1f, ring), track) << "nothing below the middle";
+
+    KnobAt("Main 1 Pan", "MainMixPanChannel_0", 0.25f);
+    EXPECT_EQ(KnobPixel(pan, 0.375f, ring), arc);
+    EXPECT_EQ(KnobPixel(pan, 0.625f, ring), track);
+}
+
+TEST_F(ShippedKnobTest, TheNeedleIsDrawnInTheAccentColourNotRed)
+{
+    auto& knob = KnobAt("Front In 2 Mic Gain", "InputGainFrontMic_1", 0.3f);
+    // The needle runs from the disc's edge (the centre size, times 1.05) 60% of the way in.
+    const float needle = knob.GetAttributeValue("center-size").ToFloat() * 1.05f * 0.7f;
+    const juce::Colour colour = KnobPixel(knob, 0.3f, needle);
+    EXPECT_EQ(colour.getAlpha(), 255);
+    EXPECT_GT(colour.getBlue(), colour.getRed() + 64) << colour.toString();
+    EXPECT_EQ(colour, KnobPixel(knob, 0.15f, RingMiddle(knob)))
+        << "the needle has the colour of the value arc";
 }
 
 // A model of one channel pair "In 1"/"In 2" whose GUI is one mixer of the channel-strip template.
@@ -176,12 +263,16 @@ std::string StripModel()
     std::string halves;
     for (const char* half : {"In 1", "In 2"}) {
         const std::string name(half);
-        halves += "<param name=\"" + name + " Level\" paramid=\"next\" valtype=\"level\" mapping=\"linear\" "
+        halves += "<param name=\"" + name +
+                  " Level\" paramid=\"next\" valtype=\"level\" mapping=\"linear\" "
                   "mapping-min=\"-60\" mapping-max=\"6\" defaultvalmapped=\"0\" unit=\"dB\"/>";
-        halves += "<param name=\"" + name + " Pan\" paramid=\"next\" valtype=\"value\" defaultvalnorm=\"0.5\"/>";
-        halves += "<param name=\"" + name + " Meter\" paramid=\"next\" valtype=\"value\" defaultvalnorm=\"0\"/>";
+        halves += "<param name=\"" + name +
+                  " Pan\" paramid=\"next\" valtype=\"value\" defaultvalnorm=\"0.5\"/>";
+        halves += "<param name=\"" + name +
+                  " Meter\" paramid=\"next\" valtype=\"value\" defaultvalnorm=\"0\"/>";
         for (const char* role : {"Mute", "Solo", "Show", "Select", "VuMeterEnabled", "Group"})
-            halves += "<param name=\"" + name + " " + role + "\" paramid=\"next\" valtype=\"bitfield\" defaultvalnorm=\"" +
+            halves += "<param name=\"" + name + " " + role +
+                      "\" paramid=\"next\" valtype=\"bitfield\" defaultvalnorm=\"" +
                       (std::string(role) == "Show" ? "1" : "0") + "\"/>";
     }
     std::string model = kStripModel;

@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+#include "jucevelmaralib/src/UIBuilder/DeveloperMode.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "localization/src/RuntimeTextTranslation.h"
@@ -125,6 +126,8 @@ void TessaroToolbar::BuildSettingsMenu(juce::PopupMenu& menu)
     updates.addItem(kUpdatesOn, TranslateText("On"), true, enabled);
     updates.addItem(kUpdatesOff, TranslateText("Off"), true, !enabled);
     menu.addSubMenu(TranslateText("Updates"), updates, true, Copy(mIcons[kUpdatesIcon]));
+    if (mBuilder && JuceVelmaraLib::DeclarativeUI::IsDeveloperModeEnabled(kDebugMode))
+        menu.addItem(kDebugWindow, "Open Debug Window ");
 }
 
 bool TessaroToolbar::HandleSettingsMenuResult(int id)
@@ -156,6 +159,11 @@ bool TessaroToolbar::HandleChoice(int id)
         case kUpdatesOn:
         case kUpdatesOff:
             mController->SetUpdatesEnabled(id == kUpdatesOn);
+            return true;
+        case kDebugWindow:
+            if (!mBuilder)
+                return false;
+            mBuilder->ShowDebugWindow();
             return true;
         default:
             break;

@@ -30,7 +30,8 @@ public:
 
 // The toolbar of the base GUI ("tessaro-toolbar"). A click that toggles its child
 // "Toolbar_Settings_Button" on opens the settings menu: window size, language, manual, shortcuts,
-// about and software updates. The menu is built and its result handled apart from showing it.
+// about, software updates and, while the developer mode "debug" is on, the builder's debug window.
+// The menu is built and its result handled apart from showing it.
 class TessaroToolbar : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
                        public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener {
 public:
@@ -45,6 +46,7 @@ public:
         kFirstLanguage = 301,
         kUpdatesOn = 501,
         kUpdatesOff = 502,
+        kDebugWindow = 601,
     };
 
     explicit TessaroToolbar(const std::string& name);
@@ -67,6 +69,8 @@ public:
     virtual bool HandleSettingsMenuResult(int id);
 
     static constexpr const char* kSettingsButton = "Toolbar_Settings_Button";
+    // The developer mode (marker file "debugmode.txt") that offers the debug window.
+    static constexpr const char* kDebugMode = "debug";
 
 private:
     bool HandleChoice(int id);

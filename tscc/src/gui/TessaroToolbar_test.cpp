@@ -1,7 +1,9 @@
 #include "tscc/src/gui/TessaroToolbar.h"
 
+#include "basictools/platform/KnownFolders.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace Velmara::Tessaro {
@@ -100,8 +104,8 @@ TEST_F(TessaroToolbarTest, TheMenuTicksTheCurrentSizeLanguageAndUpdateSetting)
     mToolbar->BuildSettingsMenu(menu);
     std::map<int, bool> items;
     CollectItems(menu, items);
-    std::map<int, bool> expected = {{201, true}, {202, false}, {1, false},
-                                    {2, false},  {3, false},   {501, false}, {502, true}};
+    std::map<int, bool> expected = {{201, true}, {202, false}, {1, false}, {2, false},
+                                    {3, false},  {501, false}, {502, true}};
     // One entry per language the application offers, the current one ticked.
     const std::vector<std::string> languages = mController->GetLanguageList();
     for (std::size_t i = 0; i < languages.size(); ++i)
@@ -173,6 +177,36 @@ TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn
     EXPECT_EQ(itemHeight, 20);  // the toolbar's height times 20 / 40
     EXPECT_FALSE(button.GetToggleState());
     EXPECT_EQ(mHost.sizes, (std::vector<unsigned>{1}));
+}
+
+TEST_F(TessaroToolbarTest, TheDeveloperModeDebugOffersTheBuildersDebugWindow)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    const auto offered = [this] {
+        juce::PopupMenu menu;
+        mToolbar->BuildSettingsMenu(menu);
+        std::map<int, bool> items;
+        CollectItems(menu, items);
+        return items.count(TessaroToolbar::kDebugWindow) == 1;
+    };
+    EXPECT_FALSE(offered());
+
+    // The marker file in the user data folder of the test's home.
+    const std::optional<std::string> userData =
+        ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserData);
+    ASSERT_TRUE(userData.has_value());
+    std::filesystem::create_directories(*userData);
+    std::ofstream(*userData + "/debugmode.txt").close();
+    EXPECT_TRUE(offered());
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kDebugWindow));
+    JuceVelmaraLib::DeclarativeUI::DebugWindow* window = mBuilder->GetDebugWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getName(), "Debug Tool Window");
+    EXPECT_TRUE(mBuilder->IsDebugMarked(mToolbar));
+    window->closeButtonPressed();
+    EXPECT_EQ(mBuilder->GetDebugWindow(), nullptr);
 }
 
 TEST_F(TessaroToolbarTest, AChoiceThatFailsIsLoggedAndNotHandled)

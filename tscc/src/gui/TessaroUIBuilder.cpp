@@ -8,6 +8,7 @@
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/gui/PreferenceNumbers.h"
+#include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/TessaroSliders.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 
@@ -20,7 +21,7 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 TessaroUIBuilder::TessaroUIBuilder(SmartComponent* root, TessaroPresetManager* presetManager,
                                    JuceVelmaraLib::BasicMidiAssignmentManager* midiManager)
-    : UIBuilder(root, midiManager), mPresetManager(presetManager)
+    : UIBuilder(root, presetManager, midiManager)
 {
     JuceVelmaraLib::RegisterSliderComponents(GetFactory(), ApplicationSliderTagSet());
 }

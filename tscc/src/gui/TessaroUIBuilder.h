@@ -21,7 +21,6 @@ public:
 
     void SetController(TessaroController* controller) { mController = controller; }
     TessaroController* GetController() const { return mController; }
-    TessaroPresetManager* GetPresetManager() const { return mPresetManager; }
 
     JuceVelmaraLib::IParameterController* CreateParameterController(
         std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent* component,
@@ -55,7 +54,6 @@ public:
 
 private:
     TessaroController* mController = nullptr;
-    TessaroPresetManager* mPresetManager;
 };
 
 }  // namespace Velmara::Tessaro

@@ -3,38 +3,18 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
-#include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
-#include "jucevelmaralib/src/actions/UIActions.h"
-#include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
-#include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
-#include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
-#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
-#include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
-#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
-#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
-#include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
-#include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
-#include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
-#include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
-#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
-#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
-#include "jucevelmaralib/src/windows/WindowComponents.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/ShowingPublisher.h"
-#include "tscc/src/gui/SoftwareMixerToolbar.h"
-#include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
-#include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
-#include "tscc/src/gui/mixers/MixerElements.h"
+#include "tscc/src/gui/WidgetLibraries.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
-#include "tscc/src/gui/routing/RoutingElements.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
@@ -65,37 +45,6 @@ constexpr std::uint8_t kSettingsWindowFlags = JuceVelmaraLib::ATopLevelComponent
 
 // Set by Shift+Alt+S, read by Shift+Alt+N, cleared by any other key.
 bool gSerialNumberShortcut = false;
-
-// The widget libraries' elements join the table every builder starts from, once.
-void RegisterWidgetLibraries()
-{
-    static const bool registered = [] {
-        auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
-        JuceVelmaraLib::RegisterEffectComponents(factory);
-        JuceVelmaraLib::RegisterWindowComponents(factory);
-        JuceVelmaraLib::RegisterTooltipsComponents(factory);
-        JuceVelmaraLib::RegisterMessageManagerComponents(factory);
-        JuceVelmaraLib::RegisterButtonsComponents(factory);
-        JuceVelmaraLib::RegisterDialogsComponents(factory);
-        JuceVelmaraLib::RegisterTextBoxComponents(factory);
-        JuceVelmaraLib::RegisterVuMeterComponents(factory);
-        JuceVelmaraLib::RegisterPresetWidgetComponents(factory);
-        JuceVelmaraLib::RegisterComboboxComponents(factory);
-        JuceVelmaraLib::RegisterSmallWidgetsComponents(factory);
-        JuceVelmaraLib::RegisterListsComponents(factory);
-        JuceVelmaraLib::RegisterUIActions(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
-        JuceVelmaraLib::RegisterClassicSliderComponents(factory);
-        JuceVelmaraLib::RegisterAccessibilityComponents(factory);
-        JuceVelmaraLib::RegisterSampleMemoryComponents(factory);
-        RegisterMixerComponents(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
-        RegisterHttpApiPortComponents(factory);
-        RegisterPresetComponent(factory);
-        RegisterRoutingComponents(factory);
-        RegisterSoftwareMixerToolbar(factory);
-        return true;
-    }();
-    (void)registered;
-}
 
 void LogBuildFailure(const std::string& path)
 {

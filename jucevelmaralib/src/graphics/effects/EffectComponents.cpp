@@ -7,8 +7,20 @@
 #include "jucevelmaralib/src/graphics/effects/Shadower.h"
 #include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/Led.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
+
+namespace {
+
+// The widget of an element that reads its attributes in the builder's common step.
+template <typename Widget>
+std::unique_ptr<DeclarativeUI::SmartComponent> TitleOnly(const DeclarativeUI::ComponentCreation& creation)
+{
+    return std::make_unique<Widget>(creation.title);
+}
+
+}  // namespace
 
 void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory)
 {
@@ -25,10 +37,8 @@ void RegisterEffectComponents(DeclarativeUI::ComponentFactory& factory)
         return std::unique_ptr<DeclarativeUI::IComponentEffects>(
             ComponentFXStack::Create(component, node, style, shared));
     });
-    factory.Register("blurable-component", [](const DeclarativeUI::ComponentCreation& creation) {
-        return std::unique_ptr<DeclarativeUI::SmartComponent>(
-            std::make_unique<BlurableComponent>(creation.title));
-    });
+    factory.Register("blurable-component", TitleOnly<BlurableComponent>);
+    factory.Register("opengl-smartcomponent", TitleOnly<OpenGLRenderedSmartComponent>);
     factory.Register("led", [](const DeclarativeUI::ComponentCreation& creation) {
         return std::unique_ptr<DeclarativeUI::SmartComponent>(
             Led::Create(creation.node, creation.title, creation.shared));

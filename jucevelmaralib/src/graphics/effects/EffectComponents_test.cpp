@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/Led.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,26 @@ TEST_F(EffectComponentsTest, ALedIsBuiltBoundToItsParameter)
     EXPECT_EQ(led->getBounds(), juce::Rectangle<int>(0, 0, 20, 20));
 }
 
-TEST_F(EffectComponentsTest, ABlurableComponentHoldsItsChildren)
+TEST_F(EffectComponentsTest, TheOpenGLLayersAreBuiltFromTheirTitlesAndHoldTheirChildren)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<components>
         <blurable-component x="0" y="0" title="Pages" w="200" h="100">
             <smartcomponent x="0" y="0" title="Page" w="200" h="100"/>
         </blurable-component>
+        <opengl-smartcomponent x="0" y="0" title="Layer" w="200" h="100" bg-color="FF102030">
+            <smartcomponent x="0" y="0" title="Inside" w="20" h="10"/>
+        </opengl-smartcomponent>
     </components>)")))
         << builder->GetLastError();
     auto* blurable = dynamic_cast<BlurableComponent*>(&Component("Pages"));
     ASSERT_NE(blurable, nullptr);
-    EXPECT_EQ(blurable->GetOwnedChildCount(), 1u);
     EXPECT_TRUE(blurable->UsesOpenGL());
+    auto* layer = dynamic_cast<OpenGLRenderedSmartComponent*>(&Component("Layer"));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->Background().GetColour(), juce::Colour(0xFF102030)) << "read in the common step";
+    for (const DeclarativeUI::SmartComponent* parent :
+         std::initializer_list<DeclarativeUI::SmartComponent*>{blurable, layer})
+        EXPECT_EQ(parent->GetOwnedChildCount(), 1u) << parent->GetName();
 }
 
 TEST_F(EffectComponentsTest, ALedWithAnUnknownImageStopsTheBuild)

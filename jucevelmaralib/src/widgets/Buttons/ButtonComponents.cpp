@@ -8,12 +8,13 @@ namespace Velmara::JuceVelmaraLib {
 
 void RegisterButtonsComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    factory.Register("ibutton", IButton::Create);
+    using DeclarativeUI::WithMidiAssignment;
+    factory.Register("ibutton", WithMidiAssignment(IButton::Create));
     factory.Register("button", Button::Create);
     factory.Register("icon-button", Button::Create);
-    factory.Register("buttoncontrolled", ButtonControlled::Create);
-    factory.Register("icon-buttoncontrolled", ButtonControlled::Create);
-    factory.Register("circularbutton", CircularButton::Create);
+    factory.Register("buttoncontrolled", WithMidiAssignment(ButtonControlled::Create));
+    factory.Register("icon-buttoncontrolled", WithMidiAssignment(ButtonControlled::Create));
+    factory.Register("circularbutton", WithMidiAssignment(CircularButton::Create));
 }
 
 }  // namespace Velmara::JuceVelmaraLib

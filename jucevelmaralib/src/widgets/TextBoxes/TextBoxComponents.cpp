@@ -37,7 +37,8 @@ std::unique_ptr<SmartComponent> CreateCodeBox(const ComponentCreation& creation)
 
 void RegisterTextBoxComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    factory.Register("textbox", CreateTextBox);
+    for (const char* name : {"textbox", "data_message_textbox"})
+        factory.Register(name, CreateTextBox);
     factory.Register("codebox", CreateCodeBox);
     factory.Register("text-input-popup", TextInputPopup::Create);
 }

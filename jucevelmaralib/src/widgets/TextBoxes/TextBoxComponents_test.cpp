@@ -39,6 +39,18 @@ TEST_F(TextBoxComponents, TextBoxElementsBuildTheBoxOfTheirAttributes)
     Built<CodeBox>("Code");
 }
 
+TEST_F(TextBoxComponents, ADataMessageTextBoxIsBuiltLikeATextBox)
+{
+    Param(3).items = 16;
+    ASSERT_TRUE(BuildComponents(R"(
+        <data_message_textbox w="FILL" h="FILL" x="0" y="0" title="Message" editable="1"/>
+        <data_message_textbox w="FILL" h="FILL" x="0" y="0" title="Data" param="3" data-type="dec"/>)"))
+        << builder->GetLastError();
+    EXPECT_EQ(dynamic_cast<TextBoxControlled*>(&Built<TextBox>("Message")), nullptr);
+    EXPECT_TRUE(Built<TextBox>("Message").IsEditable());
+    EXPECT_EQ(Built<TextBoxControlled>("Data").GetCommittedText(), "0");
+}
+
 TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
 {
     struct Case {
@@ -46,7 +58,8 @@ TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
         const char* message;
     };
     const Case cases[] = {
-        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" data-type="oct"/>)", "T: unknown data type 'oct'"},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" data-type="oct"/>)",
+         "T: unknown data type 'oct'"},
         {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="ab"/>)",
          "T: password-char: must be only one unicode character."},
         {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" focused-border-color="00FFFFFF"/>)",
@@ -54,7 +67,8 @@ TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
          "default "
          "value"},
         {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" multiline="yes"/>)", "multiline"},
-        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" param="4"/>)", "T: TextBox with discrete param must have data-type=\"dec\""},
+        {R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" param="4"/>)",
+         "T: TextBox with discrete param must have data-type=\"dec\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -67,7 +81,8 @@ TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
 
 TEST_F(TextBoxComponents, APasswordCharacterHidesTheTyping)
 {
-    ASSERT_TRUE(BuildComponents(R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="*" editable="1"/>)"))
+    ASSERT_TRUE(BuildComponents(
+        R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="*" editable="1"/>)"))
         << builder->GetLastError();
     EXPECT_EQ(Built<TextBox>("T").GetEditor().getPasswordCharacter(), '*');
 }

@@ -7,8 +7,8 @@ namespace Velmara::JuceVelmaraLib {
 
 void RegisterComboboxComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    factory.Register("combobox", Combobox::Create, true);
-    factory.Register("combobox-custom", ComboboxCustom::Create, true);
+    factory.Register("combobox", DeclarativeUI::WithMidiAssignment(Combobox::Create), true);
+    factory.Register("combobox-custom", DeclarativeUI::WithMidiAssignment(ComboboxCustom::Create), true);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/UIBuilder/testing/LearningMidiManager.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
@@ -26,7 +27,7 @@ protected:
     void Reset()
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<Testing::ModelBuilder>(newRoot, model);
+            auto fresh = std::make_unique<Testing::ModelBuilder>(newRoot, model, midiManager);
             RegisterComboboxComponents(fresh->GetFactory());
             RegisterButtonsComponents(fresh->GetFactory());
             RegisterWindowComponents(fresh->GetFactory());
@@ -66,7 +67,15 @@ protected:
 
     Testing::ParameterModel model;
     std::vector<std::string> journal;
+    DeclarativeUI::Testing::LearningMidiManager learning;
+    BasicMidiAssignmentManager* midiManager = BasicMidiAssignmentManager::GetInstance();
 };
+
+TEST_F(ComboboxCustomTest, ItGetsTheBuildersMidiAssignmentManager)
+{
+    midiManager = &learning;
+    EXPECT_EQ(BuildCombo().GetMidiAssignable(-1).GetLearnState(), DeclarativeUI::LearnState::MidiLearn);
+}
 
 TEST_F(ComboboxCustomTest, AClickOpensThePopupWithTheCurrentValueTicked)
 {

@@ -4,6 +4,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/testing/AssignmentManagerTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/UIBuilder/testing/LearningMidiManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/testing/ButtonTestSupport.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
@@ -25,7 +26,7 @@ protected:
     void Reset()
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<Testing::ModelBuilder>(newRoot, model);
+            auto fresh = std::make_unique<Testing::ModelBuilder>(newRoot, model, midiManager);
             RegisterComboboxComponents(fresh->GetFactory());
             return fresh;
         });
@@ -61,6 +62,8 @@ protected:
 
     Testing::ParameterModel model;
     std::vector<std::string> journal;
+    DeclarativeUI::Testing::LearningMidiManager learning;
+    BasicMidiAssignmentManager* midiManager = BasicMidiAssignmentManager::GetInstance();
 };
 
 TEST_F(ComboboxTest, ADisplayOrderShowsItsValuesAndAnUndisplayedValueStillShowsItsText)
@@ -249,6 +252,15 @@ TEST_F(ComboboxTest, TheLearnHighlightCoversAnEnabledCombobox)
     EXPECT_EQ(Testing::Render(combo).getPixelAt(40, 10), violet);
     combo.setEnabled(false);
     EXPECT_NE(Testing::Render(combo).getPixelAt(40, 10), violet) << "a disabled combobox shows no highlight";
+}
+
+TEST_F(ComboboxTest, ABuiltComboboxShowsTheLearnStateOfTheBuildersMidiAssignmentManager)
+{
+    FourValues();
+    midiManager = &learning;
+    Combobox& combo = BuildCombo(R"(bg-color="FF000000")");
+    EXPECT_EQ(combo.GetMidiAssignable(-1).GetLearnState(), DeclarativeUI::LearnState::MidiLearn);
+    EXPECT_EQ(Testing::Render(combo).getPixelAt(40, 10), juce::Colour(0xFF8A2BE2));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // program's parameter model, comes back to every bound view as UpdateViewFromModel.
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
 #include "declarativecore/IParameterView.h"
 #include "declarativecore/testing/ParameterControllerTestSupport.h"
@@ -120,8 +121,9 @@ private:
 // A builder whose parameters (ids written as numbers in "param") come from the model.
 class ModelBuilder : public DeclarativeUI::Testing::TestBuilder {
 public:
-    ModelBuilder(DeclarativeUI::SmartComponent* root, ParameterModel& model)
-        : TestBuilder(root), mModel(model)
+    ModelBuilder(DeclarativeUI::SmartComponent* root, ParameterModel& model,
+                 BasicMidiAssignmentManager* midiManager = BasicMidiAssignmentManager::GetInstance())
+        : TestBuilder(root, midiManager), mModel(model)
     {}
     IParameterController* CreateParameterController(std::uint32_t paramId,
                                                     DeclarativeUI::SmartComponent* component,

@@ -1,0 +1,292 @@
+// Every element and action name of the builder's factory tables against the classes this code base
+// builds: each name of a built class must reach its creator in the program's builder, and a name
+// whose class is not built yet must stay unknown until its row moves to the built list.
+#include "tscc/src/gui/WidgetLibraries.h"
+
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "tscc/src/gui/TessaroPresetManager.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/testing/ViewTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+// The element names whose classes are built here, with the names this code base gives to the
+// table's unnamed entries of built classes ("button", "combobox", "sclist", "scales", "dialog").
+constexpr const char* kBuiltElements[] = {
+    "aboutpanel", "autoscroll-label", "blurable-component", "buttoncontrolled", "circularbutton",
+    "circularstatusbar", "codebox", "combobox-custom", "cpumeter", "custom-shaped-component",
+    "data_message_textbox", "double_fader", "double_knob", "dropcomponentmousegroup", "droppresetcomponent",
+    "dynalist", "eq-icon-visualizer", "file_navigator", "flex-horizontal", "flex-vertical", "glower",
+    "hoverable_knob", "ibutton", "icon-button", "icon-buttoncontrolled", "imagevumeter", "joystick",
+    "joystick-path", "knob", "label", "led", "logger_output", "message-popup", "okcanceldialog",
+    "opengl-smartcomponent", "paramtext", "progressbar", "progressbar-popup", "resizablecornercomponent",
+    "scalecornercomponent", "shadower", "smartcomponent", "smartcomponentmousegroup", "smartcomponentover",
+    "softvumeter", "statusbar", "text-input-popup", "textbox", "toplevel", "tuto_title", "vumeter",
+    "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
+    "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    // Unnamed entries.
+    "button", "combobox", "sclist", "scales", "dialog"};
+
+constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
+                                                      "MCBDispatcher",
+                                                      "MCBFileBrowser",
+                                                      "activefilterscomponent",
+                                                      "adsrenvelope",
+                                                      "basiccurveeditor",
+                                                      "browsablevelocityeditor",
+                                                      "browser_toolbar_preset",
+                                                      "browsercombobox",
+                                                      "cableinput",
+                                                      "cablemanager",
+                                                      "cableoutput",
+                                                      "colorpicker",
+                                                      "combobox-popup",
+                                                      "confirmationbutton",
+                                                      "copyblockcomp",
+                                                      "creative-sampler-visualizer",
+                                                      "curve-editor",
+                                                      "curve-small-view",
+                                                      "destination-editor-with-matrix",
+                                                      "destination-editor-with-slots",
+                                                      "discretesampleviewer",
+                                                      "dispersion_panel",
+                                                      "distortion-screen",
+                                                      "draggable_modulation_container",
+                                                      "draggable_slot",
+                                                      "draggable_slot_container",
+                                                      "editablebutton",
+                                                      "editablesmartfilledcomponent",
+                                                      "effect-pedals",
+                                                      "eight-positions-keyboard",
+                                                      "env-follower-visualizer",
+                                                      "envelopeeditor",
+                                                      "envelopemixer",
+                                                      "eq_spectrum",
+                                                      "feedbacktracer",
+                                                      "filebrowser",
+                                                      "filedroptarget",
+                                                      "filterscreen_cluster",
+                                                      "filterscreen_formant",
+                                                      "filterscreen_multimode",
+                                                      "filterscreen_sev",
+                                                      "filterscreen_surgeon",
+                                                      "freepianoroll",
+                                                      "freepianoroll-rangedisplay",
+                                                      "freevelocityroll",
+                                                      "glanimatedimage",
+                                                      "graduation",
+                                                      "grainshapescreen",
+                                                      "highlight_overlay",
+                                                      "highlightcontainer",
+                                                      "highlightmenu",
+                                                      "histogram",
+                                                      "keyboard",
+                                                      "keyboardselector",
+                                                      "lfoscreen",
+                                                      "liveclock",
+                                                      "liveplaylistcomponent",
+                                                      "liveplaylistpanel",
+                                                      "localpresetcombobrowser",
+                                                      "localpresetcombobrowser_controlled",
+                                                      "loopablemultisegment",
+                                                      "matrixhighlight",
+                                                      "matrixline",
+                                                      "midiassignmentresultlist",
+                                                      "midiassignmentresultlistheader",
+                                                      "mini_file_browser",
+                                                      "modbutton",
+                                                      "modulation-curve",
+                                                      "modulation-drag-target",
+                                                      "modulation_drag_dest",
+                                                      "modulation_drag_source",
+                                                      "modulation_drag_source_display",
+                                                      "modulemanager",
+                                                      "msegpresetbrowser",
+                                                      "multibandeq",
+                                                      "multisegment",
+                                                      "newplaylistbutton",
+                                                      "newsamplebanklist",
+                                                      "newsamplebrowser",
+                                                      "newsamplelist",
+                                                      "notecurveeditor",
+                                                      "opengl_knob",
+                                                      "opengl_oscilloscope",
+                                                      "orgella-wavedrawer",
+                                                      "oscilloscope",
+                                                      "pack-info-viewer",
+                                                      "param-eq",
+                                                      "param-label",
+                                                      "paramdata-functioneditor",
+                                                      "partialselector",
+                                                      "pianoroll",
+                                                      "pianoruler",
+                                                      "playlistcomponent",
+                                                      "playlistsmenu",
+                                                      "preset-save-popup",
+                                                      "preset-viewer",
+                                                      "presetbrowser",
+                                                      "presetbrowserresultlist",
+                                                      "presetbrowserresultlistheader",
+                                                      "presetloader",
+                                                      "presetmultiloader",
+                                                      "purchasablepacksfilter",
+                                                      "rangeselector",
+                                                      "remanence-oscilloscope",
+                                                      "reverb-screen",
+                                                      "rhythmic-pattern-editor",
+                                                      "sample-missing-popup",
+                                                      "samplebanklist",
+                                                      "samplebrowser",
+                                                      "samplefolderexplorer",
+                                                      "samplelist",
+                                                      "samplewaveformviewer",
+                                                      "search-result-dialog",
+                                                      "simple_browser_toolbar_preset",
+                                                      "simplefilledcomponent",
+                                                      "smartfilledbankimage",
+                                                      "smartfilledbanklist",
+                                                      "smartfilledcomponent",
+                                                      "smartfilledicon",
+                                                      "smartfilledtypes",
+                                                      "smartfilledwithimage",
+                                                      "smartsearchbar",
+                                                      "smartsearchbarpresetbrowser",
+                                                      "soft-keyboard",
+                                                      "soundstore",
+                                                      "source-editor-with-matrix",
+                                                      "source-editor-with-slots",
+                                                      "spectrum",
+                                                      "spinner",
+                                                      "step-sequencer",
+                                                      "stomp-cable",
+                                                      "storeresultlist",
+                                                      "storeresultlistheader",
+                                                      "streamfeedbacktracer",
+                                                      "syncedtimeruler",
+                                                      "tagslistcomponent",
+                                                      "text-layout",
+                                                      "timeruler",
+                                                      "toolbar_midiconfig",
+                                                      "trance-gate-sequencer-editor",
+                                                      "trancegateshapescreen",
+                                                      "tuto-list",
+                                                      "tuto_focus_component",
+                                                      "tuto_text_display",
+                                                      "tuto_zones_selection",
+                                                      "undosystemdisplay",
+                                                      "undosystemdisplaylist",
+                                                      "velocitycurveeditor",
+                                                      "velocityroll",
+                                                      "velocityviewer",
+                                                      "vocalfilter",
+                                                      "voicemodulator",
+                                                      "waveformdisplay",
+                                                      "xypad",
+                                                      "xyparameterpin",
+                                                      "zoomruler"};
+
+constexpr const char* kBuiltActions[] = {"discrete_constant_converter", "discrete_signal_converter",
+                                         "discrete_param_converter",    "file-path-formatter",
+                                         "localpresetmanager",          "param_changed_notifier",
+                                         "resizable_tabbed_group",      "tabbed_group",
+                                         "sliding_tabbed_group",        "view_linked",
+                                         "view_linked_controlled",      "expression"};
+
+constexpr const char* kActionsOfClassesNotBuilt[] = {"abcomparison",
+                                                     "animated-layout",
+                                                     "animation",
+                                                     "click_and_drag_selector",
+                                                     "component-animator",
+                                                     "component-flasher",
+                                                     "copyselector",
+                                                     "data_dispatcher",
+                                                     "env_tabbed_group",
+                                                     "envelopepanelmanager",
+                                                     "exclusive_combobox",
+                                                     "fixed_params_mini_preset_manager",
+                                                     "function-generator",
+                                                     "group_dispatcher",
+                                                     "groupvoicemanager",
+                                                     "knob-mover",
+                                                     "layout",
+                                                     "mini_preset_manager",
+                                                     "modulationmanager",
+                                                     "mouse_dispatcher",
+                                                     "mouseboundsscroll",
+                                                     "msegpanelmanager",
+                                                     "multicomponentlistener",
+                                                     "multienvautozoom",
+                                                     "param_block_modifier",
+                                                     "param_block_selector",
+                                                     "param_copier",
+                                                     "positionner",
+                                                     "relative-positionner",
+                                                     "signal_dispatcher",
+                                                     "tuto_action",
+                                                     "unisonpolyconstrainer",
+                                                     "view_linked_group"};
+
+class WidgetLibrariesTest : public Testing::ViewTest {
+protected:
+    ~WidgetLibrariesTest() override
+    {
+        mBuilder.reset();
+        mRoot.reset();
+    }
+
+    // The names of the list whose presence in the table is not the one wanted.
+    template <typename Table, std::size_t N>
+    static std::vector<std::string> NamesWhere(const Table& table, const char* const (&names)[N], bool known)
+    {
+        std::vector<std::string> found;
+        for (const char* name : names)
+            if ((table.Find(name) != nullptr) == known)
+                found.push_back(name);
+        return found;
+    }
+
+    // The program's builder: made after the names joined the tables it starts from.
+    std::unique_ptr<TessaroUIBuilder> MakeBuilder()
+    {
+        RegisterWidgetLibraries();
+        return std::make_unique<TessaroUIBuilder>(mRoot.get(), &mPresetManager,
+                                                  JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
+    }
+
+    std::unique_ptr<SmartComponent> mRoot = std::make_unique<SmartComponent>("root");
+    TessaroPresetManager mPresetManager;
+    std::unique_ptr<TessaroUIBuilder> mBuilder = MakeBuilder();
+};
+
+TEST_F(WidgetLibrariesTest, EveryElementNameOfABuiltClassReachesItsCreator)
+{
+    EXPECT_EQ(NamesWhere(mBuilder->GetFactory(), kBuiltElements, false), std::vector<std::string>())
+        << "element names missing from the component factory";
+}
+
+TEST_F(WidgetLibrariesTest, EveryActionNameOfABuiltClassReachesItsCreator)
+{
+    EXPECT_EQ(NamesWhere(mBuilder->GetActionFactory(), kBuiltActions, false), std::vector<std::string>())
+        << "action names missing from the action factory";
+}
+
+TEST_F(WidgetLibrariesTest, NamesOfClassesNotBuiltYetAreUnknown)
+{
+    EXPECT_EQ(NamesWhere(mBuilder->GetFactory(), kElementsOfClassesNotBuilt, true),
+              std::vector<std::string>())
+        << "registered elements still listed as not built";
+    EXPECT_EQ(NamesWhere(mBuilder->GetActionFactory(), kActionsOfClassesNotBuilt, true),
+              std::vector<std::string>())
+        << "registered actions still listed as not built";
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
