@@ -46,9 +46,10 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/lists", "lists", ["glgraphics", "buttons", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/classicsliders", "classicsliders", ["sliders", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
-    ("jucevelmaralib/src/actions", "actions", ["buttons", "uibuilder", "smartcomponent", "windows"]),
-    ("jucevelmaralib/src/samplememory", "samplememory", ["dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
+    ("jucevelmaralib/src/actions", "actions",
+     ["buttons", "uibuilder", "smartcomponent", "windows", "localpresetmanager"]),
+    ("jucevelmaralib/src/samplememory", "samplememory", ["dialogs", "smartcomponent", "uibuilder"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib"]),
@@ -87,7 +88,8 @@ LIBRARIES = [
      ["tscc_core", "simulator", "server_core_testing", "basictools_testing", "httpweld_service_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
-                       "basictools_testing", "uibuilder", "declarativecore_testing"]),
+                       "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
+                       "classicsliders"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand
