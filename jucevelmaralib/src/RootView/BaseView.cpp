@@ -53,7 +53,7 @@ void BaseView::Rebuild()
     if (root) {
         bounds = root->getBounds();
         mBuilder->SetDebugListener(nullptr);
-        root->DeleteOwnedChildren();
+        DeleteBuiltTree(*root);
     }
     RebuildView();
     if (!hadTree || !mBuilder)

@@ -44,6 +44,9 @@ public:
     virtual bool IsReadyForFrame() { return true; }
     // Has the GUI built again; the application's view overrides it (false: nothing done).
     virtual bool RebuildView() { return false; }
+    // Tears the built tree down before RebuildView: deletes the root's owned children. A view
+    // whose builders keep pointers into the tree destroys them here first.
+    virtual void DeleteBuiltTree(SmartComponent& root) { root.DeleteOwnedChildren(); }
 
     static constexpr int kRebuildDelayMs = 200;
 

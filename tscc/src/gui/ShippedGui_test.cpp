@@ -1,11 +1,14 @@
 // The GUI files the program ships, built by the real builders against the real parameters: the base
-// GUI, every model's device GUI, every window size, skin and language.
+// GUI, every model's device GUI, every window size, skin and language, and the settings' language
+// and skin choices that have them rebuilt.
 #include "tscc/src/gui/TessaroView.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
+#include "jucevelmaralib/src/RootView/testing/ManualTimer.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 #include "localization/src/RuntimeTextTranslation.h"
+#include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/gui/mixers/MixerChannel.h"
 #include "tscc/src/gui/mixers/MixerComponent.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
@@ -349,6 +352,138 @@ TEST_F(ShippedGuiTest, ChoosingAnotherSkinRebuildsTheGuiWithIt)
     ASSERT_TRUE(mView->BuildDeviceGui(gui)) << Text();
     EXPECT_EQ(mView->GetDeviceBuilder()->GetShared().currentSkin, "Light");
     EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+// The settings menu's language choices, as the toolbar handles them once the menu closed, and the
+// settings' skin choices, as their combo box writes them, each followed by the rebuild it asks for.
+class SettingsChoiceTest : public ShippedGuiTest {
+protected:
+    SettingsChoiceTest()
+    {
+        auto timer = std::make_unique<JuceVelmaraLib::DeclarativeUI::Testing::ManualTimer>();
+        mRebuildTimer = timer.get();
+        mView = std::make_unique<TessaroView>(std::move(timer));
+        mController->SetView(mView.get());
+        mView->SetController(mController.get());
+    }
+
+    // Every language once, each other than the one before, the current one last.
+    std::vector<std::string> Languages() const
+    {
+        std::vector<std::string> codes = mController->GetLanguageList();
+        const auto current = std::find(codes.begin(), codes.end(), CurrentLanguage());
+        if (current != codes.end())
+            std::rotate(codes.begin(), current + 1, codes.end());
+        return codes;
+    }
+
+    static std::string CurrentLanguage() { return RuntimeTextTranslation::GetInstance()->GetLanguage(); }
+
+    void ChooseLanguage(const std::string& code)
+    {
+        const std::vector<std::string> codes = mController->GetLanguageList();
+        const auto index = std::find(codes.begin(), codes.end(), code) - codes.begin();
+        auto* toolbar = dynamic_cast<TessaroToolbar*>(mView->FindBaseComponent(TessaroView::kToolbar));
+        ASSERT_NE(toolbar, nullptr);
+        ASSERT_TRUE(
+            toolbar->HandleSettingsMenuResult(TessaroToolbar::kFirstLanguage + static_cast<int>(index)));
+        RunRequestedRebuild();
+    }
+
+    // The skin's position in the "Skin" values, written as the settings' combo box writes it.
+    void ChooseSkin(std::size_t index)
+    {
+        const USBParameter& skin = Parameter("Skin");
+        const float value = static_cast<float>(index) / static_cast<float>(skin.mItems.size() - 1);
+        USBParameterController(skin.mId, mController.get(), nullptr).SetValue(value, true);
+        // With a unit the controller keeps the choice in the unit's preferences; the test has none.
+        mController->SetPreference("Skin", std::to_string(value), true);
+        RunRequestedRebuild();
+    }
+
+    void RunRequestedRebuild()
+    {
+        ASSERT_TRUE(mRebuildTimer->IsRunning());
+        mRebuildTimer->Advance(JuceVelmaraLib::DeclarativeUI::BaseView::kRebuildDelayMs);
+        ASSERT_NE(mView->GetBaseBuilder(), nullptr) << Text();
+        EXPECT_NE(mView->FindBaseComponent("No Device"), nullptr);
+    }
+
+    // The rebuilt base GUI names the language and the dictionary is the language's.
+    void ExpectTheGuiIn(const std::string& code)
+    {
+        EXPECT_EQ(CurrentLanguage(), code);
+        EXPECT_FALSE(
+            mView->GetBaseBuilder()->GetShared().stringConstants.at("LANGUAGE_NAME_" + code).empty());
+        if (code != "en") {
+            EXPECT_NE(TranslateText("Settings"), "Settings");
+        }
+    }
+
+    // The errors but those of the rebuild's reload of the unit's model: the test has no unit.
+    std::vector<std::string> ErrorsButOfTheMissingUnit() const
+    {
+        std::vector<std::string> errors = Errors();
+        std::erase_if(errors, [](const std::string& line) {
+            return line.find("No device folder for") != std::string::npos ||
+                   line.find("Couldn't load param file for device") != std::string::npos;
+        });
+        return errors;
+    }
+
+    JuceVelmaraLib::DeclarativeUI::Testing::ManualTimer* mRebuildTimer = nullptr;
+};
+
+TEST_F(SettingsChoiceTest, EveryLanguageChosenOnTheNoDevicePanelRebuildsTheGuiInIt)
+{
+    BuildBase();
+    mView->ShowNoDevice(true, "Please connect your TS2");
+    for (const std::string& code : Languages()) {
+        SCOPED_TRACE(code);
+        ChooseLanguage(code);
+        ExpectTheGuiIn(code);
+        EXPECT_EQ(mView->GetDeviceBuilder(), nullptr);
+    }
+    EXPECT_EQ(ErrorsButOfTheMissingUnit(), std::vector<std::string>());
+}
+
+TEST_F(SettingsChoiceTest, EveryLanguageChosenOnEveryModelRebuildsTheGuiInIt)
+{
+    BuildBase();
+    for (const fs::path& folder : DeviceFolders()) {
+        SCOPED_TRACE(folder.filename().string());
+        for (const std::string& code : Languages()) {
+            SCOPED_TRACE(code);
+            // After a rebuild the controller loads the unit's model again; the test has no unit.
+            LoadModel(folder);
+            ChooseLanguage(code);
+            ExpectTheGuiIn(code);
+        }
+        EXPECT_EQ(ErrorsButOfTheMissingUnit(), std::vector<std::string>());
+    }
+}
+
+// Its own suite: its own test process, beside the languages'.
+class SettingsSkinChoiceTest : public SettingsChoiceTest {};
+
+TEST_F(SettingsSkinChoiceTest, EverySkinChosenOnEveryModelRebuildsItsGuiWithIt)
+{
+    BuildBase();
+    for (const fs::path& folder : DeviceFolders()) {
+        SCOPED_TRACE(folder.filename().string());
+        LoadModel(folder);
+        const std::vector<std::string> skins = Parameter("Skin").mItems;
+        ASSERT_GT(skins.size(), 1u);
+        // Every skin once, each other than the one before, the current one ("Default") last.
+        for (std::size_t step = 1; step <= skins.size(); ++step) {
+            const std::size_t i = step % skins.size();
+            SCOPED_TRACE(skins[i]);
+            ChooseSkin(i);
+            LoadModel(folder);
+            EXPECT_EQ(mView->GetDeviceBuilder()->GetShared().currentSkin, skins[i]);
+        }
+        EXPECT_EQ(ErrorsButOfTheMissingUnit(), std::vector<std::string>());
+    }
 }
 
 }  // namespace

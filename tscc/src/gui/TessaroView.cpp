@@ -99,7 +99,8 @@ private:
 
 }  // namespace
 
-TessaroView::TessaroView() : BaseView("JUCE_BASE_VIEW")
+TessaroView::TessaroView(std::unique_ptr<JuceVelmaraLib::DeclarativeUI::IRestartableTimer> rebuildTimer)
+    : BaseView("JUCE_BASE_VIEW", std::move(rebuildTimer))
 {
     mViewComp.AttachToBaseView(this);
     setSize(kDefaultWidth, kDefaultHeight);
@@ -638,6 +639,12 @@ void TessaroView::AttachToView()
 void TessaroView::resized()
 {
     mViewComp.setBounds(getLocalBounds());
+}
+
+void TessaroView::DeleteBuiltTree(SmartComponent&)
+{
+    UnloadDeviceGui();
+    UnloadBaseGui();
 }
 
 bool TessaroView::RebuildView()

@@ -43,7 +43,8 @@ class TessaroView : public JuceVelmaraLib::DeclarativeUI::BaseView,
                     public TS4::ITessaro4Ui,
                     public ITessaroToolbarHost {
 public:
-    TessaroView();
+    // The deferred rebuild runs on JUCE's timer unless one is given.
+    explicit TessaroView(std::unique_ptr<JuceVelmaraLib::DeclarativeUI::IRestartableTimer> rebuildTimer = {});
     ~TessaroView() override;
 
     // Stores the controller in the view, its preset manager and its base builder; the
@@ -94,6 +95,9 @@ public:
     void resized() override;
     // The controller rebuilds everything.
     bool RebuildView() override;
+    // Before the rebuild: the builders keep pointers into the tree, so they go with what they
+    // built (device GUI first) instead of the tree going under them.
+    void DeleteBuiltTree(JuceVelmaraLib::DeclarativeUI::SmartComponent& root) override;
 
     TessaroViewComp& GetViewComp() { return mViewComp; }
     TessaroUIBuilder* GetBaseBuilder() const { return mBaseBuilder.get(); }
