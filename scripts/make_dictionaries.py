@@ -32,8 +32,17 @@ TEXTS = {
                               "Preset in Datei exportieren"),
     "Import preset from file": ("Import preset from file", "Importer un preset depuis un fichier",
                                 "Preset aus Datei importieren"),
+    "This file already exists. Press Ok to replace it.": (
+        "This file already exists. Press Ok to replace it.",
+        "Ce fichier existe déjà. Appuyez sur Ok pour le remplacer.",
+        "Diese Datei existiert bereits. Drücken Sie Ok, um sie zu ersetzen."),
     "Language": ("Language", "Langue", "Sprache"),
     "Manual": ("Manual", "Manuel", "Handbuch"),
+    "The manual could not be opened: xdg-open could not be started. Open it with a PDF viewer:": (
+        "The manual could not be opened: xdg-open could not be started. Open it with a PDF viewer:",
+        "Le manuel n'a pas pu être ouvert : xdg-open n'a pas pu être lancé. Ouvrez-le avec un lecteur PDF :",
+        "Das Handbuch konnte nicht geöffnet werden: xdg-open konnte nicht gestartet werden. Öffnen Sie es "
+        "mit einem PDF-Betrachter:"),
     "Shortcuts": ("Shortcuts", "Raccourcis", "Tastenkürzel"),
     "Updates": ("Updates", "Mises à jour", "Aktualisierungen"),
     "Resize Window": ("Resize Window", "Taille de la fenêtre", "Fenstergröße"),

@@ -55,7 +55,11 @@ class RecordingLauncher : public ILinkLauncher {
 public:
     RecordingLauncher() { SetLinkLauncher(this); }
     ~RecordingLauncher() override { SetLinkLauncher(nullptr); }
-    void OpenLink(const std::string& url) override { opened.push_back(url); }
+    bool OpenLink(const std::string& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
     std::vector<std::string> opened;
 };
 

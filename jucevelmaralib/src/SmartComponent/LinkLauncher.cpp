@@ -22,15 +22,16 @@ XdgOpenLauncher::~XdgOpenLauncher()
     ReapEndedRuns();
 }
 
-void XdgOpenLauncher::OpenLink(const std::string& url)
+bool XdgOpenLauncher::OpenLink(const std::string& url)
 {
     ReapEndedRuns();
     const pid_t run = SpawnInNewSession("xdg-open", {url});
     if (run == 0) {
         LOG_ERROR("gui", "Cannot run xdg-open for a link: ", std::strerror(errno));
-        return;
+        return false;
     }
     mRuns.push_back(run);
+    return true;
 }
 
 void XdgOpenLauncher::ReapEndedRuns()

@@ -11,7 +11,8 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 class ILinkLauncher {
 public:
     virtual ~ILinkLauncher() = default;
-    virtual void OpenLink(const std::string& url) = 0;
+    // False when no program could be started to open it.
+    virtual bool OpenLink(const std::string& url) = 0;
 };
 
 // Runs "xdg-open <url>" in a new session, without a shell; ended runs are reaped on the next
@@ -23,7 +24,7 @@ public:
     XdgOpenLauncher(const XdgOpenLauncher&) = delete;
     XdgOpenLauncher& operator=(const XdgOpenLauncher&) = delete;
 
-    void OpenLink(const std::string& url) override;
+    bool OpenLink(const std::string& url) override;
 
 private:
     void ReapEndedRuns();

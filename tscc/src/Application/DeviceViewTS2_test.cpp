@@ -3,6 +3,8 @@
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
 
 #include "simulator/models/Tessaro2Panel.h"
+#include "tscc/src/gui/TessaroToolbar.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +47,65 @@ TEST_F(DeviceViewTS2, SpeakerLevelSetOnTheFrontPanelShowsOnItsKnob)
         return harness.SliderValueText("Master LEVEL A Knob") == "-64.0 dB";
     })) << harness.SliderValueText("Master LEVEL A Knob");
     EXPECT_FLOAT_EQ(harness.ValueOf("Master LEVEL A"), 0.5f);
+}
+
+// The texts of the clock and settings pages show their parameters' texts, never their bytes read as
+// a number, and nothing while a parameter has no text.
+TEST_F(DeviceViewTS2, TextParametersShowTheirTextsOrNothing)
+{
+    USBParameterSet& parameters = harness.Controller().GetParameterSet();
+    const std::int32_t firmwareId = parameters.GetParam(std::string("Firmware Version")).mId;
+    ASSERT_TRUE(harness.PumpUntil([&] { return !parameters.GetValueAsString(firmwareId).empty(); }));
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return harness.TextOf("Firmware Version Text") == parameters.GetValueAsString(firmwareId);
+    })) << harness.TextOf("Firmware Version Text");
+    EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "");
+
+    const auto showsRate = [this](const std::string& text) {
+        return harness.PumpUntil([&] { return harness.TextOf("External Sample Rate Text") == text; });
+    };
+    ASSERT_TRUE(Ts2Panel::SetStatus(harness.Sim(), serial, 0, 0x00));
+    EXPECT_TRUE(showsRate("(not valid)")) << harness.TextOf("External Sample Rate Text");
+    ASSERT_TRUE(Ts2Panel::SetStatus(harness.Sim(), serial, 44100, 0x03));
+    EXPECT_TRUE(showsRate("(44.1kHz)")) << harness.TextOf("External Sample Rate Text");
+}
+
+// Each step of the settings menu's "Resize Window" scales the whole base GUI, and the window takes
+// its size; the device area keeps its share of it.
+TEST_F(DeviceViewTS2, TheWindowTakesTheSizeOfEachWindowSizeStep)
+{
+    auto* toolbar = dynamic_cast<TessaroToolbar*>(&harness.Get(TessaroView::kToolbar));
+    ASSERT_NE(toolbar, nullptr);
+    const JuceVelmaraLib::DeclarativeUI::SmartComponent& content = harness.View().GetViewComp();
+    const JuceVelmaraLib::DeclarativeUI::SmartComponent& device = harness.Get(TessaroView::kDeviceView);
+    const std::vector<std::string> steps = harness.View().GetResolutions();
+    ASSERT_GE(steps.size(), 2u);
+    const auto windowFits = [&] {
+        const juce::BorderSize<int> border = harness.App().getContentComponentBorder();
+        return harness.App().getWidth() == content.getWidth() + border.getLeftAndRight() &&
+               harness.App().getHeight() == content.getHeight() + border.getTopAndBottom();
+    };
+    const auto size = [](const juce::Rectangle<int>& bounds, float scale) {
+        return juce::Point<int>(static_cast<int>(static_cast<float>(bounds.getWidth()) * scale),
+                                static_cast<int>(static_cast<float>(bounds.getHeight()) * scale));
+    };
+    std::vector<int> widths;
+    for (const std::size_t step : {std::size_t{0}, steps.size() - 1, std::size_t{0}}) {
+        SCOPED_TRACE(steps[step]);
+        ASSERT_TRUE(toolbar->HandleSettingsMenuResult(TessaroToolbar::kFirstSize + static_cast<int>(step)));
+        EXPECT_EQ(harness.View().GetCurrentResolution(), steps[step]);
+        // The reference step, the last one, is 100%.
+        const float scale = static_cast<float>(std::stoi(steps[step])) / 100.0f;
+        EXPECT_EQ(size(content.getBounds(), 1.0f), size(content.GetDeclaredBounds(), scale));
+        EXPECT_EQ(size(device.getBounds(), 1.0f), size(device.GetDeclaredBounds(), scale));
+        EXPECT_TRUE(content.getLocalBounds().contains(device.getBounds())) << device.getBounds().toString();
+        EXPECT_TRUE(harness.PumpUntil(windowFits))
+            << "window " << harness.App().getWidth() << "x" << harness.App().getHeight() << ", content "
+            << content.getWidth() << "x" << content.getHeight();
+        widths.push_back(harness.App().getWidth());
+    }
+    EXPECT_LT(widths[0], widths[1]);
+    EXPECT_EQ(widths[0], widths[2]);
 }
 
 TEST_F(DeviceViewTS2, KeyboardShortcutsOpenThePagesAndTheSettings)

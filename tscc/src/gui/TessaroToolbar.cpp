@@ -200,10 +200,19 @@ void TessaroToolbar::OpenManual()
          {"manual/" + name + "_" + CurrentLanguage() + ".pdf", "manual/" + name + ".pdf"}) {
         std::string folder;
         if (Resources::GetInstance()->FindFile(candidate, folder, false, true)) {
-            JuceVelmaraLib::DeclarativeUI::GetLinkLauncher().OpenLink(folder + candidate);
+            if (!JuceVelmaraLib::DeclarativeUI::GetLinkLauncher().OpenLink(folder + candidate))
+                ReportManualNotOpened(folder + candidate);
             return;
         }
     }
+}
+
+void TessaroToolbar::ReportManualNotOpened(const std::string& path)
+{
+    LOG_ERROR("gui", "Failed to open ", path, " with error : xdg-open could not be started");
+    const std::string message = TranslateText(
+        "The manual could not be opened: xdg-open could not be started. Open it with a PDF viewer:");
+    mController->Prompts().ShowMessageWithOk(TranslateText("Manual"), message + "\n" + path, 400, 200);
 }
 
 }  // namespace Velmara::Tessaro

@@ -75,6 +75,8 @@ public:
 private:
     bool HandleChoice(int id);
     void OpenManual();
+    // Logs that no program could be started for the manual and tells the user.
+    void ReportManualNotOpened(const std::string& path);
     void ChooseLanguage(const std::string& language);
 
     TessaroController* mController = nullptr;

@@ -34,8 +34,13 @@ class RecordingLauncher : public JuceVelmaraLib::DeclarativeUI::ILinkLauncher {
 public:
     RecordingLauncher() { JuceVelmaraLib::DeclarativeUI::SetLinkLauncher(this); }
     ~RecordingLauncher() override { JuceVelmaraLib::DeclarativeUI::SetLinkLauncher(nullptr); }
-    void OpenLink(const std::string& url) override { opened.push_back(url); }
+    bool OpenLink(const std::string& url) override
+    {
+        opened.push_back(url);
+        return starts;
+    }
     std::vector<std::string> opened;
+    bool starts = true;
 };
 
 // The ids of a menu and its submenus with their ticks.
@@ -149,6 +154,31 @@ TEST_F(TessaroToolbarTest, ChoicesReachTheViewTheSignalsAndTheManual)
     EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(1));
     EXPECT_EQ(launcher.opened, (std::vector<std::string>{mFolder / ("manual/" + name + ".pdf"),
                                                          mFolder / ("manual/" + name + "_en.pdf")}));
+}
+
+TEST_F(TessaroToolbarTest, AManualThatCannotBeOpenedIsLoggedAndShown)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    ASSERT_TRUE(RuntimeTextTranslation::GetInstance()->LoadLanguage("en"));
+    RecordingLauncher launcher;
+    launcher.starts = false;
+    const std::string manual =
+        mFolder.WriteFile("manual/" + mController->GetManualFileName() + ".pdf", "pdf");
+    Resources::GetInstance()->AddNewResourcesPath(mFolder.Path().string() + "/");
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kManual));
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{manual});
+    EXPECT_EQ(mPrompts.messages, std::vector<std::string>{"Manual"});
+    ASSERT_EQ(mPrompts.texts.size(), 1u);
+    EXPECT_NE(mPrompts.texts[0].find("xdg-open"), std::string::npos) << mPrompts.texts[0];
+    EXPECT_NE(mPrompts.texts[0].find(manual), std::string::npos) << mPrompts.texts[0];
+    EXPECT_EQ(mLog.LinesWith("Failed to open " + manual + " with error : ").size(), 1u);
+
+    launcher.starts = true;  // opened: nothing to say
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kManual));
+    EXPECT_EQ(launcher.opened.size(), 2u);
+    EXPECT_EQ(mPrompts.messages.size(), 1u);
 }
 
 TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn)

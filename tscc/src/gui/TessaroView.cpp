@@ -260,8 +260,10 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     // A click on the "No Device" panel closes the settings.
     if (mNoDevice)
         ConnectOnce(*mNoDevice, "MouseDownVoid", *this, "ClosePreferences");
-    if (mBaseBuilder)
+    if (mBaseBuilder) {
         mBaseBuilder->UpdateRootCompSize();
+        FitToWindowSizeStep();
+    }
     deviceView->addKeyListener(this);
     mDeviceGuiPath = path;
     WatchShowingComponents();
@@ -478,8 +480,27 @@ std::string TessaroView::GetCurrentResolution() const
 
 void TessaroView::SetResolution(const std::string& name)
 {
-    if (mBaseBuilder)
-        mBaseBuilder->SetResolution(name);
+    if (!mBaseBuilder)
+        return;
+    mBaseBuilder->SetResolution(name);
+    FitToWindowSizeStep();
+}
+
+void TessaroView::FitToWindowSizeStep()
+{
+    // The base GUI's declared size at the step's scale; the window that holds the view follows.
+    const juce::Rectangle<int> declared = mViewComp.GetDeclaredBounds();
+    if (!mBaseBuilder || declared.isEmpty())
+        return;
+    const float scale = mBaseBuilder->GetShared().scaleFactor;
+    const int width = static_cast<int>(static_cast<float>(declared.getWidth()) * scale);
+    const int height = static_cast<int>(static_cast<float>(declared.getHeight()) * scale);
+    if (width == getWidth() && height == getHeight())
+        return;
+    setSize(width, height);
+    // The layout of the resized view placed the device area by its old share of the view: it is
+    // sized again within the new one.
+    mBaseBuilder->UpdateRootCompSize();
 }
 
 void TessaroView::ShowImportWindow(bool show)

@@ -129,6 +129,8 @@ private:
     void Press(const std::string& title, bool withExit = true);
     bool HandleShortcut(const juce::KeyPress& key);
     void StepSize(int direction);
+    // Takes the base GUI's size at the current window size step.
+    void FitToWindowSizeStep();
     TessaroToolbar* FindToolbar() const;
 
     TessaroController* mController = nullptr;

@@ -102,6 +102,43 @@ TEST_F(InternalParametersTest, ExportWritesThePickedFileAndOnlyOnPress)
     EXPECT_EQ(mPresetFiles.exported.size(), 1u);
 }
 
+TEST_F(InternalParametersTest, AnExportWithoutAnExtensionGetsThePresetExtension)
+{
+    const struct {
+        const char* chosen;
+        const char* exported;
+    } cases[] = {
+        {"backup", "backup.tsp"},
+        {"backup.tsp", "backup.tsp"},
+        {"backup.txt", "backup.txt"},
+        {"v1.2/backup", "v1.2/backup.tsp"},
+    };
+    for (const auto& c : cases) {
+        mPresetFiles.exported.clear();
+        mPrompts.fileToSave = mFolder / c.chosen;
+        Set("Show Export", 1.0f);
+        EXPECT_EQ(mPresetFiles.exported, std::vector<std::string>{mFolder / c.exported}) << c.chosen;
+    }
+    EXPECT_TRUE(mPrompts.messages.empty());
+}
+
+// The chooser warned about the name the user gave, not about the one the extension makes.
+TEST_F(InternalParametersTest, AnExportReplacesTheFileTheExtensionNamesOnlyWhenTheUserAgrees)
+{
+    const std::string existing = mFolder.WriteFile("backup.tsp", "kept");
+    mPrompts.fileToSave = mFolder / "backup";
+    Set("Show Export", 1.0f);  // the prompt is closed without Ok
+    EXPECT_EQ(mPrompts.messages, std::vector<std::string>{"Export preset to file"});
+    ASSERT_EQ(mPrompts.texts.size(), 1u);
+    EXPECT_NE(mPrompts.texts[0].find(existing), std::string::npos) << mPrompts.texts[0];
+    EXPECT_TRUE(mPresetFiles.exported.empty());
+
+    mPrompts.pressesOk = true;
+    Set("Show Export", 1.0f);
+    EXPECT_EQ(mPrompts.messages.size(), 2u);
+    EXPECT_EQ(mPresetFiles.exported, std::vector<std::string>{existing});
+}
+
 TEST_F(InternalParametersTest, SkinFollowsTheValue)
 {
     Set("Skin", 1.0f);

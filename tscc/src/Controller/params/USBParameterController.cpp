@@ -76,6 +76,14 @@ int HexDigit(char c)
     return -1;
 }
 
+// The text followed by the unit, when there are both.
+std::string WithUnit(std::string text, const std::string& unit)
+{
+    if (text.empty() || unit.empty())
+        return text;
+    return text + " " + unit;
+}
+
 }  // namespace
 
 USBParameterController::USBParameterController(std::int32_t paramId, IParameterHost* host, View* view)
@@ -174,6 +182,9 @@ const std::string& USBParameterController::GetDisplayName() const
 std::string USBParameterController::GetValueText() const
 {
     const USBParameter& parameter = Param();
+    // A text parameter shows its text (nothing while it has none), not its bytes read as a number.
+    if (IsRawData())
+        return WithUnit(parameter.GetValueAsString(), parameter.mUnit);
     const float position = GetValue();
     const int count = GetNbItems();
     if (count >= 1)

@@ -51,6 +51,8 @@ protected:
             <param name="Ten" paramid="4" mapping-max="10"/>
             <param name="Plain" paramid="5" unit="%"/>
             <param name="Colour" paramid="6" valtype="string" data-size="9"/>
+            <param name="Firmware" paramid="7" valtype="string" data-size="16"/>
+            <param name="Delay Text" paramid="8" valtype="string" data-size="16" unit="ms"/>
           </internal></rootnode>)")));
     }
     std::string TextAt(std::int32_t id, float value, TextView* view = nullptr)
@@ -87,6 +89,26 @@ TEST_F(ControllerTest, ValueTexts)
         EXPECT_EQ(TextAt(c.id, c.value), c.text) << c.id << " at " << c.value;
     TextView view;
     EXPECT_EQ(TextAt(5, 0.42f, &view), "0.42 %");
+}
+
+// A text parameter shows its text as it is, with its unit, and nothing while it has none; its
+// bytes are never read as a number, not even for a view that would print that number.
+TEST_F(ControllerTest, TextParametersShowTheirText)
+{
+    const struct {
+        std::int32_t id;
+        const char* stored;
+        const char* text;
+    } cases[] = {
+        {7, "(48kHz)", "(48kHz)"}, {7, "1.2.3", "1.2.3"}, {7, "", ""}, {8, "12", "12 ms"}, {8, "", ""},
+    };
+    TextView view;
+    for (const auto& c : cases) {
+        mHost.set.SetTextValue(c.id, c.stored, false);
+        for (TextView* shown : {static_cast<TextView*>(nullptr), &view})
+            EXPECT_EQ(USBParameterController(c.id, &mHost, shown).GetValueText(), c.text)
+                << c.id << " holding " << c.stored << (shown ? " with a view" : "");
+    }
 }
 
 TEST_F(ControllerTest, SetValueStoresNotifiesThenApplies)

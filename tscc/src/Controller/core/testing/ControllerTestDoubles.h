@@ -31,7 +31,7 @@ public:
     {
         messages.push_back(title);
         texts.push_back(text);
-        return false;
+        return pressesOk;
     }
     std::string ChooseFileToOpen(const std::string& title, const std::string&,
                                  const std::string& pattern) override
@@ -49,6 +49,8 @@ public:
     std::vector<std::string> messages;  // titles
     std::vector<std::string> texts;
     std::vector<std::string> choosers;
+    // Whether the user presses a message's "Ok" rather than closing it.
+    bool pressesOk = false;
     // What the user picks; empty: cancelled.
     std::string fileToOpen;
     std::string fileToSave;
