@@ -321,11 +321,12 @@ TEST_F(FirmwareFlowTest, DeclinedProgramUpdateIsOfferedAgainWhenTheCheckRestarts
                               " (version 9.0.0). Do you want to install it ?";
     ASSERT_TRUE(mGui->DrainUntil([&] { return !mFirmwarePrompts.asked.empty(); }));
     // "No": the offer's thread has ended without checking the unit's firmware.
-    Flow().StopUpdateCheck();
+    mController->SetUpdatesEnabled(false);
     mGui->Drain();
     EXPECT_EQ(mFirmwarePrompts.asked, (std::vector<std::string>{offer}));
 
-    Flow().StartSoftwareUpdateCheck(false);
+    // Switching updates on again runs a new check, which offers the program again.
+    mController->SetUpdatesEnabled(true);
     ASSERT_TRUE(mGui->DrainUntil([&] { return mFirmwarePrompts.asked.size() == 2u; }));
     EXPECT_EQ(mFirmwarePrompts.asked.back(), offer);
 }
