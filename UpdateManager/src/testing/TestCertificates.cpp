@@ -2,6 +2,7 @@
 
 #include "UpdateManager/src/SslContextInitializer.h"
 
+#include <gtest/gtest.h>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -112,6 +113,21 @@ const TestAuthority& TrustedAuthority()
     static const Poco::Velmara::SSLContextInitializer client({authority.CertificatePem()});
     return authority;
 }
+
+namespace {
+
+// The update client's TLS context is made once per process, by the first TLS user: a test program
+// that links the local server installs it with the test authority before any test, so that an
+// update manager made by an earlier test cannot install it without that authority.
+class TrustedClientContext : public ::testing::Environment {
+public:
+    void SetUp() override { TrustedAuthority(); }
+};
+
+[[maybe_unused]] const auto* const kTrustedClientContext =
+    ::testing::AddGlobalTestEnvironment(new TrustedClientContext);
+
+}  // namespace
 
 const TestAuthority& UntrustedAuthority()
 {

@@ -29,7 +29,8 @@ void ParamTextDisplay::ShowValue()
     IParameterController* controller = GetParamController(-1);
     if (controller == nullptr)
         return;
-    ADrawable::SetText(controller->GetValueText());
+    // A data parameter (a status or a name) is its text; a number is shown as its value text.
+    ADrawable::SetText(controller->IsRawData() ? controller->GetValueAsString() : controller->GetValueText());
     repaint();
 }
 

@@ -9,7 +9,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// A text that shows its parameter's value text (element "paramtext").
+// A text that shows its parameter's value text, or the text of a data parameter (element
+// "paramtext").
 class ParamTextDisplay : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     ParamTextDisplay(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,

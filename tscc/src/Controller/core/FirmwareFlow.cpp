@@ -184,7 +184,11 @@ void FirmwareFlow::OnTimer(int id)
         if (const auto upgrade = Id("Upgrade Latest Firmware"))
             mController.SetParameterValue(0.0f, *upgrade, "", false);
     } else if (id == kProgressTimer) {
+        // Outside 0..1 the updater has no figure (no image under way, or one being checked): the
+        // last figure stays.
         const float progress = mUpdater.GetProgress();
+        if (progress < 0.0f || progress > 1.0f)
+            return;
         LOG_INFO("usb", "Firmware update progress: ", progress * 100.0f, "%");
         Post("Upgrade Progress", progress);
     }
@@ -278,13 +282,7 @@ void FirmwareFlow::StartFirmwareUpgrade(bool upgrade, const std::string& path, c
 void FirmwareFlow::StartJob(Job job)
 {
     WaitForJob();
-    mJobThread = std::thread([this, job = std::move(job)] {
-        try {
-            RunFirmwareUpgradeJob(job);
-        } catch (const std::exception& error) {
-            LOG_ERROR("usb", "Firmware job failed: ", error.what());
-        }
-    });
+    mJobThread = std::thread([this, job = std::move(job)] { RunFirmwareUpgradeJob(job); });
     StartTimer(kProgressTimer, 100);
 }
 
@@ -316,19 +314,27 @@ FwUpdate::FwUpdateErrorCode FirmwareFlow::UploadFromDevice(const Job& job)
     return code != FwUpdate::Success ? code : teardown;
 }
 
-void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
+FwUpdate::FwUpdateErrorCode FirmwareFlow::WriteFirmware(const Job& job)
 {
     TessaroLib::TSManager* devices = mController.DeviceManager();
     USB::IDeviceManager* manager = devices != nullptr ? devices->GetDeviceManager() : nullptr;
-    FwUpdate::FwUpdateErrorCode code = FwUpdate::Success;
     if (!job.upgrade)
-        code = UploadFromDevice(job);
-    else if (fs::path(job.path).extension() == ".bin")
-        code = mUpdater.UpdateFiles(job.device.pid, job.device, {job.path}, manager);
-    else if (!job.expectedMd5.empty())
-        code = mUpdater.UpdateVerified(job.device, job.path, job.expectedMd5, manager);
-    else
-        code = mUpdater.Update(job.device, job.path, manager);
+        return UploadFromDevice(job);
+    if (fs::path(job.path).extension() == ".bin")
+        return mUpdater.UpdateFiles(job.device.pid, job.device, {job.path}, manager);
+    if (!job.expectedMd5.empty())
+        return mUpdater.UpdateVerified(job.device, job.path, job.expectedMd5, manager);
+    return mUpdater.Update(job.device, job.path, manager);
+}
+
+void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
+{
+    FwUpdate::FwUpdateErrorCode code = FwUpdate::GenericError;
+    try {
+        code = WriteFirmware(job);
+    } catch (const std::exception& error) {
+        LOG_ERROR("usb", "Firmware job failed: ", error.what());
+    }
 
     const char* kind = job.upgrade ? "download" : "upload";
     if (code == FwUpdate::Success) {

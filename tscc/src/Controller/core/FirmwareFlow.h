@@ -113,6 +113,7 @@ private:
                                                       const std::string& version);
     void StartJob(Job job);
     void RunFirmwareUpgradeJob(const Job& job);
+    FwUpdate::FwUpdateErrorCode WriteFirmware(const Job& job);
     FwUpdate::FwUpdateErrorCode UploadFromDevice(const Job& job);
     void MonitorFirmwareDownload();
 

@@ -108,7 +108,11 @@ protected:
         services.timers = mTimers;
         services.prompts = &mFirmwarePrompts;
         services.settings.serverAddress = mServer.Address();
-        services.updater.sleep = [clock = mClock](std::chrono::milliseconds pause) { clock->Advance(pause); };
+        services.updater.sleep = [this, clock = mClock](std::chrono::milliseconds pause) {
+            if (mFailTransfer.exchange(false))
+                mSim->FailDfu(0xEE000003);
+            clock->Advance(pause);
+        };
         services.sleep = [this](std::chrono::milliseconds) { mPauses.Pause(); };
         services.downloadFolder = mHome.root / "downloads";
         services.autoUpdate.dataHome = mHome.root / "data";
@@ -149,6 +153,7 @@ protected:
     std::shared_ptr<Testing::ManualGuiTimers> mTimers = std::make_shared<Testing::ManualGuiTimers>();
     TestDoubles::RecordingFirmwarePrompts mFirmwarePrompts;
     SteppedPauses mPauses;
+    std::atomic<bool> mFailTransfer{false};
 };
 
 TEST_F(FirmwareFlowTest, OldFirmwareIsOfferedDownloadedAndWrittenUntilTheUnitRunsTheNewOne)
@@ -187,7 +192,8 @@ TEST_F(FirmwareFlowTest, OldFirmwareIsOfferedDownloadedAndWrittenUntilTheUnitRun
     EXPECT_EQ(ValueOf("Currently Upgrading"), 0.0f);
     EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kProgressTimer));
     EXPECT_EQ(mSim->DfuTarget(), "loft");
-    EXPECT_EQ(mLog.LinesWith("Firmware update progress: ").size(), 1u);
+    EXPECT_LE(mLog.LinesWith("Firmware update progress: ").size(), 1u);
+    EXPECT_TRUE(mLog.LinesWith("Firmware update progress: 200%").empty());
     EXPECT_EQ(mLog.LinesWith("Firmware download success").size(), 1u);
 
     // The unit restarts with its new firmware.
@@ -253,6 +259,76 @@ TEST_F(FirmwareFlowTest, WithoutServerNothingIsAsked)
     mController.reset();
     EXPECT_TRUE(mServer.server.Requests().empty());
     EXPECT_EQ(log.LinesWith("The software update check is off: no update server is set").size(), 1u);
+}
+
+// A job that fails: how the package is broken, and the result the updater reports.
+struct FailedJobCase {
+    const char* name;
+    bool brokenPackage;  // else the transfer to the unit fails
+    const char* result;
+};
+
+class FailedFirmwareJobTest : public FirmwareFlowTest, public ::testing::WithParamInterface<FailedJobCase> {};
+
+TEST_P(FailedFirmwareJobTest, ShowsTheFailureAndKeepsAProgressFigure)
+{
+    StartWithFirmwareServices();
+    mPrompts.fileToOpen =
+        mHome.root.WriteFile("Desktop/fw.tsloft", GetParam().brokenPackage ? "not a package" : Package(0x0130));
+    mFailTransfer = !GetParam().brokenPackage;
+    mController->SetParameterValue(0.0f, IdOf("Firmware Upgrade"), "", false);
+    Flow().WaitForJob();
+    // A tick of the progress timer that comes after the end of the job.
+    Flow().OnTimer(FirmwareFlow::kProgressTimer);
+    mGui->Drain();
+
+    EXPECT_EQ(TextOf("Upgrade Status"), "Failed, please restart your device.") << mLog.Text();
+    EXPECT_GE(ValueOf("Upgrade Progress"), 0.0f);
+    EXPECT_LE(ValueOf("Upgrade Progress"), 1.0f);
+    EXPECT_EQ(ValueOf("Currently Upgrading"), 0.0f);
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kProgressTimer));
+    EXPECT_EQ(mLog.LinesWith(std::string(". (") + GetParam().result + ")").size(), 1u) << mLog.Text();
+    EXPECT_TRUE(mLog.LinesWith("Firmware update progress: 200%").empty());
+    EXPECT_EQ(TextOf("Firmware Version"), "1.2.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedFirmwareJobTest,
+                         ::testing::Values(FailedJobCase{"BrokenPackage", true, "Invalid package file"},
+                                           FailedJobCase{"FailedTransfer", false, "Update error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
+{
+    mServer.server.Serve("/files/fw_504_1.3.0.zip", "not what the server described");
+    mFirmwarePrompts.answer = FirmwarePromptAnswer::Update;
+    StartWithFirmwareServices();
+    RunFirstCheck();
+    Flow().Manager().GetProduct(mKey).downloader->Wait();
+    mTimers->Fire(FirmwareFlow::kDownloadTimer);
+    mGui->Drain();
+    EXPECT_EQ(TextOf("Upgrade Status"), "Failed to download firmware.") << mLog.Text();
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kStartUpgradeTimer));
+    EXPECT_EQ(mSim->DfuTarget(), "");
+}
+
+TEST_F(FirmwareFlowTest, DeclinedProgramUpdateIsOfferedAgainWhenTheCheckRestarts)
+{
+    mServer.Publish("soft", {{"tscc", "9.0.0", "tscc.run", "new program", ""}}, "linux");
+    StartWithFirmwareServices();
+    const std::string offer = "Software update available: A new update is available for " +
+                              mController->GetApplicationName() +
+                              " (version 9.0.0). Do you want to install it ?";
+    ASSERT_TRUE(mGui->DrainUntil([&] { return !mFirmwarePrompts.asked.empty(); }));
+    // "No": the offer's thread has ended without checking the unit's firmware.
+    mController->SetUpdatesEnabled(false);
+    mGui->Drain();
+    EXPECT_EQ(mFirmwarePrompts.asked, (std::vector<std::string>{offer}));
+
+    // Switching updates on again runs a new check, which offers the program again.
+    mController->SetUpdatesEnabled(true);
+    ASSERT_TRUE(mGui->DrainUntil([&] { return mFirmwarePrompts.asked.size() == 2u; }));
+    EXPECT_EQ(mFirmwarePrompts.asked.back(), offer);
 }
 
 }  // namespace
