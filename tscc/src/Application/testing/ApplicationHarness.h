@@ -61,7 +61,9 @@ private:
 // Prompts(); the preset files' messages are recorded. Message thread only; one at a time.
 class ApplicationHarness {
 public:
-    static constexpr std::chrono::milliseconds kPumpLimit{30000};
+    // Only a failing wait lasts this long: a preset import takes 12 s under ThreadSanitizer alone
+    // and over 30 s beside a dozen other sanitized tests.
+    static constexpr std::chrono::milliseconds kPumpLimit{120000};
 
     explicit ApplicationHarness(const std::vector<HarnessUnit>& units);
     // One plugged unit of the model.
