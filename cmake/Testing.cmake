@@ -11,7 +11,7 @@ set(TESSARO_WITH_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 # runs our code: ThreadSanitizer builds leave such programs out (the global property
 # TESSARO_SINGLE_THREADED_TESTS lists them, and the configure step of such a build prints them).
 function(tessaro_add_tests name)
-  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH;LOCKS" ${ARGN})
   if(ARG_SINGLE_THREADED)
     set_property(GLOBAL APPEND PROPERTY TESSARO_SINGLE_THREADED_TESTS ${name})
     if(TESSARO_SANITIZE MATCHES "thread")
@@ -46,6 +46,7 @@ function(tessaro_add_tests name)
             -D "TEST_TARGET=${name}"
             -D "TEST_EXECUTOR=${ARG_RUN_WITH}"
             -D "TEST_PROPERTIES=${properties}"
+            -D "TEST_LOCKS=${ARG_LOCKS}"
             -D "CTEST_FILE=${ctest_file}"
             -D "REPORT_DIR=${PROJECT_BINARY_DIR}/test-reports"
             -P ${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake
