@@ -168,19 +168,13 @@ function(tessaro_build_speed)
   endif()
 
   # Every target that CMake would build as a unity build gets batches of its own instead.
-  set(folders ${PROJECT_SOURCE_DIR})
-  while(folders)
-    list(POP_FRONT folders folder)
-    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(unity ${target} UNITY_BUILD)
-      if(unity)
-        _tessaro_join_sources(${target})
-      endif()
-    endforeach()
-    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-    list(APPEND folders ${subfolders})
-  endwhile()
+  tessaro_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity)
+      _tessaro_join_sources(${target})
+    endif()
+  endforeach()
 
   # A ThreadSanitizer build runs only the threaded tests: the libraries are built only where those
   # tests or the programs need them.

@@ -15,6 +15,13 @@ namespace {
 constexpr const char* kOrigin = "jucevelmaralib/src/DeclarativeUI/IViewControlled";
 constexpr std::uint32_t kNoColour = 0x00FFFFFF;
 
+// The entry with that parameter id, or the end.
+std::vector<ParamEntry>::iterator FindParamEntry(std::vector<ParamEntry>& params, int paramId)
+{
+    return std::find_if(params.begin(), params.end(),
+                        [paramId](const ParamEntry& entry) { return entry.paramId == paramId; });
+}
+
 }  // namespace
 
 #define THROW_VIEW_CONTROLLED_ERROR(message) ThrowXmlError((message), kOrigin, __LINE__)
@@ -117,11 +124,7 @@ IParameterController* IViewControlled::GetParamController(int paramId)
         paramId = mDefaultParamIndex >= 0 && mDefaultParamIndex < static_cast<int>(mParams.size())
                       ? mParams[static_cast<std::size_t>(mDefaultParamIndex)].paramId
                       : -1;
-    const auto found = paramId == -1
-                           ? mParams.begin()
-                           : std::find_if(mParams.begin(), mParams.end(), [paramId](const ParamEntry& entry) {
-                                 return entry.paramId == paramId;
-                             });
+    const auto found = paramId == -1 ? mParams.begin() : FindParamEntry(mParams, paramId);
     if (found == mParams.end() || !found->controller)
         THROW_VIEW_CONTROLLED_ERROR("An IViewControlled does not have its IParameterController param_id " +
                                     std::to_string(paramId));
@@ -132,8 +135,7 @@ IParameterController* IViewControlled::FindBoundController(int paramId)
 {
     if (paramId == -1)
         return nullptr;
-    const auto found = std::find_if(mParams.begin(), mParams.end(),
-                                    [paramId](const ParamEntry& entry) { return entry.paramId == paramId; });
+    const auto found = FindParamEntry(mParams, paramId);
     return found == mParams.end() ? nullptr : found->controller.get();
 }
 
@@ -173,8 +175,7 @@ MidiAssignable& IViewControlled::GetMidiAssignable(int paramId)
     if (mParams.empty())
         THROW_VIEW_CONTROLLED_ERROR("Calling GetMidiAssignable on IViewControlled \"" + ComponentName() +
                                     "\" with no parameters.");
-    const auto found = std::find_if(mParams.begin(), mParams.end(),
-                                    [paramId](const ParamEntry& entry) { return entry.paramId == paramId; });
+    const auto found = FindParamEntry(mParams, paramId);
     return (found == mParams.end() ? mParams.front() : *found).midiAssignable;
 }
 

@@ -1,5 +1,6 @@
 #include "tscc/src/gui/ShowingPublisher.h"
 
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "tscc/src/StateControllers/ShowingComponents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -43,25 +44,15 @@ private:
     bool mGone = false;
 };
 
-class ShowingPublisher::CheckTimer final : public juce::Timer {
-public:
-    explicit CheckTimer(std::function<void()> check) : mCheck(std::move(check)) {}
-    ~CheckTimer() override { stopTimer(); }
-    void timerCallback() override { mCheck(); }
-
-private:
-    const std::function<void()> mCheck;
-};
-
 ShowingPublisher::ShowingPublisher(ShowingComponents& target, const std::vector<Watched>& watched)
-    : mTarget(target), mCheckTimer(std::make_unique<CheckTimer>([this] { Check(); }))
+    : mTarget(target), mCheckTimer(JuceVelmaraLib::DeclarativeUI::MakeWidgetTimer([this] { Check(); }))
 {
     for (const Watched& entry : watched)
         if (entry.component != nullptr)
             mWatchers.push_back(std::make_unique<Watcher>(entry.name, *entry.component, [this] { Check(); }));
     mPublished = ShowingNow();
     mTarget.Publish(mPublished);
-    mCheckTimer->startTimer(kCheckIntervalMs);
+    mCheckTimer->Start(kCheckIntervalMs);
 }
 
 ShowingPublisher::~ShowingPublisher()

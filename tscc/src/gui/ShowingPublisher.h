@@ -10,6 +10,10 @@ namespace juce {
 class Component;
 }
 
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+class IWidgetTimer;
+}
+
 namespace Velmara::Tessaro {
 
 class ShowingComponents;
@@ -36,7 +40,6 @@ public:
 
 private:
     class Watcher;
-    class CheckTimer;
     std::set<std::string, std::less<>> ShowingNow() const;
     // Publishes what shows now when it differs from what was published last.
     void Check();
@@ -44,7 +47,7 @@ private:
     ShowingComponents& mTarget;
     std::vector<std::unique_ptr<Watcher>> mWatchers;
     std::set<std::string, std::less<>> mPublished;
-    std::unique_ptr<CheckTimer> mCheckTimer;
+    std::unique_ptr<JuceVelmaraLib::DeclarativeUI::IWidgetTimer> mCheckTimer;
 };
 
 }  // namespace Velmara::Tessaro
