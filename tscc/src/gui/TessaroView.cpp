@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ParameterText.h"
@@ -38,6 +39,8 @@ constexpr const char* kSettingsWindow = "Settings Window";
 constexpr const char* kShortcutsPanel = "ShortcutsPanel";
 constexpr const char* kOpenShortcuts = "OpenShortcuts";
 constexpr const char* kSizeParameter = "BASE_Size";
+constexpr const char* kDeviceSelection = "Device Selection";
+constexpr const char* kDeviceName = "Device Name";
 // The image size folder both GUIs are built with.
 constexpr const char* kBuildImageSize = "100%";
 constexpr std::uint8_t kSettingsWindowFlags = JuceVelmaraLib::ATopLevelComponent::kCloseOnClick |
@@ -214,6 +217,21 @@ void TessaroView::BindBaseParameters()
     BindText("Connection State", "BASE_AnyConnected", [](const IParameterController& connected) {
         return connected.GetValue() > 0.5f ? std::string("Connected") : std::string("Not connected");
     });
+    OnDeviceListChanged();
+}
+
+void TessaroView::OnDeviceListChanged()
+{
+    // The drop-down lists the connected units; without any, the name label says so instead.
+    auto* list = dynamic_cast<JuceVelmaraLib::Combobox*>(FindBaseComponent(kDeviceSelection));
+    if (list == nullptr)
+        return;
+    list->UpdateViewFromModel(static_cast<std::uint32_t>(list->GetMainParamId()));
+    const JuceVelmaraLib::IParameterController* units = list->GetParamControllerAt(0);
+    const bool any = units != nullptr && !units->GetItemList().empty();
+    list->setVisible(any);
+    if (SmartComponent* name = FindBaseComponent(kDeviceName))
+        name->setVisible(!any);
 }
 
 void TessaroView::BindText(const std::string& title, const std::string& parameter,

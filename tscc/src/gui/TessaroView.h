@@ -67,7 +67,8 @@ public:
     void PressPreferencesButton() override;
     void ShowNoDevice(bool show, const std::string& text) override;
     void ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device) override;
-    void OnDeviceListChanged() override {}
+    // Refreshes the "Device Selection" drop-down of the connected units.
+    void OnDeviceListChanged() override;
     void UpdateUpgradeButtons(int productState, bool updateAvailable) override;
     void ClearController() override;
     bool ApplySkin(const std::string& name) override;

@@ -283,6 +283,11 @@ void Combobox::UpdateTextValue()
     IParameterController* controller = Main();
     const std::vector<std::string>& texts = Texts();
     const int index = controller != nullptr ? controller->GetDiscreteIndex() : -1;
+    if (controller != nullptr && texts.empty()) {
+        // A list that is empty for now (the connected units, none yet) shows nothing.
+        TruncateDisplayText({});
+        return;
+    }
     if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) {
         LOG_LOCATED(ELogLevel::error, "parameters",
                     "Combobox::UpdateTextValue failed\n[LOG] ## item_index = ", index,

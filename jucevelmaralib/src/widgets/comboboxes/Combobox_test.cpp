@@ -89,6 +89,21 @@ TEST_F(ComboboxTest, AValueAboveOneIsLoggedAndShowsTheLastItem)
     EXPECT_THAT(Lines("Combobox updated to a > 1 value"), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(ComboboxTest, AListEmptyForNowShowsNothingWithoutAnErrorUntilItsItemsCome)
+{
+    model.AddTexts(1, {});
+    Combobox& combo = BuildCombo("");
+    EXPECT_EQ(combo.GetText(), "");
+    EXPECT_THAT(Lines("UpdateTextValue failed"), testing::IsEmpty());
+
+    auto& units = model.parameters.at(1);
+    units.texts = {"Unit A", "Unit B"};
+    units.items = 2;
+    model.Set(1, 1.0f);
+    EXPECT_EQ(combo.GetText(), "Unit B");
+    EXPECT_THAT(Texts(combo.BuildMenu().items), ElementsAre("Unit A", "Unit B*"));
+}
+
 TEST_F(ComboboxTest, BadAttributesStopTheBuild)
 {
     FourValues();

@@ -69,7 +69,10 @@ void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentif
             });
         }
         LOG_INFO("usb", "Plugging a new device, opening UI");
-        PostSwitchToDevice(identifier);
+        if (current.uid.empty())
+            PostSwitchToDeviceIfNoneOpen(identifier);
+        else
+            PostSwitchToDevice(identifier);
         return;
     }
 
@@ -185,6 +188,22 @@ void TessaroController::PostSwitchToDevice(const USB::UniqueDeviceIdentifier& id
 {
     CallInGuiThread([this, identifier] {
         SwitchToDevice(identifier, true);
+        return true;
+    });
+}
+
+void TessaroController::PostSwitchToDeviceIfNoneOpen(const USB::UniqueDeviceIdentifier& identifier)
+{
+    CallInGuiThread([this, identifier] {
+        // Units announced while the start device opens must not take its place.
+        const USB::UniqueDeviceIdentifier current = GetCurrentIdentifier();
+        if (current.uid.empty() || current == identifier)
+            SwitchToDevice(identifier, true);
+        else {
+            LOG_INFO("usb", "Keeping the open unit ", current.ToString(), " rather than ",
+                     identifier.ToString());
+            RefreshDeviceList(current);
+        }
         return true;
     });
 }

@@ -1,10 +1,12 @@
 #include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
 
+#include "tscc/src/Controller/core/DeviceModels.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <thread>
 
 namespace Velmara::Tessaro {
@@ -119,6 +121,35 @@ TEST_F(DeviceSwitchingTest, OtherUnitsComingAndGoingLeaveTheOpenOneAlone)
     EXPECT_EQ(mController->GetCurrentIdentifier(), loft);
     EXPECT_EQ(mCensus.alive, 1);
     EXPECT_EQ(mLog.LinesWith("was not the current device").size(), 1u);
+}
+
+TEST_F(DeviceSwitchingTest, AUnitAnnouncedBeforeTheFirstOneOpensDoesNotTakeItsPlace)
+{
+    AddUnit("TSOctavo", "octavo", false);
+    AddUnit("TSLoft", "loft", false);
+    Start();
+    // Both announce themselves before the GUI thread has opened either: the first one stays open.
+    std::atomic<int> announcements{0};
+    std::promise<void> both;
+    mConnections.onChange = [&] {
+        if (++announcements == 2)
+            both.set_value();
+    };
+    ASSERT_TRUE(mSim->Plug("octavo"));
+    ASSERT_TRUE(mSim->Plug("loft"));
+    ASSERT_EQ(both.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    mGui->Drain();
+
+    EXPECT_EQ(mController->GetCurrentIdentifier(), IdentifierOf("octavo"));
+    EXPECT_EQ(mCensus.created, (std::vector<std::uint16_t>{kTSEX}));
+    EXPECT_EQ(mCensus.alive, 1);
+    ASSERT_EQ(DeviceList().size(), 2u);
+    const auto octavo = std::find_if(DeviceList().begin(), DeviceList().end(), [](const std::string& entry) {
+        return entry.rfind("TSOctavo ", 0) == 0;
+    });
+    ASSERT_NE(octavo, DeviceList().end());
+    EXPECT_EQ(ValueOf("BASE_Device Selection"),
+              SelectionValue(static_cast<std::size_t>(octavo - DeviceList().begin()), 2));
 }
 
 TEST_F(DeviceSwitchingTest, ExitRecordsTheOpenUnitAndRestartOpensItAgain)

@@ -88,6 +88,13 @@ private:
               mId(id)
         {}
         float GetValue() const override { return mModel.parameters.at(mId).value; }
+        // The model's texts as they are now (a list that changes), else the items made at creation.
+        const std::vector<std::string>& GetItemList() const override
+        {
+            const std::vector<std::string>& texts = mModel.parameters.at(mId).texts;
+            return texts.empty() ? FakeParameterController::GetItemList() : texts;
+        }
+        int GetNbItems() const override { return static_cast<int>(GetItemList().size()); }
         const std::string& GetName() const override { return mModel.parameters.at(mId).name; }
         const std::string& GetDisplayName() const override { return mModel.parameters.at(mId).name; }
         const std::string& GetShortName() const override { return mModel.parameters.at(mId).name; }
