@@ -1,10 +1,10 @@
 #include "simulator/models/Rack16Behaviour.h"
 
 #include "simulator/models/Rack16Unit.h"
+#include "simulator/models/SimMeters.h"
 #include "simulator/models/SimWords.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Velmara::Simulator::Rack16 {
 
@@ -25,15 +25,14 @@ std::optional<std::uint8_t> StateOf(std::uint8_t request, std::uint8_t base, std
 // A state request for a state id the unit does not have: 8 codes above each base are reserved.
 constexpr std::uint8_t CodesPerRequest = 8;
 
-std::vector<std::uint8_t> MeterBytes(const RackUnit& rack, std::chrono::milliseconds now)
+constexpr std::uint16_t MeterFullScale = 32767;
+
+std::vector<std::uint8_t> MeterBytes(const SimUnit& unit, const RackUnit& rack, std::chrono::milliseconds now)
 {
+    if (!rack.meters)
+        return Word16MeterBytes(unit, StateRequest::MeterWords, MeterFullScale, now);
     std::vector<std::uint16_t> words(StateRequest::MeterWords, 0);
-    if (rack.meters) {
-        std::copy_n(rack.meters->begin(), std::min(rack.meters->size(), words.size()), words.begin());
-    } else {
-        for (std::size_t i = 0; i < words.size(); ++i)
-            words[i] = static_cast<std::uint16_t>(std::lround(SwingingLevel(i, now) * 32767.0));
-    }
+    std::copy_n(rack.meters->begin(), std::min(rack.meters->size(), words.size()), words.begin());
     return WordsToBytes(words);
 }
 
@@ -116,7 +115,7 @@ std::optional<DriverStatus> RackBehaviour::Read(SimUnit& unit, SimRequest& reque
     if (const auto state = StateOf(code, StateRequest::GetText, StateRequest::StateCount))
         return Answer(request, rack.TextBytes(*state, request.wValue, length), length);
     if (code == StateRequest::Meters)
-        return Answer(request, MeterBytes(rack, now), length);
+        return Answer(request, MeterBytes(unit, rack, now), length);
     if (code == VendorRequest::Screenshot && request.wValue == StateRequest::ScreenshotInfo)
         return Answer(request, ScreenInfo(unit.screen), length);
     return std::nullopt;

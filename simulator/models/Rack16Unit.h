@@ -64,7 +64,7 @@ public:
     // Applies the unit's panel events that are due: the clock of the first call starts their time.
     void RunDueEvents(const std::vector<SimPanelEvent>& events, std::chrono::milliseconds now);
 
-    std::optional<std::vector<std::uint16_t>> meters;  // fixed meters, else they swing
+    std::optional<std::vector<std::uint16_t>> meters;  // fixed meters, else they move (SimMeters.h)
 
 private:
     struct Record {

@@ -1,6 +1,5 @@
 #include "simulator/models/SimBehaviour.h"
 
-#include "simulator/models/SimWords.h"
 #include "velmarausblib/src/protocol/AudioControl.h"
 #include "velmarausblib/src/protocol/VendorRequests.h"
 
@@ -40,20 +39,6 @@ std::optional<USB::DriverStatus> MemBehaviour::Read(SimUnit& unit, SimRequest& r
 MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address)
 {
     return {USB::DriverRequestKind::Class, MemRequest, static_cast<std::uint16_t>(entity << 8), address};
-}
-
-std::vector<std::uint8_t> Int32MeterBytes(const SimUnit& unit, const MemoryKey& key, std::size_t count,
-                                          std::chrono::milliseconds now)
-{
-    std::vector<std::int32_t> words(count, 0);
-    if (const auto found = unit.memory.find(key); found != unit.memory.end()) {
-        Int32FromBytes(found->second, words);
-    } else {
-        constexpr double FullScale = 8388608.0;  // 2^23: a level of 1.0
-        for (std::size_t i = 0; i < count; ++i)
-            words[i] = static_cast<std::int32_t>(SwingingLevel(i, now) * FullScale) * 256;
-    }
-    return Int32ToBytes(words);
 }
 
 }  // namespace Velmara::Simulator

@@ -49,12 +49,6 @@ private:
 // Where a unit keeps a MEM block of an entity in the simulator's memory.
 MemoryKey BlockKey(std::uint8_t entity, std::uint16_t address);
 
-// The little-endian bytes of count signed meter words, a level of 1.0 being 2^31 in steps of 2^8:
-// the words stored under the key (0 where the stored bytes do not reach), else levels that swing
-// with the time.
-std::vector<std::uint8_t> Int32MeterBytes(const SimUnit& unit, const MemoryKey& key, std::size_t count,
-                                          std::chrono::milliseconds now);
-
 // The behaviour of a model name of the units file, or null when the generic memory answers all.
 const SimBehaviour* FindBehaviour(std::string_view model);
 

@@ -1,8 +1,5 @@
 #include "simulator/models/SimWords.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace Velmara::Simulator {
 
 std::vector<std::uint8_t> WordsToBytes(std::span<const std::uint16_t> words)
@@ -44,14 +41,6 @@ std::uint32_t ReadLittleEndian(const std::vector<std::uint8_t>& bytes, std::size
     for (std::size_t i = 0; i < width && offset + i < bytes.size(); ++i)
         value |= std::uint32_t{bytes[offset + i]} << (8 * i);
     return value;
-}
-
-double SwingingLevel(std::size_t index, std::chrono::milliseconds now)
-{
-    const double seconds = static_cast<double>(now.count()) / 1000.0;
-    const double period = 1.5 + 0.1 * static_cast<double>(index);
-    return 0.25 *
-           (1.0 + std::sin(2.0 * std::numbers::pi * seconds / period + 0.37 * static_cast<double>(index)));
 }
 
 }  // namespace Velmara::Simulator

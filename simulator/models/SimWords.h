@@ -1,12 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-// Little-endian words of the units' memory blocks, and meters that move on their own.
+// Little-endian words of the units' memory blocks.
 namespace Velmara::Simulator {
 
 std::vector<std::uint8_t> WordsToBytes(std::span<const std::uint16_t> words);
@@ -17,9 +16,5 @@ void Int32FromBytes(const std::vector<std::uint8_t>& bytes, std::span<std::int32
 
 // The little-endian value of up to four bytes from offset; missing bytes read as 0.
 std::uint32_t ReadLittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t width);
-
-// A level of 0..0.5 that meter number index shows at the time: each meter swings between silence
-// and half scale with a period of its own.
-double SwingingLevel(std::size_t index, std::chrono::milliseconds now);
 
 }  // namespace Velmara::Simulator

@@ -1,5 +1,6 @@
 #include "simulator/models/Tessaro2Behaviour.h"
 
+#include "simulator/models/SimMeters.h"
 #include "simulator/models/SimWords.h"
 #include "velmarausblib/src/protocol/VendorRequests.h"
 
@@ -10,6 +11,8 @@ namespace Velmara::Simulator::Tessaro2 {
 namespace {
 
 namespace Code = USB::DriverCode;
+
+constexpr std::uint16_t MeterFullScale = 32768;
 
 using USB::Protocol::Tessaro2::ExternalRateValid;
 using USB::Protocol::Tessaro2::MeterAddress;
@@ -33,11 +36,7 @@ std::vector<std::uint8_t> Meters(const SimUnit& unit, std::chrono::milliseconds 
 {
     if (const auto* stored = Stored(unit, MeterEntity, MeterAddress))
         return *stored;
-    MeterWords words{};
-    constexpr double FullScale = 32768.0;
-    for (std::size_t i = 0; i < MeterCount; ++i)
-        words[i] = static_cast<std::uint16_t>(SwingingLevel(i, now) * FullScale);
-    return WordsToBytes(words);
+    return Word16MeterBytes(unit, MeterCount, MeterFullScale, now);
 }
 
 }  // namespace

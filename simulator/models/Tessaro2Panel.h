@@ -19,7 +19,8 @@ bool SetPanelField(Simulator& simulator, const std::string& serial, int field, i
 std::optional<std::int32_t> GetStateField(Simulator& simulator, const std::string& serial, int field,
                                           int element = 0);
 std::optional<UnitSettings> GetSettings(Simulator& simulator, const std::string& serial);
-// Fixes the meter words (the level times 32768); unset, the meters move with the time.
+// Fixes the meter words (the level times 32768) over the unit's meter signals; unset, the meters
+// move with the time (SimMeters.h).
 bool SetMeters(Simulator& simulator, const std::string& serial, const MeterWords& words);
 // The status the unit reports: the external rate in Hz and the flags (bit 0 PLL locked, bit 1
 // external rate valid).

@@ -1,5 +1,7 @@
 #include "simulator/models/Tessaro4Behaviour.h"
 
+#include "simulator/models/SimMeters.h"
+
 namespace Velmara::Simulator::Tessaro4 {
 
 namespace {

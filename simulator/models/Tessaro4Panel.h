@@ -22,7 +22,8 @@ bool SetPanelRegister(Simulator& simulator, const std::string& serial, std::uint
 std::optional<std::uint16_t> GetRegister(Simulator& simulator, const std::string& serial, std::uint16_t reg,
                                          std::uint16_t sub);
 std::optional<Image> GetImage(Simulator& simulator, const std::string& serial);
-// Fixes the 48 meter words (signed, the level times 2^31); unset, the meters move with the time.
+// Fixes the 48 meter words (signed, the level times 2^31) over the unit's meter signals; unset, the
+// meters move with the time (SimMeters.h).
 bool SetMeters(Simulator& simulator, const std::string& serial, const MeterWords& words);
 
 }  // namespace Velmara::Simulator::Tessaro4

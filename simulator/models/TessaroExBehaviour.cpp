@@ -1,5 +1,6 @@
 #include "simulator/models/TessaroExBehaviour.h"
 
+#include "simulator/models/SimMeters.h"
 #include "simulator/models/SimWords.h"
 
 namespace Velmara::Simulator::TessaroEx {

@@ -19,7 +19,8 @@ bool SetPanelValue(Simulator& simulator, const std::string& serial, std::uint16_
 std::optional<std::uint16_t> GetValue(Simulator& simulator, const std::string& serial, std::uint16_t address,
                                       std::uint16_t sub);
 std::optional<Image> GetImage(Simulator& simulator, const std::string& serial);
-// Fixes the meter words (the level times 2^31); unset, the meters move with the time.
+// Fixes the meter words (the level times 2^31) over the unit's meter signals; unset, the meters
+// move with the time (SimMeters.h).
 bool SetMeters(Simulator& simulator, const std::string& serial, const MeterWords& words);
 
 }  // namespace Velmara::Simulator::TessaroEx

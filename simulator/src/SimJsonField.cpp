@@ -46,7 +46,17 @@ std::int64_t SimJsonField::Integer(std::int64_t min, std::int64_t max) const
         Fail("needs a whole number, not " + (mValue.is_number() ? mValue.dump() : mValue.type_name()));
     }
     if (!inRange)
-        Fail(mValue.dump() + " is outside " + std::to_string(min) + " ... " + std::to_string(max));
+        FailOutside(min, max);
+    return number;
+}
+
+double SimJsonField::Number(std::int64_t min, std::int64_t max) const
+{
+    if (!mValue.is_number())
+        Fail(std::string("needs a number, not ") + mValue.type_name());
+    const double number = mValue.get<double>();
+    if (number < static_cast<double>(min) || number > static_cast<double>(max))
+        FailOutside(min, max);
     return number;
 }
 
@@ -74,6 +84,11 @@ std::int64_t SimJsonField::Integer(const char* key, std::int64_t min, std::int64
     return Has(key) ? Member(key).Integer(min, max) : fallback;
 }
 
+double SimJsonField::Number(const char* key, std::int64_t min, std::int64_t max, double fallback) const
+{
+    return Has(key) ? Member(key).Number(min, max) : fallback;
+}
+
 bool SimJsonField::Flag(const char* key, bool fallback) const
 {
     return Has(key) ? Member(key).Flag() : fallback;
@@ -82,6 +97,11 @@ bool SimJsonField::Flag(const char* key, bool fallback) const
 std::string SimJsonField::Text(const char* key, std::size_t maxLength, const std::string& fallback) const
 {
     return Has(key) ? Member(key).Text(maxLength) : fallback;
+}
+
+void SimJsonField::FailOutside(std::int64_t min, std::int64_t max) const
+{
+    Fail(mValue.dump() + " is outside " + std::to_string(min) + " ... " + std::to_string(max));
 }
 
 void SimJsonField::Fail(const std::string& problem) const

@@ -23,11 +23,14 @@ public:
     std::vector<SimJsonField> Items(std::size_t maxCount) const;
 
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    // A number, whole or not.
+    double Number(std::int64_t min, std::int64_t max) const;
     bool Flag() const;
     std::string Text(std::size_t maxLength) const;
 
     // The member's value, or fallback when it is left out.
     std::int64_t Integer(const char* key, std::int64_t min, std::int64_t max, std::int64_t fallback) const;
+    double Number(const char* key, std::int64_t min, std::int64_t max, double fallback) const;
     bool Flag(const char* key, bool fallback) const;
     std::string Text(const char* key, std::size_t maxLength, const std::string& fallback) const;
 
@@ -35,6 +38,8 @@ public:
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
+    [[noreturn]] void FailOutside(std::int64_t min, std::int64_t max) const;
+
     const nlohmann::json& mValue;
     std::string mPath;
 };

@@ -2,6 +2,10 @@
 
 #include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/driverapi/IDriverApi.h"
+#include "velmarausblib/src/protocol/StateProtocol.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
+#include "velmarausblib/src/protocol/Tessaro4Protocol.h"
+#include "velmarausblib/src/protocol/TessaroExProtocol.h"
 
 #include <array>
 #include <cctype>
@@ -13,19 +17,21 @@ namespace {
 
 using namespace USB::DriverDeviceFlag;
 namespace ProductId = TessaroLib::ProductId;
+namespace Protocol = USB::Protocol;
 
 constexpr std::uint32_t AudioUnit = HighSpeed | Dfu | AudioClass2;
 
 constexpr std::array<SimModel, 9> Models{{
-    {"TS2", ProductId::TS2, 0, "TS2", AudioUnit},
-    {"TSLoft", ProductId::TS4, 0, "TSLoft", AudioUnit},
-    {"TSOctavo", ProductId::TSEX, 0, "TSOctavo", AudioUnit},
-    {"TSRack16", ProductId::TSSS, ProductId::TSSSComm, "TSRack16", AudioUnit},
-    {"TSZeta8", ProductId::TSZeta8, 0, "TSZeta8", AudioUnit},
-    {"BV1", ProductId::BV1, 0, "BV1", AudioUnit},
-    {"BV2", ProductId::BV2, 0, "BV2", AudioUnit},
-    {"BV2OTG", ProductId::BV2OTG, 0, "BV2OTG", AudioUnit},
-    {"BV4", ProductId::BV4, 0, "BV4", AudioUnit},
+    {"TS2", ProductId::TS2, 0, "TS2", AudioUnit, Protocol::Tessaro2::MeterCount},
+    {"TSLoft", ProductId::TS4, 0, "TSLoft", AudioUnit, Protocol::Tessaro4::MeterCount},
+    {"TSOctavo", ProductId::TSEX, 0, "TSOctavo", AudioUnit, Protocol::TessaroEx::MeterCount},
+    {"TSRack16", ProductId::TSSS, ProductId::TSSSComm, "TSRack16", AudioUnit,
+     Protocol::StateRequest::MeterWords},
+    {"TSZeta8", ProductId::TSZeta8, 0, "TSZeta8", AudioUnit, 0},
+    {"BV1", ProductId::BV1, 0, "BV1", AudioUnit, 0},
+    {"BV2", ProductId::BV2, 0, "BV2", AudioUnit, 0},
+    {"BV2OTG", ProductId::BV2OTG, 0, "BV2OTG", AudioUnit, 0},
+    {"BV4", ProductId::BV4, 0, "BV4", AudioUnit, 0},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ struct SimModel {
     std::uint16_t commProductId;   // the second USB device of the unit (its communication interface), or 0
     std::string_view productText;  // the product string of the device properties
     std::uint32_t flags;           // driver device-property flags
+    std::size_t meterCount;        // words of its meter block; 0 where the simulator has none
 };
 
 // The model of a name, or nothing.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "simulator/src/SimMeterSignal.h"
 #include "velmarausblib/src/driverapi/IDriverApi.h"
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -85,6 +87,9 @@ struct SimUnit {
     // answered the unit drops off the bus and comes back (unplugged, then plugged).
     bool reenumerate = false;
     std::vector<SimPanelEvent> panelEvents;  // in time order
+    // The units file's "meters": one signal per listed channel, the others silent. Without a list
+    // every meter swings between silence and half scale.
+    std::optional<std::vector<SimMeterSignal>> meterSignals;
     std::shared_ptr<SimModelState> modelState;
 };
 

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace Velmara::Simulator {
 
@@ -34,6 +36,11 @@ constexpr std::size_t kMaxStateParams = 4096;
 constexpr std::size_t kMaxPanelEvents = 4096;
 constexpr std::int64_t kMaxPanelEventDelayMs = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t kMaxScreenSide = 1024;
+constexpr std::size_t kMaxMeterSignals = 256;
+constexpr std::int64_t kMinDbfs = -200;
+constexpr std::int64_t kMaxDbfs = 20;  // above 0 dBFS a meter shows full scale
+constexpr std::int64_t kMaxNoiseSpreadDb = 40;
+constexpr std::int64_t kMaxSweepPeriodMs = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t kMaxByte = 0xFF;
 constexpr std::int64_t kMaxWord = 0xFFFF;
 // State parameter types n use request codes SetParam + n below the read bit.
@@ -126,6 +133,56 @@ void ReadPanelEvents(const SimJsonField& entry, SimUnit& unit)
                      [](const SimPanelEvent& a, const SimPanelEvent& b) { return a.afterMs < b.afterMs; });
 }
 
+SimMeterSignal::Kind ReadSignalKind(const SimJsonField& field)
+{
+    static constexpr std::pair<std::string_view, SimMeterSignal::Kind> Kinds[] = {
+        {"constant", SimMeterSignal::Kind::Constant},
+        {"sweep", SimMeterSignal::Kind::Sweep},
+        {"noise", SimMeterSignal::Kind::Noise}};
+    const std::string name = field.Text(kMaxTextLength);
+    for (const auto& [text, kind] : Kinds)
+        if (text == name)
+            return kind;
+    field.Fail("unknown signal \"" + name + "\" (signals: constant, sweep, noise)");
+}
+
+SimMeterSignal ReadMeterSignal(const SimJsonField& entry, std::size_t meterCount)
+{
+    SimMeterSignal signal;
+    signal.channel = Checked<std::size_t>(entry.Member("channel"), 0, std::int64_t(meterCount) - 1);
+    signal.kind = ReadSignalKind(entry.Member("signal"));
+    if (signal.kind == SimMeterSignal::Kind::Sweep) {
+        signal.fromDbfs = entry.Member("from").Number(kMinDbfs, kMaxDbfs);
+        signal.toDbfs = entry.Member("to").Number(kMinDbfs, kMaxDbfs);
+        signal.periodMs = entry.Member("periodMs").Integer(1, kMaxSweepPeriodMs);
+        return signal;
+    }
+    signal.dbfs = entry.Member("dBFS").Number(kMinDbfs, kMaxDbfs);
+    if (signal.kind == SimMeterSignal::Kind::Noise)
+        signal.spreadDb = entry.Number("spreadDb", 0, kMaxNoiseSpreadDb, signal.spreadDb);
+    return signal;
+}
+
+void ReadMeters(const SimJsonField& entry, SimUnit& unit)
+{
+    if (!entry.Has("meters"))
+        return;
+    const SimJsonField meters = entry.Member("meters");
+    const std::size_t meterCount = FindModel(unit.model)->meterCount;
+    if (meterCount == 0)
+        meters.Fail("the simulated " + unit.model + " has no meters");
+    std::vector<SimMeterSignal> signals;
+    for (const SimJsonField& item : meters.Items(kMaxMeterSignals)) {
+        const SimMeterSignal signal = ReadMeterSignal(item, meterCount);
+        for (const SimMeterSignal& earlier : signals)
+            if (earlier.channel == signal.channel)
+                item.Member("channel").Fail("channel " + std::to_string(signal.channel) +
+                                            " has a signal already");
+        signals.push_back(signal);
+    }
+    unit.meterSignals = std::move(signals);
+}
+
 void ReadScreen(const SimJsonField& entry, SimUnit& unit)
 {
     if (!entry.Has("screen"))
@@ -165,6 +222,7 @@ void ReadUnit(const SimJsonField& entry, SimUnitEntry& result)
     ReadStateParams(entry, unit);
     ReadPanelEvents(entry, unit);
     ReadScreen(entry, unit);
+    ReadMeters(entry, unit);
 }
 
 }  // namespace

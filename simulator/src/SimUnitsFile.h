@@ -27,7 +27,10 @@ struct SimUnitEntry {
 // "streamFormats": [in, out], "memory": [{"entity", "address", "bytes"}],
 // "stateParams": [{"type", "index", "sub", "value"}], "screen": {"width", "height", "format"},
 // "panelEvents": [{"afterMs", "state", "index", "sub", and "value", "text", "lose": true or
-// "overflow": true}]}]} (panel events: rack units).
+// "overflow": true}], "meters": [{"channel", "signal": "constant" or "noise", "dBFS", "spreadDb"} or
+// {"channel", "signal": "sweep", "from", "to", "periodMs"}]}]} (panel events: rack units; meters:
+// the units of TS2, TSLoft, TSOctavo and TSRack16, a channel being an index of the model's meter
+// block; see docs/simulator.md).
 // Fields left out take the model's defaults. Sizes, counts and values are bounded (a screen at
 // most 1024 x 1024, byte fields 0 ... 255, a file at most 4 MiB); a value outside its bound, of
 // the wrong type or missing throws SimUnitsError naming the field ("units[0].screen.width").

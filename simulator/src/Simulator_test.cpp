@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Velmara::Simulator {
 namespace {
 
@@ -269,6 +271,32 @@ TEST(SimulatorTest, UnitsFileValuesOutsideTheirBoundsNameTheField)
         {R"({"units": {"model": "TS2"}})", "units: needs an array, not object"},
         {"[1]", "the file needs an object, not array"},
         {R"({"units": [{"model": "TS2"}]})", "units[0]: \"serial\" is missing"},
+        {UnitWith(R"("meters": {"channel": 0})"), "units[0].meters: needs an array, not object"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "square", "dBFS": -6}])"),
+         "units[0].meters[0].signal: unknown signal \"square\" (signals: constant, sweep, noise)"},
+        {UnitWith(R"("meters": [{"channel": 22, "signal": "constant", "dBFS": -6}])"),
+         "units[0].meters[0].channel: 22 is outside 0 ... 21"},
+        {UnitWith(R"("meters": [{"channel": -1, "signal": "constant", "dBFS": -6}])"),
+         "units[0].meters[0].channel: -1 is outside 0 ... 21"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "constant", "dBFS": "-6"}])"),
+         "units[0].meters[0].dBFS: needs a number, not string"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "noise", "dBFS": 21}])"),
+         "units[0].meters[0].dBFS: 21 is outside -200 ... 20"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "noise"}])"),
+         "units[0].meters[0]: \"dBFS\" is missing"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "noise", "dBFS": -20, "spreadDb": -1}])"),
+         "units[0].meters[0].spreadDb: -1 is outside 0 ... 40"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "sweep", "from": -60, "to": 0, "periodMs": 0}])"),
+         "units[0].meters[0].periodMs: 0 is outside 1 ... 86400000"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "sweep", "from": -60, "to": 0, "periodMs": -5}])"),
+         "units[0].meters[0].periodMs: -5 is outside 1 ... 86400000"},
+        {UnitWith(R"("meters": [{"channel": 0, "signal": "sweep", "from": null, "to": 0, "periodMs": 9}])"),
+         "units[0].meters[0].from: needs a number, not null"},
+        {UnitWith(R"("meters": [{"channel": 3, "signal": "constant", "dBFS": -6},
+                                {"channel": 3, "signal": "noise", "dBFS": -20}])"),
+         "units[0].meters[1].channel: channel 3 has a signal already"},
+        {R"({"units": [{"model": "BV1", "serial": "x", "meters": []}]})",
+         "units[0].meters: the simulated BV1 has no meters"},
     };
     for (const auto& [json, message] : cases) {
         try {
@@ -294,6 +322,36 @@ TEST(SimulatorTest, UnitsFileValuesAtTheirBoundsAreRead)
               (std::vector<std::uint8_t>{0xFF, 0xFF}));
     EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Class, 3, 0xFF00, 65535})),
               (std::vector<std::uint8_t>{0, 255}));
+}
+
+TEST(SimulatorTest, UnitsFileMetersGiveEachChannelItsSignal)
+{
+    const auto units = ParseUnits(UnitWith(R"("meters": [
+        {"channel": 0, "signal": "constant", "dBFS": -6},
+        {"channel": 3, "signal": "sweep", "from": -60, "to": 0.5, "periodMs": 4000},
+        {"channel": 5, "signal": "noise", "dBFS": -20},
+        {"channel": 21, "signal": "noise", "dBFS": -12.5, "spreadDb": 1.5}])"));
+    ASSERT_EQ(units.size(), 1u);
+    ASSERT_TRUE(units[0].unit.meterSignals);
+    const std::vector<SimMeterSignal>& signals = *units[0].unit.meterSignals;
+    ASSERT_EQ(signals.size(), 4u);
+    using Kind = SimMeterSignal::Kind;
+    EXPECT_EQ(signals[0].kind, Kind::Constant);
+    EXPECT_EQ(signals[0].dbfs, -6.0);
+    EXPECT_EQ(signals[1].channel, 3u);
+    EXPECT_EQ(signals[1].kind, Kind::Sweep);
+    EXPECT_EQ(signals[1].fromDbfs, -60.0);
+    EXPECT_EQ(signals[1].toDbfs, 0.5);
+    EXPECT_EQ(signals[1].periodMs, 4000);
+    EXPECT_EQ(signals[2].kind, Kind::Noise);
+    EXPECT_EQ(signals[2].spreadDb, 3.0);
+    EXPECT_EQ(signals[3].channel, 21u);
+    EXPECT_EQ(signals[3].dbfs, -12.5);
+    EXPECT_EQ(signals[3].spreadDb, 1.5);
+
+    EXPECT_FALSE(ParseUnits(UnitWith(R"("product": "p")")).at(0).unit.meterSignals) << "meters swing";
+    const auto silent = ParseUnits(UnitWith(R"("meters": [])")).at(0).unit.meterSignals;
+    EXPECT_TRUE(silent && silent->empty()) << "every meter silent";
 }
 
 TEST(SimulatorTest, UnitsFileLargerThanItsBoundIsRefused)
@@ -343,6 +401,23 @@ TEST(SimulatorTest, ShippedUnitsFileLoads)
     Simulator simulator;
     EXPECT_EQ(HostUnits(simulator, units), units.size());
     EXPECT_FALSE(units.empty());
+}
+
+// The demo's meters move on every model, and one of each unit reaches full scale for its clip lamp.
+TEST(SimulatorTest, ShippedUnitsHaveMetersThatMoveAndClip)
+{
+    const auto units = LoadUnitsFile(std::string(TESSARO_TEST_RESOURCES_DIR) + "/simulator/units.json");
+    for (const char* model : {"TS2", "TSLoft", "TSOctavo", "TSRack16"}) {
+        const auto unit = std::find_if(units.begin(), units.end(),
+                                       [&](const SimUnitEntry& entry) { return entry.unit.model == model; });
+        ASSERT_NE(unit, units.end()) << model;
+        ASSERT_TRUE(unit->unit.meterSignals) << model;
+        const std::vector<SimMeterSignal>& signals = *unit->unit.meterSignals;
+        EXPECT_TRUE(std::any_of(signals.begin(), signals.end(), [](const SimMeterSignal& signal) {
+            return signal.kind == SimMeterSignal::Kind::Sweep && signal.toDbfs >= 0.0;
+        })) << model;
+        EXPECT_GE(signals.size(), 4u) << model;
+    }
 }
 
 }  // namespace
