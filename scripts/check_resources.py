@@ -392,6 +392,10 @@ class GuiCheck:
             variables.append((source, values))
             index += 1
         count = min((len(values) for _, values in variables), default=0)
+        counter = node.attributes.get("index")
+        if counter is not None:
+            # The builder's counter of the values, from 1.
+            variables.append((context.resolve(counter), [float(n) for n in range(1, count + 1)]))
         for position in range(count):
             strings, numbers = {}, {}
             for source, values in variables:

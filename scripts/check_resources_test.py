@@ -95,6 +95,12 @@ class ResourcesCheck(unittest.TestCase):
             ("loop from zero", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace('from="1" to="2"',
                                                                                   'from="0" to="1"')},
              'line 3: parameter "In 0 Level" is not in the model\'s parameters'),
+            ("loop counter", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace(
+                '<panel title="Caption"',
+                '<for src="X" in="a,b" index="K"><for src="M" from="K+1" to="K+1">'
+                '<panel title="M${M}" x="0" y="0" w="1" h="1" param="In ${M} Level"/></for></for>'
+                '<panel title="Caption"')},
+             'parameter "In 3 Level" is not in the model\'s parameters'),
             ("image of one size folder", {"resources/images/200%/cap.png": None},
              "line 3: image images/200%/cap.png not found"),
             ("malformed file", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("</actions>", "")},

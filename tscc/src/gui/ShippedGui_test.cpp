@@ -309,7 +309,8 @@ TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPa
     model.WriteFile("gui.xml", kStripGui);
     LoadModel(model.Path());
     for (const char* half : {"In 1", "In 2"})
-        for (const char* part : {" Strip", " Label", " Pan", " Fader", " Vu", " Mute", " Solo", " Select"})
+        for (const char* part :
+             {" Strip", " Label", " Pan", " Fader", " Vu", " Clip", " Mute", " Solo", " Select"})
             if (std::string(part) != " Strip" || std::string(half) == "In 1") {
                 EXPECT_NE(mView->FindDeviceComponent(half + std::string(part)), nullptr) << half << part;
             }

@@ -12,11 +12,23 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+namespace {
+
+// The value falling by one step of a fall over `ticks` toward the target, never below it nor above
+// full scale.
+float FallenOneTick(float value, float target, int ticks)
+{
+    const float stepped = value - 1.0f / static_cast<float>(ticks);
+    return target > stepped ? target : std::min(stepped, 1.0f);
+}
+
+}  // namespace
+
 IVuMeter::IVuMeter(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                    const std::vector<int>& paramIds)
     : SmartComponent(name),
       IViewControlled(generator, paramIds, this),
-      mTimer(DeclarativeUI::MakeWidgetTimer([this] { UpdateLevels(); }))
+      mTimer(DeclarativeUI::MakeWidgetTimer([this] { timerCallback(); }))
 {}
 
 IVuMeter::~IVuMeter()
@@ -73,8 +85,6 @@ void IVuMeter::UpdateAfterChildrenLoading()
     const int length = Length();
     mPeakCursorFraction = length > 0 ? static_cast<float>(mPeakCursorSize) / static_cast<float>(length)
                                      : 0.0f;
-    if (mReleaseTicks > 0 || mShowPeak)
-        mTimer->Start(kTickMs);
 }
 
 void IVuMeter::UpdateViewFromModel(std::uint32_t)
@@ -85,51 +95,91 @@ void IVuMeter::UpdateViewFromModel(std::uint32_t)
             return;
         mTarget = PositionOfLevel(controller->GetValue());
         if (!mTimer->IsRunning())
-            UpdateLevels();
+            UpdateMeter();
     });
 }
 
 void IVuMeter::timerCallback()
 {
-    CallLogged("gui", "meter tick", [this] { UpdateLevels(); });
+    CallLogged("gui", "meter tick", [this] { UpdateMeter(); });
 }
 
-void IVuMeter::RepaintIf(float oldValue, float newValue, bool isPeak)
+void IVuMeter::UpdateMeter()
 {
-    if (isShowing() && NeedsRepaint(oldValue, newValue, isPeak))
+    if (!isShowing()) {
+        mTimer->Stop();
+        Settle();
+        return;
+    }
+    UpdateLevels();
+    if (!IsMoving())
+        mTimer->Stop();
+    else if (!mTimer->IsRunning())
+        mTimer->Start(kTickMs);
+}
+
+bool IVuMeter::IsMoving() const
+{
+    const bool barFalls = mReleaseTicks > 0 && mLevel > mTarget;
+    const bool peakMoves = mShowPeak && !mInfinitePeak && mPeak > mTarget;
+    return barFalls || peakMoves;
+}
+
+void IVuMeter::RepaintIf(float oldLevel, float oldPeak)
+{
+    if (!isShowing())
+        return;
+    if (NeedsRepaint(oldLevel, mLevel, false) || (mShowPeak && NeedsRepaint(oldPeak, mPeak, true)))
         repaint();
-}
-
-// The value falling by one step toward the target, never below it nor above full scale.
-static float Fall(float value, float target, int ticks)
-{
-    const float stepped = value - 1.0f / static_cast<float>(ticks);
-    return target > stepped ? target : std::min(stepped, 1.0f);
 }
 
 void IVuMeter::UpdateLevels()
 {
-    const float old = mLevel;
-    mLevel = mLevel > mTarget && mReleaseTicks > 0 ? Fall(mLevel, mTarget, mReleaseTicks) : mTarget;
+    const float oldLevel = mLevel;
+    const float oldPeak = mPeak;
+    StoreLevel(mLevel > mTarget && mReleaseTicks > 0 ? FallenOneTick(mLevel, mTarget, mReleaseTicks)
+                                                     : mTarget);
+    if (mShowPeak)
+        StorePeak(NextPeak());
+    RepaintIf(oldLevel, oldPeak);
+}
+
+float IVuMeter::NextPeak()
+{
+    if (mPeak <= mTarget) {
+        mHoldCountdown = mHoldTicks;
+        return mTarget;
+    }
+    if (mInfinitePeak)
+        return mPeak;
+    if (mHoldCountdown >= 1) {
+        --mHoldCountdown;
+        return mPeak;
+    }
+    return mPeakReleaseTicks >= 1 ? FallenOneTick(mPeak, mTarget, mPeakReleaseTicks) : mTarget;
+}
+
+void IVuMeter::StoreLevel(float level)
+{
+    mLevel = level;
     OnLevelChanged();
     if (mParameterValueChangedSignal)
         (*mParameterValueChangedSignal)(mLevel);
-    RepaintIf(old, mLevel, false);
+}
 
+void IVuMeter::StorePeak(float peak)
+{
+    mPeak = peak;
+    OnPeakChanged();
+}
+
+void IVuMeter::Settle()
+{
+    StoreLevel(mTarget);
     if (!mShowPeak)
         return;
-    const float oldPeak = mPeak;
-    if (mPeak <= mTarget) {
-        mPeak = mTarget;
-        mHoldCountdown = mHoldTicks;
-    } else if (!mInfinitePeak) {
-        if (mHoldCountdown < 1)
-            mPeak = mPeakReleaseTicks >= 1 ? Fall(mPeak, mTarget, mPeakReleaseTicks) : mTarget;
-        else
-            --mHoldCountdown;
-    }
-    OnPeakChanged();
-    RepaintIf(oldPeak, mPeak, true);
+    mHoldCountdown = mHoldTicks;
+    StorePeak(mInfinitePeak ? std::max(mPeak, mTarget) : mTarget);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

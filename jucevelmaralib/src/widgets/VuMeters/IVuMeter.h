@@ -16,7 +16,10 @@ namespace Velmara::JuceVelmaraLib {
 
 // The level-meter base: it binds the meter parameter, turns its value into a display position
 // ("ppm" curve or the parameter's own position) and runs the ballistics (bar release, peak hold
-// and release) on a 40 ms tick of a widget timer (the widget clock, which tests replace).
+// and release) on a 40 ms tick of a widget timer (the widget clock, which tests replace). The
+// timer runs only while the meter shows and its bar falls or its peak holds or falls; a meter that
+// does not show keeps the last target and stands where its ballistics end, which the next paint
+// after it shows again draws. It repaints only when the bar's or the peak's pixel moves.
 class IVuMeter : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     static constexpr int kTickMs = 40;
@@ -35,13 +38,18 @@ public:
     virtual void OnPeakChanged() {}
 
     void UpdateAfterChildrenLoading() override;
+    // The new target; a meter whose timer is stopped updates at once.
     void UpdateViewFromModel(std::uint32_t paramId) override;
     void timerCallback();
     bool IsTimerRunning() const { return mTimer->IsRunning(); }
     int GetTimerInterval() const { return mTimer->GetInterval(); }
     // One tick: the bar toward the target, the peak held or falling.
     void UpdateLevels();
-    void UpdateMeter() { UpdateLevels(); }
+    // A tick now while the meter shows, then the timer runs on only while something moves; a meter
+    // that does not show stops and takes the state its ballistics end in.
+    void UpdateMeter();
+    // The bar falls toward the target, or the peak is held or falls.
+    bool IsMoving() const;
     static float ApplyVuCurve(float level);
     // The display position of a dB value under this meter's mapping.
     float PositionOfDb(double db);
@@ -82,8 +90,17 @@ protected:
     std::optional<juce::Colour> mPeakColour;
 
 private:
+    // The peak after one tick; counts the hold down.
+    float NextPeak();
+    void StoreLevel(float level);
+    void StorePeak(float peak);
+    // Where the ballistics end for the current target: the bar on it, the peak on it (an infinite
+    // peak stays when higher).
+    void Settle();
+    // Repaints when the bar or the peak moved by a pixel (NeedsRepaint) and the meter shows.
+    void RepaintIf(float oldLevel, float oldPeak);
+
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
-    void RepaintIf(float oldValue, float newValue, bool isPeak);
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -122,6 +122,9 @@ bool SoftVuMeter::RegisterSlotOnDemand(const std::string& name)
 
 bool SoftVuMeter::NeedsRepaint(float oldValue, float newValue, bool)
 {
+    // The bar and the cursor are drawn clamped to the scale.
+    oldValue = std::clamp(oldValue, 0.0f, 1.0f);
+    newValue = std::clamp(newValue, 0.0f, 1.0f);
     if (newValue == 0.0f && oldValue != 0.0f)
         return true;
     const float length = static_cast<float>(Length());

@@ -57,6 +57,25 @@ TEST_F(VuMeterIndicators, AClipLampGoesDarkAfterTheResetTimeOnceThePeakFalls)
     EXPECT_FALSE(clip.IsTimerRunning());
 }
 
+TEST_F(VuMeterIndicators, ALampOnAMetersLevelLightsAtFullScaleAndGoesDarkAfterTheResetTime)
+{
+    ASSERT_TRUE(BuildComponents(
+        R"(<vumeterclip w="FILL" h="FILL" x="0" y="0" title="C" param="1" reset-time="1500"/>)"))
+        << builder->GetLastError();
+    auto& clip = Built<VuMeterClip>("C");
+    Feed(clip, 1, 0.998f);
+    EXPECT_FALSE(clip.GetToggleState()) << "just below full scale";
+    Feed(clip, 1, 1.0f);  // 0 dBFS
+    EXPECT_TRUE(clip.GetToggleState());
+    EXPECT_FALSE(clip.IsTimerRunning()) << "lit while the level stays at full scale";
+    Feed(clip, 1, 0.5f);
+    clock.Advance(1499);
+    EXPECT_TRUE(clip.GetToggleState());
+    clock.Advance(1);
+    EXPECT_FALSE(clip.GetToggleState());
+    EXPECT_FALSE(clip.IsTimerRunning()) << "a dark lamp has no timer";
+}
+
 TEST_F(VuMeterIndicators, ANewClipDuringTheCountdownKeepsTheLampLit)
 {
     VuMeterClip& clip = Clip(R"(reset-time="1500")");

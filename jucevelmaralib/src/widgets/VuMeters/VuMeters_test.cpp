@@ -43,6 +43,27 @@ protected:
     // The widgets go before the clock their timers come from.
     ~VuMeterComponents() override { DestroyComponents(); }
 
+    // The root in a window of the test's display: its meters show.
+    void PutOnScreen()
+    {
+        root->addToDesktop(0);
+        root->setVisible(true);
+        ASSERT_TRUE(root->isShowing());
+    }
+    // The built meter "M", showing.
+    template <typename Meter>
+    Meter& OnScreen(const std::string& element)
+    {
+        EXPECT_TRUE(BuildComponents(element)) << builder->GetLastError();
+        PutOnScreen();
+        return Built<Meter>("M");
+    }
+    void Feed(IVuMeter& meter, float value)
+    {
+        Param(1).value = value;
+        meter.UpdateViewFromModel(1);
+    }
+
     DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
@@ -146,51 +167,102 @@ std::vector<float> Ticks(DeclarativeUI::Testing::ManualWidgetClock& clock, IVuMe
     return levels;
 }
 
-TEST_F(VuMeterComponents, TheBarRisesAtTheNextTickAndFallsOverTheReleaseTime)
+constexpr const char* kReleasingMeter =
+    R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" release-time="400" vu-mapping="param"/>)";
+
+TEST_F(VuMeterComponents, TheBarRisesAtOnceAndFallsOverTheReleaseTime)
 {
-    ASSERT_TRUE(
-        BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" release-time="400" vu-mapping="param"/>)"))
-        << builder->GetLastError();
-    auto& meter = Built<SoftVuMeter>("M");
-    EXPECT_TRUE(meter.IsTimerRunning());
-    EXPECT_EQ(meter.GetTimerInterval(), 40);
-    Param(1).value = 1.0f;
-    meter.UpdateViewFromModel(1);
-    EXPECT_EQ(meter.GetLevel(), 0.0f);
-    EXPECT_THAT(Ticks(clock, meter, 1), ElementsAreArray({1.0f}));
-    Param(1).value = 0.0f;
-    meter.UpdateViewFromModel(1);
-    const std::vector<float> falling{0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, 0.0f};
-    EXPECT_THAT(Ticks(clock, meter, 11), Pointwise(FloatNear(1e-5f), falling));
+    auto& meter = OnScreen<SoftVuMeter>(kReleasingMeter);
+    EXPECT_FALSE(meter.IsTimerRunning()) << "nothing moves yet";
+    Feed(meter, 1.0f);
+    EXPECT_EQ(meter.GetLevel(), 1.0f);
+    EXPECT_FALSE(meter.IsTimerRunning()) << "the bar stands on its target";
+    Feed(meter, 0.0f);
+    EXPECT_NEAR(meter.GetLevel(), 0.9f, 1e-5f);
+    ASSERT_TRUE(meter.IsTimerRunning());
+    EXPECT_EQ(meter.GetTimerInterval(), IVuMeter::kTickMs);
+    const std::vector<float> falling{0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, 0.0f};
+    EXPECT_THAT(Ticks(clock, meter, 10), Pointwise(FloatNear(1e-5f), falling));
+    EXPECT_FALSE(meter.IsTimerRunning()) << "the bar reached its target";
 }
 
-TEST_F(VuMeterComponents, ThePeakIsHeldThenFallsButNeverBelowTheLevel)
+TEST_F(VuMeterComponents, ThePeakIsHeldForTheHoldTimeThenFallsButNeverBelowTheLevel)
 {
     struct Case {
         const char* extra;
-        std::vector<float> peaks;  // over 12 ticks after a drop from 1 to 0.5
+        std::vector<float> peaks;  // every tick of 40 ms after a drop from 1 to 0.5
+        bool timerAtTheEnd;
     };
-    std::vector<float> held(10, 1.0f);
+    // The drop's own update counts down the first of the 10 ticks of hold (400 ms).
+    std::vector<float> held(9, 1.0f);
     std::vector<float> falling = held;
-    falling.insert(falling.end(), {0.75f, 0.5f});
-    std::vector<float> infinite(12, 1.0f);
-    const Case cases[] = {{R"(peak-release-time="160")", falling}, {R"(infinite-peak="1")", infinite}};
+    falling.insert(falling.end(), {0.75f, 0.5f, 0.5f});
+    const Case cases[] = {{R"(peak-release-time="160")", falling, false},
+                          {R"(infinite-peak="1")", std::vector<float>(12, 1.0f), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extra);
         Reset();
-        ASSERT_TRUE(BuildComponents(std::string(R"(<softvumeter w="FILL" x="0" y="0" title="M" param="1" vu-mapping="param" h="100"
+        auto& meter = OnScreen<SoftVuMeter>(
+            std::string(R"(<softvumeter w="FILL" x="0" y="0" title="M" param="1" vu-mapping="param" h="100"
             release-time="0" peak-hold-time="400" peak-cursor-size="2" )") +
-                                    c.extra + "/>"))
-            << builder->GetLastError();
-        auto& meter = Built<SoftVuMeter>("M");
+            c.extra + "/>");
         ASSERT_TRUE(meter.ShowsPeak());
-        Param(1).value = 1.0f;
-        meter.UpdateViewFromModel(1);
+        Feed(meter, 1.0f);
         clock.Advance(IVuMeter::kTickMs);
-        Param(1).value = 0.5f;
-        meter.UpdateViewFromModel(1);
+        Feed(meter, 0.5f);
+        EXPECT_EQ(meter.GetLevel(), 0.5f);
         EXPECT_THAT(Ticks(clock, meter, 12, true), Pointwise(FloatNear(1e-5f), c.peaks));
+        EXPECT_EQ(meter.IsTimerRunning(), c.timerAtTheEnd);
     }
+}
+
+TEST_F(VuMeterComponents, AMeterThatDoesNotShowStopsAndStandsWhereItsBallisticsEnd)
+{
+    auto& meter = OnScreen<SoftVuMeter>(R"(<softvumeter w="10" h="100" x="0" y="0" title="M" param="1"
+        vu-mapping="param" release-time="400" peak-hold-time="400" peak-cursor-size="2"
+        bg-color="FF000000" fg-color="FFFF0000" separation-thickness="0"/>)");
+    Feed(meter, 1.0f);
+    Feed(meter, 0.0f);
+    clock.Advance(2 * IVuMeter::kTickMs);
+    ASSERT_NEAR(meter.GetLevel(), 0.7f, 1e-5f);
+    ASSERT_TRUE(meter.IsTimerRunning());
+
+    root->setVisible(false);
+    clock.Advance(IVuMeter::kTickMs);
+    EXPECT_FALSE(meter.IsTimerRunning());
+    EXPECT_EQ(meter.GetLevel(), 0.0f);
+    EXPECT_EQ(meter.GetPeak(), 0.0f);
+    Feed(meter, 0.5f);
+    EXPECT_FALSE(meter.IsTimerRunning()) << "a level from the model only moves the target";
+    EXPECT_EQ(meter.GetLevel(), 0.5f);
+    EXPECT_EQ(meter.GetPeak(), 0.5f);
+
+    root->setVisible(true);
+    std::vector<juce::uint32> half(100, kBackground);
+    Fill(half, 50, 100, kBar);
+    EXPECT_THAT(Rows(meter), ElementsAreArray(half)) << "shown again, it paints the level it caught up with";
+    EXPECT_FALSE(meter.IsTimerRunning());
+    Feed(meter, 0.2f);
+    EXPECT_NEAR(meter.GetLevel(), 0.4f, 1e-5f);
+    EXPECT_TRUE(meter.IsTimerRunning()) << "it ticks again";
+}
+
+TEST_F(VuMeterComponents, OnlyAMoveOfTheBarOrThePeakByAPixelRepaints)
+{
+    auto& meter = OnScreen<SoftVuMeter>(R"(<softvumeter w="10" h="100" x="0" y="0" title="M" param="1"
+        vu-mapping="param" release-time="0"/>)");
+    auto& repaints = DeclarativeUI::Testing::RepaintCounter::AttachTo(meter);
+    struct Step {
+        float level;
+        int repaints;  // counted since the start
+    };
+    const Step steps[] = {{0.5f, 1}, {0.5f, 1}, {0.505f, 1}, {0.51f, 2},
+                          {1.0f, 3}, {1.5f, 3}, {0.0f, 4},   {0.0f, 4}};
+    for (const Step& step : steps) {
+        Feed(meter, step.level);
+        EXPECT_EQ(repaints.count, step.repaints) << step.level;
+    }
+    EXPECT_FALSE(meter.IsTimerRunning());
 }
 
 TEST_F(VuMeterComponents, APeakCursorNeedsItsSizeOnTheColourMeterOnly)

@@ -93,7 +93,7 @@ void TessaroVuMeter::UpdateViewFromModel(std::uint32_t paramId)
             mLevel = 0.0f;
             mPeak = 0.0f;
         }
-        UpdateLevels();
+        UpdateMeter();
         mHoldTicks = choice * kTicksPerSecond;
     });
 }
