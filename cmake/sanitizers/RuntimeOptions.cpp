@@ -6,7 +6,8 @@ extern "C" {
 
 const char* __asan_default_options()
 {
-    return "strict_init_order=1:detect_stack_use_after_return=1:check_initialization_order=1";
+    return "strict_init_order=1:detect_stack_use_after_return=1:check_initialization_order="
+           "1:" TESSARO_SUPPRESSIONS("asan.supp");
 }
 
 const char* __lsan_default_options()

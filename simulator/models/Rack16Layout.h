@@ -28,6 +28,10 @@ struct FieldPlace {
     FieldShape shape;
 };
 
+// Main fields of the mixers' "show" bits, one per input channel.
+constexpr std::uint16_t MainMixShowField = 34;
+constexpr std::uint16_t CueMixShowField = 48;
+
 // Globals fields the unit itself changes.
 constexpr std::uint16_t SerialNumberField = 5;
 constexpr std::uint16_t DeviceNameField = 7;

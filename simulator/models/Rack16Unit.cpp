@@ -48,6 +48,11 @@ RackUnit::RackUnit(const SimUnit& unit)
     for (std::uint16_t slot = 0; slot < StateRequest::PresetSlots; ++slot)
         SetText(GlobalsState, static_cast<std::uint16_t>(PresetNameField + slot),
                 TextOf("Preset " + std::to_string(slot + 1)));
+    for (const std::uint16_t shows : {MainMixShowField, CueMixShowField}) {
+        const FieldPlace place = *FindField(MainState, shows);
+        std::fill_n(mRecords[MainState].words.begin() + static_cast<std::ptrdiff_t>(place.firstWord),
+                    place.shape.words, std::uint16_t{0xFFFF});  // every channel shown in both mixers
+    }
     mPresets.fill(mRecords[MainState].words);
     for (Record& record : mRecords) {
         record.pending.clear();

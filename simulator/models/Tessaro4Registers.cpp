@@ -224,6 +224,10 @@ Image DefaultImage()
         std::fill_n(image.begin() + gains, 8, CentreAtUnity);
     for (std::uint16_t gains : {116, 172, 228})
         std::fill_n(image.begin() + gains, 48, CentreAtUnity);
+    for (std::uint16_t shows : {168, 224, 280}) {
+        image[shows] = 0x00FF;      // every analog input shown in the mixer
+        image[shows + 1] = 0xFFFF;  // and every digital one
+    }
     image[87] = image[88] = 0xEC00;  // analog outputs at -20 dB
     image[302] = 0xEC00;             // talkback at -20 dB
     image[330] = 0xF600;             // dim at -10 dB

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The CPU the control center's window spends on moving meters: one simulated unit of the model, its
+# meters silent (idle) and then every meter on a sine sweep (moving), with OpenGL on and off, all in
+# one run under a virtual X display with Mesa. Prints the share of one core for each of the four.
+#
+# Usage: bench-meters.sh [<model>] [<seconds measured>]
+#   <model>    TS2, TSLoft, TSOctavo or TSRack16 (default TSOctavo)
+#   <seconds>  how long each case is measured once its window has settled (default 20)
+# Builds TessaroCenter optimised into $TESSARO_BENCH_BUILD_DIR (default build-release) when missing.
+# Every case runs with its own temporary configuration, data and runtime folders and no agent.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+
+model="${1:-TSOctavo}"
+seconds="${2:-20}"
+settle_seconds=15
+declare -A meter_words=([TS2]=22 [TSLoft]=48 [TSOctavo]=38 [TSRack16]=118)
+count="${meter_words[$model]:-}"
+if [[ -z "$count" ]]; then
+  sed -n '2,9p' "$0" >&2
+  exit 2
+fi
+
+build="${TESSARO_BENCH_BUILD_DIR:-$REPO_ROOT/build-release}"
+BUILD_TYPE=Release configure_and_build "$build" -- TessaroCenter >/dev/null
+program="$build/bin/TessaroCenter"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The units file: the meters list is empty (silent) or sweeps every channel between -60 and 0 dBFS.
+write_units() {
+  local file="$1" moving="$2" meters="" channel
+  if [[ "$moving" == 1 ]]; then
+    for ((channel = 0; channel < count; channel++)); do
+      meters+="${meters:+,}{\"channel\": $channel, \"signal\": \"sweep\", \"from\": -60, \"to\": 0, "
+      meters+="\"periodMs\": $((3000 + 97 * channel))}"
+    done
+  fi
+  printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": [%s]}]}\n' "$model" "$meters" >"$file"
+}
+
+# Runs the program on the units file with the extra arguments; prints its CPU in % of one core
+# over the measured seconds, after the window has settled.
+measure() {
+  local units="$1"
+  shift
+  local home="$scratch/home-$RANDOM"
+  mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
+  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
+    TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" PROGRAM="$program" SETTLE="$settle_seconds" \
+    SECONDS_MEASURED="$seconds" xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
+    bash -c '
+      set -euo pipefail
+      evilwm -fn fixed >/dev/null 2>&1 &
+      wm=$!
+      "$PROGRAM" --disable-auto-update "$@" >/dev/null 2>&1 &
+      pid=$!
+      ticks() { awk "{print \$14 + \$15}" "/proc/$pid/stat"; }
+      sleep "$SETTLE"
+      before=$(ticks)
+      sleep "$SECONDS_MEASURED"
+      after=$(ticks)
+      kill "$pid" "$wm" 2>/dev/null || true
+      wait 2>/dev/null || true
+      awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" \
+        "BEGIN { printf \"%.1f\", 100 * t / hz / s }"
+    ' bash "$@"
+}
+
+write_units "$scratch/idle.json" 0
+write_units "$scratch/moving.json" 1
+printf '%s, %d meters, %d s measured per case (%% of one core)\n' "$model" "$count" "$seconds"
+printf '%-10s %8s %8s %8s\n' path idle moving added
+for path in opengl software; do
+  arguments=()
+  [[ "$path" == software ]] && arguments=(--no-opengl)
+  idle=$(measure "$scratch/idle.json" "${arguments[@]}")
+  moving=$(measure "$scratch/moving.json" "${arguments[@]}")
+  printf '%-10s %8s %8s %8s\n' "$path" "$idle" "$moving" "$(awk -v a="$moving" -v b="$idle" 'BEGIN { printf "%.1f", a - b }')"
+done
