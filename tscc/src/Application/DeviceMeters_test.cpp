@@ -287,6 +287,35 @@ TEST_P(MetersOfEachModel, EveryMeterParameterShowsOnItsPageWithPeakHoldAndAClipL
             << meter->getName() << " shows a parameter the model does not feed";
 }
 
+// A half silenced by its mute, or by another channel's solo, shows its meter disabled.
+TEST(MixerMeters, MuteAndSoloSwitchTheMetersOfTheHalvesTheySilence)
+{
+    Testing::ApplicationHarness harness("TS2", "TS2SIM0001");
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
+    const auto click = [&](const std::string& title) {
+        auto& button = harness.Get(title);
+        harness.Mouse().Click(button, Testing::SyntheticMouse::Centre(button));
+    };
+    const auto enabled = [&](const std::string& meter) { return harness.Get(meter).isEnabled(); };
+    click("Main Mixer Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("In 1 Vu").isShowing(); }));
+    ASSERT_TRUE(enabled("In 1 Vu"));
+
+    click("In 1 Mute");
+    EXPECT_TRUE(harness.PumpUntil([&] { return !enabled("In 1 Vu"); }));
+    EXPECT_TRUE(enabled("In 3 Vu"));
+    click("In 1 Mute");
+    EXPECT_TRUE(harness.PumpUntil([&] { return enabled("In 1 Vu"); }));
+
+    click("In 3 Solo");
+    EXPECT_TRUE(harness.PumpUntil([&] { return !enabled("In 1 Vu") && enabled("In 3 Vu"); }));
+    click("In 3 Solo");
+    EXPECT_TRUE(harness.PumpUntil([&] { return enabled("In 1 Vu"); }));
+    EXPECT_THAT(harness.ErrorLines(), ::testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, MetersOfEachModel, ::testing::ValuesIn(Models()),
                          [](const ::testing::TestParamInfo<ModelMeters>& info) {
                              return std::string(info.param.model);
