@@ -36,8 +36,13 @@ constexpr const char* kNoDevice = "No Device";
 constexpr const char* kNoDeviceLabel = "No Device Label";
 constexpr const char* kLoadingScreen = "Loading UI Screen";
 constexpr const char* kSettingsWindow = "Settings Window";
-constexpr const char* kShortcutsPanel = "ShortcutsPanel";
-constexpr const char* kOpenShortcuts = "OpenShortcuts";
+// The toolbar's signals that open a panel of the device GUI, each through the slot of the same name
+// on "Device View".
+struct ToolbarPanel {
+    const char* signal;
+    const char* panel;
+};
+constexpr ToolbarPanel kToolbarPanels[] = {{"OpenShortcuts", "ShortcutsPanel"}, {"OpenAbout", "AboutPanel"}};
 constexpr const char* kSizeParameter = "BASE_Size";
 constexpr const char* kDeviceSelection = "Device Selection";
 constexpr const char* kDeviceName = "Device Name";
@@ -257,7 +262,7 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     mDeviceBuilder = NewBuilder(deviceView);
     mDeviceBuilder->GetShared().components["View Component"] = {&mViewComp, &mViewComp, &mViewComp};
     if (FindToolbar())
-        ConnectShortcutsPanel(*deviceView);
+        ConnectToolbarPanels(*deviceView);
     ApplyStoredSkin();
 
     std::string baseFolder;
@@ -299,15 +304,17 @@ void TessaroView::WatchShowingComponents()
     mShowingPublisher = std::make_unique<ShowingPublisher>(mController->GetShowingComponents(), watched);
 }
 
-void TessaroView::ConnectShortcutsPanel(SmartComponent& deviceView)
+void TessaroView::ConnectToolbarPanels(SmartComponent& deviceView)
 {
-    if (!deviceView.HasSlot(kOpenShortcuts))
-        deviceView.RegisterSlot<void()>(kOpenShortcuts, [this] {
-            if (auto* panel =
-                    dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindDeviceComponent(kShortcutsPanel)))
-                panel->Show();
-        });
-    ConnectOnce(*FindToolbar(), kOpenShortcuts, deviceView, kOpenShortcuts);
+    for (const ToolbarPanel& entry : kToolbarPanels) {
+        if (!deviceView.HasSlot(entry.signal))
+            deviceView.RegisterSlot<void()>(entry.signal, [this, panel = entry.panel] {
+                if (auto* found =
+                        dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindDeviceComponent(panel)))
+                    found->Show();
+            });
+        ConnectOnce(*FindToolbar(), entry.signal, deviceView, entry.signal);
+    }
 }
 
 void TessaroView::ApplyStoredSkin()
@@ -347,8 +354,9 @@ void TessaroView::UnloadDeviceGui()
     ClearChildren(*deviceView);
     if (TessaroToolbar* toolbar = FindToolbar()) {
         SignalConnector connector(toolbar, deviceView);
-        if (connector.IsConnected(kOpenShortcuts, kOpenShortcuts))
-            connector.Disconnect(kOpenShortcuts, kOpenShortcuts);
+        for (const ToolbarPanel& entry : kToolbarPanels)
+            if (connector.IsConnected(entry.signal, entry.signal))
+                connector.Disconnect(entry.signal, entry.signal);
     }
 }
 

@@ -118,7 +118,9 @@ private:
     void BindText(const std::string& title, const std::string& parameter,
                   std::function<std::string(const JuceVelmaraLib::IParameterController&)> format);
     void ApplyStoredSkin();
-    void ConnectShortcutsPanel(JuceVelmaraLib::DeclarativeUI::SmartComponent& deviceView);
+    // The toolbar's "OpenShortcuts" and "OpenAbout" show the device GUI's "ShortcutsPanel" and
+    // "AboutPanel".
+    void ConnectToolbarPanels(JuceVelmaraLib::DeclarativeUI::SmartComponent& deviceView);
     // Publishes the watched components of the device GUI to the controller from now on; nothing
     // without a controller or a device GUI that was built.
     void WatchShowingComponents();
