@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/system/Resources.h"
@@ -19,6 +20,7 @@
 
 #include <juce_opengl/juce_opengl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <fstream>
@@ -445,6 +447,55 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
     viewComponent.DetachOpenGL();
     EXPECT_EQ(gl->GetRenderer(), nullptr);
     EXPECT_EQ(green->GetRenderContext(), nullptr);
+    view->removeFromDesktop();
+}
+
+// Paints its box in one colour in software.
+class Patch : public SmartComponent {
+public:
+    explicit Patch(juce::Colour colour) : SmartComponent("patch") { SetFillColour(colour); }
+};
+
+// On the screen, the OpenGL parts of the tree show over the view component's software painting,
+// and a software repaint reaches the screen through the OpenGL frames.
+TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
+{
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
+    viewComponent.SetFillColour(juce::Colour(0xff404040));
+    view->setVisible(true);
+    view->addToDesktop(0);
+    viewComponent.AttachToView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+    const auto add = [&](std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds) {
+        SmartComponent* added = child.get();
+        viewComponent.addAndMakeVisible(*child);
+        added->setBounds(bounds);
+        viewComponent.AddOwnedChild(std::move(child));
+        added->AttachToView();
+        return added;
+    };
+    add(std::make_unique<GreenBox>(), {20, 30, 40, 20});
+    SmartComponent* patch = add(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
+
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](std::initializer_list<std::pair<juce::Point<int>, juce::Colour>> expected) {
+        return JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+            if (SmartComponentGLRenderer* renderer = gl->GetRenderer())
+                renderer->GetContext().triggerRepaint();
+            const juce::Image shown = screen.Grab(*view);
+            return shown.isValid() && std::all_of(expected.begin(), expected.end(), [&](const auto& pixel) {
+                       return shown.getPixelAt(pixel.first.x, pixel.first.y) == pixel.second;
+                   });
+        });
+    };
+    EXPECT_TRUE(shows({{{30, 40}, juce::Colour(0xff00ff00)},
+                       {{110, 40}, juce::Colours::red},
+                       {{10, 10}, juce::Colour(0xff404040)}}));
+    patch->SetFillColour(juce::Colours::blue);
+    EXPECT_TRUE(shows({{{110, 40}, juce::Colours::blue}, {{30, 40}, juce::Colour(0xff00ff00)}}));
+
+    viewComponent.DetachOpenGL();
+    EXPECT_TRUE(shows({{{110, 40}, juce::Colours::blue}})) << "in software again";
     view->removeFromDesktop();
 }
 

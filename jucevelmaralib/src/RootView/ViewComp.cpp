@@ -135,9 +135,12 @@ void ViewComp::AttachToView()
 
 void ViewComp::DetachOpenGL()
 {
-    if (mOpenGL)
-        mOpenGL->Detach();
     mRendered = false;
+    if (!mOpenGL)
+        return;
+    mOpenGL->Detach();
+    // What the OpenGL pass drew is painted in software from now on.
+    repaint();
 }
 
 void ViewComp::SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment)

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 
 #include "jucevelmaralib/src/RootView/BaseView.h"
+#include "jucevelmaralib/src/RootView/SoftwarePainting.h"
 #include "jucevelmaralib/src/graphics/opengl/RenderThreadLock.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 
@@ -30,6 +31,8 @@ ViewOpenGLAttachment::~ViewOpenGLAttachment()
 void ViewOpenGLAttachment::Attach(ViewComp& viewComponent, BaseView& view)
 {
     Detach();
+    if (mUnusable)
+        return;
     mAttachment = std::make_shared<int>(0);
     mRenderer = std::make_unique<SmartComponentGLRenderer>(viewComponent, view);
     mRenderer->SetFrameGate(
@@ -119,6 +122,10 @@ void ViewOpenGLAttachment::CheckVersion(ViewComp& viewComponent, BaseView& view)
         LOG_NOTICE("gui", "Found OpenGl version : ", *major);
     if (major && *major >= 2)
         return;
+    mUnusable = true;
+    LOG_WARNING("gui",
+                SoftwarePaintingNotice(major ? "OpenGL version " + std::to_string(*major) + " is below 2"
+                                             : std::string("no OpenGL version text")));
     // The context cannot be detached from its own render thread: the message thread does it.
     juce::MessageManager::callAsync([attachment = std::weak_ptr<int>(mAttachment),
                                      target = juce::Component::SafePointer<ViewComp>(&viewComponent)] {

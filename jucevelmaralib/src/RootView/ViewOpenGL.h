@@ -21,9 +21,11 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 std::optional<int> OpenGLMajorVersion(const char* version);
 
 // Draws a view through OpenGL: an OpenGL context attached to the view renders the view
-// component's tree each frame while its rendering is on. When the context turns out unusable (no
-// version text, or a version below 2) the view component detaches it and the view is painted in
-// software. While the view component has a per-frame callback the frames follow its frame rate.
+// component's tree each frame while its rendering is on, over the view component's software
+// painting. When the context turns out unusable (no version text, or a version below 2) it says
+// so once in the log, the view component detaches it and the view is painted in software from
+// then on (later attachments do nothing). While the view component has a per-frame callback the
+// frames follow its frame rate.
 class ViewOpenGLAttachment : public ViewComp::IOpenGLAttachment {
 public:
     ViewOpenGLAttachment();
@@ -54,6 +56,9 @@ private:
     std::uint64_t mFrames = 0;
     // Set by the render thread between the context's creation and its closing.
     std::atomic<bool> mContextCreated{false};
+    // Set by the render thread once the context turned out unusable; read on the message thread
+    // after the detach it posts.
+    std::atomic<bool> mUnusable{false};
     // Replaced at each attachment, so a detach posted for an earlier context is dropped.
     std::shared_ptr<int> mAttachment;
 };

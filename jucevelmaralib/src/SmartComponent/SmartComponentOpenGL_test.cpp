@@ -177,6 +177,19 @@ TEST_F(RenderPass, TheOverlayColourIsDrawnOnlyWhenItIsNotTransparent)
     EXPECT_EQ(journal, (std::vector<std::string>{"apply", "overlay FF102030 200x100"}));
 }
 
+TEST_F(RenderPass, WithoutALiveContextTheOverlayColourIsPaintedOverTheChildrenInSoftware)
+{
+    SmartComponent* child = Add(root, {10, 10, 50, 50}, "child");
+    child->SetFillColour(juce::Colours::red);
+    root.SetOpenGLOverlayColour(juce::Colour(0xff102030u));
+    context.hasContext = false;
+    EXPECT_EQ(root.createComponentSnapshot(root.getLocalBounds()).getPixelAt(20, 20),
+              juce::Colour(0xff102030u));
+    context.hasContext = true;
+    EXPECT_EQ(root.createComponentSnapshot(root.getLocalBounds()).getPixelAt(20, 20), juce::Colours::red)
+        << "the OpenGL pass draws it";
+}
+
 TEST_F(RenderPass, RepaintRequestsNeedAShowingComponentAndAContext)
 {
     GlWidget* scope = Add<GlWidget>(root, {0, 0, 10, 10}, "scope", journal);

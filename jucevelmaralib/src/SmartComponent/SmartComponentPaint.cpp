@@ -4,6 +4,22 @@
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
+namespace {
+
+// The "opengl-overlay-color" over the component and its children; with a live context the OpenGL
+// pass draws it instead, over the subtree's OpenGL parts too.
+void PaintOpenGLOverlayColour(const SmartComponent& component, juce::Graphics& g)
+{
+    const IOpenGLRenderContext* context = component.GetRenderContext();
+    if (component.GetOpenGLOverlayColour().getAlpha() == 0 ||
+        (context != nullptr && context->HasOpenGLContext()))
+        return;
+    g.setColour(component.GetOpenGLOverlayColour());
+    g.fillRect(component.getLocalBounds());
+}
+
+}  // namespace
+
 SmartComponent* SmartComponent::FindParentSmartComponent(const juce::Component& component)
 {
     return component.findParentComponentOfClass<SmartComponent>();
@@ -53,6 +69,7 @@ void SmartComponent::paintOverChildren(juce::Graphics& g)
     WithExcludedRegion(g, [&] {
         DrawOverlay(g);
         DrawEffects(g, 2);
+        PaintOpenGLOverlayColour(*this, g);
     });
 }
 

@@ -2,8 +2,10 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/platform/KnownFolders.h"
+#include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
+#include "tscc/src/Application/OpenGLChoice.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
@@ -160,6 +162,7 @@ void TessaroApplication::initialise(const juce::String& commandLine)
 
     try {
         mController->Initialise(options, false, true);
+        AttachOpenGLWhenUsable(options);
         LOG_INFO("gui", "TSCC Window Initialization.");
         centreWithSize(mView->getWidth(), mView->getHeight());
         setContentNonOwned(mView.get(), true);
@@ -181,6 +184,19 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         setApplicationReturnValue(EXIT_FAILURE);
         systemRequestedQuit();
     }
+}
+
+void TessaroApplication::AttachOpenGLWhenUsable(const CommandLineOptions& options)
+{
+    const OpenGLChoice choice = ChooseOpenGL(
+        {options.noOpenGL, mController->GetPreference(kOpenGLPreference, false)}, Platform::ProbeDisplay);
+    if (choice.attach)
+        mView->GetViewComp().SetOpenGLAttachment(
+            std::make_unique<JuceVelmaraLib::DeclarativeUI::ViewOpenGLAttachment>());
+    else if (choice.warning)
+        LOG_WARNING("gui", choice.notice);
+    else
+        LOG_NOTICE("gui", choice.notice);
 }
 
 void TessaroApplication::shutdown()

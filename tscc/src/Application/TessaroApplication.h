@@ -20,6 +20,7 @@ class IPresetFilePresenter;
 class TessaroController;
 class TessaroPresetFileManager;
 class TessaroView;
+struct CommandLineOptions;
 
 // What the application takes from its surroundings. The program leaves every member empty and gets
 // its own (processes, modal JUCE prompts, the GUI's preset file messages); a test hands in doubles.
@@ -60,6 +61,9 @@ public:
     TessaroPresetFileManager* PresetFiles() const { return mPresetFiles.get(); }
 
 private:
+    // Before the view attaches: the view's OpenGL context when the command line, the preferences
+    // and the display allow it; otherwise the log says why the window paints in software.
+    void AttachOpenGLWhenUsable(const CommandLineOptions& options);
     // The agent's window commands, from the IPC thread.
     bool IsShown() const override { return mShown; }
     void Raise() override;

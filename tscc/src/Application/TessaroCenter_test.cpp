@@ -46,6 +46,14 @@ protected:
         return IsAgentRunning(processes) != 0;
     }
 
+    // The program paints in software: with OpenGL, Mesa keeps allocations whose stacks
+    // LeakSanitizer cannot unwind and the program's exit would fail under it.
+    static std::vector<std::string> InSoftware(std::vector<std::string> arguments)
+    {
+        arguments.emplace_back(kNoOpenGLOption.name);
+        return arguments;
+    }
+
     std::string PreferencesFile() const { return mTemp / "config/Velmara/TessaroCenter/tmp/ts.pref.xml"; }
 
     Velmara::Testing::ProgramEnvironment mUser{"init exit gui"};
@@ -58,7 +66,7 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
 {
     if (AnotherAgentIsAround())
         GTEST_SKIP() << "an agent program is already around";
-    RunningProgram program(mProgram, {"--disable-auto-update"});
+    RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(std::filesystem::exists(PreferencesFile()));
     EXPECT_NE(program.Text().find("Agent program not found"), std::string::npos);
@@ -82,7 +90,7 @@ TEST_F(TessaroCenterProgram, AnswersTheAgentsWindowCommandsAndClosesOnRequest)
 {
     if (AnotherAgentIsAround())
         GTEST_SKIP() << "an agent program is already around";
-    RunningProgram program(mProgram, {});
+    RunningProgram program(mProgram, InSoftware({}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     const auto request = [](std::string_view command) {
         IPC::IPCClient client("TsccAgentClient", "TsccServer", 10000);
@@ -108,11 +116,30 @@ TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
     for (const char* folder : {"gui_xml", "images", "fonts", "localization", "devices"})
         std::filesystem::create_directory_symlink(std::string(TESSARO_TEST_RESOURCES_DIR) + "/" + folder,
                                                   mTemp / ("share/" + std::string(folder)));
-    RunningProgram program(mProgram, {"--disable-auto-update"});
+    RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
     ASSERT_TRUE(program.ReadUntil("[XML] Parse file OK. (")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("Connection State shows Connected")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("Device Name shows TS")) << program.Text();
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
+}
+
+TEST_F(TessaroCenterProgram, DrawsItsWindowThroughOpenGLByDefaultAndInSoftwareWhenAsked)
+{
+    if (AnotherAgentIsAround())
+        GTEST_SKIP() << "an agent program is already around";
+    mEnvironment.Set("ASAN_OPTIONS", "detect_leaks=0");
+    {
+        RunningProgram program(mProgram, {"--disable-auto-update"});
+        ASSERT_TRUE(program.ReadUntil("Found OpenGl version : ")) << program.Text();
+        EXPECT_EQ(program.Terminate(), 0) << program.Text();
+        EXPECT_EQ(program.Text().find("OpenGL off"), std::string::npos) << program.Text();
+    }
+    RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
+    ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    const std::string& text = program.Text();
+    EXPECT_NE(text.find("OpenGL off (--no-opengl): the view paints in software"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Found OpenGl version"), std::string::npos) << text;
 }
 
 TEST_F(TessaroCenterProgram, EndsWithAFailureWhenAnotherInstanceHoldsTheLock)
@@ -129,7 +156,7 @@ TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
     if (AnotherAgentIsAround())
         GTEST_SKIP() << "an agent program is already around";
     std::filesystem::remove(mTemp / "share/param_base.xml");
-    RunningProgram program(mProgram, {});
+    RunningProgram program(mProgram, InSoftware({}));
     EXPECT_NE(program.WaitForExit(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Start-up failed"), std::string::npos) << program.Text();
 }
@@ -179,7 +206,7 @@ TEST_F(TessaroCenterProgram, LaunchesTheAgentItFinds)
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
 
-    RunningProgram program(mProgram, {});
+    RunningProgram program(mProgram, InSoftware({}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(WaitReadable(reader, kTimeoutMs)) << "the agent did not start";
     ::close(reader);

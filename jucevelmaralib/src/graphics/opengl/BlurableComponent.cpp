@@ -1,8 +1,20 @@
 #include "jucevelmaralib/src/graphics/opengl/BlurableComponent.h"
 
+#include "jucevelmaralib/src/graphics/opengl/ShaderBlur.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 using namespace juce::gl;
+
+namespace {
+
+// The blur programs' length: the blur size and one texel.
+float ProgramBlurSize(float blurSize)
+{
+    return blurSize + 1.0f;
+}
+
+}  // namespace
 
 BlurableComponent::BlurableComponent(const std::string& name) : SmartComponent(name)
 {
@@ -92,10 +104,26 @@ bool BlurableComponent::NeedsOpenGL() const
     return false;
 }
 
+juce::Image BlurableComponent::GetBlurredSnapshot() const
+{
+    if (!IsBlurShown())
+        return {};
+    const BlurAxis axis = mMode == kHorizontal ? BlurAxis::kX : BlurAxis::kY;
+    return ShaderBlur(RgbaPixels::FromImage(mSnapshot), axis, ProgramBlurSize(mBlurSize), 1.0f).ToImage();
+}
+
+void BlurableComponent::Draw(juce::Graphics& g)
+{
+    SmartComponent::Draw(g);
+    const IOpenGLRenderContext* context = GetRenderContext();
+    if (IsBlurShown() && (context == nullptr || !context->HasOpenGLContext()))
+        g.drawImage(GetBlurredSnapshot(), getLocalBounds().toFloat());
+}
+
 void BlurableComponent::RenderOpenGL()
 {
     auto* state = dynamic_cast<OpenGLGraphicalUtility*>(GetRenderContext());
-    if (mSnapshotPending || state == nullptr || mMode == kNone || !mSnapshot.isValid())
+    if (state == nullptr || !IsBlurShown())
         return;
     if (!mSnapshotLoaded) {
         mSnapshotTexture.loadImage(mSnapshot);
@@ -109,9 +137,13 @@ void BlurableComponent::RenderOpenGL()
         else
             program->SetUniform("height", static_cast<float>(getHeight()));
         program->SetUniform("texture0", 0);
-        program->SetUniform("blurSize", mBlurSize + 1.0f);
+        program->SetUniform("blurSize", ProgramBlurSize(mBlurSize));
         program->SetUniform("bloom", 1.0f);
     }
+    // The snapshot's colours are premultiplied, and so are their means.
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     OpenGLGraphicalUtility::WithFreshProjection([&] {
@@ -119,6 +151,7 @@ void BlurableComponent::RenderOpenGL()
                                             static_cast<float>(getWidth()), static_cast<float>(getHeight()),
                                             false);
     });
+    glPopAttrib();
     state->UseShaderProgram(OpenGLGraphicalUtility::kDefaultProgram);
 }
 

@@ -12,9 +12,10 @@ namespace Velmara::JuceVelmaraLib {
 // A component that an animation can blur along one axis: the first SetBlur asks for a snapshot
 // of the component with its children, which the next buffered-image refresh takes (the children
 // are hidden meanwhile and the component ignores the mouse); each frame then draws the snapshot
-// through the blur program of the last direction. ResetBlur shows the children again. The blur
-// state is written on the message thread and read by the render thread under the message-manager
-// lock the view's renderer holds.
+// through the blur program of the last direction. ResetBlur shows the children again. Without a
+// live OpenGL context in its view it paints the same blurred snapshot in software (ShaderBlur)
+// over its own drawing. The blur state is written on the message thread and read by the render
+// thread under the message-manager lock the view's renderer holds.
 class BlurableComponent : public DeclarativeUI::SmartComponent {
 public:
     enum Mode { kNone = 0, kHorizontal = 1, kVertical = 2 };
@@ -31,6 +32,8 @@ public:
 
     // Takes the pending snapshot and hides the children, then refreshes as every component does.
     void RefreshBufferedImage() override;
+    // Its own drawing, then, while blurred and not drawn through OpenGL, the blurred snapshot.
+    void Draw(juce::Graphics& g) override;
     void RenderOpenGL() override;
     // With children: whether any of them needs OpenGL; without: its own flag.
     bool NeedsOpenGL() const override;
@@ -42,8 +45,11 @@ public:
     bool HasChanged() const { return mChanged; }
     bool IsSnapshotPending() const { return mSnapshotPending; }
     const juce::Image& GetSnapshot() const { return mSnapshot; }
+    // The snapshot as the blur program of the mode draws it; the null image while not blurred.
+    juce::Image GetBlurredSnapshot() const;
 
 private:
+    bool IsBlurShown() const { return !mSnapshotPending && mMode != kNone && mSnapshot.isValid(); }
     void SetAllOwnedChildrenVisible(bool visible);
     // Render thread: frees the texture when its context is current.
     void ReleaseTexture();

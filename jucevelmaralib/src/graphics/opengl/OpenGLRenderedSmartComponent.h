@@ -2,13 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
-#include "jucevelmaralib/src/graphics/opengl/RenderThreadLock.h"
-
-#include <memory>
-
-namespace juce {
-class OpenGLFrameBuffer;
-}
+#include "jucevelmaralib/src/graphics/opengl/PaintedTexture.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -18,31 +12,10 @@ namespace Velmara::JuceVelmaraLib {
 class OpenGLRenderedSmartComponent : public DeclarativeUI::SmartComponent {
 public:
     // The frame buffer behind the component, installed as its JUCE cached image while the view's
-    // context lives. The dirty region is filled on the message thread and painted on the render
-    // thread, with the message-manager lock held.
-    class CachedTexture : public juce::CachedComponentImage {
+    // context lives; every invalidation asks the view for a frame.
+    class CachedTexture : public PaintedTexture {
     public:
         explicit CachedTexture(OpenGLRenderedSmartComponent& owner);
-        ~CachedTexture() override;
-
-        void paint(juce::Graphics&) override {}
-        bool invalidateAll() override;
-        bool invalidate(const juce::Rectangle<int>& area) override;
-        void releaseResources() override;
-
-        // Render thread: the texture with every dirty area repainted at the scale; -1 without a
-        // current context, without the lock or when the frame buffer cannot be made.
-        int UpdateTexture(float scale);
-        const juce::RectangleList<int>& GetDirtyRegion() const { return mDirty; }
-        juce::OpenGLFrameBuffer* GetFrameBuffer() const { return mFrameBuffer.get(); }
-
-    private:
-        void PaintDirtyRegion(juce::OpenGLContext& context, float scale);
-
-        juce::RectangleList<int> mDirty;
-        OpenGLRenderedSmartComponent& mOwner;
-        std::unique_ptr<juce::OpenGLFrameBuffer> mFrameBuffer;
-        RenderThreadLock mOwnLock;
     };
 
     explicit OpenGLRenderedSmartComponent(const std::string& name);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -213,6 +214,39 @@ TEST_F(OpenGLView, ABlurredSnapshotIsDrawnAlongTheLastDirection)
     EXPECT_TRUE(content->isVisible());
     ASSERT_TRUE(RenderFrame());
     EXPECT_TRUE(Near(CapturedAt(100, 25), 0));
+}
+
+// The snapshot taken before the view's context exists, blurred in software, then by the OpenGL
+// pass (over black): the same means of the same pixels, up to one level of 8-bit rounding.
+TEST_F(OpenGLView, ABlurredSnapshotPaintsTheSameInSoftware)
+{
+    renderer.GetState().SetCaptureEnabled(true);
+    auto* blurable = Add<BlurableComponent>(root, {0, 0, 200, 100}, "blurable");
+    Add<TwoTone>(*blurable, {0, 0, 200, 100});
+    const bool axes[] = {false, true};
+    std::vector<juce::Image> software;
+    for (const bool horizontal : axes) {
+        BlurableComponent::SetBlur(blurable, 2.0f, horizontal);
+        blurable->RefreshBufferedImage();
+        software.push_back(Testing::OverBlack(blurable->createComponentSnapshot(blurable->getLocalBounds())));
+    }
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    for (std::size_t i = 0; i < std::size(axes); ++i) {
+        SCOPED_TRACE(axes[i] ? "horizontal" : "vertical");
+        BlurableComponent::SetBlur(blurable, 2.0f, axes[i]);
+        ASSERT_TRUE(RenderFrame());
+        int worst = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                worst = std::max(worst, Testing::LargestColourDifference(
+                                            Testing::StoredPixel(software[i], x, y), CapturedPixel(x, y)));
+        EXPECT_LE(worst, 1);
+    }
+    EXPECT_GT(software[0].getPixelAt(100, 49).getGreen(), 40) << "the vertical blur mixes the halves";
+    EXPECT_GT(software[0].getPixelAt(100, 49).getBlue(), 40);
+    const juce::Image live = blurable->createComponentSnapshot(blurable->getLocalBounds());
+    EXPECT_EQ(live.getPixelAt(100, 49).getAlpha(), 0) << "not painted in software while drawn through OpenGL";
 }
 
 // Updates the component's cached texture each frame and nothing else: no lock of its own.

@@ -15,7 +15,7 @@ SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent
     mState.SetTargetComponent(&root);
     mContext.setRenderer(this);
     mContext.setContinuousRepainting(false);
-    mState.SetViewRenderer([this] { DrawFrame(); });
+    mState.SetViewRenderer([this] { DrawFrame(false); });
 }
 
 SmartComponentGLRenderer::~SmartComponentGLRenderer()
@@ -26,6 +26,8 @@ SmartComponentGLRenderer::~SmartComponentGLRenderer()
 void SmartComponentGLRenderer::Attach(bool paintComponents)
 {
     mContext.setComponentPaintingEnabled(paintComponents);
+    if (paintComponents && &mRoot != &mTarget)
+        InstallSoftwareLayer();
     mState.SetContext(&mContext);
     mStartTime = juce::Time::getMillisecondCounterHiRes();
     mContext.attachTo(mTarget);
@@ -41,6 +43,23 @@ void SmartComponentGLRenderer::Detach()
         mContext.detach();
     }
     mState.SetContext(nullptr);
+    RemoveSoftwareLayer();
+}
+
+void SmartComponentGLRenderer::InstallSoftwareLayer()
+{
+    auto layer = std::make_unique<PaintedTexture>(mRoot, [this] { return &mState.GetMessageLock(); });
+    mSoftwareLayer = layer.get();
+    // JUCE repaints the root when its cached image changes, here and on removal.
+    mRoot.setCachedComponentImage(layer.release());
+}
+
+void SmartComponentGLRenderer::RemoveSoftwareLayer()
+{
+    if (mSoftwareLayer == nullptr)
+        return;
+    mSoftwareLayer = nullptr;
+    mRoot.setCachedComponentImage(nullptr);
 }
 
 void SmartComponentGLRenderer::newOpenGLContextCreated()
@@ -62,28 +81,35 @@ void SmartComponentGLRenderer::renderOpenGL()
     mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));
     if (mBeforeFrame)
         mBeforeFrame();
-    DrawFrame();
+    DrawFrame(true);
     mState.PrepareCaptureImage();
     mState.ReadPixelsIntoCapture();
     if (mAfterFrame)
         mAfterFrame();
 }
 
-void SmartComponentGLRenderer::DrawFrame()
+void SmartComponentGLRenderer::DrawFrame(bool withSoftwarePainting)
 {
     mState.SetCurrentTransform({});
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     mState.PushClip(mRoot.getLocalBounds());
     mState.ApplyClip();
+    if (withSoftwarePainting && mSoftwareLayer != nullptr) {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        mSoftwareLayer->Draw(mState, mRoot.getWidth(), mRoot.getHeight());
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     mRoot.RenderOpenGLChildren({0, 0});
     mState.PopClip();
 }
 
 void SmartComponentGLRenderer::openGLContextClosing()
 {
+    if (mSoftwareLayer != nullptr)
+        mSoftwareLayer->releaseResources();
     mRoot.OnOpenGLContextClosing();
     mState.ReleasePrograms();
     if (mOnClosing)

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
+#include "jucevelmaralib/src/graphics/opengl/PaintedTexture.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -14,6 +15,10 @@ namespace Velmara::JuceVelmaraLib {
 // meanwhile), it clears the frame, runs the tree's OpenGL pass from the root and, when capture is
 // on, reads the frame into the capture image. The owner gives the tree the render state through
 // its scale provider (IScaleProvider::GetOpenGLRenderContext answering GetState()).
+// Attached to a target that hosts the root, with the components painted, the root's software
+// painting is kept in a frame buffer of its own (a PaintedTexture, repainted where it changed) and
+// drawn under the tree's OpenGL pass, so that the OpenGL parts show over the software parts as in
+// the view's snapshot; JUCE paints what the target itself paints over both.
 class SmartComponentGLRenderer : private juce::OpenGLRenderer {
 public:
     explicit SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root);
@@ -23,8 +28,8 @@ public:
     // Detaches first.
     ~SmartComponentGLRenderer() override;
 
-    // Message thread. With paintComponents JUCE also paints the software content over the
-    // OpenGL content.
+    // Message thread. With paintComponents the software painting shows too: that of a separate
+    // target's root under the OpenGL pass, the rest (a root that is its own target) over it.
     void Attach(bool paintComponents);
     void Detach();
     OpenGLGraphicalUtility& GetState() { return mState; }
@@ -47,13 +52,18 @@ private:
     void newOpenGLContextCreated() override;
     void renderOpenGL() override;
     void openGLContextClosing() override;
-    // The tree's OpenGL content over a cleared frame.
-    void DrawFrame();
+    // The tree's OpenGL content over a cleared frame, over the root's software painting when
+    // that is kept.
+    void DrawFrame(bool withSoftwarePainting);
+    void InstallSoftwareLayer();
+    void RemoveSoftwareLayer();
 
     DeclarativeUI::SmartComponent& mRoot;
     juce::Component& mTarget;
     juce::OpenGLContext mContext;
     OpenGLGraphicalUtility mState;
+    // The root's software painting while attached with it; owned by the root as its cached image.
+    PaintedTexture* mSoftwareLayer = nullptr;
     std::function<void()> mAfterFrame;
     std::function<void()> mBeforeFrame;
     std::function<void()> mOnClosing;

@@ -75,8 +75,12 @@ public:
     ApplicationHarness(const ApplicationHarness&) = delete;
     ApplicationHarness& operator=(const ApplicationHarness&) = delete;
 
-    // Initialises the application with the command line; false when its start-up failed.
-    bool Start(const std::string& commandLine = "--disable-auto-update");
+    // The command line of Start: the window paints in software (Mesa would render every frame
+    // of every test in software).
+    static constexpr const char* kDefaultCommandLine = "--disable-auto-update --no-opengl";
+    // Initialises the application with the command line; false when its start-up failed. A test
+    // that wants the window drawn through OpenGL leaves out "--no-opengl".
+    bool Start(const std::string& commandLine = kDefaultCommandLine);
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
 

@@ -11,6 +11,7 @@ struct CommandLineOptions {
     std::string serial;              // --serial <serial>: the unit to select; empty when absent
     bool openSettings = false;       // --settings
     bool disableAutoUpdate = false;  // --disable-auto-update
+    bool noOpenGL = false;           // --no-opengl
 };
 
 // One option of the command line, as the usage text shows it.
@@ -25,11 +26,13 @@ inline constexpr CommandLineOption kSerialOption{"--serial", "<serial>",
 inline constexpr CommandLineOption kSettingsOption{"--settings", "", "open the settings at start-up"};
 inline constexpr CommandLineOption kDisableAutoUpdateOption{"--disable-auto-update", "",
                                                             "accepted; has no effect yet"};
+inline constexpr CommandLineOption kNoOpenGLOption{"--no-opengl", "",
+                                                   "paint the window in software, without OpenGL"};
 inline constexpr CommandLineOption kHelpOption{"--help", "", "print this text and exit"};
 
 // Every option the program accepts, in the order of the usage text.
 inline constexpr std::array kCommandLineOptions{kSerialOption, kSettingsOption, kDisableAutoUpdateOption,
-                                                kHelpOption};
+                                                kNoOpenGLOption, kHelpOption};
 
 // Finds the options anywhere in the text, in any order; other words are ignored. With several
 // "--serial" the last wins; "--serial" at the very end gives no serial.

@@ -10,6 +10,7 @@ struct CommandLineCase {
     const char* serial;
     bool openSettings;
     bool disableAutoUpdate;
+    bool noOpenGL = false;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os)
@@ -26,6 +27,7 @@ TEST_P(CommandLineTest, ReadsTheOptions)
     EXPECT_EQ(options.serial, c.serial);
     EXPECT_EQ(options.openSettings, c.openSettings);
     EXPECT_EQ(options.disableAutoUpdate, c.disableAutoUpdate);
+    EXPECT_EQ(options.noOpenGL, c.noOpenGL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"--settings --serial", "", true, false},
                       CommandLineCase{"--serial  word", "", false, false},
                       CommandLineCase{"--disable-auto-update --serial X1", "X1", false, true},
-                      CommandLineCase{"-psn_0 --unknown --settings", "", true, false}));
+                      CommandLineCase{"-psn_0 --unknown --settings", "", true, false},
+                      CommandLineCase{"--disable-auto-update --no-opengl", "", false, true, true},
+                      CommandLineCase{"--no-opengl --serial X2", "X2", false, false, true}));
 
 TEST(CommandLineHelp, ListsEveryOptionWithItsArgument)
 {

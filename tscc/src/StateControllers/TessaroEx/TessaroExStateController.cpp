@@ -347,8 +347,12 @@ void TessaroExStateController::OnClockSourcesChanged(std::uint8_t, std::uint8_t,
 
 void TessaroExStateController::OnClockSourceChanged(std::uint8_t, std::uint8_t, std::uint8_t index)
 {
-    const USBParameter& clock = Parameters().GetClockParam();
-    if (clock.mId <= 0 || clock.mName.empty())
+    const std::int32_t id = Parameters().GetClockParam().mId;
+    if (id <= 0)
+        return;
+    // The polling thread: the GUI thread may be changing the clock's items meanwhile.
+    const USBParameter clock = Parameters().CopyParam(id);
+    if (clock.mName.empty())
         return;
     const auto current = static_cast<std::uint8_t>(clock.GetScaledValue(clock.mValue.GetFloat()));
     if (current != index)

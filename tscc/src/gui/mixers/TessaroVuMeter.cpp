@@ -22,6 +22,9 @@ float CurveOfDb(float db)
 }
 
 constexpr int kTicksPerSecond = 25;
+// The glow's blur length per unit of the interface scale, and its brightening.
+constexpr float kGlowBlurPerScale = 4.0f;
+constexpr float kGlowBloom = 1.4f;
 
 }  // namespace
 
@@ -130,17 +133,55 @@ void TessaroVuMeter::DrawBar(float level, float peak, float x, float y, float wi
     }
 }
 
+float TessaroVuMeter::ClampedLevel() const
+{
+    return std::clamp(GetLevel(), 0.0f, 1.0f);
+}
+
+float TessaroVuMeter::ClampedPeak() const
+{
+    return GetPeak() > 0.0f ? std::min(GetPeak(), 1.0f) : 0.0f;
+}
+
+VuBarColumns TessaroVuMeter::BarColumns() const
+{
+    const float margin = mGlowSize * static_cast<float>(getWidth());
+    return {margin, static_cast<float>(getWidth()) - 2.0f * margin};
+}
+
+bool TessaroVuMeter::IsDrawnThroughOpenGL() const
+{
+    const JuceVelmaraLib::IOpenGLRenderContext* context = GetRenderContext();
+    return context != nullptr && context->HasOpenGLContext();
+}
+
+juce::Image TessaroVuMeter::PaintBar() const
+{
+    const auto height = static_cast<float>(getHeight());
+    return PaintVuBar(getWidth(), getHeight(),
+                      VuBarSegments(ClampedLevel(), ClampedPeak(), 0.0f, height, BarStyle()), BarColumns(),
+                      {kGlowBlurPerScale * GetScaleFactor(), kGlowBloom});
+}
+
+void TessaroVuMeter::Draw(juce::Graphics& g)
+{
+    // The component's own look (its background), under the bar on both paths.
+    JuceVelmaraLib::DeclarativeUI::SmartComponent::Draw(g);
+    if (!IsDrawnThroughOpenGL() && getWidth() > 0 && getHeight() > 0)
+        g.drawImageAt(PaintBar(), 0, 0);
+}
+
 void TessaroVuMeter::RenderOpenGL()
 {
     auto* state = dynamic_cast<OpenGLGraphicalUtility*>(GetRenderContext());
     if (state == nullptr)
         return;
-    const float level = std::clamp(GetLevel(), 0.0f, 1.0f);
-    const float peak = GetPeak() > 0.0f ? std::min(GetPeak(), 1.0f) : 0.0f;
+    const float level = ClampedLevel();
+    const float peak = ClampedPeak();
     const auto width = static_cast<float>(getWidth());
     const auto height = static_cast<float>(getHeight());
-    const float margin = mGlowSize * width;
-    const float barWidth = width - 2.0f * margin;
+    const float margin = BarColumns().x;
+    const float barWidth = BarColumns().width;
 
     if (mFrameBuffer == nullptr) {
         mFrameBuffer = std::make_unique<juce::OpenGLFrameBuffer>();
@@ -163,8 +204,8 @@ void TessaroVuMeter::RenderOpenGL()
     if (JuceVelmaraLib::IShaderProgram* program = state->GetCurrentProgram()) {
         program->SetUniform("width", width);
         program->SetUniform("texture0", 0);
-        program->SetUniform("blurSize", 4.0f * GetScaleFactor());
-        program->SetUniform("bloom", 1.4f);
+        program->SetUniform("blurSize", kGlowBlurPerScale * GetScaleFactor());
+        program->SetUniform("bloom", kGlowBloom);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

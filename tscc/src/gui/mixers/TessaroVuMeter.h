@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tscc/src/gui/mixers/VuBarGeometry.h"
+#include "tscc/src/gui/mixers/VuBarPicture.h"
 
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/VuMeters/SoftVuMeter.h"
@@ -16,7 +17,9 @@ namespace Velmara::Tessaro {
 
 // The application's level meter ("tsvumeter"): the bar drawn with OpenGL over a glow made by
 // blurring it ("common/BlurX") from an off-screen frame buffer, a load colour above a chosen
-// threshold, an optional low-level colour and a peak marker. Bound parameters: the level, then
+// threshold, an optional low-level colour and a peak marker, over the component's own look (its
+// background). Without a live OpenGL context in its view it paints the same bar in software
+// (PaintVuBar); with one, its software painting shows nothing of the bar. Bound parameters: the level, then
 // optionally the load-threshold choice (-1, -3, -6, -9, -12 dB) and the peak-hold choice (seconds;
 // its top value holds the peak for ever). The ballistics are the soft meter's.
 class TessaroVuMeter : public JuceVelmaraLib::SoftVuMeter {
@@ -35,7 +38,7 @@ public:
                               JuceVelmaraLib::BasicShared& shared) override;
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
-    void Draw(juce::Graphics&) override {}
+    void Draw(juce::Graphics& g) override;
     void RenderOpenGL() override;
     void OnOpenGLContextClosing() override;
     void LayoutOwnedChildren() override;
@@ -45,8 +48,15 @@ public:
     float GetGlowSize() const { return mGlowSize; }
     float GetLoadThreshold() const { return mLoadThreshold; }
     bool HasFrameBuffer() const { return mFrameBuffer != nullptr; }
+    // What the OpenGL pass draws now, as a picture of the meter's size.
+    juce::Image PaintBar() const;
 
 private:
+    // Whether the view draws the meter through OpenGL now.
+    bool IsDrawnThroughOpenGL() const;
+    float ClampedLevel() const;
+    float ClampedPeak() const;
+    VuBarColumns BarColumns() const;
     void DrawBar(float level, float peak, float x, float y, float width, float height) const;
     void ReleaseFrameBuffer();
 

@@ -6,12 +6,18 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 namespace Velmara::Tessaro::Testing {
 namespace {
 
 using JuceVelmaraLib::IVuMeter;
+using JuceVelmaraLib::Testing::LargestColourDifference;
+using JuceVelmaraLib::Testing::OverBlack;
+using JuceVelmaraLib::Testing::StoredPixel;
 
 float CurveOfDb(float db)
 {
@@ -119,6 +125,78 @@ TEST_F(TessaroVuMeterRendering, TheBarGlowsSidewaysAndIsRecreatedAfterAResize)
     meter->setBounds(40, 0, 30, 100);
     meter->LayoutOwnedChildren();
     EXPECT_FALSE(meter->HasFrameBuffer());
+}
+
+// The rows from the bottom whose pixel in the column is lit.
+int LitRows(const std::function<juce::Colour(int y)>& pixel, int height)
+{
+    int rows = 0;
+    while (rows < height && pixel(height - 1 - rows).getBrightness() > 0.05f)
+        ++rows;
+    return rows;
+}
+
+struct MeterLevels {
+    float level;
+    float peak;
+    int barRows;  // lit from the bottom at the bar's centre
+};
+
+// Both drawings of the meter (40 x 100 at x 40) over black: the software picture and the frame the
+// OpenGL pass drew. The bar and its peak marker are drawn from the same geometry and rasterised
+// at the same pixel centres, so they match pixel for pixel up to one level of 8-bit rounding of
+// the colour interpolation; the glow goes through more roundings (the off-screen buffer, the
+// blurred output, the blend, the premultiplied picture) and may differ by one more.
+class TessaroVuMeterBothPaths : public TessaroVuMeterRendering {
+protected:
+    static constexpr int kBarTolerance = 1;
+    static constexpr int kGlowTolerance = 2;
+
+    void ExpectTheFrameShows(const juce::Image& software, const MeterLevels& levels)
+    {
+        const VuBarColumns bar{0.37f * 40.0f, 40.0f * (1.0f - 2.0f * 0.37f)};
+        int worstBar = 0;
+        int worstGlow = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const int difference =
+                    LargestColourDifference(StoredPixel(software, x, y), CapturedPixel(40 + x, y));
+                const float centre = static_cast<float>(x) + 0.5f;
+                int& worst = centre >= bar.x && centre < bar.x + bar.width ? worstBar : worstGlow;
+                worst = std::max(worst, difference);
+            }
+        EXPECT_LE(worstBar, kBarTolerance);
+        EXPECT_LE(worstGlow, kGlowTolerance);
+        EXPECT_EQ(LitRows([&](int y) { return software.getPixelAt(20, y); }, 100), levels.barRows);
+        EXPECT_EQ(LitRows([&](int y) { return CapturedAt(60, y); }, 100), levels.barRows);
+    }
+};
+
+TEST_F(TessaroVuMeterBothPaths, PaintTheSameBarMarkerAndGlow)
+{
+    // Below the load threshold with the marker apart; above it, the marker over the bar's top.
+    const MeterLevels cases[] = {{0.43f, 0.77f, 43}, {0.97f, 1.0f, 100}};
+    renderer.GetState().SetCaptureEnabled(true);
+    auto* meter = Add<SetLevelMeter>(root, {40, 0, 40, 100}, "meter", nullptr, std::vector<int>{});
+    std::vector<juce::Image> software;
+    for (const MeterLevels& levels : cases) {
+        meter->SetLevels(levels.level, levels.peak);
+        software.push_back(OverBlack(meter->createComponentSnapshot(meter->getLocalBounds())));
+    }
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].level);
+        meter->SetLevels(cases[i].level, cases[i].peak);
+        ASSERT_TRUE(RenderFrame());
+        ExpectTheFrameShows(software[i], cases[i]);
+    }
+
+    // With the context live the software painting shows nothing of the bar.
+    const juce::Image live = meter->createComponentSnapshot(meter->getLocalBounds());
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(live.getPixelAt(x, y).getAlpha(), 0) << x << "," << y;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,12 @@ protected:
     {
         const juce::Image& image = renderer.GetState().GetCaptureImage();
         return image.getPixelAt(x, image.getHeight() - 1 - y);
+    }
+    // The same pixel as the frame holds it: its colour channels are what it shows over black.
+    juce::PixelARGB CapturedPixel(int x, int y) const
+    {
+        const juce::Image& image = renderer.GetState().GetCaptureImage();
+        return StoredPixel(image, x, image.getHeight() - 1 - y);
     }
 
     DeclarativeUI::Testing::PoseAsStandaloneApplication standalone;

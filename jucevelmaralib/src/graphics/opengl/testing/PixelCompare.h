@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+// The pixel as the image stores it (premultiplied for ARGB): its colour channels are what it shows
+// over black.
+inline juce::PixelARGB StoredPixel(const juce::Image& image, int x, int y)
+{
+    const juce::Image::BitmapData data(image, juce::Image::BitmapData::readOnly);
+    return *reinterpret_cast<const juce::PixelARGB*>(data.getPixelPointer(x, y));
+}
+
+// The largest difference of red, green or blue.
+inline int LargestColourDifference(juce::PixelARGB a, juce::PixelARGB b)
+{
+    return std::max({std::abs(a.getRed() - b.getRed()), std::abs(a.getGreen() - b.getGreen()),
+                     std::abs(a.getBlue() - b.getBlue())});
+}
+
+// The picture blended over opaque black.
+inline juce::Image OverBlack(const juce::Image& picture)
+{
+    juce::Image shown(juce::Image::ARGB, picture.getWidth(), picture.getHeight(), true);
+    juce::Graphics g(shown);
+    g.fillAll(juce::Colours::black);
+    g.drawImageAt(picture, 0, 0);
+    return shown;
+}
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,52 @@
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+
+// Last: Xlib's macros (None, Bool, Status, ...) reach nothing but this file, which the unity build
+// leaves alone.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+namespace {
+
+juce::uint8 Channel(unsigned long pixel, unsigned long mask)
+{
+    return mask == 0 ? 0 : static_cast<juce::uint8>((pixel & mask) >> __builtin_ctzl(mask));
+}
+
+}  // namespace
+
+ScreenPixels::ScreenPixels() : mDisplay(XOpenDisplay(nullptr)) {}
+
+ScreenPixels::~ScreenPixels()
+{
+    if (mDisplay != nullptr)
+        XCloseDisplay(mDisplay);
+}
+
+juce::Image ScreenPixels::Grab(const juce::Component& component) const
+{
+    juce::ComponentPeer* peer = component.getPeer();
+    if (mDisplay == nullptr || peer == nullptr || component.getWidth() <= 0 || component.getHeight() <= 0)
+        return {};
+    const juce::Rectangle<int> area =
+        peer->getComponent().getLocalArea(&component, component.getLocalBounds());
+    const auto window = reinterpret_cast<Window>(peer->getNativeHandle());
+    XImage* grabbed = XGetImage(mDisplay, window, area.getX(), area.getY(),
+                                static_cast<unsigned>(area.getWidth()),
+                                static_cast<unsigned>(area.getHeight()), AllPlanes, ZPixmap);
+    if (grabbed == nullptr)
+        return {};
+    juce::Image image(juce::Image::RGB, area.getWidth(), area.getHeight(), false);
+    for (int y = 0; y < area.getHeight(); ++y)
+        for (int x = 0; x < area.getWidth(); ++x) {
+            const unsigned long pixel = XGetPixel(grabbed, x, y);
+            image.setPixelAt(
+                x, y,
+                juce::Colour(Channel(pixel, grabbed->red_mask), Channel(pixel, grabbed->green_mask),
+                             Channel(pixel, grabbed->blue_mask)));
+        }
+    XDestroyImage(grabbed);
+    return image;
+}
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+struct _XDisplay;
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+// Reads what the X server shows: the pixels of a component's area in its window, the window's
+// OpenGL child included, as the display has them now (at a scale of 1). Opens a connection of its
+// own to the display of $DISPLAY for its life.
+class ScreenPixels {
+public:
+    ScreenPixels();
+    ~ScreenPixels();
+    ScreenPixels(const ScreenPixels&) = delete;
+    ScreenPixels& operator=(const ScreenPixels&) = delete;
+
+    // An opaque RGB image of the component's size; the null image when the component is in no
+    // window or the display cannot be read.
+    juce::Image Grab(const juce::Component& component) const;
+
+private:
+    _XDisplay* mDisplay;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,82 @@
+#include "tscc/src/platform/DisplayProbe.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+// Last: Xlib's macros (None, Bool, Status, ...) reach nothing but this file, which the unity build
+// leaves alone.
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+namespace Velmara::Tessaro::Platform {
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// "tcp/host:0.1" gives "host"; "host::0" (DECnet) gives "host"; "[::1]:0" and "::1:0" give "::1".
+std::string HostOf(const std::string& display)
+{
+    const std::size_t slash = display.find('/');
+    std::string rest = slash == std::string::npos ? display : display.substr(slash + 1);
+    const std::size_t colon = rest.rfind(':');
+    std::string host = colon == std::string::npos ? rest : rest.substr(0, colon);
+    if (!host.empty() && host.back() == ':' && host.find(':') == host.size() - 1)
+        host.pop_back();
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    return Lower(host);
+}
+
+std::string ThisMachine()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    return gethostname(name, sizeof name) == 0 ? std::string(name) : std::string();
+}
+
+bool AnswersToGlx(const std::string& name)
+{
+    Display* display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
+    if (display == nullptr)
+        return false;
+    // The frame-buffer configurations JUCE's context asks for came with GLX 1.3. (Listing them
+    // would keep an allocation of Mesa's dispatch for the process's life.)
+    int error = 0;
+    int event = 0;
+    int major = 0;
+    int minor = 0;
+    const bool glx = glXQueryExtension(display, &error, &event) && glXQueryVersion(display, &major, &minor) &&
+                     (major > 1 || (major == 1 && minor >= 3));
+    XCloseDisplay(display);
+    return glx;
+}
+
+}  // namespace
+
+bool IsRemoteDisplay(const std::string& display, const std::string& localHost)
+{
+    const std::string host = HostOf(display);
+    if (host.empty() || host == "unix" || host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0)
+        return false;
+    const std::string local = Lower(localHost);
+    return local.empty() || (host != local && host != local.substr(0, local.find('.')));
+}
+
+DisplayFacts ProbeDisplay()
+{
+    DisplayFacts facts;
+    if (const char* name = std::getenv("DISPLAY"))
+        facts.name = name;
+    facts.remote = IsRemoteDisplay(facts.name, ThisMachine());
+    facts.glx = !facts.remote && AnswersToGlx(facts.name);
+    return facts;
+}
+
+}  // namespace Velmara::Tessaro::Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Velmara::Tessaro::Platform {
+
+// What the X display of the program's window offers to OpenGL.
+struct DisplayFacts {
+    std::string name;     // $DISPLAY; empty when unset
+    bool remote = false;  // the name's host is another machine
+    bool glx = false;     // the display answers to GLX 1.3 or later
+};
+
+// Whether the host part of an X display name ("[protocol/]host:number[.screen]") is another
+// machine: an empty host, "unix", "localhost", a loopback address and this machine's name (full
+// or short, any case) are local.
+bool IsRemoteDisplay(const std::string& display, const std::string& localHost);
+
+// Reads $DISPLAY and, when it names this machine, asks that display once for GLX (opening and
+// closing a connection of its own).
+DisplayFacts ProbeDisplay();
+
+}  // namespace Velmara::Tessaro::Platform
