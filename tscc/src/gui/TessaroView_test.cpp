@@ -81,10 +81,11 @@ TEST_F(TessaroViewTest, TheDeviceGuiIsBuiltIntoTheDeviceViewOfTheBaseGui)
     // The device GUI may name the view component.
     EXPECT_EQ(mView->FindDeviceComponent("View Component"), &mView->GetViewComp());
 
-    // A second load replaces the first: one builder, one shortcuts connection from the toolbar.
+    // A second load replaces the first: one builder, one connection from the toolbar per panel it
+    // opens (the shortcuts, "About").
     ASSERT_TRUE(mView->BuildDeviceGui(mFolder / "gui.xml"));
     SmartComponent* toolbar = mView->FindBaseComponent("Tessaro Toolbar");
-    EXPECT_EQ(deviceView->ConnectionCount(toolbar), 1);
+    EXPECT_EQ(deviceView->ConnectionCount(toolbar), 2);
     EXPECT_EQ(deviceView->getNumChildComponents(), 7);
 
     mView->UnloadDeviceGui();

@@ -567,7 +567,9 @@ TEST_F(Tessaro4StateControllerTest, EverySwitchWrittenReadsBackAsItselfAlone)
                 switches.push_back(parameter.mName);
     ASSERT_FALSE(switches.empty());
     for (const std::string& name : switches) {
-        for (const float value : {1.0f, 0.0f}) {
+        // Away from what the unit holds, then back.
+        const float away = set.GetParam(name).mValue.GetFloat() > 0.5f ? 0.0f : 1.0f;
+        for (const float value : {away, 1.0f - away}) {
             SCOPED_TRACE(name + " " + std::to_string(value));
             ASSERT_TRUE(Change(name, value));
             controller->Jobs().RunAll();
