@@ -28,6 +28,9 @@ std::string UnitsFile(const std::vector<HarnessUnit>& units)
         text += (i == 0 ? "" : ", ");
         text += "{\"model\": \"" + unit.model + "\", \"serial\": \"" + unit.serial +
                 "\", \"plugged\": " + (unit.plugged ? "true" : "false");
+        // Silent meters unless the entry sets them: moving ones repaint in every test.
+        if (unit.moreJson.find("\"meters\"") == std::string::npos)
+            text += ", \"meters\": []";
         text += unit.moreJson.empty() ? "}" : ", " + unit.moreJson + "}";
     }
     return text + "]}\n";

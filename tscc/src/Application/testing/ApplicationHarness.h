@@ -32,7 +32,8 @@ struct HarnessUnit {
     std::string model;  // "TS2", "TSLoft", "TSOctavo", "TSRack16"
     std::string serial;
     bool plugged = true;
-    // Further members of the unit's entry, as JSON text (e.g. "\"sampleRate\": 44100").
+    // Further members of the unit's entry, as JSON text (e.g. "\"sampleRate\": 44100"). Without a
+    // "meters" member the unit's meters stay silent.
     std::string moreJson = {};
 };
 
