@@ -130,6 +130,7 @@ void TessaroController::RefreshDeviceList(const USB::UniqueDeviceIdentifier& sel
         mParameters.GetParam(selectionId).mItems = entries;
         if (position && !entries.empty())
             SetParameterInGuiThread(selectionId, "", true, SelectionValue(*position, entries.size()));
+        RememberDeviceSelection();
         if (mView != nullptr)
             mView->OnDeviceListChanged();
         return true;
@@ -160,6 +161,7 @@ USB::UniqueDeviceIdentifier TessaroController::ChooseStartDevice(const std::stri
             LOG_NOTICE("init", "Device found, use it as default");
             SetParameterInGuiThread(mParameters.GetParam(std::string(kDeviceSelection)).mId, "", true,
                                     SelectionValue(i, devices.size()));
+            RememberDeviceSelection();
             return devices[i];
         }
     }
@@ -284,6 +286,7 @@ void TessaroController::TellPresetFilesTheModel(const USB::UniqueDeviceIdentifie
 
 void TessaroController::OnDeviceSelectionChanged(float value)
 {
+    RememberDeviceSelection();
     const int index = DiscreteIndex(
         value, static_cast<int>(mParameters.GetParam(std::string(kDeviceSelection)).mItems.size()));
     const std::vector<USB::UniqueDeviceIdentifier> devices = ConnectedDevices();

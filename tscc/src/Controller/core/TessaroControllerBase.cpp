@@ -185,19 +185,18 @@ void TessaroControllerBase::ClearConnectedDevices()
     mConnectedDevices.clear();
 }
 
-int TessaroControllerBase::DeviceSelectionIndex()
+void TessaroControllerBase::RememberDeviceSelection()
 {
     const USBParameter& selection = mParameters.GetParam(std::string("BASE_Device Selection"));
     const int count = static_cast<int>(selection.mItems.size());
-    if (count <= 0)
-        return 0;
     const float normalised = selection.mValue.GetFloat();
-    return std::clamp(static_cast<int>(static_cast<float>(count) * normalised), 0, count - 1);
+    mDeviceSelection =
+        count <= 0 ? 0 : std::clamp(static_cast<int>(static_cast<float>(count) * normalised), 0, count - 1);
 }
 
 USB::UniqueDeviceIdentifier TessaroControllerBase::SelectDevice(const USB::UniqueDeviceIdentifier& requested)
 {
-    const int index = DeviceSelectionIndex();
+    const int index = mDeviceSelection;
     const std::set<USB::UniqueDeviceIdentifier> units =
         mDeviceManager ? mDeviceManager->GetConnectedIdentifiers() : std::set<USB::UniqueDeviceIdentifier>{};
 

@@ -9,6 +9,7 @@
 #include "velmarausblib/src/DeviceIdentifier.h"
 #include "velmarausblib/src/devices/TSManager.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -75,8 +76,9 @@ public:
     std::optional<std::string> FolderOfModel(const USB::DeviceIdentifier& model) const;
 
 protected:
-    // The list position "BASE_Device Selection" stands at.
-    int DeviceSelectionIndex();
+    // GUI thread, after "BASE_Device Selection" changed its list or its value: the position it
+    // stands at, which the selection reads on any thread (the parameter set is the GUI thread's).
+    void RememberDeviceSelection();
     void ShowDriverPrompt(const std::string& help);
     void CreateDeviceManager(bool interactive);
     void ClearConnectedDevices();
@@ -84,6 +86,7 @@ protected:
     std::unique_ptr<IPreferences> mPreferences;
     std::unique_ptr<TessaroLib::TSManager> mDeviceManager;
     mutable std::mutex mDeviceListsMutex;  // the connected devices, the device folders and the other models
+    std::atomic<int> mDeviceSelection{0};
     std::vector<USB::UniqueDeviceIdentifier> mConnectedDevices;
     std::map<USB::DeviceIdentifier, std::string, ModelOrder> mDeviceFolders;
     USBParameterSet mParameters;
