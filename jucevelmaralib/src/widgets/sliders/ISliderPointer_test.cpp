@@ -41,7 +41,7 @@ TEST_F(RealPointer, ADragMovesTheValueAndTheReleaseWarpsThePointerToTheMiddle)
     const juce::Point<int> origin = slider.getScreenPosition();
 
     MovePointer(origin + juce::Point<int>{20, 350});
-    ASSERT_TRUE(RunUntil([&] { return slider.isMouseOver(false); }));
+    ASSERT_TRUE(RunUntil([&] { return slider.isMouseOver(false); })) << PointerState();
     Button(true);
     ASSERT_TRUE(RunUntil([&] { return slider.isMouseButtonDown(false); }));
     MovePointer(origin + juce::Point<int>{20, 250});

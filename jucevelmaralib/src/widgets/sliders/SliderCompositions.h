@@ -27,6 +27,21 @@ inline constexpr std::size_t kSliderTagCount = 0
     ;
 #undef SLIDER_TAG
 
+// Every composition of the table is instantiated once, in its kind's file of compositions/; a file
+// that names one (the factory's table, a test) uses that instantiation instead of making its own.
+#define SLIDER_TAG(Tag, typeString, ...)                                                                     \
+    extern template class SliderComposer<ISlider, Tag, __VA_ARGS__>;                                         \
+    extern template class SliderComposer<SoftBar, Tag, __VA_ARGS__>;                                         \
+    extern template class SliderComposer<SoftKnob, Tag, __VA_ARGS__>;                                        \
+    extern template class SliderComposer<SoftImageKnob, Tag, __VA_ARGS__>;                                   \
+    extern template class SliderComposer<SlidingKnob, Tag, __VA_ARGS__>;                                     \
+    extern template class SliderComposer<ImageSlider, Tag, __VA_ARGS__>;                                     \
+    extern template class SliderComposer<TextSlider, Tag, __VA_ARGS__>;                                      \
+    extern template class SliderComposer<ImageTextSlider, Tag, __VA_ARGS__>;                                 \
+    extern template class SliderComposer<CurveSlopeSlider, Tag, __VA_ARGS__>;
+#include "jucevelmaralib/src/widgets/sliders/SliderTagTable.inc"
+#undef SLIDER_TAG
+
 // The create function of one composition; null while the kind or a mixin is not built, so that
 // the class is never named.
 template <typename Kind, typename Tag, typename... Mixins>

@@ -124,12 +124,9 @@ const std::map<std::string_view, std::set<std::string_view>> kMixinsOfType = {
 class SliderTable : public Testing::SliderTest {
 protected:
     // Checks one composition, built twice without reading any element.
-    template <typename Composition>
-    void Check(std::string_view view, std::string_view type)
+    void Check(ISlider& slider, const ISlider& other, std::string_view view, std::string_view type)
     {
         const std::string pair = std::string(view) + "/" + std::string(type);
-        Composition slider("T", ISliderAttribute{}, &generator, {1, 2});
-        const Composition other("U", ISliderAttribute{}, &generator, {1});
         EXPECT_EQ(slider.GetViewType(), view) << pair;
         EXPECT_EQ(slider.GetFeatureType(), type) << pair;
 
@@ -167,8 +164,12 @@ protected:
     template <typename Kind, typename Tag, typename... Mixins>
     void CheckIfBuilt()
     {
-        if constexpr (kSliderPartsBuilt<Kind, Mixins...>)
-            Check<SliderComposer<Kind, Tag, Mixins...>>(Kind::kViewName, Tag::kTypeName);
+        if constexpr (kSliderPartsBuilt<Kind, Mixins...>) {
+            using Composition = SliderComposer<Kind, Tag, Mixins...>;
+            Composition slider("T", ISliderAttribute{}, &generator, {1, 2});
+            const Composition other("U", ISliderAttribute{}, &generator, {1});
+            Check(slider, other, Kind::kViewName, Tag::kTypeName);
+        }
     }
 
     template <typename Kind>

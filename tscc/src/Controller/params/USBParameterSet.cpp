@@ -52,6 +52,7 @@ bool USBParameterSet::LoadBaseParametersFrom(const std::string& path)
     BlockTable discarded;
     std::int32_t counter = 0;
     mBaseLoaded = loader.LoadXML(path, mUsbInfo, mBaseParams, discarded, counter, false);
+    IndexNames(mBaseParams, mBaseNames);
     return mBaseLoaded;
 }
 
@@ -61,7 +62,32 @@ bool USBParameterSet::LoadDeviceParameters(const std::string& path)
     JuceVelmaraLib::DeclarativeUI::SShared shared;
     USBParameterLoader loader(shared);
     std::int32_t counter = kFirstDeviceParameterId;
-    return loader.LoadXML(path, mUsbInfo, mDeviceParams, mBlocks, counter, false);
+    const bool loaded = loader.LoadXML(path, mUsbInfo, mDeviceParams, mBlocks, counter, false);
+    IndexNames(mDeviceParams, mDeviceNames);
+    return loaded;
+}
+
+void USBParameterSet::CopyLoadedFrom(const USBParameterSet& loaded)
+{
+    mBaseParams = loaded.mBaseParams;
+    mDeviceParams = loaded.mDeviceParams;
+    for (ParameterMap* parameters : {&mBaseParams, &mDeviceParams})
+        for (auto& [id, parameter] : *parameters)
+            parameter.mViews.clear();
+    mBaseNames = loaded.mBaseNames;
+    mDeviceNames = loaded.mDeviceNames;
+    mBlocks = loaded.mBlocks;
+    mUsbInfo = loaded.mUsbInfo;
+    mDeviceFilePath = loaded.mDeviceFilePath;
+    mBaseLoaded = loaded.mBaseLoaded;
+}
+
+void USBParameterSet::IndexNames(const ParameterMap& parameters, NameIndex& index)
+{
+    index.clear();
+    index.reserve(parameters.size());
+    for (const auto& [id, parameter] : parameters)
+        index.emplace(parameter.mName, id);
 }
 
 std::string USBParameterSet::GetDeviceFolderName() const
@@ -79,11 +105,20 @@ ParameterMap& USBParameterSet::MapOfName(std::string_view name)
     return HasBaseName(name) ? mBaseParams : mDeviceParams;
 }
 
+USBParameterSet::NameIndex& USBParameterSet::IndexOfName(std::string_view name)
+{
+    return HasBaseName(name) ? mBaseNames : mDeviceNames;
+}
+
 USBParameter& USBParameterSet::GetParam(const std::string& name)
 {
-    for (auto& [id, parameter] : MapOfName(name))
-        if (parameter.mName == name)
-            return parameter;
+    const NameIndex& index = IndexOfName(name);
+    if (const auto found = index.find(name); found != index.end()) {
+        ParameterMap& parameters = MapOfName(name);
+        if (const auto parameter = parameters.find(found->second);
+            parameter != parameters.end() && parameter->second.mName == name)
+            return parameter->second;
+    }
     throw std::out_of_range("no parameter with name " + name);
 }
 

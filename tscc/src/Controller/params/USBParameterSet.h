@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Velmara {
 
@@ -88,15 +89,25 @@ public:
     // Loads a description file found at an explicit path into the application parameters
     // (tests and tools; LoadBaseParameters finds the file itself).
     bool LoadBaseParametersFrom(const std::string& path);
+    // Takes what another set loaded, values included, instead of parsing the files again (tests
+    // load each description once); views attached to the other set are not copied.
+    void CopyLoadedFrom(const USBParameterSet& loaded);
 
 private:
+    using NameIndex = std::unordered_map<std::string, std::int32_t>;
+
     ParameterMap& MapOfId(std::int32_t id);
     ParameterMap& MapOfName(std::string_view name);
+    NameIndex& IndexOfName(std::string_view name);
+    // Indexes a freshly loaded map's names; where names repeat, the lowest identifier stands.
+    static void IndexNames(const ParameterMap& parameters, NameIndex& index);
     template <typename Match>
     USBParameter* FindDeviceParam(Match match);
 
     ParameterMap mBaseParams;
     ParameterMap mDeviceParams;
+    NameIndex mBaseNames;
+    NameIndex mDeviceNames;
     BlockTable mBlocks;
     UsbIdentification mUsbInfo;
     std::string mDeviceFilePath;

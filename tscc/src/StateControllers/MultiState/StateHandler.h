@@ -86,11 +86,6 @@ struct SParamHandler {
             throw MissingKey();
         return found->second;
     }
-    bool BelongsTo(std::int32_t paramId) const
-    {
-        return std::any_of(params.begin(), params.end(),
-                           [paramId](const auto& entry) { return entry.second->mId == paramId; });
-    }
 
     std::unordered_map<std::string, USBParameter*> params;  // not owned: the parameter set's
     std::unordered_map<std::string, Accessor> accessors;
@@ -212,15 +207,35 @@ public:
     std::vector<Binding*> FindParamHandlers(std::int32_t paramId)
     {
         std::vector<Binding*> found;
-        for (Binding& binding : mBindings)
-            if (binding.BelongsTo(paramId))
-                found.push_back(&binding);
+        {
+            std::lock_guard<std::mutex> lock(mIndexMutex);
+            if (mIndexedBindings != mBindings.size())
+                IndexBindings();
+            if (const auto positions = mPositionsOfParam.find(paramId); positions != mPositionsOfParam.end())
+                for (const std::size_t position : positions->second)
+                    found.push_back(&mBindings[position]);
+        }
         if (found.empty())
             throw std::runtime_error("State Param not found.");
         return found;
     }
 
 private:
+    // With the index lock held: the positions of the bindings of each parameter, in binding order.
+    // Bindings and their parameters are complete before the first look-up (the model controller's
+    // constructor); the index follows a binding added later.
+    void IndexBindings()
+    {
+        mPositionsOfParam.clear();
+        for (std::size_t position = 0; position < mBindings.size(); ++position)
+            for (const auto& [name, parameter] : mBindings[position].params) {
+                std::vector<std::size_t>& positions = mPositionsOfParam[parameter->mId];
+                if (positions.empty() || positions.back() != position)
+                    positions.push_back(position);
+            }
+        mIndexedBindings = mBindings.size();
+    }
+
     // The field's text bytes, cut to the record.
     static std::span<const std::uint8_t> TextBytes(const State& record,
                                                    const typename Binding::Accessor& field)
@@ -269,6 +284,9 @@ private:
 
     std::vector<Binding> mBindings;
     mutable std::mutex mMutex;  // mCurrent and mPrevious
+    std::mutex mIndexMutex;     // mPositionsOfParam and mIndexedBindings
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> mPositionsOfParam;
+    std::size_t mIndexedBindings = 0;
     State mCurrent{};
     State mPrevious{};
 };

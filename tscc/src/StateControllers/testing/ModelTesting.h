@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -123,12 +125,20 @@ std::vector<Services> EachOneMissing(const Services& services, Members... member
     return records;
 }
 
-// Loads the application parameters and the shipped description in devices/<folder>.
+// Loads the application parameters and the shipped description in devices/<folder>; the files
+// are parsed once per test program, every later load copies that first one.
 inline void LoadShippedDescription(USBParameterSet& parameters, const std::string& folder)
 {
-    const std::string resources = TESSARO_TEST_RESOURCES_DIR;
-    ASSERT_TRUE(parameters.LoadBaseParametersFrom(resources + "/param_base.xml"));
-    ASSERT_TRUE(parameters.LoadDeviceParameters(resources + "/devices/" + folder + "/param.xml"));
+    static std::map<std::string, std::unique_ptr<USBParameterSet>> loaded;
+    std::unique_ptr<USBParameterSet>& first = loaded[folder];
+    if (!first) {
+        const std::string resources = TESSARO_TEST_RESOURCES_DIR;
+        auto parsed = std::make_unique<USBParameterSet>();
+        ASSERT_TRUE(parsed->LoadBaseParametersFrom(resources + "/param_base.xml"));
+        ASSERT_TRUE(parsed->LoadDeviceParameters(resources + "/devices/" + folder + "/param.xml"));
+        first = std::move(parsed);
+    }
+    parameters.CopyLoadedFrom(*first);
 }
 
 // The memory writes the simulator received, in order.

@@ -340,8 +340,7 @@ void MixerChannel::UpdateViewFromModel(std::uint32_t changed)
     if (id == mParams.isInit) {
         mInitialised = Value(id) != 0;
         if (mMixer != nullptr)
-            for (MixerChannel* channel : mMixer->Channels())
-                channel->UpdateVuMeterEnabled();
+            UpdateMixersVuMetersEnabled();
     }
     if (Contains(mParams.vuMeterEnabled, id))
         return;
@@ -464,8 +463,7 @@ void MixerChannel::RepeatSwitch(int paramId, const std::vector<int>& ids, Setter
                     if (channel->IsSelected(half))
                         set(*channel, on, half);
         if (updateVu)
-            for (MixerChannel* channel : mMixer->Channels())
-                channel->UpdateVuMeterEnabled();
+            UpdateMixersVuMetersEnabled();
     }
 }
 
@@ -505,29 +503,31 @@ void MixerChannel::ApplyChange(int id)
     if (Contains(mParams.show, id) || id == mParams.showStereo) {
         for (MixerChannel* channel : mMixer->Channels())
             channel->UpdateMidiSelection();
-        for (MixerChannel* channel : mMixer->Channels())
-            channel->UpdateVuMeterEnabled();
+        UpdateMixersVuMetersEnabled();
     }
 }
 
-void MixerChannel::UpdateVuMeterEnabled()
+bool MixerChannel::AnyChannelSoloed() const
+{
+    return std::any_of(mMixer->Channels().begin(), mMixer->Channels().end(), [](MixerChannel* c) {
+        const MixerChannelParams& p = c->mParams;
+        return c->IsStereo() ? c->Value(p.solo[0]) > 0
+                             : (c->Value(p.show[0]) > 0 && c->Value(p.solo[0]) > 0) ||
+                                   (c->Value(p.show[1]) > 0 && c->Value(p.solo[1]) > 0);
+    });
+}
+
+void MixerChannel::UpdateMixersVuMetersEnabled()
+{
+    const bool anySolo = AnyChannelSoloed();
+    for (MixerChannel* channel : mMixer->Channels())
+        channel->UpdateVuMeterEnabled(anySolo);
+}
+
+void MixerChannel::UpdateVuMeterEnabled(bool anySolo)
 {
     if (mParams.vuMeterEnabled.size() < 2)
         return;
-    if (mMixer == nullptr) {
-        LOG_INFO("usb", "Missing MixerComponent. VuMerter enablement will not be able to be evaluated.");
-        return;
-    }
-    bool anySolo = false;
-    for (MixerChannel* c : mMixer->Channels()) {
-        const MixerChannelParams& p = c->mParams;
-        if (c->IsStereo() ? c->Value(p.solo[0]) > 0
-                          : (c->Value(p.show[0]) > 0 && c->Value(p.solo[0]) > 0) ||
-                                (c->Value(p.show[1]) > 0 && c->Value(p.solo[1]) > 0)) {
-            anySolo = true;
-            break;
-        }
-    }
     const auto audible = [&](std::size_t h) {
         return Value(mParams.solo[h]) > 0 || (!(Value(mParams.mute[h]) > 0) && !anySolo);
     };

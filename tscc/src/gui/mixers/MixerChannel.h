@@ -85,10 +85,16 @@ public:
     void TemporarilyDisable(std::int64_t durationMs);
     void CopyTo(MixerChannel& other);
     void SetActive(bool active) { mActive = active; }
-    void UpdateVuMeterEnabled();
     void UpdateMidiSelection();
 
 private:
+    // Whether a shown half of any channel of the mixer is soloed.
+    bool AnyChannelSoloed() const;
+    // Enables the meter while the channel is audible: soloed, or not muted while nothing of the
+    // mixer is soloed.
+    void UpdateVuMeterEnabled(bool anySolo);
+    // Every channel of the mixer, the soloes counted once.
+    void UpdateMixersVuMetersEnabled();
     // Writes with notification, then waits the write gap.
     void Write(int paramId, float value);
     // Writes only a value the parameter does not hold (no pause otherwise).

@@ -48,24 +48,24 @@ TEST_F(AutoFoldPointer, TheFaderUnfoldsOverItselfAndItsChildrenAndADestroyedList
 
     const auto animating = [&] { return fold.GetFoldTimer().isTimerRunning(); };
     MovePointer(origin + juce::Point<int>{20, 50});
-    ASSERT_TRUE(RunUntil(animating));
+    ASSERT_TRUE(RunUntil(animating)) << PointerState();
     clock.Advance(600);
     EXPECT_EQ(fold.GetPaddingHeight(), 4) << "unfolded over the slider";
     EXPECT_EQ(enters, 1);
 
     MovePointer(origin + juce::Point<int>{20, 150});
-    ASSERT_TRUE(RunUntil([&] { return child.isMouseOver(false); }));
+    ASSERT_TRUE(RunUntil([&] { return child.isMouseOver(false); })) << PointerState();
     clock.Advance(600);
     EXPECT_EQ(fold.GetPaddingHeight(), 4) << "still unfolded over its child";
     EXPECT_EQ(enters, 2) << "the nested listener hears the child";
 
     extra.reset();
     MovePointer(origin + juce::Point<int>{-50, 50});
-    ASSERT_TRUE(RunUntil(animating));
+    ASSERT_TRUE(RunUntil(animating)) << PointerState();
     clock.Advance(600);
     EXPECT_EQ(fold.GetPaddingHeight(), 20) << "folded away from it";
     MovePointer(origin + juce::Point<int>{20, 50});
-    ASSERT_TRUE(RunUntil([&] { return slider.isMouseOver(false); }));
+    ASSERT_TRUE(RunUntil([&] { return slider.isMouseOver(false); })) << PointerState();
     EXPECT_EQ(enters, 2) << "the destroyed listener is no longer called";
     slider.removeChildComponent(&child);
     slider.removeFromDesktop();
