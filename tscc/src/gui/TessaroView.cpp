@@ -10,7 +10,9 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/ErrorPopupBinding.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/ShowingPublisher.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
@@ -35,6 +37,9 @@ constexpr int kDefaultHeight = 640;
 constexpr const char* kNoDevice = "No Device";
 constexpr const char* kNoDeviceLabel = "No Device Label";
 constexpr const char* kLoadingScreen = "Loading UI Screen";
+constexpr const char* kLoadingScreenParameter = "BASE_Show_Loading_Screen";
+constexpr const char* kErrorPopupParameter = "BASE_ShowErrorPopup";
+constexpr const char* kErrorMessageParameter = "BASE_ErrorPopupMessage";
 constexpr const char* kSettingsWindow = "Settings Window";
 // The toolbar's signals that open a panel of the device GUI, each through the slot of the same name
 // on "Device View".
@@ -222,7 +227,25 @@ void TessaroView::BindBaseParameters()
     BindText("Connection State", "BASE_AnyConnected", [](const IParameterController& connected) {
         return connected.GetValue() > 0.5f ? std::string("Connected") : std::string("Not connected");
     });
+    BindErrorPopup();
     OnDeviceListChanged();
+}
+
+void TessaroView::BindErrorPopup()
+{
+    auto* popup = dynamic_cast<JuceVelmaraLib::MessagePopup*>(FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
+    const std::optional<std::uint32_t> shown = mBaseBuilder->GetParameterId(kErrorPopupParameter);
+    const std::optional<std::uint32_t> message = mBaseBuilder->GetParameterId(kErrorMessageParameter);
+    if (!popup || !shown || !message)
+        return;
+    mErrorPopup = ErrorPopupBinding::Bind(*mBaseBuilder, *popup, {*shown, *message},
+                                          [this] { SetApplicationParameter(kErrorPopupParameter, 0.0f); });
+}
+
+void TessaroView::SetApplicationParameter(const std::string& name, float value)
+{
+    if (mController)
+        mController->SetParameterInGuiThread(mController->GetParameterSet().GetParam(name).mId, "", true, value);
 }
 
 void TessaroView::OnDeviceListChanged()
@@ -364,6 +387,7 @@ void TessaroView::UnloadBaseGui()
 {
     DisconnectLoadingScreen(mBaseBuilder.get(), mViewComp);
     mBindings.clear();
+    mErrorPopup.reset();
     mViewComp.removeKeyListener(this);
     SetBuilder(nullptr);
     const bool built = mBaseBuilder != nullptr;
@@ -549,6 +573,7 @@ void TessaroView::SetImportOverwrite(bool on)
 
 void TessaroView::RunWithLoadingScreen(const std::function<void()>& work)
 {
+    SetApplicationParameter(kLoadingScreenParameter, 1.0f);
     work();
 }
 

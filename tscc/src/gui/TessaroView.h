@@ -20,6 +20,7 @@ namespace Velmara::Tessaro {
 
 class TessaroController;
 class TessaroUIBuilder;
+class ErrorPopupBinding;
 class ParameterText;
 class ShowingPublisher;
 
@@ -77,6 +78,7 @@ public:
     void SetResolution(const std::string& name) override;
     void ShowImportWindow(bool show) override;
     void SetImportOverwrite(bool on) override;
+    // Raises "BASE_Show_Loading_Screen" (model only) before the work, which lowers it when done.
     void RunWithLoadingScreen(const std::function<void()>& work) override;
 
     // ITessaroToolbarHost. The size steps are the values of "BASE_Size".
@@ -117,6 +119,11 @@ private:
     void BindBaseParameters();
     void BindText(const std::string& title, const std::string& parameter,
                   std::function<std::string(const JuceVelmaraLib::IParameterController&)> format);
+    // The base GUI's "MessagePopup" reports the errors that "BASE_ShowErrorPopup" raises; its "Ok"
+    // lowers the flag.
+    void BindErrorPopup();
+    // A model-only write through the controller's GUI thread; nothing without a controller.
+    void SetApplicationParameter(const std::string& name, float value);
     void ApplyStoredSkin();
     // The toolbar's "OpenShortcuts" and "OpenAbout" show the device GUI's "ShortcutsPanel" and
     // "AboutPanel".
@@ -144,6 +151,7 @@ private:
     JuceVelmaraLib::DeclarativeUI::SmartComponent* mNoDevice = nullptr;
     std::string mDeviceGuiPath;
     std::vector<std::unique_ptr<ParameterText>> mBindings;
+    std::unique_ptr<ErrorPopupBinding> mErrorPopup;
     std::unique_ptr<ShowingPublisher> mShowingPublisher;
 };
 
