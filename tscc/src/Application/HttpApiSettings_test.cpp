@@ -1,6 +1,7 @@
 // The settings' HTTP API row in the window, against the built agent program: a port typed there
 // while the API is switched on reaches the agent, which serves on it and records it; a port out of
 // range or in use is refused (the text turns crimson and the API stops) until a valid one is typed.
+// Without the API's plug-ins the row is hidden on every model.
 
 #include "basictools/system/Sleep.h"
 #include "basictools/testing/RunningProgram.h"
@@ -54,8 +55,9 @@ int FreePort()
 }
 
 class HttpApiSettingsOverTheAgent : public ::testing::Test {
-protected:
+public:
     static constexpr const char* kConfig = "config/Velmara/TessaroCenter/httpapi/config.json";
+protected:
     static constexpr std::uint32_t kCrimson = HttpApiPortTextBox::kErrorColour;
     static constexpr std::uint32_t kWhite = HttpApiPortTextBox::kNormalColour;
 
@@ -176,6 +178,28 @@ TEST_F(HttpApiSettingsOverTheAgent, ATypedPortMovesTheApiAndARefusedOneStopsIt)
     EXPECT_TRUE(Serves(second));
     EXPECT_EQ(BoxColour(), kWhite);
 }
+
+// Without the plug-ins beside the program, every model's settings leave the row out.
+class HttpApiSettingsWithoutPlugins : public ::testing::TestWithParam<Testing::HarnessUnit> {};
+
+TEST_P(HttpApiSettingsWithoutPlugins, TheRowIsHidden)
+{
+    Testing::ApplicationHarness harness({GetParam()});
+    harness.Temp().WriteFile(HttpApiSettingsOverTheAgent::kConfig, R"({"enabled": true, "port": 8765})");
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+    EXPECT_TRUE(harness.Get("HTTP API Port Box").isVisible());
+    EXPECT_FALSE(harness.Get("HTTP API Settings").isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HttpApiSettingsWithoutPlugins,
+                         ::testing::Values(Testing::HarnessUnit{"TS2", "TS2SIM0001"},
+                                           Testing::HarnessUnit{"TSLoft", "TSLSIM0001"},
+                                           Testing::HarnessUnit{"TSOctavo", "TSOSIM0001"},
+                                           Testing::HarnessUnit{"TSRack16", "TSRSIM0001"}),
+                         [](const ::testing::TestParamInfo<Testing::HarnessUnit>& info) {
+                             return info.param.model;
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro
