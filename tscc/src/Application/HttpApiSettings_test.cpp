@@ -1,0 +1,205 @@
+// The settings' HTTP API row in the window, against the built agent program: a port typed there
+// while the API is switched on reaches the agent, which serves on it and records it; a port out of
+// range or in use is refused (the text turns crimson and the API stops) until a valid one is typed.
+// Without the API's plug-ins the row is hidden on every model.
+
+#include "basictools/system/Sleep.h"
+#include "basictools/testing/RunningProgram.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/gui/WidgetLibraries.h"
+#include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
+#include "tscc/src/platform/HttpApiFiles.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <juce_core/juce_core.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using Testing::SyntheticMouse;
+
+// While it lives, the port boxes the builders make find the plug-ins of the build (the test
+// program does not sit beside them as the control center does).
+class PortBoxesOverBuildPlugins {
+public:
+    PortBoxesOverBuildPlugins()
+    {
+        RegisterWidgetLibraries();
+        RegisterHttpApiPortComponents(Factory(), [] {
+            return HttpApiPortEnvironment{{TESSARO_SERVER_LIBRARY, TESSARO_HTTPWELD_LIBRARY,
+                                           Platform::FindHttpConfigPath().value_or(std::filesystem::path())},
+                                          RealSleep()};
+        });
+    }
+    ~PortBoxesOverBuildPlugins() { RegisterHttpApiPortComponents(Factory()); }
+
+private:
+    static JuceVelmaraLib::DeclarativeUI::ComponentFactory& Factory()
+    {
+        return JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
+    }
+};
+
+// A loopback port nothing listens on (the system's choice, given back at once).
+int FreePort()
+{
+    juce::StreamingSocket socket;
+    return socket.createListener(0, "127.0.0.1") ? socket.getBoundPort() : 0;
+}
+
+class HttpApiSettingsOverTheAgent : public ::testing::Test {
+public:
+    static constexpr const char* kConfig = "config/Velmara/TessaroCenter/httpapi/config.json";
+protected:
+    static constexpr std::uint32_t kCrimson = HttpApiPortTextBox::kErrorColour;
+    static constexpr std::uint32_t kWhite = HttpApiPortTextBox::kNormalColour;
+
+    // The agent serves on a free port of its choice, then the window shows the unit's settings.
+    void SetUp() override
+    {
+        mHarness.Temp().WriteFile(kConfig, R"({"enabled": true, "port": 0})");
+        mAgent.emplace(TESSARO_AGENT_PROGRAM, std::vector<std::string>{});
+        ASSERT_TRUE(mHarness.PumpUntil([this] { return AgentLogHas("Agent Initialise done."); })) << AgentLog();
+        ASSERT_TRUE(mHarness.Start()) << mHarness.LogText();
+        ASSERT_TRUE(mHarness.WaitForDeviceView()) << mHarness.LogText();
+        auto& preferences = mHarness.Get("Preferences Button");
+        mHarness.Mouse().Click(preferences, SyntheticMouse::Centre(preferences));
+        ASSERT_TRUE(mHarness.PumpUntil([this] { return mHarness.Get("Settings Window").isShowing(); }));
+    }
+    void TearDown() override
+    {
+        mHarness.Stop();
+        if (mAgent) {
+            EXPECT_EQ(mAgent->Terminate(), 0) << AgentLog();
+        }
+    }
+
+    std::string AgentLog() const
+    {
+        std::ifstream file(mHarness.Temp().Path() / "data/Velmara/TessaroCenter/logs/TessaroAgent_0.log");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    bool AgentLogHas(const std::string& line) const { return AgentLog().find(line) != std::string::npos; }
+
+    // A member of the settings file the agent writes; nothing while it cannot be read.
+    std::optional<int> Config(const char* key) const
+    {
+        try {
+            std::ifstream file(mHarness.Temp().Path() / kConfig);
+            return nlohmann::json::parse(file).at(key).get<int>();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    bool ConfigHolds(int port, bool enabled) const
+    {
+        return Config("port") == port && Config("enabled") == (enabled ? 1 : 0);
+    }
+
+    static bool Serves(int port)
+    {
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(2, 0);
+        client.set_read_timeout(10, 0);
+        const httplib::Result devices = client.Get("/api/v1/devices");
+        return devices && devices->status == 200 && devices->body.find("TS2SIM0001") != std::string::npos;
+    }
+
+    // Clicks into the box, selects what it holds (Ctrl+A), types the text over it and presses
+    // Return, through the settings window as the keyboard would; then waits until the box has
+    // taken the text (the editor tells its Return later, from the message loop).
+    void Enter(const std::string& text)
+    {
+        auto& box = mHarness.Get(kBox);
+        mHarness.Mouse().Click(box, SyntheticMouse::Centre(box));
+        juce::ComponentPeer* peer = box.getPeer();
+        ASSERT_NE(peer, nullptr);
+        peer->handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
+        for (const char key : text)
+            peer->handleKeyPress(juce::KeyPress(key, juce::ModifierKeys(), static_cast<juce::juce_wchar>(key)));
+        peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+        auto& taken = dynamic_cast<JuceVelmaraLib::TextBox&>(box);
+        ASSERT_TRUE(mHarness.PumpUntil([&] { return taken.GetCommittedText() == text; }));
+    }
+    std::uint32_t BoxColour() const { return mHarness.Get(kBox).Text().GetTextColour().getARGB(); }
+
+    static constexpr const char* kBox = "HTTP API Port Box";
+    PortBoxesOverBuildPlugins mPortBoxes;
+    Testing::ApplicationHarness mHarness{"TS2", "TS2SIM0001"};
+    std::optional<Velmara::Testing::RunningProgram> mAgent;
+};
+
+TEST_F(HttpApiSettingsOverTheAgent, ATypedPortMovesTheApiAndARefusedOneStopsIt)
+{
+    const std::optional<int> first = Config("port");
+    ASSERT_TRUE(first.has_value() && *first > 0) << AgentLog();
+    ASSERT_TRUE(Serves(*first));
+    ASSERT_TRUE(mHarness.Get("HTTP API Settings").isShowing());
+
+    // Switched on, the box shows the port the agent serves on; typed ports now reach the agent.
+    auto& enable = mHarness.Get("HTTP API Enable Button");
+    mHarness.Mouse().Click(enable, SyntheticMouse::Centre(enable));
+    EXPECT_EQ(mHarness.TextOf(kBox), std::to_string(*first));
+
+    const int second = FreePort();
+    Enter(std::to_string(second));
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(second, true); })) << AgentLog();
+    EXPECT_TRUE(Serves(second));
+    EXPECT_FALSE(Serves(*first));
+    EXPECT_EQ(mHarness.TextOf(kBox), std::to_string(second));
+    EXPECT_EQ(BoxColour(), kWhite);
+
+    // Out of range: refused in the box, and the API stops.
+    Enter("70000");
+    EXPECT_EQ(mHarness.TextOf(kBox), "70000");
+    EXPECT_EQ(BoxColour(), kCrimson);
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(second, false); })) << AgentLog();
+    EXPECT_FALSE(Serves(second));
+
+    // In use: the agent cannot bind it and records no port.
+    juce::StreamingSocket occupied;
+    ASSERT_TRUE(occupied.createListener(0, "127.0.0.1"));
+    Enter(std::to_string(occupied.getBoundPort()));
+    EXPECT_EQ(BoxColour(), kCrimson);
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(-1, false); })) << AgentLog();
+
+    // A valid port brings the API back.
+    Enter(std::to_string(second));
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(second, true); })) << AgentLog();
+    EXPECT_TRUE(Serves(second));
+    EXPECT_EQ(BoxColour(), kWhite);
+}
+
+// Without the plug-ins beside the program, every model's settings leave the row out.
+class HttpApiSettingsWithoutPlugins : public ::testing::TestWithParam<Testing::HarnessUnit> {};
+
+TEST_P(HttpApiSettingsWithoutPlugins, TheRowIsHidden)
+{
+    Testing::ApplicationHarness harness({GetParam()});
+    harness.Temp().WriteFile(HttpApiSettingsOverTheAgent::kConfig, R"({"enabled": true, "port": 8765})");
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+    EXPECT_TRUE(harness.Get("HTTP API Port Box").isVisible());
+    EXPECT_FALSE(harness.Get("HTTP API Settings").isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HttpApiSettingsWithoutPlugins,
+                         ::testing::Values(Testing::HarnessUnit{"TS2", "TS2SIM0001"},
+                                           Testing::HarnessUnit{"TSLoft", "TSLSIM0001"},
+                                           Testing::HarnessUnit{"TSOctavo", "TSOSIM0001"},
+                                           Testing::HarnessUnit{"TSRack16", "TSRSIM0001"}),
+                         [](const ::testing::TestParamInfo<Testing::HarnessUnit>& info) {
+                             return info.param.model;
+                         });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
