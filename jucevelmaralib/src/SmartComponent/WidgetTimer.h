@@ -28,6 +28,11 @@ public:
 };
 
 std::unique_ptr<IWidgetTimer> MakeWidgetTimer(std::function<void()> tick);
+// A widget timer that ticks together with every other running timer of its interval made here:
+// one juce::Timer per interval drives them all, so that many widgets animating at one rate (the
+// meters) wake the message thread once per period. Its first tick comes within one interval of
+// the start. With a test clock installed, as MakeWidgetTimer.
+std::unique_ptr<IWidgetTimer> MakeSharedWidgetTimer(std::function<void()> tick);
 // The JUCE millisecond counter, or the installed clock's.
 std::uint32_t WidgetNowMs();
 // Installs a clock (not owned) for the timers made from now on; null puts JUCE's back.

@@ -29,16 +29,21 @@ juce::Image RgbaPixels::ToImage() const
 {
     juce::Image image(juce::Image::ARGB, std::max(mWidth, 1), std::max(mHeight, 1), true);
     const juce::Image::BitmapData data(image, juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < mHeight; ++y)
+        CopyRowTo(y, data, y);
+    return image;
+}
+
+void RgbaPixels::CopyRowTo(int y, const juce::Image::BitmapData& image, int imageY) const
+{
     const auto byte = [](float value) {
         return static_cast<juce::uint8>(std::lround(StoredChannel(value) * 255.0f));
     };
-    for (int y = 0; y < mHeight; ++y)
-        for (int x = 0; x < mWidth; ++x) {
-            const Rgba& p = At(x, y);
-            reinterpret_cast<juce::PixelARGB*>(data.getPixelPointer(x, y))
-                ->setARGB(byte(p[3]), byte(p[0]), byte(p[1]), byte(p[2]));
-        }
-    return image;
+    for (int x = 0; x < mWidth; ++x) {
+        const Rgba& p = At(x, y);
+        reinterpret_cast<juce::PixelARGB*>(image.getPixelPointer(x, imageY))
+            ->setARGB(byte(p[3]), byte(p[0]), byte(p[1]), byte(p[2]));
+    }
 }
 
 float StoredChannel(float value)

@@ -19,6 +19,8 @@ public:
     static RgbaPixels FromImage(const juce::Image& image);
     // An ARGB image storing the channels as they are, each rounded to 8 bits.
     juce::Image ToImage() const;
+    // Stores row y of the picture, as ToImage does, in row imageY of an ARGB image's pixels.
+    void CopyRowTo(int y, const juce::Image::BitmapData& image, int imageY) const;
 
     Rgba& At(int x, int y) { return mPixels[Index(x, y)]; }
     const Rgba& At(int x, int y) const { return mPixels[Index(x, y)]; }

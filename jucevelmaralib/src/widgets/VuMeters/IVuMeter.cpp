@@ -28,7 +28,7 @@ IVuMeter::IVuMeter(const std::string& name, DeclarativeUI::IParameterControllerG
                    const std::vector<int>& paramIds)
     : SmartComponent(name),
       IViewControlled(generator, paramIds, this),
-      mTimer(DeclarativeUI::MakeWidgetTimer([this] { timerCallback(); }))
+      mTimer(DeclarativeUI::MakeSharedWidgetTimer([this] { timerCallback(); }))
 {}
 
 IVuMeter::~IVuMeter()

@@ -4,6 +4,7 @@
 #include "basictools/version/VersionNumber.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/Controller/params/names/Tessaro2ParameterNames.h"
+#include "tscc/src/StateControllers/MeterBatch.h"
 #include "tscc/src/StateControllers/NormaliseInRange.h"
 #include "tscc/src/StateControllers/PanLaw.h"
 #include "tscc/src/StateControllers/RequiredService.h"
@@ -377,6 +378,7 @@ void Tessaro2StateController::UpdateTestStatus(const std::vector<std::uint8_t>& 
 
 void Tessaro2StateController::UpdateMeters(const std::vector<std::uint8_t>& data)
 {
+    MeterBatch changed;
     for (const MeterBinding& meter : mTables.meters) {
         if (2 * meter.word + 1 >= data.size())
             continue;
@@ -387,8 +389,9 @@ void Tessaro2StateController::UpdateMeters(const std::vector<std::uint8_t>& data
             raw = static_cast<int>(static_cast<float>(raw < 92 ? 0 : raw - 91) * 1.2784314f + 20.0f);
         const float level = std::clamp(static_cast<float>(raw) / 32768.0f, 0.0f, 1.0f);
         if (std::fabs(level - Parameters().GetParam(meter.id).mValue.GetFloat()) > MeterTolerance)
-            Post(meter.id, level);
+            changed.Set(meter.id, level);
     }
+    std::move(changed).Post(Host());
 }
 
 void Tessaro2StateController::UpdateStatus(const std::vector<std::uint8_t>& data)

@@ -2,6 +2,7 @@
 #include "tscc/src/Controller/params/USBParameterSet.h"
 #include "tscc/src/Controller/params/names/ParameterNameTemplates.h"
 #include "tscc/src/Controller/params/names/Tessaro4ParameterNames.h"
+#include "tscc/src/StateControllers/MeterBatch.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Registers.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
@@ -68,32 +69,6 @@ std::string WithoutTrailingBlank(std::string text)
         text.pop_back();
     return text;
 }
-
-// The meter values one block changed, the last value of each parameter, posted together.
-class MeterBatch {
-public:
-    void Set(int id, float value)
-    {
-        const auto entry =
-            std::find_if(mValues.begin(), mValues.end(),
-                         [id](const std::pair<int, float>& pending) { return pending.first == id; });
-        if (entry == mValues.end())
-            mValues.emplace_back(id, value);
-        else
-            entry->second = value;
-    }
-
-    // One call on the GUI thread stores them all. It holds the host only: the controller may be gone
-    // by the time it runs.
-    void Post(IStateControllerHost& host) &&
-    {
-        if (!mValues.empty())
-            host.SetParametersInGuiThread(std::move(mValues));
-    }
-
-private:
-    std::vector<std::pair<int, float>> mValues;
-};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Velmara::Tessaro::TSEX {
 
@@ -95,26 +96,28 @@ bool TessaroExStateController::UpdateRouting()
 void TessaroExStateController::DistributeVuMeters(const std::vector<std::uint8_t>& block, bool clear)
 {
     const bool force = UpdateRouting();
+    MeterBatch changed;
     auto process = [&](std::size_t entry) {
         const float level = clear ? 0.0f : LevelOf(block, entry);
         if (!force && std::fabs(level - mLevels[entry]) <= MeterTolerance)
             return;
         mLevels[entry] = level;
-        SendMeter(entry, level);
+        SendMeter(entry, level, changed);
     };
     for (std::size_t i = 0; i < 8; ++i)
         for (std::size_t entry : {i, 8 + i, 16 + i, 24 + i})
             process(entry);
     for (std::size_t entry : {LoopbackFirst, LoopbackFirst + 1, MainLeft, MainRight})
         process(entry);
+    std::move(changed).Post(Host());
 }
 
-void TessaroExStateController::SendMeter(std::size_t entry, float level)
+void TessaroExStateController::SendMeter(std::size_t entry, float level, MeterBatch& batch)
 {
     const MeterIds& ids = mMeterIds;
     const Routing& r = mRouting;
     const int mode = r.deviceMode;
-    auto send = [&](std::int32_t id) { Post(id, level); };
+    auto send = [&](std::int32_t id) { batch.Set(id, level); };
 
     if (entry >= MainLeft) {
         const bool left = entry == MainLeft;

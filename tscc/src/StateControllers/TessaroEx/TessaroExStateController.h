@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tscc/src/StateControllers/IDeviceStateController.h"
+#include "tscc/src/StateControllers/MeterBatch.h"
 #include "tscc/src/StateControllers/TessaroEx/ParameterImage.h"
 #include "tscc/src/StateControllers/TessaroEx/TessaroExTables.h"
 
@@ -81,7 +82,8 @@ private:
     void ResolveMeters();
     void DistributeVuMeters(const std::vector<std::uint8_t>& block, bool clear);
     bool UpdateRouting();
-    void SendMeter(std::size_t entry, float level);
+    // Adds the level to the meters the entry feeds.
+    void SendMeter(std::size_t entry, float level, MeterBatch& batch);
 
     // Writes.
     bool WriteDeviceValue(std::uint8_t unit, std::int32_t address, std::int32_t sub,

@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
+#include "tscc/src/StateControllers/MeterBatch.h"
 #include "tscc/src/StateControllers/RequiredService.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16BindingKinds.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Tables.h"
@@ -518,13 +519,15 @@ void TessaroRack16StateController::ReadMeters()
         received < bytes.size())
         return;
     std::lock_guard<std::mutex> lock(mMeterMutex);
+    MeterBatch changed;
     for (std::size_t w = 0; w < kMeterWords; ++w) {
         const auto word = static_cast<std::uint16_t>(bytes[2 * w] | (bytes[2 * w + 1] << 8));
         if (mMeters[w] == word)
             continue;
         mMeters[w] = word;
-        Show(Param(names[w]), static_cast<float>(word) * (1.0f / 32767.0f));
+        changed.Set(Param(names[w]).mId, static_cast<float>(word) * (1.0f / 32767.0f));
     }
+    std::move(changed).Post(Host());
 }
 
 std::string ScreenshotFileName(const std::tm& localTime)

@@ -2,6 +2,9 @@
 
 #include "jucevelmaralib/src/graphics/opengl/ShaderBlur.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Velmara::Tessaro {
 namespace {
 
@@ -68,6 +71,43 @@ RgbaPixels OffScreenBar(int width, int height, const std::vector<VuBarSegment>& 
     return buffer;
 }
 
+// The segments covering the row (pixel rows counted upwards), in order, each as a segment of a
+// one-row picture.
+std::vector<VuBarSegment> RowSegments(const std::vector<VuBarSegment>& segments, int up)
+{
+    std::vector<VuBarSegment> covering;
+    for (const VuBarSegment& segment : segments)
+        if (Covers(segment.bottom, segment.top, up))
+            covering.push_back({segment.colour, 0.0f, 1.0f});
+    return covering;
+}
+
+bool SameColours(const std::vector<VuBarSegment>& a, const std::vector<VuBarSegment>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const VuBarSegment& x, const VuBarSegment& y) { return x.colour == y.colour; });
+}
+
+// One row of the picture: the glow blurs along x only, so a row depends on its covering segments
+// alone.
+RgbaPixels PaintRow(int width, const std::vector<VuBarSegment>& covering, VuBarColumns columns, VuBarGlow glow)
+{
+    RgbaPixels row = JuceVelmaraLib::ShaderBlur(OffScreenBar(width, 1, covering, columns),
+                                                JuceVelmaraLib::BlurAxis::kX, glow.blurSize, glow.bloom);
+    // Premultiplied from here: the glow blended with its own alpha, the bar over it with the
+    // colours' alpha.
+    for (int x = 0; x < width; ++x)
+        for (std::size_t c = 0; c < 3; ++c)
+            row.At(x, 0)[c] *= row.At(x, 0)[3];
+    RasteriseBar(row, covering, columns, [](Rgba& pixel, const Rgba& colour) {
+        const float alpha = colour[3];
+        for (std::size_t c = 0; c < 3; ++c)
+            pixel[c] = colour[c] * alpha + pixel[c] * (1.0f - alpha);
+        pixel[3] = alpha + pixel[3] * (1.0f - alpha);
+    });
+    return row;
+}
+
 }  // namespace
 
 juce::Image PaintVuBar(int width, int height, const std::vector<VuBarSegment>& segments, VuBarColumns columns,
@@ -75,21 +115,27 @@ juce::Image PaintVuBar(int width, int height, const std::vector<VuBarSegment>& s
 {
     if (width <= 0 || height <= 0)
         return juce::Image(juce::Image::ARGB, 1, 1, true);
-    RgbaPixels picture = JuceVelmaraLib::ShaderBlur(OffScreenBar(width, height, segments, columns),
-                                                    JuceVelmaraLib::BlurAxis::kX, glow.blurSize, glow.bloom);
-    // Premultiplied from here: the glow blended with its own alpha, the bar over it with the
-    // colours' alpha.
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (std::size_t c = 0; c < 3; ++c)
-                picture.At(x, y)[c] *= picture.At(x, y)[3];
-    RasteriseBar(picture, segments, columns, [](Rgba& pixel, const Rgba& colour) {
-        const float alpha = colour[3];
-        for (std::size_t c = 0; c < 3; ++c)
-            pixel[c] = colour[c] * alpha + pixel[c] * (1.0f - alpha);
-        pixel[3] = alpha + pixel[3] * (1.0f - alpha);
-    });
-    return picture.ToImage();
+    // Rows with the same covering segments are the same pixels: each is painted once and copied.
+    juce::Image picture(juce::Image::ARGB, width, height, true);
+    const juce::Image::BitmapData data(picture, juce::Image::BitmapData::readWrite);
+    std::vector<VuBarSegment> previous;
+    int previousY = -1;
+    for (int up = 0; up < height; ++up) {
+        const int y = height - 1 - up;
+        std::vector<VuBarSegment> covering = RowSegments(segments, up);
+        if (covering.empty()) {
+            previousY = -1;
+            continue;
+        }
+        if (previousY >= 0 && SameColours(covering, previous))
+            std::memcpy(data.getLinePointer(y), data.getLinePointer(previousY),
+                        static_cast<std::size_t>(width) * sizeof(juce::PixelARGB));
+        else
+            PaintRow(width, covering, columns, glow).CopyRowTo(0, data, y);
+        previous = std::move(covering);
+        previousY = y;
+    }
+    return picture;
 }
 
 }  // namespace Velmara::Tessaro
