@@ -61,13 +61,22 @@ TEST_F(DeviceViewTS2, TextParametersShowTheirTextsOrNothing)
     })) << harness.TextOf("Firmware Version Text");
     EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "");
 
-    const auto showsRate = [this](const std::string& text) {
-        return harness.PumpUntil([&] { return harness.TextOf("External Sample Rate Text") == text; });
+    // The unit's external rate in Hz and its status flags (bit 1: the rate is valid).
+    struct ExternalRate {
+        std::uint32_t hz;
+        std::uint8_t flags;
+        std::string shown;
     };
-    ASSERT_TRUE(Ts2Panel::SetStatus(harness.Sim(), serial, 0, 0x00));
-    EXPECT_TRUE(showsRate("(not valid)")) << harness.TextOf("External Sample Rate Text");
-    ASSERT_TRUE(Ts2Panel::SetStatus(harness.Sim(), serial, 44100, 0x03));
-    EXPECT_TRUE(showsRate("(44.1kHz)")) << harness.TextOf("External Sample Rate Text");
+    const ExternalRate rates[] = {
+        {0, 0x00, "(not valid)"},        {44100, 0x03, "(44.1kHz)"}, {48000, 0x02, "(48kHz)"},
+        {88200, 0x02, "(88.2kHz)"},      {192000, 0x02, "(192kHz)"}, {96000, 0x01, "(not valid)"},
+        {0xFFFFFFFF, 0x02, "(4294967.2kHz)"},
+    };
+    for (const ExternalRate& rate : rates) {
+        ASSERT_TRUE(Ts2Panel::SetStatus(harness.Sim(), serial, rate.hz, rate.flags));
+        EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("External Sample Rate Text") == rate.shown; }))
+            << rate.hz << " Hz: " << harness.TextOf("External Sample Rate Text");
+    }
 }
 
 // Each step of the settings menu's "Resize Window" scales the whole base GUI, and the window takes
