@@ -1,13 +1,13 @@
 # cmake -DTEST_EXECUTABLE=<program> -DTEST_TARGET=<name> -DCTEST_FILE=<file> -DREPORT_DIR=<folder>
 #       [-DTEST_EXECUTOR=<command;...>] [-DTEST_PROPERTIES=<name;value;...>]
-#       [-DTEST_LOCKS=<suite>:<lock>;...] -P DiscoverSuites.cmake
+#       [-DTEST_LOCKS=<suite>:<lock>;...] [-DSKIPPED_SUITES=<suite>;...] -P DiscoverSuites.cmake
 # (run after each link of the program, from tessaro_add_tests)
 # Lists the GoogleTest program's tests and writes CTEST_FILE: one CTest test per test suite,
 # named <name>.<suite>, which runs the suite's enabled tests in one process and writes its
 # results to REPORT_DIR/<name>.<suite>.json. Its time limit grows with the suite's size, and its
 # cost is its number of tests, so that a parallel run without timings of an earlier one (a fresh
 # build folder) starts the big suites first. A suite named in TEST_LOCKS never runs beside another
-# test that holds the same lock (CTest's RESOURCE_LOCK).
+# test that holds the same lock (CTest's RESOURCE_LOCK). The suites of SKIPPED_SUITES get no test.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${TEST_EXECUTOR} ${TEST_EXECUTABLE} --gtest_list_tests
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
@@ -24,7 +24,7 @@ foreach(line IN LISTS lines)
     set(suite ${CMAKE_MATCH_1})
   elseif(line MATCHES "^  ([^ #]+)" AND suite)
     set(case ${CMAKE_MATCH_1})
-    if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT case MATCHES "^DISABLED_")
+    if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT case MATCHES "^DISABLED_" AND NOT suite IN_LIST SKIPPED_SUITES)
       if(NOT suite IN_LIST suites)
         list(APPEND suites ${suite})
         set(count_${suite} 0)

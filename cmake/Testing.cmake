@@ -10,8 +10,10 @@ set(TESSARO_WITH_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 # and every test (for instance ${TESSARO_WITH_DISPLAY} for tests that need a display). SINGLE_THREADED says that no test of the program starts a thread that
 # runs our code: ThreadSanitizer builds leave such programs out (the global property
 # TESSARO_SINGLE_THREADED_TESTS lists them, and the configure step of such a build prints them).
+# SINGLE_THREADED_SUITES names suites of a threaded program that start no thread of ours but ones
+# tested under ThreadSanitizer elsewhere (docs/build-time.md): ThreadSanitizer builds leave them out.
 function(tessaro_add_tests name)
-  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH;LOCKS" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH;LOCKS;SINGLE_THREADED_SUITES" ${ARGN})
   if(ARG_SINGLE_THREADED)
     set_property(GLOBAL APPEND PROPERTY TESSARO_SINGLE_THREADED_TESTS ${name})
     if(TESSARO_SANITIZE MATCHES "thread")
@@ -37,6 +39,10 @@ function(tessaro_add_tests name)
     target_link_options(${name} PRIVATE -no-pie)
   endif()
   tessaro_test_paths(${name} PRIVATE TESSARO_TEST_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
+  set(skipped_suites)
+  if(TESSARO_SANITIZE MATCHES "thread")
+    set(skipped_suites ${ARG_SINGLE_THREADED_SUITES})
+  endif()
   # After each link: one CTest test per test suite (cmake/DiscoverSuites.cmake).
   set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
@@ -47,6 +53,7 @@ function(tessaro_add_tests name)
             -D "TEST_EXECUTOR=${ARG_RUN_WITH}"
             -D "TEST_PROPERTIES=${properties}"
             -D "TEST_LOCKS=${ARG_LOCKS}"
+            -D "SKIPPED_SUITES=${skipped_suites}"
             -D "CTEST_FILE=${ctest_file}"
             -D "REPORT_DIR=${PROJECT_BINARY_DIR}/test-reports"
             -P ${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake
