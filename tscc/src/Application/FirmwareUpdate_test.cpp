@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace Velmara::Tessaro {
@@ -38,6 +39,11 @@ struct FirmwareModel {
     const char* serial;
     const char* productId;  // the model's "velmara-product-id"
 };
+
+void PrintTo(const FirmwareModel& model, std::ostream* out)
+{
+    *out << model.model;
+}
 
 // Each model's unit at firmware 1.2.0; the update server offers 1.3.0.
 class FirmwareUpdateWindow : public ::testing::TestWithParam<FirmwareModel> {
@@ -104,9 +110,15 @@ TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheR
     EXPECT_EQ(UnitRelease(), kServedRelease);
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
     EXPECT_EQ(harness.ValueOf("Currently Upgrading"), 0.0f);
-    EXPECT_TRUE(harness.PumpUntil([&] { return harness.DeviceViewShows(); }, std::chrono::seconds(10)))
-        << harness.LogText();
-    EXPECT_FALSE(harness.NoDeviceShows());
+
+    // The unit restarts with its new firmware and comes back in the view.
+    ASSERT_TRUE(harness.Sim().Unplug(GetParam().serial));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.NoDeviceShows(); })) << harness.LogText();
+    ASSERT_TRUE(harness.Sim().Plug(GetParam().serial));
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return harness.DeviceViewShows() && harness.Controller().GetParameterSet().GetParam(
+                                                std::string("Firmware Version")).GetValueAsString() == "1.3.0";
+    })) << harness.LogText();
 }
 
 TEST_P(FirmwareUpdateWindow, AFirmwareMissingOnTheServerIsShownInWordsAndNothingIsFlashed)
@@ -120,6 +132,20 @@ TEST_P(FirmwareUpdateWindow, AFirmwareMissingOnTheServerIsShownInWordsAndNothing
     EXPECT_EQ(harness.Sim().DfuTarget(), "");
     EXPECT_EQ(UnitRelease(), kInstalledRelease);
     EXPECT_TRUE(harness.DeviceViewShows());
+}
+
+TEST_P(FirmwareUpdateWindow, UpdateInTheCheckPromptOpensTheSettingsAndFlashesTheServedFirmware)
+{
+    harness.FirmwarePrompts().answer = FirmwarePromptAnswer::Update;
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+
+    ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
+        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+    EXPECT_EQ(harness.FirmwarePrompts().asked.size(), 1u);
+    EXPECT_TRUE(harness.Get("Settings Window").isShowing());
+    EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
+    EXPECT_EQ(UnitRelease(), kServedRelease);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, FirmwareUpdateWindow,
