@@ -97,6 +97,7 @@ def controller(p):
                                "SetCurrentAsioDevice", "Currently Upgrading"):
         p.status(name)
     p.text("Firmware Version", 16, send_to_device="false")
+    p.text("Minimum Firmware Version", 16, "1.0.0")
 
 
 def gui(p):
@@ -108,7 +109,7 @@ def description():
     p = Params()
     for part in (enumeration, controller, firmware_status, gui):
         part(p)
-    return document("gen_tessaro2_params.py", usb_element("0xE502", "TS2", 502, CLOCK_SOURCES), p)
+    return document("gen_tessaro2_params.py", usb_element("0xE502", "TS2", 502, CLOCK_SOURCES, True), p)
 
 
 def main():

@@ -25,6 +25,8 @@ def controller_and_device(p):
         p.status(name)
     p.choice("Device Mode", ("Mixer", "Converter", "Direct"))
     p.text("Device Name", 16)
+    p.text("Firmware Version", 16)
+    p.text("Minimum Firmware Version", 16, "1.0.0")
     for name in ("Wordclock Impedance", "Wordclock Thru", "SMUX Mode"):
         p.switch(name)
 
@@ -93,7 +95,7 @@ def description():
     p = Params(datasize=4)
     for part in (controller_and_device, inputs, mixer, monitoring_and_outputs, meters, firmware_status, gui):
         part(p)
-    return document("gen_tessaroex_params.py", usb_element("0xE50E", "TSOctavo", 510, CLOCK_SOURCES), p)
+    return document("gen_tessaroex_params.py", usb_element("0xE50E", "TSOctavo", 510, CLOCK_SOURCES, True), p)
 
 
 def main():

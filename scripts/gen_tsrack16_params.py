@@ -10,7 +10,7 @@ Fields whose words are shown as they are (source and destination ids) are plain 
 import os
 import sys
 
-from param_xml import Params, document, gui_only, gui_parameters, usb_element, write_description
+from param_xml import Params, document, firmware_status, gui_only, gui_parameters, usb_element, write_description
 
 CLOCK_SOURCES = ("Internal", "ADAT", "Word Clock")
 OFF_ON = ("Off", "On")
@@ -57,9 +57,11 @@ def raw(p, name):
 
 
 def controller(p):
-    for name in ("IsInit", "ASIO Enabled", "SetCurrentAsioDevice", "Currently Upgrading"):
+    for name in ("IsInit", "ASIO Enabled", "SetCurrentAsioDevice", "Production Firmware"):
         p.status(name)
     p.text("Firmware Version", 16)
+    p.text("Minimum Firmware Version", 16, "1.0.0")
+    firmware_status(p)
     p.switch("Take Screenshot", exportableparam="false")
     p.choice("SampleRateGroup", ("44.1/48 kHz", "88.2/96 kHz", "176.4/192 kHz"), exportableparam="false",
              send_to_device="false")
@@ -378,7 +380,7 @@ def write_default_mix_preset(text):
 def main():
     p = parameters()
     print(write_description("TSRack16", document("gen_tsrack16_params.py",
-                                                 usb_element("0xE520", "TSRack16", 520, CLOCK_SOURCES), p)))
+                                                 usb_element("0xE520", "TSRack16", 520, CLOCK_SOURCES, True), p)))
     print(write_default_mix_preset(default_mix_preset(p)))
     return 0
 

@@ -91,11 +91,17 @@ void FirmwareFlow::FirmwareCheckLoop()
 
 void FirmwareFlow::StartSoftwareUpdateCheck(bool noUpdateOffer)
 {
+    StartCheckThread(false, noUpdateOffer);
+}
+
+void FirmwareFlow::StartCheckThread(bool skipSoftwareCheck, bool noUpdateOffer)
+{
     StopUpdateCheck();
     mStopCheck = false;
-    mCheckThread = std::thread([this, noUpdateOffer] {
+    const int generation = ++mCheckGeneration;
+    mCheckThread = std::thread([this, skipSoftwareCheck, noUpdateOffer, generation] {
         try {
-            SoftwareUpdateCheck(false, noUpdateOffer);
+            SoftwareUpdateCheck(skipSoftwareCheck, noUpdateOffer, generation);
         } catch (const std::exception& error) {
             LOG_ERROR("update", "The update check ended with an error: ", error.what());
         }
@@ -109,7 +115,7 @@ void FirmwareFlow::StopUpdateCheck()
         mCheckThread.join();
 }
 
-void FirmwareFlow::SoftwareUpdateCheck(bool skip, bool noUpdateOffer)
+void FirmwareFlow::SoftwareUpdateCheck(bool skip, bool noUpdateOffer, int generation)
 {
     const std::string programPath = mServices.programPath.empty() ? PathTools::GetModuleFilePath()
                                                                   : mServices.programPath;
@@ -134,26 +140,36 @@ void FirmwareFlow::SoftwareUpdateCheck(bool skip, bool noUpdateOffer)
         FirmwareCheckLoop();
         return;
     }
-    mController.CallInGuiThread([this, programPath] {
-        AskInstallSoftwareUpdate(programPath);
+    mController.CallInGuiThread([this, programPath, generation] {
+        AskInstallSoftwareUpdate(programPath, generation);
         return true;
     });
 }
 
-void FirmwareFlow::AskInstallSoftwareUpdate(const std::string& programPath)
+void FirmwareFlow::AskInstallSoftwareUpdate(const std::string& programPath, int generation)
+{
+    // The offer's thread has ended: unless the program is being replaced, or the check was
+    // restarted or switched off meanwhile, the unit's firmware is checked from now on.
+    if (!OfferSoftwareUpdate(programPath) && generation == mCheckGeneration && mController.IsUpdatesEnabled())
+        StartCheckThread(true, true);
+}
+
+bool FirmwareFlow::OfferSoftwareUpdate(const std::string& programPath)
 {
     std::lock_guard lock(mAutoUpdateMutex);
     if (!mAutoUpdate || mServices.prompts == nullptr)
-        return;
+        return false;
     const std::string message = "A new update is available for " + mController.GetApplicationName() +
                                 " (version " + mAutoUpdate->Description().latestVersion +
                                 "). Do you want to install it ?";
     if (!mServices.prompts->AskSoftwareUpdate("Software update available", message))
-        return;
-    if (!mAutoUpdate->Launch(programPath, {}))
-        mServices.prompts->ShowFailure(
-            "Software update available",
-            "The auto update failed. Please download the latest version from the Velmara website.");
+        return false;
+    if (mAutoUpdate->Launch(programPath, {}))
+        return true;
+    mServices.prompts->ShowFailure(
+        "Software update available",
+        "The auto update failed. Please download the latest version from the Velmara website.");
+    return false;
 }
 
 void FirmwareFlow::ShowFirmwarePrompt(bool outdated, const std::string& version)

@@ -101,9 +101,12 @@ private:
     void StartTimer(int id, int intervalMs);
     void StopTimer(int id);
 
-    void SoftwareUpdateCheck(bool skip, bool noUpdateOffer);
+    void StartCheckThread(bool skipSoftwareCheck, bool noUpdateOffer);
+    void SoftwareUpdateCheck(bool skip, bool noUpdateOffer, int generation);
     void FirmwareCheckLoop();
-    void AskInstallSoftwareUpdate(const std::string& programPath);
+    void AskInstallSoftwareUpdate(const std::string& programPath, int generation);
+    // True when the user accepted and the updater took over.
+    bool OfferSoftwareUpdate(const std::string& programPath);
     void ShowFirmwarePrompt(bool outdated, const std::string& version);
     void OnUpdateFirmwareClicked();
     void OnSkipFirmwareVersionClicked();
@@ -128,6 +131,7 @@ private:
     std::string mLastShownVersion;
     std::atomic<bool> mStopCheck{false};
     std::thread mCheckThread;
+    int mCheckGeneration = 0;  // GUI thread: counts the starts of the check thread
     std::mutex mAutoUpdateMutex;
     std::unique_ptr<UpdateManager::AutoUpdate> mAutoUpdate;
     std::string mPendingExpectedMd5;  // GUI thread: the downloaded package's digest for its job

@@ -312,7 +312,7 @@ TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
     EXPECT_EQ(mSim->DfuTarget(), "");
 }
 
-TEST_F(FirmwareFlowTest, DeclinedProgramUpdateIsOfferedAgainWhenTheCheckRestarts)
+TEST_F(FirmwareFlowTest, DecliningTheProgramUpdateKeepsTheFirmwareChecksAndLaterOffers)
 {
     mServer.Publish("soft", {{"tscc", "9.0.0", "tscc.run", "new program", ""}}, "linux");
     StartWithFirmwareServices();
@@ -320,14 +320,20 @@ TEST_F(FirmwareFlowTest, DeclinedProgramUpdateIsOfferedAgainWhenTheCheckRestarts
                               mController->GetApplicationName() +
                               " (version 9.0.0). Do you want to install it ?";
     ASSERT_TRUE(mGui->DrainUntil([&] { return !mFirmwarePrompts.asked.empty(); }));
-    // "No": the offer's thread has ended without checking the unit's firmware.
-    mController->SetUpdatesEnabled(false);
-    mGui->Drain();
     EXPECT_EQ(mFirmwarePrompts.asked, (std::vector<std::string>{offer}));
 
-    // Switching updates on again runs a new check, which offers the program again.
-    mController->SetUpdatesEnabled(true);
+    // "No" concerns that offer only: the unit's firmware is checked and its update offered.
+    RunFirstCheck();
     ASSERT_TRUE(mGui->DrainUntil([&] { return mFirmwarePrompts.asked.size() == 2u; }));
+    EXPECT_EQ(mFirmwarePrompts.asked.back(),
+              "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would you "
+              "like to update it ?");
+
+    // Switching updates off and on again runs a new check, which offers the program again.
+    mPauses.Release();
+    mController->SetUpdatesEnabled(false);
+    mController->SetUpdatesEnabled(true);
+    ASSERT_TRUE(mGui->DrainUntil([&] { return mFirmwarePrompts.asked.size() == 3u; }));
     EXPECT_EQ(mFirmwarePrompts.asked.back(), offer);
 }
 

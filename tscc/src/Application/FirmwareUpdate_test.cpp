@@ -1,0 +1,159 @@
+// Firmware update from the window on every model: the check finds a newer firmware on the local
+// update server and prompts; a click on the settings' update button downloads it, flashes it into
+// the simulated unit and shows the result in the status bar, or the error in words.
+
+#include "UpdateManager/src/testing/UpdateServerFixture.h"
+#include "firmware_update/testing/ZipWriter.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using Testing::SyntheticMouse;
+
+constexpr std::uint32_t kInstalledRelease = 0x0120;
+constexpr std::uint32_t kServedRelease = 0x0130;
+
+// A firmware package of one image; the simulated unit takes the image's first two bytes (low byte
+// first) as its release.
+std::string FirmwarePackage(std::uint32_t release)
+{
+    std::string image(640, '\x5A');
+    image[0] = static_cast<char>(release & 0xFF);
+    image[1] = static_cast<char>(release >> 8);
+    return FwUpdate::Testing::ZipBytes(
+        {{"info.json",
+          R"({"version_number": "1.3.0", "images": [{"image_num": 1, "file_name": "fw.bin", "kind": "FW"}]})"},
+         {"fw.bin", image}});
+}
+
+struct FirmwareModel {
+    const char* model;
+    const char* serial;
+    const char* productId;  // the model's "velmara-product-id"
+};
+
+void PrintTo(const FirmwareModel& model, std::ostream* out)
+{
+    *out << model.model;
+}
+
+// Each model's unit at firmware 1.2.0; the update server offers 1.3.0.
+class FirmwareUpdateWindow : public ::testing::TestWithParam<FirmwareModel> {
+protected:
+    // The 0xE502 unit takes only files named "tessaro_...".
+    static std::string FileName() { return std::string("tessaro_") + GetParam().productId + "_1.3.0.zip"; }
+
+    void SetUp() override
+    {
+        server.Publish("firmware",
+                       {{GetParam().productId, "1.3.0.7", FileName(), FirmwarePackage(kServedRelease), ""}});
+        harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json", R"({"server": ")" + server.Address() + R"("})");
+    }
+
+    // Starts the window, waits for the check's prompt and opens the settings with the update
+    // button enabled.
+    void StartAndOpenSettings()
+    {
+        ASSERT_TRUE(harness.Start()) << harness.LogText();
+        ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] { return !harness.FirmwarePrompts().asked.empty(); }))
+            << harness.LogText();
+        EXPECT_EQ(harness.FirmwarePrompts().asked.front(),
+                  "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would "
+                  "you like to update it ?");
+        Click("Preferences Button");
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Settings Window").isShowing(); }));
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Upgrade Latest Button").isEnabled(); }))
+            << harness.LogText();
+    }
+
+    void Click(const std::string& title)
+    {
+        auto& component = harness.Get(title);
+        harness.Mouse().Click(component, SyntheticMouse::Centre(component));
+    }
+
+    bool StatusShows(const std::string& text) const
+    {
+        return harness.Get("Upgrade Status Bar").isShowing() && harness.TextOf("Upgrade Status Text") == text;
+    }
+
+    std::uint32_t UnitRelease() const
+    {
+        std::uint32_t release = 0;
+        harness.Sim().EditUnit(GetParam().serial, [&](Simulator::SimUnit& unit) { release = unit.release; });
+        return release;
+    }
+
+    UpdateManager::Testing::UpdateServer server;
+    Testing::ApplicationHarness harness{std::vector<Testing::HarnessUnit>{
+        {GetParam().model, GetParam().serial, true, "\"release\": " + std::to_string(kInstalledRelease)}}};
+};
+
+TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheResult)
+{
+    StartAndOpenSettings();
+    EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "");
+    Click("Upgrade Latest Button");
+
+    ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
+        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+    EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
+    EXPECT_EQ(UnitRelease(), kServedRelease);
+    EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
+    EXPECT_EQ(harness.ValueOf("Currently Upgrading"), 0.0f);
+
+    // The unit restarts with its new firmware and comes back in the view.
+    ASSERT_TRUE(harness.Sim().Unplug(GetParam().serial));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.NoDeviceShows(); })) << harness.LogText();
+    ASSERT_TRUE(harness.Sim().Plug(GetParam().serial));
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return harness.DeviceViewShows() && harness.Controller().GetParameterSet().GetParam(
+                                                std::string("Firmware Version")).GetValueAsString() == "1.3.0";
+    })) << harness.LogText();
+}
+
+TEST_P(FirmwareUpdateWindow, AFirmwareMissingOnTheServerIsShownInWordsAndNothingIsFlashed)
+{
+    server.server.Serve("/files/" + FileName(), "no such file", UpdateManager::Testing::Fault::NotFound);
+    StartAndOpenSettings();
+    Click("Upgrade Latest Button");
+
+    ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Failed to download firmware."); }))
+        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+    EXPECT_EQ(harness.Sim().DfuTarget(), "");
+    EXPECT_EQ(UnitRelease(), kInstalledRelease);
+    EXPECT_TRUE(harness.DeviceViewShows());
+}
+
+TEST_P(FirmwareUpdateWindow, UpdateInTheCheckPromptOpensTheSettingsAndFlashesTheServedFirmware)
+{
+    harness.FirmwarePrompts().answer = FirmwarePromptAnswer::Update;
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+
+    ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
+        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+    EXPECT_EQ(harness.FirmwarePrompts().asked.size(), 1u);
+    EXPECT_TRUE(harness.Get("Settings Window").isShowing());
+    EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
+    EXPECT_EQ(UnitRelease(), kServedRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, FirmwareUpdateWindow,
+                         ::testing::Values(FirmwareModel{"TS2", "TS2FW0001", "502"},
+                                           FirmwareModel{"TSLoft", "TSLFW0001", "504"},
+                                           FirmwareModel{"TSOctavo", "TSOFW0001", "510"},
+                                           FirmwareModel{"TSRack16", "TSRFW0001", "520"}),
+                         [](const auto& info) { return std::string(info.param.model); });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
