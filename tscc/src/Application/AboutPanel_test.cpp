@@ -18,16 +18,11 @@ using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-struct AboutRow {
-    const char* model;
-    const char* serial;
-};
-
-class AboutPanelOfEachModel : public ::testing::TestWithParam<AboutRow> {};
+class AboutPanelOfEachModel : public ::testing::TestWithParam<Testing::HarnessUnit> {};
 
 TEST_P(AboutPanelOfEachModel, TheSettingsMenusAboutShowsTheProgramAndItsLicences)
 {
-    Testing::ApplicationHarness harness(GetParam().model, GetParam().serial);
+    Testing::ApplicationHarness harness({GetParam()});
     ASSERT_TRUE(harness.Start()) << harness.LogText();
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
     auto* toolbar = dynamic_cast<TessaroToolbar*>(harness.View().FindBaseComponent("Tessaro Toolbar"));
@@ -53,13 +48,8 @@ TEST_P(AboutPanelOfEachModel, TheSettingsMenusAboutShowsTheProgramAndItsLicences
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, AboutPanelOfEachModel,
-                         ::testing::Values(AboutRow{"TS2", "TS2SIM0001"}, AboutRow{"TSLoft", "TSLSIM0001"},
-                                           AboutRow{"TSOctavo", "TSOSIM0001"},
-                                           AboutRow{"TSRack16", "TSRSIM0001"}),
-                         [](const ::testing::TestParamInfo<AboutRow>& info) {
-                             return std::string(info.param.model);
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, AboutPanelOfEachModel, ::testing::ValuesIn(Testing::kUnitOfEachModel),
+                         Testing::ModelOf);
 
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -192,14 +192,8 @@ TEST_P(HttpApiSettingsWithoutPlugins, TheRowIsHidden)
     EXPECT_FALSE(harness.Get("HTTP API Settings").isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, HttpApiSettingsWithoutPlugins,
-                         ::testing::Values(Testing::HarnessUnit{"TS2", "TS2SIM0001"},
-                                           Testing::HarnessUnit{"TSLoft", "TSLSIM0001"},
-                                           Testing::HarnessUnit{"TSOctavo", "TSOSIM0001"},
-                                           Testing::HarnessUnit{"TSRack16", "TSRSIM0001"}),
-                         [](const ::testing::TestParamInfo<Testing::HarnessUnit>& info) {
-                             return info.param.model;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, HttpApiSettingsWithoutPlugins, ::testing::ValuesIn(Testing::kUnitOfEachModel),
+                         Testing::ModelOf);
 
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -13,6 +13,7 @@
 #include "tscc/src/Controller/core/testing/ControllerTestDoubles.h"
 #include "tscc/src/gui/PresetFilePresenter.h"
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <chrono>
@@ -36,6 +37,14 @@ struct HarnessUnit {
     // "meters" member the unit's meters stay silent.
     std::string moreJson = {};
 };
+
+// One unit of each model, with the demo's serials; a test's rows over every model, named by model.
+inline const HarnessUnit kUnitOfEachModel[] = {
+    {"TS2", "TS2SIM0001"}, {"TSLoft", "TSLSIM0001"}, {"TSOctavo", "TSOSIM0001"}, {"TSRack16", "TSRSIM0001"}};
+inline std::string ModelOf(const ::testing::TestParamInfo<HarnessUnit>& info)
+{
+    return info.param.model;
+}
 
 // Shows the device preset files' messages in the GUI as the program does, and records them.
 class RecordingPresetFileMessages : public IPresetFilePresenter {
