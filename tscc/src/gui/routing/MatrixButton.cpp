@@ -6,6 +6,7 @@
 
 #include "basictools/log/CLog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Velmara::Tessaro {
@@ -151,31 +152,28 @@ void MatrixButton::UpdateViewFromModel(std::uint32_t paramId)
         UpdateGroupCells();
 }
 
+void MatrixButton::LinkGroupCells(const std::array<MatrixButton*, 3>& groupCells)
+{
+    mGroupCells = groupCells;
+    for (MatrixButton* group : groupCells)
+        if (group != nullptr)
+            group->mMembers.push_back(this);
+}
+
+bool MatrixButton::AnyMemberOn() const
+{
+    return std::any_of(mMembers.begin(), mMembers.end(),
+                       [](const MatrixButton* member) { return member->GetToggleState(); });
+}
+
 void MatrixButton::UpdateGroupCells()
 {
-    const auto anyOn = [this](const RoutingGroup& sources, const RoutingGroup& destinations) {
-        for (const RoutingEntry& source : sources.entries)
-            for (const RoutingEntry& destination : destinations.entries)
-                if (MatrixButton* cell = mMatrix.FindCell(source.globalIndex, destination.globalIndex);
-                    cell != nullptr && cell->GetToggleState())
-                    return true;
-        return false;
-    };
-    const RoutingGroup sourceAlone{true, true, mSourceGroup.index, mSourceGroup.name, {mSourceEntry}};
-    const RoutingGroup destinationAlone{
-        true, true, mDestinationGroup.index, mDestinationGroup.name, {mDestinationEntry}};
-    const auto update = [](MatrixButton* cell, bool on) {
-        if (cell == nullptr)
+    for (MatrixButton* group : mGroupCells) {
+        if (group == nullptr)
             LOG_ERROR("gui", "Invalid source and/or destination entry");
         else
-            cell->SetToggleState(on);
-    };
-    update(mMatrix.FindSourceGroupCell(mSourceGroup.index, mDestinationEntry.globalIndex),
-           anyOn(mSourceGroup, destinationAlone));
-    update(mMatrix.FindDestinationGroupCell(mSourceEntry.globalIndex, mDestinationGroup.index),
-           anyOn(sourceAlone, mDestinationGroup));
-    update(mMatrix.FindGroupPairCell(mSourceGroup.index, mDestinationGroup.index),
-           anyOn(mSourceGroup, mDestinationGroup));
+            group->SetToggleState(group->AnyMemberOn());
+    }
 }
 
 }  // namespace Velmara::Tessaro

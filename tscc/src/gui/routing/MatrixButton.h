@@ -4,7 +4,9 @@
 
 #include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 
@@ -40,11 +42,16 @@ public:
     // The button follows the parameter; an entry cell then updates its group cells.
     void UpdateViewFromModel(std::uint32_t paramId) override;
 
+    // Made once every cell exists: an entry cell learns the group cells of its source group, its
+    // destination group and both (null where there is none); each of those learns it as a member.
+    void LinkGroupCells(const std::array<MatrixButton*, 3>& groupCells);
+
 private:
     static bool Moved(const juce::MouseEvent& e);
     void EmitHover(int value);
     void SetDiagonalRun(const juce::MouseEvent& e);
     void UpdateGroupCells();
+    bool AnyMemberOn() const;
 
     RoutingMatrixComponent& mMatrix;
     const RoutingGroup& mSourceGroup;
@@ -52,6 +59,8 @@ private:
     const RoutingGroup& mDestinationGroup;
     const RoutingEntry& mDestinationEntry;
     int mDragAnchor = -1;  // screen Y of the cell when the drag began
+    std::array<MatrixButton*, 3> mGroupCells{};  // of an entry cell
+    std::vector<MatrixButton*> mMembers;         // of a group cell: the entry cells it stands for
 };
 
 }  // namespace Velmara::Tessaro

@@ -178,6 +178,15 @@ void RoutingMatrixComponent::CreateCells(SShared& shared)
             AddCell(mGroupPairCells, Key(sources.index, destinations.index),
                     name(sources.index, destinations.index), parameter(destinations.name, sources.name),
                     sources, group, destinations, group, shared);
+    for (auto& [key, cell] : mEntryCells) {
+        const int source = cell->GetSourceEntry().globalIndex;
+        const int destination = cell->GetDestinationEntry().globalIndex;
+        const int sourceGroup = cell->GetSourceGroup().index;
+        const int destinationGroup = cell->GetDestinationGroup().index;
+        cell->LinkGroupCells({FindSourceGroupCell(sourceGroup, destination),
+                              FindDestinationGroupCell(source, destinationGroup),
+                              FindGroupPairCell(sourceGroup, destinationGroup)});
+    }
 }
 
 void RoutingMatrixComponent::AddCell(CellTable& table, int key, const std::string& componentName,
