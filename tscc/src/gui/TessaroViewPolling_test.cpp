@@ -24,10 +24,11 @@ namespace {
 
 using TS4::Tessaro4StateController;
 
-constexpr const char* kPolledBaseGui = R"(<components w="400" h="300">
+// Small, so that the repaints after each rebuild cost little.
+constexpr const char* kPolledBaseGui = R"(<components w="120" h="30">
     <smartcomponent title="Device View" x="0" y="0" w="PW" h="PH"/>
   </components>)";
-constexpr const char* kPolledDeviceGui = R"(<components w="400" h="300">
+constexpr const char* kPolledDeviceGui = R"(<components w="120" h="30">
     <smartcomponent title="Speakers A Output Level" x="0" y="0" w="50" h="20"/>
     <smartcomponent title="Speakers B Output Level" x="60" y="0" w="50" h="20"/>
   </components>)";
