@@ -298,6 +298,9 @@ class GuiCheck:
             self.fault(where, f"line {node.line}: unknown element <{node.name}>")
         style = context.styles.get(context.resolve(node.attributes.get("predefined-style", "")), {})
         self.attributes(node.attributes, style, context, where, node.line)
+        if node.name == "mixer-tab-button":
+            self.mix_patterns(node, context, where)
+            return
         for child in node.children:
             read_by_parent = child.name in PARENT_READ or (actions and node.name != "actions")
             self.element(child, context, where, "parent" if read_by_parent else mode, style)
@@ -324,6 +327,17 @@ class GuiCheck:
                 self.translation_keys.add(translated.group(1))
             for glyph in PRIVATE_USE.findall(value):
                 self.glyph(glyph, font, where, line)
+
+    def mix_patterns(self, node, context, where):
+        """A mix tab's parameter patterns, each with "#" standing for the tab's mix number."""
+        index = evaluate(context.resolve(node.attributes.get("index", "-1")), context.numbers)
+        for content in (c for c in node.children if c.name == "content"):
+            for child in (c for c in content.children if c.name == "custom_multiple_params"):
+                pattern = context.resolve(child.attributes.get("param", ""))
+                if "#" not in pattern:
+                    self.fault(where, f"line {child.line}: mix pattern \"{pattern}\" has no #")
+                else:
+                    self.parameter(pattern.replace("#", str(int(index)), 1), where, child.line)
 
     def parameter(self, name, where, line):
         if "${" in name or name not in self.parameters:

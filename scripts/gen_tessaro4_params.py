@@ -24,7 +24,8 @@ def controller_and_device(p):
                  "SPDIF Enabled", "Outdated Firmware", "SettingsTab", "ASIO Enabled", "SetCurrentAsioDevice"):
         p.status(name)
     p.choice("Internal Clock Source", CLOCK_SOURCES, exportableparam="false", send_to_device="false")
-    p.choice("Current Mixer", MIXER_CHOICES)
+    # The unit reports the mixer its first output plays; the tabs choose the one shown.
+    p.choice("Current Mixer", MIXER_CHOICES, send_to_device="false")
     p.choice("Device Mode", ("Normal", "Standalone"))
     p.text("Device Name", 16)
     p.text("Firmware Version", 16)
@@ -102,8 +103,9 @@ def mixers(p):
                 p.switch(f"{channel} Solo")
                 p.status(f"{channel} Peak")
                 p.text(f"{channel} Name", 16)
+                # Channel groups are the program's own: the unit has none.
                 p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
-                      defaultvalnorm=0)
+                      defaultvalnorm=0, send_to_device="false")
                 p.add(f"{channel} Show", valtype="bitfield", defaultvalnorm=1)
             for i in range(1, (count + 1) // 2 + 1):
                 if kind != "SPDIF" or i == 1:

@@ -59,6 +59,29 @@ protected:
         harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
     }
 
+    // The popup menu on the screen, null while none shows.
+    static juce::Component* ShownMenu()
+    {
+        juce::Desktop& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (juce::Component* window = desktop.getComponent(i); window->getName() == "menu" && window->isShowing())
+                return window;
+        return nullptr;
+    }
+
+    // Right-clicks the tab and chooses the menu's item at the position (from 1) with the keyboard.
+    void ChooseFromTabMenu(const std::string& tab, int item)
+    {
+        auto& component = harness.Get(tab);
+        harness.Mouse().RightClick(component, Testing::SyntheticMouse::Centre(component));
+        ASSERT_TRUE(harness.PumpUntil([] { return ShownMenu() != nullptr; })) << "no menu on " << tab;
+        juce::ComponentPeer& menu = *ShownMenu()->getPeer();
+        for (int step = 0; step < item; ++step)
+            menu.handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
+        menu.handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+        ASSERT_TRUE(harness.PumpUntil([] { return ShownMenu() == nullptr; }));
+    }
+
     Testing::ApplicationHarness harness{"TSLoft", kLoftSerial};
 };
 
@@ -106,6 +129,40 @@ TEST_F(TsLoftEndToEnd, ChoosingACopyTargetCopiesTheShownMixIntoIt)
                                            << harness.ScaledValueOf("Mixer 1 Analog 1 Level");
     // The mix of the tab not shown is left as it was.
     EXPECT_NE(harness.ValueOf("Mixer 3 Analog 1 Level"), harness.ValueOf("Mixer 1 Analog 1 Level"));
+    // The channels' groups are the program's own: nothing tries to send them to the unit.
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)
+{
+    auto& fader = harness.Get("Mixer 1 Analog 1 Fader");
+    const auto centre = Testing::SyntheticMouse::Centre(fader);
+    harness.Mouse().Drag(fader, centre, centre + juce::Point<float>(0.0f, fader.getHeight() / 4.0f));
+    Click("Mixer 1 Analog 1 Mute");
+    const auto mixShows = [&](int mix, float level, float mute) {
+        const std::string prefix = "Mixer " + std::to_string(mix) + " Analog ";
+        return harness.ValueOf(prefix + "1 Level") == level && harness.ValueOf(prefix + "1 Mute") == mute;
+    };
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ScaledValueOf("Mixer 1 Analog 1 Level") != 0.0f; }));
+    const float level = harness.ValueOf("Mixer 1 Analog 1 Level");
+    const float mute = harness.ValueOf("Mixer 1 Analog 1 Mute");
+    const float untouchedLevel = harness.ValueOf("Mixer 2 Analog 1 Level");
+    const float untouchedMute = harness.ValueOf("Mixer 2 Analog 1 Mute");
+    ASSERT_FALSE(mixShows(2, level, mute));
+
+    ChooseFromTabMenu("Mixer 1 Tab", 1);  // "Copy Mix"
+    ChooseFromTabMenu("Mixer 2 Tab", 2);  // "Paste Mix"
+    EXPECT_TRUE(harness.PumpUntil([&] { return mixShows(2, level, mute); }))
+        << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, not " << harness.ScaledValueOf("Mixer 1 Analog 1 Level");
+    EXPECT_EQ(harness.SliderValueText("Mixer 2 Analog 1 Fader"), harness.SliderValueText("Mixer 1 Analog 1 Fader"));
+    EXPECT_TRUE(mixShows(3, untouchedLevel, untouchedMute)) << "the third mix is left alone";
+
+    ChooseFromTabMenu("Mixer 2 Tab", 3);  // "Reset Mix"
+    EXPECT_TRUE(harness.PumpUntil([&] { return harness.ScaledValueOf("Mixer 2 Analog 1 Level") == 0.0f; }))
+        << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB";
+    EXPECT_EQ(harness.ValueOf("Mixer 2 Analog 1 Mute"), 0.0f);
+    EXPECT_TRUE(mixShows(1, level, mute)) << "the copied mix is left alone";
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
 TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)

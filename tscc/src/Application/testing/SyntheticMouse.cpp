@@ -50,6 +50,13 @@ void SyntheticMouse::Click(juce::Component& component, juce::Point<float> point)
     Release(component, point);
 }
 
+void SyntheticMouse::RightClick(juce::Component& component, juce::Point<float> point)
+{
+    Send(component, point, juce::ModifierKeys());
+    Send(component, point, juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier));
+    Release(component, point);
+}
+
 void SyntheticMouse::DoubleClick(juce::Component& component, juce::Point<float> point)
 {
     Click(component, point);

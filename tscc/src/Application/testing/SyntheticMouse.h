@@ -8,8 +8,8 @@ namespace Velmara::Tessaro::Testing {
 
 // Mouse events made up by a test and handed to the window of a component as its peer would
 // receive them from the display: JUCE finds the component under the point, counts clicks and
-// tracks drags as for real ones. Points are in the component's own coordinates. The left button
-// only; the held modifiers are cleared after every release.
+// tracks drags as for real ones. Points are in the component's own coordinates. The left button,
+// but for RightClick; the held modifiers are cleared after every release.
 class SyntheticMouse {
 public:
     void Press(juce::Component& component, juce::Point<float> point);
@@ -17,6 +17,7 @@ public:
     void Release(juce::Component& component, juce::Point<float> point);
 
     void Click(juce::Component& component, juce::Point<float> point);
+    void RightClick(juce::Component& component, juce::Point<float> point);
     // Two clicks at the point, close enough in time to count as a double click.
     void DoubleClick(juce::Component& component, juce::Point<float> point);
     // Press at from, move there in steps, release at to.
