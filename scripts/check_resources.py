@@ -11,6 +11,8 @@ For "resources/gui_base.xml" and every "resources/devices/<model>/gui.xml", with
 - every Tr{key} is in the dictionary of every language "BASE_Language" offers;
 - fonts exist, the skins define the same colours, the resolution names equal the items of
   "BASE_Size" and every language has its "LANGUAGE_NAME_<code>" constant.
+- every control a user works (a button, a combo box, an editable text box) binds a parameter,
+  is named by an action of its file or is bound by the program's code by its title.
 The builds themselves are checked by the C++ test that builds every shipped file (ShippedGui_test).
 
 Usage: check_resources.py <source root>
@@ -25,6 +27,13 @@ import xml.parsers.expat
 from fontTools.ttLib import TTFont
 
 SKIN_CONSTANT = "__SKIN__"
+# The elements a user works; an editable "textbox" is one too.
+# (A mix tab is not among them: its own menu copies, pastes and resets its mix.)
+CONTROLS = {"button", "buttoncontrolled", "ibutton", "combobox", "httpapiport-textbox", "matrixheadertextbox"}
+# Controls the code binds by their place rather than by a title written in it.
+BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the suffix " Buttons <n>"
+                  re.compile(r"Preset Row")]  # the mixer toolbar copies its list's first button per preset
+CPP_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg", ".gif", ".svg", ".astr")
 CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute"}
 # Children a parent element reads itself: their own names are not elements of the builders.
@@ -90,6 +99,15 @@ def registered_names(root):
                 names.update(re.findall(r'"([^"]+)"', match.group(0)) if match.group(0).startswith("for")
                               else [match.group(1)])
     return names
+
+
+def code_strings(root):
+    """Every string literal of the C++ code: the titles it finds components by are among them."""
+    strings = set()
+    for path in cpp_sources(root):
+        with open(path, encoding="utf-8", errors="replace") as stream:
+            strings.update(CPP_STRING.findall(stream.read()))
+    return strings
 
 
 def shared_component_names(root):
@@ -165,6 +183,8 @@ class GuiCheck:
         self.context = Context()
         self.faults = []
         self.translation_keys = set()
+        self.controls = []  # (title, where, line, element name) of the controls without a parameter
+        self.named_by_actions = set()
 
     def fault(self, where, text):
         self.faults.append(f"{self.checker.describe(where)}: {text}")
@@ -192,6 +212,11 @@ class GuiCheck:
             self.file(parse(self.path), self.path, main=True)
         except xml.parsers.expat.ExpatError as error:
             self.fault(self.path, f"not well-formed XML: {error}")
+        for title, where, line, element in self.controls:
+            if (title not in self.named_by_actions and title not in self.checker.code_strings
+                    and not any(pattern.fullmatch(title) for pattern in BOUND_BY_PLACE)):
+                self.fault(where, f"line {line}: <{element}> \"{title}\" does nothing: no parameter, no action "
+                                  "names it and the code does not bind it")
         return self.faults
 
     def file(self, root, where, main=False):
@@ -298,6 +323,10 @@ class GuiCheck:
             self.fault(where, f"line {node.line}: unknown element <{node.name}>")
         style = context.styles.get(context.resolve(node.attributes.get("predefined-style", "")), {})
         self.attributes(node.attributes, style, context, where, node.line)
+        if actions:
+            self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())
+        else:
+            self.control(node, style, context, where)
         if node.name == "mixer-tab-button":
             self.mix_patterns(node, context, where)
             return
@@ -305,7 +334,14 @@ class GuiCheck:
             read_by_parent = child.name in PARENT_READ or (actions and node.name != "actions")
             self.element(child, context, where, "parent" if read_by_parent else mode, style)
 
+    def control(self, node, style, context, where):
+        editable = context.resolve(node.attributes.get("editable", style.get("editable", "0"))) in ("1", "true")
+        if node.name in CONTROLS or (node.name == "textbox" and editable):
+            if context.resolve(node.attributes.get("param", "NO_PARAM")) == "NO_PARAM":
+                self.controls.append((context.resolve(node.attributes.get("title", "")), where, node.line, node.name))
+
     def read_by_parent(self, node, style, context, where):
+        self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())
         self.attributes(node.attributes, style, context, where, node.line)
         self.children(node, context, where, "parent", style)
 
@@ -444,6 +480,7 @@ class Checker:
         names = registered_names(root)
         self.elements = names
         self.shared = shared_component_names(root)
+        self.code_strings = code_strings(root)
         self.fonts = {"icons": font_codes(os.path.join(self.resources, "fonts", "Velmara.ttf")),
                       "symbol": font_codes(os.path.join(self.resources, "fonts", "fontawesome-webfont.ttf"))}
         base = parse(os.path.join(self.resources, "param_base.xml"))

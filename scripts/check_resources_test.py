@@ -31,9 +31,19 @@ DEVICE_GUI = """<rootnode syntax_version="2">
     <for src="N" from="1" to="2"><template:Strip CH="In ${N}" IDX="N"/></for>
     <panel title="Caption" x="0" y="0" w="1" h="1" text="Tr{Hello}"/>
     <panel title="Icon" x="0" y="0" w="1" h="1" text="&#xE90E;"/>
+    <button title="Linked" x="0" y="0" w="1" h="1"/><button title="Coded Button" x="0" y="0" w="1" h="1"/>
+    <mixer-tab-button title="Tab" index="2"><content><custom_multiple_params param="In # Level"/></content></mixer-tab-button>
   </components>
-  <actions><channel title="C"><multiple_params title="Level" param="In 1 Level"/></channel></actions>
+  <actions><channel title="C"><multiple_params title="Level" param="In 1 Level"/></channel><connect src="Linked"/></actions>
 </rootnode>"""
+
+
+WIDGETS = """factory.Register("panel", Create);
+factory.Register("button", Create);
+factory.Register("mixer-tab-button", Create);
+actions.Register("channel", Make);
+view.Find("Coded Button");
+"""
 
 
 def dictionary(keys):
@@ -45,7 +55,7 @@ def dictionary(keys):
 def valid_tree():
     """A tree the check accepts; each case below breaks one thing of it."""
     return {
-        "jucevelmaralib/src/Widgets.cpp": 'factory.Register("panel", Create);\nactions.Register("channel", Make);\n',
+        "jucevelmaralib/src/Widgets.cpp": WIDGETS,
         "jucevelmaralib/src/UIBuilder/UIBuilderShared.cpp": 'if (name == "messagemanager")\n',
         "resources/param_base.xml": PARAM_BASE,
         "resources/gui_base.xml": GUI_BASE,
@@ -88,7 +98,7 @@ class ResourcesCheck(unittest.TestCase):
                                                                                    "<pannel title=\"Caption\"")},
              "resources/devices/TS/gui.xml: line 7: unknown element <pannel>"),
             ("unknown action", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("channel", "chanel")},
-             "resources/devices/TS/gui.xml: line 10: unknown element <chanel>"),
+             "resources/devices/TS/gui.xml: line 12: unknown element <chanel>"),
             ("parameter of a loop value", {"resources/devices/TS/param.xml":
                                            '<rootnode><param name="In 1 Level"/></rootnode>'},
              'line 3: parameter "In 2 Level" is not in the model\'s parameters'),
@@ -115,6 +125,17 @@ class ResourcesCheck(unittest.TestCase):
              "gui_base.xml: resolutions ['50%', '100%'] differ from the items of BASE_Size ['Small', '100%']"),
             ("language name", {"resources/gui_base.xml": GUI_BASE.replace("LANGUAGE_NAME_fr", "LANGUAGE_fr")},
              "gui_base.xml: no constant LANGUAGE_NAME_fr"),
+            ("control that does nothing", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace('src="Linked"',
+                                                                                            'src="C"')},
+             'line 9: <button> "Linked" does nothing: no parameter, no action names it'),
+            ("control the code no longer binds", {"jucevelmaralib/src/Widgets.cpp": WIDGETS.replace("Coded", "Old")},
+             'line 9: <button> "Coded Button" does nothing'),
+            ("mix pattern of the tab's mix", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace('index="2"',
+                                                                                                'index="3"')},
+             'line 10: parameter "In 3 Level" is not in the model\'s parameters'),
+            ("mix pattern without its mix", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("In # Level",
+                                                                                               "In 1 Level")},
+             'line 10: mix pattern "In 1 Level" has no #'),
             ("skin colours", {"resources/gui_xml/skins/Light.xml": '<rootnode syntax_version="2"><constants/>'
                                                                   "</rootnode>"},
              "skin Light lacks the colour BG of skin Dark"),
