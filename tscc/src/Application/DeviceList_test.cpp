@@ -77,6 +77,11 @@ TEST_F(DeviceListTest, ListsEveryConnectedUnitAndKeepsTheOneOpened)
     EXPECT_FALSE(harness.Get("Device Name").isVisible());
     EXPECT_FALSE(EntryOf("TS2").empty());
     EXPECT_FALSE(EntryOf("TSRack16").empty());
+
+    // Hovered, the list is named in words in the description bar.
+    harness.Mouse().Move(list, Testing::SyntheticMouse::Centre(list));
+    EXPECT_TRUE(harness.PumpUntil([&] { return !harness.TextOf("Toolbar_bottom_Description").empty(); }));
+    EXPECT_EQ(harness.TextOf("Toolbar_bottom_Description"), "Unit");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -27,9 +27,14 @@ std::int64_t SyntheticMouse::NextTime()
     return mTime;
 }
 
-void SyntheticMouse::Press(juce::Component& component, juce::Point<float> point)
+void SyntheticMouse::Move(juce::Component& component, juce::Point<float> point)
 {
     Send(component, point, juce::ModifierKeys());
+}
+
+void SyntheticMouse::Press(juce::Component& component, juce::Point<float> point)
+{
+    Move(component, point);
     Send(component, point, kLeftButton);
 }
 

@@ -12,6 +12,8 @@ namespace Velmara::Tessaro::Testing {
 // but for RightClick; the held modifiers are cleared after every release.
 class SyntheticMouse {
 public:
+    // Moves there with no button held (hovering).
+    void Move(juce::Component& component, juce::Point<float> point);
     void Press(juce::Component& component, juce::Point<float> point);
     void MoveWhilePressed(juce::Component& component, juce::Point<float> point);
     void Release(juce::Component& component, juce::Point<float> point);
