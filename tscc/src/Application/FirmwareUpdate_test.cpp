@@ -3,8 +3,8 @@
 // the simulated unit and shows the result in the status bar, or the error in words.
 
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
-#include "firmware_update/testing/ZipWriter.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/FirmwarePackages.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +16,11 @@
 namespace Velmara::Tessaro {
 namespace {
 
+using Testing::FirmwarePackage;
 using Testing::SyntheticMouse;
 
 constexpr std::uint32_t kInstalledRelease = 0x0120;
 constexpr std::uint32_t kServedRelease = 0x0130;
-
-// A firmware package of one image; the simulated unit takes the image's first two bytes (low byte
-// first) as its release.
-std::string FirmwarePackage(std::uint32_t release)
-{
-    std::string image(640, '\x5A');
-    image[0] = static_cast<char>(release & 0xFF);
-    image[1] = static_cast<char>(release >> 8);
-    return FwUpdate::Testing::ZipBytes(
-        {{"info.json",
-          R"({"version_number": "1.3.0", "images": [{"image_num": 1, "file_name": "fw.bin", "kind": "FW"}]})"},
-         {"fw.bin", image}});
-}
 
 struct FirmwareModel {
     const char* model;
