@@ -92,8 +92,9 @@ def channels(m, kind, count):
 
 def mixers(p):
     for m in MIXERS:
-        p.switch(f"Mixer {m} Output Mute")
-        p.switch(f"Mixer {m} Output Solo")
+        # The unit has no mute nor solo of a mix's output: the program's own.
+        p.switch(f"Mixer {m} Output Mute", send_to_device="false")
+        p.switch(f"Mixer {m} Output Solo", send_to_device="false")
         p.level(f"Mixer {m} Output Level", -61, 12, 0)
         for kind, count in CHANNEL_TYPES:
             for channel in channels(m, kind, count):
