@@ -4,6 +4,7 @@
 #include "basictools/platform/KnownFolders.h"
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
 #include "tscc/src/Application/OpenGLChoice.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
@@ -219,6 +220,8 @@ void TessaroApplication::shutdown()
     clearContentComponent();
     mView.reset();
     JuceVelmaraLib::ALookAndFeel::DestroyInstance();
+    // Its images would otherwise outlive JUCE's count of live images, which reports them as leaks.
+    JuceVelmaraLib::VelmaraImageManager::DestroyInstance();
     mController.reset();
     CLog::GetInstance()->Flush();
     CLog::DestroyInstance();

@@ -120,7 +120,10 @@ TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
     ASSERT_TRUE(program.ReadUntil("[XML] Parse file OK. (")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("Connection State shows Connected")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("Device Name shows TS")) << program.Text();
+    EXPECT_TRUE(program.ReadUntil("Load image from file")) << program.Text();
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    // The images the interface showed are gone before the program's statics end.
+    EXPECT_EQ(program.Text().find("Leaked objects detected"), std::string::npos) << program.Text();
 }
 
 TEST_F(TessaroCenterProgram, DrawsItsWindowThroughOpenGLByDefaultAndInSoftwareWhenAsked)

@@ -158,9 +158,12 @@ TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)
     EXPECT_TRUE(mixShows(3, untouchedLevel, untouchedMute)) << "the third mix is left alone";
 
     ChooseFromTabMenu("Mixer 2 Tab", 3);  // "Reset Mix"
-    EXPECT_TRUE(harness.PumpUntil([&] { return harness.ScaledValueOf("Mixer 2 Analog 1 Level") == 0.0f; }))
-        << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB";
-    EXPECT_EQ(harness.ValueOf("Mixer 2 Analog 1 Mute"), 0.0f);
+    // The level and the mute reach the unit one after the other.
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return harness.ScaledValueOf("Mixer 2 Analog 1 Level") == 0.0f &&
+               harness.ValueOf("Mixer 2 Analog 1 Mute") == 0.0f;
+    })) << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, mute "
+        << harness.ValueOf("Mixer 2 Analog 1 Mute");
     EXPECT_TRUE(mixShows(1, level, mute)) << "the copied mix is left alone";
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
