@@ -11,12 +11,17 @@ For "resources/gui_base.xml" and every "resources/devices/<model>/gui.xml", with
 - every Tr{key} is in the dictionary of every language "BASE_Language" offers;
 - fonts exist, the skins define the same colours, the resolution names equal the items of
   "BASE_Size" and every language has its "LANGUAGE_NAME_<code>" constant.
-- every control a user works (a button, a combo box, an editable text box) binds a parameter,
-  is named by an action of its file or is bound by the program's code by its title.
+- every control a user works (a button, a combo box, an editable text box, a slider) binds a
+  parameter, is named by an action of its file or is bound by the program's code by its title.
+- of a model of ENFORCED, every parameter a user sets (one its param.xml does not mark
+  send-to-device="false") is bound by a control of the model's view or listed with its reason in
+  docs/unbound-parameters.md; every name listed there is still one a user sets that no control binds.
 The builds themselves are checked by the C++ test that builds every shipped file (ShippedGui_test).
 
 Usage: check_resources.py <source root>
 Prints one line per fault and exits 1 when there is any.
+       check_resources.py --unbound <source root>
+Prints, per model, the parameters a user sets that no control binds, those of a name pattern in one line.
 """
 import glob
 import os
@@ -27,9 +32,10 @@ import xml.parsers.expat
 from fontTools.ttLib import TTFont
 
 SKIN_CONSTANT = "__SKIN__"
-# The elements a user works; an editable "textbox" is one too.
-# (A mix tab is not among them: its own menu copies, pastes and resets its mix.)
+# The elements a user works; an editable "textbox" is one too, and so is every slider view the code
+# registers. (A mix tab is not among them: its own menu copies, pastes and resets its mix as a whole.)
 CONTROLS = {"button", "buttoncontrolled", "ibutton", "combobox", "httpapiport-textbox", "matrixheadertextbox"}
+SLIDER_VIEW = re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)')
 # Controls the code binds by their place rather than by a title written in it.
 BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the suffix " Buttons <n>"
                   re.compile(r"Preset Row")]  # the mixer toolbar copies its list's first button per preset
@@ -43,6 +49,12 @@ PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "p
                "line", "drawable-image", "skin", "subskin"}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
+# The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
+# the reason in UNBOUND_DOCS.
+ENFORCED = set()
+UNBOUND_DOCS = "docs/unbound-parameters.md"
+NUMBER = re.compile(r"\d+")
+PLACEHOLDERS = "nmkjpq"
 PRIVATE_USE = re.compile("[\ue000-\uf8ff]")
 TRANSLATION = re.compile(r"^Tr\{(.*)\}$")
 CONSTANT_REFERENCE = re.compile(r"\$\{([^${}]*)\}")
@@ -79,21 +91,23 @@ def first(node, name):
 
 
 def cpp_sources(root):
+    """The texts of the program's C++ sources, tests left out."""
+    texts = []
     for folder in ("jucevelmaralib/src", "tscc/src", "declarativecore"):
         for path in glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True):
             if path.endswith((".cpp", ".h", ".inc")) and not path.endswith("_test.cpp") and "/testing/" not in path:
-                yield path
+                with open(path, encoding="utf-8", errors="replace") as stream:
+                    texts.append(stream.read())
+    return texts
 
 
-def registered_names(root):
+def registered_names(sources):
     """The element names the C++ code gives the builders' factories."""
     names = set()
-    patterns = [re.compile(r'Register\(\s*"([^"]+)"'), re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)'),
+    patterns = [re.compile(r'Register\(\s*"([^"]+)"'), SLIDER_VIEW,
                 re.compile(r'elementName == "([^"]+)"'),
                 re.compile(r'for \(const char\* name : \{([^}]*)\}\)\s*\n\s*factory\.Register')]
-    for path in cpp_sources(root):
-        with open(path, encoding="utf-8", errors="replace") as stream:
-            text = stream.read()
+    for text in sources:
         for pattern in patterns:
             for match in pattern.finditer(text):
                 names.update(re.findall(r'"([^"]+)"', match.group(0)) if match.group(0).startswith("for")
@@ -101,13 +115,9 @@ def registered_names(root):
     return names
 
 
-def code_strings(root):
+def code_strings(sources):
     """Every string literal of the C++ code: the titles it finds components by are among them."""
-    strings = set()
-    for path in cpp_sources(root):
-        with open(path, encoding="utf-8", errors="replace") as stream:
-            strings.update(CPP_STRING.findall(stream.read()))
-    return strings
+    return {string for text in sources for string in CPP_STRING.findall(text)}
 
 
 def shared_component_names(root):
@@ -118,6 +128,13 @@ def shared_component_names(root):
 
 def parameter_names(path):
     return {node.attributes["name"] for node in walk(parse(path)) if node.name == "param" and "name" in node.attributes}
+
+
+def settable_parameters(path):
+    """The parameters a user sets: those the program sends to the unit. One with send-to-device="false" is the
+    program's own (a meter, a status the unit reports, a value derived for a view, a view's own state)."""
+    return {node.attributes["name"] for node in walk(parse(path)) if node.name == "param" and "name" in node.attributes
+            and node.attributes.get("send-to-device", "true") not in ("0", "false")}
 
 
 def walk(node):
@@ -185,6 +202,8 @@ class GuiCheck:
         self.translation_keys = set()
         self.controls = []  # (title, where, line, element name) of the controls without a parameter
         self.named_by_actions = set()
+        self.set_by_controls = set()  # the parameters the controls bind
+        self.owners = []  # whether each element being walked is a control, the innermost last
 
     def fault(self, where, text):
         self.faults.append(f"{self.checker.describe(where)}: {text}")
@@ -322,35 +341,40 @@ class GuiCheck:
         if node.name not in known and node.name not in (ACTION_STRUCTURE if actions else STRUCTURE):
             self.fault(where, f"line {node.line}: unknown element <{node.name}>")
         style = context.styles.get(context.resolve(node.attributes.get("predefined-style", "")), {})
-        self.attributes(node.attributes, style, context, where, node.line)
+        control = not actions and self.is_control(node, style, context)
+        self.owners.append(control)
+        self.attributes(node.attributes, style, context, where, node.line, control)
         if actions:
             self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())
-        else:
-            self.control(node, style, context, where)
+        elif control and context.resolve(node.attributes.get("param", "NO_PARAM")) == "NO_PARAM":
+            self.controls.append((context.resolve(node.attributes.get("title", "")), where, node.line, node.name))
+        if node.name == "routing-matrix":
+            self.matrix_cells(node, style, context, where)
         if node.name == "mixer-tab-button":
             self.mix_patterns(node, context, where)
-            return
-        for child in node.children:
-            read_by_parent = child.name in PARENT_READ or (actions and node.name != "actions")
-            self.element(child, context, where, "parent" if read_by_parent else mode, style)
+        else:
+            for child in node.children:
+                read_by_parent = child.name in PARENT_READ or (actions and node.name != "actions")
+                self.element(child, context, where, "parent" if read_by_parent else mode, style)
+        self.owners.pop()
 
-    def control(self, node, style, context, where):
+    def is_control(self, node, style, context):
         editable = context.resolve(node.attributes.get("editable", style.get("editable", "0"))) in ("1", "true")
-        if node.name in CONTROLS or (node.name == "textbox" and editable):
-            if context.resolve(node.attributes.get("param", "NO_PARAM")) == "NO_PARAM":
-                self.controls.append((context.resolve(node.attributes.get("title", "")), where, node.line, node.name))
+        return node.name in CONTROLS or node.name in self.checker.sliders or (node.name == "textbox" and editable)
 
     def read_by_parent(self, node, style, context, where):
         self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())
-        self.attributes(node.attributes, style, context, where, node.line)
+        self.attributes(node.attributes, style, context, where, node.line, bool(self.owners) and self.owners[-1])
         self.children(node, context, where, "parent", style)
 
-    def attributes(self, attributes, style, context, where, line=0):
+    def attributes(self, attributes, style, context, where, line=0, control=False):
+        """Checks the attributes of an element, a style or a child its parent reads; control: the parameter it
+        binds is one a control binds."""
         font = context.resolve(attributes.get("text-font", attributes.get("icon-font", style.get("text-font", ""))))
         for key, raw in attributes.items():
             value = context.resolve(raw)
             if key == "param" and value != "NO_PARAM":
-                self.parameter(value, where, line)
+                self.parameter(value, where, line, control)
             if key in ("text-font", "icon-font", "center-text-font"):
                 self.font(value, where)
             if "${" in value and key not in ("title",):
@@ -375,9 +399,20 @@ class GuiCheck:
                 else:
                     self.parameter(pattern.replace("#", str(int(index)), 1), where, child.line)
 
-    def parameter(self, name, where, line):
+    def matrix_cells(self, node, style, context, where):
+        """The cells of a routing matrix, each a button over "Matrix_<destination>_<source>": every entry and
+        group of the destinations crossing every entry and group of the sources."""
+        def names(key):
+            return routing_names(context.resolve(node.attributes.get(key, style.get(key, ""))))
+        for destination in names("routing-dests"):
+            for source in names("routing-sources"):
+                self.parameter(f"Matrix_{destination}_{source}", where, node.line, True)
+
+    def parameter(self, name, where, line, control=False):
         if "${" in name or name not in self.parameters:
             self.fault(where, f"line {line}: parameter \"{name}\" is not in the model's parameters")
+        elif control:
+            self.set_by_controls.add(name)
 
     def image(self, name, where, line):
         sizes = self.checker.size_folders if "__SIZE__" in name else [None]
@@ -477,10 +512,11 @@ class Checker:
     def __init__(self, root):
         self.root = root
         self.resources = os.path.join(root, "resources")
-        names = registered_names(root)
-        self.elements = names
+        sources = cpp_sources(root)
+        self.elements = registered_names(sources)
+        self.sliders = {match for text in sources for match in SLIDER_VIEW.findall(text)}
         self.shared = shared_component_names(root)
-        self.code_strings = code_strings(root)
+        self.code_strings = code_strings(sources)
         self.fonts = {"icons": font_codes(os.path.join(self.resources, "fonts", "Velmara.ttf")),
                       "symbol": font_codes(os.path.join(self.resources, "fonts", "fontawesome-webfont.ttf"))}
         base = parse(os.path.join(self.resources, "param_base.xml"))
@@ -505,16 +541,26 @@ class Checker:
             yield path, model | self.base_parameters
 
     def run(self):
+        """The faults; fills self.unbound: per model, the parameters a user sets that no control binds."""
         faults = self.skin_faults()
         keys = set()
+        self.unbound = {}
         for path, parameters in self.gui_files():
+            bound = set()
             for skin in self.skins or ["Default"]:
                 check = GuiCheck(self, path, parameters, skin)
                 faults += check.run()
                 keys |= check.translation_keys
+                bound |= check.set_by_controls
                 if path.endswith("gui_base.xml") and skin == self.skins[0]:
                     faults += self.base_faults(check.context)
+            folder = os.path.dirname(path)
+            if not path.endswith("gui_base.xml"):
+                self.unbound[os.path.basename(folder)] = settable_parameters(os.path.join(folder, "param.xml")) - bound
         faults += self.dictionary_faults(keys)
+        docs = os.path.join(self.root, UNBOUND_DOCS)
+        self.documented = documented(docs) if os.path.exists(docs) else {}
+        faults += unbound_faults(self.unbound, self.documented)
         return sorted(set(faults))
 
     def skin_faults(self):
@@ -552,6 +598,88 @@ class Checker:
         return faults
 
 
+def routing_names(text):
+    """The group and entry names of a routing matrix's "Group:Entry,Entry;Group:..." text, split as the builder
+    splits it: a piece without ":" names its group and its entries with the whole piece."""
+    groups = [piece.partition(":") for piece in text.split(";") if piece]
+    entries = [entry for group, colon, listed in groups for entry in (listed if colon else group).split(",") if entry]
+    return [group for group, _, _ in groups] + entries
+
+
+def compact(names):
+    """The names in lines, those that differ only in their numbers in one line: the name with "<n>", "<m>", ...
+    for each number that varies, the count and the values each takes ("Send<n>_<m> (8; n: 1-4, m: 0-1)")."""
+    groups = {}
+    for name in names:
+        groups.setdefault(NUMBER.sub("#", name), []).append(name)
+    lines = []
+    for skeleton, members in sorted(groups.items()):
+        if len(members) == 1:
+            lines.append(members[0])
+            continue
+        slots = list(zip(*(map(int, NUMBER.findall(name)) for name in members)))
+        pieces, ranges = skeleton.split("#"), []
+        text = pieces[0]
+        for values, piece in zip(slots, pieces[1:]):
+            if len(set(values)) == 1:
+                text += str(values[0]) + piece
+            else:
+                letter = PLACEHOLDERS[len(ranges)]
+                ranges.append(f"{letter}: {runs(sorted(set(values)))}")
+                text += f"<{letter}>" + piece
+        lines.append(f"{text} ({len(members)}; {', '.join(ranges)})")
+    return lines
+
+
+def runs(values):
+    """Sorted numbers as runs: "0-31, 68-99"."""
+    spans = []
+    for value in values:
+        if spans and value == spans[-1][1] + 1:
+            spans[-1][1] = value
+        else:
+            spans.append([value, value])
+    return ", ".join(str(low) if low == high else f"{low}-{high}" for low, high in spans)
+
+
+def documented(path):
+    """Per model, the names and patterns its section of the document gives a reason for: table rows
+    "| `Name`, `Other<n>` | reason |" under "## <model>"; in a pattern "<letter>" stands for any number."""
+    sections, model = {}, None
+    with open(path, encoding="utf-8") as stream:
+        for line in stream:
+            if line.startswith("## "):
+                model = sections.setdefault(line[3:].strip(), [])
+                continue
+            cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+            if model is not None and line.startswith("|") and len(cells) >= 2 and cells[1]:
+                for entry in re.findall(r"`([^`]+)`", cells[0]):
+                    model.append((entry, re.compile(re.sub(r"<[a-z]>", r"\\d+", re.escape(entry)))))
+    return sections
+
+
+def split_documented(names, entries):
+    """The names no entry matches, and those some entry matches."""
+    matched = {name for name in names if any(pattern.fullmatch(name) for _, pattern in entries)}
+    return set(names) - matched, matched
+
+
+def unbound_faults(unbound, sections):
+    """For each model of ENFORCED, a name no control binds that its section gives no reason for; for every
+    model, an entry of its section that names no such parameter (the reason no longer holds)."""
+    faults = []
+    for model, names in sorted(unbound.items()):
+        entries = sections.get(model, [])
+        if model in ENFORCED:
+            for name in sorted(split_documented(names, entries)[0]):
+                faults.append(f"{model}: no control binds \"{name}\" and {UNBOUND_DOCS} gives no reason")
+        for entry, pattern in entries:
+            if not any(pattern.fullmatch(name) for name in names):
+                faults.append(f"{UNBOUND_DOCS}: {model}'s \"{entry}\" names no parameter a user sets that no "
+                              "control binds")
+    return faults
+
+
 def items_of(root, parameter):
     for node in walk(root):
         if node.name == "param" and node.attributes.get("name") == parameter:
@@ -560,10 +688,20 @@ def items_of(root, parameter):
 
 
 def main(argv):
-    if len(argv) != 2:
+    listing = argv[1:2] == ["--unbound"]
+    if len(argv) != 2 + listing:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    faults = Checker(os.path.abspath(argv[1])).run()
+    checker = Checker(os.path.abspath(argv[-1]))
+    faults = checker.run()
+    if listing:
+        for model, names in sorted(checker.unbound.items()):
+            left, matched = split_documented(names, checker.documented.get(model, []))
+            print(f"{model}: {len(names)} parameters a user sets that no control binds, {len(left)} of them "
+                  f"not in {UNBOUND_DOCS}" + "".join(f"\n  {line}" for line in compact(left)))
+            if matched:
+                print(f"  with their reason in {UNBOUND_DOCS}:" + "".join(f"\n    {line}" for line in compact(matched)))
+        return 0
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -5,6 +5,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_resources  # noqa: E402
@@ -41,9 +42,40 @@ DEVICE_GUI = """<rootnode syntax_version="2">
 WIDGETS = """factory.Register("panel", Create);
 factory.Register("button", Create);
 factory.Register("mixer-tab-button", Create);
+factory.Register("buttoncontrolled", Create);
+factory.Register("combobox", Create);
+factory.Register("textbox", Create);
+factory.Register("paramtext", Create);
+factory.Register("routing-matrix", Create);
+SLIDER_VIEW(SoftKnob, "softknob")
 actions.Register("channel", Make);
 view.Find("Coded Button");
 """
+
+# A view whose controls bind some of the model's parameters and whose displays, mix tab and action bind others.
+BINDING_GUI = """<rootnode syntax_version="2">
+  <templates><template id="Send"><attribute name="N" type="index"/>
+    <buttoncontrolled title="Send ${N}" x="0" y="0" w="1" h="1" param="Send ${N}"/>
+  </template></templates>
+  <components x="0" y="0" w="1" h="1">
+    <softknob title="Knob" x="0" y="0" w="1" h="1" param="Knob"/>
+    <paramtext title="Knob Value" x="0" y="0" w="1" h="1" param="Shown"/>
+    <for src="i" from="1" to="2"><template:Send N="i"/></for>
+    <textbox title="Name Box" x="0" y="0" w="1" h="1" param="Name" editable="1"/>
+    <textbox title="Label Box" x="0" y="0" w="1" h="1" param="Label"/>
+    <combobox title="Choice" x="0" y="0" w="1" h="1" param="Choice"><multiple_params param="Listed"/></combobox>
+    <routing-matrix title="Matrix" x="0" y="0" w="1" h="1" routing-dests="Dst:D1" routing-sources="Src:S1"/>
+    <mixer-tab-button title="Tab" index="1"><content><custom_multiple_params param="Mix # Level"/></content>
+    </mixer-tab-button>
+  </components>
+  <actions><channel title="C"><multiple_params title="Level" param="Acted"/></channel></actions>
+</rootnode>"""
+BOUND = ("Knob", "Send 1", "Send 2", "Name", "Choice", "Listed", "Matrix_D1_S1", "Matrix_D1_Src", "Matrix_Dst_S1",
+         "Matrix_Dst_Src")
+UNBOUND = ("Shown", "Label", "Mix 1 Level", "Acted")
+BINDING_PARAMS = ("<rootnode><internal>" + "".join(f'<param name="{name}"/>' for name in BOUND + UNBOUND)
+                  + '<param name="Own" send-to-device="false"/></internal></rootnode>')
+BINDING_TREE = {"resources/devices/TS/gui.xml": BINDING_GUI, "resources/devices/TS/param.xml": BINDING_PARAMS}
 
 
 def dictionary(keys):
@@ -72,8 +104,18 @@ def valid_tree():
     }
 
 
+def unbound_docs(rows):
+    """The document with the rows in the model's section, followed by a section of another name whose row is not
+    the model's."""
+    return "# Unbound\n\n## TS\n\n" + rows + "\n## Other notes\n\n| a | b |\n|---|---|\n| `Acted` | not a model |\n"
+
+
 class ResourcesCheck(unittest.TestCase):
     def faults(self, changes):
+        return self.checked(changes)[0]
+
+    def checked(self, changes):
+        """The faults of the valid tree with the changes, and the checker that found them."""
         files = valid_tree()
         files.update(changes)
         with tempfile.TemporaryDirectory() as root:
@@ -87,7 +129,8 @@ class ResourcesCheck(unittest.TestCase):
             os.makedirs(os.path.join(root, "resources", "fonts"))
             for font in ("Velmara.ttf", "fontawesome-webfont.ttf"):
                 shutil.copy(os.path.join(FONTS, font), os.path.join(root, "resources", "fonts", font))
-            return check_resources.Checker(root).run()
+            checker = check_resources.Checker(root)
+            return checker.run(), checker
 
     def test_the_valid_tree_passes(self):
         self.assertEqual(self.faults({}), [])
@@ -144,6 +187,44 @@ class ResourcesCheck(unittest.TestCase):
             with self.subTest(name):
                 found = self.faults(changes)
                 self.assertTrue(any(expected in fault for fault in found), f"{expected!r} not in {found}")
+
+
+    def test_the_parameters_no_control_binds_are_those_displays_mix_tabs_and_actions_bind(self):
+        faults, checker = self.checked(BINDING_TREE)
+        self.assertEqual(faults, [])
+        self.assertEqual(checker.unbound, {"TS": set(UNBOUND)})
+
+    def test_an_enforced_model_fails_on_a_name_without_its_reason(self):
+        cases = [
+            ("no document", None, [f'TS: no control binds "{name}"' for name in UNBOUND]),
+            ("every name with its reason, patterns too",
+             unbound_docs("| `Shown`, `Label` | shown only |\n| `Mix <n> Level` | a tab resets it |\n"
+                          "| `Acted` | the channel sets it |\n"), []),
+            ("a row without a reason", unbound_docs("| `Shown`, `Label`, `Mix <n> Level` | shown |\n| `Acted` | |\n"),
+             ['TS: no control binds "Acted" and docs/unbound-parameters.md gives no reason']),
+        ]
+        for name, docs, expected in cases:
+            with self.subTest(name), mock.patch.object(check_resources, "ENFORCED", {"TS"}):
+                found = self.faults({**BINDING_TREE, check_resources.UNBOUND_DOCS: docs})
+                self.assertEqual(len(found), len(expected), found)
+                for text in expected:
+                    self.assertTrue(any(text in fault for fault in found), f"{text!r} not in {found}")
+
+    def test_a_listed_name_a_control_binds_fails_enforced_or_not(self):
+        found = self.faults({**BINDING_TREE, check_resources.UNBOUND_DOCS: unbound_docs("| `Send <n>` | old |\n")})
+        self.assertEqual(found, ["docs/unbound-parameters.md: TS's \"Send <n>\" names no parameter a user sets that "
+                                 "no control binds"])
+
+    def test_names_that_differ_in_their_numbers_share_a_line(self):
+        cases = [
+            ("one name", ["Level"], ["Level"]),
+            ("two numbers", ["Send1_0", "Send1_1", "Send2_0", "Send2_1"], ["Send<n>_<m> (4; n: 1-2, m: 0-1)"]),
+            ("a number all share", ["Mix 1 In 1", "Mix 1 In 2"], ["Mix 1 In <n> (2; n: 1-2)"]),
+            ("runs with gaps", ["Clip_0", "Clip_1", "Clip_5", "Other"], ["Clip_<n> (3; n: 0-1, 5)", "Other"]),
+        ]
+        for name, names, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(check_resources.compact(names), expected)
 
 
 if __name__ == "__main__":
