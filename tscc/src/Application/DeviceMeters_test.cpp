@@ -138,6 +138,18 @@ NameList RackIo()
                    LeftRight("Loopback ", "Left Vu", "Right Vu")});
 }
 
+// The aux mix page: the masters' and aux buses' outputs, then every output of the unit.
+NameList RackAuxMix()
+{
+    return Joined({LeftRight("Mixer Output Main Vu ", "L", "R"),
+                   Numbered("Mixer Aux Bus ", 0, 3, " Vu"),
+                   LeftRight("Mixer Output Cue Vu ", "L", "R"),
+                   Numbered("Analog Output ", 0, 7, " Vu"),
+                   {"Speakers Left Vu", "Speakers Right Vu", "Phones Left Vu", "Phones Right Vu"},
+                   LeftRight("Loopback ", "Left Vu", "Right Vu"),
+                   Numbered("ADAT Output ", 0, 15, " Vu")});
+}
+
 std::vector<ModelMeters> Models()
 {
     return {
@@ -175,7 +187,8 @@ std::vector<ModelMeters> Models()
          {{{"IO Button"}, "IO Page", RackIo()},
           {{"Main Mixer Button"}, "Main Mixer Page", RackMixer("Main")},
           {{"Cue Mixer Button"}, "Cue Mixer Page", RackMixer("Cue")},
-          {{"Immersive Button"}, "Immersive Page", Numbered("Immersive Channel ", 0, 15, " Vu")}},
+          {{"Immersive Button"}, "Immersive Page", Numbered("Immersive Channel ", 0, 15, " Vu")},
+          {{"Aux Mix Button"}, "Aux Mix Page", RackAuxMix()}},
          RackClip},
     };
 }

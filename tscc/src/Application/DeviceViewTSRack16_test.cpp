@@ -6,6 +6,7 @@
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/RackFieldWrites.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
@@ -15,8 +16,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -26,24 +27,10 @@ using ::testing::IsEmpty;
 namespace Rack = Simulator::Rack16;
 
 constexpr const char* kRackSerial = "TSRSIM0001";
-constexpr std::uint8_t kFieldWrite = 0x11;    // a word of the main record
 constexpr std::uint16_t kMixLevelField = 36;  // the main mix's channel levels, one sub index per channel
 
-// A field write as the unit received it.
-struct FieldWrite {
-    std::uint16_t index;
-    std::uint16_t sub;
-    std::vector<std::uint8_t> data;
-    bool operator==(const FieldWrite&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const FieldWrite& write)
-{
-    out << "{index " << write.index << " sub " << write.sub << " [";
-    for (std::uint8_t byte : write.data)
-        out << ' ' << int{byte};
-    return out << " ]}";
-}
+using Testing::kRackMainWrite;
+using Testing::RackFieldWrite;
 
 class RackDeviceView : public ::testing::Test {
 protected:
@@ -55,26 +42,19 @@ protected:
         harness.Sim().ClearRequests();
     }
 
-    // The main record's field writes the unit received since the requests were last cleared.
-    std::vector<FieldWrite> FieldWrites()
-    {
-        std::vector<FieldWrite> writes;
-        for (const Simulator::SimRequest& request : harness.Requests())
-            if (request.kind == USB::DriverRequestKind::Vendor && request.request == kFieldWrite)
-                writes.push_back({request.wValue, request.wIndex, request.data});
-        return writes;
-    }
-    bool WaitForWrite(const FieldWrite& expected)
+    // The record writes the unit received since the requests were last cleared.
+    std::vector<RackFieldWrite> FieldWrites() { return Testing::RackFieldWrites(harness.Requests()); }
+    bool WaitForWrite(const RackFieldWrite& expected)
     {
         return harness.PumpUntil([&] {
-            const std::vector<FieldWrite> writes = FieldWrites();
+            const std::vector<RackFieldWrite> writes = FieldWrites();
             return std::find(writes.begin(), writes.end(), expected) != writes.end();
         });
     }
-    bool WaitForLastWrite(const FieldWrite& expected)
+    bool WaitForLastWrite(const RackFieldWrite& expected)
     {
         return harness.PumpUntil([&] {
-            const std::vector<FieldWrite> writes = FieldWrites();
+            const std::vector<RackFieldWrite> writes = FieldWrites();
             return !writes.empty() && writes.back() == expected;
         });
     }
@@ -118,9 +98,11 @@ TEST_F(RackDeviceView, AFaderDraggedToTheTopIsWrittenAsItsFieldWord)
     ASSERT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
     DragToTop("Main 1 Fader");
     // +6 dB as a signed 8.8 word: channel 1's level at sub index 0.
-    EXPECT_TRUE(WaitForLastWrite({kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
-    for (const FieldWrite& write : FieldWrites())
-        EXPECT_EQ(std::pair(write.index, write.sub), std::pair(kMixLevelField, std::uint16_t{0})) << write;
+    EXPECT_TRUE(WaitForLastWrite({kRackMainWrite, kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
+    for (const RackFieldWrite& write : FieldWrites())
+        EXPECT_EQ(std::tuple(write.request, write.index, write.sub),
+                  std::tuple(kRackMainWrite, kMixLevelField, std::uint16_t{0}))
+            << write;
     EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "6.0 dB");
 }
 
@@ -137,14 +119,14 @@ TEST_F(RackDeviceView, TheMixersResetLoadsTheFactoryDefaultPreset)
 {
     ASSERT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
     DragToTop("Main 1 Fader");
-    ASSERT_TRUE(WaitForLastWrite({kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
+    ASSERT_TRUE(WaitForLastWrite({kRackMainWrite, kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
 
     // The unit asks for a reset of its mixer: the toolbar loads "preset/Factory/Default.bvp".
     const std::int32_t reset = harness.Controller().Parameters().GetParam(std::string("SLS Preset Reset")).mId;
     harness.Sim().ClearRequests();
     harness.Controller().SetParameterInGuiThread(reset, "", false, 1.0f);
     // 0 dB, the level's default, among the writes of every mix parameter.
-    EXPECT_TRUE(WaitForWrite({kMixLevelField, 0, {0x00, 0x00}})) << harness.LogText();
+    EXPECT_TRUE(WaitForWrite({kRackMainWrite, kMixLevelField, 0, {0x00, 0x00}})) << harness.LogText();
     EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "0.0 dB");
     EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Default");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());

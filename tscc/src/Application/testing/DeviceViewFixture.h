@@ -20,6 +20,9 @@ protected:
     // One unit of the model, serial "<model>SIM0001".
     explicit DeviceViewFixture(const std::string& model) : serial(model + "SIM0001"), harness(model, serial)
     {}
+    explicit DeviceViewFixture(const HarnessUnit& unit)
+        : serial(unit.serial), harness(std::vector<HarnessUnit>{unit})
+    {}
 
     // Starts the program and waits until its device view shows the unit's state.
     void SetUp() override

@@ -1,0 +1,185 @@
+// The 0xE520 rack's aux mix page in the application, on its simulated unit: each aux send, aux bus
+// and master control moved with the mouse reaches the unit as the field write of its record, the
+// speakers' switches as theirs, and the outputs' meters show the unit's levels and clip bits. With
+// $TESSARO_SCREENSHOT_DIR set, the window is saved there as "TSRack16AuxMix.png" with the page shown.
+
+#include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
+#include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Panel.h"
+#include "tscc/src/Application/testing/DeviceViewFixture.h"
+#include "tscc/src/Application/testing/RackFieldWrites.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using ::testing::IsEmpty;
+using namespace Ts16Fw;
+namespace Rack = Simulator::Rack16;
+
+using Testing::kRackMainWrite;
+using Testing::kRackVolatilesWrite;
+using Testing::RackFieldWrite;
+using Testing::RackWord;
+
+constexpr std::uint16_t kPlusSixDb = 0x0600;  // a level at its top, signed 8.8
+
+// The unit's meters: speakers left at -6 dBFS, ADAT output 4 at -20 dBFS, and a few more for the
+// screenshot (the masters' and aux buses' outputs, analog outputs 1 and 2).
+constexpr const char* kMeters = R"("meters": [
+    {"channel": 40, "signal": "constant", "dBFS": -6}, {"channel": 47, "signal": "constant", "dBFS": -20},
+    {"channel": 41, "signal": "constant", "dBFS": -9}, {"channel": 32, "signal": "constant", "dBFS": -12},
+    {"channel": 33, "signal": "constant", "dBFS": -14}, {"channel": 60, "signal": "constant", "dBFS": -6},
+    {"channel": 61, "signal": "constant", "dBFS": -8}, {"channel": 62, "signal": "constant", "dBFS": -10},
+    {"channel": 63, "signal": "constant", "dBFS": -16}, {"channel": 66, "signal": "constant", "dBFS": -24},
+    {"channel": 67, "signal": "constant", "dBFS": -26}])";
+
+// What the mouse does to a control: a drag to the top sets a level to +6 dB, a click turns a switch
+// on.
+enum class Gesture { DragToTop, Click };
+
+// The control, its gesture, its parameter and the field write the unit receives.
+struct MouseCase {
+    const char* control;
+    Gesture gesture;
+    const char* parameter;
+    RackFieldWrite write;
+};
+
+class RackAuxMixPage : public Testing::DeviceViewFixture {
+protected:
+    RackAuxMixPage() : DeviceViewFixture(Testing::HarnessUnit{"TSRack16", "TSRSIM0001", true, kMeters}) {}
+
+    void SetUp() override
+    {
+        DeviceViewFixture::SetUp();
+        OpenPage("Aux Mix Button", "Aux Mix Page");
+        harness.Sim().ClearRequests();
+    }
+
+    void Click(const std::string& title)
+    {
+        juce::Component& component = harness.Get(title);
+        harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
+    }
+    std::vector<RackFieldWrite> FieldWrites() const { return Testing::RackFieldWrites(harness.Requests()); }
+    bool WaitForLastWrite(const RackFieldWrite& expected)
+    {
+        return harness.PumpUntil([&] {
+            const std::vector<RackFieldWrite> writes = FieldWrites();
+            return !writes.empty() && writes.back() == expected;
+        });
+    }
+
+    // The showing meter or lamp of that title.
+    template <typename Widget>
+    Widget& Shown(const std::string& title)
+    {
+        auto* widget = dynamic_cast<Widget*>(&harness.Get(title));
+        if (widget == nullptr || !widget->isShowing())
+            throw std::runtime_error(title + " does not show");
+        return *widget;
+    }
+
+    void SaveWindowIfAsked(const std::string& fileName)
+    {
+        const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
+        if (folder == nullptr)
+            return;
+        juce::Component& window = *harness.View().getTopLevelComponent();
+        const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
+        juce::File file(juce::File(folder).getChildFile(fileName));
+        file.deleteFile();
+        juce::FileOutputStream stream(file);
+        ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
+            << file.getFullPathName();
+    }
+};
+
+TEST_F(RackAuxMixPage, EachControlMovedWithTheMouseWritesItsFieldAndTheUnitKeepsIt)
+{
+    constexpr Gesture kDrag = Gesture::DragToTop;
+    constexpr Gesture kClick = Gesture::Click;
+    const std::vector<std::uint8_t> top = RackWord(kPlusSixDb);
+    const std::vector<std::uint8_t> on = RackWord(1);
+    const MouseCase cases[] = {
+        // Channel 2's send to aux 3 and its mute, channel 17's send to aux 1.
+        {"Send 2 Aux 3", kDrag, "SendChannelAux3_1", {kRackMainWrite, iSENDCHANNELAUX3, 1, top}},
+        {"Send 2 Aux 3 Mute", kClick, "MuteChannelAux3_1", {kRackMainWrite, iMUTECHANNELAUX3, 1, on}},
+        {"Send 17 Aux 1", kDrag, "SendChannelAux1_16", {kRackMainWrite, iSENDCHANNELAUX1, 16, top}},
+        {"Aux 2 Master", kDrag, "MasterLevelAux2", {kRackMainWrite, iMASTERLEVELAUX2, 0, top}},
+        {"Aux 2 Bus Mute", kClick, "AuxBusMute_1", {kRackMainWrite, iAUXBUSMUTE, 1, on}},
+        {"Aux 4 Pre Fader", kClick, "PrePostChannelAux_3", {kRackMainWrite, iPREPOSTCHANNELAUX, 3, on}},
+        {"Aux 1 Link", kClick, "LinkStereoAux_0", {kRackMainWrite, iLINKSTEREOAUX, 0, on}},
+        {"Main Master Fader", kDrag, "MasterLevelMainMix", {kRackMainWrite, iMASTERLEVELMAINMIX, 0, top}},
+        {"Cue Master Fader", kDrag, "MasterLevelCueMix", {kRackMainWrite, iMASTERLEVELCUEMIX, 0, top}},
+        // The speakers' mute is a volatile of the unit; dim and mono are main-record settings.
+        {"Speakers Mute", kClick, "MuteSpeakers", {kRackVolatilesWrite, iMUTESPEAKERS, 0, on}},
+        {"Speakers Dim", kClick, "DimSpeakers", {kRackMainWrite, iDIMSPEAKERS, 0, on}},
+        {"Speakers Mono", kClick, "MonoSpeakers", {kRackMainWrite, iMONOSPEAKERS, 0, on}},
+    };
+    for (const MouseCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        harness.Sim().ClearRequests();
+        if (c.gesture == Gesture::Click)
+            Click(c.control);
+        else
+            DragToTheEnd(c.control, true);
+        EXPECT_TRUE(WaitForLastWrite(c.write)) << ::testing::PrintToString(FieldWrites()) << "\n"
+                                               << harness.LogText();
+        for (const RackFieldWrite& write : FieldWrites())
+            EXPECT_EQ(std::tuple(write.request, write.index, write.sub),
+                      std::tuple(c.write.request, c.write.index, c.write.sub))
+                << write;
+        EXPECT_EQ(Rack::GetValue(harness.Sim(), serial,
+                                 static_cast<std::uint8_t>(c.write.request - kRackVolatilesWrite),
+                                 c.write.index, c.write.sub),
+                  static_cast<std::uint16_t>(c.write.data[0] | c.write.data[1] << 8));
+        EXPECT_FLOAT_EQ(harness.ScaledValueOf(c.parameter), c.gesture == kDrag ? 6.0f : 1.0f);
+    }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackAuxMixPage, TheOutputMetersShowTheUnitsLevelsAndTheirLampsItsClipBits)
+{
+    struct Level {
+        const char* meter;
+        double db;
+    };
+    const Level levels[] = {{"Output Speakers L Vu", -6.0}, {"Output ADAT 4 Vu", -20.0}};
+    const auto showsItsLevel = [this](const Level& level) {
+        const float position =
+            JuceVelmaraLib::IVuMeter::ApplyVuCurve(static_cast<float>(std::pow(10.0, level.db / 20.0)));
+        return std::abs(Shown<JuceVelmaraLib::IVuMeter>(level.meter).GetLevel() - position) < 1e-3f;
+    };
+    for (const Level& level : levels)
+        EXPECT_TRUE(harness.PumpUntil([&] { return showsItsLevel(level); }))
+            << level.meter << " shows " << Shown<JuceVelmaraLib::IVuMeter>(level.meter).GetLevel();
+    SaveWindowIfAsked("TSRack16AuxMix.png");
+
+    // Clip bit 40 is the speakers' left output.
+    using JuceVelmaraLib::VuMeterClip;
+    ASSERT_FALSE(Shown<VuMeterClip>("Output Speakers L Vu Clip").IsClipped());
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::VolatilesState, iCLIPPINGSTATES, 40, 1));
+    EXPECT_TRUE(harness.PumpUntil([this] {
+        return Shown<VuMeterClip>("Output Speakers L Vu Clip").IsClipped();
+    })) << harness.LogText();
+    EXPECT_FALSE(Shown<VuMeterClip>("Output Speakers R Vu Clip").IsClipped());
+    EXPECT_FALSE(Shown<VuMeterClip>("Output Analog 1 Vu Clip").IsClipped());
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
