@@ -52,8 +52,14 @@ def numbers(count):
     return [str(n) for n in range(count)]
 
 
-def raw(p, name):
-    p.add(name, valtype="value", defaultvalnorm=0, datasize=4)
+def raw(p, name, **extra):
+    p.add(name, valtype="value", defaultvalnorm=0, datasize=4, **extra)
+
+
+def reported(p, name):
+    """A field the unit keeps up by itself (a measure, an activity, its preset bookkeeping, the learn
+    handshake): shown, never exported to a device preset file, so an import never writes it back."""
+    raw(p, name, exportableparam="false")
 
 
 def controller(p):
@@ -102,7 +108,7 @@ def inputs(p):
         p.switch(f"InputLinkBack_{i}")
     for i in range(4):
         p.switch(f"Act48VFrontMic_{i}")
-    raw(p, "DetectsStatus")
+    reported(p, "DetectsStatus")
     for name in ("FrontInput0_Detect", "FrontInput1_Detect"):
         derived_choice(p, name, ("None", "Line", "Mic", "Line and Mic"))
     for name in ("OutReamp0_Detect", "OutReamp1_Detect", "FrontInput23_Detect"):
@@ -224,7 +230,7 @@ def clock_and_midi(p):
     p.choice("ForceDoubleSmux", OFF_ON)
     p.choice("PassThruWordClock", OFF_ON)
     p.choice("ClockSrcSelected", CLOCK_SOURCES)
-    raw(p, "MidiActivity")
+    reported(p, "MidiActivity")
     for k in range(5):
         p.choice(f"MidiSource_{k}", ("None", "DIN", "USB Host", "DIN and USB Host"))
     for s in range(16):
@@ -234,8 +240,9 @@ def clock_and_midi(p):
         p.status(f"MidiOutActivity_{port}")
     for port in ("UsbDevice", "UsbHost", "Din1", "TsRack16Mix"):
         p.status(f"MidiInActivity_{port}")
-    for name in ("ClockFreqInternal", "ClockFreqADAT", "ClockFreqWCLK"):
-        p.choice(name, ("44.1 kHz", "48.0 kHz", "88.2 kHz", "96.0 kHz", "176.4 kHz", "192.0 kHz"))
+    for name in ("ClockFreqInternal", "ClockFreqADAT", "ClockFreqWCLK"):  # measured by the unit
+        p.choice(name, ("44.1 kHz", "48.0 kHz", "88.2 kHz", "96.0 kHz", "176.4 kHz", "192.0 kHz"),
+                 exportableparam="false")
 
 
 STRIP_CONTROLS = ("FADER", "PAN", "MUTE", "SOLO", "AUX1", "AUX2", "AUX3", "AUX4")
@@ -259,7 +266,7 @@ def midi_mix_control(p):
     raw(p, "MidiMixCtlBankIndex")
     raw(p, "MidiMixCtlChannelsPerBank")
     p.choice("MidiMixCtlChannelsPerBankDiscrete", numbers(9)[1:])
-    raw(p, "MidiLearn")
+    reported(p, "MidiLearn")
     p.switch("MidiLearnEnable", exportableparam="false")
     sections = [(f"STRIP{n}", STRIP_CONTROLS) for n in range(8)] + [("MASTER", MASTER_CONTROLS), ("CONFIG", BANK_CONTROLS)]
     for section, controls in sections:
@@ -305,8 +312,8 @@ def device_and_globals(p):
     p.text("DeviceName", 14)
     p.text("SerialNumber", 16)
     p.text("SN Edit Text", 16)
-    raw(p, "CurrentPreset")
-    raw(p, "PresetHasChanged")
+    reported(p, "CurrentPreset")
+    reported(p, "PresetHasChanged")
     for n in range(1, 9):
         p.text(f"PresetName{n}", 12)
     p.text("CurrentPresetName", 12)

@@ -74,6 +74,14 @@ bool AnswerNextUpdateWith(Simulator& simulator, const std::string& serial, std::
     });
 }
 
+bool AnswerMoreAlways(Simulator& simulator, const std::string& serial, bool always)
+{
+    return OnRack(simulator, serial, 0, [&](RackUnit& rack) {
+        rack.alwaysMore = always;
+        return true;
+    });
+}
+
 bool SetMeters(Simulator& simulator, const std::string& serial, const std::vector<std::uint16_t>& words)
 {
     return OnRack(simulator, serial, 0, [&](RackUnit& rack) {

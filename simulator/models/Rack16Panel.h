@@ -27,6 +27,8 @@ bool LoseUpdates(Simulator& simulator, const std::string& serial, std::uint8_t s
 // The next GET_UPDATE of the record answers the flag (16-19).
 bool AnswerNextUpdateWith(Simulator& simulator, const std::string& serial, std::uint8_t stateId,
                           std::uint8_t flag);
+// From now on every GET_UPDATE reply says more (a faulty unit), or no longer.
+bool AnswerMoreAlways(Simulator& simulator, const std::string& serial, bool always);
 // Fixes the meter words (118 at most; the rest read 0) over the unit's meter signals; an empty list
 // lets them move with the time again (SimMeters.h).
 bool SetMeters(Simulator& simulator, const std::string& serial, const std::vector<std::uint16_t>& words);

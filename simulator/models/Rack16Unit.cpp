@@ -184,6 +184,9 @@ StateRequest::UpdateReplyHeader RackUnit::Header(std::uint8_t flag, std::uint8_t
     if (const std::optional<std::uint8_t> next = NextWithWork(stateId)) {
         header.more = 1;
         header.nextStateId = *next;
+    } else if (alwaysMore) {
+        header.more = 1;
+        header.nextStateId = static_cast<std::uint8_t>((stateId + 1) % StateRequest::StateCount);
     }
     return header;
 }

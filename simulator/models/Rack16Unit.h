@@ -66,6 +66,7 @@ public:
     void RunDueEvents(const std::vector<SimPanelEvent>& events, std::chrono::milliseconds now);
 
     std::optional<std::vector<std::uint16_t>> meters;  // fixed meters, else they move (SimMeters.h)
+    bool alwaysMore = false;  // every GET_UPDATE reply says more, naming the record after the one asked
 
 private:
     struct Record {

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 
@@ -25,6 +27,9 @@ constexpr const char* kExportFailed = "Fail to export preset to file.";
 constexpr const char* kImportFailed = "Fail to import preset from file.";
 constexpr const char* kImportInterrupted = "Unexpected error while importing presets from a file.";
 constexpr const char* kUnreadableHeader = "The header of the selected file is not readable.";
+constexpr const char* kNotAllApplied = "Some values of the selected file were not applied.";
+// Names of one kind that the report lists; the rest are counted.
+constexpr std::size_t kReportedNames = 8;
 constexpr float kEqualWithin = 0.00001f;
 // The 0xE502 switches that move one position per write of 0.5, through three positions.
 constexpr std::int32_t kTs2SteppedIds[] = {202, 204, 210};
@@ -79,6 +84,20 @@ std::vector<const USBParameter*> ExportedParameters(USBParameterSet& parameters)
     return exported;
 }
 
+// "<label>: a, b and 3 more. "; nothing without names.
+std::string DescribeNames(const char* label, const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return {};
+    std::string text = std::string(label) + ": ";
+    const std::size_t shown = std::min(names.size(), kReportedNames);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > shown)
+        text += " and " + std::to_string(names.size() - shown) + " more";
+    return text + ". ";
+}
+
 }  // namespace
 
 struct TessaroPresetFileManager::StopSignal {
@@ -90,12 +109,28 @@ struct TessaroPresetFileManager::StopSignal {
 
 // A parameter named in the file, as the GUI thread read it.
 struct TessaroPresetFileManager::ImportedParameter {
+    enum class Use {
+        Apply,
+        OptionOff,    // its import option is off
+        NotASetting,  // the unit does not import it
+        Unknown,      // no parameter has the name
+    };
+    Use use = Use::Apply;
     std::int32_t id = -1;
     std::string name;
     bool isFloat = true;
     float current = 0.0f;
     std::string currentText;
     bool forced = false;
+};
+
+// The names of the file that an import did not apply, in file order, by reason.
+struct TessaroPresetFileManager::ImportReport {
+    std::vector<std::string> notSettings;
+    std::vector<std::string> unknown;
+    std::vector<std::string> notNumbers;
+
+    bool Empty() const { return notSettings.empty() && unknown.empty() && notNumbers.empty(); }
 };
 
 struct TessaroPresetFileManager::Snapshot {
@@ -342,12 +377,13 @@ void TessaroPresetFileManager::ImportFile(const std::string& path)
     mController.SetParameterInGuiThread(parameters.GetParam(std::string(kLoadingScreen)).mId, "", true, 1.0f);
     mController.SetParameterInGuiThread(parameters.GetParam(std::string(kImporting)).mId, "", true, 1.0f);
     const std::streampos values = in.tellg();
+    ImportReport report;
     try {
-        ApplyImportedValues(in);
+        ApplyImportedValues(in, &report);
         Pause(kBetweenPasses);
         in.clear();
         in.seekg(values);
-        ApplyImportedValues(in);
+        ApplyImportedValues(in, nullptr);
     } catch (const std::exception& error) {
         LOG_ERROR("preset", kImportInterrupted, " ", error.what());
         try {
@@ -357,40 +393,70 @@ void TessaroPresetFileManager::ImportFile(const std::string& path)
         }
         throw std::runtime_error(kImportInterrupted);
     }
+    if (!report.Empty())
+        Report(report);
 }
 
-void TessaroPresetFileManager::ApplyImportedValues(std::istream& in)
+void TessaroPresetFileManager::Report(const ImportReport& report)
 {
+    std::string text = DescribeNames("Not settings of the unit", report.notSettings) +
+                       DescribeNames("Unknown to the unit", report.unknown) +
+                       DescribeNames("Not a number", report.notNumbers);
+    text.pop_back();
+    LOG_WARNING("preset", kNotAllApplied, " ", text);
+    Present([text = std::move(text)](IPresetFilePresenter& presenter) {
+        presenter.ShowImportError(kNotAllApplied, text);
+    });
+}
+
+void TessaroPresetFileManager::ApplyImportedValues(std::istream& in, ImportReport* report)
+{
+    using Use = ImportedParameter::Use;
     std::string name;
     std::string value;
     while (ReadPresetFileLine(in, name) && ReadPresetFileLine(in, value)) {
-        const auto parameter = OnGuiThread<std::optional<ImportedParameter>>(
-            [this, &name]() -> std::optional<ImportedParameter> {
-                USBParameterSet& parameters = mController.Parameters();
-                const USBParameter* found = nullptr;
-                try {
-                    found = &parameters.GetParam(name);
-                } catch (const std::out_of_range&) {
-                    return std::nullopt;
-                }
-                if (!found->HasFlag(kFlagExportable) || !OptionAllows(parameters, *found))
-                    return std::nullopt;
-                return ImportedParameter{found->mId,
-                                         found->mName,
-                                         IsFloat(*found),
-                                         found->mValue.GetFloat(),
-                                         parameters.GetValueAsString(found->mId),
-                                         found->HasFlag(kFlagForcedImport)};
-            });
-        if (parameter)
-            ApplyImportedValue(*parameter, value);
+        const auto parameter = OnGuiThread<ImportedParameter>([this, &name] {
+            USBParameterSet& parameters = mController.Parameters();
+            const USBParameter* found = nullptr;
+            try {
+                found = &parameters.GetParam(name);
+            } catch (const std::out_of_range&) {
+                return ImportedParameter{Use::Unknown};
+            }
+            if (!found->HasFlag(kFlagExportable))
+                return ImportedParameter{Use::NotASetting};
+            if (!OptionAllows(parameters, *found))
+                return ImportedParameter{Use::OptionOff};
+            return ImportedParameter{Use::Apply,
+                                     found->mId,
+                                     found->mName,
+                                     IsFloat(*found),
+                                     found->mValue.GetFloat(),
+                                     parameters.GetValueAsString(found->mId),
+                                     found->HasFlag(kFlagForcedImport)};
+        });
+        switch (parameter.use) {
+            case Use::Apply:
+                ApplyImportedValue(parameter, value, report);
+                break;
+            case Use::NotASetting:
+                if (report)
+                    report->notSettings.push_back(name);
+                break;
+            case Use::Unknown:
+                if (report)
+                    report->unknown.push_back(name);
+                break;
+            case Use::OptionOff:
+                break;
+        }
     }
     if (mJobModelName == "TSRack16")
         Pause(kAfterRackPass);
 }
 
 void TessaroPresetFileManager::ApplyImportedValue(const ImportedParameter& parameter,
-                                                  const std::string& value)
+                                                  const std::string& value, ImportReport* report)
 {
     if (!parameter.isFloat) {
         if (value != parameter.currentText || parameter.forced) {
@@ -402,6 +468,8 @@ void TessaroPresetFileManager::ApplyImportedValue(const ImportedParameter& param
     const std::optional<float> number = ReadWholeNumber<float>(value);
     if (!number) {
         LOG_WARNING("preset", "Fail to read float value of param with id=", parameter.id, ".");
+        if (report)
+            report->notNumbers.push_back(parameter.name);
         return;
     }
     if (parameter.name == "Sample Rate") {

@@ -30,7 +30,10 @@ public:
 };
 
 // The device preset files of the open unit: exports its exportable parameters, checks a file
-// and imports it (twice over, with pauses between the writes so the unit takes each value).
+// and imports it (twice over, with pauses between the writes so the unit takes each value). An
+// import applies only the exportable parameters and reports, through the import error window, what
+// of the file it could not apply: names the unit does not import (what it only reports, from an
+// older file), names it does not know, values that are not numbers.
 // Export and import run as one job at a time on a thread the manager owns; the job reads the
 // parameter set on the GUI thread and writes through the controller's GUI-thread writes.
 class TessaroPresetFileManager : public IPresetFiles {
@@ -63,6 +66,7 @@ private:
         float value;
     };
     struct ImportedParameter;
+    struct ImportReport;
     struct Snapshot;
 
     bool RunJob(std::function<void()> job);
@@ -77,8 +81,11 @@ private:
     std::string ComposeFile();
     // The reason the file cannot be imported into the open unit, or none.
     std::optional<PresetImportRefusal> Refusal(const PresetFileHeader& header);
-    void ApplyImportedValues(std::istream& in);
-    void ApplyImportedValue(const ImportedParameter& parameter, const std::string& value);
+    // One pass over the file's values; the report, when given, collects what was not applied.
+    void ApplyImportedValues(std::istream& in, ImportReport* report);
+    void ApplyImportedValue(const ImportedParameter& parameter, const std::string& value,
+                            ImportReport* report);
+    void Report(const ImportReport& report);
     void WriteImportedValue(float value, std::int32_t id, float current);
     void Write(std::int32_t id, const std::string& text, float value);
     void RestoreValues(const Snapshot& snapshot);

@@ -1,7 +1,13 @@
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
 
 #include "declarativecore/IParameterView.h"
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Panel.h"
+#include "simulator/models/Rack16Unit.h"
 #include "tscc/src/Controller/core/testing/SimulatedControllerTest.h"
+#include "tscc/src/StateControllers/TsRack16/TessaroRack16StateController.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
+#include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/QuietStateController.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace Velmara::Tessaro {
@@ -77,10 +84,26 @@ protected:
         mManager.reset();
     }
 
+    // The unit's controller: a recording one for the three older models, the rack's own for the rack
+    // (with fader timers that never run out: a value the import wrote is not moved by the unit).
     void StartWith(const std::string& model, const std::string& serial)
     {
         AddUnit(model, serial);
+        mProductIds.insert({TessaroLib::ProductId::TSSS, TessaroLib::ProductId::TSSSComm});
         CreateController();
+        mController->SetStateControllerFactory(
+            TessaroLib::ProductId::TSSS,
+            [](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
+               USBParameterSet& parameters) -> std::unique_ptr<IDeviceStateController> {
+                TsRack16::TessaroRack16Services services;
+                services.faderTimers = std::make_shared<Testing::ManualGuiTimers>();
+                services.saveScreenshot = [](const StateScreenshot&, const std::filesystem::path&) {
+                    return true;
+                };
+                services.loadingScreenTimer = std::make_shared<Testing::ManualGuiTimers>();
+                return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
+                                                                                parameters, std::move(services));
+            });
         for (const std::uint16_t product : {kTS2, kTS4, kTSEX})
             mController->SetStateControllerFactory(
                 product, [this](TessaroController& owner, std::weak_ptr<TessaroLib::LegacyDevice> device,
@@ -116,9 +139,15 @@ protected:
         Set().GetParam(name).mFlags |= kFlagExportable | more;
     }
 
-    // Runs the GUI thread until the job has ended and the worker has handed on all it was given.
+    // Runs the GUI thread until the job has ended and the worker has handed on all it was given (on
+    // the rack: until the worker has seen the end of an import).
     void FinishJob()
     {
+        if (!mRecording) {
+            ASSERT_TRUE(
+                mGui->DrainUntil([&] { return !mManager->IsBusy() && !mController->IsPresetImportRunning(); }));
+            return;
+        }
         ASSERT_TRUE(mGui->DrainUntil([&] { return !mManager->IsBusy(); }));
         const std::int32_t marker = IdOf("Firmware Version");
         mController->QueueParameterChange(0.25f, marker, "marker");
@@ -196,6 +225,7 @@ protected:
     std::mutex mDeliveriesMutex;
     std::vector<Delivery> mDeliveries;
     std::unique_ptr<TessaroPresetFileManager> mManager;
+    bool mRecording = true;  // the unit's controller is a recording one
 };
 
 TEST_F(PresetFileManagerTest, ExportWritesTheHeaderThenTheExportableParametersCascadingOnesFirst)
@@ -387,5 +417,184 @@ TEST_F(PresetFileManagerTest, ImportRefusedAfterTheCheckEndsTheImportWithoutWrit
     EXPECT_FALSE(mController->IsPresetImportRunning());
 }
 
+TEST_F(PresetFileManagerTest, AnImportAppliesWhatItCanAndReportsTheRest)
+{
+    StartWith("TSLoft", "ABC123");
+    std::string gone;
+    for (int n = 1; n <= 10; ++n)
+        gone += "Gone " + std::to_string(n) + "\n0\n";
+    struct Case {
+        std::string values;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Firmware Version\n9.9.9\nTalkback Level\n0.5\nNo Such Control\n1\nWordclock Thru\nabc\n",
+         "Not settings of the unit: Firmware Version. Unknown to the unit: No Such Control. Not a number: "
+         "Wordclock Thru."},
+        {gone + "Talkback Level\n0.5\n",
+         "Unknown to the unit: Gone 1, Gone 2, Gone 3, Gone 4, Gone 5, Gone 6, Gone 7, Gone 8 and 2 more."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SetNumber("Talkback Level", 0.1f);
+        mPresenter.calls.clear();
+        ImportThroughController(mFolder.WriteFile("unit.tsp", Header("TSLoft") + c.values));
+        EXPECT_EQ(ValueOf("Talkback Level"), 0.5f);
+        EXPECT_EQ(mPresenter.calls,
+                  (std::vector<std::string>{"hide config",
+                                            "error Some values of the selected file were not applied. / " +
+                                                c.shown}));
+    }
+}
+
+namespace rack {
+
+namespace Rack = Simulator::Rack16;
+using namespace Ts16Fw;
+constexpr const char* kRack = "TSR1";
+
+// A field of the rack's records and a value for it.
+struct RackField {
+    std::uint8_t state;
+    std::uint16_t index;
+    std::uint16_t sub;
+    std::uint16_t value;
+};
+
+// The rack with its own state controller; values set on its front panel reach the controller
+// through its polling.
+class RackPresetFileTest : public PresetFileManagerTest {
+protected:
+    void SetUp() override
+    {
+        mRecording = false;
+        StartWith("TSRack16", kRack);
+    }
+
+    // Sets the fields on the panel and runs the GUI thread until the parameters show the values.
+    void OnPanel(const std::vector<RackField>& fields, const std::vector<std::pair<const char*, float>>& shown)
+    {
+        for (const RackField& field : fields)
+            ASSERT_TRUE(Rack::SetPanelValue(*mSim, kRack, field.state, field.index, field.sub, field.value));
+        ASSERT_TRUE(mGui->DrainUntil([&] {
+            return std::all_of(shown.begin(), shown.end(),
+                               [this](const auto& value) { return ValueOf(value.first) == value.second; });
+        }));
+    }
+    std::uint16_t UnitValue(std::uint8_t state, std::uint16_t index)
+    {
+        return Rack::GetValue(*mSim, kRack, state, index, 0).value_or(0xFFFF);
+    }
+    std::vector<std::uint8_t> UnitRecord(std::uint8_t state)
+    {
+        std::vector<std::uint8_t> bytes;
+        mSim->EditUnit(kRack, [&](Simulator::SimUnit& unit) { bytes = Rack::RackOf(unit).RecordBytes(state); });
+        return bytes;
+    }
+    void Import(const std::string& path)
+    {
+        mSim->ClearRequests();
+        ImportThroughController(path);
+    }
+    // The records' fields the unit received a write of (SET_PARAM or SET_TEXT), by request and index.
+    std::set<std::pair<std::uint8_t, std::uint16_t>> WrittenFields()
+    {
+        std::set<std::pair<std::uint8_t, std::uint16_t>> written;
+        for (const Simulator::SimRequest& request : mSim->Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request >= 0x10 && request.request < 0x1C)
+                written.emplace(request.request, request.wValue);
+        return written;
+    }
+    // Whether the unit received a write of a field it only reports.
+    void ExpectNoStatusWritten()
+    {
+        const std::pair<std::uint8_t, std::uint16_t> status[] = {
+            {0x10, iDETECTSSTATUS}, {0x10, iMIDIACTIVITY},      {0x10, iCLOCKFREQINTERNAL},
+            {0x10, iCLOCKFREQADAT}, {0x10, iCLOCKFREQWCLK},     {0x10, iMIDILEARN},
+            {0x13, iCURRENTPRESET}, {0x13, iPRESETHASCHANGED}};
+        const std::set<std::pair<std::uint8_t, std::uint16_t>> written = WrittenFields();
+        EXPECT_FALSE(written.empty());
+        for (const auto& field : status)
+            EXPECT_EQ(written.count(field), 0u) << "request 0x" << std::hex << int{field.first} << " index "
+                                                << std::dec << field.second;
+    }
+};
+
+TEST_F(RackPresetFileTest, ARoundTripRestoresTheUnitsSettingsAndWritesNoStatusField)
+{
+    // The settings and, beside them, what the unit reports: its current slot, that it was edited
+    // since (the mixer changes mark it), the rate at its ADAT input.
+    OnPanel({{Rack::MainState, iMAINMIXLEVELCHANNEL, 5, 0xFA00},
+             {Rack::MainState, iMAINMIXMUTECHANNEL, 17, 1},
+             {Rack::MainState, iOUTPUTSOURCESELECTION, 2, 130},
+             {Rack::MainState, iMONOSPEAKERS, 0, 1},
+             {Rack::VolatilesState, iMUTESPEAKERS, 0, 1},
+             {Rack::VolatilesState, iCLOCKFREQADAT, 0, 1},
+             {Rack::GlobalsState, iMUTEBUTTONMODE, 0, 1},
+             {Rack::GlobalsState, iCURRENTPRESET, 0, 2}},
+            {{"MainMixMuteChannel_17", 1.0f},
+             {"OutputSourceSelection_2", 130.0f},
+             {"MonoSpeakers", 1.0f},
+             {"MuteSpeakers", 1.0f},
+             {"MuteButtonMode", 1.0f},
+             {"CurrentPreset", 2.0f},
+             {"PresetHasChanged", 1.0f}});
+    const std::vector<std::uint8_t> mixer = UnitRecord(Rack::MainState);
+    const std::string path = mFolder / "unit.tsp";
+    const std::string file = Export();
+    for (const char* status :
+         {"DetectsStatus", "MidiActivity", "ClockFreqADAT", "MidiLearn", "CurrentPreset", "PresetHasChanged"})
+        EXPECT_EQ(file.find("\n" + std::string(status) + "\n"), std::string::npos) << status;
+    EXPECT_NE(file.find("\nMainMixMuteChannel_17\n1\n"), std::string::npos);
+
+    OnPanel({{Rack::MainState, iMAINMIXLEVELCHANNEL, 5, 0},
+             {Rack::MainState, iMAINMIXMUTECHANNEL, 17, 0},
+             {Rack::MainState, iOUTPUTSOURCESELECTION, 2, 240},
+             {Rack::MainState, iMONOSPEAKERS, 0, 0},
+             {Rack::VolatilesState, iMUTESPEAKERS, 0, 0},
+             {Rack::VolatilesState, iCLOCKFREQADAT, 0, 3},
+             {Rack::GlobalsState, iMUTEBUTTONMODE, 0, 0},
+             {Rack::GlobalsState, iCURRENTPRESET, 0, 5},
+             {Rack::GlobalsState, iPRESETHASCHANGED, 0, 0}},
+            {{"MainMixMuteChannel_17", 0.0f},
+             {"OutputSourceSelection_2", 240.0f},
+             {"MonoSpeakers", 0.0f},
+             {"MuteSpeakers", 0.0f},
+             {"MuteButtonMode", 0.0f},
+             {"CurrentPreset", 5.0f},
+             {"PresetHasChanged", 0.0f}});
+    Import(path);
+
+    EXPECT_EQ(UnitRecord(Rack::MainState), mixer);
+    EXPECT_EQ(UnitValue(Rack::VolatilesState, iMUTESPEAKERS), 1);
+    EXPECT_EQ(UnitValue(Rack::GlobalsState, iMUTEBUTTONMODE), 1);
+    EXPECT_EQ(UnitValue(Rack::GlobalsState, iCURRENTPRESET), 5);
+    EXPECT_EQ(UnitValue(Rack::VolatilesState, iCLOCKFREQADAT), 3);
+    ExpectNoStatusWritten();
+    EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"hide config"});
+}
+
+TEST_F(RackPresetFileTest, AnOlderFileWithStatusFieldsImportsItsSettingsAndReportsTheStatusFields)
+{
+    // An older export held what the unit reports beside its settings.
+    const std::string firmware = Set().GetValueAsString(IdOf("Firmware Version"));
+    const std::string path = mFolder.WriteFile(
+        "old.tsp", Header("TSRack16", firmware) +
+                       "CurrentPreset\n2\nMainMixMuteChannel_17\n1\nPresetHasChanged\n1\nClockFreqADAT\n0.2\n"
+                       "MidiLearn\n300\nMasterLevelCueMix\n0.5\n");
+    Import(path);
+
+    EXPECT_EQ(Rack::GetValue(*mSim, kRack, Rack::MainState, iMAINMIXMUTECHANNEL, 17), 1);
+    EXPECT_NE(UnitValue(Rack::MainState, iMASTERLEVELCUEMIX), 0);
+    EXPECT_EQ(UnitValue(Rack::GlobalsState, iCURRENTPRESET), 0);
+    ExpectNoStatusWritten();
+    EXPECT_EQ(mPresenter.calls,
+              (std::vector<std::string>{"hide config",
+                                        "error Some values of the selected file were not applied. / Not "
+                                        "settings of the unit: CurrentPreset, PresetHasChanged, ClockFreqADAT, "
+                                        "MidiLearn."}));
+}
+
+}  // namespace rack
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -159,8 +159,14 @@ void GenericMultistateController::RunUpdateCycle()
     {
         std::lock_guard<std::mutex> lock(mExchangeMutex);
         std::optional<UpdateReplyHeader> header = RequestUpdateLocked(0);
-        while (header && header->more == 1)
+        int requests = 1;
+        for (; header && header->more == 1 && requests < kMaxUpdateRequestsPerCycle; ++requests)
             header = RequestUpdateLocked(header->nextStateId);
+        const bool cut = header && header->more == 1;
+        if (cut && !mChainCut)
+            LOG_WARNING("state", "GET_UPDATE chain stopped after ", requests,
+                        " requests: the device still asks for more. NEXT STATE_ID = ", int{header->nextStateId});
+        mChainCut = cut;
     }
     mUpdating = false;
     OnStatesNotified();

@@ -58,8 +58,13 @@ public:
     void RequestState(std::uint8_t stateId, bool notifyAll);
     // One GET_UPDATE of the record; the reply's header, or nothing when no reply came.
     std::optional<UpdateReplyHeader> RequestUpdate(std::uint8_t stateId);
+    // GET_UPDATE requests of one pass at most: a unit that keeps saying more is asked again by the
+    // next pass.
+    static constexpr int kMaxUpdateRequestsPerCycle = 16;
+
     // One pass of updates: the volatiles first, then while a reply says more, the record it names.
-    // A request that yields no header ends the pass.
+    // A request that yields no header ends the pass, and so does the bound of requests; that is
+    // logged when a pass hits it after one that did not.
     void RunUpdateCycle();
 
     // SET_TEXT of a text field: the text with a NUL appended (the caller's text keeps it).
@@ -91,6 +96,7 @@ private:
     std::vector<IStateHandler*> mHandlers;  // not owned
     std::mutex mExchangeMutex;              // one state exchange at a time; mUpdateIndex
     std::atomic<std::uint16_t> mUpdateIndex{0};
+    bool mChainCut = false;  // the last pass hit the bound; with mExchangeMutex
     std::atomic<bool> mUpdating{false};
 };
 

@@ -237,6 +237,36 @@ TEST_F(GenericMultistateControllerTest, MoreAsksTheNamedRecordInTheSamePass)
               "Stage Rack");
 }
 
+TEST_F(GenericMultistateControllerTest, AUnitThatAlwaysAsksForMoreIsAskedABoundedNumberOfTimesAPass)
+{
+    constexpr auto bound = static_cast<std::size_t>(GenericMultistateController::kMaxUpdateRequestsPerCycle);
+    const char* const cut = "GET_UPDATE chain stopped after 16 requests: the device still asks for more.";
+    controller->RefreshAll();
+    controller->TakeNotified();
+    ASSERT_TRUE(Rack::AnswerMoreAlways(*sim, Serial, true));
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iMAINMIXLEVELCHANNEL, 5, 0xFA00));
+    Requests();
+    controller->RunUpdateCycle();
+    EXPECT_EQ(Requests().size(), bound);
+    EXPECT_EQ(controller->TakeNotified(), std::vector<std::string>{"MainMixLevelChannel_5"});
+    EXPECT_EQ(log.LinesWith(cut).size(), 1u);
+
+    // The next pass asks again, record after record; the unit's fault is logged once while it lasts.
+    controller->RunUpdateCycle();
+    std::vector<std::uint8_t> expected;
+    for (std::size_t i = 0; i < bound; ++i)
+        expected.push_back(static_cast<std::uint8_t>(StateRequest::GetUpdate + i % 4));
+    EXPECT_EQ(Codes(Requests()), expected);
+    EXPECT_EQ(log.LinesWith(cut).size(), 1u);
+    ASSERT_TRUE(Rack::AnswerMoreAlways(*sim, Serial, false));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(Codes(Requests()), std::vector<std::uint8_t>{0x88});
+    ASSERT_TRUE(Rack::AnswerMoreAlways(*sim, Serial, true));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(Requests().size(), bound);
+    EXPECT_EQ(log.LinesWith(cut).size(), 2u);
+}
+
 TEST_F(GenericMultistateControllerTest, FlagSeventeenReadsTheRecordAgainAndRestartsTheIndex)
 {
     StartPolling();

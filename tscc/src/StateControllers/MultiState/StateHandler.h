@@ -193,6 +193,12 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return field.getter(mCurrent.words, field.paramIndex, field.subIndex, Binding::ShiftOf());
     }
+    // The word at (index, sub) of the current record, read without a binding.
+    std::uint16_t ReadWord(typename Binding::IndexType index, std::int32_t sub) const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return GetValFromStateWord(mCurrent.words, static_cast<std::int32_t>(index), sub, Binding::ShiftOf());
+    }
     // The text of a text field: its textLength bytes up to the first NUL.
     std::string ReadText(const Binding& binding, const std::string& accessor = "default") const
     {

@@ -26,6 +26,13 @@ constexpr std::uint8_t kMeterRequest = 0xC0;
 // Sound travels 343 m/s: metres per millisecond of delay, and back.
 constexpr float kMetresPerMs = 0.343f;
 constexpr float kMsPerMetre = 2.915452f;
+constexpr int kImmersiveChannels = 16;
+
+// The position of the source among the immersive channels' source choices ("None" when absent).
+float ImmersiveSourcePosition(std::uint16_t source)
+{
+    return static_cast<float>(PositionIn(ImmersiveSourceList(), source).value_or(0));
+}
 
 }  // namespace
 
@@ -199,14 +206,15 @@ void TessaroRack16StateController::BindRouting()
         // source's button, or selecting the current source again, clears the output.
         StateBinding& output = state.Bind(
             Param(Numbered("OutputSourceSelection_", d)), iOUTPUTSOURCESELECTION, d,
-            [this, bind](StateBinding* binding) {
+            [this, bind, d](StateBinding* binding) {
                 const std::uint16_t v = bind.Read(binding);
                 if (!bind.Moved(binding))
                     ShowIfChanged(bind.Bound(binding), v);
                 for (const NamedId& source : Sources())
                     ShowIfChanged(*binding->GetNamedParam(source.name), v == source.id ? 1.0f : 0.0f);
+                ShowImmersiveSources(static_cast<std::uint16_t>(d), v);
             },
-            [this, bind](StateBinding* binding) {
+            [this, bind, d](StateBinding* binding) {
                 const std::uint16_t current = bind.Read(binding);
                 std::uint16_t selected = kNoSource;
                 for (const NamedId& source : Sources()) {
@@ -225,6 +233,7 @@ void TessaroRack16StateController::BindRouting()
                 for (const NamedId& source : Sources())
                     ShowIfChanged(*binding->GetNamedParam(source.name), source.id == selected ? 1.0f : 0.0f);
                 Show(selection, selected);
+                ShowImmersiveSources(static_cast<std::uint16_t>(d), selected);
                 bind.Send(binding, selected);
             });
         for (const NamedId& source : Sources())
@@ -259,32 +268,30 @@ void TessaroRack16StateController::BindImmersiveChannels()
 {
     BindingKinds<StateBinding> bind{*this, mHandlers.state};
     StateRecordHandler& state = mHandlers.state;
-    const auto sourcePosition = [](std::uint16_t source) {
-        return static_cast<float>(PositionIn(ImmersiveSourceList(), source).value_or(0));
-    };
-    // The source feeding an output (none for the outputs the immersive channels do not offer).
+    // The source feeding an output as the unit holds it (none for the outputs the immersive channels
+    // do not offer): the parameter of the routing may not show a change of the same update yet.
     const auto sourceOf = [this](std::uint16_t destination) {
         if (destination > kLastImmersiveDestination)
             return kNoSource;
-        return static_cast<std::uint16_t>(ValueOf(Param(Numbered("OutputSourceSelection_", destination))));
+        return mHandlers.state.ReadWord(iOUTPUTSOURCESELECTION, destination);
     };
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kImmersiveChannels; ++i) {
         bind.Discrete(Numbered("ImmersiveChannelType_", i), iIMMERSIVECHANNELTYPE, i);
         // The channel's output as a list position, with the source that output takes; choosing a new
         // output sends it, choosing a source for the same output routes that output.
         StateBinding& channel = state.Bind(
             Param(Numbered("ImmersiveChannelDestination_", i)), iIMMERSIVECHANNELDESTINATION, i,
-            [this, bind, sourcePosition, sourceOf](StateBinding* binding) {
+            [this, bind, sourceOf](StateBinding* binding) {
                 const std::uint16_t v = bind.Read(binding);
                 USBParameter& destination = *binding->GetNamedParam("DiscreteDestParam");
                 USBParameter& source = *binding->GetNamedParam("DiscreteSourceParam");
                 ShowIfChanged(destination, destination.GetNormalisedValue(static_cast<float>(
                                                PositionIn(ImmersiveDestinationList(), v).value_or(0))));
-                Show(source, source.GetNormalisedValue(sourcePosition(sourceOf(v))));
+                Show(source, source.GetNormalisedValue(ImmersiveSourcePosition(sourceOf(v))));
                 if (!bind.Moved(binding))
                     ShowIfChanged(bind.Bound(binding), v);
             },
-            [this, bind, sourcePosition, sourceOf](StateBinding* binding) {
+            [this, bind, sourceOf](StateBinding* binding) {
                 USBParameter& destination = *binding->GetNamedParam("DiscreteDestParam");
                 USBParameter& source = *binding->GetNamedParam("DiscreteSourceParam");
                 const auto k = static_cast<std::size_t>(destination.GetScaledValue(ValueOf(destination)));
@@ -299,7 +306,7 @@ void TessaroRack16StateController::BindImmersiveChannels()
                                                        false, sources[j]);
                     return;
                 }
-                Show(source, source.GetNormalisedValue(sourcePosition(sourceOf(h))));
+                Show(source, source.GetNormalisedValue(ImmersiveSourcePosition(sourceOf(h))));
                 Show(bind.Bound(binding), h);
                 bind.Send(binding, h);
             });
@@ -336,6 +343,18 @@ void TessaroRack16StateController::BindImmersiveChannels()
         delay.AddNamedParam("MetersParam", &Param(Numbered("ImmersiveChannelDelayMeters_", i)));
         bind.Discrete(Numbered("ImmersiveBassManagementMode_", i), iIMMERSIVEBASSMANAGEMENTMODE, i);
         bind.Mapped(Numbered("ImmersiveBassManagementFrequency_", i), iIMMERSIVEBASSMANAGEMENTFREQUENCY, i);
+    }
+}
+
+void TessaroRack16StateController::ShowImmersiveSources(std::uint16_t destination, std::uint16_t source)
+{
+    if (destination > kLastImmersiveDestination)
+        return;
+    for (int i = 0; i < kImmersiveChannels; ++i) {
+        if (mHandlers.state.ReadWord(iIMMERSIVECHANNELDESTINATION, i) != destination)
+            continue;
+        const USBParameter& shown = Param(Numbered("ImSrc", i));
+        Show(shown, shown.GetNormalisedValue(ImmersiveSourcePosition(source)));
     }
 }
 

@@ -82,6 +82,8 @@ private:
     void BindMidiMixControl();
     void BindMidiSources();
     void BindInputDetection();
+    // Shows the source on every immersive channel that the unit routes to the output.
+    void ShowImmersiveSources(std::uint16_t destination, std::uint16_t source);
     // The kind of input pairs 1-2 and 3-4 and the link of pair 1-2, from the records.
     void UpdateInputLinks();
     // The clock source's text with the rate label of the frequency parameter in brackets.

@@ -7,12 +7,14 @@
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/StateControllers/testing/PollingSimClock.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Tables.h"
 #include "velmarausblib/src/devices/TSZeta8Device.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -398,6 +400,81 @@ TEST_F(TessaroRack16Test, AnImmersiveDelayIsWrittenWithItsDistanceAndADistanceOn
     EXPECT_NEAR(Param("ImmersiveChannelDelayMeters_2")
                     .GetScaledValue(*host.Last(IdOf("ImmersiveChannelDelayMeters_2"))),
                 3.43f, 1e-4f);
+}
+
+// Immersive channel 3 plays on analog output 1 (destination 2); the other channels stay on the
+// left speaker (destination 0).
+class TessaroRack16ImmersiveSourceTest : public TessaroRack16Test {
+protected:
+    void SetUp() override
+    {
+        TessaroRack16Test::SetUp();
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iIMMERSIVECHANNELDESTINATION, 3, 2));
+        controller->RunUpdateCycle();
+        host.published.clear();
+    }
+    // The source the channel's source display shows, as a source id.
+    std::optional<std::uint16_t> ShownSource(int channel)
+    {
+        const std::string name = "ImSrc" + std::to_string(channel);
+        const std::optional<float> shown = host.Last(IdOf(name));
+        if (!shown)
+            return std::nullopt;
+        const auto position = static_cast<std::size_t>(std::lround(Param(name).GetScaledValue(*shown)));
+        return ImmersiveSourceList().at(position);
+    }
+};
+
+TEST_F(TessaroRack16ImmersiveSourceTest, TheSourceDisplayFollowsARoutingChangeOnTheUnit)
+{
+    ASSERT_TRUE(
+        Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 132));  // USB 5
+    controller->RunUpdateCycle();
+    EXPECT_EQ(ShownSource(3), 132);
+    EXPECT_EQ(ShownSource(0), std::nullopt) << "another output's channel";
+
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, kNoSource));
+    controller->RunUpdateCycle();
+    EXPECT_EQ(ShownSource(3), kNoSource);
+}
+
+TEST_F(TessaroRack16ImmersiveSourceTest, TheSourceDisplayFollowsTheUsersRoutingAtOnce)
+{
+    ASSERT_TRUE(Change("Matrix_Analog1_USB3", 1.0f));
+    EXPECT_EQ(ShownSource(3), 130);
+    EXPECT_EQ(ShownSource(0), std::nullopt);
+    controller->RunUpdateCycle();  // the unit's echo
+    EXPECT_EQ(ShownSource(3), 130);
+}
+
+TEST_F(TessaroRack16ImmersiveSourceTest, AChannelMovedInTheSameUpdateAsTheRoutingShowsTheNewSource)
+{
+    // The GUI thread runs the posted values only after the update: the parameters still hold the
+    // old routing while the update is applied, in either order of the two changes.
+    for (const bool routingFirst : {true, false}) {
+        SCOPED_TRACE(routingFirst);
+        const std::uint16_t source = routingFirst ? 133 : 134;
+        const auto route = [&] {
+            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 4, source));
+        };
+        const auto move = [&] {
+            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iIMMERSIVECHANNELDESTINATION, 5, 4));
+        };
+        if (routingFirst) {
+            route();
+            move();
+        } else {
+            move();
+            route();
+        }
+        host.postsToGui = true;
+        controller->RunUpdateCycle();
+        host.RunGuiCalls();
+        host.postsToGui = false;
+        EXPECT_EQ(ShownSource(5), source);
+        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iIMMERSIVECHANNELDESTINATION, 5, 0));
+        controller->RunUpdateCycle();
+    }
 }
 
 TEST_F(TessaroRack16Test, TheFirstImmersiveControlShowsTheLoadingScreenForHalfASecond)

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Velmara::Tessaro::Testing {
@@ -52,13 +53,14 @@ protected:
         }
     }
 
-    // A controller of the three models the resources hold, with counted state controllers.
+    // A controller of the models of mProductIds (by default the three with counted state
+    // controllers).
     void CreateController(bool serveIpc = false)
     {
         auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
         mGui = gui.get();
         mController = std::make_unique<TessaroController>(
-            std::set<std::uint16_t>{kTS2, kTS4, kTSEX}, 0,
+            mProductIds, 0,
             TessaroController::Services{std::move(gui), mProcesses, mPrompts}, serveIpc);
         mController->SetView(&mView);
         mController->SetPresetFiles(&mPresetFiles);
@@ -119,6 +121,7 @@ protected:
         return mController->Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
     }
 
+    std::set<std::uint16_t> mProductIds{kTS2, kTS4, kTSEX};
     ::Velmara::Testing::LogCapture mLog{"init", "parameters", "usb", "internal"};
     ::Velmara::Testing::IsolatedHome mHome;
     ::Velmara::Testing::ScopedEnvironment mEnvironment;
