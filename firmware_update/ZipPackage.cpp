@@ -13,22 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint32_t FileTypeMask = 0170000;
-constexpr std::uint32_t SymbolicLinkType = 0120000;
-
-constexpr std::size_t ExternalAttributesAt = 38;  // in a central directory record
-
-bool IsLink(const Poco::Zip::ZipFileInfo& info)
-{
-    const std::string record = info.createHeader();
-    if (record.size() < ExternalAttributesAt + 4)
-        return false;
-    std::uint32_t attributes = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        attributes |= static_cast<std::uint32_t>(static_cast<unsigned char>(record[ExternalAttributesAt + i]))
-                      << (8 * i);
-    return ((attributes >> 16) & FileTypeMask) == SymbolicLinkType;
-}
+// What a firmware package may unpack to.
+constexpr zip::ArchiveLimits kPackageLimits{std::uint64_t{256} << 20};
 
 fs::path Destination(const fs::path& folder, const std::string& name)
 {
@@ -64,8 +50,7 @@ void CopyEntry(std::istream& entry, const fs::path& target, std::uint64_t expect
 
 }  // namespace
 
-ZipPackage::ZipPackage(std::istream& archive)
-    : mArchive(archive), mDirectory(std::make_unique<Poco::Zip::ZipArchive>(archive))
+ZipPackage::ZipPackage(std::istream& archive) : mArchive(archive), mDirectory(zip::ReadPocoArchive(archive))
 {}
 
 ZipPackage::~ZipPackage() = default;
@@ -73,32 +58,22 @@ ZipPackage::~ZipPackage() = default;
 std::uint64_t ZipPackage::UncompressedSize() const
 {
     std::uint64_t total = 0;
-    for (auto it = mDirectory->headerBegin(); it != mDirectory->headerEnd(); ++it)
-        total += it->second.getUncompressedSize();
+    for (const zip::ArchiveEntry& entry : mDirectory.entries)
+        total += entry.uncompressedSize;
     return total;
 }
 
 bool ZipPackage::HasEntry(const std::string& name) const
 {
-    return mDirectory->findHeader(name) != mDirectory->headerEnd();
-}
-
-void ZipPackage::CheckEntries(const fs::path& folder) const
-{
-    for (auto it = mDirectory->fileInfoBegin(); it != mDirectory->fileInfoEnd(); ++it) {
-        if (IsLink(it->second))
-            throw UnsafeArchiveEntry("Refused archive entry \"" + it->first + "\": it is a link");
-        Destination(folder, it->first);
-    }
-    for (auto it = mDirectory->headerBegin(); it != mDirectory->headerEnd(); ++it)
-        Destination(folder, it->first);
+    return mDirectory.directory->findHeader(name) != mDirectory.directory->headerEnd();
 }
 
 void ZipPackage::ExtractTo(const fs::path& folder)
 {
+    if (const auto refusal = zip::ArchiveRefusal(mDirectory.entries, kPackageLimits))
+        throw UnsafeArchiveEntry("Refused archive: " + *refusal);
     fs::create_directories(folder);
-    CheckEntries(folder);
-    for (auto it = mDirectory->headerBegin(); it != mDirectory->headerEnd(); ++it) {
+    for (auto it = mDirectory.directory->headerBegin(); it != mDirectory.directory->headerEnd(); ++it) {
         const Poco::Zip::ZipLocalFileHeader& header = it->second;
         const fs::path target = Destination(folder, it->first);
         if (header.isDirectory()) {

@@ -4,10 +4,10 @@
 #include "basictools/files/FileDigest.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LogText.h"
+#include "ziptool/src/poco/PocoArchive.h"
 
 #include <Poco/Path.h>
 #include <Poco/Zip/Decompress.h>
-#include <Poco/Zip/ZipArchive.h>
 
 #include <fstream>
 
@@ -31,22 +31,8 @@ bool RunProgram(const SpawnAndWait& spawn, const fs::path& path, bool silent, co
     return spawn(path.string(), argv) == 0;
 }
 
-// Refuses archives with an entry that could land outside the destination: absolute paths and "..".
-// (Decompress writes every entry as a plain file or folder, never as a link.)
-bool IsSafeArchive(std::istream& stream)
-{
-    const Poco::Zip::ZipArchive archive(stream);
-    for (auto entry = archive.fileInfoBegin(); entry != archive.fileInfoEnd(); ++entry) {
-        const std::string name = entry->second.getFileName();
-        const fs::path path(name);
-        if (name.empty() || path.is_absolute() || name.find('\\') != std::string::npos)
-            return false;
-        for (const fs::path& part : path)
-            if (part == "..")
-                return false;
-    }
-    return true;
-}
+// What an installer archive may unpack to.
+constexpr zip::ArchiveLimits kInstallerArchiveLimits{std::uint64_t{16} << 30};
 
 }  // namespace
 
@@ -212,9 +198,10 @@ bool Installer::Unzip(const fs::path& path) const
         std::ifstream stream(path, std::ios::binary);
         if (!stream)
             return false;
-        if (!IsSafeArchive(stream)) {
-            LOG_ERROR(kInstallCategory,
-                      "Refused archive with an entry outside its folder: ", QuotedPath(path.string()));
+        // Decompress writes every entry as a plain file or folder, never as a link.
+        const zip::PocoArchive archive = zip::ReadPocoArchive(stream);
+        if (const auto refusal = zip::ArchiveRefusal(archive.entries, kInstallerArchiveLimits)) {
+            LOG_ERROR(kInstallCategory, "Refused archive ", QuotedPath(path.string()), ": ", *refusal);
             return false;
         }
         stream.clear();

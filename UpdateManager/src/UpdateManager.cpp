@@ -6,6 +6,7 @@
 #include "UpdateManager/src/scanner/Scanner.h"
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
+#include "basictools/platform/KnownFolders.h"
 
 #include <boost/algorithm/string/join.hpp>
 
@@ -26,7 +27,8 @@ UpdateManager::UpdateManager(const std::string& scannerDefinitionPath, std::stri
       mServerAddress(std::move(serverAddress)),
       mRequestHeaders(std::move(requestHeaders)),
       mPlatform(std::move(platform)),
-      mDownloadFolder(downloadFolder.empty() ? PrivateDownloadFolder() : std::move(downloadFolder))
+      mDownloadFolder(downloadFolder.empty() ? PrivateDownloadFolder() : std::move(downloadFolder)),
+      mSharedFolder(Platform::FindFolder(Platform::Folder::SharedData).value_or(""))
 {
     if (!scannerDefinitionPath.empty()) {
         try {
@@ -52,12 +54,6 @@ void UpdateManager::SetRequestHeaders(HttpHeaders headers)
 {
     std::lock_guard lock(mMutex);
     mRequestHeaders = std::move(headers);
-}
-
-void UpdateManager::SetSharedFolder(fs::path folder)
-{
-    std::lock_guard lock(mMutex);
-    mSharedFolder = std::move(folder);
 }
 
 void UpdateManager::SetSequentialDownloads(bool on)
@@ -340,6 +336,9 @@ void UpdateManager::UpdateProduct(const ProductKey& key, ProductDescription& pro
     installer.SetFormatSelection(mFormatSelection);
     installer.spawn = mSpawn;
     ScanInstalledInfoFiles(product);
+    // Computed again with the component files: those an earlier run downloaded count at once.
+    if (!product.components.empty())
+        installer.ComputeState(product.localVersion, product.latestVersion);
     EventSource<ProductChangedEvent>::Raise({key});
 }
 

@@ -46,7 +46,9 @@ class UpdateManager : public EventSource<ProductListChangedEvent>,
                       public Poco::Velmara::SSLContextInitializer {
 public:
     // A scanner definition path, when given, is loaded (what is installed); an empty server address
-    // switches the requests off (logged once).
+    // switches the requests off (logged once). Downloads go to the download folder, by default the
+    // private one of the user data folder; side files shared between products are read below the
+    // maker's shared data folder.
     UpdateManager(const std::string& scannerDefinitionPath, std::string serverAddress, std::string platform,
                   HttpHeaders requestHeaders, std::filesystem::path downloadFolder = {});
     ~UpdateManager() override;
@@ -65,8 +67,6 @@ public:
     }
 
     void SetRequestHeaders(HttpHeaders headers);
-    // Where side files of components shared between products are looked for.
-    void SetSharedFolder(std::filesystem::path folder);
     void SetSequentialDownloads(bool on);
     void SetSilentInstall(bool on);
     void SetFormatSelection(std::uint32_t mask);
@@ -157,7 +157,7 @@ private:
     std::uint32_t mFormatSelection = 0;
     const std::string mPlatform;
     std::filesystem::path mDownloadFolder;
-    std::filesystem::path mSharedFolder;
+    const std::filesystem::path mSharedFolder;  // side files of components shared between products
     bool mSequentialDownloads = false;
     std::deque<std::pair<ProductKey, std::uint32_t>> mQueue;
     SpawnAndWait mSpawn = SystemSpawnAndWait();

@@ -37,7 +37,9 @@ bool UpdateManager::CreateDownloadFolder(const fs::path& folder) const
     try {
         if (folder.empty() || fs::exists(folder))
             return true;
-        if (fs::is_directory(folder.parent_path()) && fs::create_directory(folder)) {
+        // The folders above it (the user data folder on a first run) are made as usual.
+        fs::create_directories(folder.parent_path());
+        if (fs::create_directory(folder)) {
             fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
             return true;
         }

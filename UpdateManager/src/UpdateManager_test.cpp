@@ -3,6 +3,7 @@
 #include "UpdateManager/src/ConfirmFile.h"
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
 #include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,56 @@ TEST_F(UpdateManagerTest, RestartFindsTheConfirmedDownloadAndResumesAPartialOne)
     EXPECT_EQ(StateOf(*manager), ProductState::InstallerAvailable);
     EXPECT_EQ(server.server.Requests().back().range, "bytes=17232-");
     EXPECT_TRUE(ReadFile(installer) == package);
+}
+
+TEST_F(UpdateManagerTest, ComponentsFindTheSharedSideFilesAndTheirDownloadsAcrossARestart)
+{
+    // The folders of a real run: below the user's data folder, none given to the manager.
+    Velmara::Testing::ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", folder / "data");
+    folder.WriteFile("data/Velmara/Shared/Install/synth.info", "1.0\r\nabcd\r\n");
+    const std::string fx = std::string(30000, 'x') + "fx";
+    const auto component = [&](const std::string& kind, const std::string& content, const std::string& hash) {
+        server.server.Serve("/files/" + kind + ".zip", content);
+        return "{\"name\": \"" + kind + ".zip\", \"permalink\": \"" + server.FileUrl(kind + ".zip") +
+               "\", \"checksum\": \"" + Md5Hex(content) + "\", \"hash\": \"" + hash + "\", \"kind\": \"" +
+               kind + "\", \"size\": " + std::to_string(content.size()) + "}";
+    };
+    const std::string components = "\"components\": [" + component("synth", "synth", "abcd") + ", " +
+                                   component("fx", fx, "ef01") + "], ";
+    server.Publish("soft", {{"S1", "2.0", "s1.zip", package, components}});
+    LocalProductInfo local;
+    local.key = {"S1", "soft", "0"};
+    local.localVersion = "1.0";
+    const auto start = [&] {
+        auto started = std::make_unique<UpdateManager>("", server.Address(), "", HttpHeaders{});
+        started->AddProduct(local);
+        return started;
+    };
+    const auto files = [&] { return manager->GetProduct(local.key).installer.componentFiles; };
+
+    manager = start();
+    ASSERT_EQ(files().size(), 2u);
+    EXPECT_TRUE(files()[0].shared);
+    EXPECT_EQ(files()[0].installedHash, "abcd");
+    EXPECT_EQ(files()[0].state, ProductState::UpToDate);
+    EXPECT_FALSE(files()[1].shared);
+    EXPECT_EQ(files()[1].state, ProductState::UpdateNeeded);
+    EXPECT_EQ(files()[1].localPath, folder.Path() / "data/Velmara/TessaroCenter/downloads/fx.zip");
+    ASSERT_TRUE(manager->LaunchDownload(local.key, 0, "", "")) << log.Text();
+    FinishDownload(*manager, local.key);
+    EXPECT_EQ(StateOf(*manager, local.key), ProductState::InstallerAvailable) << log.Text();
+    manager.reset();
+
+    manager = start();
+    EXPECT_EQ(StateOf(*manager, local.key), ProductState::InstallerAvailable) << log.Text();
+    ASSERT_EQ(files().size(), 2u);
+    EXPECT_TRUE(files()[0].shared);
+    EXPECT_EQ(files()[0].state, ProductState::UpToDate);
+    EXPECT_EQ(files()[1].state, ProductState::InstallerAvailable);
+    EXPECT_TRUE(ReadFile(files()[1].localPath) == fx);
+    for (const auto& request : server.server.Requests())
+        EXPECT_NE(request.path, "/files/synth.zip") << "the shared side file says it is installed";
 }
 
 TEST_F(UpdateManagerTest, CorruptDownloadEndsInDownloadError)

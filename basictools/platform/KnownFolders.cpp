@@ -16,6 +16,7 @@ namespace Velmara::Platform {
 namespace {
 
 constexpr const char* kVendorProductFolder = "/Velmara/TessaroCenter";
+constexpr const char* kVendorSharedFolder = "/Velmara/Shared";
 constexpr const char* kProgramDataVariable = "TESSARO_DATA_DIR";
 
 std::string WithoutTrailingSlashes(std::string path)
@@ -110,12 +111,13 @@ std::optional<std::string> ProgramDataFolder()
     return installed;
 }
 
-std::optional<std::string> BelowBaseFolder(const char* variable, const char* homeRelativeDefault)
+std::optional<std::string> BelowBaseFolder(const char* variable, const char* homeRelativeDefault,
+                                           const char* folder = kVendorProductFolder)
 {
     auto base = BaseFolder(variable, homeRelativeDefault);
     if (!base)
         return std::nullopt;
-    return *base + kVendorProductFolder;
+    return *base + folder;
 }
 
 }  // namespace
@@ -139,6 +141,8 @@ std::optional<std::string> FindFolder(Folder folder)
             return BelowBaseFolder("XDG_CONFIG_HOME", "/.config");
         case Folder::UserData:
             return BelowBaseFolder("XDG_DATA_HOME", "/.local/share");
+        case Folder::SharedData:
+            return BelowBaseFolder("XDG_DATA_HOME", "/.local/share", kVendorSharedFolder);
     }
     return std::nullopt;
 }

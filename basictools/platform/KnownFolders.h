@@ -15,6 +15,7 @@ enum class Folder {
     Profile,     // the user's home folder
     UserConfig,  // $XDG_CONFIG_HOME/Velmara/TessaroCenter
     UserData,    // $XDG_DATA_HOME/Velmara/TessaroCenter
+    SharedData,  // $XDG_DATA_HOME/Velmara/Shared: what the maker's products share (component side files)
 };
 
 // The folder's path without a trailing separator, or nothing when the system names none.

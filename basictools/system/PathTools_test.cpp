@@ -142,6 +142,8 @@ TEST_F(KnownFolderTest, UserConfigurationAndDataFollowTheXdgBaseFolders)
               home.Home() + "/.config/Velmara/TessaroCenter");
     EXPECT_EQ(Platform::FindFolder(Platform::Folder::UserData),
               home.Home() + "/.local/share/Velmara/TessaroCenter");
+    EXPECT_EQ(Platform::FindFolder(Platform::Folder::SharedData),
+              home.Home() + "/.local/share/Velmara/Shared");
 
     home.environment.Set("XDG_CONFIG_HOME", home.root / "cfg");
     home.environment.Set("XDG_DATA_HOME", "relative/is/ignored");
@@ -149,6 +151,8 @@ TEST_F(KnownFolderTest, UserConfigurationAndDataFollowTheXdgBaseFolders)
               home.root / "cfg" + "/Velmara/TessaroCenter");
     EXPECT_EQ(Platform::FindFolder(Platform::Folder::UserData),
               home.Home() + "/.local/share/Velmara/TessaroCenter");
+    home.environment.Set("XDG_DATA_HOME", home.root / "data");
+    EXPECT_EQ(Platform::FindFolder(Platform::Folder::SharedData), home.root / "data" + "/Velmara/Shared");
 }
 
 TEST_F(KnownFolderTest, SystemDriveIsTheRootAndUnknownIndicesFail)

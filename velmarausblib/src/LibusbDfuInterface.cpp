@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/UnicodeText.h"
 #include "velmarausblib/src/LibusbInterface.h"
+#include "velmarausblib/src/SaveImageFile.h"
 
 #include <fstream>
 
@@ -95,16 +96,13 @@ DeviceStatus LibusbDfuInterface::SetImageFile(const std::string& path)
 DeviceStatus LibusbDfuInterface::SaveImage(const std::string& path)
 {
     mUploadFile = path;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
+    const LibusbInterface* engine = Engine();
+    if (!SaveImageFile(path,
+                       engine ? std::span(engine->GetUploadBuffer()) : std::span<const std::uint8_t>())) {
         LOG_ERROR("dfu", "Failed to open output data file.");
         return DeviceStatus::GenericFailure;
     }
-    if (LibusbInterface* engine = Engine()) {
-        const auto& buffer = engine->GetUploadBuffer();
-        file.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    }
-    return file.good() ? DeviceStatus::Success : DeviceStatus::GenericFailure;
+    return DeviceStatus::Success;
 }
 
 DeviceStatus LibusbDfuInterface::Finish(int interfaceNumber)

@@ -2,6 +2,7 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
+#include "ziptool/src/ArchiveSafety.h"
 
 #include <boost/crc.hpp>
 
@@ -22,6 +23,8 @@ constexpr std::uint64_t kCentralHeaderSize = 46;
 constexpr std::uint64_t kMaxSize = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t kMaxEntries = std::numeric_limits<std::uint16_t>::max();
 constexpr std::size_t kMaxFieldLength = std::numeric_limits<std::uint16_t>::max();
+// What a bundle may hold: it is read whole into memory.
+constexpr ArchiveLimits kLimits{std::uint64_t{1} << 30};
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -322,14 +325,21 @@ ZipFile& ZipFile::Open(std::istream& input)
                   "the end central dir are different");
 
     in.Seek(directoryStart);
-    for (std::uint16_t i = 0; i < entries; ++i) {
-        DirectoryEntry entry;
+    std::vector<DirectoryEntry> read(entries);
+    for (DirectoryEntry& entry : read)
         ReadDirectoryEntry(entry, in);
-        mDirectoryEntries.push_back(std::move(entry));
-    }
-    for (const DirectoryEntry& entry : mDirectoryEntries)
-        if (mDatas.count(entry.fileName) == 0)
-            mDatas.emplace(entry.fileName, CheckLocalHeader(entry, in));
+    std::vector<ArchiveEntry> checked;
+    for (const auto* list : {&mDirectoryEntries, &read})
+        for (const DirectoryEntry& entry : *list)
+            checked.push_back(
+                {entry.fileName, entry.externalAttributes, entry.compressedSize, entry.uncompressedSize});
+    if (const auto refusal = ArchiveRefusal(checked, kLimits))
+        Fail("refused zip archive: " + *refusal);
+    std::map<std::string, std::string> contents;
+    for (const DirectoryEntry& entry : read)
+        contents.emplace(entry.fileName, CheckLocalHeader(entry, in));
+    mDatas.merge(contents);
+    mDirectoryEntries.insert(mDirectoryEntries.end(), read.begin(), read.end());
     return *this;
 }
 

@@ -39,8 +39,10 @@ public:
     bool AddFile(const std::string& name, std::istream& content);
 
     // Reads an archive starting at the stream's first byte, appending to this one. Throws
-    // CException on a malformed, truncated or compressed archive or a bad CRC-32; a stream that
-    // does not start with a local header leaves this archive unchanged.
+    // CException on a malformed, truncated or compressed archive, a bad CRC-32 or an archive that
+    // ArchiveRefusal refuses (1 GiB at most; a name already held counts as given twice), before
+    // any of its contents is kept; a stream that does not start with a local header leaves this
+    // archive unchanged.
     ZipFile& Open(std::istream& input);
 
     std::map<std::string, std::string> mDatas;

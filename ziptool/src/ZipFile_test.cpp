@@ -166,14 +166,25 @@ TEST(ZipFile, EndRecordChecks)
     EXPECT_EQ(log.LinesWith("the position of the central directory computed by parsing").size(), 1u);
 }
 
-TEST(ZipFile, KeepsTheFirstContentOfANameStoredTwice)
+TEST(ZipFile, RefusesUnsafeArchivesBeforeReadingTheirContents)
 {
-    ZipFile zip = TwoEntries();
-    DirectoryEntry copy = zip.mDirectoryEntries[0];
-    zip.mDirectoryEntries.push_back(copy);
-    const ZipFile read = Opened(Written(zip));
-    EXPECT_EQ(read.mDirectoryEntries.size(), 3u);
-    EXPECT_EQ(read.mDatas.size(), 2u);
+    ZipFile twice = TwoEntries();
+    twice.mDirectoryEntries.push_back(twice.mDirectoryEntries[0]);
+    ZipFile link = TwoEntries();
+    link.mDirectoryEntries[1].externalAttributes = 0120777u << 16;
+    for (const ZipFile& unsafe : {twice, link}) {
+        const std::string bytes = Written(unsafe);
+        ZipFile zip;
+        std::istringstream in(bytes);
+        EXPECT_THROW(zip.Open(in), CException);
+        EXPECT_TRUE(zip.mDirectoryEntries.empty());
+        EXPECT_TRUE(zip.mDatas.empty());
+    }
+    // Opening an archive into one that holds a name already counts as storing it twice.
+    ZipFile more = TwoEntries();
+    std::istringstream in(Written(TwoEntries()));
+    EXPECT_THROW(more.Open(in), CException);
+    EXPECT_EQ(more.mDirectoryEntries.size(), 2u);
 }
 
 TEST(ZipFile, WritingARecordThatDoesNotDescribeItsContentThrows)

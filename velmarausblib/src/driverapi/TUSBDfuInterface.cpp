@@ -1,10 +1,10 @@
 #include "velmarausblib/src/driverapi/TUSBDfuInterface.h"
 
+#include "velmarausblib/src/SaveImageFile.h"
 #include "velmarausblib/src/driverapi/TUsbInterface.h"
 
 #include <utf8.h>
 
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -67,10 +67,7 @@ DeviceStatus TUSBDfuInterface::SaveImage(const std::string& path)
         return status;
     if (count != size)
         return DeviceStatus::GenericFailure;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    file.close();
-    return file ? DeviceStatus::Success : DeviceStatus::GenericFailure;
+    return SaveImageFile(path, image) ? DeviceStatus::Success : DeviceStatus::GenericFailure;
 }
 
 DeviceStatus TUSBDfuInterface::Finish(int)

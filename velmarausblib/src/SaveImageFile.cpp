@@ -1,0 +1,18 @@
+#include "velmarausblib/src/SaveImageFile.h"
+
+#include "basictools/files/AtomicFile.h"
+
+#include <string_view>
+
+namespace Velmara::USB {
+
+bool SaveImageFile(const std::string& path, std::span<const std::uint8_t> image)
+{
+    if (path.empty())
+        return false;
+    RemoveStaleTemporaries(path);
+    return WriteFileAtomically(path,
+                               std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+}
+
+}  // namespace Velmara::USB
