@@ -1,11 +1,8 @@
 #include "firmware_update/VelmaraUpdater.h"
 
-#include "basictools/files/FileDigest.h"
 #include "basictools/log/CLog.h"
 #include "firmware_update/PackageReader.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -33,16 +30,19 @@ PackageEntry EntryFor(const ImageInfo& image, std::uint64_t size)
     }
 }
 
-std::string Lower(std::string text)
+// Ends a unit's DFU selection that an image left open (an image before the last keeps it), so
+// that the unit is released whichever way the run ends.
+void ReleaseDevice(USB::IDeviceManager* manager)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+    if (manager != nullptr && manager->IsDfuDeviceSelected())
+        manager->EndDfu(true);
 }
 
 }  // namespace
 
 struct VelmaraUpdater::Run {
     PackageInfo& info;
+    std::unique_ptr<USB::IDeviceManager> ownManager;
     USB::IDeviceManager* manager = nullptr;
     UpdaterSetupContext context;
     std::int32_t currentMethod = NoMethod;
@@ -88,24 +88,6 @@ FwUpdateErrorCode VelmaraUpdater::Update(const USB::UniqueDeviceIdentifier& devi
     return RunUpdaters(device, info, manager);
 }
 
-FwUpdateErrorCode VelmaraUpdater::UpdateVerified(const USB::UniqueDeviceIdentifier& device,
-                                                 const std::string& packagePath,
-                                                 const std::string& expectedMd5, USB::IDeviceManager* manager)
-{
-    if (!IsMd5Hex(expectedMd5)) {
-        LOG_ERROR(Category, "No valid checksum for the firmware package ", packagePath,
-                  ": it is not written");
-        return InvalidPackageFile;
-    }
-    const std::string actual = FileMd5Hex(packagePath);
-    if (actual != Lower(expectedMd5)) {
-        LOG_ERROR(Category, "Bad checksum for the firmware package ", packagePath, " (",
-                  actual.empty() ? "none" : actual, " instead of ", expectedMd5, "): it is not written");
-        return InvalidPackageFile;
-    }
-    return Update(device, packagePath, manager);
-}
-
 bool VelmaraUpdater::FillProgression(const PackageInfo& info)
 {
     mProgression.Reset();
@@ -134,36 +116,49 @@ FwUpdateErrorCode VelmaraUpdater::RunUpdaters(const USB::UniqueDeviceIdentifier&
                                               USB::IDeviceManager* manager)
 {
     mServices.keepAwake->Prevent();
+    Run run{info, nullptr, nullptr, {nullptr, device, {}, false}, NoMethod};
+    FwUpdateErrorCode result = UpdateError;
+    try {
+        result = RunOnDevice(run, device, manager);
+    } catch (...) {
+        EndRun(run, UpdateError);
+        throw;
+    }
+    EndRun(run, result);
+    return result;
+}
+
+FwUpdateErrorCode VelmaraUpdater::RunOnDevice(Run& run, const USB::UniqueDeviceIdentifier& device,
+                                              USB::IDeviceManager* manager)
+{
     mDevice = device;
-    std::unique_ptr<USB::IDeviceManager> ownManager;
     if (!manager) {
-        try {
-            ownManager = AcquireDevice(mDevice, info.method, mDriverInterfaceId, mServices.deviceManagers);
-        } catch (...) {
-            SetStatusText({});
-            FinishUpdate(info);
-            throw;
-        }
-        manager = ownManager.get();
+        run.ownManager =
+            AcquireDevice(mDevice, run.info.method, mDriverInterfaceId, mServices.deviceManagers);
+        manager = run.ownManager.get();
     } else if (!LocateDevice(mDevice, *manager)) {
         manager = nullptr;
     }
     if (!manager) {
         LOG_ERROR(Category, "Error. The device manager hasn't been created or the device hasn't been found.");
-        SetStatusText({});
-        FinishUpdate(info);
         return UpdaterSetupError;
     }
-    Run run{info, manager, {nullptr, mDevice, {}, false}, NoMethod};
-    FwUpdateErrorCode result = FillProgression(info) ? RunImages(run) : UpdateError;
-    if (result != Success)
-        run.context.failed = true;
+    run.manager = manager;
+    run.context = {nullptr, mDevice, {}, false};
+    return FillProgression(run.info) ? RunImages(run) : UpdateError;
+}
+
+void VelmaraUpdater::EndRun(Run& run, FwUpdateErrorCode result)
+{
     SetStatusText({});
-    if (mUpdater)
-        mUpdater->Teardown(run.context, true);
-    mUpdater.reset();
-    FinishUpdate(info);
-    return result;
+    if (run.manager) {
+        run.context.failed = result != Success;
+        if (mUpdater)
+            mUpdater->Teardown(run.context, true);
+        mUpdater.reset();
+        ReleaseDevice(run.manager);
+    }
+    FinishUpdate(run.info);
 }
 
 FwUpdateErrorCode VelmaraUpdater::RunImages(Run& run)
@@ -198,7 +193,7 @@ FwUpdateErrorCode VelmaraUpdater::PrepareUpdater(Run& run, const ImageInfo& imag
     try {
         mUpdater = CreateUpdater(image.method, run.info.productId, mProgression, mServices.sleep);
     } catch (const std::runtime_error& error) {
-        mUpdater.reset();
+        // The current updater stays, so that the run's end still tears it down.
         LOG_ERROR(Category, "Failed to initialize an updater for image ", name, " : ", error.what());
         return UpdateError;
     }
@@ -282,8 +277,10 @@ FwUpdateErrorCode VelmaraUpdater::UpdateFiles(std::int32_t productId,
             --attemptsLeft;
             result = mUpdater->Update(*parameters);
         }
-        if (result != Success && !mContinueOnError)
+        if (result != Success && !mContinueOnError) {
+            ReleaseDevice(manager);
             return result;
+        }
     }
     return Success;
 }

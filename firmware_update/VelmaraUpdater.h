@@ -38,11 +38,6 @@ public:
     // way the unit is the connected one with the identifier's serial or uid.
     FwUpdateErrorCode Update(const USB::UniqueDeviceIdentifier& device, const std::string& packagePath,
                              USB::IDeviceManager* manager);
-    // A downloaded package: written only when its MD5 digest equals expectedMd5 (32 hexadecimal
-    // digits); a missing or other digest gives InvalidPackageFile before the package is read.
-    FwUpdateErrorCode UpdateVerified(const USB::UniqueDeviceIdentifier& device,
-                                     const std::string& packagePath, const std::string& expectedMd5,
-                                     USB::IDeviceManager* manager);
     FwUpdateErrorCode UpdateFiles(std::int32_t productId, const USB::UniqueDeviceIdentifier& device,
                                   const std::vector<std::string>& files, USB::IDeviceManager* manager);
 
@@ -61,6 +56,11 @@ private:
     struct Run;
     FwUpdateErrorCode RunUpdaters(const USB::UniqueDeviceIdentifier& device, PackageInfo& info,
                                   USB::IDeviceManager* manager);
+    FwUpdateErrorCode RunOnDevice(Run& run, const USB::UniqueDeviceIdentifier& device,
+                                  USB::IDeviceManager* manager);
+    // Every way out of a run: the final teardown, the unit released, the extraction folder removed
+    // and the keep-awake ended.
+    void EndRun(Run& run, FwUpdateErrorCode result);
     FwUpdateErrorCode RunImages(Run& run);
     FwUpdateErrorCode WriteImage(Run& run, std::size_t k);
     // Replaces the image updater when the device or the method changed.

@@ -2,7 +2,6 @@
 
 #include "firmware_update/DfuUpdater.h"
 
-#include "basictools/files/FileDigest.h"
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "firmware_update/testing/ScriptedDfuDeviceManager.h"
@@ -235,25 +234,14 @@ TEST_F(VelmaraUpdaterSimTest, UnitWithoutSerialOrUidOrAbsentIsNotWritten)
     EXPECT_EQ(keepAwake->allowed, 2);
 }
 
-TEST_F(VelmaraUpdaterSimTest, TamperedOrTraversingPackagesNeverReachTheDfuEngine)
+TEST_F(VelmaraUpdaterSimTest, TraversingPackageNeverReachesTheDfuEngine)
 {
-    const std::string good = TwoImagePackage();
-    const std::string md5 = FileMd5Hex(good);
     const std::string traversing =
         Testing::WriteZip(folder / "bad.zip",
                           {{"info.json", R"({"images": [{"file_name": "../one.bin"}]})"}, {"one.bin", "x"}});
-    EXPECT_EQ(updater.UpdateVerified(Unit("a"), good, "", nullptr), InvalidPackageFile);
-    EXPECT_EQ(updater.UpdateVerified(Unit("a"), good, "0123456789abcdef0123456789abcdef", nullptr),
-              InvalidPackageFile);
-    EXPECT_EQ(updater.UpdateVerified(Unit("a"), traversing, FileMd5Hex(traversing), nullptr),
-              InvalidDescriptionFile);
+    EXPECT_EQ(updater.Update(Unit("a"), traversing, nullptr), InvalidDescriptionFile);
     EXPECT_EQ(sim->DfuTarget(), "");
     EXPECT_EQ(managersMade, 0);
-    EXPECT_EQ(log.LinesWith("No valid checksum for the firmware package").size(), 1u);
-    EXPECT_EQ(log.LinesWith("Bad checksum for the firmware package").size(), 1u);
-
-    EXPECT_EQ(updater.UpdateVerified(Unit("a"), good, md5, nullptr), Success);
-    EXPECT_EQ(sim->DfuTarget(), "a");
 }
 
 // Updater-level paths on a scripted device manager.
@@ -294,10 +282,63 @@ TEST_F(VelmaraUpdaterScriptedTest, MethodWithoutUpdaterEndsTheRunAfterTheSharedD
         log.LinesWith("Failed to initialize an updater for image 3 (c) : Unknown Updater type to construct.")
             .size(),
         1u);
+    // The unit is released although the last image was never written.
     EXPECT_THAT(manager.Calls(), ElementsAre("select serial", "load a", "start 0", "end keep", "load b",
-                                             "start 1", "end keep"));
+                                             "start 1", "end keep", "end release"));
     EXPECT_EQ(keepAwake->allowed, 1);
 }
+
+// How a run of two images ends early: the first image fails, or an error escapes before the second.
+struct EarlyEndCase {
+    const char* name;
+    USB::DfuState firstImageEnds;
+    bool throwBeforeSecond;
+    std::vector<std::string> calls;
+};
+
+class RunEndTest : public VelmaraUpdaterScriptedTest, public ::testing::WithParamInterface<EarlyEndCase> {};
+
+TEST_P(RunEndTest, ReleasesTheUnitEndsTheKeepAwakeAndRemovesTheExtraction)
+{
+    const EarlyEndCase& c = GetParam();
+    Velmara::Testing::ScopedEnvironment environment;
+    const std::string temporary = folder.MakeFolder("tmp");
+    environment.Set("TMPDIR", temporary);
+    const std::string zip = Testing::WriteZip(
+        folder / "fw.zip",
+        {{"info.json", R"({"images": [{"image_num": 0, "file_name": "a"}, {"image_num": 1, "file_name": "b",
+                                      "method": "rkupdate"}]})"},
+         {"a", std::string(1000, 'a')},
+         {"b", std::string(1000, 'b')}});
+    manager.ScriptStatus({Testing::ScriptedDfuDeviceManager::State(c.firstImageEnds)});
+    VelmaraUpdater updater(progression, services);
+    updater.SetBeforeSetupHook([&](const UpdaterSetupContext&, std::int32_t current, const ImageInfo&) {
+        if (c.throwBeforeSecond && current != -1)
+            throw std::runtime_error("hook failed");
+    });
+    if (c.throwBeforeSecond)
+        EXPECT_THROW(updater.Update(unit, zip, &manager), std::runtime_error);
+    else
+        EXPECT_EQ(updater.Update(unit, zip, &manager), UpdateError);
+    EXPECT_EQ(manager.Calls(), c.calls);
+    EXPECT_FALSE(manager.IsDfuDeviceSelected());
+    EXPECT_EQ(keepAwake->prevented, 1);
+    EXPECT_EQ(keepAwake->allowed, 1);
+    EXPECT_TRUE(fs::is_empty(temporary));
+    EXPECT_EQ(updater.GetStatusText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RunEndTest,
+    ::testing::Values(EarlyEndCase{"FailedFirstImage",
+                                   USB::DfuState::Failed,
+                                   false,
+                                   {"select serial", "load a", "start 0", "end keep", "end release"}},
+                      EarlyEndCase{"ErrorBeforeTheSecondImage",
+                                   USB::DfuState::Finished,
+                                   true,
+                                   {"select serial", "load a", "start 0", "end keep", "end release"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VelmaraUpdaterScriptedTest, UnpluggedUnitIsNotRetried)
 {

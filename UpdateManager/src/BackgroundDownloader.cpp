@@ -43,8 +43,26 @@ BackgroundDownloader::~BackgroundDownloader()
 
 void BackgroundDownloader::SetProgress(double value)
 {
-    mProgress.store(value, std::memory_order_release);
+    const double file = std::max(Progress(), std::clamp(value, 0.0, 1.0));
+    double overall = file;
+    const std::int32_t index = mIndex;
+    if (index >= 0 && static_cast<std::size_t>(index) < mMessages.size() && mTotalSize > 0) {
+        double done = 0;
+        for (std::int32_t i = 0; i < index; ++i)
+            done += static_cast<double>(mMessages[static_cast<std::size_t>(i)].mExpectedSize);
+        done += static_cast<double>(mMessages[static_cast<std::size_t>(index)].mExpectedSize) * file;
+        overall = std::min(1.0, done / static_cast<double>(mTotalSize));
+    }
+    mProgress.store(file, std::memory_order_release);
+    mOverall.store(std::max(OverallProgress(), overall), std::memory_order_release);
     std::atomic_thread_fence(std::memory_order_seq_cst);
+}
+
+void BackgroundDownloader::ResetProgress(double value)
+{
+    mProgress.store(0, std::memory_order_release);
+    mOverall.store(0, std::memory_order_release);
+    SetProgress(value);
 }
 
 DownloadProgress BackgroundDownloader::CurrentProgress() const
@@ -104,9 +122,9 @@ void BackgroundDownloader::StartDownload(const DownloadRequest& request, bool si
             copy.mStartingPosition = static_cast<std::int64_t>(size);
     }
     SetStatus(DownloadStatus::Idle);
-    SetProgress(copy.mExpectedSize > 0 ? std::min(1.0, static_cast<double>(copy.mStartingPosition) /
-                                                           static_cast<double>(copy.mExpectedSize))
-                                       : 0.0);
+    ResetProgress(copy.mExpectedSize > 0 ? std::min(1.0, static_cast<double>(copy.mStartingPosition) /
+                                                             static_cast<double>(copy.mExpectedSize))
+                                         : 0.0);
     mKeepRunning = 1;
     mTask = std::async(std::launch::async, [this, copy, single] {
         if (single) {
@@ -254,6 +272,17 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     LOG_NOTICE(kDownloadCategory, "Download complete (", QuotedPath(path), ") ", elapsed.count(), " ms");
     const DownloadStatus verified = VerifyDownload(m, index, path);
+    if (verified == DownloadStatus::Failed && start > 0) {
+        // The bytes on disk were not the start of this file (an earlier download of another one):
+        // the whole file is fetched again.
+        LOG_WARNING(kDownloadCategory, "The resumed download of ", QuotedPath(path),
+                    " does not verify: it starts again from 0");
+        fs::remove(path);
+        DownloadRequest whole = m;
+        whole.mStartingPosition = 0;
+        Transfer(whole, path, started);
+        return;
+    }
     if (verified != DownloadStatus::Done || index == -1) {
         SetStatus(verified);
         if (verified == DownloadStatus::Failed && fs::exists(path)) {
@@ -262,6 +291,8 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
         }
     } else if (index < static_cast<std::int32_t>(mMessages.size()) - 1) {
         SetStatus(DownloadStatus::InProgress);
+        // The next file's fraction starts from nothing; the overall figure stays where it is.
+        mProgress.store(0, std::memory_order_release);
         ++mIndex;
     } else {
         mIndex = -1;

@@ -44,7 +44,8 @@ struct DownloadProgress {
 // Downloads one file (single mode) or a list of files in order, on a task of its own. A partly
 // downloaded file resumes from 32768 bytes before its end; a file whose size on disk differs from
 // what the caller believes starts again from 0. A finished file must have the size the server
-// announced and the MD5 digest expected, else it is deleted. Only https addresses are fetched.
+// announced and the MD5 digest expected, else it is deleted; a resumed one is then fetched once more
+// from 0. Only https addresses are fetched.
 class BackgroundDownloader {
 public:
     static constexpr std::int64_t ResumeOverlap = 32768;
@@ -66,7 +67,12 @@ public:
     void Wait();
 
     DownloadStatus Status() const { return mStatus.load(); }
+    // The current file's fraction, 0..1.
     double Progress() const { return mProgress.load(std::memory_order_acquire); }
+    // The whole download's fraction, 0..1: the current file's for a single download; for a list the
+    // expected sizes of the files done and the current file's part, over the list's total. Neither
+    // figure goes back while a download runs (a transfer that starts again from 0 holds it).
+    double OverallProgress() const { return mOverall.load(std::memory_order_acquire); }
     DownloadProgress CurrentProgress() const;
     // Called on the download's task after every piece written (and at its end).
     void SetProgressListener(std::function<void(const DownloadProgress&)> listener);
@@ -90,7 +96,10 @@ private:
                   std::chrono::steady_clock::time_point started);
     DownloadStatus VerifyDownload(const DownloadRequest& request, std::int32_t index,
                                   const std::string& path);
+    // Raises the current file's fraction (clamped to 0..1) and the overall one.
     void SetProgress(double value);
+    // The figures at the start of a download.
+    void ResetProgress(double value);
     void SetStatus(DownloadStatus status) { mStatus.exchange(status); }
     void Notify();
     // Interrupted once more than ResumeOverlap bytes are on disk, else Failed.
@@ -99,6 +108,7 @@ private:
     std::future<void> mTask;
     std::atomic<std::int32_t> mKeepRunning{0};
     std::atomic<double> mProgress{0};
+    std::atomic<double> mOverall{0};
     std::atomic<DownloadStatus> mStatus{DownloadStatus::Idle};
     HttpClient mClient;
     std::atomic<std::int64_t> mSize{0};

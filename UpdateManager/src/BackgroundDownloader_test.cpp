@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Velmara::UpdateManager {
 namespace {
@@ -245,6 +248,106 @@ TEST_F(DownloaderTest, ListRunsThroughItsEntriesAndStopsAtABadOne)
     EXPECT_EQ(downloader.Messages().size(), 2u);
     EXPECT_EQ(downloader.Checksums()[0], Md5(Body(1001)));
     EXPECT_EQ(downloader.Extensions()[1], ".zip");
+}
+
+// A download on one path: how the server answers, what is on disk first, and whether a larger
+// download ran on the same downloader before.
+struct ProgressCase {
+    const char* name;
+    Fault fault;
+    std::size_t onDisk;  // bytes of the body already in the file
+    bool largerDownloadBefore;
+    DownloadStatus status;
+};
+
+class DownloadProgressTest : public DownloaderTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(DownloadProgressTest, ReportsStayWithinZeroAndOneAndNeverGoBack)
+{
+    const ProgressCase& c = GetParam();
+    const std::string small = Body(40000);
+    if (c.largerDownloadBefore) {
+        server.Serve("/large.bin", Body(400000));
+        DownloadRequest large = Request("/large.bin", Body(400000));
+        large.mFilePath = folder / "large.bin";
+        ASSERT_EQ(Run(large), DownloadStatus::Done);
+    }
+    const std::string& served = c.largerDownloadBefore ? small : body;
+    server.Serve("/fw.bin", served, c.fault);
+    if (c.onDisk > 0)
+        folder.WriteFile("fw.bin", served.substr(0, c.onDisk));
+    std::mutex mutex;
+    std::vector<std::pair<double, double>> reports;  // the file's fraction, the overall one
+    downloader.SetProgressListener([&](const DownloadProgress& progress) {
+        std::lock_guard lock(mutex);
+        reports.emplace_back(progress.fraction, downloader.OverallProgress());
+    });
+    EXPECT_EQ(Run(Request("/fw.bin", served)), c.status) << log.Text();
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        for (const double value : {reports[i].first, reports[i].second}) {
+            EXPECT_GE(value, 0.0) << i;
+            EXPECT_LE(value, 1.0) << i;
+        }
+        if (i > 0) {
+            EXPECT_GE(reports[i].first, reports[i - 1].first) << i;
+            EXPECT_GE(reports[i].second, reports[i - 1].second) << i;
+        }
+    }
+    if (c.status == DownloadStatus::Done) {
+        EXPECT_DOUBLE_EQ(reports.back().second, 1.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DownloadProgressTest,
+    ::testing::Values(
+        ProgressCase{"Fresh", Fault::None, 0, false, DownloadStatus::Done},
+        ProgressCase{"AfterALargerDownload", Fault::None, 0, true, DownloadStatus::Done},
+        ProgressCase{"Resumed", Fault::None, 100000, false, DownloadStatus::Done},
+        ProgressCase{"WholeFileToARange", Fault::IgnoreRange, 100000, false, DownloadStatus::Done},
+        ProgressCase{"Cut", Fault::CutMidBody, 0, false, DownloadStatus::Interrupted},
+        ProgressCase{"CorruptResumed", Fault::CorruptBody, 100000, false, DownloadStatus::Failed},
+        ProgressCase{"NotFound", Fault::NotFound, 0, false, DownloadStatus::Failed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloaderTest, ResumedFileThatIsNotTheStartOfThisOneIsFetchedAgainWhole)
+{
+    // The bytes on disk are the start of an earlier file of the same name.
+    server.Serve("/fw.bin", body);
+    folder.WriteFile("fw.bin", Body(150001).substr(1, 100000));
+    EXPECT_EQ(Run(Request("/fw.bin", body)), DownloadStatus::Done) << log.Text();
+    EXPECT_TRUE(ReadFile(folder / "fw.bin") == body);
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests()[0].range, "bytes=67232-");
+    EXPECT_EQ(server.Requests()[1].range, "");
+    EXPECT_EQ(log.LinesWith("does not verify: it starts again from 0").size(), 1u);
+}
+
+TEST_F(DownloaderTest, ListProgressRisesAcrossItsFiles)
+{
+    std::vector<DownloadRequest> list;
+    for (int i = 0; i < 3; ++i) {
+        const std::string content = Body(30000 + 10000 * i);
+        const std::string path = "/part" + std::to_string(i) + ".zip";
+        server.Serve(path, content);
+        list.push_back({server.Url(path), folder / ("part" + std::to_string(i)), Md5(content),
+                        static_cast<std::int64_t>(content.size()), 0, "hash" + std::to_string(i)});
+    }
+    std::mutex mutex;
+    std::vector<double> overall;
+    downloader.SetProgressListener([&](const DownloadProgress&) {
+        std::lock_guard lock(mutex);
+        overall.push_back(downloader.OverallProgress());
+    });
+    downloader.StartDownloadList(list);
+    downloader.Wait();
+    EXPECT_EQ(downloader.Status(), DownloadStatus::Done) << log.Text();
+    ASSERT_GT(overall.size(), 3u);
+    for (std::size_t i = 1; i < overall.size(); ++i)
+        EXPECT_GE(overall[i], overall[i - 1]) << i;
+    EXPECT_LE(overall.front(), 30000.0 / 120000.0);
+    EXPECT_DOUBLE_EQ(overall.back(), 1.0);
 }
 
 }  // namespace

@@ -65,11 +65,13 @@ fs::path ConfirmFilePath(const fs::path& path)
     return fs::path(path.string() + ".confirm");
 }
 
-void WriteConfirmFile(const fs::path& filePath, const std::string& checksum, const std::string& extension)
+void WriteConfirmFile(const fs::path& filePath, const std::string& checksum, const std::string& extension,
+                      const std::string& version)
 {
     const json document = {{"size", std::to_string(FileSizeOrZero(filePath))},
                            {"checksum", checksum.empty() ? FileMd5Hex(filePath) : checksum},
-                           {"extension", extension.empty() ? filePath.extension().string() : extension}};
+                           {"extension", extension.empty() ? filePath.extension().string() : extension},
+                           {"version", version}};
     const fs::path confirmPath = ConfirmFilePath(filePath);
     if (!WriteFileAtomically(confirmPath, document.dump(4) + "\n"))
         throw std::runtime_error("cannot open file " + confirmPath.string());
@@ -102,6 +104,14 @@ bool VerifyAgainstConfirmFile(const fs::path& filePath, const fs::path& confirmP
         LOG_ERROR(kUpdateManagerCategory, "Failed to remove ", confirmPath.string(), "(", error.message(),
                   ")");
     return false;
+}
+
+bool IsStaleDownload(const fs::path& path, const std::string& checksum, const std::string& version)
+{
+    const auto document = ReadSideFile(ConfirmFilePath(path), false);
+    if (!document)
+        return false;
+    return TextMember(*document, "checksum") != checksum || TextMember(*document, "version") != version;
 }
 
 }  // namespace Velmara::UpdateManager

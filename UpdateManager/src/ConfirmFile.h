@@ -6,9 +6,10 @@
 
 namespace Velmara::UpdateManager {
 
-// The ".confirm" side file of a download: the file's size, MD5 digest and extension, written once
-// the download was verified. A file counts as downloaded only while its side file exists and both
-// its size and its digest still match.
+// The ".confirm" side file of a download: the file's size, MD5 digest and extension, and the version
+// it was downloaded as, written once the download was verified. A file counts as downloaded only
+// while its side file exists, its size and digest still match, and the digest and version are those
+// the server now describes.
 
 // The side file of path: path + ".confirm".
 std::filesystem::path ConfirmFilePath(const std::filesystem::path& path);
@@ -17,7 +18,7 @@ std::filesystem::path ConfirmFilePath(const std::filesystem::path& path);
 // digest, an empty extension by its own extension. Throws std::runtime_error("cannot open file ...")
 // when the side file cannot be written.
 void WriteConfirmFile(const std::filesystem::path& filePath, const std::string& checksum,
-                      const std::string& extension);
+                      const std::string& extension, const std::string& version);
 
 // The extension recorded in the side file when it names one, else the path's own extension.
 std::string ReadConfirmedExtension(const std::filesystem::path& path);
@@ -26,5 +27,11 @@ std::string ReadConfirmedExtension(const std::filesystem::path& path);
 // the side file is deleted (the file itself is kept) and the answer is false.
 bool VerifyAgainstConfirmFile(const std::filesystem::path& filePath,
                               const std::filesystem::path& confirmPath);
+
+// Whether path's side file records another checksum or version than the ones given (those the
+// server now describes): the file is an earlier download of something else. False without a
+// readable side file.
+bool IsStaleDownload(const std::filesystem::path& path, const std::string& checksum,
+                     const std::string& version);
 
 }  // namespace Velmara::UpdateManager

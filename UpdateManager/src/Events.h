@@ -57,7 +57,7 @@ struct ProductChangedEvent {
 
 struct DownloadProgressEvent {
     ProductKey key;
-    double progress = 0;  // 0..1 while running, 100.0 in the completion event
+    double progress = 0;  // 0..1; never lower than the last event of the same download
     bool finished = false;
     bool interrupted = false;
 };

@@ -115,6 +115,13 @@ void HttpClient::SetProgress(double value)
     std::atomic_thread_fence(std::memory_order_seq_cst);
 }
 
+void HttpClient::UpdateProgress()
+{
+    const std::int64_t total = mContentLength == -1 ? 0 : mContentLength + mStartPosition;
+    if (total > 0)
+        SetProgress(std::clamp(static_cast<double>(mPosition) / static_cast<double>(total), 0.0, 1.0));
+}
+
 void HttpClient::Fail(HttpClientResult result)
 {
     mRequestOk = false;
@@ -129,6 +136,7 @@ void HttpClient::Request(const std::string& url, const HttpHeaders& headers)
     mResult = HttpClientResult::None;
     SetProgress(0);
     mNbBytes = 0;
+    mPosition = mStartPosition;
     mRequestOk = false;
     mContentLength = 0;
     if (mInputStream && mSession)
@@ -245,6 +253,7 @@ void HttpClient::EvaluateHead(const Poco::Net::HTTPResponse& response, const std
         LOG_WARNING(Web, "The server answered the whole file to a request from byte ", mStartPosition,
                     ": the transfer starts again from 0");
         mStartPosition = 0;
+        mPosition = 0;
     }
     if (status == 206 && !CheckRange(response)) {
         Fail(HttpClientResult::Failed);
@@ -270,8 +279,7 @@ void HttpClient::EvaluateHead(const Poco::Net::HTTPResponse& response, const std
     if (const std::string extension = DispositionExtension(response.get("Content-Disposition", ""));
         !extension.empty())
         mExtension = extension;
-    if (mContentLength != -1 && mContentLength + mStartPosition > 0)
-        SetProgress(static_cast<double>(mPosition) / static_cast<double>(mContentLength + mStartPosition));
+    UpdateProgress();
 }
 
 void HttpClient::ReadFailedAnswer(const Poco::Net::HTTPResponse& response, const std::string& target)
@@ -327,9 +335,7 @@ std::int64_t HttpClient::Read(std::ostream& out)
         return count;
     out.write(mBuffer, count);
     mPosition = static_cast<std::int64_t>(out.tellp());
-    const std::int64_t length = mContentLength;
-    if (length != -1 && length + mStartPosition > 0)
-        SetProgress(static_cast<double>(mPosition) / static_cast<double>(length + mStartPosition));
+    UpdateProgress();
     mNbBytes += count;
     return count;
 }

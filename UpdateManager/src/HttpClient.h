@@ -60,7 +60,7 @@ public:
     HttpClientResult Result() const { return mResult; }
     // The body length announced; -1 when the answer had none.
     std::int64_t ContentLength() const { return mContentLength.load(); }
-    // The put position of the output stream after the last Read.
+    // The put position of the output stream after the last Read; StartPosition before the first.
     std::int64_t Position() const { return mPosition.load(); }
     double Progress() const { return mProgress.load(std::memory_order_acquire); }
     std::string Extension() const { return mExtension; }
@@ -79,6 +79,8 @@ private:
     void ReadFailedAnswer(const Poco::Net::HTTPResponse& response, const std::string& target);
     void Fail(HttpClientResult result);
     void SetProgress(double value);
+    // Position over the whole file's length, within 0..1; unchanged while the length is unknown.
+    void UpdateProgress();
 
     std::unique_ptr<Poco::Net::HTTPSClientSession> mSession;
     std::unique_ptr<Poco::Net::HTTPResponse> mResponse;

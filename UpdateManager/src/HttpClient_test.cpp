@@ -86,6 +86,38 @@ TEST_F(HttpClientTest, ProgressFollowsTheBodyToOne)
     EXPECT_EQ(out.str().size(), 20000u);
 }
 
+// Transfers one after the other on one client: the first figure of each, right after the answer's
+// head, and every later one lie within 0..1 and never go back.
+TEST_F(HttpClientTest, ProgressStaysWithinZeroAndOneFromTheFirstFigureOfEachTransfer)
+{
+    server.Serve("/large.bin", std::string(20000, 'l'));
+    server.Serve("/small.bin", std::string(2000, 's'));
+    server.Serve("/whole.bin", std::string(2000, 'w'), Fault::IgnoreRange);
+    const struct {
+        const char* path;
+        std::int64_t start;
+        double firstFigure;
+    } transfers[] = {
+        {"/large.bin", 0, 0.0}, {"/small.bin", 0, 0.0}, {"/small.bin", 1000, 0.5}, {"/whole.bin", 1000, 0.0}};
+    for (const auto& t : transfers) {
+        client.SetStartPosition(t.start);
+        client.Request(server.Url(t.path), {});
+        ASSERT_TRUE(client.RequestOk()) << t.path;
+        EXPECT_DOUBLE_EQ(client.Progress(), t.firstFigure) << t.path << " from " << t.start;
+        std::ostringstream out;
+        out << std::string(static_cast<std::size_t>(client.StartPosition()), '-');
+        double last = client.Progress();
+        while (client.HasBytesToRead()) {
+            ASSERT_GT(client.Read(out), 0);
+            EXPECT_GE(client.Progress(), last) << t.path;
+            EXPECT_LE(client.Progress(), 1.0) << t.path;
+            last = client.Progress();
+        }
+        EXPECT_EQ(client.Result(), HttpClientResult::Complete) << t.path;
+        EXPECT_DOUBLE_EQ(last, 1.0) << t.path;
+    }
+}
+
 TEST(SslContextInitializerTest, SecondInitializerKeepsTheInstalledContext)
 {
     Testing::TrustedAuthority();

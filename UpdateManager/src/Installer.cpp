@@ -29,6 +29,25 @@ bool Exists(const fs::path& path)
     return exists && !error;
 }
 
+// Whether a download of the checksum and version the server now describes may be on disk at path: an
+// earlier, finished download of something else is deleted with its side file, to be fetched again.
+bool MayHoldDownload(const fs::path& path, const std::string& checksum, const std::string& version)
+{
+    if (!Exists(path))
+        return false;
+    if (!IsStaleDownload(path, checksum, version))
+        return true;
+    LOG_NOTICE(kUpdateManagerCategory, "The download ", path.string(), " is not version ", version,
+               " with the checksum the server gives: it is fetched again");
+    for (const fs::path& file : {path, ConfirmFilePath(path)}) {
+        std::error_code error;
+        fs::remove(file, error);
+        if (error)
+            LOG_ERROR(kUpdateManagerCategory, "Failed to remove ", file.string(), " (", error.message(), ")");
+    }
+    return Exists(path);
+}
+
 }  // namespace
 
 Installer::Installer(const Installer& other)
@@ -174,14 +193,15 @@ void Installer::ComputeState(const std::string& localVersion, const std::string&
     if (patch) {
         for (ComponentFile& file : componentFiles) {
             ComputeComponentState(file);
-            if (file.state == ProductState::UpdateNeeded && Exists(file.localPath)) {
+            if (file.state == ProductState::UpdateNeeded &&
+                MayHoldDownload(file.localPath, file.checksum, file.version)) {
                 filePresent = true;
                 sideFilesPresent = sideFilesPresent && Exists(ConfirmFilePath(file.localPath));
                 byteCount += FileSizeOrZero(file.localPath);
             }
         }
     } else {
-        filePresent = Exists(installerPath);
+        filePresent = MayHoldDownload(installerPath, expectedChecksum, latestVersion);
         sideFilesPresent = Exists(ConfirmFilePath(installerPath));
     }
 
@@ -229,10 +249,10 @@ void Installer::ComputeState(const std::string& localVersion, const std::string&
 }
 
 void Installer::WriteConfirmFile(const std::string& checksum, const std::string& extension,
-                                 const fs::path& localPath) const
+                                 const fs::path& localPath, const std::string& version) const
 {
     Velmara::UpdateManager::WriteConfirmFile(localPath.empty() ? installerPath : localPath, checksum,
-                                             extension);
+                                             extension, version);
 }
 
 }  // namespace Velmara::UpdateManager

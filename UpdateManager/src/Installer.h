@@ -38,7 +38,7 @@ public:
 
     // The ".confirm" side file of localPath, or of the installer path when localPath is empty.
     void WriteConfirmFile(const std::string& checksum, const std::string& extension,
-                          const std::filesystem::path& localPath) const;
+                          const std::filesystem::path& localPath, const std::string& version) const;
 
     // Installation steps, on the install thread.
     void InstallMainFile();

@@ -28,6 +28,10 @@ struct StateCase {
     bool file;     // the installer file is on disk
     int sideSize;  // the size its ".confirm" file records; -1: no side file
     ProductState after;
+    // What the side file records besides: the version (none: no member) and whether another
+    // checksum than the one the server now gives.
+    const char* sideVersion = "2.0";
+    bool otherChecksum = false;
 };
 
 class StateDecisionTest : public ::testing::TestWithParam<StateCase> {
@@ -41,15 +45,23 @@ TEST_P(StateDecisionTest, FollowsVersionsAndTheDownloadOnDisk)
     Installer installer;
     installer.key = {"p", "firmware", "0"};
     installer.installerPath = folder / "p.zip";
+    installer.expectedChecksum = "781e5e245d69b566979b86e28d23f2c7";  // of "0123456789"
     if (c.file)
         folder.WriteFile("p.zip", "0123456789");
     if (c.sideSize >= 0)
-        folder.WriteFile("p.zip.confirm",
-                         "{\"size\": \"" + std::to_string(c.sideSize) + "\", \"checksum\": \"" +
-                             (c.file ? FileMd5Hex(folder / "p.zip") : "") + "\", \"extension\": \".zip\"}");
+        folder.WriteFile(
+            "p.zip.confirm",
+            "{\"size\": \"" + std::to_string(c.sideSize) + "\", \"checksum\": \"" +
+                (c.otherChecksum ? "0123456789abcdef0123456789abcdef" : installer.expectedChecksum) +
+                "\", \"extension\": \".zip\"" +
+                (c.sideVersion ? std::string(", \"version\": \"") + c.sideVersion + "\"" : "") + "}");
     installer.SetState(c.before);
     installer.ComputeState(c.local, c.latest);
     EXPECT_EQ(ProductStateName(installer.State()), std::string(ProductStateName(c.after))) << c.name;
+    if (c.file && c.after == ProductState::UpdateNeeded) {
+        EXPECT_FALSE(fs::exists(folder / "p.zip")) << "an earlier download of something else goes";
+        EXPECT_FALSE(fs::exists(folder / "p.zip.confirm"));
+    }
     if (c.after == ProductState::DownloadPaused) {
         EXPECT_EQ(installer.bytesOnDisk, 10u);
     }
@@ -81,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                   ProductState::DownloadPaused},
         StateCase{"interrupted kept", ProductState::DownloadInterrupted, "1.0", "2.0", true, -1,
                   ProductState::DownloadInterrupted},
+        StateCase{"earlier version confirmed", ProductState::InstallerAvailable, "1.0", "2.0", true, 10,
+                  ProductState::UpdateNeeded, "1.9"},
+        StateCase{"other checksum confirmed", ProductState::InstallerAvailable, "1.0", "2.0", true, 10,
+                  ProductState::UpdateNeeded, "2.0", true},
+        StateCase{"confirmed without version", ProductState::DownloadPaused, "1.0", "2.0", true, 10,
+                  ProductState::UpdateNeeded, nullptr},
         StateCase{"firmware suffix", ProductState::Unknown, "1.2.3.65535", "1.2.3.12", false, -1,
                   ProductState::UpToDate}),
     [](const auto& info) {
@@ -240,7 +258,7 @@ std::string MakeZip(const Velmara::Testing::TempFolder& folder, const std::strin
 TEST_F(InstallStepsTest, ArchiveIsExtractedByItsConfirmedExtension)
 {
     const std::string archive = MakeZip(folder, "pkg.bin", {{"data/info.json", "{}"}, {"data/a.img", "A"}});
-    WriteConfirmFile(archive, "", ".zip");
+    WriteConfirmFile(archive, "", ".zip", "1.0");
     installer.installerPath = archive;
     installer.expectedChecksum = FileMd5Hex(archive);
     installer.extractionFolder = folder / "out";

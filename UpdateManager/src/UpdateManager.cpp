@@ -321,9 +321,10 @@ void UpdateManager::UpdateProduct(const ProductKey& key, ProductDescription& pro
                                     state == ProductState::InstallInProgress;
         if (changed && !protectedState) {
             installer.downloadAddress = product.downloadAddress;
-            installer.expectedChecksum = product.checksum;
             installer.installerPath = downloadPath;
         }
+        // A download on disk is judged by what the server describes now.
+        installer.expectedChecksum = product.checksum;
         installer.ComputeState(product.localVersion, product.latestVersion);
         const fs::path uninstaller = GetUninstallerPath(product);
         if (installer.uninstallerPath != uninstaller)

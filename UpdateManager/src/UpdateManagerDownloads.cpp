@@ -235,13 +235,14 @@ void UpdateManager::CompleteDownload(ProductDescription& product)
                     continue;
                 if (i < downloader.Messages().size()) {
                     installer.WriteConfirmFile(downloader.Checksums()[i], downloader.Extensions()[i],
-                                               downloader.Messages()[i].mFilePath);
+                                               downloader.Messages()[i].mFilePath, file.version);
                     file.state = ProductState::InstallerAvailable;
                 }
                 ++i;
             }
         } else {
-            installer.WriteConfirmFile(downloader.Checksum(), downloader.Extension(), {});
+            installer.WriteConfirmFile(downloader.Checksum(), downloader.Extension(), {},
+                                       product.latestVersion);
         }
     } catch (const std::exception& error) {
         LOG_ERROR(kUpdateManagerCategory, "Cannot write the confirm file of ", product.name, ": ",
@@ -261,18 +262,7 @@ void UpdateManager::MarkSharedComponentDone(const ComponentFile& file)
 
 double UpdateManager::ComputeDownloadProgress(const BackgroundDownloader& downloader)
 {
-    const std::int32_t index = downloader.Index();
-    if (index == -1)
-        return downloader.Progress();
-    const auto& messages = downloader.Messages();
-    if (downloader.TotalSize() <= 0 || index < 0 || static_cast<std::size_t>(index) >= messages.size())
-        return downloader.Progress();
-    double done = 0;
-    for (std::int32_t i = 0; i < index; ++i)
-        done += static_cast<double>(messages[static_cast<std::size_t>(i)].mExpectedSize);
-    done += static_cast<double>(messages[static_cast<std::size_t>(index)].mExpectedSize) *
-            downloader.Progress();
-    return done / static_cast<double>(downloader.TotalSize());
+    return downloader.OverallProgress();
 }
 
 double UpdateManager::ComputeDownloadProgress(const ProductKey& key) const

@@ -108,7 +108,7 @@ TEST_F(UpdateManagerTest, NewFirmwareIsFoundDownloadedAndOffered)
     FinishDownload(*manager);
     EXPECT_EQ(StateOf(*manager), ProductState::InstallerAvailable) << log.Text();
     EXPECT_EQ(journal.events.back(), "changed E504");
-    EXPECT_EQ(journal.events[journal.events.size() - 2], "done E504 100");
+    EXPECT_EQ(journal.events[journal.events.size() - 2], "done E504 1");
     EXPECT_EQ(
         log.LinesWith("State for product E504 (firmware,0) switch from download in progress to installer "
                       "available")
@@ -357,26 +357,20 @@ struct InstallOutcomeCase {
     const char* logged;
 };
 
-class LaunchedInstallTest : public UpdateManagerTest,
-                            public ::testing::WithParamInterface<InstallOutcomeCase> {
+// Installs of the "tool" product, taken through the install thread.
+class InstallTest : public UpdateManagerTest {
 protected:
     const ProductKey tool{"tool", "soft", "0"};
 
-    // The tool published as a script that records its arguments and ends with the exit code.
-    void AddDownloadedTool(int exitCode)
+    // The tool at version 1.0, installed by scripts.
+    void AddTool()
     {
-        const std::string script = "#!/bin/sh\necho \"$@\" > \"" + (folder / "ran.txt") + "\"\nexit " +
-                                   std::to_string(exitCode) + "\n";
-        server.Publish("soft", {{"tool", "2.0", "tool.sh", script, ""}});
         manager->SetSpawn(ShellScriptSpawnAndWait());
         LocalProductInfo installed;
         installed.key = tool;
         installed.name = "Tool";
         installed.localVersion = "1.0";
         manager->AddProduct(installed);
-        ASSERT_TRUE(manager->LaunchDownload(tool, 0, "", ""));
-        FinishDownload(*manager, tool);
-        ASSERT_EQ(StateOf(*manager, tool), ProductState::InstallerAvailable) << log.Text();
     }
 
     // Hands the request to the install thread and takes its reports until the step's outcome came.
@@ -388,6 +382,21 @@ protected:
             manager->OnInstallFinished();
             std::this_thread::yield();
         }
+    }
+};
+
+class LaunchedInstallTest : public InstallTest, public ::testing::WithParamInterface<InstallOutcomeCase> {
+protected:
+    // The tool published as a script that records its arguments and ends with the exit code.
+    void AddDownloadedTool(int exitCode)
+    {
+        const std::string script = "#!/bin/sh\necho \"$@\" > \"" + (folder / "ran.txt") + "\"\nexit " +
+                                   std::to_string(exitCode) + "\n";
+        server.Publish("soft", {{"tool", "2.0", "tool.sh", script, ""}});
+        AddTool();
+        ASSERT_TRUE(manager->LaunchDownload(tool, 0, "", ""));
+        FinishDownload(*manager, tool);
+        ASSERT_EQ(StateOf(*manager, tool), ProductState::InstallerAvailable) << log.Text();
     }
 };
 
@@ -449,6 +458,122 @@ TEST_F(LaunchedInstallTest, IsRefusedUnlessTheInstallerIsAvailableOrFailedBefore
     RunInstallStep(journal);
     EXPECT_EQ(ReadFile(folder / "ran.txt"), "--again\n");
 }
+
+// A tool published under one file name whatever its version: a script that records the version it
+// installs, long enough to be resumed, its bytes differing between versions from the first line on.
+std::string ToolScript(const std::string& version, const fs::path& record)
+{
+    return "#!/bin/sh\necho " + version + " > \"" + record.string() + "\"\nexit 0\n#" +
+           std::string(90000, version.back());
+}
+
+class ToolUpdateTest : public InstallTest {
+protected:
+    void PublishTool(const std::string& version, Testing::Fault fault = Testing::Fault::None)
+    {
+        server.Publish("soft", {{"tool", version, "tool.sh", ToolScript(version, folder / "ran.txt"), ""}});
+        if (fault != Testing::Fault::None)
+            server.server.Serve("/files/tool.sh", ToolScript(version, folder / "ran.txt"), fault);
+    }
+
+    // The Range headers of the file requests after the first count requests.
+    std::vector<std::string> FileRangesSince(std::size_t count) const
+    {
+        std::vector<std::string> ranges;
+        const auto requests = server.server.Requests();
+        for (std::size_t i = count; i < requests.size(); ++i)
+            if (requests[i].path == "/files/tool.sh")
+                ranges.push_back(requests[i].range);
+        return ranges;
+    }
+
+    // A new run of the program, with the download folder as the last one left it.
+    void Restart()
+    {
+        manager.reset();
+        manager = MakeManager(server.Address());
+        AddTool();
+    }
+
+    // Downloads what the server offers now and installs it; the version the install recorded.
+    std::string DownloadAndInstall()
+    {
+        EXPECT_TRUE(manager->LaunchDownload(tool, 0, "", "")) << log.Text();
+        FinishDownload(*manager, tool);
+        EXPECT_EQ(StateOf(*manager, tool), ProductState::InstallerAvailable) << log.Text();
+        InstallOutcomeJournal journal(*manager);
+        InstallRequest request;
+        EXPECT_TRUE(manager->LaunchInstall(tool, request));
+        RunInstallStep(journal);
+        return ReadFile(folder / "ran.txt");
+    }
+};
+
+TEST_F(ToolUpdateTest, ManifestMovingOnFetchesTheNewVersionOverTheEarlierFileOfTheSameName)
+{
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in the same run");
+        fs::remove_all(downloads);
+        Restart();
+        PublishTool("1.2");
+        manager->RefreshProduct(tool);
+        ASSERT_TRUE(manager->LaunchDownload(tool, 0, "", ""));
+        FinishDownload(*manager, tool);
+        ASSERT_EQ(StateOf(*manager, tool), ProductState::InstallerAvailable) << log.Text();
+
+        PublishTool("1.3");
+        if (restart)
+            Restart();
+        else
+            manager->RefreshProduct(tool);
+        EXPECT_EQ(StateOf(*manager, tool), ProductState::UpdateNeeded) << "the 1.2 file is not reused";
+        const std::size_t before = server.server.Requests().size();
+        EXPECT_EQ(DownloadAndInstall(), "1.3\n");
+        EXPECT_EQ(FileRangesSince(before), std::vector<std::string>{""}) << "fetched whole, once";
+    }
+}
+
+// An interrupted download, then a new run of the program: what the server offers and serves then.
+struct InterruptedCase {
+    const char* name;
+    const char* versionAfter;
+    Testing::Fault faultAfter;
+    bool fetchedWholeAfter;  // the resumed file fails its check and is fetched again from 0
+};
+
+class InterruptedDownloadTest : public ToolUpdateTest,
+                                public ::testing::WithParamInterface<InterruptedCase> {};
+
+TEST_P(InterruptedDownloadTest, ResumesOrRestartsAndInstallsTheRightBytes)
+{
+    const InterruptedCase& c = GetParam();
+    PublishTool("1.2", Testing::Fault::CutMidBody);
+    AddTool();
+    ASSERT_TRUE(manager->LaunchDownload(tool, 0, "", ""));
+    FinishDownload(*manager, tool);
+    ASSERT_EQ(StateOf(*manager, tool), ProductState::DownloadInterrupted) << log.Text();
+
+    PublishTool(c.versionAfter, c.faultAfter);
+    Restart();
+    EXPECT_EQ(StateOf(*manager, tool), ProductState::DownloadPaused);
+    const std::size_t onDisk = manager->GetProduct(tool).installer.bytesOnDisk;
+    const std::size_t before = server.server.Requests().size();
+    EXPECT_EQ(DownloadAndInstall(), std::string(c.versionAfter) + "\n") << log.Text();
+    std::vector<std::string> ranges{"bytes=" + std::to_string(onDisk - BackgroundDownloader::ResumeOverlap) +
+                                    "-"};
+    if (c.fetchedWholeAfter)
+        ranges.push_back("");
+    EXPECT_EQ(FileRangesSince(before), ranges);
+    EXPECT_TRUE(ReadFile(manager->GetProduct(tool).installer.installerPath) ==
+                ToolScript(c.versionAfter, folder / "ran.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, InterruptedDownloadTest,
+    ::testing::Values(InterruptedCase{"SameVersionResumes", "1.2", Testing::Fault::None, false},
+                      InterruptedCase{"ServerSendsTheWholeFile", "1.2", Testing::Fault::IgnoreRange, false},
+                      InterruptedCase{"NewVersionStartsAgain", "1.3", Testing::Fault::None, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Several threads share one manager without a lock of their own (run under TSan too).
 TEST_F(UpdateManagerTest, ConcurrentCallersShareOneManager)

@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
+#include "firmware_update/VerifiedCopy.h"
 #include "tscc/src/Controller/core/FirmwareVersions.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
@@ -198,11 +199,11 @@ void FirmwareFlow::UpgradeToLatestFirmware(const std::string& productId)
 {
     try {
         const UpdateManager::ProductDescription product = mManager->GetProduct(FirmwareKey(productId));
-        // The downloaded package is flashed only with the digest the server gave for it.
+        // The downloaded file is written only with the digest the server now gives for it.
         mPendingExpectedMd5 = product.checksum;
         StartFirmwareUpgrade(true, product.installer.installerPath.string(),
                              KeepThreeVersionParts(product.latestVersion));
-        mPendingExpectedMd5.clear();
+        mPendingExpectedMd5.reset();
     } catch (const std::out_of_range& error) {
         LOG_ERROR("parameters", "Can't upgrade to latest firmware: ", error.what());
     }
@@ -273,7 +274,8 @@ void FirmwareFlow::StartFirmwareUpgrade(bool upgrade, const std::string& path, c
     const std::optional<std::string> chosen = PrepareFirmwareUpgrade(upgrade, path, version);
     if (!chosen)
         return;
-    Job job{*chosen, upgrade ? mPendingExpectedMd5 : "", mController.GetCurrentIdentifier(), upgrade};
+    Job job{*chosen, upgrade ? mPendingExpectedMd5 : std::nullopt, mController.GetCurrentIdentifier(),
+            upgrade};
     // The updater takes the unit over: its polling stops first.
     mController.StopDevicePolling();
     StartJob(std::move(job));
@@ -314,24 +316,40 @@ FwUpdate::FwUpdateErrorCode FirmwareFlow::UploadFromDevice(const Job& job)
     return code != FwUpdate::Success ? code : teardown;
 }
 
-FwUpdate::FwUpdateErrorCode FirmwareFlow::WriteFirmware(const Job& job)
+FwUpdate::FwUpdateErrorCode FirmwareFlow::WriteFirmware(const Job& job, const std::string& path)
 {
     TessaroLib::TSManager* devices = mController.DeviceManager();
     USB::IDeviceManager* manager = devices != nullptr ? devices->GetDeviceManager() : nullptr;
     if (!job.upgrade)
         return UploadFromDevice(job);
-    if (fs::path(job.path).extension() == ".bin")
-        return mUpdater.UpdateFiles(job.device.pid, job.device, {job.path}, manager);
-    if (!job.expectedMd5.empty())
-        return mUpdater.UpdateVerified(job.device, job.path, job.expectedMd5, manager);
-    return mUpdater.Update(job.device, job.path, manager);
+    if (fs::path(path).extension() == ".bin")
+        return mUpdater.UpdateFiles(job.device.pid, job.device, {path}, manager);
+    return mUpdater.Update(job.device, path, manager);
+}
+
+void FirmwareFlow::RefuseDownload(const Job& job)
+{
+    LOG_ERROR("usb", "Firmware download refused for device ", job.device.ToString(),
+              ": the downloaded firmware does not match its checksum");
+    PostText("Upgrade Status", "The downloaded firmware does not match its checksum: nothing was written.");
+    Post("Currently Upgrading", 0.0f);
+    StopTimer(kProgressTimer);
 }
 
 void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
 {
     FwUpdate::FwUpdateErrorCode code = FwUpdate::GenericError;
     try {
-        code = WriteFirmware(job);
+        if (job.expectedMd5) {
+            const FwUpdate::VerifiedCopy copy(job.path, *job.expectedMd5);
+            if (!copy.Matches()) {
+                RefuseDownload(job);
+                return;
+            }
+            code = WriteFirmware(job, copy.Path().string());
+        } else {
+            code = WriteFirmware(job, job.path);
+        }
     } catch (const std::exception& error) {
         LOG_ERROR("usb", "Firmware job failed: ", error.what());
     }

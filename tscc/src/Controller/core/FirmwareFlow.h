@@ -89,7 +89,9 @@ public:
 private:
     struct Job {
         std::string path;
-        std::string expectedMd5;  // of a downloaded package; empty for a file the user chose
+        // A downloaded file: written only when its MD5 digest is this one. None for a file the user
+        // chose.
+        std::optional<std::string> expectedMd5;
         USB::UniqueDeviceIdentifier device;
         bool upgrade = true;
     };
@@ -116,7 +118,10 @@ private:
                                                       const std::string& version);
     void StartJob(Job job);
     void RunFirmwareUpgradeJob(const Job& job);
-    FwUpdate::FwUpdateErrorCode WriteFirmware(const Job& job);
+    // Writes the file at path (the job's file, or its checked copy) or reads the unit into it.
+    FwUpdate::FwUpdateErrorCode WriteFirmware(const Job& job, const std::string& path);
+    // A downloaded file whose digest is not the one expected: nothing is written.
+    void RefuseDownload(const Job& job);
     FwUpdate::FwUpdateErrorCode UploadFromDevice(const Job& job);
     void MonitorFirmwareDownload();
 
@@ -134,7 +139,8 @@ private:
     int mCheckGeneration = 0;  // GUI thread: counts the starts of the check thread
     std::mutex mAutoUpdateMutex;
     std::unique_ptr<UpdateManager::AutoUpdate> mAutoUpdate;
-    std::string mPendingExpectedMd5;  // GUI thread: the downloaded package's digest for its job
+    // GUI thread: the downloaded file's digest for its job.
+    std::optional<std::string> mPendingExpectedMd5;
     std::thread mJobThread;
 };
 

@@ -312,6 +312,69 @@ TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
     EXPECT_EQ(mSim->DfuTarget(), "");
 }
 
+// A downloaded firmware file, a package or a raw image, as the server described it or altered on
+// disk after the download was verified (another image of the same size, the package's own CRCs
+// consistent).
+struct DownloadedFirmwareCase {
+    const char* name;
+    const char* fileName;
+    bool package;
+    bool alteredAfterDownload;
+};
+
+class DownloadedFirmwareTest : public FirmwareFlowTest,
+                               public ::testing::WithParamInterface<DownloadedFirmwareCase> {};
+
+TEST_P(DownloadedFirmwareTest, IsWrittenOnlyWithTheChecksumTheServerGives)
+{
+    const DownloadedFirmwareCase& c = GetParam();
+    const auto firmware = [&](std::uint16_t release) {
+        return c.package ? Package(release) : Image(release);
+    };
+    mServer.Publish("firmware", {{"504", "1.3.0.7", c.fileName, firmware(0x0130), ""}});
+    mFirmwarePrompts.answer = FirmwarePromptAnswer::Update;
+    StartWithFirmwareServices();
+    RunFirstCheck();
+    Flow().Manager().GetProduct(mKey).downloader->Wait();
+    mTimers->Fire(FirmwareFlow::kDownloadTimer);
+    ASSERT_TRUE(mTimers->IsRunning(FirmwareFlow::kStartUpgradeTimer)) << mLog.Text();
+    const std::filesystem::path downloaded = Flow().Manager().GetProduct(mKey).installer.installerPath;
+    if (c.alteredAfterDownload) {
+        const std::string altered = firmware(0x0140);
+        ASSERT_EQ(altered.size(), firmware(0x0130).size());
+        mHome.root.WriteFile(std::filesystem::relative(downloaded, mHome.root.Path()).string(), altered);
+    }
+    ASSERT_TRUE(mTimers->Fire(FirmwareFlow::kStartUpgradeTimer));
+    Flow().WaitForJob();
+    mGui->Drain();
+
+    EXPECT_EQ(ValueOf("Currently Upgrading"), 0.0f);
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kProgressTimer));
+    if (c.alteredAfterDownload) {
+        EXPECT_EQ(TextOf("Upgrade Status"),
+                  "The downloaded firmware does not match its checksum: nothing was written.");
+        EXPECT_EQ(mSim->DfuTarget(), "") << "nothing reached the unit";
+        EXPECT_EQ(mLog.LinesWith("Bad checksum for the firmware file ").size(), 1u) << mLog.Text();
+        Unplug("loft");
+        Plug("loft");
+        EXPECT_EQ(TextOf("Firmware Version"), "1.2.0");
+    } else {
+        EXPECT_EQ(TextOf("Upgrade Status"), "Success") << mLog.Text();
+        EXPECT_EQ(mSim->DfuTarget(), "loft");
+        Unplug("loft");
+        Plug("loft");
+        EXPECT_EQ(TextOf("Firmware Version"), "1.3.0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DownloadedFirmwareTest,
+    ::testing::Values(DownloadedFirmwareCase{"Package", "fw_504_1.3.0.zip", true, false},
+                      DownloadedFirmwareCase{"AlteredPackage", "fw_504_1.3.0.zip", true, true},
+                      DownloadedFirmwareCase{"Image", "fw_504_1.3.0.bin", false, false},
+                      DownloadedFirmwareCase{"AlteredImage", "fw_504_1.3.0.bin", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FirmwareFlowTest, DecliningTheProgramUpdateKeepsTheFirmwareChecksAndLaterOffers)
 {
     mServer.Publish("soft", {{"tscc", "9.0.0", "tscc.run", "new program", ""}}, "linux");
