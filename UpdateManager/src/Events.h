@@ -57,7 +57,9 @@ struct ProductChangedEvent {
 
 struct DownloadProgressEvent {
     ProductKey key;
-    double progress = 0;  // 0..1; never lower than the last event of the same download
+    // A fraction 0..1 while the download runs, never lower than the download's last one; 100.0 in
+    // the completion event.
+    double progress = 0;
     bool finished = false;
     bool interrupted = false;
 };

@@ -74,7 +74,7 @@ void UpdateManager::UpdateProductState(const ProductKey& key, ProductDescription
                     }
                     CompleteDownload(product);
                     installer.SetState(ProductState::InstallerAvailable);
-                    EventSource<DownloadProgressEvent>::Raise({key, 1.0, true, false});
+                    EventSource<DownloadProgressEvent>::Raise({key, 100.0, true, false});
                     if (product.downloadAddress != installer.downloadAddress)
                         UpdateProducts({key});
                     AdvanceQueue(key);

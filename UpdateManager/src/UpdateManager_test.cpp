@@ -108,7 +108,7 @@ TEST_F(UpdateManagerTest, NewFirmwareIsFoundDownloadedAndOffered)
     FinishDownload(*manager);
     EXPECT_EQ(StateOf(*manager), ProductState::InstallerAvailable) << log.Text();
     EXPECT_EQ(journal.events.back(), "changed E504");
-    EXPECT_EQ(journal.events[journal.events.size() - 2], "done E504 1");
+    EXPECT_EQ(journal.events[journal.events.size() - 2], "done E504 100");
     EXPECT_EQ(
         log.LinesWith("State for product E504 (firmware,0) switch from download in progress to installer "
                       "available")
