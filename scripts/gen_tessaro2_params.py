@@ -103,6 +103,8 @@ def controller(p):
 def gui(p):
     # The mixer shows each input as one half of a pair; "In n/n+1 Link" joins the halves.
     gui_parameters(p, [f"In {i}" for i in range(1, 13)], roles=("Select", "VuMeterEnabled", "Show"))
+    for i in range(1, 13):
+        p.channel_name(f"In {i}")
 
 
 def description():

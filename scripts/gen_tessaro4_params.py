@@ -103,7 +103,7 @@ def mixers(p):
                 p.switch(f"{channel} Mute")
                 p.switch(f"{channel} Solo")
                 p.status(f"{channel} Peak")
-                p.text(f"{channel} Name", 16)
+                p.channel_name(channel)
                 # Channel groups are the program's own: the unit has none.
                 p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
                       defaultvalnorm=0, send_to_device="false")

@@ -51,7 +51,7 @@ def mixer(p):
             p.switch(f"{channel} Mute")
             p.switch(f"{channel} Solo")
             p.status(f"{channel} Peak")
-            p.text(f"{channel} Name", 16)
+            p.channel_name(channel)
             p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
                   defaultvalnorm=0, datasize=4)
             p.switch(f"{channel} Show", defaultvalnorm=1)

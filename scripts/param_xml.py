@@ -62,6 +62,11 @@ class Params:
         defaults = {"defaultval": default, "data": default} if default else {}
         self.add(name, valtype="string", data_size=size, exportableparam="false", **defaults, **extra)
 
+    def channel_name(self, channel):
+        """The name a user gives a mixer channel on its strip: the units keep none, so the program
+        keeps it per unit in its preferences; device preset files leave it out."""
+        self.text(f"{channel} Name", 16, send_to_device="false", savedindevicepref="true")
+
     def period(self, name, default_ms):
         self.add(name, valtype="value", mapping="linear", mapping_min=0, mapping_max=5000,
                  defaultvalmapped=default_ms, unit="ms", exportableparam="false", send_to_device="false")

@@ -1,7 +1,7 @@
 // Each model's device view in the application, on its simulated unit: every meter parameter the
 // model's state controller feeds shows on its page in a level meter with peak hold, with a clip lamp
 // right above or below it that watches the model's clip state (else the meter's own level), and no
-// meter shows a parameter the model does not feed.
+// meter shows a parameter the model does not feed; a lamp lights at the unit's full scale.
 
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -332,6 +332,88 @@ TEST(MixerMeters, MuteAndSoloSwitchTheMetersOfTheHalvesTheySilence)
 INSTANTIATE_TEST_SUITE_P(Models, MetersOfEachModel, ::testing::ValuesIn(Models()),
                          [](const ::testing::TestParamInfo<ModelMeters>& info) {
                              return std::string(info.param.model);
+                         });
+
+// A lamp of a meter the simulated unit holds at full scale, and one of a meter it holds just
+// under it, on a page of the model's window.
+struct LampCase {
+    const char* name;
+    const char* model;
+    const char* serial;
+    NameList buttons;  // pressed in turn to show the page
+    int fullChannel;   // the unit's meter word at 0 dBFS, and the lamp over its meter
+    const char* litLamp;
+    int nearChannel;  // the word at -0.5 dBFS, and its lamp
+    const char* darkLamp;
+};
+
+const LampCase kLampCases[] = {
+    {"TS2MixerInput", "TS2", "TS2SIM0001", {"Main Mixer Button"}, 8, "In 7 Clip", 9, "In 8 Clip"},
+    {"TS2MixOutput",
+     "TS2",
+     "TS2SIM0001",
+     {"Main Mixer Button"},
+     21,
+     "Mix Output Right Meter Clip",
+     20,
+     "Mix Output Left Meter Clip"},
+    {"TSLoftMixerInput",
+     "TSLoft",
+     "TSLSIM0001",
+     {"Main Mixer Button", "Mixer 2 Tab"},
+     12,
+     "Mixer 2 ADAT 3 Clip",
+     13,
+     "Mixer 2 ADAT 4 Clip"},
+    {"TSLoftOutput",
+     "TSLoft",
+     "TSLSIM0001",
+     {"Outputs Button"},
+     41,
+     "ADAT Output 2 Vu Clip",
+     40,
+     "ADAT Output 1 Vu Clip"},
+    {"TSOctavoMixerInput",
+     "TSOctavo",
+     "TSOSIM0001",
+     {"Main Mixer Button", "ADAT Channels Button"},
+     9,
+     "Mixer ADAT 2 Clip",
+     8,
+     "Mixer ADAT 1 Clip"},
+    {"TSOctavoMixOutput",
+     "TSOctavo",
+     "TSOSIM0001",
+     {"Main Mixer Button"},
+     37,
+     "Mixer Output Main Right Meter Clip",
+     36,
+     "Mixer Output Main Left Meter Clip"},
+};
+
+class ClipLamps : public ::testing::TestWithParam<LampCase> {};
+
+TEST_P(ClipLamps, ALampLightsWhenTheUnitsMeterReachesFullScaleAndNotJustUnderIt)
+{
+    const LampCase& row = GetParam();
+    Testing::ApplicationHarness harness(std::vector<Testing::HarnessUnit>{
+        {row.model, row.serial, true,
+         Testing::ConstantMetersJson({{row.fullChannel, 0.0}, {row.nearChannel, -0.5}})}});
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    harness.ClickInTurn(row.buttons);
+    auto& lit = dynamic_cast<VuMeterClip&>(harness.Get(row.litLamp));
+    auto& dark = dynamic_cast<VuMeterClip&>(harness.Get(row.darkLamp));
+    ASSERT_TRUE(harness.PumpUntil([&] { return lit.isShowing() && dark.isShowing(); }));
+    const std::string nearMeter = BoundName(dark);
+    ASSERT_TRUE(harness.PumpUntil([&] { return lit.IsClipped() && harness.ValueOf(nearMeter) > 0.9f; }))
+        << BoundName(lit) << " " << harness.ValueOf(BoundName(lit)) << ", " << nearMeter << " "
+        << harness.ValueOf(nearMeter);
+    EXPECT_FALSE(dark.IsClipped()) << nearMeter << " " << harness.ValueOf(nearMeter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ClipLamps, ::testing::ValuesIn(kLampCases),
+                         [](const ::testing::TestParamInfo<LampCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace

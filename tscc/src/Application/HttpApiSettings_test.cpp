@@ -114,22 +114,8 @@ protected:
         return devices && devices->status == 200 && devices->body.find("TS2SIM0001") != std::string::npos;
     }
 
-    // Clicks into the box, selects what it holds (Ctrl+A), types the text over it and presses
-    // Return, through the settings window as the keyboard would; then waits until the box has
-    // taken the text (the editor tells its Return later, from the message loop).
-    void Enter(const std::string& text)
-    {
-        auto& box = mHarness.Get(kBox);
-        mHarness.Mouse().Click(box, SyntheticMouse::Centre(box));
-        juce::ComponentPeer* peer = box.getPeer();
-        ASSERT_NE(peer, nullptr);
-        peer->handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
-        for (const char key : text)
-            peer->handleKeyPress(juce::KeyPress(key, juce::ModifierKeys(), static_cast<juce::juce_wchar>(key)));
-        peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-        auto& taken = dynamic_cast<JuceVelmaraLib::TextBox&>(box);
-        ASSERT_TRUE(mHarness.PumpUntil([&] { return taken.GetCommittedText() == text; }));
-    }
+    // Types the text into the port box as the keyboard would.
+    void Enter(const std::string& text) { ASSERT_TRUE(mHarness.TypeInto(kBox, text)); }
     std::uint32_t BoxColour() const { return mHarness.Get(kBox).Text().GetTextColour().getARGB(); }
 
     static constexpr const char* kBox = "HTTP API Port Box";

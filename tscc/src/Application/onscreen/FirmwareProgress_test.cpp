@@ -4,13 +4,13 @@
 
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "tscc/src/Application/onscreen/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace Velmara::Tessaro {
@@ -37,20 +37,6 @@ protected:
         harness.Mouse().Click(component, SyntheticMouse::Centre(component));
     }
 
-    void SaveWindowIfAsked(const std::string& fileName)
-    {
-        const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
-        if (folder == nullptr)
-            return;
-        const juce::Image shot = screen.Grab(*harness.View().getTopLevelComponent());
-        ASSERT_TRUE(shot.isValid());
-        juce::File file(juce::File(folder).getChildFile(fileName));
-        file.deleteFile();
-        juce::FileOutputStream stream(file);
-        ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
-            << file.getFullPathName();
-    }
-
     UpdateManager::Testing::UpdateServer server;
     Testing::ApplicationHarness harness{"TS2", "TS2FW0002"};
     const JuceVelmaraLib::Testing::ScreenPixels screen;
@@ -72,7 +58,8 @@ TEST_F(FirmwareProgressOnScreen, TheStatusBarShowsTheFlashsProgressWhileTheUnitI
     })) << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
     EXPECT_TRUE(harness.Get("Upgrade Progress Bar").isShowing());
     EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "Upgrading to firmware 1.3.0");
-    SaveWindowIfAsked("FirmwareUpdate.png");
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return screen.Grab(*harness.View().getTopLevelComponent()); }, "FirmwareUpdate.png"));
 
     EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Upgrade Status Text") == "Success"; }))
         << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();

@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
@@ -42,6 +43,15 @@ bool IsShowing(const juce::Component* component)
 }
 
 }  // namespace
+
+std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels)
+{
+    std::string json;
+    for (const auto& [word, dBFS] : levels)
+        json += (json.empty() ? "" : ", ") + std::string("{\"channel\": ") + std::to_string(word) +
+                ", \"signal\": \"constant\", \"dBFS\": " + std::to_string(dBFS) + "}";
+    return "\"meters\": [" + json + "]";
+}
 
 void RecordingPresetFileMessages::HideImportConfigWindow()
 {
@@ -122,6 +132,19 @@ void ApplicationHarness::Stop()
     mApp.reset();
     // The application's log went with its shutdown: the next one records here too.
     CLog::GetInstance()->SetCustomOutput(&mLog);
+}
+
+bool ApplicationHarness::StartOnTheUnit(const std::string& commandLine)
+{
+    return Start(commandLine) && WaitForDeviceView() && PumpUntil([this] { return ValueOf("IsInit") == 1.0f; });
+}
+
+void ApplicationHarness::ClickInTurn(const std::vector<std::string>& titles)
+{
+    for (const std::string& title : titles) {
+        JuceVelmaraLib::DeclarativeUI::SmartComponent& component = Get(title);
+        mMouse.Click(component, SyntheticMouse::Centre(component));
+    }
 }
 
 bool ApplicationHarness::PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
@@ -231,6 +254,22 @@ void ApplicationHarness::Choose(const std::string& title, const std::string& ite
     bound.SetValue(parameter.GetNormalisedValue(static_cast<float>(found - items.begin())), true);
 }
 
+bool ApplicationHarness::TypeInto(const std::string& title, const std::string& text)
+{
+    auto* box = dynamic_cast<JuceVelmaraLib::TextBox*>(&Get(title));
+    if (box == nullptr)
+        throw std::runtime_error(title + " is not a text box");
+    mMouse.Click(*box, SyntheticMouse::Centre(*box));
+    juce::ComponentPeer* peer = box->getPeer();
+    if (peer == nullptr)
+        return false;
+    peer->handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
+    for (const char key : text)
+        peer->handleKeyPress(juce::KeyPress(key, juce::ModifierKeys(), static_cast<juce::juce_wchar>(key)));
+    peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+    return PumpUntil([&] { return box->GetCommittedText() == text; });
+}
+
 float ApplicationHarness::ValueOf(const std::string& parameter) const
 {
     return Controller().Parameters().GetParam(parameter).mValue.GetFloat();
@@ -240,6 +279,11 @@ float ApplicationHarness::ScaledValueOf(const std::string& parameter) const
 {
     const USBParameter& found = Controller().Parameters().GetParam(parameter);
     return found.GetScaledValue(found.mValue.GetFloat());
+}
+
+std::string ApplicationHarness::TextValueOf(const std::string& parameter) const
+{
+    return Controller().Parameters().GetParam(parameter).GetValueAsString();
 }
 
 std::string ApplicationHarness::LogText() const

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
@@ -37,6 +38,10 @@ struct HarnessUnit {
     // "meters" member the unit's meters stay silent.
     std::string moreJson = {};
 };
+
+// The "meters" member of a unit's entry holding each listed meter word at its constant level in
+// dBFS (the other words silent).
+std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels);
 
 // One unit of each model, with the demo's serials; a test's rows over every model, named by model.
 inline const HarnessUnit kUnitOfEachModel[] = {
@@ -93,6 +98,9 @@ public:
     bool Start(const std::string& commandLine = kDefaultCommandLine);
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
+    // Start, then pumps until the device view shows the unit's state as read ("IsInit" set); false
+    // when the start-up failed or the state did not show.
+    bool StartOnTheUnit(const std::string& commandLine = kDefaultCommandLine);
 
     // Pumps the message loop in short steps until the condition holds; false after the limit.
     bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPumpLimit);
@@ -120,12 +128,21 @@ public:
     std::string SliderValueText(const std::string& title) const;
     std::string SliderPositionText(const std::string& title) const;
     SyntheticMouse& Mouse() { return mMouse; }
+    // Clicks the components of these titles in turn, each at its centre.
+    void ClickInTurn(const std::vector<std::string>& titles);
     // Picks the item of the widget's parameter as its menu would (combo boxes open modal menus).
     void Choose(const std::string& title, const std::string& item);
+    // Clicks into the text box of that title, selects what it holds (Ctrl+A), types the text over
+    // it and presses Return, through its window as the keyboard would; then pumps until the box has
+    // taken the text (the editor tells its Return later, from the message loop). False when it
+    // did not.
+    bool TypeInto(const std::string& title, const std::string& text);
 
     // The parameter's normalised value, and in its own units (dB, item index).
     float ValueOf(const std::string& parameter) const;
     float ScaledValueOf(const std::string& parameter) const;
+    // The text of a text parameter.
+    std::string TextValueOf(const std::string& parameter) const;
 
     // Every line logged since the harness was made, and those at error level and above.
     std::vector<std::string> LogLines() const { return mLog.Lines(); }
