@@ -119,15 +119,8 @@ protected:
     // taken the text (the editor tells its Return later, from the message loop).
     void Enter(const std::string& text)
     {
-        auto& box = mHarness.Get(kBox);
-        mHarness.Mouse().Click(box, SyntheticMouse::Centre(box));
-        juce::ComponentPeer* peer = box.getPeer();
-        ASSERT_NE(peer, nullptr);
-        peer->handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
-        for (const char key : text)
-            peer->handleKeyPress(juce::KeyPress(key, juce::ModifierKeys(), static_cast<juce::juce_wchar>(key)));
-        peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-        auto& taken = dynamic_cast<JuceVelmaraLib::TextBox&>(box);
+        mHarness.TypeInto(kBox, text);
+        auto& taken = dynamic_cast<JuceVelmaraLib::TextBox&>(mHarness.Get(kBox));
         ASSERT_TRUE(mHarness.PumpUntil([&] { return taken.GetCommittedText() == text; }));
     }
     std::uint32_t BoxColour() const { return mHarness.Get(kBox).Text().GetTextColour().getARGB(); }

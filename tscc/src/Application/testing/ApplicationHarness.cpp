@@ -231,6 +231,19 @@ void ApplicationHarness::Choose(const std::string& title, const std::string& ite
     bound.SetValue(parameter.GetNormalisedValue(static_cast<float>(found - items.begin())), true);
 }
 
+void ApplicationHarness::TypeInto(const std::string& title, const std::string& text)
+{
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& box = Get(title);
+    mMouse.Click(box, SyntheticMouse::Centre(box));
+    juce::ComponentPeer* peer = box.getPeer();
+    if (peer == nullptr)
+        throw std::runtime_error(title + " is in no window");
+    peer->handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
+    for (const char key : text)
+        peer->handleKeyPress(juce::KeyPress(key, juce::ModifierKeys(), static_cast<juce::juce_wchar>(key)));
+    peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+}
+
 float ApplicationHarness::ValueOf(const std::string& parameter) const
 {
     return Controller().Parameters().GetParam(parameter).mValue.GetFloat();

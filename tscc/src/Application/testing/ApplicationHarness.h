@@ -122,6 +122,10 @@ public:
     SyntheticMouse& Mouse() { return mMouse; }
     // Picks the item of the widget's parameter as its menu would (combo boxes open modal menus).
     void Choose(const std::string& title, const std::string& item);
+    // Clicks into the text box of that title, selects what it holds (Ctrl+A), types the text over it
+    // and presses Return, through its window as the keyboard would. The box takes the text later,
+    // from the message loop.
+    void TypeInto(const std::string& title, const std::string& text);
 
     // The parameter's normalised value, and in its own units (dB, item index).
     float ValueOf(const std::string& parameter) const;
