@@ -168,12 +168,16 @@ TEST_F(RackSetupView, TheFactoryRecallAndCtrlSStoreTheirSlots)
     ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 8 Recall"));
     ASSERT_TRUE(Shows("Current Preset Name", "Preset 8"));
+    // The current slot is framed, the others are not.
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.Get("Preset Slot 8").HasBorder(); }));
+    EXPECT_FALSE(harness.Get("Preset Slot 1").HasBorder());
     // Ctrl+S stores the current slot.
     ASSERT_NO_FATAL_FAILURE(ExpectPresetRequest([this] {
         EXPECT_TRUE(harness.View().keyPressed(juce::KeyPress('S', juce::ModifierKeys::ctrlModifier, 0), nullptr));
     }));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Factory Recall"));
     EXPECT_TRUE(Shows("Current Preset Name", "Factory"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return !harness.Get("Preset Slot 8").HasBorder(); }));
     EXPECT_THAT(Received(kPreset), ElementsAre(UnitRequest{kPreset, 0, 8, {0}}, UnitRequest{kPreset, 1, 8, {0}},
                                                UnitRequest{kPreset, 0, 0, {0}}));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
