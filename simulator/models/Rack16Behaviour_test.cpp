@@ -143,7 +143,9 @@ TEST_F(Rack16SimTest, WritesOutsideTheFieldsAreRefused)
         {"one byte", 0x11, 36, 0, {1}, Code::InvalidLength},
         {"text into a word field", 0x1B, 8, 0, {'a', 0}, Code::InvalidParameter},
         {"text longer than its field", 0x1A, 0, 0, Bytes(13, 'a'), Code::InvalidParameter},
-        {"preset slot 8", StateRequest::Preset, 1, 8, {0}, Code::InvalidParameter},
+        {"store into preset slot 9", StateRequest::Preset, 1, 9, {0}, Code::InvalidParameter},
+        {"recall of preset slot 9", StateRequest::Preset, 0, 9, {0}, Code::InvalidParameter},
+        {"store into the factory preset", StateRequest::Preset, 1, 0, {0}, Code::InvalidParameter},
     };
     for (const Case& c : cases) {
         const Bytes before = GetState(MainState);
@@ -215,18 +217,40 @@ TEST_F(Rack16SimTest, LostUpdatesOverflowAndIndexGapsAskForTheWholeRecord)
 
 TEST_F(Rack16SimTest, PresetsStoreAndRecallTheMainRecord)
 {
-    ASSERT_EQ(SetParam(MainState, 56, 0, 0x0100), Code::Success);
-    ASSERT_EQ(Out(StateRequest::Preset, StateRequest::PresetStore, 2, {0}), Code::Success);
-    EXPECT_EQ(GetParam(GlobalsState, CurrentPresetField, 0), 2);
-    EXPECT_EQ(GetParam(GlobalsState, PresetHasChangedField, 0), 0);
+    // Slots 2 and 8 (the last) keep what they took.
+    for (const std::uint16_t slot : {2, 8}) {
+        ASSERT_EQ(SetParam(MainState, 56, 0, slot), Code::Success);
+        ASSERT_EQ(Out(StateRequest::Preset, StateRequest::PresetStore, slot, {0}), Code::Success) << slot;
+        EXPECT_EQ(GetParam(GlobalsState, CurrentPresetField, 0), slot);
+        EXPECT_EQ(GetParam(GlobalsState, PresetHasChangedField, 0), 0);
+    }
     ASSERT_EQ(SetParam(MainState, 56, 0, 0x0200), Code::Success);
     EXPECT_EQ(GetParam(GlobalsState, PresetHasChangedField, 0), 1);
     GetState(MainState);
 
     ASSERT_EQ(Out(StateRequest::Preset, StateRequest::PresetRecall, 2, {0}), Code::Success);
-    EXPECT_EQ(GetParam(MainState, 56, 0), 0x0100);
+    EXPECT_EQ(GetParam(MainState, 56, 0), 2);
+    EXPECT_EQ(GetParam(GlobalsState, CurrentPresetField, 0), 2);
     EXPECT_EQ(GetParam(GlobalsState, PresetHasChangedField, 0), 0);
     EXPECT_EQ(GetUpdate(MainState).header.flag, StateRequest::FlagReadStateAgain);
+    GetState(MainState);
+    ASSERT_EQ(Out(StateRequest::Preset, StateRequest::PresetRecall, 8, {0}), Code::Success);
+    EXPECT_EQ(GetParam(MainState, 56, 0), 8);
+
+    // The factory slot brings the factory state back.
+    ASSERT_EQ(Out(StateRequest::Preset, StateRequest::PresetRecall, StateRequest::FactoryPreset, {0}),
+              Code::Success);
+    EXPECT_EQ(GetParam(MainState, 56, 0), 0);
+    EXPECT_EQ(GetParam(GlobalsState, CurrentPresetField, 0), 0);
+}
+
+TEST_F(Rack16SimTest, TheUserSlotsHaveNamesOfTheirOwn)
+{
+    EXPECT_EQ(GetText(simulator, Serial, GlobalsState, PresetNameField), "Preset 1");
+    EXPECT_EQ(GetText(simulator, Serial, GlobalsState, PresetNameField + StateRequest::UserPresets - 1),
+              "Preset 8");
+    ASSERT_EQ(Out(StateRequest::SetText + GlobalsState, PresetNameField + 2, 0, {'V', 'o', 'x', 0}), Code::Success);
+    EXPECT_EQ(GetText(simulator, Serial, GlobalsState, PresetNameField + 2), "Vox");
 }
 
 TEST_F(Rack16SimTest, MetersAndTheScreensDescription)

@@ -45,9 +45,9 @@ RackUnit::RackUnit(const SimUnit& unit)
     const std::size_t serialBytes = 2u * Fields(GlobalsState)[SerialNumberField].words;
     SetText(GlobalsState, SerialNumberField, TextOf(unit.serial.substr(0, serialBytes)));
     SetText(GlobalsState, DeviceNameField, TextOf(unit.product.empty() ? "TSRack16" : unit.product));
-    for (std::uint16_t slot = 0; slot < StateRequest::PresetSlots; ++slot)
-        SetText(GlobalsState, static_cast<std::uint16_t>(PresetNameField + slot),
-                TextOf("Preset " + std::to_string(slot + 1)));
+    for (std::uint16_t slot = 1; slot <= StateRequest::UserPresets; ++slot)
+        SetText(GlobalsState, static_cast<std::uint16_t>(PresetNameField + slot - 1),
+                TextOf("Preset " + std::to_string(slot)));
     for (const std::uint16_t shows : {MainMixShowField, CueMixShowField}) {
         const FieldPlace place = *FindField(MainState, shows);
         std::fill_n(mRecords[MainState].words.begin() + static_cast<std::ptrdiff_t>(place.firstWord),
@@ -231,7 +231,7 @@ std::vector<std::uint8_t> RackUnit::ReadUpdate(std::uint8_t stateId, std::uint16
 
 bool RackUnit::StorePreset(std::uint16_t slot)
 {
-    if (slot >= mPresets.size())
+    if (slot == StateRequest::FactoryPreset || slot >= mPresets.size())
         return false;
     mPresets[slot] = mRecords[MainState].words;
     MarkPresetState(slot);

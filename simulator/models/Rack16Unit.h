@@ -54,7 +54,9 @@ public:
     // GET_UPDATE of a record with the host's update index.
     std::vector<std::uint8_t> ReadUpdate(std::uint8_t stateId, std::uint16_t updateIndex);
 
+    // A user slot (1-8) takes the main record; the factory slot (0) cannot be stored.
     bool StorePreset(std::uint16_t slot);
+    // Slot 0 restores the factory main record, a user slot what was last stored there.
     bool RecallPreset(std::uint16_t slot);
 
     // The changes of the record are lost: the next GET_UPDATE of it answers flag 17.
@@ -87,7 +89,7 @@ private:
     void MarkPresetState(std::uint16_t slot);
 
     std::array<Record, StateRequest::StateCount> mRecords;
-    std::array<std::vector<std::uint16_t>, StateRequest::PresetSlots> mPresets;
+    std::array<std::vector<std::uint16_t>, StateRequest::UserPresets + 1> mPresets;  // by slot
     std::uint16_t mExpectedIndex = 0;
     std::optional<std::chrono::milliseconds> mEventsStart;
     std::size_t mNextEvent = 0;

@@ -24,7 +24,8 @@ constexpr std::uint8_t GetParam = VendorRequest::GetParam;  // + selector; wValu
 constexpr std::uint8_t Preset = 0x48;                       // wValue 1 store, 0 recall; wIndex slot
 constexpr std::uint16_t PresetStore = 1;
 constexpr std::uint16_t PresetRecall = 0;
-constexpr std::uint8_t PresetSlots = 8;
+constexpr std::uint16_t FactoryPreset = 0;  // slot 0: the factory state, recalled only
+constexpr std::uint16_t UserPresets = 8;    // slots 1-8
 constexpr std::uint8_t Meters = 0xC0;
 constexpr std::uint16_t MeterWords = 118;
 // Screenshot requests (VendorRequest::Screenshot): wValue 1 the 5-byte description (width, height,

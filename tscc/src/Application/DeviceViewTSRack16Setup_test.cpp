@@ -1,0 +1,264 @@
+// The 0xE520 rack's setup pages in the application, on its simulated unit, driven by mouse and key
+// events: the presets the unit stores (store, recall, rename, the names the unit reports), the MIDI
+// mix control assignments and learn, and each setup page shown without an error. With
+// $TESSARO_SCREENSHOT_DIR set, each page is saved there as "TSRack16-<page>.png".
+
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Panel.h"
+#include "tscc/src/Application/testing/DeviceViewFixture.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro::RackSetupViewTest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Testing::SyntheticMouse;
+namespace Rack = Simulator::Rack16;
+
+constexpr std::uint8_t kSetParam = 0x10;  // + the record's state id
+constexpr std::uint8_t kSetText = 0x18;   // + the record's state id
+constexpr std::uint8_t kGetState = 0x80;  // + the record's state id
+constexpr std::uint8_t kPreset = 0x48;    // wValue 1 store, 0 recall; wIndex the slot
+constexpr std::uint16_t kMixLevelField = 36;
+constexpr std::uint16_t kFirstPresetNameField = 10;  // globals, user slot n at 9 + n
+constexpr std::uint16_t kMidiLearnField = 14;        // volatiles
+constexpr std::uint16_t kStripFaderAssignment = 20;  // globals, sub index = strip
+
+// A vendor request the unit received, as the rack's protocol tests state it.
+struct UnitRequest {
+    std::uint8_t request;
+    std::uint16_t wValue;
+    std::uint16_t wIndex;
+    std::vector<std::uint8_t> data;
+    bool operator==(const UnitRequest&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnitRequest& request)
+{
+    out << "{request " << int{request.request} << " wValue " << request.wValue << " wIndex " << request.wIndex
+        << " [";
+    for (std::uint8_t byte : request.data)
+        out << ' ' << int{byte};
+    return out << " ]}";
+}
+
+std::vector<std::uint8_t> TextWithNul(const std::string& text)
+{
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+class RackSetupView : public Testing::DeviceViewFixture {
+protected:
+    RackSetupView() : DeviceViewFixture("TSRack16") {}
+
+    // The program reads the unit's records a second time shortly after it has shown them, under
+    // its loading screen, which takes the clicks: the test starts once that is over.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DeviceViewFixture::SetUp());
+        ASSERT_TRUE(harness.PumpUntil([this] {
+            const std::vector<Simulator::SimRequest> requests = harness.Requests();
+            return harness.ValueOf("BASE_Show_Loading_Screen") == 0.0f &&
+                   std::count_if(requests.begin(), requests.end(), [](const Simulator::SimRequest& request) {
+                       return request.request == kGetState + Rack::GlobalsState;
+                   }) >= 2;
+        })) << harness.LogText();
+        harness.Sim().ClearRequests();
+    }
+
+    // The unit's vendor writes with the request code since the requests were last cleared.
+    std::vector<UnitRequest> Received(std::uint8_t code) const
+    {
+        std::vector<UnitRequest> received;
+        for (const Simulator::SimRequest& request : harness.Requests())
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request == code &&
+                request.operation == "ClassVendorRequestOut")
+                received.push_back({request.request, request.wValue, request.wIndex, request.data});
+        return received;
+    }
+    bool WaitForLast(const UnitRequest& expected)
+    {
+        return harness.PumpUntil([&] {
+            const std::vector<UnitRequest> received = Received(expected.request);
+            return !received.empty() && received.back() == expected;
+        });
+    }
+
+    void Click(const std::string& title)
+    {
+        juce::Component& component = harness.Get(title);
+        harness.Mouse().Click(component, SyntheticMouse::Centre(component));
+    }
+    // Clicks a preset button, or presses the keys, and waits until its request reached the unit and
+    // the loading screen it brings up (over every control) has come and gone.
+    void PressPresetButton(const std::string& title) { ExpectPresetRequest([&] { Click(title); }); }
+    void ExpectPresetRequest(const std::function<void()>& press)
+    {
+        const std::size_t before = Received(kPreset).size();
+        bool shown = false;
+        press();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            const bool loading = harness.ValueOf("BASE_Show_Loading_Screen") == 1.0f;
+            shown = shown || loading;
+            return shown && !loading && Received(kPreset).size() > before;
+        })) << harness.LogText();
+    }
+    // Types the text into the box and waits until the box has taken it.
+    void Enter(const std::string& title, const std::string& text)
+    {
+        harness.TypeInto(title, text);
+        auto& box = dynamic_cast<JuceVelmaraLib::TextBox&>(harness.Get(title));
+        ASSERT_TRUE(harness.PumpUntil([&] { return box.GetCommittedText() == text; }))
+            << title << ": " << box.GetCommittedText() << "\n"
+            << harness.LogText();
+    }
+    bool Shows(const std::string& title, const std::string& text)
+    {
+        return harness.PumpUntil([&] { return harness.TextOf(title) == text; });
+    }
+    std::optional<std::string> UnitText(std::uint16_t field)
+    {
+        return Rack::GetText(harness.Sim(), serial, Rack::GlobalsState, field);
+    }
+};
+
+TEST_F(RackSetupView, StoredInSlotThreeAndRecalledTheMixComesBack)
+{
+    ASSERT_TRUE(harness.View().keyPressed(juce::KeyPress('2', juce::ModifierKeys::ctrlModifier, 0), nullptr));
+    DragToTheEnd("Main 1 Fader", true);
+    ASSERT_TRUE(WaitForLast({kSetParam + Rack::MainState, kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
+
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
+    harness.Sim().ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 3 Store"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("CurrentPreset") == 3.0f; }));
+    EXPECT_TRUE(Shows("Current Preset Name", "Preset 3")) << harness.TextOf("Current Preset Name");
+
+    // Moved on the unit, the fader shows the unit's level until the recall.
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, kMixLevelField, 0, 0xFA00));
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.SliderValueText("Main 1 Fader") == "-6.0 dB"; }));
+
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 3 Recall"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.SliderValueText("Main 1 Fader") == "6.0 dB"; }))
+        << harness.SliderValueText("Main 1 Fader") << "\n"
+        << harness.LogText();
+    EXPECT_EQ(Rack::GetValue(harness.Sim(), serial, Rack::MainState, kMixLevelField, 0), 0x0600);
+    EXPECT_THAT(Received(kPreset), ElementsAre(UnitRequest{kPreset, 1, 3, {0}}, UnitRequest{kPreset, 0, 3, {0}}));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, TheFactoryRecallAndCtrlSStoreTheirSlots)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 8 Recall"));
+    ASSERT_TRUE(Shows("Current Preset Name", "Preset 8"));
+    // The current slot is framed, the others are not.
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.Get("Preset Slot 8").HasBorder(); }));
+    EXPECT_FALSE(harness.Get("Preset Slot 1").HasBorder());
+    // Ctrl+S stores the current slot.
+    ASSERT_NO_FATAL_FAILURE(ExpectPresetRequest([this] {
+        EXPECT_TRUE(harness.View().keyPressed(juce::KeyPress('S', juce::ModifierKeys::ctrlModifier, 0), nullptr));
+    }));
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Factory Recall"));
+    EXPECT_TRUE(Shows("Current Preset Name", "Factory"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return !harness.Get("Preset Slot 8").HasBorder(); }));
+    EXPECT_THAT(Received(kPreset), ElementsAre(UnitRequest{kPreset, 0, 8, {0}}, UnitRequest{kPreset, 1, 8, {0}},
+                                               UnitRequest{kPreset, 0, 0, {0}}));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
+    EXPECT_TRUE(Shows("Preset Slot 5 Name", "Preset 5"));
+    const std::uint16_t slot5 = kFirstPresetNameField + 4;
+
+    ASSERT_NO_FATAL_FAILURE(Enter("Preset Slot 5 Name", "Vocals"));
+    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Vocals")})) << harness.LogText();
+    EXPECT_EQ(UnitText(slot5), "Vocals");
+
+    // A name the unit changes shows in its slot, and as the current slot's name once recalled.
+    ASSERT_TRUE(Rack::SetPanelText(harness.Sim(), serial, Rack::GlobalsState, slot5, "Drums"));
+    EXPECT_TRUE(Shows("Preset Slot 5 Name", "Drums"));
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 5 Recall"));
+    EXPECT_TRUE(Shows("Current Preset Name", "Drums"));
+
+    // The current slot's name renames that slot.
+    ASSERT_NO_FATAL_FAILURE(Enter("Current Preset Name", "Keys"));
+    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Keys")})) << harness.LogText();
+    EXPECT_TRUE(Shows("Preset Slot 5 Name", "Keys"));
+    EXPECT_EQ(UnitText(slot5), "Keys");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, AMidiChannelDraggedInTheViewReachesTheUnitAsItsAssignment)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
+    DragToTheEnd("Midi STRIPFADER_2 Channel", true);
+    // Channel 15, type 0, value 0 packed in strip 2's fader assignment.
+    EXPECT_TRUE(WaitForLast({kSetParam + Rack::GlobalsState, kStripFaderAssignment, 2, {0x00, 0x0F}}))
+        << harness.LogText();
+    EXPECT_EQ(harness.SliderValueText("Midi STRIPFADER_2 Channel"), "15");
+    EXPECT_EQ(Rack::GetValue(harness.Sim(), serial, Rack::GlobalsState, kStripFaderAssignment, 2), 0x0F00);
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
+    Click("Midi Learn STRIP2_SOLO");
+    // Learning on (bit 8), strip 2 (section 2), solo (control 3).
+    EXPECT_TRUE(WaitForLast({kSetParam + Rack::VolatilesState, kMidiLearnField, 0, {0x23, 0x01}}))
+        << harness.LogText();
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// Saves the window as the screen would show it, when a folder is given.
+void SaveWindowIfAsked(juce::Component& window, const std::string& fileName)
+{
+    const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
+    if (folder == nullptr)
+        return;
+    const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
+    juce::File file(juce::File(folder).getChildFile(fileName));
+    file.deleteFile();
+    juce::FileOutputStream stream(file);
+    ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
+        << file.getFullPathName();
+}
+
+TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
+{
+    struct Page {
+        const char* button;
+        const char* page;
+        const char* shot;
+    };
+    for (const Page& page : {Page{"Presets Button", "Presets Page", "TSRack16-Presets.png"},
+                             Page{"Midi Button", "Midi Page", "TSRack16-Midi.png"},
+                             Page{"Immersive Button", "Immersive Page", "TSRack16-Immersive.png"},
+                             Page{"IO Button", "IO Page", "TSRack16-IO.png"}}) {
+        ASSERT_NO_FATAL_FAILURE(OpenPage(page.button, page.page));
+        SaveWindowIfAsked(*harness.View().getTopLevelComponent(), page.shot);
+    }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro::RackSetupViewTest
