@@ -1,13 +1,12 @@
 # cmake -DTEST_EXECUTABLE=<program> -DTEST_TARGET=<name> -DCTEST_FILE=<file> -DREPORT_DIR=<folder>
 #       [-DTEST_EXECUTOR=<command;...>] [-DTEST_PROPERTIES=<name;value;...>]
-#       [-DTEST_LOCKS=<suite>:<lock>;...] [-DSKIPPED_SUITES=<suite>;...] -P DiscoverSuites.cmake
+#       [-DSKIPPED_SUITES=<suite>;...] -P DiscoverSuites.cmake
 # (run after each link of the program, from tessaro_add_tests)
 # Lists the GoogleTest program's tests and writes CTEST_FILE: one CTest test per test suite,
 # named <name>.<suite>, which runs the suite's enabled tests in one process and writes its
 # results to REPORT_DIR/<name>.<suite>.json. Its time limit grows with the suite's size, and its
 # cost is its number of tests, so that a parallel run without timings of an earlier one (a fresh
-# build folder) starts the big suites first. A suite named in TEST_LOCKS never runs beside another
-# test that holds the same lock (CTest's RESOURCE_LOCK). The suites of SKIPPED_SUITES get no test.
+# build folder) starts the big suites first. The suites of SKIPPED_SUITES get no test.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${TEST_EXECUTOR} ${TEST_EXECUTABLE} --gtest_list_tests
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
@@ -51,11 +50,6 @@ foreach(suite IN LISTS suites)
   set(properties)
   foreach(word IN LISTS TEST_PROPERTIES)
     string(APPEND properties " [==[${word}]==]")
-  endforeach()
-  foreach(entry IN LISTS TEST_LOCKS)
-    if(entry MATCHES "^${suite}:(.+)$")
-      string(APPEND properties " RESOURCE_LOCK [==[${CMAKE_MATCH_1}]==]")
-    endif()
   endforeach()
   string(APPEND script "add_test([==[${name}]==]${command})\n"
          "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} COST ${count_${suite}}"

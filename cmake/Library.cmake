@@ -17,7 +17,7 @@ function(tessaro_include_root target dir)
 endfunction()
 
 # tessaro_add_library(<name> [DIR <folder>] [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
-#                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>] [TEST_LOCKS <suite>:<lock>...]
+#                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>]
 #                     [SINGLE_THREADED_TESTS] [SINGLE_THREADED_SUITES <suite>...])
 # One library per folder (DIR, by default the calling folder). Its *.cpp files, searched
 # recursively (leaving out subfolders that hold a library of their own), form the static library
@@ -25,11 +25,11 @@ endfunction()
 # _test.cpp form the test executable <name>_tests; a testing/ subfolder holds the test support of
 # the library, <name>_testing, which its tests and the tests of the layers above link.
 # SINGLE_THREADED_TESTS: no test of the library starts a thread that runs our code
-# (tessaro_add_tests, SINGLE_THREADED). TEST_LOCKS: tessaro_add_tests, LOCKS.
+# (tessaro_add_tests, SINGLE_THREADED).
 # SINGLE_THREADED_SUITES: tessaro_add_tests, SINGLE_THREADED_SUITES.
 function(tessaro_add_library name)
   cmake_parse_arguments(ARG "SINGLE_THREADED_TESTS" "DIR"
-                        "LIBS;PRIVATE_LIBS;TEST_LIBS;TESTING_LIBS;TEST_RUN_WITH;TEST_LOCKS;SINGLE_THREADED_SUITES" ${ARGN})
+                        "LIBS;PRIVATE_LIBS;TEST_LIBS;TESTING_LIBS;TEST_RUN_WITH;SINGLE_THREADED_SUITES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -82,7 +82,7 @@ function(tessaro_add_library name)
       set(single_threaded SINGLE_THREADED)
     endif()
     tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${test_libs} ${ARG_TEST_LIBS}
-                      RUN_WITH ${ARG_TEST_RUN_WITH} LOCKS ${ARG_TEST_LOCKS} ${single_threaded}
+                      RUN_WITH ${ARG_TEST_RUN_WITH} ${single_threaded}
                       SINGLE_THREADED_SUITES ${ARG_SINGLE_THREADED_SUITES})
   endif()
 endfunction()

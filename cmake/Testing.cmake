@@ -13,7 +13,7 @@ set(TESSARO_WITH_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 # SINGLE_THREADED_SUITES names suites of a threaded program that start no thread of ours but ones
 # tested under ThreadSanitizer elsewhere (docs/build-time.md): ThreadSanitizer builds leave them out.
 function(tessaro_add_tests name)
-  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH;LOCKS;SINGLE_THREADED_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH;SINGLE_THREADED_SUITES" ${ARGN})
   if(ARG_SINGLE_THREADED)
     set_property(GLOBAL APPEND PROPERTY TESSARO_SINGLE_THREADED_TESTS ${name})
     if(TESSARO_SANITIZE MATCHES "thread")
@@ -52,7 +52,6 @@ function(tessaro_add_tests name)
             -D "TEST_TARGET=${name}"
             -D "TEST_EXECUTOR=${ARG_RUN_WITH}"
             -D "TEST_PROPERTIES=${properties}"
-            -D "TEST_LOCKS=${ARG_LOCKS}"
             -D "SKIPPED_SUITES=${skipped_suites}"
             -D "CTEST_FILE=${ctest_file}"
             -D "REPORT_DIR=${PROJECT_BINARY_DIR}/test-reports"

@@ -233,15 +233,7 @@ TEST_F(ServerTest, SecondServerOnALiveNameFails)
 
 TEST_F(ServerTest, StaleSocketFileIsReplacedAndOtherFilesAreLeftAlone)
 {
-    {
-        // A socket file whose server is gone.
-        Platform::UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET, 0));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const auto path = SocketPath("TsccServer");
-        std::strcpy(address.sun_path, path.c_str());
-        ASSERT_EQ(::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    }
+    Testing::MakeStaleSocket(SocketPath("TsccServer"));
     NamedPipeServer server("TsccServer");
     ASSERT_TRUE(StartRecording(server));
     struct stat info {};

@@ -84,7 +84,6 @@ TEST(ProgramGuiLauncher, StartsTheControlCenterFoundBesideTheAgentOnTheUnit)
     Velmara::Testing::TempFolder folder;
     folder.WriteFile("bin/TessaroCenter", "");
     struct Recorded final : Tessaro::Platform::IProcesses {
-        pid_t FindProcess(const std::string&) const override { return 0; }
         pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) override
         {
             std::string call = program;

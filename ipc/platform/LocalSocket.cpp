@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <algorithm>
@@ -184,13 +185,35 @@ UniqueFd ConnectTo(const std::filesystem::path& path, std::size_t maxFrameSize, 
 
 bool PeerIsSameUser(int fd, uid_t* peerUid)
 {
+    const std::optional<PeerCredentials> peer = PeerOf(fd);
+    if (!peer)
+        return false;
+    if (peerUid)
+        *peerUid = peer->uid;
+    return peer->uid == ::geteuid();
+}
+
+std::optional<PeerCredentials> PeerOf(int fd)
+{
     ucred credentials{};
     socklen_t size = sizeof(credentials);
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    if (peerUid)
-        *peerUid = credentials.uid;
-    return credentials.uid == ::geteuid();
+        return std::nullopt;
+    return PeerCredentials{credentials.pid, credentials.uid};
+}
+
+std::optional<PeerCredentials> ListenerOf(const std::filesystem::path& path, std::chrono::milliseconds wait)
+{
+    // Blocking, so that a full backlog is waited for; the send timeout bounds that wait.
+    UniqueFd probe(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+    if (!probe)
+        return std::nullopt;
+    const timeval timeout{static_cast<time_t>(wait.count() / 1000),
+                          static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
+    ::setsockopt(probe.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    if (!ConnectSocket(probe.Get(), path))
+        return std::nullopt;
+    return PeerOf(probe.Get());
 }
 
 bool IsBroken(int fd)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,19 @@ UniqueFd ConnectTo(const std::filesystem::path& path, std::size_t maxFrameSize, 
 
 // Whether the peer of a connected socket has this process's effective user id.
 bool PeerIsSameUser(int fd, uid_t* peerUid = nullptr);
+
+// The process and user of a connected socket's peer; for a server's socket, the process that
+// listens. Nothing when the kernel does not tell.
+struct PeerCredentials {
+    pid_t pid = 0;
+    uid_t uid = 0;
+};
+std::optional<PeerCredentials> PeerOf(int fd);
+
+// The process listening on the socket file at path, found by connecting (a full backlog is waited
+// for up to the wait) and closing again. Nothing when none listens: no file, a stale socket file,
+// anything but a socket.
+std::optional<PeerCredentials> ListenerOf(const std::filesystem::path& path, std::chrono::milliseconds wait);
 
 // Whether the peer has hung up or the socket is in error (nothing is read).
 bool IsBroken(int fd);

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,6 +57,17 @@ inline Platform::ReceiveStatus ReceiveWithin(int fd, std::string& frame,
         if (Platform::WaitUntil(fd, POLLIN, deadline, -1) != Platform::WaitStatus::Ready)
             return Platform::ReceiveStatus::Nothing;
     }
+}
+
+// Leaves a socket file at path whose server is gone.
+inline void MakeStaleSocket(const std::filesystem::path& path)
+{
+    Platform::UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.native().size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 }
 
 // A client socket that writes and reads frames by hand.

@@ -3,10 +3,9 @@
 #include "basictools/testing/RunningProgram.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "ipc/IPCClient.h"
+#include "ipc/IPCServer.h"
 #include "ipc/messages/IpcCommands.h"
-#include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
-#include "tscc/src/platform/Processes.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +38,6 @@ protected:
             std::filesystem::copy_file(TESSARO_CENTER_PROGRAM, mProgram);
     }
 
-    // True when an agent runs that the program would take for its own.
-    static bool AnotherAgentIsAround()
-    {
-        Platform::LinuxProcesses processes;
-        return IsAgentRunning(processes) != 0;
-    }
-
     // The program paints in software: with OpenGL, Mesa keeps allocations whose stacks
     // LeakSanitizer cannot unwind and the program's exit would fail under it.
     static std::vector<std::string> InSoftware(std::vector<std::string> arguments)
@@ -64,8 +56,6 @@ protected:
 
 TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndShutsDownCleanly)
 {
-    if (AnotherAgentIsAround())
-        GTEST_SKIP() << "an agent program is already around";
     RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(std::filesystem::exists(PreferencesFile()));
@@ -88,8 +78,6 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
 // The agent finds, raises and closes the window through the program's IPC server.
 TEST_F(TessaroCenterProgram, AnswersTheAgentsWindowCommandsAndClosesOnRequest)
 {
-    if (AnotherAgentIsAround())
-        GTEST_SKIP() << "an agent program is already around";
     RunningProgram program(mProgram, InSoftware({}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     const auto request = [](std::string_view command) {
@@ -108,8 +96,6 @@ TEST_F(TessaroCenterProgram, AnswersTheAgentsWindowCommandsAndClosesOnRequest)
 
 TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
 {
-    if (AnotherAgentIsAround())
-        GTEST_SKIP() << "an agent program is already around";
     std::filesystem::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/gui_base.xml",
                                mTemp / "share/gui_base.xml");
     // What the base interface uses, and the models' descriptions, so that the simulated units open.
@@ -128,8 +114,6 @@ TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
 
 TEST_F(TessaroCenterProgram, DrawsItsWindowThroughOpenGLByDefaultAndInSoftwareWhenAsked)
 {
-    if (AnotherAgentIsAround())
-        GTEST_SKIP() << "an agent program is already around";
     mEnvironment.Set("ASAN_OPTIONS", "detect_leaks=0");
     {
         RunningProgram program(mProgram, {"--disable-auto-update"});
@@ -156,8 +140,6 @@ TEST_F(TessaroCenterProgram, EndsWithAFailureWhenAnotherInstanceHoldsTheLock)
 
 TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
 {
-    if (AnotherAgentIsAround())
-        GTEST_SKIP() << "an agent program is already around";
     std::filesystem::remove(mTemp / "share/param_base.xml");
     RunningProgram program(mProgram, InSoftware({}));
     EXPECT_NE(program.WaitForExit(), 0) << program.Text();
@@ -197,10 +179,28 @@ INSTANTIATE_TEST_SUITE_P(Sessions, TessaroCenterWithoutDisplay,
                          ::testing::Values(std::nullopt, std::optional<std::string>("wayland-0")),
                          [](const auto& info) { return info.param ? "WaylandOnly" : "NoDisplayAtAll"; });
 
-TEST_F(TessaroCenterProgram, LaunchesTheAgentItFinds)
+// Another session's agent: a program of the agent's name, and the agent's IPC server in a runtime
+// folder of its own.
+class ForeignAgent {
+public:
+    ForeignAgent()
+    {
+        std::filesystem::copy_file("/bin/sleep", mFolder / "TessaroAgent");
+        mProgram.emplace(mFolder / "TessaroAgent", std::vector<std::string>{"600"});
+        Velmara::Testing::ScopedEnvironment environment;
+        environment.Set("XDG_RUNTIME_DIR", mFolder.Path().string());
+        EXPECT_TRUE(mServer.Start([](auto&&...) {}));
+    }
+
+private:
+    Velmara::Testing::TempFolder mFolder;
+    std::optional<RunningProgram> mProgram;
+    IPC::IPCServer mServer{"TsccAgentServer"};
+};
+
+TEST_F(TessaroCenterProgram, LaunchesTheAgentItFindsBesideAnotherSessionsAgent)
 {
-    if (AnotherAgentIsAround())
-        GTEST_SKIP() << "an agent program is already around";
+    const ForeignAgent foreign;
     const std::string fifo = mTemp / "share/agent.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string agent =

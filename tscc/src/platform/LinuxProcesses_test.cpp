@@ -1,13 +1,9 @@
 #include "tscc/src/platform/Processes.h"
 
-#include "basictools/system/PathTools.h"
-
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <algorithm>
-#include <cctype>
 
 namespace Velmara::Tessaro::Platform {
 namespace {
@@ -17,19 +13,6 @@ int WaitForExit(pid_t child)
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(LinuxProcesses, FindsARunningProgramByItsExactFileName)
-{
-    LinuxProcesses processes;
-    const std::string self = PathTools::GetFileName(PathTools::GetModuleFilePath());
-    EXPECT_NE(processes.FindProcess(self), 0);
-
-    std::string upper = self;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
-    EXPECT_EQ(processes.FindProcess(upper), 0);
-    EXPECT_EQ(processes.FindProcess(self.substr(0, self.size() - 1)), 0);
 }
 
 TEST(LinuxProcesses, LaunchPassesArgumentsLiterallyInANewSession)

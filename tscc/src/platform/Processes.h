@@ -6,26 +6,20 @@
 
 namespace Velmara::Tessaro::Platform {
 
-// The processes of the system as the control center sees them: which programs run, and starting
-// other programs detached from this one.
+// Starting other programs detached from this one.
 class IProcesses {
 public:
     virtual ~IProcesses() = default;
-    // The id of a process whose executable file name is exactly the name (case-sensitive), 0 when
-    // none runs.
-    virtual pid_t FindProcess(const std::string& executableName) const = 0;
     // Starts the program (a name without "/" is looked up in PATH) with the arguments (no shell)
-    // in a new session without waiting for it;
-    // the child's id, 0 on failure (errno says why).
+    // in a new session without waiting for it; the child's id, 0 on failure (errno says why).
     virtual pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
-// /proc and posix_spawnp. Children that end are reaped on the next call and at destruction; the
-// ones still running are left to run on.
+// posix_spawnp. Children that end are reaped on the next call and at destruction; the ones still
+// running are left to run on.
 class LinuxProcesses : public IProcesses {
 public:
     ~LinuxProcesses() override;
-    pid_t FindProcess(const std::string& executableName) const override;
     pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) override;
 
 private:

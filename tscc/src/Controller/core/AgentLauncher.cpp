@@ -3,6 +3,8 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "basictools/system/Resources.h"
+#include "ipc/Frame.h"
+#include "ipc/ServerLookup.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,22 +25,20 @@ std::optional<std::string> FindInFolders(const std::string& name, const std::str
     return found;
 }
 
-pid_t IsAgentRunning(const Platform::IProcesses& processes)
+pid_t IsAgentRunning(uid_t user)
 {
     try {
-        if (const pid_t agent = processes.FindProcess(kAgentProgramName))
-            return agent;
-        return processes.FindProcess(kLegacyAgentProgramName);
+        return IPC::FindServerProcess(IPC::kAgentServer, user);
     } catch (...) {
         return 0;
     }
 }
 
 void LaunchAgent(Platform::IProcesses& processes, const std::string& programFolder,
-                 const std::vector<std::string>& searchFolders)
+                 const std::vector<std::string>& searchFolders, uid_t user)
 {
     try {
-        if (IsAgentRunning(processes) != 0)
+        if (IsAgentRunning(user) != 0)
             return;
         const std::optional<std::string> folder =
             FindInFolders(kAgentProgramName, programFolder, searchFolders);

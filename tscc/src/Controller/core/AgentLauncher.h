@@ -2,6 +2,7 @@
 
 #include "tscc/src/platform/Processes.h"
 
+#include <unistd.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,21 +10,21 @@
 namespace Velmara::Tessaro {
 
 inline constexpr const char* kAgentProgramName = "TessaroAgent";
-// The name an older installation gave the agent.
-inline constexpr const char* kLegacyAgentProgramName = "TessaroCenter Agent";
 
 // The folder (with its trailing '/') that holds the file: the preferred folder, else the first
 // absolute one of the search folders; never a folder relative to the working folder.
 std::optional<std::string> FindInFolders(const std::string& name, const std::string& preferredFolder,
                                          const std::vector<std::string>& searchFolders);
 
-// The id of a running agent, 0 when none runs.
-pid_t IsAgentRunning(const Platform::IProcesses& processes);
+// The id of the user's running agent: the process that serves the agent's IPC server in the
+// user's runtime folder under the user id. 0 when none does: an agent of another user or of a
+// session with another runtime folder is not this user's.
+pid_t IsAgentRunning(uid_t user = ::geteuid());
 
-// Starts the agent unless it runs. It is looked for beside this program, then in the resource
-// folders (never in the working folder). A failure is only logged.
+// Starts the agent unless the user's agent runs. It is looked for beside this program, then in the
+// resource folders (never in the working folder). A failure is only logged.
 void LaunchAgent(Platform::IProcesses& processes, const std::string& programFolder,
-                 const std::vector<std::string>& searchFolders);
+                 const std::vector<std::string>& searchFolders, uid_t user = ::geteuid());
 
 // LaunchAgent from this program's folder and the resource search paths.
 void LaunchAgent(Platform::IProcesses& processes);

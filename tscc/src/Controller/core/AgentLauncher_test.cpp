@@ -2,21 +2,18 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "ipc/IPCServer.h"
+#include "ipc/testing/IpcTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 
 namespace Velmara::Tessaro {
 namespace {
 
 class FakeProcesses : public Platform::IProcesses {
 public:
-    pid_t FindProcess(const std::string& name) const override
-    {
-        const auto found = running.find(name);
-        return found == running.end() ? 0 : found->second;
-    }
     pid_t Launch(const std::string& program, const std::vector<std::string>&) override
     {
         launched.push_back(program);
@@ -27,15 +24,17 @@ public:
         return 4242;
     }
 
-    std::map<std::string, pid_t> running;
     std::vector<std::string> launched;
     bool launchWorks = true;
 };
 
+// What answers on the agent's IPC socket in the user's runtime folder.
+enum class AgentSocket { None, Stale, Ours, OtherUsers };
+
 struct LaunchCase {
     const char* name;
-    const char* runningProgram;  // "" for none
-    const char* agentFolder;     // where the agent file lies: "program", "search", "" for nowhere
+    AgentSocket socket;
+    const char* agentFolder;  // where the agent file lies: "program", "search", "" for nowhere
     bool launchWorks;
     bool expectLaunch;
     const char* expectedLog;
@@ -46,7 +45,32 @@ void PrintTo(const LaunchCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class AgentLauncherTest : public ::testing::TestWithParam<LaunchCase> {};
+class AgentLauncherTest : public ::testing::TestWithParam<LaunchCase> {
+protected:
+    // Serves the agent's IPC server in a runtime folder of the test's own, or leaves its socket
+    // file behind with nobody listening.
+    void PrepareSocket(AgentSocket socket)
+    {
+        mEnvironment.Set("XDG_RUNTIME_DIR", mRuntime.Path().string());
+        if (socket == AgentSocket::Stale)
+            IPC::Testing::MakeStaleSocket(mRuntime.Path() / "Velmara.TsccAgentServer");
+        if (socket == AgentSocket::Ours || socket == AgentSocket::OtherUsers) {
+            mAgent = std::make_unique<IPC::IPCServer>("TsccAgentServer");
+            ASSERT_TRUE(mAgent->Start([](auto&&...) {}));
+        }
+    }
+
+    Velmara::Testing::TempFolder mRuntime;
+    Velmara::Testing::ScopedEnvironment mEnvironment;
+    std::unique_ptr<IPC::IPCServer> mAgent;
+};
+
+// The server of this test runs under the test's user: the user whose agent counts is made another
+// one to stand for an agent of another user.
+uid_t AgentUser(AgentSocket socket)
+{
+    return socket == AgentSocket::OtherUsers ? ::geteuid() + 1 : ::geteuid();
+}
 
 TEST_P(AgentLauncherTest, LaunchesOnlyWhenNeededAndReportsFailures)
 {
@@ -60,12 +84,12 @@ TEST_P(AgentLauncherTest, LaunchesOnlyWhenNeededAndReportsFailures)
     if (std::string(c.agentFolder) == "search")
         temp.WriteFile("share/TessaroAgent", "");
 
+    ASSERT_NO_FATAL_FAILURE(PrepareSocket(c.socket));
     FakeProcesses processes;
-    if (*c.runningProgram)
-        processes.running[c.runningProgram] = 77;
     processes.launchWorks = c.launchWorks;
 
-    LaunchAgent(processes, programFolder, {"relative/", searchFolder});
+    EXPECT_EQ(IsAgentRunning(AgentUser(c.socket)), c.socket == AgentSocket::Ours ? ::getpid() : 0);
+    LaunchAgent(processes, programFolder, {"relative/", searchFolder}, AgentUser(c.socket));
 
     if (c.expectLaunch) {
         ASSERT_EQ(processes.launched.size(), 1u);
@@ -83,13 +107,14 @@ TEST_P(AgentLauncherTest, LaunchesOnlyWhenNeededAndReportsFailures)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AgentLauncherTest,
-    ::testing::Values(LaunchCase{"AgentRuns", "TessaroAgent", "program", true, false, ""},
-                      LaunchCase{"LegacyAgentRuns", "TessaroCenter Agent", "program", true, false, ""},
-                      LaunchCase{"OtherCaseDoesNotCount", "tessaroagent", "program", true, true, ""},
-                      LaunchCase{"BesideTheProgram", "", "program", true, true, ""},
-                      LaunchCase{"InASearchFolder", "", "search", true, true, ""},
-                      LaunchCase{"Missing", "", "", true, false, "Agent program not found"},
-                      LaunchCase{"SpawnFails", "", "program", false, true, "Couldn't launch agent"}),
+    ::testing::Values(LaunchCase{"OurAgentAnswers", AgentSocket::Ours, "program", true, false, ""},
+                      LaunchCase{"StaleSocket", AgentSocket::Stale, "program", true, true, ""},
+                      LaunchCase{"AnotherUsersAgent", AgentSocket::OtherUsers, "program", true, true, ""},
+                      LaunchCase{"BesideTheProgram", AgentSocket::None, "program", true, true, ""},
+                      LaunchCase{"InASearchFolder", AgentSocket::None, "search", true, true, ""},
+                      LaunchCase{"Missing", AgentSocket::None, "", true, false, "Agent program not found"},
+                      LaunchCase{"SpawnFails", AgentSocket::None, "program", false, true,
+                                 "Couldn't launch agent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

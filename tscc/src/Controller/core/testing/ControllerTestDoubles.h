@@ -20,7 +20,6 @@ namespace Velmara::Tessaro::TestDoubles {
 
 class NoProcesses : public Platform::IProcesses {
 public:
-    pid_t FindProcess(const std::string&) const override { return 0; }
     pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
 };
 
