@@ -101,7 +101,8 @@ long LinesWith(const std::vector<std::string>& lines, const std::string& text)
 TEST(OpenGLChoice, TheSoftwareRasterisersThreadsAreLimitedUnlessTheUserSetsThem)
 {
     const char* before = std::getenv("LP_NUM_THREADS");
-    const std::optional<std::string> saved = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+    const std::optional<std::string> saved = before != nullptr ? std::optional<std::string>(before)
+                                                               : std::nullopt;
     const std::pair<const char*, const char*> rows[] = {{nullptr, kSoftwareRasteriserThreads}, {"8", "8"}};
     for (const auto& [set, expected] : rows) {
         SCOPED_TRACE(set != nullptr ? set : "unset");

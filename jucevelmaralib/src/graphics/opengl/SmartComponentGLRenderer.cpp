@@ -53,7 +53,8 @@ void SmartComponentGLRenderer::Detach()
 void SmartComponentGLRenderer::InstallSoftwareLayer()
 {
     const auto lockOf = [this] { return &mState.GetMessageLock(); };
-    auto layer = std::make_unique<PaintedTexture>(mRoot, lockOf, [this] { ScheduleFrame(); }, true);
+    auto layer = std::make_unique<PaintedTexture>(
+        mRoot, lockOf, [this] { ScheduleFrame(); }, true);
     mSoftwareLayer = layer.get();
     mTargetLayer = std::make_unique<PaintedTexture>(mTarget, lockOf);
     // JUCE repaints the root when its cached image changes, here and on removal.
