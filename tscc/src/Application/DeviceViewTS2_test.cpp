@@ -1,10 +1,10 @@
 // The 0xE502 unit end to end: a fader moved and a front-panel change, through the device view.
 
-#include "tscc/src/Application/testing/DeviceViewFixture.h"
-
 #include "simulator/models/Tessaro2Panel.h"
+#include "tscc/src/Application/testing/DeviceViewFixture.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
 

@@ -10,6 +10,7 @@
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
 #include "tscc/src/Application/testing/RackFieldWrites.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
+#include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

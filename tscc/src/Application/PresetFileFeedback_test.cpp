@@ -3,6 +3,7 @@
 
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
+#include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/gui/TessaroView.h"
 #include "tscc/src/gui/mixers/MixerChannel.h"
 #include "tscc/src/gui/mixers/MixerComponent.h"
 
