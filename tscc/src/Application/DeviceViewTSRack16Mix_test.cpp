@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -69,11 +68,6 @@ protected:
         harness.Sim().ClearRequests();
     }
 
-    void Click(const std::string& title)
-    {
-        juce::Component& component = harness.Get(title);
-        harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
-    }
     std::vector<RackFieldWrite> FieldWrites() const { return Testing::RackFieldWrites(harness.Requests()); }
     bool WaitForLastWrite(const RackFieldWrite& expected)
     {
@@ -91,20 +85,6 @@ protected:
         if (widget == nullptr || !widget->isShowing())
             throw std::runtime_error(title + " does not show");
         return *widget;
-    }
-
-    void SaveWindowIfAsked(const std::string& fileName)
-    {
-        const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
-        if (folder == nullptr)
-            return;
-        juce::Component& window = *harness.View().getTopLevelComponent();
-        const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
-        juce::File file(juce::File(folder).getChildFile(fileName));
-        file.deleteFile();
-        juce::FileOutputStream stream(file);
-        ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
-            << file.getFullPathName();
     }
 };
 
