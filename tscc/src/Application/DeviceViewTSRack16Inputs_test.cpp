@@ -1,8 +1,9 @@
 // The 0xE520 rack's input settings and unit settings in the application, on its simulated unit: a
 // switch clicked on the "IO Page", in its "Input Settings Panel" or in the "Settings Window" reaches
 // the unit as the field writes of its record and shows its new state, and a change the unit makes
-// shows on the switch. With $TESSARO_SCREENSHOT_DIR set, the page with the panel open is saved there
-// as "TSRack16Inputs.png" and the settings as "TSRack16UnitSettings.png".
+// shows on the switch; "Save picture" writes the unit's screen to a file. With
+// $TESSARO_SCREENSHOT_DIR set, the page with the panel open is saved there as "TSRack16Inputs.png"
+// and the settings as "TSRack16UnitSettings.png".
 
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,7 +41,15 @@ constexpr Place kSettings{"Preferences Button", "Settings Window"};
 
 class RackInputsAndUnitSettings : public DeviceViewFixture {
 protected:
-    RackInputsAndUnitSettings() : DeviceViewFixture(HarnessUnit{"TSRack16", "TSRSIM0001"}) {}
+    // The unit's screen: the simulator's test picture of this size.
+    static constexpr int kScreenWidth = 40;
+    static constexpr int kScreenHeight = 24;
+
+    RackInputsAndUnitSettings()
+        : DeviceViewFixture(HarnessUnit{"TSRack16", "TSRSIM0001", true,
+                                        "\"screen\": {\"width\": " + std::to_string(kScreenWidth) +
+                                            ", \"height\": " + std::to_string(kScreenHeight) + "}"})
+    {}
 
     // Shows the place, with no other window over it.
     void Show(const Place& place)
@@ -140,6 +150,28 @@ TEST_F(RackInputsAndUnitSettings, TheSwitchesShowWhatTheUnitSets)
     SaveWindowIfAsked("TSRack16Inputs.png");
     Show(kSettings);
     SaveWindowIfAsked("TSRack16UnitSettings.png");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The picture of the unit's screen lands in the user's downloads (or, without that folder, home).
+TEST_F(RackInputsAndUnitSettings, SavePictureWritesTheUnitsScreenAsAPngFile)
+{
+    const std::filesystem::path home = harness.Temp().Path() / "home";
+    const auto pictures = [&home] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+            if (entry.path().filename().string().rfind("tscc_screenshot_", 0) == 0 &&
+                entry.path().extension() == ".png")
+                found.push_back(entry.path());
+        return found;
+    };
+    ASSERT_THAT(pictures(), IsEmpty());
+    Show(kSettings);
+    Click("Take Screenshot Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return pictures().size() == 1; })) << harness.LogText();
+    const juce::Image picture = juce::ImageFileFormat::loadFrom(juce::File(pictures().front().string()));
+    EXPECT_EQ(picture.getWidth(), kScreenWidth);
+    EXPECT_EQ(picture.getHeight(), kScreenHeight);
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
