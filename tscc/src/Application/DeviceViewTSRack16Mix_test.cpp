@@ -17,7 +17,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -70,11 +69,6 @@ protected:
         harness.Sim().ClearRequests();
     }
 
-    void Click(const std::string& title)
-    {
-        juce::Component& component = harness.Get(title);
-        harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
-    }
     std::vector<RackFieldWrite> FieldWrites() const { return Testing::RackFieldWrites(harness.Requests()); }
     bool WaitForLastWrite(const RackFieldWrite& expected)
     {
@@ -92,20 +86,6 @@ protected:
         if (widget == nullptr || !widget->isShowing())
             throw std::runtime_error(title + " does not show");
         return *widget;
-    }
-
-    void SaveWindowIfAsked(const std::string& fileName)
-    {
-        const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
-        if (folder == nullptr)
-            return;
-        juce::Component& window = *harness.View().getTopLevelComponent();
-        const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
-        juce::File file(juce::File(folder).getChildFile(fileName));
-        file.deleteFile();
-        juce::FileOutputStream stream(file);
-        ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
-            << file.getFullPathName();
     }
 };
 

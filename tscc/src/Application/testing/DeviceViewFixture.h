@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,28 @@ protected:
         JuceVelmaraLib::DeclarativeUI::SmartComponent& component = harness.Get(button);
         harness.Mouse().Click(component, SyntheticMouse::Centre(component));
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get(page).isShowing(); })) << page;
+    }
+
+    // Clicks the centre of the component.
+    void Click(const std::string& title)
+    {
+        juce::Component& component = harness.Get(title);
+        harness.Mouse().Click(component, SyntheticMouse::Centre(component));
+    }
+
+    // With $TESSARO_SCREENSHOT_DIR set, saves the window there as that PNG file.
+    void SaveWindowIfAsked(const std::string& fileName)
+    {
+        const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
+        if (folder == nullptr)
+            return;
+        juce::Component& window = *harness.View().getTopLevelComponent();
+        const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
+        juce::File file(juce::File(folder).getChildFile(fileName));
+        file.deleteFile();
+        juce::FileOutputStream stream(file);
+        ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
+            << file.getFullPathName();
     }
 
     // Drags the slider from its centre far past its top (up) or its bottom.

@@ -14,6 +14,7 @@ namespace Velmara::Tessaro::Testing {
 
 inline constexpr std::uint8_t kRackVolatilesWrite = 0x10;
 inline constexpr std::uint8_t kRackMainWrite = 0x11;
+inline constexpr std::uint8_t kRackGlobalsWrite = 0x13;
 
 // A write of one value of a record: request, field index, sub index and the value's bytes.
 struct RackFieldWrite {
