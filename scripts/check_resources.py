@@ -51,7 +51,7 @@ STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
 # the reason in UNBOUND_DOCS.
-ENFORCED = {"TS2", "TSLoft"}
+ENFORCED = {"TS2", "TSLoft", "TSRack16"}
 UNBOUND_DOCS = "docs/unbound-parameters.md"
 NUMBER = re.compile(r"\d+")
 PLACEHOLDERS = "nmkjpq"
