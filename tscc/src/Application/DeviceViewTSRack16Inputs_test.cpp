@@ -1,7 +1,7 @@
 // The 0xE520 rack's input settings and unit settings in the application, on its simulated unit: a
-// switch clicked on the "IO Page", in its "Input Settings Panel" or in the "Settings Window" reaches
-// the unit as the field writes of its record and shows its new state, and a change the unit makes
-// shows on the switch; "Save picture" writes the unit's screen to a file. With
+// switch clicked on the "IO Page", in its "Input Settings Panel", in the "Settings Window" or on the
+// "Midi Page" reaches the unit as the field writes of its record and shows its new state, and a
+// change the unit makes shows on the switch; "Save picture" writes the unit's screen to a file. With
 // $TESSARO_SCREENSHOT_DIR set, the page with the panel open is saved there as "TSRack16Inputs.png"
 // and the settings as "TSRack16UnitSettings.png".
 
@@ -38,6 +38,7 @@ struct Place {
 constexpr Place kIoPage{nullptr, "IO Page"};
 constexpr Place kInputPanel{"Front Inputs More Button", "Input Settings Panel"};
 constexpr Place kSettings{"Preferences Button", "Settings Window"};
+constexpr Place kMidiPage{"Midi Button", "Midi Page"};
 
 class RackInputsAndUnitSettings : public DeviceViewFixture {
 protected:
@@ -102,6 +103,8 @@ TEST_F(RackInputsAndUnitSettings, EachSwitchClickedWritesItsFieldsAndShowsItsNew
         {kInputPanel, "Front Line Link", "InputLinkFrontLine", {{kRackMainWrite, iINPUTLINKFRONTLINE, 0, one}}, true},
         {kSettings, "Device Option 5", "DeviceOptions_4", {{kRackGlobalsWrite, iDEVICEOPTIONS, 4, one}}, true},
         {kSettings, "Mute Button Mode", "MuteButtonMode", {{kRackGlobalsWrite, iMUTEBUTTONMODE, 0, one}}, true},
+        // Last: the MIDI page stays in front of the IO page.
+        {kMidiPage, "Midi Preferred Mode", "MidiPreferredMode", {{kRackMainWrite, iMIDIPREFERREDMODE, 0, one}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
