@@ -100,11 +100,6 @@ protected:
         });
     }
 
-    void Click(const std::string& title)
-    {
-        juce::Component& component = harness.Get(title);
-        harness.Mouse().Click(component, SyntheticMouse::Centre(component));
-    }
     // Clicks a preset button, or presses the keys, and waits until its request reached the unit and
     // the loading screen it brings up (over every control) has come and gone.
     void PressPresetButton(const std::string& title) { ExpectPresetRequest([&] { Click(title); }); }
@@ -229,20 +224,6 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-// Saves the window as the screen would show it, when a folder is given.
-void SaveWindowIfAsked(juce::Component& window, const std::string& fileName)
-{
-    const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
-    if (folder == nullptr)
-        return;
-    const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
-    juce::File file(juce::File(folder).getChildFile(fileName));
-    file.deleteFile();
-    juce::FileOutputStream stream(file);
-    ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
-        << file.getFullPathName();
-}
-
 TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
 {
     struct Page {
@@ -255,7 +236,7 @@ TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
                              Page{"Immersive Button", "Immersive Page", "TSRack16-Immersive.png"},
                              Page{"IO Button", "IO Page", "TSRack16-IO.png"}}) {
         ASSERT_NO_FATAL_FAILURE(OpenPage(page.button, page.page));
-        SaveWindowIfAsked(*harness.View().getTopLevelComponent(), page.shot);
+        SaveWindowIfAsked(page.shot);
     }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
