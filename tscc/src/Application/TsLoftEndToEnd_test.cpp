@@ -19,6 +19,7 @@
 namespace Velmara::Tessaro {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Bytes = std::vector<std::uint8_t>;
@@ -149,6 +150,15 @@ TEST_F(TsLoftEndToEnd, EachMixsCopyChoiceOffersTheOtherTwoMixesOnly)
             items.push_back(item.text);
         EXPECT_EQ(items, offered[mix - 1]);
     }
+}
+
+TEST_F(TsLoftEndToEnd, LevelKnobsShowTheirLevelsBesideThem)
+{
+    EXPECT_THAT(harness.TextOf("Mixer 1 Output Level Value"), EndsWith(" dB"));
+    Click("Outputs Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Speakers A Output Level Value").isShowing(); }));
+    for (const char* knob : {"Speakers A Output Level", "Analog Output 2 Level", "Speakers Trim Level"})
+        EXPECT_THAT(harness.TextOf(std::string(knob) + " Value"), EndsWith(" dB")) << knob;
 }
 
 TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)
