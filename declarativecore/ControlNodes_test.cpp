@@ -114,8 +114,7 @@ TEST(ForNode, RefusesMalformedLoops)
         {R"(src="i" from="1" to="5" inc="-2")", "<for>: i needs a step of at least 1, not inc = -2"},
         {R"(src="i" from="0" to="1000000")", "<for>: i runs over 1000001 values, more than 100000"},
         {R"(src="i" from="0" to="9999999999")", "<for>: i: value of to out of range"},
-        {R"(src="i" from="1" to="3" inc="3000000000")",
-         "attribute inc too big: 3000000000.000000 (max 2147483647.000000)"},
+        {R"(src="i" from="1" to="3" inc="3000000000")", "attribute inc too big: 3000000000 (max 2147483647)"},
     };
     for (const auto& [attributes, message] : cases)
         EXPECT_EQ(WalkError("<root><for " + attributes + "><item/></for></root>"), message) << attributes;

@@ -33,10 +33,19 @@ std::string WholeNumber(double value)
     return text;
 }
 
-std::string TooBigMessage(std::string_view name, double value, double maximum)
+// How a bounded reader takes the number: as it is (printed with "%f"), or truncated toward zero
+// before it is compared (printed as a whole decimal).
+enum class Precision { Fixed, Whole };
+
+std::string NumberText(double value, Precision precision)
 {
-    return "attribute " + std::string(name) + " too big: " + FixedNumber(value) + " (max " +
-           FixedNumber(maximum) + ")";
+    return precision == Precision::Whole ? WholeNumber(value) : FixedNumber(value);
+}
+
+std::string TooBigMessage(std::string_view name, double value, double maximum, Precision precision)
+{
+    return "attribute " + std::string(name) + " too big: " + NumberText(value, precision) + " (max " +
+           NumberText(maximum, precision) + ")";
 }
 
 double EvaluateAttribute(const XmlAttribute& attribute, const ConstantTable* constants)
@@ -48,15 +57,18 @@ double EvaluateAttribute(const XmlAttribute& attribute, const ConstantTable* con
 // smallest value of the type); nothing when absent.
 std::optional<double> BoundedNumber(const XmlNode* node, const XmlNode* style, std::string_view name,
                                     double maximum, double minimum, const ConstantTable& constants,
-                                    const std::string& tooBigPrefix)
+                                    const std::string& tooBigPrefix, Precision precision = Precision::Fixed)
 {
-    const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
+    std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
     if (!value)
         return std::nullopt;
+    if (precision == Precision::Whole)
+        value = std::trunc(*value);
     if (*value > maximum)
-        THROW_XMLUTILS_ERROR(tooBigPrefix + TooBigMessage(name, *value, maximum));
+        THROW_XMLUTILS_ERROR(tooBigPrefix + TooBigMessage(name, *value, maximum, precision));
     if (!(*value >= minimum))
-        THROW_XMLUTILS_ERROR("attribute " + std::string(name) + " out of range: " + FixedNumber(*value));
+        THROW_XMLUTILS_ERROR("attribute " + std::string(name) +
+                             " out of range: " + NumberText(*value, precision));
     return value;
 }
 
@@ -314,7 +326,7 @@ std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_vi
 int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int defaultValue,
                            int maximum, const ConstantTable& constants)
 {
-    const auto value = BoundedNumber(node, style, name, maximum, INT32_MIN, constants, {});
+    const auto value = BoundedNumber(node, style, name, maximum, INT32_MIN, constants, {}, Precision::Whole);
     return value ? static_cast<int>(*value) : defaultValue;
 }
 
@@ -326,7 +338,7 @@ float GetBoundedFloatAttribute(const XmlNode* node, const XmlNode* style, std::s
         return defaultValue;
     const auto number = static_cast<float>(*value);
     if (number > maximum)
-        THROW_XMLUTILS_ERROR(TooBigMessage(name, number, maximum));
+        THROW_XMLUTILS_ERROR(TooBigMessage(name, number, maximum, Precision::Fixed));
     return number;
 }
 
@@ -343,8 +355,8 @@ std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* st
 int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int maximum,
                                 const ConstantTable& constants, std::string_view context)
 {
-    const auto value =
-        BoundedNumber(node, style, name, maximum, INT32_MIN, constants, std::string(context) + ": ");
+    const auto value = BoundedNumber(node, style, name, maximum, INT32_MIN, constants,
+                                     std::string(context) + ": ", Precision::Whole);
     if (!value)
         GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
     return static_cast<int>(*value);
@@ -354,17 +366,12 @@ std::uint8_t GetRequiredByteAttribute(const XmlNode* node, const XmlNode* style,
                                       const ConstantTable& constants, std::string_view context,
                                       std::uint8_t maximum)
 {
-    const std::optional<double> value = GetStyledNumberAttribute(node, name, style, constants);
-    if (!value)
+    const auto whole = BoundedNumber(node, style, name, maximum, 0.0, constants,
+                                     context.empty() ? std::string() : std::string(context) + ": ",
+                                     Precision::Whole);
+    if (!whole)
         GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
-    const double whole = std::trunc(*value);
-    if (whole > maximum)
-        THROW_XMLUTILS_ERROR((context.empty() ? std::string() : std::string(context) + ": ") + "attribute " +
-                             std::string(name) + " too big: " + WholeNumber(whole) + " (max " +
-                             std::to_string(maximum) + ")");
-    if (!(whole >= 0.0))
-        THROW_XMLUTILS_ERROR("attribute " + std::string(name) + " out of range: " + WholeNumber(whole));
-    return static_cast<std::uint8_t>(whole);
+    return static_cast<std::uint8_t>(*whole);
 }
 
 NamedChildIterator::NamedChildIterator(const XmlNode* parent, std::string name)

@@ -103,9 +103,10 @@ std::string GetRequiredStringAttribute(const BasicShared& shared, std::string_vi
 double ClampAttributeNumber(double value, double minimum, double maximum, std::string_view attribute,
                             std::string_view reason);
 
-// Bounded readers: the attribute evaluated as a number (integers truncated toward zero); the
-// default when absent; above the maximum throws
-// "attribute <name> too big: <value> (max <maximum>)".
+// Bounded readers: the attribute evaluated as a number; the default when absent; above the maximum
+// throws "attribute <name> too big: <value> (max <maximum>)". The integer readers truncate toward
+// zero before they compare, and print both numbers as whole decimals; the float reader prints them
+// with "%f".
 int GetBoundedIntAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int defaultValue,
                            int maximum, const ConstantTable& constants);
 float GetBoundedFloatAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
@@ -115,7 +116,7 @@ std::uint32_t GetBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* st
                                           std::int64_t defaultValue, std::uint32_t maximum,
                                           const ConstantTable& constants);
 // Required: absent throws the mandatory-attribute error; too big throws
-// context + ": attribute <name> too big: ...".
+// context + ": attribute <name> too big: ..." (": attribute" with an empty context).
 int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::string_view name, int maximum,
                                 const ConstantTable& constants, std::string_view context);
 // Required 8-bit reader: the attribute evaluated and truncated toward zero, compared whole with the

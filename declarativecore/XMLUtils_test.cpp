@@ -193,7 +193,7 @@ TEST(BoundedReaders, CheckMaximumsAndDefaults)
               "attribute neg out of range: -3.000000");
     EXPECT_EQ(
         ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "i", 5, constants, "memory"); }),
-        "memory: attribute i too big: 7.900000 (max 5.000000)");
+        "memory: attribute i too big: 7 (max 5)");
     EXPECT_EQ(
         ErrorOf([&] { XMLUtils::GetRequiredBoundedAttribute(n, nullptr, "absent", 5, constants, "memory"); }),
         "memory: Attribute (absent) required not defined");
@@ -206,6 +206,49 @@ TEST(BoundedReaders, CheckMaximumsAndDefaults)
     for (XMLUtils::NamedChildIterator it(n, "attribute"); it.Current(); it.Next())
         seen += it.Current()->first_attribute("a")->value();
     EXPECT_EQ(seen, "12");
+}
+
+TEST(BoundedReaders, IntegerReadersTruncateBeforeTheyCompareAndPrintWholeNumbers)
+{
+    XmlFixture fixture(R"(<n cell-width="20" w="20.9" neg="-3.7" edge="15.5"/>)");
+    const XmlNode* n = &fixture.Root();
+    const ConstantTable& constants = fixture.shared.numericConstants;
+    struct Read {
+        const char* attribute;
+        int maximum;
+        int value;
+    };
+    for (const Read& c :
+         {Read{"w", 100, 20}, Read{"neg", 100, -3}, Read{"edge", 15, 15}, Read{"absent", 15, 99}}) {
+        EXPECT_EQ(XMLUtils::GetBoundedIntAttribute(n, nullptr, c.attribute, 99, c.maximum, constants),
+                  c.value)
+            << c.attribute;
+        if (std::string(c.attribute) != "absent") {
+            EXPECT_EQ(
+                XMLUtils::GetRequiredBoundedAttribute(n, nullptr, c.attribute, c.maximum, constants, "Box"),
+                c.value)
+                << c.attribute;
+        }
+    }
+    struct Refused {
+        const char* attribute;
+        const char* context;  // null: the optional reader
+        const char* message;
+    };
+    for (const Refused& c : {Refused{"cell-width", nullptr, "attribute cell-width too big: 20 (max 15)"},
+                             Refused{"w", nullptr, "attribute w too big: 20 (max 15)"},
+                             Refused{"cell-width", "", ": attribute cell-width too big: 20 (max 15)"},
+                             Refused{"cell-width", "Box", "Box: attribute cell-width too big: 20 (max 15)"},
+                             Refused{"x", "", "Attribute (x) required not defined"},
+                             Refused{"x", "Box", "Box: Attribute (x) required not defined"}}) {
+        const std::string message = ErrorOf([&] {
+            if (c.context == nullptr)
+                XMLUtils::GetBoundedIntAttribute(n, nullptr, c.attribute, 0, 15, constants);
+            else
+                XMLUtils::GetRequiredBoundedAttribute(n, nullptr, c.attribute, 15, constants, c.context);
+        });
+        EXPECT_EQ(message, c.message) << c.attribute << " in " << (c.context ? c.context : "(optional)");
+    }
 }
 
 TEST(BoundedReaders, ClampedNumbersAreLoggedWithTheirReason)

@@ -15,10 +15,9 @@ std::int16_t DbToFixed8_8(float levelDb, bool minusInfinityIsMinimum)
             return std::numeric_limits<std::int16_t>::max();
         return minusInfinityIsMinimum ? std::numeric_limits<std::int16_t>::min() : std::int16_t{0};
     }
-    if (std::isnan(levelDb))
-        return 0;
-    const double scaled = std::trunc(static_cast<double>(levelDb) * 256.0);
-    return static_cast<std::int16_t>(std::clamp(scaled, kMinimum, kMaximum));
+    // fmax before fmin: a NaN level takes the lower bound.
+    const double limited = std::fmin(std::fmax(static_cast<double>(levelDb) * 256.0, kMinimum), kMaximum);
+    return static_cast<std::int16_t>(std::trunc(limited));
 }
 
 float Fixed8_8ToDb(std::int16_t word, float minimum, float maximum)

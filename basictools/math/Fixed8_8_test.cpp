@@ -23,7 +23,7 @@ TEST(Fixed8_8, LevelsAreTruncatedTowardZeroAndLimitedToSixteenBits)
         {-0.001f, true, 0},     {200.0f, true, 32767},    {-200.0f, true, -32768},
         {-6.5f, true, -1664},   {127.99f, false, 32765},  {-kInfinity, true, -32768},
         {-kInfinity, false, 0}, {kInfinity, true, 32767}, {kInfinity, false, 32767},
-        {kNaN, true, 0},
+        {kNaN, true, -32768},   {kNaN, false, -32768},
     };
     for (const auto& entry : cases)
         EXPECT_EQ(DbToFixed8_8(entry.db, entry.minusInfinityIsMinimum), entry.word)

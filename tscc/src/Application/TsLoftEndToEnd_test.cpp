@@ -1,6 +1,7 @@
 // The 0xE504 unit end to end: the application in the test's process, its GUI driven by mouse
 // events, the simulated unit answering.
 
+#include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "simulator/models/Tessaro4Panel.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
@@ -18,6 +19,7 @@
 namespace Velmara::Tessaro {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Bytes = std::vector<std::uint8_t>;
@@ -124,13 +126,39 @@ TEST_F(TsLoftEndToEnd, ChoosingACopyTargetCopiesTheShownMixIntoIt)
     };
     ASSERT_TRUE(harness.PumpUntil([&] { return !copied(); }));
 
-    harness.Choose("Mixer Copy Target Box", "Mixer 2");
+    harness.Choose("Mixer 1 Copy Target Box", "Mixer 2");
     EXPECT_TRUE(harness.PumpUntil(copied)) << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, not "
                                            << harness.ScaledValueOf("Mixer 1 Analog 1 Level");
     // The mix of the tab not shown is left as it was.
     EXPECT_NE(harness.ValueOf("Mixer 3 Analog 1 Level"), harness.ValueOf("Mixer 1 Analog 1 Level"));
     // The channels' groups are the program's own: nothing tries to send them to the unit.
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(TsLoftEndToEnd, EachMixsCopyChoiceOffersTheOtherTwoMixesOnly)
+{
+    const std::vector<std::string> offered[] = {{"Mixer 2", "Mixer 3"}, {"Mixer 1", "Mixer 3"}, {"Mixer 1", "Mixer 2"}};
+    for (int mix = 1; mix <= 3; ++mix) {
+        SCOPED_TRACE(mix);
+        Click("Mixer " + std::to_string(mix) + " Tab");
+        const std::string title = "Mixer " + std::to_string(mix) + " Copy Target Box";
+        auto* box = dynamic_cast<JuceVelmaraLib::Combobox*>(&harness.Get(title));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(harness.PumpUntil([&] { return box->isShowing(); }));
+        std::vector<std::string> items;
+        for (const auto& item : box->BuildMenu().items)
+            items.push_back(item.text);
+        EXPECT_EQ(items, offered[mix - 1]);
+    }
+}
+
+TEST_F(TsLoftEndToEnd, LevelKnobsShowTheirLevelsBesideThem)
+{
+    EXPECT_THAT(harness.TextOf("Mixer 1 Output Level Value"), EndsWith(" dB"));
+    Click("Outputs Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Speakers A Output Level Value").isShowing(); }));
+    for (const char* knob : {"Speakers A Output Level", "Analog Output 2 Level", "Speakers Trim Level"})
+        EXPECT_THAT(harness.TextOf(std::string(knob) + " Value"), EndsWith(" dB")) << knob;
 }
 
 TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)

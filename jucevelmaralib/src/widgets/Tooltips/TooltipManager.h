@@ -79,11 +79,11 @@ public:
             }
             return;
         }
-        MakeCurrent(widget);
+        MakeCurrentWhileHovered(widget);
     }
     void ComponentDoubleClicked(SmartComponent* widget, const juce::MouseEvent&) override
     {
-        MakeCurrent(widget);
+        MakeCurrentWhileHovered(widget);
     }
     void MouseEntered(SmartComponent* widget, const juce::MouseEvent&) override { MakeCurrent(widget); }
     void MouseExited(SmartComponent*, const juce::MouseEvent&) override { HideTooltip(); }
@@ -125,6 +125,14 @@ protected:
         TimerCallback();
     }
     void SetCurrent(SmartComponent* widget) { mCurrent = widget; }
+    // A click's handlers may have taken the pointer away (a menu or a dialog opened from it) and
+    // the exit may have come before this listener's turn: the widget becomes current only while
+    // the pointer is still over it.
+    void MakeCurrentWhileHovered(SmartComponent* widget)
+    {
+        if (widget->isMouseOver(true))
+            MakeCurrent(widget);
+    }
     // Hides a tooltip bubble display; nothing for other displays.
     virtual void HideBubble() {}
     static bool IsCombobox(SmartComponent* widget)

@@ -225,7 +225,7 @@ TEST_F(TextSliderTest, TheReaderRefusesBadDescriptions)
     EXPECT_EQ(ErrorOf([&] { Make(R"(<textslider param="p" display-arrows="1"/>)"); }),
               "T: Attribute (arrows-color) required not defined");
     EXPECT_EQ(ErrorOf([&] { Make(R"(<textslider param="p" precision-displayed="3000000000"/>)"); }),
-              "attribute precision-displayed too big: 3000000000.000000 (max 2147483647.000000)");
+              "attribute precision-displayed too big: 3000000000 (max 2147483647)");
 }
 
 TEST_F(TextSliderTest, NumericItemsAreTheOnesMadeOfDigitsSignsAndPoints)
