@@ -1,16 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
-# Installs the build folder BUILD_DIR into a fresh temporary prefix and checks that every installed
-# file lands where the programs and the desktop look for it. Run by CTest (Install.Layout).
-string(RANDOM LENGTH 12 unique)
-set(prefix ${BUILD_DIR}/install-check-${unique})
-file(REMOVE_RECURSE ${prefix})
-
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  file(REMOVE_RECURSE ${prefix})
-  message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+# Checks that every file of the installation that StageInstall.cmake made (prefix PREFIX below the
+# staging folder STAGE) lands where the programs and the desktop look for it. Run by CTest
+# (Install.Layout).
+set(prefix ${STAGE}${PREFIX})
 
 set(expected
   bin/TessaroCenter
@@ -22,14 +14,18 @@ set(expected
   share/TessaroCenter/param_base.xml
   share/TessaroCenter/simulator/units.json
   share/applications/TessaroCenter.desktop
-  share/icons/hicolor/scalable/apps/TessaroCenter.svg
-  lib/udev/rules.d/60-tessaro.rules)
+  share/icons/hicolor/scalable/apps/TessaroCenter.svg)
 set(missing)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${prefix}/${file})
     list(APPEND missing ${file})
   endif()
 endforeach()
+# The udev rule where udev reads it, whatever the prefix.
+set(rule ${STAGE}${UDEV_RULES_DIR}/60-tessaro.rules)
+if(NOT EXISTS ${rule})
+  list(APPEND missing ${UDEV_RULES_DIR}/60-tessaro.rules)
+endif()
 
 # The whole resources tree, minus the desktop files kept beside it.
 file(GLOB_RECURSE resources RELATIVE ${SOURCE_DIR}/resources ${SOURCE_DIR}/resources/*)
@@ -61,14 +57,13 @@ file(STRINGS ${SOURCE_DIR}/velmarausblib/src/UsbTypes.h vendor REGEX "FamilyVend
 string(REGEX REPLACE ".*0x([0-9A-Fa-f]+).*" "\\1" vendor "${vendor}")
 string(TOLOWER "${vendor}" vendor)
 set(rules)
-if(EXISTS ${prefix}/lib/udev/rules.d/60-tessaro.rules)
-  file(READ ${prefix}/lib/udev/rules.d/60-tessaro.rules rules)
+if(EXISTS ${rule})
+  file(READ ${rule} rules)
 endif()
 if(NOT rules MATCHES "ATTR{idVendor}==\"${vendor}\", TAG\\+=\"uaccess\"")
   list(APPEND missing "the vendor id ${vendor} with TAG+=\"uaccess\" in 60-tessaro.rules")
 endif()
 
-file(REMOVE_RECURSE ${prefix})
 if(missing)
   list(JOIN missing "\n  " text)
   message(FATAL_ERROR "The installation lacks:\n  ${text}")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the programs and the tests need.
-# Quick when everything is already present.
+# install-deps.sh [--package]: installs every Debian package the build, the programs and the tests
+# need; with --package also what scripts/package.sh uses to make and check the Debian package.
+# Quick when everything is already present. A busy package manager (an unattended upgrade, another
+# install) is waited for, up to 10 minutes, instead of failing.
 set -euo pipefail
 
 PACKAGES=(
@@ -25,6 +27,11 @@ PACKAGES=(
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
   libasan8 libubsan1 libtsan2
 )
+if [[ "${1:-}" == "--package" ]]; then
+  # CPack's Debian generator finds the programs with file and their dependencies with
+  # dpkg-shlibdeps (dpkg-dev); lintian checks the package.
+  PACKAGES+=(file dpkg-dev lintian)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -49,5 +56,33 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Installing them as root through sudo (it may ask for your password)."
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -qq
-"${SUDO[@]}" "${apt_command[@]}"
+lock_wait_s=600
+
+# apt_get <argument>...: apt-get that waits while another package manager holds apt's locks,
+# saying so. apt waits for dpkg's lock itself (and prints "Waiting for cache lock"); the package
+# lists' lock that "update" takes is waited for here.
+apt_get() {
+  local errors waited=0
+  errors=$(mktemp)
+  while true; do
+    local status=0
+    # Its errors shown and kept (pipefail: the pipeline fails when apt-get does).
+    { "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait_s" "$@" 2>&1 1>&3 | tee "$errors" >&2; } 3>&1 ||
+      status=$?
+    if ((status == 0)); then
+      rm -f "$errors"
+      return 0
+    fi
+    if ! grep -q "Could not get lock" "$errors" || ((waited >= lock_wait_s)); then
+      rm -f "$errors"
+      return 1
+    fi
+    echo "Another package manager is busy (it holds apt's lock); waiting for it to finish" \
+         "(${waited} of ${lock_wait_s} s)..." >&2
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
+apt_get update -qq
+apt_get "${apt_command[@]:1}"

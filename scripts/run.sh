@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the control center and the agent and starts both on the simulated units; both end together.
+# Builds the programs (the control center, the agent and the updater) and starts the control center
+# and the agent on the simulated units; both end together.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
-# Only the programs this script runs, with their libraries (the agent's plug-ins among them); an
-# existing build folder reconfigures itself when a CMakeLists.txt changes.
+# The programs `cmake --install` installs, with their libraries (the agent's plug-ins among them),
+# and no test; an existing build folder reconfigures itself when a CMakeLists.txt changes.
+programs=(TessaroCenter TessaroAgent updater)
 if [[ -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake --build "$BUILD_DIR" -j "$JOBS" --target TessaroCenter TessaroAgent
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target "${programs[@]}"
 else
-  configure_and_build "$BUILD_DIR" -- TessaroCenter TessaroAgent
+  configure_and_build "$BUILD_DIR" -- "${programs[@]}"
 fi
 
 # Without a driver registry of the user's own, the simulated units stand in for the hardware.
@@ -56,7 +58,6 @@ fi
 # No display: a virtual X server with a small window manager. Both get SIGKILL when this script
 # ends, however it ends (parent-death signal), and the EXIT trap stops them on a normal end. Their own
 # sessions keep a Ctrl+C meant for the program from stopping them first.
-echo "No display: running it under a virtual X display (Xvfb)."
 display_file=$(mktemp)
 helper_pids=()
 stop_helpers() {
@@ -74,6 +75,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 export DISPLAY=":$(head -n 1 "$display_file")"
+echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): started the virtual X display $DISPLAY" \
+     "(Xvfb, 1600x1000, window manager evilwm), which ends with this script."
+echo "  A picture of it: DISPLAY=$DISPLAY import -window root shot.png"
 # Without a window manager JUCE reports "BadAtom" errors for every window it shows: start one and
 # wait until it announces itself. Its window titles need a core font; "fixed" is built into Xvfb.
 setpriv --pdeathsig KILL -- setsid evilwm -fn fixed >/dev/null 2>&1 &

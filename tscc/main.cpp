@@ -1,3 +1,4 @@
+#include "basictools/platform/KnownFolders.h"
 #include "simulator/src/ProgramBackends.h"
 #include "tscc/src/Application/OpenGLChoice.h"
 #include "tscc/src/Application/TessaroApplication.h"
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
     if (Velmara::Tessaro::AsksForHelp(argc, argv)) {
         std::cout << Velmara::Tessaro::CommandLineHelp(kProgramName);
         return EXIT_SUCCESS;
+    }
+    if (const auto missing = Velmara::Platform::MissingProgramData(kProgramName)) {
+        std::cerr << *missing << std::endl;
+        return EXIT_FAILURE;
     }
     // Before JUCE opens the display.
     if (!HasXDisplay()) {

@@ -1,4 +1,5 @@
 #include "agent/app/WeldAgent.h"
+#include "basictools/platform/KnownFolders.h"
 #include "simulator/src/ProgramBackends.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 #include "tscc/src/platform/TerminationSignals.h"
@@ -19,6 +20,10 @@ juce::JUCEApplicationBase* CreateApplication()
 
 int main(int argc, char* argv[])
 {
+    if (const auto missing = Velmara::Platform::MissingProgramData(kProgramName)) {
+        std::cerr << *missing << std::endl;
+        return EXIT_FAILURE;
+    }
     // One instance per user; a second start ends at once.
     const Velmara::Tessaro::Platform::SingleInstanceLock instance(kProgramName);
     if (!instance.IsOnlyInstance()) {

@@ -56,5 +56,16 @@ TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
     EXPECT_FALSE(std::filesystem::exists(logs / "TessaroCenter_0.log"));
 }
 
+TEST_F(TessaroAgentProgram, WithoutItsDataSaysWhereItLookedAndFails)
+{
+    const std::string empty = mTemp.MakeFolder("no-data");
+    mUser.Environment().Set("TESSARO_DATA_DIR", empty);
+    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
+    EXPECT_EQ(agent.WaitForExit(), 1);
+    EXPECT_NE(agent.Text().find("TessaroAgent: its program data (param_base.xml) is in none of:\n  " + empty),
+              std::string::npos)
+        << agent.Text();
+}
+
 }  // namespace
 }  // namespace Velmara::Agent

@@ -1,6 +1,9 @@
 #include "basictools/platform/BuildLayout.h"
 
 #include "basictools/platform/FileVersion.h"
+#include "basictools/platform/ModulePath.h"
+
+#include <filesystem>
 
 #ifndef TESSARO_INSTALL_PREFIX
 #error "TESSARO_INSTALL_PREFIX comes from the build"
@@ -8,16 +11,37 @@
 
 namespace Velmara::Platform {
 
+std::optional<std::string> PrefixOfProgram(const std::string& programPath)
+{
+    std::filesystem::path folder = std::filesystem::path(programPath).parent_path();
+    const std::filesystem::path programs = TESSARO_INSTALL_BINDIR;
+    for (auto part = programs.end(); part != programs.begin();) {
+        --part;
+        if (part->empty())
+            continue;
+        if (folder.filename() != *part)
+            return std::nullopt;
+        folder = folder.parent_path();
+    }
+    if (folder.empty())
+        return std::nullopt;
+    return folder.string();
+}
+
 const std::string& InstallPrefix()
 {
-    static const std::string prefix = TESSARO_INSTALL_PREFIX;
+    static const std::string prefix = PrefixOfProgram(ProgramPath()).value_or(TESSARO_INSTALL_PREFIX);
     return prefix;
 }
 
-const std::string& InstallLibraryFolder()
+std::string InstallLibraryFolder(const std::string& prefix)
 {
-    static const std::string folder = TESSARO_INSTALL_LIBRARY_DIR;
-    return folder;
+    return (std::filesystem::path(prefix) / TESSARO_INSTALL_PLUGIN_DIR).string();
+}
+
+std::string InstallDataFolder(const std::string& prefix)
+{
+    return (std::filesystem::path(prefix) / TESSARO_INSTALL_DATA_DIR).string();
 }
 
 const std::string& SourceTreeFolder()

@@ -101,14 +101,11 @@ std::optional<std::string> UserFolder(const std::string& key, const char* usualN
 
 std::optional<std::string> ProgramDataFolder()
 {
-    if (auto overridden = Environment(kProgramDataVariable))
-        return overridden;
-    const std::string installed = InstallPrefix() + "/share/TessaroCenter";
-    if (IsFolder(installed))
-        return installed;
-    if (IsInBuildTree(ModulePathOf(reinterpret_cast<const void*>(&FindFolder))))
-        return SourceTreeFolder() + "/resources";
-    return installed;
+    const std::vector<std::string> candidates = ProgramDataCandidates();
+    for (const std::string& candidate : candidates)
+        if (IsFolder(candidate))
+            return candidate;
+    return candidates.front();
 }
 
 std::optional<std::string> BelowBaseFolder(const char* variable, const char* homeRelativeDefault,
@@ -150,6 +147,30 @@ std::optional<std::string> FindFolder(Folder folder)
 bool IsProgramDataOverridden()
 {
     return Environment(kProgramDataVariable).has_value();
+}
+
+std::vector<std::string> ProgramDataCandidates()
+{
+    if (auto overridden = Environment(kProgramDataVariable))
+        return {*overridden};
+    std::vector<std::string> candidates{InstallDataFolder()};
+    if (IsInBuildTree(ModulePathOf(reinterpret_cast<const void*>(&FindFolder))))
+        candidates.push_back(SourceTreeFolder() + "/resources");
+    return candidates;
+}
+
+std::optional<std::string> MissingProgramData(const std::string& programName)
+{
+    constexpr const char* kBaseParameters = "param_base.xml";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(*ProgramDataFolder() + "/" + kBaseParameters, error))
+        return std::nullopt;
+    std::string message = programName + ": its program data (" + kBaseParameters + ") is in none of:";
+    for (const std::string& candidate : ProgramDataCandidates())
+        message += "\n  " + candidate;
+    message += "\nInstall the programs again, or name the data folder in $" +
+               std::string(kProgramDataVariable) + ".";
+    return message;
 }
 
 }  // namespace Velmara::Platform

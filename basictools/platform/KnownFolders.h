@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Linux stand-in for the system's known folders (XDG base and user directories).
 namespace Velmara::Platform {
@@ -24,5 +25,14 @@ std::optional<std::string> FindFolder(Folder folder);
 
 // Whether the program data folder was named explicitly ($TESSARO_DATA_DIR).
 bool IsProgramDataOverridden();
+
+// The folders the program data is looked for in, in order: $TESSARO_DATA_DIR alone when it is set,
+// else the running program's installation's data folder and, for a program in the build tree, the
+// source tree's resources/. The first that exists is the program data folder.
+std::vector<std::string> ProgramDataCandidates();
+
+// When the program data folder lacks the base parameters (param_base.xml), what a program says
+// before it ends: the folders it tried. Nothing when the data is there.
+std::optional<std::string> MissingProgramData(const std::string& programName);
 
 }  // namespace Velmara::Platform

@@ -8,9 +8,7 @@
 
 namespace Velmara::Platform {
 
-namespace {
-
-std::string ExecutablePath()
+std::string ProgramPath()
 {
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -21,8 +19,6 @@ std::string ExecutablePath()
     return path.string();
 }
 
-}  // namespace
-
 std::string ModulePathOf(const void* address)
 {
     Dl_info info{};
@@ -30,11 +26,11 @@ std::string ModulePathOf(const void* address)
     if (dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 ||
         module == nullptr) {
         std::fprintf(stderr, "dladdr found no module for the address\n");
-        return ExecutablePath();
+        return ProgramPath();
     }
     // The program itself is the link map entry without a name.
     if (module->l_name == nullptr || module->l_name[0] == '\0')
-        return ExecutablePath();
+        return ProgramPath();
     std::error_code error;
     const auto absolute = std::filesystem::absolute(module->l_name, error);
     return error ? std::string(module->l_name) : absolute.lexically_normal().string();

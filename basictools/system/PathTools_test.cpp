@@ -129,11 +129,50 @@ TEST_F(KnownFolderTest, ProgramDataComesFromTheOverrideElseTheInstallationOrSour
 
     home.environment.Set("TESSARO_DATA_DIR", std::nullopt);
     ASSERT_TRUE(PathTools::GetKnownFolderPath(PathTools::kProgramData, path));
-    const std::string installed = Platform::InstallPrefix() + "/share/TessaroCenter";
+    const std::string installed = Platform::InstallDataFolder();
     if (std::filesystem::is_directory(installed))
         EXPECT_EQ(path, installed);
     else
         EXPECT_EQ(path, Platform::SourceTreeFolder() + "/resources") << "tests run in the build tree";
+}
+
+TEST(InstallLayoutTest, AnInstallationIsFoundFromItsProgramsFolder)
+{
+    struct Case {
+        const char* program;
+        std::optional<std::string> prefix;
+    };
+    const Case cases[] = {
+        {"/usr/bin/TessaroCenter", "/usr"},
+        {"/tmp/stage/opt/tessaro/bin/TessaroAgent", "/tmp/stage/opt/tessaro"},
+        {"/home/u/build/tscc/TessaroCenter", std::nullopt},
+        {"TessaroCenter", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::PrefixOfProgram(c.program), c.prefix) << c.program;
+    EXPECT_EQ(Platform::InstallDataFolder("/opt/t"), "/opt/t/share/TessaroCenter");
+    EXPECT_EQ(Platform::InstallLibraryFolder("/opt/t").rfind("/opt/t/lib", 0), 0u);
+    EXPECT_TRUE(Platform::InstallLibraryFolder("/opt/t").ends_with("/TessaroCenter"));
+}
+
+TEST_F(KnownFolderTest, MissingProgramDataNamesTheFoldersTried)
+{
+    home.environment.Set("TESSARO_DATA_DIR", home.root.MakeFolder("empty"));
+    const auto missing = Platform::MissingProgramData("TessaroAgent");
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->find("TessaroAgent: its program data (param_base.xml) is in none of:\n  " +
+                            (home.root / "empty")),
+              std::string::npos)
+        << *missing;
+
+    home.root.WriteFile("empty/param_base.xml", "<params/>");
+    EXPECT_EQ(Platform::MissingProgramData("TessaroAgent"), std::nullopt);
+
+    home.environment.Set("TESSARO_DATA_DIR", std::nullopt);
+    const std::vector<std::string> tried = Platform::ProgramDataCandidates();
+    EXPECT_EQ(tried, (std::vector<std::string>{Platform::InstallDataFolder(),
+                                               Platform::SourceTreeFolder() + "/resources"}))
+        << "a test runs in the build tree";
 }
 
 TEST_F(KnownFolderTest, UserConfigurationAndDataFollowTheXdgBaseFolders)

@@ -45,7 +45,9 @@ Resources::Origin OriginFromSystem()
     if (PathTools::GetKnownFolderPath(PathTools::kProgramData, programData))
         origin.programDataFolder = programData;
     origin.workingCopyFolder = WorkingCopyOf(origin.modulePath);
-    origin.searchWorkingCopy = !Platform::IsProgramDataOverridden();
+    // A module out of the build tree (an installation) reads no source tree.
+    origin.searchWorkingCopy = !Platform::IsProgramDataOverridden() &&
+                               Platform::IsInBuildTree(origin.modulePath);
     return origin;
 }
 

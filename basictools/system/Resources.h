@@ -20,7 +20,7 @@ public:
         std::string modulePath;                        // the running program or library
         std::optional<std::string> programDataFolder;  // nothing when the system names none
         std::string workingCopyFolder;                 // the source tree of a developer build
-        bool searchWorkingCopy = true;                 // false when program data was named
+        bool searchWorkingCopy = true;                 // false when data was named, or out of the build tree
     };
 
     Resources();

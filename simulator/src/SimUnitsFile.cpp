@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,35 @@ template <typename T>
 T Checked(const SimJsonField& field, std::int64_t min, std::int64_t max)
 {
     return static_cast<T>(field.Integer(min, max));
+}
+
+// The unit's rates, each one of the model's (all of them when left out), and its rate, one of those.
+void ReadSampleRates(const SimJsonField& entry, const SimModel& model, SimUnit& unit)
+{
+    unit.sampleRates.assign(model.sampleRates.begin(), model.sampleRates.end());
+    if (entry.Has("sampleRates")) {
+        unit.sampleRates.clear();
+        for (const SimJsonField& field : entry.Member("sampleRates").Items(kMaxSampleRates)) {
+            const auto rate = Checked<std::uint32_t>(field, 1, kMaxSampleRate);
+            if (std::find(model.sampleRates.begin(), model.sampleRates.end(), rate) ==
+                model.sampleRates.end())
+                field.Fail(std::to_string(rate) + " is not a rate of the " + unit.model + " (unit \"" +
+                           unit.serial + "\"; rates: " + RateNames(model.sampleRates) + ")");
+            unit.sampleRates.push_back(rate);
+        }
+    }
+    if (unit.sampleRates.empty())
+        entry.Member("sampleRates").Fail("needs at least one rate");
+    const auto has = [&unit](std::uint32_t rate) {
+        return std::find(unit.sampleRates.begin(), unit.sampleRates.end(), rate) != unit.sampleRates.end();
+    };
+    // Left out: the usual rate when the unit has it, else its first.
+    const std::uint32_t fallback = has(unit.sampleRate) ? unit.sampleRate : unit.sampleRates.front();
+    unit.sampleRate = Checked<std::uint32_t>(entry, "sampleRate", 1, kMaxSampleRate, fallback);
+    if (!has(unit.sampleRate))
+        entry.Member("sampleRate")
+            .Fail(std::to_string(unit.sampleRate) + " is not a rate of unit \"" + unit.serial + "\" (" +
+                  unit.model + "; rates: " + RateNames(unit.sampleRates) + ")");
 }
 
 void ReadClockSources(const SimJsonField& entry, SimUnit& unit)
@@ -197,19 +227,16 @@ void ReadScreen(const SimJsonField& entry, SimUnit& unit)
 void ReadUnit(const SimJsonField& entry, SimUnitEntry& result)
 {
     SimUnit& unit = result.unit;
-    unit.model = entry.Member("model").Text(kMaxTextLength);
-    if (!FindModel(unit.model))
-        entry.Member("model").Fail("unknown model \"" + unit.model + "\" (models: " + ModelNames() + ")");
     unit.serial = entry.Member("serial").Text(kMaxTextLength);
+    unit.model = entry.Member("model").Text(kMaxTextLength);
+    const std::optional<SimModel> model = FindModel(unit.model);
+    if (!model)
+        entry.Member("model").Fail("unknown model \"" + unit.model + "\" of unit \"" + unit.serial +
+                                   "\" (models: " + ModelNames() + ")");
     result.plugged = entry.Flag("plugged", true);
     unit.product = entry.Text("product", kMaxTextLength, std::string());
     unit.release = Checked<std::uint32_t>(entry, "release", 0, kMaxWord, unit.release);
-    unit.sampleRate = Checked<std::uint32_t>(entry, "sampleRate", 1, kMaxSampleRate, unit.sampleRate);
-    if (entry.Has("sampleRates")) {
-        unit.sampleRates.clear();
-        for (const SimJsonField& rate : entry.Member("sampleRates").Items(kMaxSampleRates))
-            unit.sampleRates.push_back(Checked<std::uint32_t>(rate, 1, kMaxSampleRate));
-    }
+    ReadSampleRates(entry, *model, unit);
     ReadClockSources(entry, unit);
     if (entry.Has("streamFormats")) {
         const auto formats = entry.Member("streamFormats").Items(2);
@@ -242,7 +269,7 @@ std::vector<std::uint8_t> TestPicture(std::uint16_t width, std::uint16_t height)
     return pixels;
 }
 
-std::vector<SimUnitEntry> ParseUnits(const std::string& text)
+std::vector<SimUnitEntry> ParseUnits(const std::string& text, const std::string& fileName)
 {
     std::vector<SimUnitEntry> units;
     try {
@@ -253,7 +280,8 @@ std::vector<SimUnitEntry> ParseUnits(const std::string& text)
             units.push_back(std::move(result));
         }
     } catch (const std::exception& error) {
-        throw SimUnitsError(std::string("invalid simulated units file: ") + error.what());
+        throw SimUnitsError("invalid simulated units file" + (fileName.empty() ? "" : " " + fileName) + ": " +
+                            error.what());
     }
     return units;
 }
@@ -269,7 +297,7 @@ std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path)
     if (text.size() > kMaxFileBytes)
         throw SimUnitsError("the simulated units file " + path + " is larger than " +
                             std::to_string(kMaxFileBytes) + " bytes");
-    return ParseUnits(text);
+    return ParseUnits(text, path);
 }
 
 std::size_t HostUnits(Simulator& simulator, const std::vector<SimUnitEntry>& units)

@@ -33,8 +33,10 @@ struct SimUnitEntry {
 // block; see docs/simulator.md).
 // Fields left out take the model's defaults. Sizes, counts and values are bounded (a screen at
 // most 1024 x 1024, byte fields 0 ... 255, a file at most 4 MiB); a value outside its bound, of
-// the wrong type or missing throws SimUnitsError naming the field ("units[0].screen.width").
-std::vector<SimUnitEntry> ParseUnits(const std::string& json);
+// the wrong type or missing throws SimUnitsError naming the file, when given, and the field
+// ("units[0].screen.width"); an unknown model or a rate the model or the unit lacks also names the
+// unit's serial and the allowed values.
+std::vector<SimUnitEntry> ParseUnits(const std::string& json, const std::string& fileName = {});
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);
 
 // Adds the units to the simulator and plugs those that start plugged; returns how many were added.

@@ -213,6 +213,13 @@ TEST(SimulatorTest, UnitsFileFillsModelDefaultsAndRejectsBadEntries)
     EXPECT_EQ((unit.memory.at({USB::DriverRequestKind::Vendor, 0x11, 2, 4})),
               (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(unit.screen.pixels.size(), 600u);
+    EXPECT_EQ(unit.sampleRates, (std::vector<std::uint32_t>{44100, 48000, 88200, 96000, 176400, 192000}))
+        << "the model's rates";
+    const SimUnit limited =
+        ParseUnits(R"({"units": [{"model": "TS2", "serial": "x", "sampleRates": [88200, 96000]}]})")
+            .at(0)
+            .unit;
+    EXPECT_EQ(limited.sampleRate, 88200u) << "the unit's first rate when it lacks 48000";
 
     for (const char* bad :
          {R"({"units": [{"model": "Nope", "serial": "x"}]})", R"({"units": [{"serial": "x"}]})",
@@ -259,6 +266,18 @@ TEST(SimulatorTest, UnitsFileValuesOutsideTheirBoundsNameTheField)
         {UnitWith(R"("sampleRate": 48000.5)"), "units[0].sampleRate: needs a whole number, not 48000.5"},
         {UnitWith(R"("sampleRates": [44100, 18446744073709551615])"),
          "units[0].sampleRates[1]: 18446744073709551615 is outside 1 ... 10000000"},
+        {UnitWith(R"("sampleRate": 44000)"),
+         "units[0].sampleRate: 44000 is not a rate of unit \"x\" (TS2; rates: 44100, 48000, 88200, 96000, "
+         "176400, 192000)"},
+        {UnitWith(R"("sampleRates": [44100, 1000])"),
+         "units[0].sampleRates[1]: 1000 is not a rate of the TS2 (unit \"x\"; rates: 44100, 48000, 88200, "
+         "96000, 176400, 192000)"},
+        {UnitWith(R"("sampleRates": [44100, 96000], "sampleRate": 48000)"),
+         "units[0].sampleRate: 48000 is not a rate of unit \"x\" (TS2; rates: 44100, 96000)"},
+        {UnitWith(R"("sampleRates": [])"), "units[0].sampleRates: needs at least one rate"},
+        {R"({"units": [{"model": "Nope", "serial": "x"}]})",
+         "units[0].model: unknown model \"Nope\" of unit \"x\" (models: TS2, TSLoft, TSOctavo, TSRack16, "
+         "TSZeta8, BV1, BV2, BV2OTG, BV4)"},
         {UnitWith(R"("release": 65536)"), "units[0].release: 65536 is outside 0 ... 65535"},
         {UnitWith(R"("clockSource": 3)"), "units[0].clockSource: 3 is outside 0 ... 2"},
         {UnitWith(R"("streamFormats": [1, 65536])"),
@@ -382,17 +401,23 @@ TEST_P(BadUnitsFiles, AreReportedAsTheSimulatorsOwnError)
         FAIL() << "no error";
     } catch (const SimUnitsError& error) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message));
+        if (c.content)
+            EXPECT_THAT(error.what(), ::testing::StartsWith("invalid simulated units file " + path + ": "));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadUnitsFiles,
     ::testing::Values(BadUnitsFile{"Missing", nullptr, "cannot read the simulated units file"},
-                      BadUnitsFile{"NotJson", "not json", "invalid simulated units file: "},
+                      BadUnitsFile{"NotJson", "not json", "parse error"},
                       BadUnitsFile{
                           "UnknownModel", R"({"units": [{"model": "Nope", "serial": "x"}]})",
-                          "unknown model \"Nope\" (models: TS2, TSLoft, TSOctavo, TSRack16, TSZeta8, "
-                          "BV1, BV2, BV2OTG, BV4)"}),
+                          "units.json: units[0].model: unknown model \"Nope\" of unit \"x\" "
+                          "(models: TS2, TSLoft, TSOctavo, TSRack16, TSZeta8, BV1, BV2, BV2OTG, BV4)"},
+                      BadUnitsFile{"RateTheModelLacks",
+                                   R"({"units": [{"model": "TSLoft", "serial": "L1", "sampleRate": 32000}]})",
+                                   "units.json: units[0].sampleRate: 32000 is not a rate of unit \"L1\" "
+                                   "(TSLoft; rates: 44100, 48000, 88200, 96000, 176400, 192000)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimulatorTest, ShippedUnitsFileLoads)

@@ -140,10 +140,21 @@ TEST_F(TessaroCenterProgram, EndsWithAFailureWhenAnotherInstanceHoldsTheLock)
 
 TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
 {
-    std::filesystem::remove(mTemp / "share/param_base.xml");
+    mTemp.WriteFile("share/param_base.xml", "<params");
     RunningProgram program(mProgram, InSoftware({}));
     EXPECT_NE(program.WaitForExit(), 0) << program.Text();
     EXPECT_NE(program.Text().find("Start-up failed"), std::string::npos) << program.Text();
+}
+
+TEST_F(TessaroCenterProgram, WithoutItsDataSaysWhereItLookedAndFails)
+{
+    std::filesystem::remove(mTemp / "share/param_base.xml");
+    RunningProgram program(mProgram, {});
+    EXPECT_EQ(program.WaitForExit(), 1);
+    EXPECT_NE(program.Text().find("TessaroCenter: its program data (param_base.xml) is in none of:\n  " +
+                                  (mTemp / "share")),
+              std::string::npos)
+        << program.Text();
 }
 
 TEST_F(TessaroCenterProgram, PrintsItsCommandLineForHelp)

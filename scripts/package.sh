@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Release programs in build-release/ (prefix /usr) and makes the Debian package
+# dist/tessarocenter_<version>_<architecture>.deb with CPack, then checks it: its contents against
+# the installation's file list, an installation into a scratch root (dpkg --root) whose programs
+# start under a virtual X display and serve the HTTP API, its removal leaving no file behind, and
+# lintian's report. Not part of scripts/test.sh: a Release build costs too much there.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+bash "$REPO_ROOT/scripts/install-deps.sh" --package
+
+build="${TESSARO_RELEASE_DIR:-$REPO_ROOT/build-release}"
+dist="$REPO_ROOT/dist"
+# Only what is installed, in unity batches as the test builds are.
+BUILD_TYPE=Release configure_and_build "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_UNITY_BUILD=ON \
+    -- TessaroCenter TessaroAgent updater server httpweld
+
+rm -f "$dist"/tessarocenter_*.deb
+(cd "$build" && cpack -G DEB)
+mkdir -p "$dist"
+mv "$build"/tessarocenter_*.deb "$dist"/
+package=$(ls "$dist"/tessarocenter_*.deb)
+echo "Made $package ($(du -h "$package" | cut -f1))."
+dpkg-deb --field "$package" Depends Recommends
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The package holds exactly what `cmake --install` installs.
+DESTDIR="$scratch/installed" cmake --install "$build" >/dev/null
+(cd "$scratch/installed" && find . ! -type d | sed 's|^\.||' | sort) > "$scratch/install-list"
+dpkg-deb --fsys-tarfile "$package" | tar -t | sed 's|^\./|/|' | grep -v '/$' | sort > "$scratch/package-list"
+if ! diff -u "$scratch/install-list" "$scratch/package-list"; then
+  echo "The package's files differ from the installation's (above)." >&2
+  exit 1
+fi
+
+# Installed into a scratch root with dpkg's own database there (its dependencies are this machine's).
+root="$scratch/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+# dpkg_scratch <argument>...: dpkg on the scratch root, its output shown only when it fails (it warns
+# of every dependency, which the scratch root lacks).
+dpkg_scratch() {
+  dpkg --root="$root" --force-depends --force-script-chrootless "$@" >"$scratch/dpkg.log" 2>&1 ||
+    { cat "$scratch/dpkg.log" >&2; return 1; }
+}
+dpkg_scratch -i "$package"
+"$REPO_ROOT/scripts/with-display.sh" python3 "$REPO_ROOT/scripts/check_installed.py" "$root/usr"
+dpkg_scratch --purge tessarocenter
+left=$(find "$root" ! -type d ! -path "$root/var/lib/dpkg/*")
+if [[ -n "$left" ]]; then
+  echo "Removing the package left files behind:" >&2
+  echo "$left" >&2
+  exit 1
+fi
+
+# The dependencies resolve from the package archive (nothing is installed).
+apt-get install --simulate "$package" >/dev/null
+
+echo "lintian:"
+lintian --fail-on error "$package"
+echo "$package: contents, installation, start of both programs, removal and lintian checked."
