@@ -1,6 +1,5 @@
 #include "basictools/platform/KnownFolders.h"
 #include "simulator/src/ProgramBackends.h"
-#include "tscc/src/Application/OpenGLChoice.h"
 #include "tscc/src/Application/TessaroApplication.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
@@ -49,8 +48,6 @@ int main(int argc, char* argv[])
         std::cerr << "Another instance is running - quitting..." << std::endl;
         return EXIT_FAILURE;
     }
-    // Before any thread starts and the display opens.
-    Velmara::Tessaro::LimitSoftwareRasteriserThreads();
     // Before any thread starts: termination requests go to the application's watcher.
     Velmara::Tessaro::Platform::BlockTerminationSignals();
     // Real units over libusb unless the driver registry names the simulated units ("sim").

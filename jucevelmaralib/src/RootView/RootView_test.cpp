@@ -90,17 +90,9 @@ public:
             onRebuild();
         return true;
     }
-    void paintOverChildren(juce::Graphics& g) override
-    {
-        BaseView::paintOverChildren(g);
-        g.setColour(juce::Colours::white);
-        g.fillRect(mark);
-    }
     Testing::ManualTimer* clock = nullptr;
     std::vector<long long> rebuilds;
     std::function<void()> onRebuild;
-    // Painted white over the children.
-    juce::Rectangle<int> mark;
 };
 
 // A resources folder of its own (with "tmp/xml_files.txt" when a test writes it), a view on a
@@ -126,38 +118,11 @@ protected:
     {
         MakeView();
         auto attachment = std::make_unique<ViewOpenGLAttachment>();
-        openGL = attachment.get();
+        ViewOpenGLAttachment* gl = attachment.get();
         viewComponent.SetOpenGLAttachment(std::move(attachment));
         viewComponent.AttachToBaseView(view.get());
         viewComponent.SetSize(200, 100);
-        return openGL;
-    }
-    // Adds a visible owned child to the view component and attaches it to the view.
-    SmartComponent* AddToViewComponent(std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds)
-    {
-        SmartComponent* added = child.get();
-        viewComponent.addAndMakeVisible(*child);
-        added->setBounds(bounds);
-        viewComponent.AddOwnedChild(std::move(child));
-        added->AttachToView();
-        return added;
-    }
-    using Pixels = std::initializer_list<std::pair<juce::Point<int>, juce::Colour>>;
-    // Whether the screen comes to show the view with these pixels while the message loop is
-    // pumped; with askForFrames OpenGL frames are asked for all along, else only the changes
-    // have them drawn.
-    bool Shows(Pixels expected, bool askForFrames = true)
-    {
-        const JuceVelmaraLib::Testing::ScreenPixels screen;
-        return JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
-            if (SmartComponentGLRenderer* renderer = openGL != nullptr ? openGL->GetRenderer() : nullptr;
-                renderer != nullptr && askForFrames)
-                renderer->GetContext().triggerRepaint();
-            const juce::Image shown = screen.Grab(*view);
-            return shown.isValid() && std::all_of(expected.begin(), expected.end(), [&](const auto& pixel) {
-                       return shown.getPixelAt(pixel.first.x, pixel.first.y) == pixel.second;
-                   });
-        });
+        return gl;
     }
     // A builder of the view component whose last build failed.
     void FailBuild()
@@ -174,8 +139,6 @@ protected:
     ViewComp viewComponent;
     std::unique_ptr<CountingView> view;
     std::unique_ptr<UIBuilder> builder;
-    // The view component's attachment once MakeOpenGLView made it.
-    ViewOpenGLAttachment* openGL = nullptr;
 
 private:
     std::string mPreviousResources;
@@ -493,60 +456,46 @@ public:
     explicit Patch(juce::Colour colour) : SmartComponent("patch") { SetFillColour(colour); }
 };
 
-// A view drawn through OpenGL on the screen over the view component's grey.
-class RootViewOnScreen : public RootView {
-protected:
-    // Shows the view with a box drawn through OpenGL (green, at 20, 30, 40 x 20) and a patch
-    // painted in software (red, at 100, 30, 40 x 20), which it returns; null when the view has no
-    // renderer.
-    SmartComponent* ShowBoxAndPatch()
-    {
-        ViewOpenGLAttachment* gl = MakeOpenGLView();
-        viewComponent.SetFillColour(juce::Colour(0xff404040));
-        view->setVisible(true);
-        view->addToDesktop(0);
-        viewComponent.AttachToView();
-        if (gl->GetRenderer() == nullptr)
-            return nullptr;
-        AddToViewComponent(std::make_unique<GreenBox>(), {20, 30, 40, 20});
-        return AddToViewComponent(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
-    }
-};
-
 // On the screen, the OpenGL parts of the tree show over the view component's software painting,
 // and a software repaint reaches the screen through the OpenGL frames.
-TEST_F(RootViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
+TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
 {
-    SmartComponent* patch = ShowBoxAndPatch();
-    ASSERT_NE(patch, nullptr);
-    EXPECT_TRUE(Shows({{{30, 40}, juce::Colour(0xff00ff00)},
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
+    viewComponent.SetFillColour(juce::Colour(0xff404040));
+    view->setVisible(true);
+    view->addToDesktop(0);
+    viewComponent.AttachToView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+    const auto add = [&](std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds) {
+        SmartComponent* added = child.get();
+        viewComponent.addAndMakeVisible(*child);
+        added->setBounds(bounds);
+        viewComponent.AddOwnedChild(std::move(child));
+        added->AttachToView();
+        return added;
+    };
+    add(std::make_unique<GreenBox>(), {20, 30, 40, 20});
+    SmartComponent* patch = add(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
+
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](std::initializer_list<std::pair<juce::Point<int>, juce::Colour>> expected) {
+        return JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+            if (SmartComponentGLRenderer* renderer = gl->GetRenderer())
+                renderer->GetContext().triggerRepaint();
+            const juce::Image shown = screen.Grab(*view);
+            return shown.isValid() && std::all_of(expected.begin(), expected.end(), [&](const auto& pixel) {
+                       return shown.getPixelAt(pixel.first.x, pixel.first.y) == pixel.second;
+                   });
+        });
+    };
+    EXPECT_TRUE(shows({{{30, 40}, juce::Colour(0xff00ff00)},
                        {{110, 40}, juce::Colours::red},
                        {{10, 10}, juce::Colour(0xff404040)}}));
     patch->SetFillColour(juce::Colours::blue);
-    EXPECT_TRUE(Shows({{{110, 40}, juce::Colours::blue}, {{30, 40}, juce::Colour(0xff00ff00)}}));
+    EXPECT_TRUE(shows({{{110, 40}, juce::Colours::blue}, {{30, 40}, juce::Colour(0xff00ff00)}}));
 
     viewComponent.DetachOpenGL();
-    EXPECT_TRUE(Shows({{{110, 40}, juce::Colours::blue}})) << "in software again";
-    view->removeFromDesktop();
-}
-
-// The frames keep the picture and compose what a repaint names; the view's own painting shows
-// over everything, and a repaint of it (which names no area of the tree) composes the whole frame.
-TEST_F(RootViewOnScreen, RepaintsAloneReachTheScreenThroughTheOpenGLFramesUnderTheViewsOwnPainting)
-{
-    SmartComponent* patch = ShowBoxAndPatch();
-    ASSERT_NE(patch, nullptr);
-    ASSERT_TRUE(Shows({{{30, 40}, juce::Colour(0xff00ff00)}, {{110, 40}, juce::Colours::red}}, false));
-
-    view->mark = {25, 35, 10, 10};
-    view->repaint();
-    EXPECT_TRUE(Shows({{{30, 40}, juce::Colours::white}, {{50, 40}, juce::Colour(0xff00ff00)}}, false));
-    patch->SetFillColour(juce::Colours::blue);
-    EXPECT_TRUE(Shows({{{110, 40}, juce::Colours::blue},
-                       {{30, 40}, juce::Colours::white},
-                       {{50, 40}, juce::Colour(0xff00ff00)},
-                       {{10, 10}, juce::Colour(0xff404040)}},
-                      false));
+    EXPECT_TRUE(shows({{{110, 40}, juce::Colours::blue}})) << "in software again";
     view->removeFromDesktop();
 }
 

@@ -3,8 +3,6 @@
 #include "jucevelmaralib/src/RootView/SoftwarePainting.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 
-#include <cstdlib>
-
 namespace Velmara::Tessaro {
 namespace {
 
@@ -14,11 +12,6 @@ OpenGLChoice Software(const std::string& reason, bool warning)
 }
 
 }  // namespace
-
-void LimitSoftwareRasteriserThreads()
-{
-    setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0);
-}
 
 OpenGLChoice ChooseOpenGL(const OpenGLRequest& request,
                           const std::function<Platform::DisplayFacts()>& probeDisplay)

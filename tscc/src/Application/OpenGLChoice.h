@@ -24,15 +24,6 @@ struct OpenGLChoice {
     bool warning = false;
 };
 
-// The rasterising threads of Mesa's software renderer (llvmpipe), which draws the window on a
-// display without a graphics processor: a frame composes a few small areas, and a thread per core
-// spends more waking the others than it saves.
-inline constexpr const char* kSoftwareRasteriserThreads = "2";
-
-// Sets Mesa's LP_NUM_THREADS to kSoftwareRasteriserThreads unless the environment sets it. Before
-// any thread starts and before the display opens: Mesa reads it when it makes its first context.
-void LimitSoftwareRasteriserThreads();
-
 // The user's request first (the display is not asked then), then the display: a remote one, or
 // one without GLX, paints in software.
 OpenGLChoice ChooseOpenGL(const OpenGLRequest& request,

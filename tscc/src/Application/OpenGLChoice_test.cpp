@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
-#include <string>
-#include <utility>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -96,30 +92,6 @@ long LinesWith(const std::vector<std::string>& lines, const std::string& text)
 
 // The program on one unit: the command line's switch or the stored global preference keeps the
 // view in software and the log says so once.
-// The software rasteriser's threads are set where the environment leaves them open, and a value
-// the user set stays.
-TEST(OpenGLChoice, TheSoftwareRasterisersThreadsAreLimitedUnlessTheUserSetsThem)
-{
-    const char* before = std::getenv("LP_NUM_THREADS");
-    const std::optional<std::string> saved = before != nullptr ? std::optional<std::string>(before)
-                                                               : std::nullopt;
-    const std::pair<const char*, const char*> rows[] = {{nullptr, kSoftwareRasteriserThreads}, {"8", "8"}};
-    for (const auto& [set, expected] : rows) {
-        SCOPED_TRACE(set != nullptr ? set : "unset");
-        if (set != nullptr)
-            setenv("LP_NUM_THREADS", set, 1);
-        else
-            unsetenv("LP_NUM_THREADS");
-        LimitSoftwareRasteriserThreads();
-        ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
-        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), expected);
-    }
-    if (saved)
-        setenv("LP_NUM_THREADS", saved->c_str(), 1);
-    else
-        unsetenv("LP_NUM_THREADS");
-}
-
 TEST(ProgramOpenGLChoice, TheSwitchOrTheGlobalPreferenceKeepsTheViewInSoftware)
 {
     const struct {

@@ -125,12 +125,6 @@ void OpenGLGraphicalUtility::PopClip()
         mViewportStack.pop_back();
 }
 
-void OpenGLGraphicalUtility::RestrictClip(juce::Rectangle<int> logical)
-{
-    if (!mClipStack.empty())
-        mClipStack.back() = mClipStack.back().getIntersection(ScaledToPixels(logical, mRenderScale));
-}
-
 void OpenGLGraphicalUtility::ApplyClip()
 {
     if (mClipStack.empty() || mViewportStack.empty())
@@ -204,7 +198,6 @@ int OpenGLGraphicalUtility::LogGLErrors(IGLApi& api, const char* sourceFile, int
 
 void OpenGLGraphicalUtility::RequestRepaint()
 {
-    mWholeFrameRequested = true;
     if (mContext != nullptr)
         mContext->triggerRepaint();
 }
@@ -264,8 +257,6 @@ juce::Image OpenGLGraphicalUtility::RenderSnapshot(juce::Rectangle<int> area,
     const auto render = [&](juce::OpenGLContext& context) {
         const juce::Rectangle<int> pixels = ScaledToPixels(area.withZeroOrigin(), mRenderScale);
         juce::OpenGLFrameBuffer frameBuffer;
-        GLint previous = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
         if (!frameBuffer.initialise(context, pixels.getWidth(), pixels.getHeight()))
             return;
         frameBuffer.makeCurrentRenderingTarget();
@@ -285,8 +276,6 @@ juce::Image OpenGLGraphicalUtility::RenderSnapshot(juce::Rectangle<int> area,
                              data.getLinePointer(y));
         }
         frameBuffer.releaseAsRenderingTarget();
-        // A snapshot taken within a frame leaves the frame's own frame buffer bound.
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
         result = image;
     };
     if (juce::OpenGLContext::getCurrentContext() == mContext) {

@@ -7,11 +7,8 @@ namespace Velmara::JuceVelmaraLib {
 using namespace juce::gl;
 
 PaintedTexture::PaintedTexture(juce::Component& owner, std::function<RenderThreadLock*()> lockOf,
-                               std::function<void()> onInvalidated, bool keepsRepaints)
-    : mOwner(owner),
-      mLockOf(std::move(lockOf)),
-      mOnInvalidated(std::move(onInvalidated)),
-      mKeepsRepaints(keepsRepaints)
+                               std::function<void()> onInvalidated)
+    : mOwner(owner), mLockOf(std::move(lockOf)), mOnInvalidated(std::move(onInvalidated))
 {}
 
 PaintedTexture::~PaintedTexture() = default;
@@ -23,7 +20,7 @@ bool PaintedTexture::invalidateAll()
         mDirty.add(mOwner.getLocalBounds());
     if (mOnInvalidated)
         mOnInvalidated();
-    return !mKeepsRepaints;
+    return true;
 }
 
 bool PaintedTexture::invalidate(const juce::Rectangle<int>& area)
@@ -31,7 +28,7 @@ bool PaintedTexture::invalidate(const juce::Rectangle<int>& area)
     mDirty.add(area);
     if (mOnInvalidated)
         mOnInvalidated();
-    return !mKeepsRepaints;
+    return true;
 }
 
 void PaintedTexture::releaseResources()
@@ -59,8 +56,7 @@ int PaintedTexture::UpdateTexture(float scale)
     const int height = static_cast<int>(static_cast<float>(mOwner.getHeight()) * scale);
     if (!mFrameBuffer->isValid() || mFrameBuffer->getWidth() != width ||
         mFrameBuffer->getHeight() != height) {
-        if (width <= 0 || height <= 0 ||
-            !OpenGLGraphicalUtility::InitialiseFrameBuffer(*mFrameBuffer, *context, width, height))
+        if (width <= 0 || height <= 0 || !mFrameBuffer->initialise(*context, width, height))
             return -1;
         invalidateAll();
     }

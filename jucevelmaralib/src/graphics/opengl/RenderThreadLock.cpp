@@ -6,7 +6,6 @@ RenderThreadLock::Scoped::Scoped(RenderThreadLock& lock) : mLock(lock)
 {
     if (juce::MessageManager::existsAndIsLockedByCurrentThread()) {
         mLocked = true;
-        mHeldAlready = true;
         return;
     }
     // A wait ends without the lock when the lock is lent, or when an earlier lending left its

@@ -22,14 +22,11 @@ public:
         Scoped(const Scoped&) = delete;
         Scoped& operator=(const Scoped&) = delete;
         bool IsLocked() const { return mLocked; }
-        // Passed only because the lock is lent: the message thread waits on this one.
-        bool IsLent() const { return mLocked && !mEntered && !mHeldAlready; }
 
     private:
         RenderThreadLock& mLock;
         bool mLocked = false;
         bool mEntered = false;
-        bool mHeldAlready = false;
     };
 
     // Message thread: a scope in which it waits on the render thread. The flag is set before the

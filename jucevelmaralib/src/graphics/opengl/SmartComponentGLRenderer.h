@@ -6,9 +6,7 @@
 
 #include <juce_opengl/juce_opengl.h>
 
-#include <atomic>
 #include <functional>
-#include <memory>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -17,18 +15,12 @@ namespace Velmara::JuceVelmaraLib {
 // meanwhile), it clears the frame, runs the tree's OpenGL pass from the root and, when capture is
 // on, reads the frame into the capture image. The owner gives the tree the render state through
 // its scale provider (IScaleProvider::GetOpenGLRenderContext answering GetState()).
-// Attached to a target that hosts the root, with the components painted, the renderer draws the
-// whole picture itself (JUCE's own component painting stays off): the root's software painting
-// (a PaintedTexture, repainted where it changed) under the tree's OpenGL pass, the target's own
-// painting over both, composed in a frame buffer that keeps the picture between frames. A repaint
-// in the root's tree has a frame drawn, at most one every kFrameIntervalMs, that composes only
-// the repainted areas; a frame asked for otherwise (by JUCE, the render state's RequestRepaint)
-// composes everything. Each frame copies the picture to the window.
-class SmartComponentGLRenderer : private juce::OpenGLRenderer, private juce::Timer {
+// Attached to a target that hosts the root, with the components painted, the root's software
+// painting is kept in a frame buffer of its own (a PaintedTexture, repainted where it changed) and
+// drawn under the tree's OpenGL pass, so that the OpenGL parts show over the software parts as in
+// the view's snapshot; JUCE paints what the target itself paints over both.
+class SmartComponentGLRenderer : private juce::OpenGLRenderer {
 public:
-    // The shortest time between two frames that repaints draw: the meters' tick.
-    static constexpr int kFrameIntervalMs = 40;
-
     explicit SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root);
     // The context attaches to the target, which covers the root at its origin (a view hosting the
     // tree's root).
@@ -63,21 +55,8 @@ private:
     // The tree's OpenGL content over a cleared frame, over the root's software painting when
     // that is kept.
     void DrawFrame(bool withSoftwarePainting);
-    // The frame with the layers: the changed areas composed into the kept picture, copied to the
-    // window.
-    void DrawLayeredFrame();
-    // The kept picture copied to the window's frame buffer (bound), when it has the viewport's size.
-    void ShowPicture();
-    // Every layer within the area (logical, y down) of the bound frame buffer, over a clear.
-    void ComposeArea(juce::Rectangle<int> area);
-    // The picture's frame buffer at the size (a new one is empty); false (and none) when it
-    // cannot be made.
-    bool EnsurePicture(int width, int height);
     void InstallSoftwareLayer();
     void RemoveSoftwareLayer();
-    // Message thread: a frame for the repaint, now or when the interval since the last is over.
-    void ScheduleFrame();
-    void timerCallback() override;
 
     DeclarativeUI::SmartComponent& mRoot;
     juce::Component& mTarget;
@@ -85,14 +64,6 @@ private:
     OpenGLGraphicalUtility mState;
     // The root's software painting while attached with it; owned by the root as its cached image.
     PaintedTexture* mSoftwareLayer = nullptr;
-    // The target's own painting (the root's shows nothing in it), drawn over the OpenGL pass.
-    std::unique_ptr<PaintedTexture> mTargetLayer;
-    // The composed picture, kept between frames (render thread).
-    std::unique_ptr<juce::OpenGLFrameBuffer> mPicture;
-    // Set by the repaints of the root's tree since the last frame (message thread, under the
-    // render thread's lock when that draws).
-    std::atomic<bool> mRepaintsPending{false};
-    std::atomic<double> mLastFrameAt{0.0};
     std::function<void()> mAfterFrame;
     std::function<void()> mBeforeFrame;
     std::function<void()> mOnClosing;

@@ -11,9 +11,10 @@ void main()
     vec2 texel = vec2(1.0 / max(width, 1.0), 0.0);
     int radius = int(clamp(blurSize, 1.0, 32.0));
     vec4 sum = vec4(0.0);
-    // The radius's texels alone: a rasteriser without a graphics processor runs every pass of a
-    // loop for every pixel.
-    for (int i = -radius; i <= radius; ++i)
+    for (int i = -32; i <= 32; ++i) {
+        if (i < -radius || i > radius)
+            continue;
         sum += texture2D(texture0, vTexCoord + texel * float(i));
+    }
     gl_FragColor = sum / float(2 * radius + 1) * bloom * vColour;
 }
