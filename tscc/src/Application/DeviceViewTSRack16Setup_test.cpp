@@ -7,6 +7,7 @@
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
@@ -237,6 +238,21 @@ TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
                              Page{"IO Button", "IO Page", "TSRack16-IO.png"}}) {
         ASSERT_NO_FATAL_FAILURE(OpenPage(page.button, page.page));
         SaveWindowIfAsked(page.shot);
+    }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, TheImmersiveSourceDisplayFollowsTheRouting)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Immersive Button", "Immersive Page"));
+    // Immersive channel 4 plays on analog output 1 (destination 2); the unit routes that output.
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, Ts16Fw::iIMMERSIVECHANNELDESTINATION,
+                                    3, 2));
+    for (const auto& [source, shown] : {std::pair<std::uint16_t, const char*>{132, "USB 5"}, {130, "USB 3"}}) {
+        ASSERT_TRUE(
+            Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, Ts16Fw::iOUTPUTSOURCESELECTION, 2, source));
+        EXPECT_TRUE(Shows("Immersive Channel 4 Source Display", shown))
+            << harness.TextOf("Immersive Channel 4 Source Display");
     }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
