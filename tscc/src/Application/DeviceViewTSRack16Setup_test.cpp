@@ -257,5 +257,14 @@ TEST_F(RackSetupView, TheImmersiveSourceDisplayFollowsTheRouting)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
+TEST_F(RackSetupView, TheImportErrorWindowClosesWithItsOkButton)
+{
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& window = harness.Get("Import Error Window");
+    window.Show();
+    ASSERT_TRUE(harness.PumpUntil([&] { return window.isShowing(); }));
+    Click("Import Error Ok Button");
+    EXPECT_TRUE(harness.PumpUntil([&] { return !window.isShowing(); }));
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro::RackSetupViewTest
