@@ -134,7 +134,10 @@ protected:
     }
 };
 
-TEST_F(RackSetupView, StoredInSlotThreeAndRecalledTheMixComesBack)
+// The unit's preset slots, a suite of their own so that each suite's run stays short.
+class RackPresetSlots : public RackSetupView {};
+
+TEST_F(RackPresetSlots, StoredInSlotThreeAndRecalledTheMixComesBack)
 {
     ASSERT_TRUE(harness.View().keyPressed(juce::KeyPress('2', juce::ModifierKeys::ctrlModifier, 0), nullptr));
     DragToTheEnd("Main 1 Fader", true);
@@ -159,7 +162,7 @@ TEST_F(RackSetupView, StoredInSlotThreeAndRecalledTheMixComesBack)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-TEST_F(RackSetupView, TheFactoryRecallAndCtrlSStoreTheirSlots)
+TEST_F(RackPresetSlots, TheFactoryRecallAndCtrlSStoreTheirSlots)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 8 Recall"));
@@ -179,7 +182,7 @@ TEST_F(RackSetupView, TheFactoryRecallAndCtrlSStoreTheirSlots)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-TEST_F(RackSetupView, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
+TEST_F(RackPresetSlots, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
     EXPECT_TRUE(Shows("Preset Slot 5 Name", "Preset 5"));
@@ -257,7 +260,7 @@ TEST_F(RackSetupView, TheImmersiveSourceDisplayFollowsTheRouting)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-TEST_F(RackSetupView, TheImportErrorWindowClosesWithItsOkButton)
+TEST_F(RackPresetSlots, TheImportErrorWindowClosesWithItsOkButton)
 {
     JuceVelmaraLib::DeclarativeUI::SmartComponent& window = harness.Get("Import Error Window");
     window.Show();

@@ -284,8 +284,9 @@ void FirmwareFlow::StartFirmwareUpgrade(bool upgrade, const std::string& path, c
 void FirmwareFlow::StartJob(Job job)
 {
     WaitForJob();
-    mJobThread = std::thread([this, job = std::move(job)] { RunFirmwareUpgradeJob(job); });
+    // Started first: a job that ends at once (a refused download) stops it from its own thread.
     StartTimer(kProgressTimer, 100);
+    mJobThread = std::thread([this, job = std::move(job)] { RunFirmwareUpgradeJob(job); });
 }
 
 void FirmwareFlow::WaitForJob()
