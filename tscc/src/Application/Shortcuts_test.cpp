@@ -38,10 +38,7 @@ class ShortcutsPanelOfEachModel : public ::testing::TestWithParam<ShortcutsRow> 
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(harness.Start()) << harness.LogText();
-        ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-        ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; }))
-            << harness.LogText();
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
     }
 
     std::vector<std::string> ListedKeys() const

@@ -28,10 +28,7 @@ class StripValuesOfEachModel : public ::testing::TestWithParam<StripRow> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(harness.Start()) << harness.LogText();
-        ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-        ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; }))
-            << harness.LogText();
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
         auto& page = harness.Get("Main Mixer Button");
         harness.Mouse().Click(page, Testing::SyntheticMouse::Centre(page));
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get(Title("Level Value")).isShowing(); }));
