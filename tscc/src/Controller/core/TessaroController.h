@@ -179,9 +179,15 @@ protected:
     void OpenStartDevice(const CommandLineOptions& options);
     // The user's choice in "BASE_Device Selection".
     void OnDeviceSelectionChanged(float value);
-    // A value posted to the GUI thread under a generation of the device parameters, stored there
-    // (and applied unless doNotApply) when that generation is still the current one.
-    bool StorePostedValue(std::uint64_t generation, std::int32_t id, const std::string& text, bool doNotApply,
+    // When a value was posted to the GUI thread: under which generation of the device parameters,
+    // knowing of which local changes (ParameterWorker::Stamp).
+    struct PostedValueStamp {
+        std::uint64_t generation = 0;
+        std::uint64_t handedOn = 0;
+    };
+    // A value posted to the GUI thread, stored there (and applied unless doNotApply) when that
+    // generation is still the current one and no local change of the parameter came after it.
+    bool StorePostedValue(PostedValueStamp stamp, std::int32_t id, const std::string& text, bool doNotApply,
                           float value, bool isFloat);
     // The open unit and the state controller go; the current identifier stays.
     void ForgetCurrentDevice();

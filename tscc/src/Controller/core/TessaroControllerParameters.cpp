@@ -75,32 +75,37 @@ bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::stri
                                                 float value)
 {
     // Read before the parameter: a generation read after a switch comes with the new unit's set.
-    const std::uint64_t generation = mDeviceGeneration;
+    const PostedValueStamp stamp{mDeviceGeneration, mWorker.Stamp()};
     const bool isFloat = IsFloatParameter(mParameters.GetParam(id));
-    return CallInGuiThread([this, id, text, doNotApply, value, isFloat, generation] {
-        return StorePostedValue(generation, id, text, doNotApply, value, isFloat);
+    return CallInGuiThread([this, id, text, doNotApply, value, isFloat, stamp] {
+        return StorePostedValue(stamp, id, text, doNotApply, value, isFloat);
     });
 }
 
 bool TessaroController::SetParametersInGuiThread(std::vector<std::pair<std::int32_t, float>> values)
 {
-    const std::uint64_t generation = mDeviceGeneration;
+    const PostedValueStamp stamp{mDeviceGeneration, mWorker.Stamp()};
     std::vector<bool> isFloat;
     for (const auto& [id, value] : values)
         isFloat.push_back(IsFloatParameter(mParameters.GetParam(id)));
-    return CallInGuiThread([this, values = std::move(values), isFloat = std::move(isFloat), generation] {
+    return CallInGuiThread([this, values = std::move(values), isFloat = std::move(isFloat), stamp] {
         for (std::size_t i = 0; i < values.size(); ++i)
-            StorePostedValue(generation, values[i].first, "", true, values[i].second, isFloat[i]);
+            StorePostedValue(stamp, values[i].first, "", true, values[i].second, isFloat[i]);
         return true;
     });
 }
 
-bool TessaroController::StorePostedValue(std::uint64_t generation, std::int32_t id, const std::string& text,
+bool TessaroController::StorePostedValue(PostedValueStamp stamp, std::int32_t id, const std::string& text,
                                          bool doNotApply, float value, bool isFloat)
 {
-    // The value of a device parameter of the unit open before a switch is not for this one.
-    if (RouteOfParameter(id) == ParameterRoute::Device && generation != mDeviceGeneration)
-        return false;
+    if (RouteOfParameter(id) == ParameterRoute::Device) {
+        // The value of a device parameter of the unit open before a switch is not for this one.
+        if (stamp.generation != mDeviceGeneration)
+            return false;
+        // Read before a change the user made was handed on: it would undo that change.
+        if (mWorker.HasChangeAfter(id, stamp.handedOn))
+            return false;
+    }
     if (isFloat)
         mParameters.SetFloatValue(id, value, true);
     else
