@@ -66,7 +66,12 @@ protected:
         mLevel = IdOf("Mixer 1 Analog 1 Level");
         mPan = IdOf("Mixer 1 Analog 1 Pan");
     }
-    void TearDown() override { Open(); }
+    // The controller's worker may still hand changes to the gate: it goes before the gate.
+    void TearDown() override
+    {
+        Open();
+        mController.reset();
+    }
 
     void Open()
     {
@@ -117,6 +122,17 @@ TEST_F(PostedValuesTest, AValueReadBeforeTheUsersChangeReachedTheUnitIsDropped)
     Report(mLevel, 0.5f);
     mGui->Drain();
     EXPECT_EQ(Value(mLevel), 0.5f);
+}
+
+TEST_F(PostedValuesTest, AValueToApplyIsAChangeOfItsOwnAndIsStoredWhileAnotherWaits)
+{
+    Change(mLevel, 0.25f);
+    WaitForGate(1);
+    // As a preset import writes its values, or restores them after a failure.
+    std::thread importer([&] { mController->SetParameterInGuiThread(mLevel, "", false, 0.1f); });
+    importer.join();
+    mGui->Drain();
+    EXPECT_EQ(Value(mLevel), 0.1f);
 }
 
 TEST_F(PostedValuesTest, AValueTheStateControllerReportsWhileHandlingTheChangeIsShown)

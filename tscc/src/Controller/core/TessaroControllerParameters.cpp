@@ -102,8 +102,9 @@ bool TessaroController::StorePostedValue(PostedValueStamp stamp, std::int32_t id
         // The value of a device parameter of the unit open before a switch is not for this one.
         if (stamp.generation != mDeviceGeneration)
             return false;
-        // Read before a change the user made was handed on: it would undo that change.
-        if (mWorker.HasChangeAfter(id, stamp.handedOn))
+        // A value of the unit (shown only) read before a change made here was handed on would undo
+        // that change. A value to apply is a change of its own (an import, a restore).
+        if (doNotApply && mWorker.HasChangeAfter(id, stamp.handedOn))
             return false;
     }
     if (isFloat)
