@@ -72,11 +72,6 @@ protected:
     // its loading screen, which takes the clicks: the test starts once that is over.
     void SetUp() override
     {
-#if defined(__SANITIZE_THREAD__)
-        // Under ThreadSanitizer the loading screens of the start and of a store or recall are not
-        // reliably seen between two pumps of the message loop, and the waits for them fail.
-        GTEST_SKIP() << "the loading screens' round trips are not observed under ThreadSanitizer";
-#endif
         ASSERT_NO_FATAL_FAILURE(DeviceViewFixture::SetUp());
         ASSERT_TRUE(harness.PumpUntil([this] {
             const std::vector<Simulator::SimRequest> requests = harness.Requests();
