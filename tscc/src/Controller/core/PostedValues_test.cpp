@@ -131,5 +131,18 @@ TEST_F(PostedValuesTest, AValueTheStateControllerReportsWhileHandlingTheChangeIs
     EXPECT_EQ(Value(mLevel), 0.3f);
 }
 
+TEST_F(PostedValuesTest, AValuePostedToBeAppliedWhileAChangeWaitsIsAppliedNotDropped)
+{
+    // A preset import's write of the parameter, then its restore of the value before.
+    Change(mLevel, 0.25f);
+    WaitForGate(1);
+    std::thread import([&] { mController->SetParameterInGuiThread(mLevel, "", false, 0.6f); });
+    import.join();
+    mGui->Drain();
+    EXPECT_EQ(Value(mLevel), 0.6f);
+    Open();
+    WaitForGate(2);  // and it goes to the unit
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -186,7 +186,8 @@ protected:
         std::uint64_t handedOn = 0;
     };
     // A value posted to the GUI thread, stored there (and applied unless doNotApply) when that
-    // generation is still the current one and no local change of the parameter came after it.
+    // generation is still the current one and, for a value only stored (a unit's report), no
+    // local change of the parameter came after it.
     bool StorePostedValue(PostedValueStamp stamp, std::int32_t id, const std::string& text, bool doNotApply,
                           float value, bool isFloat);
     // The open unit and the state controller go; the current identifier stays.

@@ -102,8 +102,9 @@ bool TessaroController::StorePostedValue(PostedValueStamp stamp, std::int32_t id
         // The value of a device parameter of the unit open before a switch is not for this one.
         if (stamp.generation != mDeviceGeneration)
             return false;
-        // Read before a change the user made was handed on: it would undo that change.
-        if (mWorker.HasChangeAfter(id, stamp.handedOn))
+        // A report read before a change the user made was handed on: it would undo that change.
+        // A value to apply (a preset's) is a change of its own.
+        if (doNotApply && mWorker.HasChangeAfter(id, stamp.handedOn))
             return false;
     }
     if (isFloat)
@@ -221,6 +222,15 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
         });
         mPresetImport = true;
         mView->RunWithLoadingScreen([this, path = mPendingImportPath] { mPresetFiles->Import(path); });
+    } else if (name == "Load Factory Preset") {
+        if (mPresetFiles == nullptr || mView == nullptr ||
+            !mPrompts.ShowMessageWithOk(TranslateText("Factory preset"),
+                                        TranslateText("The unit's settings go back to their factory values; its "
+                                                      "sample rate and clock source stay. Press Ok to go on."),
+                                        400, 200))
+            return true;
+        mPresetImport = true;
+        mView->RunWithLoadingScreen([this] { mPresetFiles->LoadFactoryPreset(); });
     }
     return true;
 }
