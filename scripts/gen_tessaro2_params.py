@@ -40,8 +40,10 @@ def enumeration(p):
     p.level("Phono/Line PREGAIN1", 0, 20, 0)
     p.level("Phono/Line PREGAIN2", 0, 20, 0)
     p.level("Talkback Gain", -64, 0, -20)
-    for name in ("Talkback Speaker", "Talkback Phone1", "Talkback Phone2", "Talkback Active"):
+    for name in ("Talkback Speaker", "Talkback Phone1", "Talkback Phone2"):
         p.switch(name)
+    # Whether the talkback button is held: the unit reports it and takes no write of it.
+    p.switch("Talkback Active", exportableparam="false")
     for pair in ("1/2", "3/4", "5/6", "7/8", "9/10", "11/12"):
         p.switch(f"In {pair} Link")
     for channel in (1, 2):

@@ -87,8 +87,9 @@ def gui_only(p, name, **values):
     p.add(name, **values, exportableparam="false", send_to_device="false")
 
 
-# The buttons of the device preset files: export, import (pick and check a file), start the import.
-PRESET_FILE_ACTIONS = ("Show Export", "Show Import", "LaunchImport")
+# The buttons of the device preset files: export, import (pick and check a file), start the import,
+# load the factory preset.
+PRESET_FILE_ACTIONS = ("Show Export", "Show Import", "LaunchImport", "Load Factory Preset")
 
 
 def gui_parameters(p, channels, roles=("Select", "VuMeterEnabled"), named=channel_role, copier=None,

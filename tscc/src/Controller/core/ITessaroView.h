@@ -87,6 +87,8 @@ public:
     virtual bool CheckFile(const std::string& path) = 0;
     virtual void Export(const std::string& path) = 0;
     virtual void Import(const std::string& path) = 0;
+    // Sets the unit's settings to the model's factory preset, as an import of it would.
+    virtual void LoadFactoryPreset() = 0;
 };
 
 // The firmware actions of the device's action parameters.

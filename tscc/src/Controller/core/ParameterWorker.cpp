@@ -58,4 +58,10 @@ bool ParameterWorker::HasChangeAfter(std::int32_t id, std::uint64_t stamp) const
     return found != mLastSerialOf.end() && found->second > stamp;
 }
 
+bool ParameterWorker::HandedOnAll() const
+{
+    std::lock_guard<std::mutex> lock(mSerialsMutex);
+    return mHandedOn.load() >= mLastSerial;
+}
+
 }  // namespace Velmara::Tessaro

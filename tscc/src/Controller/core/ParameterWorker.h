@@ -38,6 +38,8 @@ public:
     std::uint64_t Stamp() const;
     // Whether a change of the parameter was queued that a value of this stamp does not know of.
     bool HasChangeAfter(std::int32_t id, std::uint64_t stamp) const;
+    // Whether every change queued so far has been handed on.
+    bool HandedOnAll() const;
 
 private:
     void HandOn(std::uint64_t serial, const ParameterChangeRecord& record);

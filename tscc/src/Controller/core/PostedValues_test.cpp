@@ -124,17 +124,6 @@ TEST_F(PostedValuesTest, AValueReadBeforeTheUsersChangeReachedTheUnitIsDropped)
     EXPECT_EQ(Value(mLevel), 0.5f);
 }
 
-TEST_F(PostedValuesTest, AValueToApplyIsAChangeOfItsOwnAndIsStoredWhileAnotherWaits)
-{
-    Change(mLevel, 0.25f);
-    WaitForGate(1);
-    // As a preset import writes its values, or restores them after a failure.
-    std::thread importer([&] { mController->SetParameterInGuiThread(mLevel, "", false, 0.1f); });
-    importer.join();
-    mGui->Drain();
-    EXPECT_EQ(Value(mLevel), 0.1f);
-}
-
 TEST_F(PostedValuesTest, AValueTheStateControllerReportsWhileHandlingTheChangeIsShown)
 {
     mGate.correction = 0.3f;
@@ -145,6 +134,19 @@ TEST_F(PostedValuesTest, AValueTheStateControllerReportsWhileHandlingTheChangeIs
     WaitForGate(2);
     mGui->Drain();
     EXPECT_EQ(Value(mLevel), 0.3f);
+}
+
+TEST_F(PostedValuesTest, AValuePostedToBeAppliedWhileAChangeWaitsIsAppliedNotDropped)
+{
+    // A preset import's write of the parameter, then its restore of the value before.
+    Change(mLevel, 0.25f);
+    WaitForGate(1);
+    std::thread import([&] { mController->SetParameterInGuiThread(mLevel, "", false, 0.6f); });
+    import.join();
+    mGui->Drain();
+    EXPECT_EQ(Value(mLevel), 0.6f);
+    Open();
+    WaitForGate(2);  // and it goes to the unit
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "basictools/version/VersionNumber.h"
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 namespace Velmara::Tessaro {
 
 namespace {
@@ -12,6 +16,47 @@ constexpr const char* kSerialNumberLabel = "Serial_number:";
 constexpr const char* kPresetVersionLabel = "Preset_version:";
 constexpr const char* kFirmwareVersionLabel = "Firmware_version:";
 constexpr std::size_t kSeparatorWidth = 34;
+constexpr int kHeaderLines = 5;
+
+bool IsControlCharacter(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 0x20 && c != '\t') || code == 0x7F;
+}
+
+std::string Line(int number)
+{
+    return "Line " + std::to_string(number);
+}
+
+// The lines after the header, each without its line end, up to the first damaged one.
+struct ValueLines {
+    std::vector<std::string> lines;
+    std::optional<PresetImportRefusal> damage;
+};
+
+ValueLines SplitValueLines(std::string_view text)
+{
+    ValueLines result;
+    while (!text.empty()) {
+        const int number = kHeaderLines + 1 + static_cast<int>(result.lines.size());
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            result.damage = DamagedPresetFile(Line(number) + " has no line end: the file was cut short.");
+            break;
+        }
+        std::string line(text.substr(0, end));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (std::any_of(line.begin(), line.end(), IsControlCharacter)) {
+            result.damage = DamagedPresetFile(Line(number) + " holds a character that is not text.");
+            break;
+        }
+        result.lines.push_back(std::move(line));
+        text.remove_prefix(end + 1);
+    }
+    return result;
+}
 
 std::string HeaderLine(const std::string& label, const std::string& value)
 {
@@ -77,6 +122,39 @@ std::optional<PresetFileHeader> ReadPresetFileHeader(std::istream& in)
         return std::nullopt;
     header.presetVersion = *version;
     return header;
+}
+
+PresetImportRefusal DamagedPresetFile(const std::string& where)
+{
+    return {"The selected file is damaged.", where};
+}
+
+std::variant<PresetFileContent, PresetImportRefusal> ReadPresetFile(std::istream& in)
+{
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::istringstream headerLines(text);
+    std::optional<PresetFileHeader> header = ReadPresetFileHeader(headerLines);
+    if (!header)
+        return PresetImportRefusal{kUnreadablePresetFileHeader, ""};
+    PresetFileContent content{std::move(*header), {}, std::nullopt};
+    // At the end of the text the separator line had no line end.
+    const std::streampos after = headerLines.tellg();
+    if (after < 0) {
+        content.damage = DamagedPresetFile(Line(kHeaderLines) + " has no line end: the file was cut short.");
+        return content;
+    }
+    auto lines = SplitValueLines(std::string_view(text).substr(static_cast<std::size_t>(after)));
+    content.damage = std::move(lines.damage);
+    for (std::size_t i = 0; i < lines.lines.size() && !content.damage; i += 2) {
+        const int number = kHeaderLines + 1 + static_cast<int>(i);
+        if (lines.lines[i].empty())
+            content.damage = DamagedPresetFile(Line(number) + " holds no name.");
+        else if (i + 1 == lines.lines.size())
+            content.damage = DamagedPresetFile(Line(number) + " (" + lines.lines[i] + ") has no value line.");
+        else
+            content.values.push_back({lines.lines[i], lines.lines[i + 1], number});
+    }
+    return content;
 }
 
 std::optional<PresetImportRefusal> CheckPresetFileHeader(const PresetFileHeader& header,

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace Velmara::Tessaro {
 
@@ -19,6 +21,7 @@ struct PresetFileHeader {
 
 inline constexpr int kPresetFileVersion = 1;
 inline constexpr const char* kPresetFileExtension = "tsp";
+inline constexpr const char* kUnreadablePresetFileHeader = "The header of the selected file is not readable.";
 
 // The five header lines, each ended by a line feed.
 std::string ComposePresetFileHeader(const PresetFileHeader& header);
@@ -48,6 +51,30 @@ struct PresetImportRefusal {
     std::string subMessage;
     bool operator==(const PresetImportRefusal&) const = default;
 };
+
+// One name line and the value line after it, with the number of the name line (from 1).
+struct PresetFileValue {
+    std::string name;
+    std::string value;
+    int line = 0;
+    bool operator==(const PresetFileValue&) const = default;
+};
+
+// A whole device preset file: its header, its values in file order and the first damage found
+// after the header (the values before it are kept).
+struct PresetFileContent {
+    PresetFileHeader header;
+    std::vector<PresetFileValue> values;
+    std::optional<PresetImportRefusal> damage;
+};
+
+// Reads a whole file; refused, with what the user is told, when the header cannot be read. The
+// damage of the rest: a line without its line end (a file cut short), a name without its value
+// line, an empty name or a control character in a line.
+std::variant<PresetFileContent, PresetImportRefusal> ReadPresetFile(std::istream& in);
+
+// The refusal of a damaged file, with the sub-message that says where.
+PresetImportRefusal DamagedPresetFile(const std::string& where);
 
 // Checks a file's header against the device: same model, a preset version this program reads,
 // and firmware not newer than the device's (compared as versions; a device without a firmware

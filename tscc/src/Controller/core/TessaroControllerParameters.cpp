@@ -222,6 +222,15 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
         });
         mPresetImport = true;
         mView->RunWithLoadingScreen([this, path = mPendingImportPath] { mPresetFiles->Import(path); });
+    } else if (name == "Load Factory Preset") {
+        if (mPresetFiles == nullptr || mView == nullptr ||
+            !mPrompts.ShowMessageWithOk(TranslateText("Factory preset"),
+                                        TranslateText("The unit's settings go back to their factory values; its "
+                                                      "sample rate and clock source stay. Press Ok to go on."),
+                                        400, 200))
+            return true;
+        mPresetImport = true;
+        mView->RunWithLoadingScreen([this] { mPresetFiles->LoadFactoryPreset(); });
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -26,7 +27,6 @@ constexpr const char* kImportSentinel = "BASE_ImportFromFileSentinel";
 constexpr const char* kExportFailed = "Fail to export preset to file.";
 constexpr const char* kImportFailed = "Fail to import preset from file.";
 constexpr const char* kImportInterrupted = "Unexpected error while importing presets from a file.";
-constexpr const char* kUnreadableHeader = "The header of the selected file is not readable.";
 constexpr const char* kNotAllApplied = "Some values of the selected file were not applied.";
 // Names of one kind that the report lists; the rest are counted.
 constexpr std::size_t kReportedNames = 8;
@@ -107,30 +107,34 @@ struct TessaroPresetFileManager::StopSignal {
     bool stopping = false;
 };
 
-// A parameter named in the file, as the GUI thread read it.
-struct TessaroPresetFileManager::ImportedParameter {
-    enum class Use {
-        Apply,
-        OptionOff,    // its import option is off
-        NotASetting,  // the unit does not import it
-        Unknown,      // no parameter has the name
-    };
-    Use use = Use::Apply;
+// A value of the file that the import applies, with its parameter as the plan found it.
+struct TessaroPresetFileManager::PlannedValue {
     std::int32_t id = -1;
     std::string name;
-    bool isFloat = true;
-    float current = 0.0f;
-    std::string currentText;
+    std::string text;
+    std::optional<float> number;  // a number parameter's value
     bool forced = false;
 };
 
-// The names of the file that an import did not apply, in file order, by reason.
+// What a pass reads of a planned value's parameter on the GUI thread.
+struct TessaroPresetFileManager::CurrentValue {
+    bool allowed = true;  // its import option is on
+    float number = 0.0f;
+    std::string text;
+};
+
+// The names of the file that an import leaves out, in file order, by reason.
 struct TessaroPresetFileManager::ImportReport {
     std::vector<std::string> notSettings;
     std::vector<std::string> unknown;
-    std::vector<std::string> notNumbers;
 
-    bool Empty() const { return notSettings.empty() && unknown.empty() && notNumbers.empty(); }
+    bool Empty() const { return notSettings.empty() && unknown.empty(); }
+};
+
+// What an import writes, and what of the file it leaves out.
+struct TessaroPresetFileManager::Plan {
+    std::vector<PlannedValue> values;
+    ImportReport report;
 };
 
 struct TessaroPresetFileManager::Snapshot {
@@ -179,18 +183,20 @@ bool TessaroPresetFileManager::CheckFile(const std::string& path)
             Present([](IPresetFilePresenter& presenter) { presenter.ShowErrorPopup(kImportFailed); });
             return false;
         }
-        const std::optional<PresetFileHeader> header = ReadPresetFileHeader(in);
-        std::optional<PresetImportRefusal> refusal = header ? Refusal(*header)
-                                                            : PresetImportRefusal{kUnreadableHeader, ""};
-        if (!refusal)
+        auto planned = MakePlan(ReadPresetFile(in));
+        if (std::holds_alternative<Plan>(planned))
             return true;
-        Present([refusal = std::move(*refusal)](IPresetFilePresenter& presenter) {
-            presenter.ShowImportError(refusal.message, refusal.subMessage);
-        });
+        ShowRefusal(std::get<PresetImportRefusal>(std::move(planned)));
     } catch (const std::exception& error) {
         LOG_ERROR("preset", "Unexpected error while parsing the preset file header.. ", error.what());
     }
     return false;
+}
+
+void TessaroPresetFileManager::LoadFactoryPreset()
+{
+    if (!RunJob([this] { ApplyPreset([this] { return MakePlan(FactoryPreset()); }); }))
+        TellImportEnded();
 }
 
 void TessaroPresetFileManager::Export(const std::string& path)
@@ -330,12 +336,81 @@ void TessaroPresetFileManager::ExportFile(const std::string& path)
         throw std::runtime_error(kExportFailed);
 }
 
-std::optional<PresetImportRefusal> TessaroPresetFileManager::Refusal(const PresetFileHeader& header)
+std::variant<TessaroPresetFileManager::Plan, PresetImportRefusal> TessaroPresetFileManager::MakePlan(
+    std::variant<PresetFileContent, PresetImportRefusal> read)
 {
-    return CheckPresetFileHeader(header, mModelName, FirmwareText(mController.Parameters()));
+    if (auto* refusal = std::get_if<PresetImportRefusal>(&read))
+        return std::move(*refusal);
+    const PresetFileContent& content = std::get<PresetFileContent>(read);
+    USBParameterSet& parameters = mController.Parameters();
+    if (auto refusal = CheckPresetFileHeader(content.header, mModelName, FirmwareText(parameters)))
+        return std::move(*refusal);
+    if (content.damage)
+        return *content.damage;
+    Plan plan;
+    for (const PresetFileValue& value : content.values) {
+        const USBParameter* found = nullptr;
+        try {
+            found = &parameters.GetParam(value.name);
+        } catch (const std::out_of_range&) {
+            plan.report.unknown.push_back(value.name);
+            continue;
+        }
+        if (!found->HasFlag(kFlagExportable)) {
+            plan.report.notSettings.push_back(value.name);
+            continue;
+        }
+        PlannedValue planned{found->mId, found->mName, value.value, std::nullopt, found->HasFlag(kFlagForcedImport)};
+        if (IsFloat(*found)) {
+            planned.number = ReadWholeNumber<float>(value.value);
+            if (!planned.number || !std::isfinite(*planned.number)) {
+                LOG_WARNING("preset", "Fail to read float value of param with id=", found->mId, ".");
+                return DamagedPresetFile("Line " + std::to_string(value.line + 1) + ": the value of " +
+                                         value.name + " is not a number.");
+            }
+        }
+        plan.values.push_back(std::move(planned));
+    }
+    return plan;
+}
+
+PresetFileContent TessaroPresetFileManager::FactoryPreset()
+{
+    USBParameterSet& parameters = mController.Parameters();
+    PresetFileContent content{{mModelName, "", kPresetFileVersion, FirmwareText(parameters)}, {}, std::nullopt};
+    for (const USBParameter* parameter : ExportedParameters(parameters)) {
+        // The unit keeps the clock it runs on: a new rate or source makes the computer open it again.
+        if (parameter->GetType() == USBParameterType::SampleRate || parameter->GetType() == USBParameterType::Clock)
+            continue;
+        std::ostringstream value;
+        value << parameter->mDefaultValue;
+        content.values.push_back({parameter->mName, value.str(), 0});
+    }
+    return content;
+}
+
+void TessaroPresetFileManager::ShowRefusal(PresetImportRefusal refusal)
+{
+    LOG_WARNING("preset", "Preset file refused: ", refusal.message, " ", refusal.subMessage);
+    Present([refusal = std::move(refusal)](IPresetFilePresenter& presenter) {
+        presenter.ShowImportError(refusal.message, refusal.subMessage);
+    });
 }
 
 void TessaroPresetFileManager::ImportFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        EndImport();
+        throw std::runtime_error(kImportFailed);
+    }
+    // The whole file is read and checked against the unit (it may have changed since the check)
+    // before anything is written.
+    auto read = std::make_shared<std::variant<PresetFileContent, PresetImportRefusal>>(ReadPresetFile(in));
+    ApplyPreset([this, read] { return MakePlan(std::move(*read)); });
+}
+
+void TessaroPresetFileManager::ApplyPreset(std::function<std::variant<Plan, PresetImportRefusal>()> makePlan)
 {
     // Whatever happens, the controller hears that the import has ended.
     struct ImportEnd {
@@ -343,19 +418,13 @@ void TessaroPresetFileManager::ImportFile(const std::string& path)
         ~ImportEnd() { manager.EndImport(); }
     } end{*this};
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(kImportFailed);
-    const std::optional<PresetFileHeader> header = ReadPresetFileHeader(in);
-    // The unit may have changed since the file was checked.
     struct Start {
-        std::optional<PresetImportRefusal> refusal;
+        std::variant<Plan, PresetImportRefusal> planned;
         Snapshot snapshot;
     };
-    Start start = OnGuiThread<Start>([this, &header] {
-        Start result;
-        result.refusal = header ? Refusal(*header) : PresetImportRefusal{kUnreadableHeader, ""};
-        if (result.refusal)
+    Start start = OnGuiThread<Start>([this, &makePlan] {
+        Start result{makePlan(), {}};
+        if (std::holds_alternative<PresetImportRefusal>(result.planned))
             return result;
         mJobModelName = mModelName;
         mJobPauses = mPauses;
@@ -366,24 +435,19 @@ void TessaroPresetFileManager::ImportFile(const std::string& path)
                                               parameters.GetValueAsString(parameter->mId)});
         return result;
     });
-    if (start.refusal) {
-        Present([refusal = std::move(*start.refusal)](IPresetFilePresenter& presenter) {
-            presenter.ShowImportError(refusal.message, refusal.subMessage);
-        });
+    if (auto* refusal = std::get_if<PresetImportRefusal>(&start.planned)) {
+        ShowRefusal(std::move(*refusal));
         return;
     }
+    const Plan& plan = std::get<Plan>(start.planned);
 
     USBParameterSet& parameters = mController.Parameters();
     mController.SetParameterInGuiThread(parameters.GetParam(std::string(kLoadingScreen)).mId, "", true, 1.0f);
     mController.SetParameterInGuiThread(parameters.GetParam(std::string(kImporting)).mId, "", true, 1.0f);
-    const std::streampos values = in.tellg();
-    ImportReport report;
     try {
-        ApplyImportedValues(in, &report);
+        ApplyImportedValues(plan);
         Pause(kBetweenPasses);
-        in.clear();
-        in.seekg(values);
-        ApplyImportedValues(in, nullptr);
+        ApplyImportedValues(plan);
     } catch (const std::exception& error) {
         LOG_ERROR("preset", kImportInterrupted, " ", error.what());
         try {
@@ -393,15 +457,14 @@ void TessaroPresetFileManager::ImportFile(const std::string& path)
         }
         throw std::runtime_error(kImportInterrupted);
     }
-    if (!report.Empty())
-        Report(report);
+    if (!plan.report.Empty())
+        Report(plan.report);
 }
 
 void TessaroPresetFileManager::Report(const ImportReport& report)
 {
     std::string text = DescribeNames("Not settings of the unit", report.notSettings) +
-                       DescribeNames("Unknown to the unit", report.unknown) +
-                       DescribeNames("Not a number", report.notNumbers);
+                       DescribeNames("Unknown to the unit", report.unknown);
     text.pop_back();
     LOG_WARNING("preset", kNotAllApplied, " ", text);
     Present([text = std::move(text)](IPresetFilePresenter& presenter) {
@@ -409,88 +472,51 @@ void TessaroPresetFileManager::Report(const ImportReport& report)
     });
 }
 
-void TessaroPresetFileManager::ApplyImportedValues(std::istream& in, ImportReport* report)
+void TessaroPresetFileManager::ApplyImportedValues(const Plan& plan)
 {
-    using Use = ImportedParameter::Use;
-    std::string name;
-    std::string value;
-    while (ReadPresetFileLine(in, name) && ReadPresetFileLine(in, value)) {
-        const auto parameter = OnGuiThread<ImportedParameter>([this, &name] {
+    for (const PlannedValue& planned : plan.values) {
+        const auto current = OnGuiThread<CurrentValue>([this, &planned] {
             USBParameterSet& parameters = mController.Parameters();
-            const USBParameter* found = nullptr;
-            try {
-                found = &parameters.GetParam(name);
-            } catch (const std::out_of_range&) {
-                return ImportedParameter{Use::Unknown};
-            }
-            if (!found->HasFlag(kFlagExportable))
-                return ImportedParameter{Use::NotASetting};
-            if (!OptionAllows(parameters, *found))
-                return ImportedParameter{Use::OptionOff};
-            return ImportedParameter{Use::Apply,
-                                     found->mId,
-                                     found->mName,
-                                     IsFloat(*found),
-                                     found->mValue.GetFloat(),
-                                     parameters.GetValueAsString(found->mId),
-                                     found->HasFlag(kFlagForcedImport)};
+            const USBParameter& parameter = parameters.GetParam(planned.id);
+            return CurrentValue{OptionAllows(parameters, parameter), parameter.mValue.GetFloat(),
+                                parameters.GetValueAsString(planned.id)};
         });
-        switch (parameter.use) {
-            case Use::Apply:
-                ApplyImportedValue(parameter, value, report);
-                break;
-            case Use::NotASetting:
-                if (report)
-                    report->notSettings.push_back(name);
-                break;
-            case Use::Unknown:
-                if (report)
-                    report->unknown.push_back(name);
-                break;
-            case Use::OptionOff:
-                break;
-        }
+        if (current.allowed)
+            ApplyImportedValue(planned, current);
     }
     if (mJobModelName == "TSRack16")
         Pause(kAfterRackPass);
 }
 
-void TessaroPresetFileManager::ApplyImportedValue(const ImportedParameter& parameter,
-                                                  const std::string& value, ImportReport* report)
+void TessaroPresetFileManager::ApplyImportedValue(const PlannedValue& planned, const CurrentValue& current)
 {
-    if (!parameter.isFloat) {
-        if (value != parameter.currentText || parameter.forced) {
-            Write(parameter.id, value, 0.0f);
+    if (!planned.number) {
+        if (planned.text != current.text || planned.forced) {
+            Write(planned.id, planned.text, 0.0f);
             Pause(mJobPauses.afterParameter);
         }
         return;
     }
-    const std::optional<float> number = ReadWholeNumber<float>(value);
-    if (!number) {
-        LOG_WARNING("preset", "Fail to read float value of param with id=", parameter.id, ".");
-        if (report)
-            report->notNumbers.push_back(parameter.name);
-        return;
-    }
-    if (parameter.name == "Sample Rate") {
-        WriteImportedValue(*number, parameter.id, parameter.current);
+    const float number = *planned.number;
+    if (planned.name == "Sample Rate") {
+        WriteImportedValue(number, planned.id, current.number);
         Pause(mJobPauses.afterSampleRate);
         return;
     }
-    if (std::fabs(parameter.current - *number) <= kEqualWithin && !parameter.forced)
+    if (std::fabs(current.number - number) <= kEqualWithin && !planned.forced)
         return;
-    if (parameter.name == "Clock Source") {
+    if (planned.name == "Clock Source") {
         // The 0xE502 takes its clock source only after its digital input.
         if (mJobModelName == "TS2") {
-            mDeferredClock = DeferredWrite{parameter.id, *number};
+            mDeferredClock = DeferredWrite{planned.id, number};
             return;
         }
-        WriteImportedValue(*number, parameter.id, parameter.current);
+        WriteImportedValue(number, planned.id, current.number);
         Pause(mJobPauses.afterClock);
         return;
     }
-    WriteImportedValue(*number, parameter.id, parameter.current);
-    if (parameter.name != "Digital In") {
+    WriteImportedValue(number, planned.id, current.number);
+    if (planned.name != "Digital In") {
         Pause(mJobPauses.afterParameter);
         return;
     }

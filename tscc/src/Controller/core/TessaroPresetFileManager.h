@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -30,10 +31,14 @@ public:
 };
 
 // The device preset files of the open unit: exports its exportable parameters, checks a file
-// and imports it (twice over, with pauses between the writes so the unit takes each value). An
-// import applies only the exportable parameters and reports, through the import error window, what
-// of the file it could not apply: names the unit does not import (what it only reports, from an
-// older file), names it does not know, values that are not numbers.
+// and imports it (twice over, with pauses between the writes so the unit takes each value), and
+// loads the factory preset (every exportable parameter at its default but the sample rate and the
+// clock source, which stay). An import is all or nothing: the whole file is read and checked
+// against the unit before anything is written, and a damaged file (cut short, a name without
+// its value, a number parameter's value that is not a number) is refused in the import error
+// window like a file of another model or a newer version. It applies only the exportable
+// parameters and reports, in that window, the names it left out: names the unit does not import
+// (what it only reports, from an older file) and names it does not know.
 // Export and import run as one job at a time on a thread the manager owns; the job reads the
 // parameter set on the GUI thread and writes through the controller's GUI-thread writes.
 class TessaroPresetFileManager : public IPresetFiles {
@@ -53,6 +58,7 @@ public:
     // Start the job; refused (and logged) while another one runs.
     void Export(const std::string& path) override;
     void Import(const std::string& path) override;
+    void LoadFactoryPreset() override;
     // True from the start of a job until its end reached the GUI thread.
     bool IsBusy() const { return mBusy; }
 
@@ -65,8 +71,10 @@ private:
         std::int32_t id;
         float value;
     };
-    struct ImportedParameter;
+    struct PlannedValue;
+    struct CurrentValue;
     struct ImportReport;
+    struct Plan;
     struct Snapshot;
 
     bool RunJob(std::function<void()> job);
@@ -79,12 +87,15 @@ private:
     void HideLoadingScreen();
 
     std::string ComposeFile();
-    // The reason the file cannot be imported into the open unit, or none.
-    std::optional<PresetImportRefusal> Refusal(const PresetFileHeader& header);
-    // One pass over the file's values; the report, when given, collects what was not applied.
-    void ApplyImportedValues(std::istream& in, ImportReport* report);
-    void ApplyImportedValue(const ImportedParameter& parameter, const std::string& value,
-                            ImportReport* report);
+    // GUI thread: what an import of the file writes into the open unit, or why it cannot.
+    std::variant<Plan, PresetImportRefusal> MakePlan(std::variant<PresetFileContent, PresetImportRefusal> read);
+    // GUI thread: the factory preset as the content of a file.
+    PresetFileContent FactoryPreset();
+    void ShowRefusal(PresetImportRefusal refusal);
+    // The job of an import: the plan made on the GUI thread, then the two passes.
+    void ApplyPreset(std::function<std::variant<Plan, PresetImportRefusal>()> makePlan);
+    void ApplyImportedValues(const Plan& plan);
+    void ApplyImportedValue(const PlannedValue& planned, const CurrentValue& current);
     void Report(const ImportReport& report);
     void WriteImportedValue(float value, std::int32_t id, float current);
     void Write(std::int32_t id, const std::string& text, float value);

@@ -428,9 +428,8 @@ TEST_F(PresetFileManagerTest, AnImportAppliesWhatItCanAndReportsTheRest)
         std::string shown;
     };
     const Case cases[] = {
-        {"Firmware Version\n9.9.9\nTalkback Level\n0.5\nNo Such Control\n1\nWordclock Thru\nabc\n",
-         "Not settings of the unit: Firmware Version. Unknown to the unit: No Such Control. Not a number: "
-         "Wordclock Thru."},
+        {"Firmware Version\n9.9.9\nTalkback Level\n0.5\nNo Such Control\n1\n",
+         "Not settings of the unit: Firmware Version. Unknown to the unit: No Such Control."},
         {gone + "Talkback Level\n0.5\n",
          "Unknown to the unit: Gone 1, Gone 2, Gone 3, Gone 4, Gone 5, Gone 6, Gone 7, Gone 8 and 2 more."},
     };
@@ -445,6 +444,77 @@ TEST_F(PresetFileManagerTest, AnImportAppliesWhatItCanAndReportsTheRest)
                                             "error Some values of the selected file were not applied. / " +
                                                 c.shown}));
     }
+}
+
+TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
+{
+    StartWith("TSLoft", "ABC123");
+    // Good values come first: an import that wrote as it read would have changed them.
+    const std::string good = "Talkback Level\n0.5\nWordclock Thru\n1\n";
+    struct Case {
+        std::string rest;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"Input 5 Gain\nabc\n", "Line 11: the value of Input 5 Gain is not a number."},
+        {"Input 5 Gain\nnan\n", "Line 11: the value of Input 5 Gain is not a number."},
+        {"Input 5 Gain\n0.2", "Line 11 has no line end: the file was cut short."},
+        {"Input 5 Gain\n", "Line 10 (Input 5 Gain) has no value line."},
+        {"Input 5 \x01Gain\n0.2\n", "Line 10 holds a character that is not text."},
+        {"\n0.2\n", "Line 10 holds no name."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        SetNumber("Talkback Level", 0.1f);
+        SetNumber("Wordclock Thru", 0.0f);
+        const std::string path = mFolder.WriteFile("damaged.tsp", Header("TSLoft") + good + c.rest);
+        const std::string shown = "error The selected file is damaged. / " + c.where;
+        mPresenter.calls.clear();
+        EXPECT_FALSE(mManager->CheckFile(path));
+        EXPECT_EQ(mPresenter.calls, (std::vector<std::string>{"hide config", shown}));
+
+        // The import checks the whole file again (it may have changed since the check).
+        mPresenter.calls.clear();
+        ClearDeliveries();
+        mManager->Import(path);
+        FinishJob();
+        EXPECT_EQ(mPresenter.calls, std::vector<std::string>{shown});
+        EXPECT_EQ(ValueOf("Talkback Level"), 0.1f);
+        EXPECT_EQ(ValueOf("Wordclock Thru"), 0.0f);
+        EXPECT_TRUE(DeliveriesOf("Talkback Level").empty());
+        EXPECT_TRUE(DeliveriesOf("Wordclock Thru").empty());
+        EXPECT_FALSE(mController->IsPresetImportRunning());
+    }
+}
+
+TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsDefaultButTheClock)
+{
+    StartWith("TSLoft", "ABC123");
+    const USBParameter& level = Set().GetParam(std::string("Talkback Level"));
+    const float levelDefault = level.mDefaultValue.GetFloat();
+    SetNumber("Talkback Level", levelDefault == 0.25f ? 0.75f : 0.25f);
+    SetNumber("Wordclock Thru", 1.0f);
+    SetNumber("Sample Rate", 1.0f);
+    SetNumber("Clock Source", 1.0f);
+    ClearDeliveries();
+
+    mController->OnInternalParameterChanged(Trigger("Load Factory Preset"), 1.0f, "");
+    EXPECT_EQ(mPrompts.messages, std::vector<std::string>{"Factory preset"});
+    EXPECT_FALSE(mController->IsPresetImportRunning()) << "the user did not press Ok";
+
+    mPrompts.pressesOk = true;
+    mController->OnInternalParameterChanged(Trigger("Load Factory Preset"), 1.0f, "");
+    EXPECT_TRUE(mController->IsPresetImportRunning());
+    FinishJob();
+    EXPECT_EQ(ValueOf("Talkback Level"), levelDefault);
+    EXPECT_EQ(ValueOf("Wordclock Thru"), 0.0f);
+    EXPECT_EQ(DeliveriesOf("Talkback Level").size(), 1u);
+    EXPECT_EQ(ValueOf("Sample Rate"), 1.0f);
+    EXPECT_EQ(ValueOf("Clock Source"), 1.0f);
+    EXPECT_TRUE(DeliveriesOf("Sample Rate").empty());
+    EXPECT_TRUE(DeliveriesOf("Clock Source").empty());
+    EXPECT_FALSE(mController->IsPresetImportRunning());
+    EXPECT_TRUE(mPresenter.calls.empty());
 }
 
 namespace rack {

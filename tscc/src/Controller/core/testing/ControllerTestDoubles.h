@@ -91,8 +91,10 @@ public:
     bool CheckFile(const std::string&) override { return fileIsValid; }
     void Export(const std::string& path) override { exported.push_back(path); }
     void Import(const std::string& path) override { imported.push_back(path); }
+    void LoadFactoryPreset() override { ++factoryPresets; }
 
     PresetFileModel model;
+    int factoryPresets = 0;
     bool fileIsValid = true;
     std::vector<std::string> exported;
     std::vector<std::string> imported;

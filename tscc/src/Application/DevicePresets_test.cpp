@@ -1,0 +1,281 @@
+// Device presets through the window on each model: a round trip of random user settings through
+// an exported file and the factory preset, and the files an import refuses, leaving the unit as it
+// was. One program start per model.
+
+#include "simulator/models/Rack16Layout.h"
+#include "simulator/models/Rack16Unit.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Controller/core/TessaroPresetFileManager.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using ::testing::IsEmpty;
+namespace Rack = Simulator::Rack16;
+
+// A model's unit and the titles of its preset buttons; the opener shows them first when set. The
+// settings whose change restarts the unit, after the user confirmed it, are not among the random
+// ones (the model's state controller tests cover them).
+struct PresetButtons {
+    Testing::HarnessUnit unit;
+    const char* opener;
+    const char* exportButton;
+    const char* importButton;
+    const char* factoryButton;
+    std::set<std::string> restarting = {};
+};
+
+// The other three models join once their round trips hold (TSLoft: unit memory 0x4C00 word 2
+// after the import, and the unit changes after it; TSOctavo: "Mixer ... Group" and "Analog Output
+// ... Gain" cannot be sent; TSRack16: fields of the main record differ after the import).
+const PresetButtons kModels[] = {
+    {{"TS2", "TS2SIM0001"},
+     "Preferences Button",
+     "Export Button",
+     "Import Button",
+     "Factory Button",
+     {"Digital In", "Digital Out", "Power Mode"}},
+};
+
+// What the simulated unit keeps of its settings.
+struct UnitState {
+    std::vector<std::pair<std::vector<std::uint16_t>, std::vector<std::uint8_t>>> memory;  // key, bytes
+    std::uint32_t sampleRate = 0;
+    std::size_t clockSource = 0;
+    std::vector<std::vector<std::uint8_t>> records;  // the rack's
+    bool operator==(const UnitState&) const = default;
+};
+
+// Where two states differ, for failure messages: memory keys, rack records and bytes.
+std::string Differences(const UnitState& a, const UnitState& b)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::min(a.memory.size(), b.memory.size()); ++i)
+        if (a.memory[i] != b.memory[i]) {
+            text += " memory";
+            for (const std::uint16_t part : a.memory[i].first)
+                text += " " + std::to_string(part);
+            text += ";";
+        }
+    for (std::size_t r = 0; r < std::min(a.records.size(), b.records.size()); ++r)
+        for (std::size_t i = 0; i < std::min(a.records[r].size(), b.records[r].size()); ++i)
+            if (a.records[r][i] != b.records[r][i])
+                text += " record " + std::to_string(r) + " byte " + std::to_string(i) + ";";
+    if (a.sampleRate != b.sampleRate || a.clockSource != b.clockSource)
+        text += " clock;";
+    return text;
+}
+
+// The widgets of the root and below that are bound to a parameter.
+std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> BoundWidgets(juce::Component& root)
+{
+    std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> found;
+    std::function<void(juce::Component&)> walk = [&](juce::Component& component) {
+        for (juce::Component* child : component.getChildren()) {
+            if (auto* widget = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(child))
+                found.push_back(widget);
+            walk(*child);
+        }
+    };
+    walk(root);
+    return found;
+}
+
+class DevicePresets : public ::testing::TestWithParam<PresetButtons> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        if (GetParam().opener != nullptr)
+            Click(GetParam().opener);
+    }
+
+    void Click(const std::string& title)
+    {
+        auto& component = harness.Get(title);
+        harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
+    }
+    bool Showing(const std::string& title) const { return harness.Get(title).isShowing(); }
+    const std::string& Serial() const { return GetParam().unit.serial; }
+
+    UnitState Unit() const
+    {
+        UnitState state;
+        harness.Sim().EditUnit(Serial(), [&](Simulator::SimUnit& unit) {
+            for (const auto& [key, bytes] : unit.memory)
+                state.memory.push_back({{static_cast<std::uint16_t>(key.kind), key.request, key.wIndex, key.wValue}, bytes});
+            state.sampleRate = unit.sampleRate;
+            state.clockSource = unit.clockSource;
+            if (unit.model == "TSRack16")
+                for (const std::uint8_t record : {Rack::VolatilesState, Rack::MainState, Rack::GlobalsState})
+                    state.records.push_back(Rack::RackOf(unit).RecordBytes(record));
+        });
+        return state;
+    }
+
+    // The user settings the window binds: exportable controls of the unit other than its clock,
+    // whose changes re-open some units (the clock pages' own tests cover them).
+    std::vector<JuceVelmaraLib::IParameterController*> UserSettings() const
+    {
+        std::vector<JuceVelmaraLib::IParameterController*> settings;
+        std::set<std::string> names;
+        USBParameterSet& parameters = harness.Controller().Parameters();
+        for (auto* widget : BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
+            for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i) {
+                JuceVelmaraLib::IParameterController* bound = widget->GetParamControllerAt(i);
+                if (bound == nullptr || names.count(bound->GetName()) != 0 ||
+                    GetParam().restarting.count(bound->GetName()) != 0)
+                    continue;
+                const USBParameter& parameter = parameters.GetParam(bound->GetName());
+                const bool clock = parameter.GetType() == USBParameterType::SampleRate ||
+                                   parameter.GetType() == USBParameterType::Clock;
+                if (parameter.mId < static_cast<std::int32_t>(kFirstDeviceParameterId) || !parameter.mSendToDevice ||
+                    !parameter.HasFlag(kFlagExportable) || clock ||
+                    parameter.mValue.GetType() != ParamValue::kType_Float)
+                    continue;
+                names.insert(bound->GetName());
+                settings.push_back(bound);
+            }
+        return settings;
+    }
+
+    // Sets 20 of them to random values, as their widgets would.
+    void SetRandomUserSettings()
+    {
+        std::vector<JuceVelmaraLib::IParameterController*> settings = UserSettings();
+        ASSERT_GE(settings.size(), 20u);
+        std::mt19937 random(61);
+        std::shuffle(settings.begin(), settings.end(), random);
+        settings.resize(20);
+        for (JuceVelmaraLib::IParameterController* setting : settings) {
+            const int items = setting->GetNbItems();
+            float value = std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
+            if (items > 1)
+                value = static_cast<float>(std::uniform_int_distribution<int>(0, items - 1)(random)) /
+                        static_cast<float>(items - 1);
+            SCOPED_TRACE(setting->GetName());
+            setting->SetValue(value, true);
+        }
+    }
+
+    // The unit's state once the program has handed it every change and ended its preset job.
+    UnitState SettledUnit()
+    {
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return harness.Controller().ParameterChangesHandedOn() && !harness.PresetFiles().IsBusy() &&
+                   !harness.Controller().IsPresetImportRunning();
+        }));
+        return Unit();
+    }
+
+    void ExportTo(const std::string& file)
+    {
+        harness.Prompts().fileToSave = file;
+        Click(GetParam().exportButton);
+        ASSERT_TRUE(harness.PumpUntil([&] { return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy(); }))
+            << harness.LogText();
+    }
+    void LoadFactoryPreset()
+    {
+        harness.Prompts().pressesOk = true;
+        Click(GetParam().factoryButton);
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Controller().IsPresetImportRunning(); }));
+        ASSERT_TRUE(harness.PumpUntil(
+            [&] { return !harness.PresetFiles().IsBusy() && !harness.Controller().IsPresetImportRunning(); }))
+            << harness.LogText();
+    }
+    // Picks the file; true when the import window opened for it.
+    bool PickFileToImport(const std::string& file)
+    {
+        harness.Prompts().fileToOpen = file;
+        Click(GetParam().importButton);
+        return harness.PumpUntil([&] { return Showing("Import Config Window") || Showing("Import Error Window"); }) &&
+               Showing("Import Config Window");
+    }
+    void ImportFrom(const std::string& file)
+    {
+        ASSERT_TRUE(PickFileToImport(file)) << harness.LogText();
+        Click("Import Launch Button");
+        ASSERT_TRUE(harness.PumpUntil(
+            [&] { return !harness.PresetFiles().IsBusy() && !harness.Controller().IsPresetImportRunning(); }))
+            << harness.LogText();
+    }
+
+    Testing::ApplicationHarness harness{{GetParam().unit}};
+};
+
+TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPreset)
+{
+    const std::string file = harness.Temp() / "home/Settings.tsp";
+    SetRandomUserSettings();
+    const UnitState set = SettledUnit();
+    ExportTo(file);
+
+    LoadFactoryPreset();
+    const UnitState factory = SettledUnit();
+    EXPECT_NE(factory, set) << "the factory preset changed nothing";
+    EXPECT_EQ(factory.sampleRate, set.sampleRate);
+    EXPECT_EQ(factory.clockSource, set.clockSource);
+
+    ImportFrom(file);
+    const UnitState imported = SettledUnit();
+    EXPECT_TRUE(imported == set) << "the unit differs from what was exported:" << Differences(imported, set);
+    EXPECT_THAT(harness.PresetFileMessages().messages, IsEmpty());
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+
+    // Refused files, each with its message, leaving the unit as it was.
+    const std::string exported = ::Velmara::Testing::ReadFile(file);
+    std::string otherModel = exported;
+    const std::string type = "Device_type:      " + GetParam().unit.model;
+    otherModel.replace(otherModel.find(type), type.size(),
+                       std::string("Device_type:      ") + (GetParam().unit.model == "TS2" ? "TSLoft" : "TS2"));
+    std::string newer = exported;
+    newer.replace(newer.find("Preset_version:   1"), 19, "Preset_version:   2");
+    std::string damaged = exported;
+    const std::size_t value = damaged.find('\n', damaged.find("=\n") + 2) + 1;  // the first value line
+    damaged.replace(value, damaged.find('\n', value) - value, "0,5");
+    struct Refused {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const Refused refused[] = {
+        {"damaged", damaged, "The selected file is damaged."},
+        {"cut in half", exported.substr(0, exported.size() / 2), "The selected file is damaged."},
+        {"of another model", otherModel, "The selected file does not match your current device."},
+        {"newer", newer, "Please update the TSCC software to the latest version."},
+    };
+    const UnitState before = Unit();
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        harness.PresetFileMessages().messages.clear();
+        EXPECT_FALSE(PickFileToImport(harness.Temp().WriteFile("home/Refused.tsp", r.text)));
+        ASSERT_TRUE(harness.PumpUntil([&] { return Showing("Import Error Window"); }));
+        EXPECT_EQ(harness.TextOf("Import Error Message"), r.message);
+        ASSERT_EQ(harness.PresetFileMessages().messages.size(), 1u);
+        EXPECT_THAT(harness.PresetFileMessages().messages[0], ::testing::StartsWith("import error: " + r.message));
+        Click("Import Error Ok Button");
+        EXPECT_TRUE(harness.PumpUntil([&] { return !Showing("Import Error Window"); })) << "it closes";
+        EXPECT_TRUE(Unit() == before);
+    }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DevicePresets, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<PresetButtons>& info) { return info.param.unit.model; });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
