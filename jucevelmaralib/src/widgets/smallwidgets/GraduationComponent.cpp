@@ -135,7 +135,7 @@ void GraduationComponent::Draw(juce::Graphics& g)
 
 void GraduationComponent::DrawHorizontal(juce::Graphics& g) const
 {
-    const juce::Font font = Text().GetFontBase();
+    const juce::Font font = Text().GetFont();
     g.setFont(font);
     const juce::Justification justification(Text().GetJustification());
     for (const Graduation& graduation : mMarks.graduations) {
@@ -156,7 +156,7 @@ void GraduationComponent::DrawHorizontal(juce::Graphics& g) const
 
 void GraduationComponent::DrawVertical(juce::Graphics& g) const
 {
-    const juce::Font font = Text().GetFontBase();
+    const juce::Font font = Text().GetFont();
     g.setFont(font);
     const juce::Justification justification(Text().GetJustification());
     const float s = GetScaleFactor();
