@@ -35,6 +35,8 @@ SKIN_CONSTANT = "__SKIN__"
 # The elements a user works; an editable "textbox" is one too, and so is every slider view the code
 # registers. (A mix tab is not among them: its own menu copies, pastes and resets its mix as a whole.)
 CONTROLS = {"button", "buttoncontrolled", "ibutton", "combobox", "httpapiport-textbox", "matrixheadertextbox"}
+# Actions a user works: a click on a group dispatcher's node component sets the node's group parameter.
+ACTION_CONTROLS = {"group_dispatcher"}
 SLIDER_VIEW = re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)')
 # Controls the code binds by their place rather than by a title written in it.
 BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the suffix " Buttons <n>"
@@ -51,7 +53,7 @@ STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
 # the reason in UNBOUND_DOCS.
-ENFORCED = {"TS2", "TSLoft", "TSRack16"}
+ENFORCED = {"TS2", "TSLoft", "TSOctavo", "TSRack16"}
 UNBOUND_DOCS = "docs/unbound-parameters.md"
 NUMBER = re.compile(r"\d+")
 PLACEHOLDERS = "nmkjpq"
@@ -341,12 +343,12 @@ class GuiCheck:
         if node.name not in known and node.name not in (ACTION_STRUCTURE if actions else STRUCTURE):
             self.fault(where, f"line {node.line}: unknown element <{node.name}>")
         style = context.styles.get(context.resolve(node.attributes.get("predefined-style", "")), {})
-        control = not actions and self.is_control(node, style, context)
+        control = node.name in ACTION_CONTROLS if actions else self.is_control(node, style, context)
         self.owners.append(control)
         self.attributes(node.attributes, style, context, where, node.line, control)
         if actions:
             self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())
-        elif control and context.resolve(node.attributes.get("param", "NO_PARAM")) == "NO_PARAM":
+        elif not actions and control and context.resolve(node.attributes.get("param", "NO_PARAM")) == "NO_PARAM":
             self.controls.append((context.resolve(node.attributes.get("title", "")), where, node.line, node.name))
         if node.name == "routing-matrix":
             self.matrix_cells(node, style, context, where)

@@ -49,10 +49,12 @@ factory.Register("paramtext", Create);
 factory.Register("routing-matrix", Create);
 SLIDER_VIEW(SoftKnob, "softknob")
 actions.Register("channel", Make);
+factory.Register("group_dispatcher", Make);
 view.Find("Coded Button");
 """
 
-# A view whose controls bind some of the model's parameters and whose displays, mix tab and action bind others.
+# A view whose controls (a group dispatcher's nodes among them) bind some of the model's parameters and whose
+# displays, mix tab and action bind others.
 BINDING_GUI = """<rootnode syntax_version="2">
   <templates><template id="Send"><attribute name="N" type="index"/>
     <buttoncontrolled title="Send ${N}" x="0" y="0" w="1" h="1" param="Send ${N}"/>
@@ -68,10 +70,12 @@ BINDING_GUI = """<rootnode syntax_version="2">
     <mixer-tab-button title="Tab" index="1"><content><custom_multiple_params param="Mix # Level"/></content>
     </mixer-tab-button>
   </components>
-  <actions><channel title="C"><multiple_params title="Level" param="Acted"/></channel></actions>
+  <actions><channel title="C"><multiple_params title="Level" param="Acted"/></channel>
+    <group_dispatcher title="G"><node name="N" param="Grouped"><component name="Knob"/></node></group_dispatcher>
+  </actions>
 </rootnode>"""
 BOUND = ("Knob", "Send 1", "Send 2", "Name", "Choice", "Listed", "Matrix_D1_S1", "Matrix_D1_Src", "Matrix_Dst_S1",
-         "Matrix_Dst_Src")
+         "Matrix_Dst_Src", "Grouped")
 UNBOUND = ("Shown", "Label", "Mix 1 Level", "Acted")
 BINDING_PARAMS = ("<rootnode><internal>" + "".join(f'<param name="{name}"/>' for name in BOUND + UNBOUND)
                   + '<param name="Own" send-to-device="false"/></internal></rootnode>')

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -29,6 +30,9 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     factory.Register("view_linked_controlled", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(
             ViewLinkedControlled::Create(creation.node, creation.title, creation.shared));
+    });
+    factory.Register("group_dispatcher", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(GroupDispatcher::Create(creation));
     });
     factory.Register("localpresetmanager", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/WebBrowser.h"
 
@@ -16,6 +17,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("scales", Scales::Create);
     factory.Register("file_navigator", FileNavigator::Create);
     factory.Register("aboutpanel", AboutPanel::Create);
+    factory.Register("graduation", GraduationComponent::Create);
     factory.Register("webbrowser", WebBrowser::Create);
 }
 

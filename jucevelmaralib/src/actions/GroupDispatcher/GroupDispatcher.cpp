@@ -1,0 +1,199 @@
+#include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+#include "basictools/core/CException.h"
+#include "declarativecore/ControlNodes.h"
+#include "declarativecore/IParameterController.h"
+#include "declarativecore/XMLUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmara::JuceVelmaraLib {
+
+namespace {
+
+using DeclarativeUI::SmartComponent;
+
+std::vector<int> ParamIdsOf(const std::vector<GroupDispatcher::Node>& nodes)
+{
+    std::vector<int> ids;
+    for (const GroupDispatcher::Node& node : nodes)
+        ids.push_back(node.paramId);
+    return ids;
+}
+
+GroupDispatcher::Node ReadNode(XmlNode& element, DeclarativeUI::SShared& shared, const std::string& title)
+{
+    GroupDispatcher::Node node;
+    node.name = XMLUtils::GetAttributeString(shared, "name", &element, nullptr, "");
+    DeclarativeUI::ParametersAttributes parameters;
+    DeclarativeUI::ReadParametersAttributes(element, parameters, title, shared, "param");
+    if (parameters.paramId < 0)
+        VELMARA_THROW("[Group Dispatcher] " + title + " : The node " + node.name + " does not have a parameter ");
+    node.paramId = parameters.paramId;
+    DeclarativeUI::ProcessChildNodes(
+        element, shared, "component",
+        [&](XmlNode* child) {
+            const std::string name = XMLUtils::GetAttributeString(shared, "name", child, nullptr, "");
+            SmartComponent* component = shared.FindComponent(name);
+            if (!component)
+                VELMARA_THROW("[Group Dispatcher] " + title + " : Child component " + name + " of node " +
+                              node.name + " does not exist.");
+            node.components.push_back(component);
+        },
+        DeclarativeUI::kNoControlNodeFlags);
+    return node;
+}
+
+}  // namespace
+
+GroupDispatcher::GroupDispatcher(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
+                                 std::vector<Node> nodes)
+    : ActionRegistries(title),
+      IViewControlled(generator, ParamIdsOf(nodes), this),
+      ISmartComponentListener(title),
+      mNodes(std::move(nodes))
+{
+    for (const Node& node : mNodes)
+        for (SmartComponent* component : node.components)
+            component->AddListener(this);
+    RegisterSignal("GroupChanged", &mGroupChanged);
+    RegisterSignal("SelectGroup", &mSelectGroup);
+    RegisterSignal("GroupIsEmpty", &mGroupIsEmpty);
+    RegisterSignal("GroupIsNonEmpty", &mGroupIsNonEmpty);
+    RegisterSlots();
+}
+
+std::unique_ptr<GroupDispatcher> GroupDispatcher::Create(const DeclarativeUI::ActionCreation& creation)
+{
+    std::vector<Node> nodes;
+    DeclarativeUI::ProcessChildNodes(
+        creation.node, creation.shared, "node",
+        [&](XmlNode* element) { nodes.push_back(ReadNode(*element, creation.shared, creation.title)); },
+        DeclarativeUI::kNoControlNodeFlags);
+    return std::make_unique<GroupDispatcher>(creation.title, creation.shared.controllerGenerator,
+                                             std::move(nodes));
+}
+
+void GroupDispatcher::RegisterSlots()
+{
+    RegisterSlot<void(int)>("CurrentGroupNumberChanged", [this](int group) {
+        mCurrentGroup = group;
+        ApplyEditState();
+    });
+    RegisterSlot<void()>("ClearGroup", [this] { ClearGroup(mCurrentGroup); });
+    RegisterSlot<void(int)>("ClearGroupInt", [this](int group) { ClearGroup(group); });
+    RegisterSlot<void(int)>("EditModeChanged", [this](int on) {
+        mEditMode = on != 0;
+        if (!mEditMode)
+            ApplyEditState();
+    });
+    RegisterSlot<void(int)>("RefreshGroup", [this](int index) {
+        if (index >= 0 && static_cast<std::size_t>(index) < mNodes.size())
+            mGroupChanged(index, GroupOf(static_cast<std::size_t>(index)));
+    });
+    RegisterSlot<void()>("RefreshEmptyness", [this] { Recount(); });
+}
+
+int GroupDispatcher::GroupOf(std::size_t node)
+{
+    const IParameterController* controller = GetParamController(mNodes[node].paramId);
+    if (controller->GetNbItems() > 0)
+        return controller->GetDiscreteIndex();
+    return static_cast<int>(std::lround(controller->GetMappedRange().ToValue(controller->GetValue())));
+}
+
+void GroupDispatcher::SetGroup(const Node& node, int group)
+{
+    IParameterController* controller = GetParamController(node.paramId);
+    const int items = controller->GetNbItems();
+    float value = 0.0f;
+    if (items > 1)
+        value = static_cast<float>(group) / static_cast<float>(items - 1);
+    else if (items <= 0)
+        value = controller->GetMappedRange().ToNormalised(static_cast<float>(group));
+    SetParamValue(node.paramId, value, true);
+}
+
+void GroupDispatcher::ComponentClicked(SmartComponent* component, const juce::MouseEvent&)
+{
+    for (std::size_t index = 0; index < mNodes.size(); ++index) {
+        const auto& components = mNodes[index].components;
+        if (std::ranges::none_of(components, [&](const SmartComponent* c) {
+                return c->GetName() == component->GetName();
+            }))
+            continue;
+        const int oldGroup = GroupOf(index);
+        SetGroup(mNodes[index], ClickedGroup(oldGroup, mCurrentGroup));
+        // The write may have recounted already, through this action's own model update.
+        Tell(mTally.Moved(oldGroup, GroupOf(index), Groups()));
+        return;
+    }
+}
+
+void GroupDispatcher::UpdateViewFromModel(std::uint32_t paramId)
+{
+    const auto node = std::ranges::find(mNodes, static_cast<int>(paramId), &Node::paramId);
+    if (node == mNodes.end())
+        return;
+    ShowGroup(*node);
+    const auto index = static_cast<std::size_t>(node - mNodes.begin());
+    mGroupChanged(static_cast<int>(index), GroupOf(index));
+    Recount();
+}
+
+void GroupDispatcher::ShowGroup(const Node& node)
+{
+    const auto index = static_cast<std::size_t>(&node - mNodes.data());
+    const GroupBorder border = BorderOfGroup(GroupOf(index), mEditMode);
+    for (SmartComponent* component : node.components) {
+        component->Border().SetColour(juce::Colour(border.colour));
+        component->Border().SetDashLength(border.dashLength);
+        component->repaint();
+    }
+}
+
+void GroupDispatcher::ApplyEditState()
+{
+    for (const Node& node : mNodes) {
+        for (SmartComponent* component : node.components) {
+            component->setEnabled(mEditMode);
+            component->setInterceptsMouseClicks(mEditMode, !mEditMode);
+        }
+        ShowGroup(node);
+    }
+}
+
+void GroupDispatcher::ClearGroup(int group)
+{
+    for (std::size_t index = 0; index < mNodes.size(); ++index)
+        if (GroupOf(index) == group)
+            SetGroup(mNodes[index], 0);
+    mTally.Clear(group);
+    mGroupIsEmpty(group);
+    mSelectGroup(0);
+}
+
+std::vector<int> GroupDispatcher::Groups()
+{
+    std::vector<int> groups;
+    for (std::size_t index = 0; index < mNodes.size(); ++index)
+        groups.push_back(GroupOf(index));
+    return groups;
+}
+
+void GroupDispatcher::Recount()
+{
+    Tell(mTally.Recount(Groups()));
+}
+
+void GroupDispatcher::Tell(const std::vector<GroupEmptiness>& changes)
+{
+    for (const GroupEmptiness& change : changes)
+        (change.empty ? mGroupIsEmpty : mGroupIsNonEmpty)(change.group);
+}
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,147 @@
+// The smaller models' mixer strips through the window: two selected channels moved by one fader,
+// the dB scale beside a fader marking where the fader stands for its dB, and the channel groups the
+// TSOctavo's editor sets.
+
+#include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+struct StripCase {
+    const char* model;
+    const char* serial;
+    std::vector<std::string> buttons;  // pressed in turn to show the page
+    const char* moved;                 // the half whose fader the user drags
+    const char* follower;              // a half of another channel, selected with it
+    const char* level;                 // the level parameters of the two
+    const char* followerLevel;
+};
+
+const StripCase kStrips[] = {
+    {"TS2", "TS2SIM0001", {"Main Mixer Button"}, "In 1", "In 3", "In 1 Volume", "In 3 Volume"},
+    {"TSLoft", "TSLSIM0001", {"Main Mixer Button", "Mixer 1 Tab"}, "Mixer 1 Analog 1", "Mixer 1 Analog 3",
+     "Mixer 1 Analog 1 Level", "Mixer 1 Analog 3 Level"},
+    {"TSOctavo", "TSOSIM0001", {"Main Mixer Button", "Analog Channels Button"}, "Mixer Analog 1", "Mixer Analog 3",
+     "Mixer Analog 1 Level", "Mixer Analog 3 Level"},
+};
+
+class MixerStrips : public ::testing::TestWithParam<StripCase> {
+protected:
+    void StartOnThePage()
+    {
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        harness.ClickInTurn(GetParam().buttons);
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get(Title(GetParam().moved, "Fader")).isShowing(); }));
+    }
+    static std::string Title(const std::string& half, const std::string& part) { return half + " " + part; }
+    void Click(const std::string& title, juce::ModifierKeys keys = {})
+    {
+        auto& component = harness.Get(title);
+        juce::ModifierKeys::currentModifiers = keys;
+        harness.Mouse().Click(component, Testing::SyntheticMouse::Centre(component));
+    }
+
+    Testing::ApplicationHarness harness{GetParam().model, GetParam().serial};
+};
+
+TEST_P(MixerStrips, TwoSelectedChannelsMoveByOneFader)
+{
+    const StripCase& row = GetParam();
+    StartOnThePage();
+    Click(Title(row.moved, "Select"));
+    Click(Title(row.follower, "Select"), juce::ModifierKeys(juce::ModifierKeys::ctrlModifier));
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return harness.ValueOf(Title(row.moved, "Select")) > 0.0f && harness.ValueOf(Title(row.follower, "Select")) > 0.0f;
+    }));
+
+    auto& fader = harness.Get(Title(row.moved, "Fader"));
+    const auto centre = Testing::SyntheticMouse::Centre(fader);
+    const auto dragBy = [&](float share) {
+        harness.Mouse().Drag(fader, centre, centre + juce::Point<float>(0.0f, fader.getHeight() * share));
+    };
+    // The first move after the selection takes the follower's distance to the fader; then it keeps it.
+    dragBy(0.1f);
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ScaledValueOf(row.level) < -1.0f; }));
+    const float distance = harness.ScaledValueOf(row.followerLevel) - harness.ScaledValueOf(row.level);
+    const float before = harness.ScaledValueOf(row.followerLevel);
+    dragBy(0.15f);
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        const float followed = harness.ScaledValueOf(row.followerLevel);
+        return followed < before - 1.0f &&
+               std::abs(followed - harness.ScaledValueOf(row.level) - distance) < 0.05f;
+    })) << harness.ScaledValueOf(row.level) << " dB moved, " << harness.ScaledValueOf(row.followerLevel)
+        << " dB followed, " << distance << " dB apart";
+
+    // A channel not selected stays.
+    Click(Title(row.moved, "Select"));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf(Title(row.follower, "Select")) == 0.0f; }));
+    const float followed = harness.ScaledValueOf(row.followerLevel);
+    harness.Mouse().Drag(fader, centre, centre + juce::Point<float>(0.0f, -fader.getHeight() / 4.0f));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ScaledValueOf(row.level) > followed + 1.0f; }));
+    EXPECT_FLOAT_EQ(harness.ScaledValueOf(row.followerLevel), followed);
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+TEST_P(MixerStrips, TheScaleMarksStandWhereTheFaderStandsForTheirDecibels)
+{
+    const StripCase& row = GetParam();
+    StartOnThePage();
+    auto& scale = dynamic_cast<JuceVelmaraLib::GraduationComponent&>(harness.Get(Title(row.moved, "Scale")));
+    auto& fader = dynamic_cast<JuceVelmaraLib::ISlider&>(harness.Get(Title(row.moved, "Fader")));
+    const auto& marks = scale.GetMarks().graduations;
+    ASSERT_GE(marks.size(), 5u);
+    const MappingTools::MappedRange& range = scale.GetRange();
+    for (const JuceVelmaraLib::Graduation& mark : marks) {
+        SCOPED_TRACE(scale.LabelOf(mark) + " dB");
+        const float normalised = range.ToNormalised(mark.value);
+        const float thumbY = fader.GetValueBounds(normalised, static_cast<float>(fader.getWidth())).getCentreY();
+        const float thumbOnScreen = static_cast<float>(fader.getScreenY()) + thumbY;
+        const float markOnScreen = static_cast<float>(scale.getScreenY()) + mark.position;
+        EXPECT_NEAR(markOnScreen, thumbOnScreen, 1.0f);
+    }
+    // The fader at its default, 0 dB, stands on the mark labelled 0.
+    const auto zero = std::find_if(marks.begin(), marks.end(), [&](const auto& m) { return scale.LabelOf(m) == "0"; });
+    ASSERT_NE(zero, marks.end()) << scale.getHeight() << " pixels high";
+    const float thumbY =
+        fader.GetValueBounds(harness.ValueOf(row.level), static_cast<float>(fader.getWidth())).getCentreY();
+    EXPECT_NEAR(static_cast<float>(scale.getScreenY()) + zero->position, static_cast<float>(fader.getScreenY()) + thumbY,
+                1.0f);
+    EXPECT_NEAR(harness.ScaledValueOf(row.level), 0.0f, 0.01f);
+}
+
+// The group editor puts a channel into a group by a click on the frame round its name, and the frame
+// takes the group's colour; another click takes it out again.
+TEST(MixerGroups, TheEditorPutsAChannelIntoAGroupAndOutAgain)
+{
+    Testing::ApplicationHarness harness{"TSOctavo", "TSOSIM0001"};
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    harness.ClickInTurn({"Main Mixer Button", "Analog Channels Button", "Main Mixer Groups_Edit",
+                         "Main Mixer Groups_Group2", "Mixer Analog 3 Group Mark"});
+    auto& mark = harness.Get("Mixer Analog 3 Group Mark");
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return std::lround(harness.ScaledValueOf("Mixer Analog 3 Group")) == 2 &&
+               mark.Border().GetColour() == juce::Colour(JuceVelmaraLib::BorderOfGroup(2, true).colour);
+    })) << harness.ScaledValueOf("Mixer Analog 3 Group");
+    EXPECT_EQ(std::lround(harness.ScaledValueOf("Mixer Analog 1 Group")), 0);
+    harness.ClickInTurn({"Mixer Analog 3 Group Mark", "Main Mixer Groups_Edit"});
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return std::lround(harness.ScaledValueOf("Mixer Analog 3 Group")) == 0 && !mark.isEnabled() &&
+               mark.Border().GetColour() == juce::Colour(JuceVelmaraLib::BorderOfGroup(0, false).colour);
+    })) << harness.ScaledValueOf("Mixer Analog 3 Group");
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, MixerStrips, ::testing::ValuesIn(kStrips),
+                         [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.model); });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
