@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
 # The programs `cmake --install` installs, with their libraries (the agent's plug-ins among them),
 # and no test; an existing build folder reconfigures itself when a CMakeLists.txt changes.
-programs=(TessaroCenter TessaroAgent updater)
+programs=(TessaroCenter TessaroAgent updater TessaroSimBus)
 if [[ -f "$BUILD_DIR/build.ninja" ]]; then
   cmake --build "$BUILD_DIR" -j "$JOBS" --target "${programs[@]}"
 else
