@@ -8,9 +8,13 @@ namespace Code = USB::DriverCode;
 
 namespace {
 
-bool Fits(const Buffer& buffer, std::size_t limit)
+// The call with the buffer's length, when it fits a control transfer.
+template <typename Call>
+USB::DriverStatus WithControlLength(const Buffer& buffer, Call&& call)
 {
-    return buffer.size() <= limit;
+    if (buffer.size() > 0xFFFF)
+        return Code::InvalidLength;
+    return call(static_cast<std::uint16_t>(buffer.size()));
 }
 
 }  // namespace
@@ -86,10 +90,9 @@ bool DecodeWelcome(std::string_view frame, Welcome& welcome)
 USB::DriverStatus GetUsbConfigDescriptor(USB::IDriverApi& api, USB::DriverHandle handle, Buffer& buffer,
                                          std::uint32_t& transferred)
 {
-    if (!Fits(buffer, 0xFFFF))
-        return Code::InvalidLength;
-    return api.GetUsbConfigDescriptor(handle, buffer.data(), static_cast<std::uint16_t>(buffer.size()),
-                                      transferred);
+    return WithControlLength(buffer, [&](std::uint16_t length) {
+        return api.GetUsbConfigDescriptor(handle, buffer.data(), length, transferred);
+    });
 }
 
 USB::DriverStatus ClassVendorRequestOut(USB::IDriverApi& api, USB::DriverHandle handle, std::uint32_t recipient,
@@ -97,10 +100,10 @@ USB::DriverStatus ClassVendorRequestOut(USB::IDriverApi& api, USB::DriverHandle 
                                         std::uint16_t wValue, const Buffer& data, std::uint32_t& transferred,
                                         unsigned int timeoutMs)
 {
-    if (!Fits(data, 0xFFFF))
-        return Code::InvalidLength;
-    return api.ClassVendorRequestOut(handle, recipient, kind, request, wIndex, wValue,
-                                     static_cast<std::uint16_t>(data.size()), data.data(), transferred, timeoutMs);
+    return WithControlLength(data, [&](std::uint16_t length) {
+        return api.ClassVendorRequestOut(handle, recipient, kind, request, wIndex, wValue, length, data.data(),
+                                         transferred, timeoutMs);
+    });
 }
 
 USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle handle, std::uint32_t recipient,
@@ -108,35 +111,35 @@ USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle h
                                        std::uint16_t wValue, Buffer& data, std::uint32_t& transferred,
                                        unsigned int timeoutMs)
 {
-    if (!Fits(data, 0xFFFF))
-        return Code::InvalidLength;
-    return api.ClassVendorRequestIn(handle, recipient, kind, request, wIndex, wValue,
-                                    static_cast<std::uint16_t>(data.size()), data.data(), transferred, timeoutMs);
+    return WithControlLength(data, [&](std::uint16_t length) {
+        return api.ClassVendorRequestIn(handle, recipient, kind, request, wIndex, wValue, length, data.data(),
+                                        transferred, timeoutMs);
+    });
 }
 
 USB::DriverStatus AudioControlRequestSet(USB::IDriverApi& api, USB::DriverHandle handle, std::uint8_t entity,
                                          std::uint8_t request, std::uint8_t selector, std::uint8_t channel,
                                          const Buffer& data, std::uint32_t& transferred, unsigned int timeoutMs)
 {
-    if (!Fits(data, 0xFFFF))
-        return Code::InvalidLength;
-    return api.AudioControlRequestSet(handle, entity, request, selector, channel, data.data(),
-                                      static_cast<std::uint16_t>(data.size()), transferred, timeoutMs);
+    return WithControlLength(data, [&](std::uint16_t length) {
+        return api.AudioControlRequestSet(handle, entity, request, selector, channel, data.data(), length,
+                                          transferred, timeoutMs);
+    });
 }
 
 USB::DriverStatus AudioControlRequestGet(USB::IDriverApi& api, USB::DriverHandle handle, std::uint8_t entity,
                                          std::uint8_t request, std::uint8_t selector, std::uint8_t channel,
                                          Buffer& data, std::uint32_t& transferred, unsigned int timeoutMs)
 {
-    if (!Fits(data, 0xFFFF))
-        return Code::InvalidLength;
-    return api.AudioControlRequestGet(handle, entity, request, selector, channel, data.data(),
-                                      static_cast<std::uint16_t>(data.size()), transferred, timeoutMs);
+    return WithControlLength(data, [&](std::uint16_t length) {
+        return api.AudioControlRequestGet(handle, entity, request, selector, channel, data.data(), length,
+                                          transferred, timeoutMs);
+    });
 }
 
 USB::DriverStatus GetFirmwareImage(USB::IDriverApi& api, Buffer& buffer, std::uint32_t& count, std::uint32_t flags)
 {
-    if (!Fits(buffer, kMaxBuffer))
+    if (buffer.size() > kMaxBuffer)
         return Code::InvalidLength;
     return api.GetFirmwareImage(buffer.data(), static_cast<std::uint32_t>(buffer.size()), count, flags);
 }
