@@ -8,6 +8,7 @@ set(expected
   bin/TessaroCenter
   bin/TessaroAgent
   bin/updater
+  bin/TessaroSimBus
   ${PLUGIN_DIR}/libserver.so
   ${PLUGIN_DIR}/libhttpweld.so
   share/TessaroCenter/log.conf

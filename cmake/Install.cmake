@@ -1,5 +1,5 @@
 # What `cmake --install` puts where (the folders below the prefix: cmake/InstallLayout.cmake):
-# programs in bin/, the plug-in libraries the agent loads in lib/TessaroCenter, the program data in
+# programs in bin/ (with TessaroSimBus, the simulated units' bus they start), the plug-in libraries the agent loads in lib/TessaroCenter, the program data in
 # share/TessaroCenter, the menu entry with its icon, and the udev rule that gives the seat's user
 # access to the units in /usr/lib/udev/rules.d, where udev reads it, whatever the prefix.
 
@@ -18,7 +18,7 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   install(CODE "message(STATUS \"Installing a ${CMAKE_BUILD_TYPE} build; the README's Install section \"
   \"says how to build and install Release programs (build-release/)\")")
 endif()
-tessaro_install_built(${CMAKE_INSTALL_BINDIR} TessaroCenter TessaroAgent updater)
+tessaro_install_built(${CMAKE_INSTALL_BINDIR} TessaroCenter TessaroAgent updater TessaroSimBus)
 tessaro_install_built(${TESSARO_INSTALL_PLUGIN_DIR} server httpweld)
 install(DIRECTORY ${TESSARO_RESOURCES_DIR}/ DESTINATION ${TESSARO_INSTALL_DATA_DIR}
         PATTERN linux EXCLUDE)

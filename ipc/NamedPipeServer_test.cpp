@@ -265,42 +265,14 @@ TEST_F(ServerTest, RestartServesAgainWithFreshSessionNumbers)
     }
 }
 
-// Connects under another effective user id while keeping root's file access, so that only the
-// peer credentials tell the two apart. Exit code 0: the server closed the connection unanswered.
-int ConnectAsOtherUser(const std::filesystem::path& path)
-{
-    constexpr uid_t kNobody = 65534;
-    if (::seteuid(kNobody) != 0)
-        return 10;
-    ::setfsuid(0);
-    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
-        return 11;
-    const std::string frame = BuildClientFrame("TsccAgentClient", true, "intruder");
-    ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
-    char buffer[256];
-    const auto received = ::recv(fd, buffer, sizeof(buffer), 0);
-    return received == 0 || (received < 0 && errno == ECONNRESET) ? 0 : 12;
-}
-
 TEST_F(ServerTest, PeerOfAnotherUserIsRefused)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "connecting under another user id needs root";
     NamedPipeServer server("TsccServer");
     ASSERT_TRUE(StartRecording(server));
-    const auto path = SocketPath("TsccServer");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        ::_exit(ConnectAsOtherUser(path));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(Testing::OtherUserIsRefused(SocketPath("TsccServer"),
+                                            BuildClientFrame("TsccAgentClient", true, "intruder")));
 
     RawClient own("TsccServer");
     ASSERT_TRUE(own.Send(BuildClientFrame("TsccAgentClient", true, "me")));

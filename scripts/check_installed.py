@@ -79,6 +79,9 @@ def check(prefix, home):
             status = programs.pop(name).wait(timeout=DEADLINE_S)
             if status != 0:
                 raise CheckFailed(f"{name} ended with {status} on SIGTERM")
+        # Both programs used the simulated units' bus; it ends with the last of them.
+        bus = Path(environment["XDG_RUNTIME_DIR"]) / "Velmara.TessaroSimBus"
+        wait_for("end of the simulated units' bus after its programs", lambda: not bus.exists(), {})
     finally:
         for process in programs.values():
             process.kill()

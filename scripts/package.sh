@@ -12,7 +12,7 @@ build="${TESSARO_RELEASE_DIR:-$REPO_ROOT/build-release}"
 dist="$REPO_ROOT/dist"
 # Only what is installed, in unity batches as the test builds are.
 BUILD_TYPE=Release configure_and_build "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_UNITY_BUILD=ON \
-    -- TessaroCenter TessaroAgent updater server httpweld
+    -- TessaroCenter TessaroAgent updater TessaroSimBus server httpweld
 
 rm -f "$dist"/tessarocenter_*.deb
 (cd "$build" && cpack -G DEB)

@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh"
 # The programs `cmake --install` installs, with their libraries (the agent's plug-ins among them),
 # and no test; an existing build folder reconfigures itself when a CMakeLists.txt changes.
-programs=(TessaroCenter TessaroAgent updater)
+programs=(TessaroCenter TessaroAgent updater TessaroSimBus)
 if [[ -f "$BUILD_DIR/build.ninja" ]]; then
   cmake --build "$BUILD_DIR" -j "$JOBS" --target "${programs[@]}"
 else
@@ -46,6 +46,11 @@ http_config="$config_home/httpapi/config.json"
 echo "TessaroAgent serves the HTTP API as $http_config says (\"enabled\", \"port\"):"
 cat "$http_config" 2>/dev/null && echo
 echo "  for example: curl http://127.0.0.1:<port>/api/v1/devices"
+if [[ "${TESSARO_DRIVER:-}" == sim* ]]; then
+  echo "Both programs open the same simulated units, the login's bus ${agent_socket%/*}/Velmara.TessaroSimBus"
+  echo "  (TessaroSimBus, ended with the last of them): a value set through the HTTP API shows in the window"
+  echo "  and the reverse, e.g. curl -X PUT -H 'Content-Type: application/json' -d '{\"sample_rate\":96000}' http://127.0.0.1:<port>/api/v1/clock"
+fi
 
 program="$BUILD_DIR/bin/TessaroCenter"
 echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_home/driver.conf})."

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/fsuid.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <chrono>
@@ -68,6 +72,36 @@ inline void MakeStaleSocket(const std::filesystem::path& path)
     ASSERT_LT(path.native().size(), sizeof(address.sun_path));
     std::strcpy(address.sun_path, path.c_str());
     ASSERT_EQ(::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+}
+
+// Connects to the server socket at path under another effective user id (keeping root's file
+// access, so that only the peer credentials tell the two apart), in a child process, and sends the
+// frame. True when the server closed the connection unanswered. Needs root.
+inline bool OtherUserIsRefused(const std::filesystem::path& path, const std::string& frame)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::seteuid(kNobody) != 0)
+            ::_exit(10);
+        ::setfsuid(0);
+        const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            ::_exit(11);
+        ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+        char buffer[256];
+        const auto received = ::recv(fd, buffer, sizeof(buffer), 0);
+        ::_exit(received == 0 || (received < 0 && errno == ECONNRESET) ? 0 : 12);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A client socket that writes and reads frames by hand.

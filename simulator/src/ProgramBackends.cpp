@@ -1,13 +1,17 @@
 #include "simulator/src/ProgramBackends.h"
 
+#include "basictools/platform/ModulePath.h"
 #include "simulator/src/SimBackend.h"
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
+
+#include <filesystem>
 
 namespace Velmara::Simulator {
 
 void RegisterProgramDriverBackends()
 {
-    RegisterDefaultSimulatorBackend();
+    const std::filesystem::path program = Platform::ProgramPath();
+    RegisterSharedSimulatorBackend((program.parent_path() / "TessaroSimBus").string());
     USB::RegisterLibusbDriverBackend();
 }
 

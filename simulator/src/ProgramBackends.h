@@ -2,7 +2,8 @@
 
 namespace Velmara::Simulator {
 
-// The driver back ends of the programs: the simulated units ("sim") and real units over libusb
+// The driver back ends of the programs: the login's shared bus of simulated units ("sim", its bus
+// program TessaroSimBus beside the running program) and real units over libusb
 // ("libusb"); $TESSARO_DRIVER or driver.conf selects one.
 void RegisterProgramDriverBackends();
 

@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/platform/KnownFolders.h"
+#include "simulator/bus/SimBusClient.h"
 #include "simulator/src/SimUnitsFile.h"
 #include "simulator/src/Simulator.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
@@ -16,7 +17,14 @@ namespace {
 
 constexpr const char* BackendName = "sim";
 
-std::string UnitsFilePath()
+USB::DriverBackend Backend(const std::shared_ptr<Simulator>& simulator)
+{
+    return {simulator, simulator->HotplugSource()};
+}
+
+}  // namespace
+
+std::string ProgramUnitsFile()
 {
     if (const char* path = std::getenv("TESSARO_SIM_UNITS"); path && *path)
         return path;
@@ -24,12 +32,12 @@ std::string UnitsFilePath()
     return data ? (std::filesystem::path(*data) / "simulator" / "units.json").string() : std::string();
 }
 
-USB::DriverBackend Backend(const std::shared_ptr<Simulator>& simulator)
+std::size_t HostProgramUnits(Simulator& simulator, const std::string& unitsFile)
 {
-    return {simulator, simulator->HotplugSource()};
+    if (const char* log = std::getenv("TESSARO_SIM_LOG"); log && *log && !simulator.LogRequestsTo(log))
+        LOG_WARNING("usb", "Cannot write the simulated units' requests to ", log);
+    return HostUnits(simulator, LoadUnitsFile(unitsFile));
 }
-
-}  // namespace
 
 void RegisterSimulatorBackend(std::shared_ptr<Simulator> simulator)
 {
@@ -42,14 +50,29 @@ void RegisterDefaultSimulatorBackend()
     auto once = std::make_shared<std::once_flag>();
     USB::DriverBackends::Register(BackendName, [simulator, once] {
         std::call_once(*once, [&] {
-            if (const char* log = std::getenv("TESSARO_SIM_LOG");
-                log && *log && !simulator->LogRequestsTo(log))
-                LOG_WARNING("usb", "Cannot write the simulated units' requests to ", log);
-            const std::string path = UnitsFilePath();
-            const std::size_t count = HostUnits(*simulator, LoadUnitsFile(path));
+            const std::string path = ProgramUnitsFile();
+            const std::size_t count = HostProgramUnits(*simulator, path);
             LOG_NOTICE("usb", "Simulated units: ", count, " from ", path);
         });
         return Backend(simulator);
+    });
+}
+
+void RegisterSharedSimulatorBackend(const std::string& busProgram)
+{
+    struct Shared {
+        std::mutex mutex;
+        std::weak_ptr<Bus::SimBusClient> client;
+    };
+    auto shared = std::make_shared<Shared>();
+    USB::DriverBackends::Register(BackendName, [shared, busProgram] {
+        std::lock_guard lock(shared->mutex);
+        std::shared_ptr<Bus::SimBusClient> client = shared->client.lock();
+        if (!client) {
+            client = Bus::SimBusClient::Connect({busProgram, ProgramUnitsFile()});
+            shared->client = client;
+        }
+        return USB::DriverBackend{client, client->HotplugSource()};
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,18 @@ class Simulator;
 // tests keep their hooks on it.
 void RegisterSimulatorBackend(std::shared_ptr<Simulator> simulator);
 
-// Registers "sim" with a simulator that, on first load, hosts the units of the units file:
-// $TESSARO_SIM_UNITS when set, else "simulator/units.json" in the program data. With
-// $TESSARO_SIM_LOG set, every request is also written to that file, one line each.
+// The programs' units file: $TESSARO_SIM_UNITS when set, else "simulator/units.json" in the program
+// data.
+std::string ProgramUnitsFile();
+// Hosts the units of the file; with $TESSARO_SIM_LOG set, every request is also written to that
+// file, one line each. Returns how many units it hosts; throws SimUnitsError for a bad file.
+std::size_t HostProgramUnits(Simulator& simulator, const std::string& unitsFile);
+
+// Registers "sim" with a simulator of this process that, on first load, hosts the programs' units.
 void RegisterDefaultSimulatorBackend();
+
+// Registers "sim" as the login's shared bus of simulated units (SimBusClient), started from
+// busProgram when no bus answers. The loads of one process share one connection while it is used.
+void RegisterSharedSimulatorBackend(const std::string& busProgram);
 
 }  // namespace Velmara::Simulator

@@ -17,10 +17,30 @@
 
 namespace Velmara::Simulator {
 
-// Arrivals and removals of the simulated devices, for the hot-plug notifier.
+// Arrivals and removals of the simulated devices, for the hot-plug notifier, or for a sink that
+// takes them instead (the shared bus, which sends them to its programs).
 class SimHotplugSource : public USB::IHotplugSource {
 public:
-    using IHotplugSource::Emit;
+    using Sink = std::function<void(const USB::UniqueDeviceIdentifier& identifier, bool arrived)>;
+    void SetSink(Sink sink)
+    {
+        std::lock_guard lock(mSinkMutex);
+        mSink = std::move(sink);
+    }
+    void Emit(const USB::UniqueDeviceIdentifier& identifier, bool arrived)
+    {
+        std::unique_lock lock(mSinkMutex);
+        if (!mSink) {
+            lock.unlock();
+            IHotplugSource::Emit(identifier, arrived);
+            return;
+        }
+        mSink(identifier, arrived);
+    }
+
+private:
+    std::mutex mSinkMutex;
+    Sink mSink;
 };
 
 // Simulated units behind the driver API. Units are added from a units file or by tests; each unit

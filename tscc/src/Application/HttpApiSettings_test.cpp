@@ -4,7 +4,7 @@
 // Without the API's plug-ins the row is hidden on every model.
 
 #include "basictools/system/Sleep.h"
-#include "basictools/testing/RunningProgram.h"
+#include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/WidgetLibraries.h"
 #include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
@@ -56,7 +56,7 @@ int FreePort()
 
 class HttpApiSettingsOverTheAgent : public ::testing::Test {
 public:
-    static constexpr const char* kConfig = "config/Velmara/TessaroCenter/httpapi/config.json";
+    static constexpr const char* kConfig = Testing::AgentBeside::kConfig;
 protected:
     static constexpr std::uint32_t kCrimson = HttpApiPortTextBox::kErrorColour;
     static constexpr std::uint32_t kWhite = HttpApiPortTextBox::kNormalColour;
@@ -64,9 +64,7 @@ protected:
     // The agent serves on a free port of its choice, then the window shows the unit's settings.
     void SetUp() override
     {
-        mHarness.Temp().WriteFile(kConfig, R"({"enabled": true, "port": 0})");
-        mAgent.emplace(TESSARO_AGENT_PROGRAM, std::vector<std::string>{});
-        ASSERT_TRUE(mHarness.PumpUntil([this] { return AgentLogHas("Agent Initialise done."); })) << AgentLog();
+        ASSERT_TRUE(mAgent.Start()) << AgentLog();
         ASSERT_TRUE(mHarness.Start()) << mHarness.LogText();
         ASSERT_TRUE(mHarness.WaitForDeviceView()) << mHarness.LogText();
         auto& preferences = mHarness.Get("Preferences Button");
@@ -76,30 +74,11 @@ protected:
     void TearDown() override
     {
         mHarness.Stop();
-        if (mAgent) {
-            EXPECT_EQ(mAgent->Terminate(), 0) << AgentLog();
-        }
+        EXPECT_EQ(mAgent.Terminate(), 0) << AgentLog();
     }
 
-    std::string AgentLog() const
-    {
-        std::ifstream file(mHarness.Temp().Path() / "data/Velmara/TessaroCenter/logs/TessaroAgent_0.log");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    bool AgentLogHas(const std::string& line) const { return AgentLog().find(line) != std::string::npos; }
-
-    // A member of the settings file the agent writes; nothing while it cannot be read.
-    std::optional<int> Config(const char* key) const
-    {
-        try {
-            std::ifstream file(mHarness.Temp().Path() / kConfig);
-            return nlohmann::json::parse(file).at(key).get<int>();
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }
+    std::string AgentLog() const { return mAgent.Log(); }
+    std::optional<int> Config(const char* key) const { return mAgent.Config(key); }
     bool ConfigHolds(int port, bool enabled) const
     {
         return Config("port") == port && Config("enabled") == (enabled ? 1 : 0);
@@ -121,7 +100,7 @@ protected:
     static constexpr const char* kBox = "HTTP API Port Box";
     PortBoxesOverBuildPlugins mPortBoxes;
     Testing::ApplicationHarness mHarness{"TS2", "TS2SIM0001"};
-    std::optional<Velmara::Testing::RunningProgram> mAgent;
+    Testing::AgentBeside mAgent{mHarness};
 };
 
 TEST_F(HttpApiSettingsOverTheAgent, ATypedPortMovesTheApiAndARefusedOneStopsIt)

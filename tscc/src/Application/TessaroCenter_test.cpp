@@ -30,12 +30,16 @@ class TessaroCenterProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The program runs from a folder of its own, without the build's agent beside it.
+        // The program runs from a folder of its own, without the build's agent beside it; the
+        // simulated units' bus it starts is there, as in an installation.
         std::filesystem::create_directories(mTemp / "bin");
-        std::error_code linkError;
-        std::filesystem::create_hard_link(TESSARO_CENTER_PROGRAM, mProgram, linkError);
-        if (linkError)
-            std::filesystem::copy_file(TESSARO_CENTER_PROGRAM, mProgram);
+        for (const auto& [built, placed] : {std::pair<std::string, std::string>{TESSARO_CENTER_PROGRAM, mProgram},
+                                            {TESSARO_SIMBUS_PROGRAM, mTemp / "bin/TessaroSimBus"}}) {
+            std::error_code linkError;
+            std::filesystem::create_hard_link(built, placed, linkError);
+            if (linkError)
+                std::filesystem::copy_file(built, placed);
+        }
     }
 
     // The program paints in software: with OpenGL, Mesa keeps allocations whose stacks

@@ -71,7 +71,7 @@ void RecordingPresetFileMessages::ShowErrorPopup(const std::string& text)
     mShown.ShowErrorPopup(text);
 }
 
-ApplicationHarness::ApplicationHarness(const std::vector<HarnessUnit>& units)
+ApplicationHarness::ApplicationHarness(const std::vector<HarnessUnit>& units, Units where)
 {
     mEnvironment.Set("HOME", mTemp.MakeFolder("home"));
     mEnvironment.Set("XDG_CONFIG_HOME", mTemp.MakeFolder("config"));
@@ -87,8 +87,12 @@ ApplicationHarness::ApplicationHarness(const std::vector<HarnessUnit>& units)
     mEnvironment.Set("TESSARO_SIM_UNITS", unitsFile);
     Resources::GetInstance()->SetResourcesFolder(TESSARO_TEST_RESOURCES_DIR);
 
-    Simulator::HostUnits(*mSim, Simulator::LoadUnitsFile(unitsFile));
-    Simulator::RegisterSimulatorBackend(mSim);
+    if (where == Units::SharedBus) {
+        Simulator::RegisterSharedSimulatorBackend(TESSARO_SIMBUS_PROGRAM);
+    } else {
+        Simulator::HostUnits(*mSim, Simulator::LoadUnitsFile(unitsFile));
+        Simulator::RegisterSimulatorBackend(mSim);
+    }
 
     CLog::DestroyInstance();
     CLog::GetInstance()->SetCustomOutput(&mLog);

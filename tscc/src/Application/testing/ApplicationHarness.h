@@ -76,11 +76,16 @@ private:
 // Prompts(); the preset files' messages are recorded. Message thread only; one at a time.
 class ApplicationHarness {
 public:
+    // Where the units are: a simulator of the test's process (Sim() holds the units and hooks), or
+    // the login's shared bus, which programs the test starts open as well (Sim() is then empty:
+    // the units are in the bus's process).
+    enum class Units { InProcess, SharedBus };
+
     // Only a failing wait lasts this long: a preset import takes 12 s under ThreadSanitizer alone
     // and over 30 s beside a dozen other sanitized tests.
     static constexpr std::chrono::milliseconds kPumpLimit{120000};
 
-    explicit ApplicationHarness(const std::vector<HarnessUnit>& units);
+    explicit ApplicationHarness(const std::vector<HarnessUnit>& units, Units where = Units::InProcess);
     // One plugged unit of the model.
     ApplicationHarness(const std::string& model, const std::string& serial)
         : ApplicationHarness(std::vector<HarnessUnit>{HarnessUnit{model, serial, true, {}}})

@@ -1,0 +1,237 @@
+#include "simulator/bus/SimBusServer.h"
+
+#include <poll.h>
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace Velmara::Simulator::Bus {
+
+namespace Platform = IPC::Platform;
+
+namespace {
+
+// How long a client may take to make room for a reply or an event before it is dropped.
+constexpr std::chrono::seconds kSendLimit{2};
+
+template <typename Parameters, typename F, std::size_t... J>
+bool ServeWith(USB::IDriverApi& api, F call, Reader& in, Writer& out, std::index_sequence<J...>)
+{
+    std::tuple<std::decay_t<std::tuple_element_t<J, Parameters>>...> arguments;
+    (Get(in, std::get<J>(arguments)), ...);
+    if (!in.Done())
+        return false;
+    Put(out, std::invoke(call, api, std::get<J>(arguments)...));
+    [[maybe_unused]] auto putOutput = [&]<std::size_t K>(const auto& argument) {
+        if constexpr (kIsOutput<std::tuple_element_t<K, Parameters>>)
+            Put(out, argument);
+    };
+    (putOutput.template operator()<J>(std::get<J>(arguments)), ...);
+    return true;
+}
+
+template <std::size_t I>
+bool ServeOne(USB::IDriverApi& api, Reader& in, Writer& out)
+{
+    constexpr auto call = std::get<I>(kCalls);
+    using Parameters = typename CallTraits<std::remove_const_t<decltype(call)>>::Parameters;
+    return ServeWith<Parameters>(api, call, in, out, std::make_index_sequence<std::tuple_size_v<Parameters>>{});
+}
+
+template <std::size_t... I>
+bool ServeCall(USB::IDriverApi& api, std::uint8_t number, Reader& in, Writer& out, std::index_sequence<I...>)
+{
+    bool served = false;
+    ((number == I && (served = ServeOne<I>(api, in, out), true)) || ...);
+    return served;
+}
+
+// The number at an offset of a frame (0 past its end).
+template <typename T>
+T NumberAt(std::string_view bytes, std::size_t at)
+{
+    Reader in(bytes.substr(std::min(at, bytes.size())));
+    T value{};
+    Get(in, value);
+    return in.Ok() ? value : T{};
+}
+
+}  // namespace
+
+struct SimBusServer::Session {
+    Platform::UniqueFd fd;
+    bool greeted = false;
+    Role role = Role::Calls;
+    std::set<USB::DriverHandle> handles;
+};
+
+SimBusServer::SimBusServer(std::shared_ptr<USB::IDriverApi> api) : mApi(std::move(api)) {}
+
+SimBusServer::~SimBusServer()
+{
+    Platform::RemoveSocketFile(mFile);
+}
+
+Platform::ListenStatus SimBusServer::Listen(const std::filesystem::path& path, std::string& error)
+{
+    return Platform::ListenOn(path, kMaxFrameSize, mListener, mFile, error);
+}
+
+void SimBusServer::SetWelcome(const Welcome& welcome)
+{
+    std::lock_guard lock(mMutex);
+    mWelcome = welcome;
+}
+
+void SimBusServer::Stop()
+{
+    mStopped = true;
+    mWake.Notify();
+}
+
+void SimBusServer::Publish(const USB::UniqueDeviceIdentifier& identifier, bool arrived)
+{
+    Writer out;
+    Put(out, identifier);
+    Put(out, arrived);
+    {
+        std::lock_guard lock(mMutex);
+        mPendingEvents.push_back(out.Bytes());
+    }
+    mWake.Notify();
+}
+
+void SimBusServer::Run(std::chrono::milliseconds firstClient)
+{
+    const auto firstClientDeadline = std::chrono::steady_clock::now() + firstClient;
+    std::vector<Session> sessions;
+    bool anyClient = false;
+    while (mListener && !mStopped) {
+        std::vector<pollfd> entries{{mListener.Get(), POLLIN, 0}, {mWake.Fd(), POLLIN, 0}};
+        for (const Session& session : sessions)
+            entries.push_back({session.fd.Get(), POLLIN, 0});
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(firstClientDeadline -
+                                                                       std::chrono::steady_clock::now());
+        if (::poll(entries.data(), entries.size(), anyClient ? -1 : std::max<int>(0, left.count())) < 0 &&
+            errno != EINTR)
+            break;
+        if (entries[1].revents != 0) {
+            mWake.Drain();
+            SendEvents(sessions);
+        }
+        for (std::size_t i = 0; i < sessions.size(); ++i)
+            if (entries[i + 2].revents != 0 && !Serve(sessions[i]))
+                Close(sessions[i]);
+        std::erase_if(sessions, [](const Session& session) { return !session.fd; });
+        if (entries[0].revents != 0)
+            Accept(sessions);
+        anyClient = anyClient || !sessions.empty();
+        if (anyClient ? sessions.empty() : std::chrono::steady_clock::now() >= firstClientDeadline)
+            break;
+    }
+    // Connections still waiting to be accepted are refused with the socket.
+    mListener.Reset();
+    Platform::RemoveSocketFile(mFile);
+    mFile = {};
+    for (Session& session : sessions)
+        Close(session);
+}
+
+void SimBusServer::Accept(std::vector<Session>& sessions)
+{
+    for (;;) {
+        Platform::UniqueFd fd = Platform::AcceptConnection(mListener.Get(), kMaxFrameSize);
+        if (!fd)
+            return;
+        if (!Platform::PeerIsSameUser(fd.Get()))
+            continue;  // closed unanswered
+        Session& session = sessions.emplace_back();
+        session.fd = std::move(fd);
+    }
+}
+
+bool SimBusServer::Serve(Session& session)
+{
+    for (;;) {
+        std::string frame;
+        switch (Platform::ReceiveFrame(session.fd.Get(), frame, kMaxFrameSize)) {
+        case Platform::ReceiveStatus::Nothing:
+            return true;
+        case Platform::ReceiveStatus::Frame:
+            if (!(session.greeted ? session.role == Role::Calls && Answer(session, frame) : Greet(session, frame)))
+                return false;
+            break;
+        default:
+            return false;  // closed, failed or over the cap
+        }
+    }
+}
+
+bool SimBusServer::Greet(Session& session, const std::string& frame)
+{
+    Hello hello;
+    if (!DecodeHello(frame, hello))
+        return false;
+    Welcome welcome;
+    {
+        std::lock_guard lock(mMutex);
+        welcome = mWelcome;
+    }
+    welcome.accepted = hello.version == kProtocolVersion;
+    if (!welcome.accepted)
+        welcome.error = "the simulated units' bus speaks version " + std::to_string(kProtocolVersion) +
+                        ", the program version " + std::to_string(hello.version);
+    session.greeted = true;
+    session.role = hello.role;
+    const auto deadline = std::chrono::steady_clock::now() + kSendLimit;
+    return SendWithin(session.fd.Get(), EncodeWelcome(welcome), deadline) && welcome.accepted;
+}
+
+bool SimBusServer::Answer(Session& session, const std::string& frame)
+{
+    Reader in(frame);
+    std::uint8_t number = 0xFF;
+    Get(in, number);
+    Writer out;
+    if (!ServeCall(*mApi, number, in, out, std::make_index_sequence<kCallCount>{}))
+        return false;
+    const std::string& reply = out.Bytes();
+    // An opening's reply: the status, then the handle; a closing's request: the number, then the handle.
+    constexpr std::uint8_t kOpen = NumberOf<&Api::OpenDeviceByIndex>();
+    constexpr std::uint8_t kClose = NumberOf<&Api::CloseDevice>();
+    static_assert(kOpen != 0xFF && kClose != 0xFF);
+    if (number == kOpen && NumberAt<USB::DriverStatus>(reply, 0) == USB::DriverCode::Success)
+        session.handles.insert(NumberAt<USB::DriverHandle>(reply, sizeof(USB::DriverStatus)));
+    if (number == kClose)
+        session.handles.erase(NumberAt<USB::DriverHandle>(frame, 1));
+    return reply.size() <= kMaxFrameSize &&
+           SendWithin(session.fd.Get(), reply, std::chrono::steady_clock::now() + kSendLimit);
+}
+
+void SimBusServer::SendEvents(std::vector<Session>& sessions)
+{
+    std::vector<std::string> events;
+    {
+        std::lock_guard lock(mMutex);
+        events.swap(mPendingEvents);
+    }
+    for (Session& session : sessions) {
+        if (!session.fd || !session.greeted || session.role != Role::Events)
+            continue;
+        for (const std::string& event : events)
+            if (!SendWithin(session.fd.Get(), event, std::chrono::steady_clock::now() + kSendLimit)) {
+                Close(session);
+                break;
+            }
+    }
+}
+
+void SimBusServer::Close(Session& session)
+{
+    for (const USB::DriverHandle handle : session.handles)
+        mApi->CloseDevice(handle);
+    session.handles.clear();
+    session.fd.Reset();
+}
+
+}  // namespace Velmara::Simulator::Bus

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ipc/platform/LocalSocket.h"
+#include "simulator/bus/SimBusProtocol.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Velmara::Simulator::Bus {
+
+// Serves one driver API (the simulated units of a login) to the programs of the same user on a
+// local socket, as one USB bus that every program opens. Peers of another user are closed
+// unanswered; a frame over the cap or a message that does not decode closes its connection. Calls
+// run one at a time on the serving thread; the handles a client leaves open are closed when it
+// goes. Events are sent to every event connection.
+class SimBusServer {
+public:
+    explicit SimBusServer(std::shared_ptr<USB::IDriverApi> api);
+    ~SimBusServer();
+    SimBusServer(const SimBusServer&) = delete;
+    SimBusServer& operator=(const SimBusServer&) = delete;
+
+    // Listens on the socket file (a live bus there gives LiveServer).
+    IPC::Platform::ListenStatus Listen(const std::filesystem::path& path, std::string& error);
+    // What every client is told in answer to its hello (its accepted flag is the bus's own).
+    void SetWelcome(const Welcome& welcome);
+
+    // Serves on the calling thread until the last client has left, no client came within
+    // firstClient, or Stop; then closes the socket and removes its file. Once only.
+    void Run(std::chrono::milliseconds firstClient);
+    // Ends Run from any thread.
+    void Stop();
+    // Sends a hot-plug event to every event connection; from any thread.
+    void Publish(const USB::UniqueDeviceIdentifier& identifier, bool arrived);
+
+private:
+    struct Session;
+    void Accept(std::vector<Session>& sessions);
+    bool Serve(Session& session);
+    bool Answer(Session& session, const std::string& frame);
+    bool Greet(Session& session, const std::string& frame);
+    void SendEvents(std::vector<Session>& sessions);
+    void Close(Session& session);
+
+    std::shared_ptr<USB::IDriverApi> mApi;
+    IPC::Platform::UniqueFd mListener;
+    IPC::Platform::SocketFile mFile;
+    IPC::Platform::WakeSignal mWake;
+    std::atomic<bool> mStopped{false};
+    std::mutex mMutex;  // the welcome and the pending events
+    Welcome mWelcome;
+    std::vector<std::string> mPendingEvents;
+};
+
+}  // namespace Velmara::Simulator::Bus
