@@ -85,12 +85,21 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
         port = mConfig.ReadInt("port");
     const std::int32_t bound = mServer->Start(port, fallbackToAnyPort);
     mConfig.WriteEnabled(bound != 0);
-    mConfig.WritePort(bound != 0 ? bound : -1);
-    if (bound != 0)
-        LOG_INFO(kHttpHostCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v",
-                 kHttpApiVersion, "/");
-    else
+    // The file keeps the user's port when another one serves for this run or none does; "any
+    // port" records the one bound, so that clients find it.
+    if (bound != 0 && (bound == port || port <= 0))
+        mConfig.WritePort(bound);
+    if (bound == 0) {
         LOG_ERROR(kHttpHostCategory, "HTTP API could not bind port ", port, ".");
+        return 0;
+    }
+    if (port > 0 && bound != port)
+        LOG_WARNING(kHttpHostCategory, "Port ", port, " is taken: the HTTP API serves on port ", bound,
+                    " for this run; ", mConfig.GetPath().string(), " keeps port ", port, ".");
+    LOG_INFO(kHttpHostCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v", kHttpApiVersion,
+             "/");
+    // The event channel exists from now on, so a client may subscribe before the first change.
+    mServer->PublishComment(EventPath().c_str(), "update", "ready");
     return bound;
 }
 

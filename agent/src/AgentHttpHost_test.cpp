@@ -78,11 +78,13 @@ TEST_F(AgentHttpHostTest, ATakenPortFallsBackOrFailsAsAsked)
     ASSERT_TRUE(mConfig.WritePort(8080));
     mServer.takenPort = 8080;
     EXPECT_EQ(mHost.Bind(-1, true), FakeServer::kAnyPort);
-    EXPECT_EQ(mConfig.ReadInt("port"), FakeServer::kAnyPort);
+    // Served elsewhere for this run; the user's port stays in the file.
+    EXPECT_EQ(mConfig.ReadInt("port"), 8080);
+    EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
 
     ASSERT_TRUE(mHost.Stop());
     EXPECT_EQ(mHost.Bind(8080, false), 0);
-    EXPECT_EQ(mConfig.ReadInt("port"), -1);
+    EXPECT_EQ(mConfig.ReadInt("port"), 8080);
     EXPECT_EQ(mConfig.ReadInt("enabled"), 0);
 }
 
@@ -132,7 +134,10 @@ TEST_F(AgentHttpHostTest, UpdatesAreEventsAndSilenceGetsAHeartbeatEvery31Seconds
     mService.pending = {"[1]"};
     mHost.SendEvents();
     EXPECT_TRUE(mServer.published.empty());
+    // Binding opens the event channel at once.
     ASSERT_NE(mHost.Bind(0, false), 0);
+    ASSERT_EQ(mServer.published, std::vector<std::string>{path + " update :ready"});
+    mServer.published.clear();
 
     mHost.SendEvents();
     mClock.Advance(30s);
@@ -149,6 +154,7 @@ TEST_F(AgentHttpHostTest, UpdatesAreEventsAndSilenceGetsAHeartbeatEvery31Seconds
 TEST_F(AgentHttpHostTest, AChangeLargerThanTheBufferIsStillPublished)
 {
     ASSERT_NE(mHost.Bind(0, false), 0);
+    mServer.published.clear();
     const std::string large = "[\"" + std::string(5000, 'x') + "\"]";
     mService.pending = {large};
     mHost.SendEvents();
@@ -163,6 +169,7 @@ protected:
     {
         AgentHttpHostTest::SetUp();
         ASSERT_NE(mHost.Bind(0, false), 0);
+        mServer.published.clear();  // the channel's opening
         mHost.Attach(&mServer, &mReads);
         mTick = std::async(std::launch::async, [this] { mHost.SendEvents(); });
         ASSERT_TRUE(mReads.AwaitRead());

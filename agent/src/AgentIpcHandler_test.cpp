@@ -80,7 +80,8 @@ TEST_F(AgentIpcHandlerTest, SwitchToAPortInUseAnswersZeroAndLeavesTheApiOffAndUn
     EXPECT_EQ(SwitchTo(9100), 0);
     EXPECT_FALSE(mHost.IsRunning());
     EXPECT_EQ(mConfig.ReadInt("enabled"), 0);
-    EXPECT_EQ(mConfig.ReadInt("port"), -1);
+    // The port served before stays the setting.
+    EXPECT_EQ(mConfig.ReadInt("port"), kDefaultHttpPort);
     EXPECT_EQ(mAdvertiser.Calls().back(), "unregister");
 }
 

@@ -47,15 +47,17 @@ public:
         if (!LoadLocked())
             return false;
         const std::string type = "_" + name + "._tcp";
-        const DNSServiceErrorType error = mRegister(&mRegistration, 0, 0, name.c_str(), type.c_str(), nullptr,
-                                                    nullptr, htons(port), 0, nullptr, nullptr, nullptr);
+        // The API listens on loopback only: announced to this host alone, never on the network.
+        const DNSServiceErrorType error =
+            mRegister(&mRegistration, 0, kDNSServiceInterfaceIndexLocalOnly, name.c_str(), type.c_str(), nullptr,
+                      nullptr, htons(port), 0, nullptr, nullptr, nullptr);
         if (error != kDNSServiceErr_NoError) {
             mRegistration = nullptr;
             LOG_ERROR(kAdvertiserCategory, "DNS-SD registration of ", type, " failed (", error,
                       "); is avahi-daemon running? The API is not advertised.");
             return false;
         }
-        LOG_INFO(kAdvertiserCategory, "DNS-SD: ", type, " advertised on port ", port, ".");
+        LOG_INFO(kAdvertiserCategory, "DNS-SD: ", type, " advertised on port ", port, " for this host only.");
         return true;
     }
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kCategory = "agent";
 constexpr std::uint16_t kRackProductId = 0xE520;
-constexpr std::uint16_t kRackProductIdB = 0xE521;
-constexpr std::uint16_t kTessaro4ProductId = 0xE504;
 
 // The agent never writes the control center's preferences; the button rule reads them itself.
 constexpr int kNoPreferences = 1;
@@ -71,7 +69,7 @@ void TessaroAgentController::Initialise(const Tessaro::CommandLineOptions& optio
             mIpcHandler.OnIpcMessage(session, text, replyWanted);
         }))
         LOG_ERROR(kCategory, "The IPC server ", mServices.ipcServerName, " could not start.");
-    UpdateEventThread();
+    StartEventThread();
 }
 
 void TessaroAgentController::LoadHttpApi()
@@ -165,29 +163,14 @@ void TessaroAgentController::OnDeviceConnectionChanged(const USB::UniqueDeviceId
         }
     }
     SelectDevice({});
-    UpdateEventThread();
 }
 
-bool TessaroAgentController::IsEventStreamSupported(const std::set<USB::UniqueDeviceIdentifier>& units)
+// The tick runs for any set of units: with nothing subscribed it only keeps the heartbeat.
+void TessaroAgentController::StartEventThread()
 {
-    if (units.empty())
-        return false;
-    const std::uint16_t first = static_cast<std::uint16_t>(units.begin()->pid);
-    if (units.size() == 1 && first == kTessaro4ProductId)
-        return true;
-    return units.size() <= 2 && (first == kRackProductId || first == kRackProductIdB);
-}
-
-void TessaroAgentController::UpdateEventThread()
-{
-    const bool supported = mDeviceManager &&
-                           IsEventStreamSupported(mDeviceManager->GetConnectedIdentifiers());
-    std::unique_ptr<PeriodicTask> stopped;
     std::lock_guard<std::mutex> lock(mEventThreadMutex);
-    if (supported && !mEventThread)
+    if (!mEventThread)
         mEventThread = std::make_unique<PeriodicTask>(kEventPeriod, [this] { mHost.SendEvents(); });
-    else if (!supported)
-        stopped = std::move(mEventThread);
 }
 
 void TessaroAgentController::StopEventThread()

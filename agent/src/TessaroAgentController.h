@@ -82,16 +82,12 @@ public:
     bool IsEventThreadRunning() const;
     std::size_t ButtonWatcherCount() const;
 
-    // The published device changes need a model whose changes the API follows: one 0xE504 unit,
-    // or at most two units of which the first is a rack.
-    static bool IsEventStreamSupported(const std::set<USB::UniqueDeviceIdentifier>& units);
-
 private:
     void StartDeviceController(const USB::UniqueDeviceIdentifier& identifier);
     void CreateButtonWatcher(const USB::UniqueDeviceIdentifier& identifier,
                              const std::shared_ptr<TessaroLib::TSDevice>& device);
     void LoadHttpApi();
-    void UpdateEventThread();
+    void StartEventThread();
     void StopEventThread();
     void OnButtonPressed(const USB::UniqueDeviceIdentifier& identifier);
 

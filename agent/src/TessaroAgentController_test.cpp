@@ -6,6 +6,7 @@
 #include "ipc/IPCClient.h"
 #include "ipc/messages/IpcCommands.h"
 #include "server/src/testing/ListeningSocket.h"
+#include "server/src/testing/RawHttpClient.h"
 #include "simulator/models/Tessaro2Panel.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/Simulator.h"
@@ -158,7 +159,7 @@ TEST_F(AgentControllerTest, TheApiListsTheSimulatedUnitsOnTheConfiguredPort)
     EXPECT_EQ(mController->ButtonWatcherCount(), 2u);
 }
 
-TEST_F(AgentControllerTest, APortInUseFallsBackToAFreeOneWrittenBack)
+TEST_F(AgentControllerTest, APortInUseFallsBackToAFreeOneForThisRunAndTheFileKeepsTheUsersPort)
 {
     AddUnit("TS2", "TS2SIM0001");
     OccupiedPort taken;
@@ -168,7 +169,7 @@ TEST_F(AgentControllerTest, APortInUseFallsBackToAFreeOneWrittenBack)
     const std::int32_t port = mController->HttpHost().GetPort();
     ASSERT_NE(port, 0);
     EXPECT_NE(port, taken.Port());
-    EXPECT_EQ(mConfig.ReadInt("port"), port);
+    EXPECT_EQ(mConfig.ReadInt("port"), taken.Port());
     EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
     ASSERT_TRUE(Get(port, "/api/v1/devices"));
 }
@@ -177,10 +178,9 @@ TEST_F(AgentControllerTest, FirstStartCreatesTheSettingsWithTheDefaultPort)
 {
     Start();
     EXPECT_EQ(mConfig.ReadInt("enabled"), 1);
-    // The default port, unless something else holds it.
-    const std::int32_t port = mController->HttpHost().GetPort();
-    EXPECT_NE(port, 0);
-    EXPECT_EQ(mConfig.ReadInt("port"), port);
+    // The default port stays the setting even when something else holds it for this run.
+    EXPECT_NE(mController->HttpHost().GetPort(), 0);
+    EXPECT_EQ(mConfig.ReadInt("port"), kDefaultHttpPort);
 }
 
 TEST_F(AgentControllerTest, DisabledBindsNothingAndAdvertisesNothingButServesIpc)
@@ -287,25 +287,26 @@ TEST(ButtonRelease, OnlyTheFirstTwoReleasesHaveNoButtonToWatch)
     EXPECT_TRUE(ButtonWatchedFromRelease(std::nullopt));
 }
 
-// The 200 ms event thread runs while the units are ones whose changes the API publishes.
-TEST_F(AgentControllerTest, TheEventThreadFollowsTheUnits)
+// The event stream answers from the start, whatever the units, and stays with a second unit.
+TEST_F(AgentControllerTest, TheEventStreamAnswersFromTheStartForAnyUnits)
 {
+    AddUnit("TS2", "TS2SIM0001");
     AddUnit("TSLoft", "TSLSIM0001");
     WriteConfig(R"({"enabled": true, "port": 0})");
     Start();
     EXPECT_TRUE(mController->IsEventThreadRunning());
+    const std::int32_t port = mController->HttpHost().GetPort();
+    ASSERT_NE(port, 0);
 
-    Simulator::SimUnit second;
-    second.model = "TS2";
-    second.serial = "TS2SIM0001";
-    ASSERT_TRUE(mSim->AddUnit(second));
-    Settle([&] { return mSim->Plug("TS2SIM0001"); });
-    EXPECT_FALSE(mController->IsEventThreadRunning());
-    EXPECT_EQ(mController->ButtonWatcherCount(), 2u);
+    Companion::Testing::RawHttpClient stream(port);
+    ASSERT_TRUE(stream.Send("GET /api/v1/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                            "\r\n\r\n"));
+    const std::string head = stream.ReadHead().value_or("");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+    EXPECT_NE(head.find("Content-Type: text/event-stream"), std::string::npos) << head;
 
-    Settle([&] { return mSim->Unplug("TS2SIM0001"); });
+    Settle([&] { return mSim->Unplug("TSLSIM0001"); });
     EXPECT_TRUE(mController->IsEventThreadRunning());
-    EXPECT_EQ(mController->ButtonWatcherCount(), 1u);
 }
 
 // Without an avahi daemon (the usual case here) the registration fails: logged, and the API is served.
@@ -319,32 +320,6 @@ TEST_F(AgentControllerTest, ADnsSdFailureLeavesTheApiServed)
     const httplib::Result devices = Get(port, "/api/v1/devices");
     ASSERT_TRUE(devices);
     EXPECT_EQ(devices->status, 200);
-}
-
-TEST(AgentEventStream, FollowsTheModelsWhoseChangesTheApiPublishes)
-{
-    const auto unit = [](std::uint16_t pid, const std::string& serial) {
-        return USB::UniqueDeviceIdentifier(0x2B5A, pid, serial, serial);
-    };
-    struct Case {
-        std::set<USB::UniqueDeviceIdentifier> units;
-        bool supported;
-    };
-    const std::vector<Case> cases = {
-        {{}, false},
-        {{unit(0xE504, "a")}, true},
-        {{unit(0xE504, "a"), unit(0xE502, "b")}, false},
-        {{unit(0xE502, "a")}, false},
-        {{unit(0xE520, "a")}, true},
-        {{unit(0xE520, "a"), unit(0xE520, "b")}, true},
-        {{unit(0xE520, "a"), unit(0xE520, "b"), unit(0xE520, "c")}, false},
-        {{unit(0xE521, "a")}, true},
-        // The first in identifier order counts: 0xE502 comes before the rack.
-        {{unit(0xE520, "a"), unit(0xE502, "b")}, false},
-    };
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        EXPECT_EQ(TessaroAgentController::IsEventStreamSupported(cases[index].units), cases[index].supported)
-            << index;
 }
 
 }  // namespace

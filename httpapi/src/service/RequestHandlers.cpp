@@ -1,5 +1,6 @@
 #include "httpapi/src/framework/ContentType.h"
 #include "httpapi/src/framework/JsonValues.h"
+#include "httpapi/src/service/ErrorReplies.h"
 #include "httpapi/src/service/RequestParts.h"
 #include "httpapi/src/service/TessaroHttpApiV1.h"
 #include "server/api/IRequest.h"
@@ -24,29 +25,38 @@ TessaroHttpApiV1& Api(IService* service)
     return static_cast<TessaroHttpApiV1&>(*static_cast<BaseService*>(service));
 }
 
+RequestSubject SubjectOf(IService* service, IRequest& request)
+{
+    return {Api(service).Registry(), TargetOf(request), ResourcePathOf(request)};
+}
+
 // Runs a handler's work after the content-type check; no exception leaves a handler.
 template <typename Work>
-void Serve(IRequest* request, IResponse* response, Work work)
+void Serve(IService* service, IRequest* request, IResponse* response, Work work)
 {
     try {
         if (!HasJsonContentType(*request)) {
-            ReplyStatus(Status::InvalidContentType, *response);
+            ReplyOutcome(Status::InvalidContentType, *response, SubjectOf(service, *request));
             return;
         }
         work(*request, *response);
     } catch (const BodyRejected&) {
-        ReplyStatus(Status::RequestBodyParsingFailed, *response);
+        ReplyOutcome(Status::RequestBodyParsingFailed, *response, SubjectOf(service, *request));
     } catch (...) {
-        ReplyStatus(Status::UnexpectedError, *response);
+        try {
+            ReplyOutcome(Status::UnexpectedError, *response, SubjectOf(service, *request));
+        } catch (...) {
+            ReplyStatus(Status::UnexpectedError, *response);
+        }
     }
 }
 
 // The parsed body, or nothing after answering why there is none.
-std::optional<json> RequireBody(IRequest& request, IResponse& response)
+std::optional<json> RequireBody(IService* service, IRequest& request, IResponse& response)
 {
     auto parsed = ParseBody(request);
     if (const Status* status = std::get_if<Status>(&parsed)) {
-        ReplyStatus(*status, response);
+        ReplyOutcome(*status, response, SubjectOf(service, request));
         return std::nullopt;
     }
     return std::move(std::get<json>(parsed));
@@ -66,8 +76,8 @@ ResourceValue BodyValue(const json& value, const Converter* converter)
 template <typename Write>
 void WriteFirstMember(IService* service, IRequest* request, IResponse* response, Write write)
 {
-    Serve(request, response, [&](IRequest& in, IResponse& out) {
-        const auto body = RequireBody(in, out);
+    Serve(service, request, response, [&](IRequest& in, IResponse& out) {
+        const auto body = RequireBody(service, in, out);
         if (!body)
             return;
         if (!body->is_object() || body->empty())
@@ -118,6 +128,19 @@ void ReplyMember(IResponse& response, const std::string& name, const ResourceVal
     ReplyJson(response, answer);
 }
 
+// A collection with nothing to show: no unit, a unit of a model the API does not serve, or a
+// group the unit's model lacks.
+Status MissingCollectionStatus(const StateObserverRegistry& registry, const std::string& target)
+{
+    const std::string serial = registry.ReadSerial(target);
+    const auto productId = serial.empty() ? std::nullopt : registry.ProductIdOf(serial);
+    if (!productId)
+        return Status::DeviceNotFound;
+    if (registry.ServedSerials({serial}).empty())
+        return Status::InvalidDevice;
+    return Status::NotAvailable;
+}
+
 void Options(IResponse& response, const char* methods)
 {
     response.SetStatus(200, nullptr);
@@ -129,12 +152,12 @@ void Options(IResponse& response, const char* methods)
 
 void TessaroHttpApiV1::GetResource(IService* service, IRequest* request, IResponse* response)
 {
-    Serve(request, response, [&](IRequest& in, IResponse& out) {
+    Serve(service, request, response, [&](IRequest& in, IResponse& out) {
         TessaroHttpApiV1& api = Api(service);
         const std::string path = ResourcePathOf(in);
         ResourceValue value;
         const Status status = api.Registry().GetValue(TargetOf(in), path, value);
-        ReplyStatus(status, out);
+        ReplyOutcome(status, out, SubjectOf(service, in));
         if (status == Status::Ok)
             ReplyMember(out, LastSegment(path), value, api.FindConverter(path));
     });
@@ -142,7 +165,7 @@ void TessaroHttpApiV1::GetResource(IService* service, IRequest* request, IRespon
 
 void TessaroHttpApiV1::GetCollection(IService* service, IRequest* request, IResponse* response)
 {
-    Serve(request, response, [&](IRequest& in, IResponse& out) {
+    Serve(service, request, response, [&](IRequest& in, IResponse& out) {
         TessaroHttpApiV1& api = Api(service);
         const std::string path = ResourcePathOf(in);
         const std::string target = TargetOf(in);
@@ -156,7 +179,7 @@ void TessaroHttpApiV1::GetCollection(IService* service, IRequest* request, IResp
             ResourceValue value;
             const Status status = api.Registry().GetValue(target, *child, value);
             if (first && status == Status::TooManyRequests) {
-                ReplyStatus(status, out);
+                ReplyOutcome(status, out, SubjectOf(service, in));
                 return;
             }
             if (status == Status::NoValue)
@@ -165,7 +188,7 @@ void TessaroHttpApiV1::GetCollection(IService* service, IRequest* request, IResp
             ValueToJson(JsonAtUri(document, *child), value, api.FindConverter(*child));
         }
         if (document.is_null()) {
-            ReplyStatus(Status::UnexpectedError, out);
+            ReplyOutcome(MissingCollectionStatus(api.Registry(), target), out, SubjectOf(service, in));
             return;
         }
         if (merged == Status::TooManyRequests)
@@ -191,7 +214,7 @@ void TessaroHttpApiV1::PutResource(IService* service, IRequest* request, IRespon
             ResourceValue result;
             const Status status =
                 api.Registry().SetValue(TargetOf(in), path, BodyValue(value, converter), result);
-            ReplyStatus(status, out);
+            ReplyOutcome(status, out, {api.Registry(), TargetOf(in), path});
             if (status == Status::Ok || status == Status::Ignored)
                 ReplyMember(out, name, result, converter);
         });
@@ -199,12 +222,12 @@ void TessaroHttpApiV1::PutResource(IService* service, IRequest* request, IRespon
 
 void TessaroHttpApiV1::PostResources(IService* service, IRequest* request, IResponse* response)
 {
-    Serve(request, response, [&](IRequest& in, IResponse& out) {
-        const auto body = RequireBody(in, out);
+    Serve(service, request, response, [&](IRequest& in, IResponse& out) {
+        const auto body = RequireBody(service, in, out);
         if (!body)
             return;
         const Status status = SetTree(Api(service), TargetOf(in), ResourcePathOf(in), *body);
-        ReplyStatus(status, out);
+        ReplyOutcome(status, out, SubjectOf(service, in));
         if (status == Status::Ok || status == Status::Ignored)
             ReplyJson(out, *body);
     });
@@ -220,7 +243,7 @@ void TessaroHttpApiV1::PostAction(IService* service, IRequest* request, IRespons
                          ResourceValue result;
                          const Status status = api.Registry().Action(TargetOf(in), path, action,
                                                                      BodyValue(value, converter), result);
-                         ReplyStatus(status, out);
+                         ReplyOutcome(status, out, {api.Registry(), TargetOf(in), path + "/" + action});
                          if (status == Status::Ok)
                              ReplyMember(out, LastSegment(path), result, converter);
                      });
@@ -228,8 +251,8 @@ void TessaroHttpApiV1::PostAction(IService* service, IRequest* request, IRespons
 
 void TessaroHttpApiV1::PostPreset(IService* service, IRequest* request, IResponse* response)
 {
-    Serve(request, response, [&](IRequest& in, IResponse& out) {
-        const auto body = RequireBody(in, out);
+    Serve(service, request, response, [&](IRequest& in, IResponse& out) {
+        const auto body = RequireBody(service, in, out);
         if (!body)
             return;
         TessaroHttpApiV1& api = Api(service);
@@ -243,12 +266,13 @@ void TessaroHttpApiV1::PostPreset(IService* service, IRequest* request, IRespons
         };
         Status status = Status::Ok;
         if (isObject && body->contains("names")) {
-            ReplyStatus(Status::ReadOnlyResource, out);
+            ReplyOutcome(Status::ReadOnlyResource, out, {api.Registry(), target, path + "/names"});
             return;
         }
         if (isObject && body->contains("name")) {
             if (body->contains("slot") || body->contains("saved")) {
-                ReplyStatus(Status::InvalidRequest, out);
+                ReplyOutcome(Status::InvalidRequest, out, SubjectOf(service, in),
+                             "\"name\" cannot be combined with \"slot\" or \"saved\" in one request.");
                 return;
             }
             status = write("name", BodyValue((*body)["name"], nullptr));
@@ -257,13 +281,13 @@ void TessaroHttpApiV1::PostPreset(IService* service, IRequest* request, IRespons
         } else if (saved) {
             status = write("saved", true);
             if (status != Status::Ok && status != Status::Ignored) {
-                ReplyStatus(status, out);
+                ReplyOutcome(status, out, {api.Registry(), target, path + "/saved"});
                 return;
             }
         }
         if (status == Status::Ignored)
             status = Status::Ok;
-        ReplyStatus(status, out);
+        ReplyOutcome(status, out, SubjectOf(service, in));
         if (status == Status::Ok)
             ReplyJson(out, *body);
     });

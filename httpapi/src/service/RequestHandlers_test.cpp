@@ -1,6 +1,9 @@
 #include "httpapi/src/service/testing/TestModel.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
 
 #include <ostream>
 #include <string>
@@ -20,7 +23,8 @@ std::string Describe(const httplib::Result& result)
 {
     if (!result)
         return "no answer";
-    return std::to_string(result->status) + " " + result->reason + " " + result->body;
+    return std::to_string(result->status) + " " + result->reason + " " +
+           Velmara::httpweld::Testing::WithoutErrorBody(result->status, result->body);
 }
 
 class RequestHandlers : public ApiServiceFixture {
@@ -53,7 +57,7 @@ TEST_F(RequestHandlers, UnknownResourceIsNotAvailableAndModelResourceWithoutDevi
     EXPECT_EQ(Get("/monitoring/nonexistent"), "404 Not Available ");
     EXPECT_EQ(Get("/monitoring/volume"), "403 Device Not Found ");
     EXPECT_EQ(Put("/monitoring", R"({"volume":1})"), "403 Device Not Found ");
-    EXPECT_EQ(Get("/monitoring"), "500 Unexpected Error ");
+    EXPECT_EQ(Get("/monitoring"), "403 Device Not Found ");
 }
 
 TEST_F(RequestHandlers, GlobalResourcesAnswerBeforeAnUnitWithoutModelTable)
@@ -152,7 +156,7 @@ TEST_F(RequestHandlers, CollectionNestsItsResourcesUnderItsLastSegment)
     device->SetRegister({0, kPhones1Volume, 0}, 9);
     EXPECT_EQ(Get("/monitoring/phones"), R"(200 OK {"phones":{"1":{"volume":9},"2":{"volume":0}}})");
     EXPECT_EQ(Get("/monitoring/phones/1"), R"(200 OK {"1":{"volume":9}})");
-    EXPECT_EQ(Get("/monitoring/phones/7"), "500 Unexpected Error ");
+    EXPECT_EQ(Get("/monitoring/phones/7"), "404 Not Available ");
 }
 
 TEST_F(RequestHandlers, GroupPostWritesTheTreeAndEchoesTheBody)
@@ -211,6 +215,50 @@ TEST_F(RequestHandlers, OptionsListTheRoutesMethods)
     const auto update = client.Options("/api/v1/update");
     ASSERT_TRUE(update);
     EXPECT_EQ(update->get_header_value("Access-Control-Allow-Methods"), "GET, POST, OPTIONS");
+}
+
+// Every error answer says what was wrong and what to send instead.
+TEST_F(RequestHandlers, ErrorsCarryAMessageNamingTheUnitTheResourceAndTheWayOut)
+{
+    AddDevice("A", 0xE502);
+    AddDevice("B");
+    const struct {
+        const char* name;
+        std::function<httplib::Result()> request;
+        int status;
+        std::string error;
+        std::string message;
+    } cases[] = {
+        {"no header: the first serial's model is not served",
+         [&] { return Client().Get("/api/v1/monitoring/volume"); }, 403, "Invalid Device",
+         "The unit A (product 0xE502) is of a model the API does not serve. Units that have it: B (name one "
+         "in the header targeted-device)."},
+        {"collection of an unserved model", [&] { return Client().Get("/api/v1/monitoring"); }, 403,
+         "Invalid Device",
+         "The unit A (product 0xE502) is of a model the API does not serve. Units that have it: B (name one "
+         "in the header targeted-device)."},
+        {"unknown serial",
+         [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B,Z"}}, R"({"mute":true})",
+                                   "application/json"); },
+         403, "Device Not Found", "The header targeted-device names 'Z', which is not connected. Connected units: A, B."},
+        {"bad JSON",
+         [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, "{mute", "application/json"); },
+         400, "Request Body Parsing Failed",
+         "The body must be JSON; a PUT or action takes an object whose first member (in name order) is the "
+         "field to write or the action, with a value the field takes."},
+        {"unknown field",
+         [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, R"({"loudness":1})",
+                                   "application/json"); },
+         404, "Not Available", "The unit B has no resource /api/v1/monitoring/loudness. No connected unit has it."},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const httplib::Result answer = entry.request();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, entry.status);
+        EXPECT_EQ(answer->get_header_value("Content-Type"), "application/json");
+        EXPECT_EQ(answer->body, nlohmann::json({{"error", entry.error}, {"message", entry.message}}).dump());
+    }
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ bool AdmitWrite(const ResourceTable& table, const std::string& path)
     return true;
 }
 
+bool HasChildren(const ResourceTable& table, const std::string& path)
+{
+    const auto child = table.FindChildren(path);
+    return child != table.ResourcePaths().end() && child->starts_with(path + "/");
+}
+
 bool IsDefaultTarget(const std::string& target)
 {
     return target.empty() || target == "*";
@@ -164,15 +170,58 @@ Status StateObserverRegistry::GetGlobalValue(const std::string& path, ResourceVa
 
 Status StateObserverRegistry::ForWriteTargets(const std::string& target, const Operation& operation) const
 {
-    const std::set<std::string> serials = IsDefaultTarget(target) ? GetSerials() : SplitSerials(target);
+    std::set<std::string> serials = IsDefaultTarget(target) ? GetSerials() : SplitSerials(target);
     if (serials.empty())
         return Status::DeviceNotFound;
+    if (IsDefaultTarget(target)) {
+        // An untargeted write goes to the units the API serves; it is refused only when none is.
+        std::set<std::string> served = ServedSerials(serials);
+        if (served.empty())
+            return Status::InvalidDevice;
+        serials = std::move(served);
+    }
     if (serials.size() == 1)
         return operation(*serials.begin());
     Status merged = Status::Ok;
     for (const std::string& serial : serials)
         merged = MergeDeviceStatus(merged, operation(serial));
     return merged;
+}
+
+std::set<std::string> StateObserverRegistry::ServedSerials(const std::set<std::string>& serials) const
+{
+    std::set<std::string> served;
+    for (const std::string& serial : serials)
+        if (const auto device = FindDevice(serial); device && FindModelTable(*device) != nullptr)
+            served.insert(serial);
+    return served;
+}
+
+std::set<std::string> StateObserverRegistry::SerialsWith(const std::string& path) const
+{
+    std::set<std::string> serials;
+    for (const std::string& serial : GetSerials()) {
+        const auto device = FindDevice(serial);
+        const ResourceTable* table = device ? FindModelTable(*device) : nullptr;
+        if (table != nullptr && (table->FindGetter(path) || table->FindSetter(path) || HasChildren(*table, path)))
+            serials.insert(serial);
+    }
+    return serials;
+}
+
+std::string StateObserverRegistry::ReadSerial(const std::string& target) const
+{
+    if (!IsDefaultTarget(target))
+        return FirstSerial(target);
+    const std::set<std::string> serials = GetSerials();
+    return serials.empty() ? std::string() : *serials.begin();
+}
+
+std::optional<std::uint16_t> StateObserverRegistry::ProductIdOf(const std::string& serial) const
+{
+    if (const auto device = FindDevice(serial))
+        return device->GetProductId();
+    return std::nullopt;
 }
 
 Status StateObserverRegistry::SetValue(const std::string& target, const std::string& path,
@@ -239,22 +288,20 @@ ResourceChanges StateObserverRegistry::TakeUpdates()
         serials = GetSerials();
     } catch (const std::exception&) {
     }
-    if (serials.size() == 1) {
-        mSingleDevice = true;
-        const auto device = FindDevice(*serials.begin());
+    for (const std::string& serial : serials) {
+        const auto device = FindDevice(serial);
         const ResourceTable* table = device ? FindModelTable(*device) : nullptr;
         if (table == nullptr || table->Observer() == nullptr)
-            return {};
-        return table->Observer()->Poll(device);
-    }
-    if (mSingleDevice) {
-        mSingleDevice = false;
-        for (const std::string& serial : serials) {
-            const auto device = FindDevice(serial);
-            const ResourceTable* table = device ? FindModelTable(*device) : nullptr;
-            if (table != nullptr && table->Observer() != nullptr)
-                table->Observer()->ResetSubscriptions();
+            continue;
+        if (serial != mEventSerial) {
+            // The subscriptions were made for the earlier event unit's values.
+            if (!mEventSerial.empty())
+                for (const auto& [productId, model] : mModels)
+                    if (model->Observer() != nullptr)
+                        model->Observer()->ResetSubscriptions();
+            mEventSerial = serial;
         }
+        return table->Observer()->Poll(device);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -28,7 +29,7 @@ public:
     StateObserverRegistry& operator=(const StateObserverRegistry&) = delete;
 
     // Targets: empty or "*" is the default device (the first serial) for reads and every present
-    // device for writes; a comma-separated list is its first serial for reads and all of them for
+    // device of a served model for writes; a comma-separated list is its first serial for reads and all of them for
     // writes.
     Status GetValue(const std::string& target, const std::string& path, ResourceValue& out) const;
     Status SetValue(const std::string& target, const std::string& path, const ResourceValue& in,
@@ -41,10 +42,19 @@ public:
 
     // The serials of the present devices, in ascending byte order.
     std::set<std::string> GetSerials() const;
+    // Those of the serials whose device is present and of a model with a resource table.
+    std::set<std::string> ServedSerials(const std::set<std::string>& serials) const;
+    // The present units whose model has the resource path (to read or to write) or resources below it.
+    std::set<std::string> SerialsWith(const std::string& path) const;
+    // The serial a read of the target goes to; empty when no unit is present.
+    std::string ReadSerial(const std::string& target) const;
+    // The USB product identifier of the present unit; nothing when it is not present.
+    std::optional<std::uint16_t> ProductIdOf(const std::string& serial) const;
 
-    // The changes of the subscribed resources, delivered only while exactly one device is present.
-    // When a second one comes, the observers of the present models forget their subscriptions.
-    // Called by one thread at a time.
+    // The changes of the subscribed resources of the event unit: the first serial of a model the
+    // API serves, whatever other units are present. When another unit becomes the event unit, the
+    // observers forget their subscriptions; a unit that leaves and comes back keeps them. Called
+    // by one thread at a time.
     ResourceChanges TakeUpdates();
 
 private:
@@ -68,7 +78,8 @@ private:
     const IDeviceDirectory& mDevices;
     ModelTables mModels;
     ResourceTable mGlobal;
-    bool mSingleDevice = false;
+    // The event unit of the last update poll; empty before the first one.
+    std::string mEventSerial;
 };
 
 // Merges the statuses of one write on several devices: the first status other than Ok decides, two

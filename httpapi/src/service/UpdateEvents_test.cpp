@@ -93,16 +93,38 @@ TEST_F(UpdateEvents, BurstLargerThanOneEventArrivesCompleteOverTheStream)
         EXPECT_EQ(received[BurstPath(n)], n);
 }
 
-TEST_F(UpdateEvents, SecondDeviceDropsTheSubscriptions)
+// Events follow the first unit of a served model, whatever other units are present.
+TEST_F(UpdateEvents, OtherUnitsLeaveTheEventUnitsEventsFlowing)
 {
-    const auto a = AddDevice("A");
-    Subscribe({"/monitoring/mute"});
     const auto b = AddDevice("B");
+    Subscribe({"/monitoring/mute"});
+    AddDevice("A", 0xE502);  // a model the API does not serve
+    const auto c = AddDevice("C");
+    TakeUpdates();  // the subscribed values as they were
+    c->SetRegister({0, kMute, 0}, 1);
+    EXPECT_EQ(TakeUpdates().first, 0);
+    b->SetRegister({0, kMute, 0}, 1);
+    EXPECT_EQ(TakeUpdates().second, R"([{"key":"/monitoring/mute","value":true}])");
+}
+
+TEST_F(UpdateEvents, ANewDefaultUnitNeedsNewSubscriptionsAndAReturningOneKeepsThem)
+{
+    const auto b = AddDevice("B");
+    Subscribe({"/monitoring/mute"});
+    TakeUpdates();
+    mDevices.Clear();
+    TakeUpdates();
+    mDevices.Add("B", b);
+    b->SetRegister({0, kMute, 0}, 1);
+    EXPECT_EQ(TakeUpdates().second, R"([{"key":"/monitoring/mute","value":true}])");
+
+    const auto a = AddDevice("A");
     a->SetRegister({0, kMute, 0}, 1);
     EXPECT_EQ(TakeUpdates().first, 0);
-    mDevices.Clear();
-    mDevices.Add("A", a);
-    EXPECT_EQ(TakeUpdates().first, 0);
+    Subscribe({"/monitoring/mute"});
+    TakeUpdates();
+    a->SetRegister({0, kMute, 0}, 0);
+    EXPECT_EQ(TakeUpdates().second, R"([{"key":"/monitoring/mute","value":false}])");
 }
 
 }  // namespace

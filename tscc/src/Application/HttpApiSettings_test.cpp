@@ -130,12 +130,12 @@ TEST_F(HttpApiSettingsOverTheAgent, ATypedPortMovesTheApiAndARefusedOneStopsIt)
     ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(second, false); })) << AgentLog();
     EXPECT_FALSE(Serves(second));
 
-    // In use: the agent cannot bind it and records no port.
+    // In use: the agent cannot bind it; the file keeps the last port and says the API is off.
     juce::StreamingSocket occupied;
     ASSERT_TRUE(occupied.createListener(0, "127.0.0.1"));
     Enter(std::to_string(occupied.getBoundPort()));
     EXPECT_EQ(BoxColour(), kCrimson);
-    ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(-1, false); })) << AgentLog();
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(second, false); })) << AgentLog();
 
     // A valid port brings the API back.
     Enter(std::to_string(second));

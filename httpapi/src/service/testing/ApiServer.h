@@ -7,8 +7,24 @@
 #include <httplib.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace Velmara::httpweld::Testing {
+
+// The body of an answer with the error body of a 4xx or 5xx taken out: an object of exactly the
+// strings "error" and "message" (not empty) reads as "", so tables of answers keep to status and
+// value; any other body of an error stays, so a malformed one shows.
+inline std::string WithoutErrorBody(int status, const std::string& body)
+{
+    if (status < 400)
+        return body;
+    const auto parsed = nlohmann::json::parse(body, nullptr, false);
+    const bool errorBody = parsed.is_object() && parsed.size() == 2 && parsed.contains("error") &&
+                           parsed["error"].is_string() && parsed.contains("message") &&
+                           parsed["message"].is_string() && !parsed["message"].get<std::string>().empty();
+    return errorBody ? std::string() : body;
+}
 
 // libserver.so loaded from the build folder, serving on a free loopback port; the test plugs the
 // API service into it. The server is destroyed (and so stopped) before the service goes.

@@ -22,7 +22,7 @@ HttpResult ResultOf(const httplib::Result& answer)
 {
     if (!answer)
         return {};
-    return {answer->status, answer->reason, answer->body};
+    return {answer->status, answer->reason, WithoutErrorBody(answer->status, answer->body)};
 }
 
 }  // namespace

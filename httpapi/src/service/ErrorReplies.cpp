@@ -1,0 +1,123 @@
+#include "httpapi/src/service/ErrorReplies.h"
+
+#include "httpapi/src/service/RequestParts.h"
+#include "httpapi/src/service/StateObserverRegistry.h"
+#include "server/api/IResponse.h"
+
+#include <cstdio>
+#include <set>
+
+namespace Velmara::httpweld {
+namespace {
+
+const std::string kPrefix = "/api/v1";
+
+std::string Joined(const std::set<std::string>& serials)
+{
+    std::string text;
+    for (const std::string& serial : serials)
+        text += (text.empty() ? "" : ", ") + serial;
+    return text.empty() ? "none" : text;
+}
+
+// The serials of the comma-separated target that are not connected.
+std::set<std::string> Missing(const std::string& target, const std::set<std::string>& connected)
+{
+    std::set<std::string> missing;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = target.find(',', start);
+        if (std::string serial = target.substr(start, comma - start); !connected.contains(serial))
+            missing.insert("'" + serial + "'");
+        if (comma == std::string::npos)
+            return missing;
+        start = comma + 1;
+    }
+}
+
+std::string Hex(std::uint16_t productId)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", productId);
+    return text;
+}
+
+std::string UnitsThatHave(const RequestSubject& subject)
+{
+    const std::set<std::string> serials = subject.registry.SerialsWith(subject.path);
+    if (serials.empty())
+        return " No connected unit has it.";
+    return " Units that have it: " + Joined(serials) + " (name one in the header targeted-device).";
+}
+
+std::string OptionsHint(const RequestSubject& subject)
+{
+    const std::string options = subject.path + "_options";
+    if (subject.registry.SerialsWith(options).empty())
+        return {};
+    return " The allowed values: GET " + kPrefix + options + ".";
+}
+
+}  // namespace
+
+std::string ExplainStatus(Status status, const RequestSubject& subject)
+{
+    const std::string serial = subject.registry.ReadSerial(subject.target);
+    const std::string resource = kPrefix + subject.path;
+    const std::string unit = "unit " + serial;
+    switch (status) {
+        case Status::DeviceNotFound: {
+            const std::set<std::string> connected = subject.registry.GetSerials();
+            if (connected.empty())
+                return "No unit is connected.";
+            return "The header targeted-device names " + Joined(Missing(subject.target, connected)) +
+                   ", which is not connected. Connected units: " + Joined(connected) + ".";
+        }
+        case Status::InvalidDevice: {
+            const auto productId = subject.registry.ProductIdOf(serial);
+            return "The " + unit + " (product " + (productId ? Hex(*productId) : "?") +
+                   ") is of a model the API does not serve." + UnitsThatHave(subject);
+        }
+        case Status::NotAvailable:
+            return "The " + (serial.empty() ? std::string("API") : unit) + " has no resource " + resource + "." +
+                   UnitsThatHave(subject);
+        case Status::ReadOnlyResource:
+            return resource + " can be read but not written.";
+        case Status::InvalidValueType:
+            return resource + " does not take a value of that JSON type." + OptionsHint(subject);
+        case Status::InvalidValue:
+            return resource + " does not take that value on " + unit + "." + OptionsHint(subject);
+        case Status::InvalidRequest:
+            return resource + " does not apply to " + unit + " in its current configuration.";
+        case Status::EmptyRequestBody:
+            return "This request needs a JSON body, for example {\"mute\": true}.";
+        case Status::InvalidContentType:
+            return "Send the header Content-Type: application/json exactly (no charset or other parameter), "
+                   "or leave it out on a request without a body.";
+        case Status::RequestBodyParsingFailed:
+            return "The body must be JSON; a PUT or action takes an object whose first member (in name "
+                   "order) is the field to write or the action, with a value the field takes." +
+                   OptionsHint(subject);
+        case Status::TooManyRequests:
+            return "The request budget of " + unit +
+                   " for this polling period is spent; retry after one polling period (about 200 ms).";
+        case Status::Ok:
+        case Status::Ignored:
+            return {};
+        case Status::UnexpectedError:
+        case Status::NoValue:
+            break;
+    }
+    return resource + " could not be served on " + unit + " (an unexpected error); the agent's log has the cause.";
+}
+
+void ReplyOutcome(Status status, IResponse& response, const RequestSubject& subject, const std::string& message)
+{
+    ReplyStatus(status, response);
+    const HttpAnswer answer = ToHttpAnswer(status);
+    if (answer.code < 400)
+        return;
+    ReplyJson(response, {{"error", answer.reason}, {"message", message.empty() ? ExplainStatus(status, subject) : message}});
+}
+
+}  // namespace Velmara::httpweld
