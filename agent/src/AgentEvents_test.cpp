@@ -2,20 +2,17 @@
 // on the unit's front panel arrive on an open stream, the stream ends when the agent stops, and a
 // client that reconnects after a restart gets the next change.
 
-#include "basictools/testing/Inbox.h"
 #include "basictools/testing/RunningProgram.h"
+#include "server/src/testing/EventStreamClient.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace Velmara::Agent {
 namespace {
@@ -24,74 +21,6 @@ using nlohmann::json;
 
 constexpr const char* kConfig = "config/Velmara/TessaroCenter/httpapi/config.json";
 constexpr const char* kRack = "TSRSIM0001";
-
-// An open GET of the event stream, read on a thread of its own; the changes of its "update" events
-// as they arrive.
-class EventStream {
-public:
-    explicit EventStream(int port) : mClient("127.0.0.1", port)
-    {
-        mThread = std::thread([this] {
-            std::string pending;
-            const httplib::Result result = mClient.Get("/api/v1/events", [&](const char* data, std::size_t length) {
-                pending.append(data, length);
-                for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-                    if (pending.starts_with("data: "))
-                        Take(json::parse(pending.substr(6, end - 6), nullptr, false));
-                return true;
-            });
-            std::lock_guard lock(mMutex);
-            mEnded = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
-            mChanged.notify_all();
-        });
-    }
-    ~EventStream()
-    {
-        mClient.stop();
-        mThread.join();
-    }
-
-    // Waits until a change of the resource to the value has arrived.
-    bool WaitForChange(const std::string& key, const json& value)
-    {
-        std::unique_lock lock(mMutex);
-        return mChanged.wait_for(lock, Velmara::Testing::kPatience, [&] {
-            for (const json& change : mChanges)
-                if (change.value("key", "") == key && change["value"] == value)
-                    return true;
-            return false;
-        });
-    }
-    // Waits until the stream has ended; how it ended ("status 200" for a clean end).
-    std::optional<std::string> WaitForEnd()
-    {
-        std::unique_lock lock(mMutex);
-        mChanged.wait_for(lock, Velmara::Testing::kPatience, [&] { return mEnded.has_value(); });
-        return mEnded;
-    }
-    std::string Changes()
-    {
-        std::lock_guard lock(mMutex);
-        return json(mChanges).dump();
-    }
-
-private:
-    void Take(const json& event)
-    {
-        std::lock_guard lock(mMutex);
-        if (event.is_object() && event.contains("payload"))
-            for (const json& change : event["payload"])
-                mChanges.push_back(change);
-        mChanged.notify_all();
-    }
-
-    httplib::Client mClient;
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<json> mChanges;
-    std::optional<std::string> mEnded;
-    std::thread mThread;
-};
 
 class AgentEvents : public testing::Test {
 protected:
@@ -156,7 +85,7 @@ TEST_F(AgentEvents, ChangesThroughTheApiAndOnTheFrontPanelArriveOnTheOpenStream)
 {
     const int port = StartAgent();
     ASSERT_GT(port, 0) << mAgent->Text();
-    EventStream stream(port);
+    Velmara::Testing::EventStreamClient stream(port);
     Subscribe(port);
     // A new subscription reports the current values first.
     ASSERT_TRUE(stream.WaitForChange("/monitoring/mono", false)) << stream.Changes();
@@ -172,7 +101,7 @@ TEST_F(AgentEvents, TheStreamEndsWhenTheAgentStopsAndAReconnectAfterARestartGets
     int port = StartAgent();
     ASSERT_GT(port, 0) << mAgent->Text();
     {
-        EventStream stream(port);
+        Velmara::Testing::EventStreamClient stream(port);
         Subscribe(port);
         ASSERT_TRUE(stream.WaitForChange("/monitoring/dim", 0)) << stream.Changes();
         ASSERT_EQ(mAgent->Terminate(), 0) << mAgent->Text();
@@ -180,7 +109,7 @@ TEST_F(AgentEvents, TheStreamEndsWhenTheAgentStopsAndAReconnectAfterARestartGets
     }
     port = StartAgent();
     ASSERT_GT(port, 0) << mAgent->Text();
-    EventStream again(port);
+    Velmara::Testing::EventStreamClient again(port);
     Subscribe(port);
     ASSERT_TRUE(again.WaitForChange("/monitoring/dim", 0)) << again.Changes();
     PutDim(port, true);
