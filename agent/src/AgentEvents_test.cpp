@@ -55,12 +55,7 @@ protected:
         request.body = body;
         request.set_header("targeted-device", kRack);
         request.set_header("Content-Type", "application/json");
-        for (int attempt = 0;; ++attempt) {
-            httplib::Result result = client.send(request);
-            if (!result || result->status < 400 || attempt == 50 || result->body.find("retry after") == std::string::npos)
-                return result;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(200));
     }
     static void Subscribe(int port)
     {

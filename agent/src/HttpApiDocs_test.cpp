@@ -2,6 +2,7 @@
 // example's curl command is sent as written and must get the documented status and JSON.
 
 #include "basictools/testing/RunningProgram.h"
+#include "server/src/testing/EventStreamClient.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -130,13 +131,6 @@ bool Contains(const json& answer, const json& fragment)
     return true;
 }
 
-bool SaysRetry(const httplib::Response& answer)
-{
-    const json body = json::parse(answer.body, nullptr, false);
-    return answer.status >= 400 && body.is_object() &&
-           body.value("message", "").find("retry after") != std::string::npos;
-}
-
 class HttpApiDocs : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -164,12 +158,7 @@ protected:
     {
         httplib::Client client("127.0.0.1", sPort);
         client.set_read_timeout(10, 0);
-        for (int attempt = 0;; ++attempt) {
-            httplib::Result result = client.send(request);
-            if (!result || attempt == 50 || !SaysRetry(*result))
-                return result;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(200));
     }
 
     static inline std::unique_ptr<Velmara::Testing::ProgramEnvironment> sUser;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Test support: a client of a server's event stream, "/api/v1/events".
+// Test support: a client of the HTTP API's event stream, "/api/v1/events", and requests sent as the
+// API's documentation tells a client to.
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,22 @@
 #include <vector>
 
 namespace Velmara::Testing {
+
+// Sends the request, and again after the wait while its error answer's message says "retry after"
+// (50 times at most).
+inline httplib::Result SendRetrying(httplib::Client& client, const httplib::Request& request,
+                                    std::chrono::milliseconds wait)
+{
+    for (int attempt = 0;; ++attempt) {
+        httplib::Result result = client.send(request);
+        const nlohmann::json body =
+            result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+        if (!result || result->status < 400 || attempt == 50 || !body.is_object() ||
+            body.value("message", "").find("retry after") == std::string::npos)
+            return result;
+        std::this_thread::sleep_for(wait);
+    }
+}
 
 // An open GET of the event stream, read on a thread of its own; the changes of its "update" events
 // as they arrive.
@@ -54,6 +71,17 @@ public:
                     return true;
             return false;
         });
+    }
+    // Waits until more than count changes have arrived.
+    bool WaitForMoreThan(std::size_t count)
+    {
+        std::unique_lock lock(mMutex);
+        return mChanged.wait_for(lock, kPatience, [&] { return mChanges.size() > count; });
+    }
+    std::size_t Count()
+    {
+        std::lock_guard lock(mMutex);
+        return mChanges.size();
     }
     // Waits until the stream has ended; how it ended ("status 200" for a clean end).
     std::optional<std::string> WaitForEnd()
