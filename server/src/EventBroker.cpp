@@ -17,8 +17,8 @@ namespace {
 // How often an idle stream checks that its client is still there.
 constexpr std::chrono::seconds kLivenessInterval{1};
 
-// Waits for the next block of the channel and writes it, outside the channel's lock. False
-// ends the stream: the server is stopping, the client left or the write failed.
+// Waits for the next block of the channel and writes it, outside the channel's lock. The stream
+// ends cleanly when the server stops; false breaks it off: the client left or the write failed.
 bool WriteNextBlock(EventChannel& channel, std::uint64_t& seen, httplib::DataSink& sink)
 {
     try {
@@ -26,7 +26,9 @@ bool WriteNextBlock(EventChannel& channel, std::uint64_t& seen, httplib::DataSin
         while (true) {
             switch (channel.WaitNewer(seen, block, kLivenessInterval)) {
                 case EventChannel::WaitResult::Closed:
-                    return false;
+                    // The last chunk: the client sees the stream end, not a broken connection.
+                    sink.done();
+                    return true;
                 case EventChannel::WaitResult::Idle:
                     if (!sink.is_writable())
                         return false;

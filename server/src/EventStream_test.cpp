@@ -124,8 +124,9 @@ TEST_F(EventStreamTest, StopEndsOpenStreams)
 
     EXPECT_EQ(mServer->Stop(), 0);
     EXPECT_FALSE(mServer->IsRunning());
-    EXPECT_EQ(first->ReadAll(), "");
-    EXPECT_EQ(second->ReadAll(), "");
+    // Each stream ends with the last chunk, so that its client sees an end and not a broken connection.
+    EXPECT_EQ(first->ReadAll(), "0\r\n\r\n");
+    EXPECT_EQ(second->ReadAll(), "0\r\n\r\n");
 
     const int port = mServer->Start(-1, true);
     ASSERT_GT(port, 0);

@@ -9,9 +9,8 @@
 namespace Velmara::Companion {
 namespace {
 
-constexpr RequestGuard::Refusal kMalformed{400, nullptr};
-constexpr RequestGuard::Refusal kTooLarge{413, nullptr};
-constexpr RequestGuard::Refusal kTimedOut{408, nullptr};
+constexpr RequestGuard::Refusal kMalformed{400, nullptr, "Send one Content-Length header holding the body's size."};
+constexpr RequestGuard::Refusal kTimedOut{408, nullptr, "The body did not arrive in time."};
 
 bool IsChunked(const httplib::Request& request)
 {
@@ -54,7 +53,7 @@ std::variant<std::string, RequestGuard::Refusal> ReadRequestBody(const httplib::
         return *refusal;
     const std::size_t* given = std::get_if<std::size_t>(&length);
     if (given != nullptr && *given > maxBytes)
-        return kTooLarge;
+        return kBodyTooLarge;
     // Without a length or chunks the library would read until the client closes.
     if (!IsChunked(request) && (given == nullptr || *given == 0))
         return std::string();
@@ -72,7 +71,7 @@ std::variant<std::string, RequestGuard::Refusal> ReadRequestBody(const httplib::
     if (complete)
         return body;
     if (tooLarge)
-        return kTooLarge;
+        return kBodyTooLarge;
     const ConnectionStream* stream = ConnectionStream::Current();
     return stream != nullptr && stream->DeadlinePassed() ? kTimedOut : kMalformed;
 }

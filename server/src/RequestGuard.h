@@ -17,9 +17,11 @@ class Url;
 // is not JSON.
 class RequestGuard {
 public:
+    // reason: the status line's text (null: the standard one); message: what to send instead.
     struct Refusal {
         int status;
         const char* reason;
+        const char* message;
     };
 
     // The host of the server's URL is accepted in the Host header beside the loopback names.

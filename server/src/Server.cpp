@@ -61,10 +61,46 @@ void Answer(httplib::Response& response, int status, const char* reason)
     response.reason = reason != nullptr ? reason : "";
 }
 
+std::string JsonText(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The standard phrases of the statuses the server refuses with on its own.
+std::string_view StandardReason(int status)
+{
+    switch (status) {
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 408:
+            return "Request Timeout";
+        case 413:
+            return "Payload Too Large";
+        default:
+            return "Error";
+    }
+}
+
+// The status with the body {"error": <reason>, "message": <message>}, as the API's own errors.
 void Answer(httplib::Response& response, const RequestGuard::Refusal& refusal)
 {
     Answer(response, refusal.status, refusal.reason);
+    const std::string_view reason = refusal.reason != nullptr ? refusal.reason : StandardReason(refusal.status);
+    response.set_content("{\"error\":" + JsonText(reason) + ",\"message\":" + JsonText(refusal.message) + "}",
+                         "application/json");
 }
+
+constexpr RequestGuard::Refusal kNoRoute{
+    404, nullptr, "No resource has this path and method; GET /api/v1/devices lists the units."};
+constexpr RequestGuard::Refusal kUnknownMethod{400, nullptr, "Use GET, PUT, POST or OPTIONS."};
 
 }  // namespace
 
@@ -147,7 +183,7 @@ int Server::AnswerExpectContinue(const httplib::Request& request, httplib::Respo
     if (ConnectionStream* stream = ConnectionStream::Current())
         stream->CloseAfterResponse();
     response.set_header("Connection", "close");
-    response.status = 413;
+    Answer(response, kBodyTooLarge);
     return response.status;
 }
 
@@ -422,7 +458,7 @@ void Server::Route(const httplib::Request& request, httplib::Response& response,
         return Answer(response, *refusal);
     const std::optional<HttpMethod> method = MethodKind(request.method);
     if (!method)
-        return Answer(response, 400, nullptr);
+        return Answer(response, kUnknownMethod);
     const httplib::Request* served = &request;
     httplib::Request withBody;
     if (reader != nullptr) {
@@ -439,7 +475,7 @@ void Server::Route(const httplib::Request& request, httplib::Response& response,
     if (const auto found = mRoutes.Find(*method, served->path))
         found->action(*served, response, found->params);
     else
-        Answer(response, 404, nullptr);
+        Answer(response, kNoRoute);
 }
 
 void Server::ServeServant(IService* service, RouteHandler handler, const httplib::Request& request,

@@ -251,6 +251,8 @@ struct GuardCase {
     const char* body;
     const char* contentType;
     int status;
+    // The "error" of the JSON body a refusal carries.
+    const char* error = nullptr;
 };
 
 void PrintTo(const GuardCase& entry, std::ostream* out)
@@ -278,6 +280,23 @@ TEST_P(ServerGuardTest, ChecksHostOriginAndBody)
                               : client.Post("/api/v1/echo", headers, GetParam().body, GetParam().contentType);
     ASSERT_TRUE(response);
     EXPECT_EQ(response->status, GetParam().status);
+    if (GetParam().error != nullptr) {
+        EXPECT_EQ(response->get_header_value("Content-Type"), "application/json");
+        EXPECT_TRUE(response->body.starts_with(std::string(R"({"error":")") + GetParam().error + R"(","message":")"))
+            << response->body;
+    }
+}
+
+TEST_F(ServerLibraryTest, UnknownRouteAnswersAJsonError)
+{
+    TestService service = MakeApiService();
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    StartOnFreePort();
+    const auto response = Client().Get("/api/v1/nothing");
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 404);
+    EXPECT_EQ(response->body, R"({"error":"Not Found","message":"No resource has this path and method; GET )"
+                              R"(/api/v1/devices lists the units."})");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,19 +304,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GuardCase{"LoopbackHost", {}, nullptr, nullptr, 200},
         GuardCase{"LocalhostHost", {{"Host", "LOCALHOST:PORT"}}, nullptr, nullptr, 200},
-        GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403},
+        GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403, "Forbidden Host"},
         GuardCase{"WrongPort", {{"Host", "127.0.0.1:1"}}, nullptr, nullptr, 403},
         GuardCase{"NoPort", {{"Host", "127.0.0.1"}}, nullptr, nullptr, 403},
         GuardCase{
-            "TwoHosts", {{"Host", "127.0.0.1:PORT"}, {"Host", "127.0.0.1:PORT"}}, nullptr, nullptr, 400},
+            "TwoHosts", {{"Host", "127.0.0.1:PORT"}, {"Host", "127.0.0.1:PORT"}}, nullptr, nullptr, 400,
+            "Bad Request"},
         GuardCase{
             "TwoOrigins", {{"Origin", kAllowedOrigin}, {"Origin", kAllowedOrigin}}, nullptr, nullptr, 400},
         GuardCase{"AllowedOrigin", {{"Origin", kAllowedOrigin}}, nullptr, nullptr, 200},
-        GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403},
+        GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403, "Forbidden Origin"},
         GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
         GuardCase{"JsonBody", {}, "{}", "application/json", 200},
         GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},
-        GuardCase{"TextBody", {}, "{}", "text/plain", 400}),
+        GuardCase{"TextBody", {}, "{}", "text/plain", 400, "Invalid Content Type"}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
 }  // namespace

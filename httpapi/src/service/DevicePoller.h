@@ -48,6 +48,7 @@ public:
 
     std::uint32_t ReadBudget() const { return mReadBudget; }
     std::uint32_t WriteBudget() const { return mWriteBudget; }
+    std::uint32_t PeriodMs() const { return mPeriodMs; }
 
 private:
     struct Cooldown {

@@ -1,6 +1,8 @@
 #include "httpapi/src/service/ErrorReplies.h"
 
+#include "httpapi/src/service/DevicePoller.h"
 #include "httpapi/src/service/RequestParts.h"
+#include "httpapi/src/service/ResourceTable.h"
 #include "httpapi/src/service/StateObserverRegistry.h"
 #include "server/api/IResponse.h"
 
@@ -11,6 +13,7 @@ namespace Velmara::httpweld {
 namespace {
 
 const std::string kPrefix = "/api/v1";
+const std::string kUpdatePath = "/update";
 
 std::string Joined(const std::set<std::string>& serials)
 {
@@ -58,6 +61,30 @@ std::string OptionsHint(const RequestSubject& subject)
     return " The allowed values: GET " + kPrefix + options + ".";
 }
 
+// " (<n> ms)" for the polling period of the target's model.
+std::string PeriodHint(const RequestSubject& subject)
+{
+    const DevicePoller* poller = subject.registry.TableOf(subject.target).Poller();
+    return poller != nullptr ? " (" + std::to_string(poller->PeriodMs()) + " ms)" : std::string();
+}
+
+// Why a subscription failed: the events follow one unit, which the agent polls from its first event
+// tick on.
+std::string ExplainSubscription(const RequestSubject& subject)
+{
+    const std::set<std::string> served = subject.registry.ServedSerials(subject.registry.GetSerials());
+    if (served.empty())
+        return "No connected unit is of a model the API serves; there is nothing to subscribe to.";
+    const std::string& events = *served.begin();
+    const bool all = subject.target.empty() || subject.target == "*";
+    if (all ? served.size() > 1 : subject.target != events)
+        return "The events follow unit " + events +
+               " (the served unit whose serial sorts first); subscribe with the header targeted-device: " + events +
+               ".";
+    return "The agent has not polled unit " + events +
+           " for changes since it started; retry after the agent's next event tick (200 ms).";
+}
+
 }  // namespace
 
 std::string ExplainStatus(Status status, const RequestSubject& subject)
@@ -99,12 +126,15 @@ std::string ExplainStatus(Status status, const RequestSubject& subject)
                    "order) is the field to write or the action, with a value the field takes." +
                    OptionsHint(subject);
         case Status::TooManyRequests:
-            return "The request budget of " + unit +
-                   " for this polling period is spent; retry after one polling period (about 200 ms).";
+            return "The request budget of " + unit + " for this polling period is spent; retry after one polling period" +
+                   PeriodHint(subject) + ".";
         case Status::Ok:
         case Status::Ignored:
             return {};
         case Status::UnexpectedError:
+            if (subject.path == kUpdatePath || subject.path == kUpdatePath + "/endpoints")
+                return ExplainSubscription(subject);
+            break;
         case Status::NoValue:
             break;
     }

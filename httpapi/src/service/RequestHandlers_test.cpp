@@ -250,6 +250,21 @@ TEST_F(RequestHandlers, ErrorsCarryAMessageNamingTheUnitTheResourceAndTheWayOut)
          [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, R"({"loudness":1})",
                                    "application/json"); },
          404, "Not Available", "The unit B has no resource /api/v1/monitoring/loudness. No connected unit has it."},
+        {"subscription before the first poll",
+         [&] { return Client().Post("/api/v1/update", {{"targeted-device", "B"}}, R"({"endpoints":["/monitoring/mute"]})",
+                                    "application/json"); },
+         500, "Unexpected Error",
+         "The agent has not polled unit B for changes since it started; retry after the agent's next event tick "
+         "(200 ms)."},
+        {"read budget spent",
+         [&] {
+             const httplib::Headers unit{{"targeted-device", "B"}};
+             for (std::uint32_t i = 0; i < mPoller->ReadBudget(); ++i)
+                 Client().Get("/api/v1/monitoring/volume", unit);
+             return Client().Get("/api/v1/monitoring/volume", unit);
+         },
+         429, "Too Many Requests",
+         "The request budget of unit B for this polling period is spent; retry after one polling period (100 ms)."},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);

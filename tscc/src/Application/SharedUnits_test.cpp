@@ -1,7 +1,8 @@
 // The agent program and the window on one simulated unit, the login's shared bus, as both would
 // open one USB device: what the HTTP API sets shows in the window, and what the window sets the
-// API reads.
+// API reads and its event stream reports.
 
+#include "server/src/testing/EventStreamClient.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 
@@ -60,10 +61,18 @@ TEST_F(AgentAndWindowOnTheSharedBus, ASampleRatePutThroughTheApiShowsInTheWindow
         << mHarness.TextOf("Audio Sample Rate Box");
 }
 
-TEST_F(AgentAndWindowOnTheSharedBus, ALevelMovedInTheWindowIsWhatTheApiReads)
+TEST_F(AgentAndWindowOnTheSharedBus, ALevelMovedInTheWindowIsWhatTheApiReadsAndItsEventStreamReports)
 {
     constexpr const char* kKnob = "Speakers A Output Level";
     ASSERT_EQ(ApiValue("/monitoring/volume", "volume"), nlohmann::json(-20.0));
+    Velmara::Testing::EventStreamClient events(*mAgent.Config("port"));
+    // Subscribing answers "retry after" until the agent's first event tick.
+    ASSERT_TRUE(mHarness.PumpUntil([&] {
+        const httplib::Result answer =
+            mApi->Post("/api/v1/update", R"({"endpoints":["/monitoring/volume"]})", "application/json");
+        return answer && answer->status == 200;
+    }));
+    ASSERT_TRUE(events.WaitForChange("/monitoring/volume", -20.0)) << events.Changes();
     auto& outputs = mHarness.Get("Outputs Button");
     mHarness.Mouse().Click(outputs, SyntheticMouse::Centre(outputs));
     auto& knob = mHarness.Get(kKnob);
@@ -78,6 +87,8 @@ TEST_F(AgentAndWindowOnTheSharedBus, ALevelMovedInTheWindowIsWhatTheApiReads)
         const std::optional<nlohmann::json> volume = ApiValue("/monitoring/volume", "volume");
         return volume && volume->is_number() && std::abs(volume->get<double>() - level) < 0.05;
     })) << "window " << shown << ", API " << ApiValue("/monitoring/volume", "volume").value_or("no answer");
+    EXPECT_TRUE(events.WaitForChange("/monitoring/volume", *ApiValue("/monitoring/volume", "volume")))
+        << events.Changes();
 }
 
 }  // namespace

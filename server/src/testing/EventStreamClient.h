@@ -1,0 +1,117 @@
+#pragma once
+
+// Test support: a client of the HTTP API's event stream, "/api/v1/events", and requests sent as the
+// API's documentation tells a client to.
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Velmara::Testing {
+
+// Sends the request, and again after the wait while its error answer's message says "retry after"
+// (50 times at most).
+inline httplib::Result SendRetrying(httplib::Client& client, const httplib::Request& request,
+                                    std::chrono::milliseconds wait)
+{
+    for (int attempt = 0;; ++attempt) {
+        httplib::Result result = client.send(request);
+        const nlohmann::json body =
+            result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+        if (!result || result->status < 400 || attempt == 50 || !body.is_object() ||
+            body.value("message", "").find("retry after") == std::string::npos)
+            return result;
+        std::this_thread::sleep_for(wait);
+    }
+}
+
+// An open GET of the event stream, read on a thread of its own; the changes of its "update" events
+// as they arrive.
+class EventStreamClient {
+public:
+    // How long a wait lasts before it fails.
+    static constexpr std::chrono::seconds kPatience{10};
+
+    explicit EventStreamClient(int port) : mClient("127.0.0.1", port)
+    {
+        mThread = std::thread([this] {
+            std::string pending;
+            const httplib::Result result = mClient.Get("/api/v1/events", [&](const char* data, std::size_t length) {
+                pending.append(data, length);
+                for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+                    if (pending.starts_with("data: "))
+                        Take(nlohmann::json::parse(pending.substr(6, end - 6), nullptr, false));
+                return true;
+            });
+            std::lock_guard lock(mMutex);
+            mEnded = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
+            mChanged.notify_all();
+        });
+    }
+    ~EventStreamClient()
+    {
+        mClient.stop();
+        mThread.join();
+    }
+
+    // Waits until a change of the resource to the value has arrived.
+    bool WaitForChange(const std::string& key, const nlohmann::json& value)
+    {
+        std::unique_lock lock(mMutex);
+        return mChanged.wait_for(lock, kPatience, [&] {
+            for (const nlohmann::json& change : mChanges)
+                if (change.value("key", "") == key && change["value"] == value)
+                    return true;
+            return false;
+        });
+    }
+    // Waits until more than count changes have arrived.
+    bool WaitForMoreThan(std::size_t count)
+    {
+        std::unique_lock lock(mMutex);
+        return mChanged.wait_for(lock, kPatience, [&] { return mChanges.size() > count; });
+    }
+    std::size_t Count()
+    {
+        std::lock_guard lock(mMutex);
+        return mChanges.size();
+    }
+    // Waits until the stream has ended; how it ended ("status 200" for a clean end).
+    std::optional<std::string> WaitForEnd()
+    {
+        std::unique_lock lock(mMutex);
+        mChanged.wait_for(lock, kPatience, [&] { return mEnded.has_value(); });
+        return mEnded;
+    }
+    std::string Changes()
+    {
+        std::lock_guard lock(mMutex);
+        return nlohmann::json(mChanges).dump();
+    }
+
+private:
+    void Take(const nlohmann::json& event)
+    {
+        std::lock_guard lock(mMutex);
+        if (event.is_object() && event.contains("payload"))
+            for (const nlohmann::json& change : event["payload"])
+                mChanges.push_back(change);
+        mChanged.notify_all();
+    }
+
+    httplib::Client mClient;
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<nlohmann::json> mChanges;
+    std::optional<std::string> mEnded;
+    std::thread mThread;
+};
+
+}  // namespace Velmara::Testing
