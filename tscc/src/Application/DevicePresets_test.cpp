@@ -46,8 +46,7 @@ void PrintTo(const PresetButtons& model, std::ostream* out)
     *out << model.unit.model;
 }
 
-// TSOctavo and TSRack16 join once their round trips hold ("Mixer ... Group" and "Analog Output
-// ... Gain" cannot be sent; fields of the rack's main record differ after the import).
+// TSRack16 joins once its round trip holds (fields of its main record differ after the import).
 const PresetButtons kModels[] = {
     {{"TS2", "TS2SIM0001"},
      "Preferences Button",
@@ -56,6 +55,7 @@ const PresetButtons kModels[] = {
      "Factory Button",
      {"Digital In", "Digital Out", "Power Mode"}},
     {{"TSLoft", "TSLSIM0001"}, nullptr, "Export Button", "Import Button", "Factory Button"},
+    {{"TSOctavo", "TSOSIM0001"}, "Preferences Button", "Export Button", "Import Button", "Factory Button"},
 };
 
 // What the simulated unit keeps of its settings.
