@@ -46,7 +46,6 @@ void PrintTo(const PresetButtons& model, std::ostream* out)
     *out << model.unit.model;
 }
 
-// TSRack16 joins once its round trip holds (fields of its main record differ after the import).
 const PresetButtons kModels[] = {
     {{"TS2", "TS2SIM0001"},
      "Preferences Button",
@@ -56,6 +55,11 @@ const PresetButtons kModels[] = {
      {"Digital In", "Digital Out", "Power Mode"}},
     {{"TSLoft", "TSLSIM0001"}, nullptr, "Export Button", "Import Button", "Factory Button"},
     {{"TSOctavo", "TSOSIM0001"}, "Preferences Button", "Export Button", "Import Button", "Factory Button"},
+    {{"TSRack16", "TSRSIM0001"},
+     "Preferences Button",
+     "Settings Export Button",
+     "Settings Import Button",
+     "Settings Factory Button"},
 };
 
 // What the simulated unit keeps of its settings.
