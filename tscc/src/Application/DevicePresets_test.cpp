@@ -104,6 +104,16 @@ std::string Differences(const UnitState& a, const UnitState& b)
     return text;
 }
 
+// The first half of a file, cut inside a line: a file cut just after a line end holds whole values
+// and cannot be told from a shorter file.
+std::string CutInALine(const std::string& text)
+{
+    std::size_t half = text.size() / 2;
+    if (half > 1 && text[half - 1] == '\n')
+        --half;
+    return text.substr(0, half);
+}
+
 // The widgets of the root and below that are bound to a parameter.
 std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> BoundWidgets(juce::Component& root)
 {
@@ -288,7 +298,7 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
     };
     const Refused refused[] = {
         {"damaged", damaged, "The selected file is damaged."},
-        {"cut in half", exported.substr(0, exported.size() / 2), "The selected file is damaged."},
+        {"cut in half", CutInALine(exported), "The selected file is damaged."},
         {"of another model", otherModel, "The selected file does not match your current device."},
         {"newer", newer, "Please update the TSCC software to the latest version."},
     };
