@@ -285,9 +285,11 @@ def immersive(p):
           unit="ms", datasize=4)
     for i in range(16):
         p.choice(f"ImmersiveChannelType_{i}", ("Off", "Speaker", "Sub"))
-        raw(p, f"ImmersiveChannelDestination_{i}")
+        # A preset holds the channel's output as its list position (the control) and the output's
+        # source in the routing: the unit's field and the source shown beside it are not imported.
+        raw(p, f"ImmersiveChannelDestination_{i}", exportableparam="false")
         p.choice(f"ImDst{i}", IMMERSIVE_DESTINATIONS)
-        p.choice(f"ImSrc{i}", IMMERSIVE_SOURCES)
+        p.choice(f"ImSrc{i}", IMMERSIVE_SOURCES, exportableparam="false")
         p.level(f"ImmersiveChannelTrim_{i}", *GAIN_LEVEL)
         p.add(f"ImmersiveChannelDelay_{i}", valtype="level", mapping="linear", mapping_min=0, mapping_max=100,
               defaultvalmapped=0, unit="ms", datasize=4)

@@ -46,9 +46,9 @@ class Params:
     def choice(self, name, texts, **extra):
         self.add(name, items(texts), **{"valtype": "enum", "defaultvalnorm": 0, **self.common, **extra})
 
-    def level(self, name, low, high, default):
+    def level(self, name, low, high, default, **extra):
         self.add(name, valtype="level", mapping="linear", mapping_min=low, mapping_max=high,
-                 mapping_precision=1, defaultvalmapped=default, unit="dB", **self.common)
+                 mapping_precision=1, defaultvalmapped=default, unit="dB", **self.common, **extra)
 
     def pan(self, name):
         self.add(name, valtype="value", defaultvalnorm=0.5, **self.common)

@@ -2,6 +2,7 @@
 // an exported file and the factory preset, and the files an import refuses, leaving the unit as it
 // was. One program start per model.
 
+#include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Unit.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -38,9 +40,12 @@ struct PresetButtons {
     std::set<std::string> restarting = {};
 };
 
-// The other three models join once their round trips hold (TSLoft: unit memory 0x4C00 word 2
-// after the import, and the unit changes after it; TSOctavo: "Mixer ... Group" and "Analog Output
-// ... Gain" cannot be sent; TSRack16: fields of the main record differ after the import).
+// gtest names a failing row by its model.
+void PrintTo(const PresetButtons& model, std::ostream* out)
+{
+    *out << model.unit.model;
+}
+
 const PresetButtons kModels[] = {
     {{"TS2", "TS2SIM0001"},
      "Preferences Button",
@@ -48,6 +53,13 @@ const PresetButtons kModels[] = {
      "Import Button",
      "Factory Button",
      {"Digital In", "Digital Out", "Power Mode"}},
+    {{"TSLoft", "TSLSIM0001"}, nullptr, "Export Button", "Import Button", "Factory Button"},
+    {{"TSOctavo", "TSOSIM0001"}, "Preferences Button", "Export Button", "Import Button", "Factory Button"},
+    {{"TSRack16", "TSRSIM0001"},
+     "Preferences Button",
+     "Settings Export Button",
+     "Settings Import Button",
+     "Settings Factory Button"},
 };
 
 // What the simulated unit keeps of its settings.
@@ -59,7 +71,19 @@ struct UnitState {
     bool operator==(const UnitState&) const = default;
 };
 
-// Where two states differ, for failure messages: memory keys, rack records and bytes.
+// The indexes at which two byte strings differ, for failure messages.
+std::string DifferingBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            text += " byte " + std::to_string(i);
+    if (a.size() != b.size())
+        text += " size";
+    return text + ";";
+}
+
+// Where two states differ, for failure messages: memory keys, rack records and their bytes.
 std::string Differences(const UnitState& a, const UnitState& b)
 {
     std::string text;
@@ -68,15 +92,26 @@ std::string Differences(const UnitState& a, const UnitState& b)
             text += " memory";
             for (const std::uint16_t part : a.memory[i].first)
                 text += " " + std::to_string(part);
-            text += ";";
+            text += DifferingBytes(a.memory[i].second, b.memory[i].second);
         }
+    if (a.memory.size() != b.memory.size())
+        text += " memory keys;";
     for (std::size_t r = 0; r < std::min(a.records.size(), b.records.size()); ++r)
-        for (std::size_t i = 0; i < std::min(a.records[r].size(), b.records[r].size()); ++i)
-            if (a.records[r][i] != b.records[r][i])
-                text += " record " + std::to_string(r) + " byte " + std::to_string(i) + ";";
+        if (a.records[r] != b.records[r])
+            text += " record " + std::to_string(r) + DifferingBytes(a.records[r], b.records[r]);
     if (a.sampleRate != b.sampleRate || a.clockSource != b.clockSource)
         text += " clock;";
     return text;
+}
+
+// The first half of a file, cut inside a line: a file cut just after a line end holds whole values
+// and cannot be told from a shorter file.
+std::string CutInALine(const std::string& text)
+{
+    std::size_t half = text.size() / 2;
+    if (half > 1 && text[half - 1] == '\n')
+        --half;
+    return text.substr(0, half);
 }
 
 // The widgets of the root and below that are bound to a parameter.
@@ -126,11 +161,17 @@ protected:
         return state;
     }
 
+    // A user setting and the widget that sets it.
+    struct UserSetting {
+        JuceVelmaraLib::DeclarativeUI::IViewControlled* widget;
+        JuceVelmaraLib::IParameterController* parameter;
+    };
+
     // The user settings the window binds: exportable controls of the unit other than its clock,
     // whose changes re-open some units (the clock pages' own tests cover them).
-    std::vector<JuceVelmaraLib::IParameterController*> UserSettings() const
+    std::vector<UserSetting> UserSettings() const
     {
-        std::vector<JuceVelmaraLib::IParameterController*> settings;
+        std::vector<UserSetting> settings;
         std::set<std::string> names;
         USBParameterSet& parameters = harness.Controller().Parameters();
         for (auto* widget : BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
@@ -147,27 +188,30 @@ protected:
                     parameter.mValue.GetType() != ParamValue::kType_Float)
                     continue;
                 names.insert(bound->GetName());
-                settings.push_back(bound);
+                settings.push_back({widget, bound});
             }
         return settings;
     }
 
-    // Sets 20 of them to random values, as their widgets would.
+    // Sets 20 of them to random values as their widgets would: a slider through its own write,
+    // which keeps its display precision; a choice to one of its items; any other to off or on.
     void SetRandomUserSettings()
     {
-        std::vector<JuceVelmaraLib::IParameterController*> settings = UserSettings();
+        std::vector<UserSetting> settings = UserSettings();
         ASSERT_GE(settings.size(), 20u);
         std::mt19937 random(61);
         std::shuffle(settings.begin(), settings.end(), random);
         settings.resize(20);
-        for (JuceVelmaraLib::IParameterController* setting : settings) {
-            const int items = setting->GetNbItems();
-            float value = std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
-            if (items > 1)
-                value = static_cast<float>(std::uniform_int_distribution<int>(0, items - 1)(random)) /
-                        static_cast<float>(items - 1);
-            SCOPED_TRACE(setting->GetName());
-            setting->SetValue(value, true);
+        for (const UserSetting& setting : settings) {
+            SCOPED_TRACE(setting.parameter->GetName());
+            auto* slider = dynamic_cast<JuceVelmaraLib::Slider*>(setting.widget);
+            if (slider != nullptr && slider->GetParamController(-1) == setting.parameter) {
+                slider->SetValue(std::uniform_real_distribution<float>(0.0f, 1.0f)(random));
+                continue;
+            }
+            const int positions = std::max(setting.parameter->GetNbItems(), 2);
+            const int position = std::uniform_int_distribution<int>(0, positions - 1)(random);
+            setting.parameter->SetValue(static_cast<float>(position) / static_cast<float>(positions - 1), true);
         }
     }
 
@@ -175,7 +219,7 @@ protected:
     UnitState SettledUnit()
     {
         EXPECT_TRUE(harness.PumpUntil([&] {
-            return harness.Controller().ParameterChangesHandedOn() && !harness.PresetFiles().IsBusy() &&
+            return harness.Controller().ParameterChangesSent() && !harness.PresetFiles().IsBusy() &&
                    !harness.Controller().IsPresetImportRunning();
         }));
         return Unit();
@@ -254,7 +298,7 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
     };
     const Refused refused[] = {
         {"damaged", damaged, "The selected file is damaged."},
-        {"cut in half", exported.substr(0, exported.size() / 2), "The selected file is damaged."},
+        {"cut in half", CutInALine(exported), "The selected file is damaged."},
         {"of another model", otherModel, "The selected file does not match your current device."},
         {"newer", newer, "Please update the TSCC software to the latest version."},
     };
@@ -269,7 +313,8 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
         EXPECT_THAT(harness.PresetFileMessages().messages[0], ::testing::StartsWith("import error: " + r.message));
         Click("Import Error Ok Button");
         EXPECT_TRUE(harness.PumpUntil([&] { return !Showing("Import Error Window"); })) << "it closes";
-        EXPECT_TRUE(Unit() == before);
+        const UnitState after = Unit();
+        EXPECT_TRUE(after == before) << "the unit changed:" << Differences(after, before);
     }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }

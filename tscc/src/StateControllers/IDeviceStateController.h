@@ -54,6 +54,9 @@ public:
     virtual bool HandleParamChange(std::int32_t id, float value, const std::string& text) = 0;
     // Registers the model's periodic reads (AddPollingTask).
     virtual void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) = 0;
+    // True while writes the model queued for the unit are not all sent; a model that writes each
+    // change as it is handed on has none. Any thread.
+    virtual bool WritesPending() const { return false; }
 
     // Throws std::out_of_range for a name the set does not hold.
     USBParameter& GetParam(const std::string& name);

@@ -114,6 +114,13 @@ bool TessaroController::HasStateController()
     return mStateController.With([](IDeviceStateController* controller) { return controller != nullptr; });
 }
 
+bool TessaroController::ParameterChangesSent()
+{
+    return mWorker.HandedOnAll() && !mStateController.With([](IDeviceStateController* controller) {
+        return controller != nullptr && controller->WritesPending();
+    });
+}
+
 void TessaroController::SetStateControllerFactory(std::uint16_t productId, StateControllerFactory factory)
 {
     mStateControllerFactories[productId] = std::move(factory);

@@ -150,8 +150,9 @@ public:
     virtual void OnBaseParameterChanged(std::int32_t id, float value);
     bool CallInGuiThread(const std::function<bool()>& call) override;
     bool IsPresetImportRunning() const override { return mPresetImport; }
-    // Whether the worker has handed every parameter change queued so far to the state controller.
-    bool ParameterChangesHandedOn() const { return mWorker.HandedOnAll(); }
+    // Whether every parameter change queued so far has been handed to the state controller and
+    // the state controller has sent the writes it queued for the unit.
+    bool ParameterChangesSent();
     bool StopDevicePolling();
 
     // The unit last switched to (empty when none); any thread.

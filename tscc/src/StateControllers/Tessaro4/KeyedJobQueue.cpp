@@ -38,6 +38,7 @@ bool KeyedJobQueue::RunNextAfter(std::chrono::milliseconds spacing)
         std::lock_guard<std::mutex> lock(mMutex);
         if (mJobs.empty() || mClock->Now() < mLastEnd + spacing)
             return false;
+        mRunningKey = mJobs.begin()->first;
         job = std::move(mJobs.begin()->second);
         mJobs.erase(mJobs.begin());
     }
@@ -49,6 +50,7 @@ bool KeyedJobQueue::RunNextAfter(std::chrono::milliseconds spacing)
     }
     std::lock_guard<std::mutex> lock(mMutex);
     mLastEnd = mClock->Now();
+    mRunningKey.reset();
     return true;
 }
 
@@ -62,6 +64,12 @@ bool KeyedJobQueue::IsEmpty() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     return mJobs.empty();
+}
+
+bool KeyedJobQueue::HoldsJobFrom(int firstKey) const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return (mRunningKey && *mRunningKey >= firstKey) || mJobs.lower_bound(firstKey) != mJobs.end();
 }
 
 void KeyedJobQueue::Start(std::chrono::milliseconds spacing)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Velmara::Tessaro {
@@ -35,6 +36,8 @@ public:
     // Runs jobs until none is left.
     void RunAll();
     bool IsEmpty() const;
+    // True while a job under firstKey or a greater key waits or runs.
+    bool HoldsJobFrom(int firstKey) const;
 
     // Starts the worker; spacing is the least time from the end of one job to the start of the next.
     void Start(std::chrono::milliseconds spacing);
@@ -50,7 +53,8 @@ private:
     std::shared_ptr<JobClock> mClock;
     std::map<int, Job> mJobs;
     JobClock::TimePoint mLastEnd = JobClock::TimePoint::min();  // when the last job ended
-    // The queue and mLastEnd; never held while a job runs, so Put never waits for one.
+    std::optional<int> mRunningKey;                             // the key of the job running
+    // The queue, mLastEnd and mRunningKey; never held while a job runs, so Put never waits for one.
     mutable std::mutex mMutex;
     std::mutex mRunMutex;           // held while a job runs: jobs never overlap
     std::condition_variable mWake;  // a job was put into the empty queue, or the worker stops

@@ -50,6 +50,21 @@ TEST(KeyedJobQueue, PuttingDoesNotWaitForTheRunningJob)
     EXPECT_FALSE(queue.IsEmpty());
 }
 
+// Writes (keys from 2) count while they wait and while one runs; the periodic reads do not.
+TEST(KeyedJobQueue, HoldsJobFromCountsWaitingAndRunningJobsOfThoseKeys)
+{
+    KeyedJobQueue queue;
+    queue.Put(0, [] { return true; });
+    EXPECT_FALSE(queue.HoldsJobFrom(2));
+    bool heldWhileRunning = false;
+    queue.Put(120, [&] { return heldWhileRunning = queue.HoldsJobFrom(2), true; });
+    EXPECT_TRUE(queue.HoldsJobFrom(2));
+    EXPECT_FALSE(queue.HoldsJobFrom(121));
+    queue.RunAll();
+    EXPECT_TRUE(heldWhileRunning);
+    EXPECT_FALSE(queue.HoldsJobFrom(2));
+}
+
 TEST(KeyedJobQueue, WorkerRunsJobsUntilStopped)
 {
     KeyedJobQueue queue;

@@ -25,6 +25,7 @@ struct PanLevel {
 struct GainPair {
     std::uint16_t left = kSilence;
     std::uint16_t right = kSilence;
+    bool operator==(const GainPair&) const = default;
 };
 
 // A mixer channel's two gain words as pan and level, and back.

@@ -365,6 +365,10 @@ void Tessaro4StateController::UpdateMixerGain(const GainBinding& gain)
     const bool changed = now.left != before.left || now.right != before.right;
     if ((mInitialised && !changed) || mMixerHold)
         return;
+    // Pan and level that already give the unit's words stay: decoded, they would come back
+    // rounded, and an export of them would not give the same words again.
+    if (mInitialised && StoredGains(gain) == now)
+        return;
     const PanLevel decoded = DecodeGains(now);
     Post(gain.panId, decoded.pan);
     Post(gain.levelId, Parameters().GetParam(gain.levelId).GetNormalisedValue(decoded.levelDb));

@@ -77,6 +77,11 @@ void Tessaro4StateController::RegisterPollingTasks(const std::shared_ptr<Tessaro
     });
 }
 
+bool Tessaro4StateController::WritesPending() const
+{
+    return mJobs.HoldsJobFrom(kMeterJobKey + 1);
+}
+
 bool Tessaro4StateController::ReadImage(unsigned int timeoutMs)
 {
     const auto device = LockDevice();

@@ -6,6 +6,7 @@
 #include "tscc/src/StateControllers/Tessaro4/ITessaro4Ui.h"
 #include "tscc/src/StateControllers/Tessaro4/KeyedJobQueue.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Image.h"
+#include "tscc/src/StateControllers/Tessaro4/Tessaro4Levels.h"
 #include "tscc/src/StateControllers/WeldPoller.h"
 
 #include <array>
@@ -95,6 +96,8 @@ public:
     void OnInitialised() override;
     bool HandleParamChange(std::int32_t id, float value, const std::string& text) override;
     void RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device) override;
+    // The queued register writes: every job but the periodic reads.
+    bool WritesPending() const override;
 
     // For tests: the jobs the periodic reads and the writes queue, and the level holds.
     KeyedJobQueue& Jobs() { return mJobs; }
@@ -166,6 +169,8 @@ private:
     bool WriteSpeakersTrim(const WriteRequest& request);
     bool WriteDimLevel(const WriteRequest& request);
     bool WriteSpdifMode(const WriteRequest& request);
+    // The words of the channel's stored pan and level.
+    GainPair StoredGains(const GainBinding& gain);
     bool WriteMixerGain(const GainBinding& gain);
     void UpdateSpeakersB(float levelDb);
     bool ChangeSampleRate(float value);

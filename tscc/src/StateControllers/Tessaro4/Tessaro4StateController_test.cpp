@@ -178,6 +178,27 @@ TEST_F(Tessaro4StateControllerTest, ChangeOfTheRightGainWordAloneIsPosted)
     EXPECT_TRUE(host.Last(Id("Mixer 1 USB 3 Level")).has_value());
 }
 
+// A pan and level the unit took stay as they were set: decoded from the words they would come back
+// rounded, and sent again (an import of an exported file) they would move the unit a step.
+TEST_F(Tessaro4StateControllerTest, APanAndLevelTheUnitTookAreNotReplacedByTheirReadBack)
+{
+    Initialise();
+    constexpr int kUsb1Right = 2 * 18 + 1;
+    const float pan = 0.3967675f;  // at +3 dB its decoded pan gives a right word one step higher
+    Change("Mixer 1 USB 1 Pan", pan);
+    Change("Mixer 1 USB 1 Level", Normalised("Mixer 1 USB 1 Level", 3.0f));
+    controller->Jobs().RunAll();
+    const std::optional<std::uint16_t> right = Panel::GetRegister(*sim, kSerial, 116, kUsb1Right);
+    ASSERT_TRUE(right.has_value());
+    Poll(Tessaro4StateController::kImagePeriodMs);
+    EXPECT_FALSE(host.Last(Id("Mixer 1 USB 1 Pan")).has_value());
+    EXPECT_EQ(set.GetParam("Mixer 1 USB 1 Pan").mValue.GetFloat(), pan);
+
+    Change("Mixer 1 USB 1 Pan", set.GetParam("Mixer 1 USB 1 Pan").mValue.GetFloat());
+    controller->Jobs().RunAll();
+    EXPECT_EQ(Panel::GetRegister(*sim, kSerial, 116, kUsb1Right), right);
+}
+
 TEST_F(Tessaro4StateControllerTest, QuickChangesOfOneParameterEndInOneWriteOfTheLastValue)
 {
     Initialise();

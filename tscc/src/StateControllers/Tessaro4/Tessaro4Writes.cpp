@@ -350,12 +350,18 @@ bool Tessaro4StateController::WriteDimLevel(const WriteRequest& request)
     return WriteNow(Reg::SpeakersDimLevel, 0, LevelWord(kDimLevels[index], true));
 }
 
+GainPair Tessaro4StateController::StoredGains(const GainBinding& gain)
+{
+    const USBParameter& level = Parameters().GetParam(gain.levelId);
+    return EncodeGains(Stored(gain.panId), level.GetScaledValue(level.mValue.GetFloat()));
+}
+
 bool Tessaro4StateController::WriteMixerGain(const GainBinding& gain)
 {
     const float pan = Stored(gain.panId);
     const USBParameter& level = Parameters().GetParam(gain.levelId);
     const float levelDb = level.GetScaledValue(level.mValue.GetFloat());
-    const GainPair words = EncodeGains(pan, levelDb);
+    const GainPair words = StoredGains(gain);
     std::vector<std::uint8_t> payload = Word(words.left);
     const std::vector<std::uint8_t> right = Word(words.right);
     payload.insert(payload.end(), right.begin(), right.end());

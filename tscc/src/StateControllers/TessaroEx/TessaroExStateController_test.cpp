@@ -94,6 +94,20 @@ TEST_F(TessaroExControllerTest, RefreshReadsTheWholeImageAndPublishesEveryBindin
     EXPECT_EQ(host.TextsOf(IdOf("Device Name")), std::vector<std::string>{"TSOctavo"});
 }
 
+// What a device preset holds and an import sends: every exportable parameter the program sends
+// to the unit has a write the unit takes.
+TEST_F(TessaroExControllerTest, EveryExportedParameterSentToTheUnitIsWritten)
+{
+    Refresh();
+    for (const auto& [id, parameter] : parameters.GetDeviceParams()) {
+        if (!parameter.HasFlag(kFlagExportable) || !parameter.mSendToDevice)
+            continue;
+        const float value = parameter.mValue.GetFloat();
+        EXPECT_TRUE(controller->HandleParamChange(id, value, "") || controller->ApplyParamChange(id, value, ""))
+            << parameter.mName;
+    }
+}
+
 TEST_F(TessaroExControllerTest, FailedRefreshKeepsTheImageAndStaysUninitialised)
 {
     Refresh();
