@@ -52,6 +52,12 @@ std::string Expand(const std::string& text, std::size_t& pos, bool inReference, 
 {
     std::string result;
     while (pos < text.size()) {
+        // The plain run up to the next "$" (or, inside a reference, "}") is taken in one piece.
+        const std::size_t run = std::min(text.find_first_of(inReference ? "$}" : "$", pos), text.size());
+        result.append(text, pos, run - pos);
+        pos = run;
+        if (pos == text.size())
+            break;
         if (text.compare(pos, 2, "${") == 0) {
             pos += 2;
             const std::string name = Expand(text, pos, true, lookup);

@@ -203,6 +203,8 @@ TEST(StlutilsReplaceConstantsTest, ReplacesReferencesInsideOut)
         {"${n${i}}", "first"},
         {"${ref}", "${w}"},  // an inserted value is not scanned again
         {"a}b $w {w}", "a}b $w {w}"},
+        {"$${w}$", "$100$"},
+        {"${n${i}}}", "first}"},
         {"[${empty}]", "[]"},
         {"", ""},
     };

@@ -2,11 +2,10 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
+#include "basictools/xml/xml_tools.h"
 #include "jucevelmaralib/src/graphics/ResourcePath.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -51,10 +50,11 @@ juce::Typeface::Ptr AFont::LoadFont(const std::string& name)
         throw CException("Font " + name + " not existing on folder fonts/", kFontOrigin, 125);
     const std::string path = folder + relative;
     Check(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Read in one piece: a sanitized build reading a font character by character takes a tenth of
+    // a second.
+    const std::string bytes = xml_tools::ReadFileContent(path);
+    if (bytes.empty())
         throw CException("Failed to open file " + path, kFontOrigin, 131);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return juce::Typeface::createSystemTypefaceFor(bytes.data(), bytes.size());
 }
 

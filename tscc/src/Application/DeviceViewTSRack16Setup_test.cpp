@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -68,18 +69,9 @@ class RackSetupView : public Testing::DeviceViewFixture {
 protected:
     RackSetupView() : DeviceViewFixture("TSRack16") {}
 
-    // The program reads the unit's records a second time shortly after it has shown them, under
-    // its loading screen, which takes the clicks: the test starts once that is over.
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DeviceViewFixture::SetUp());
-        ASSERT_TRUE(harness.PumpUntil([this] {
-            const std::vector<Simulator::SimRequest> requests = harness.Requests();
-            return harness.ValueOf("BASE_Show_Loading_Screen") == 0.0f &&
-                   std::count_if(requests.begin(), requests.end(), [](const Simulator::SimRequest& request) {
-                       return request.request == kGetState + Rack::GlobalsState;
-                   }) >= 2;
-        })) << harness.LogText();
         harness.Sim().ClearRequests();
     }
 
@@ -267,6 +259,31 @@ TEST_F(RackPresetSlots, TheImportErrorWindowClosesWithItsOkButton)
     ASSERT_TRUE(harness.PumpUntil([&] { return window.isShowing(); }));
     Click("Import Error Ok Button");
     EXPECT_TRUE(harness.PumpUntil([&] { return !window.isShowing(); }));
+}
+
+// The unit announces itself while the program opens it at its start: its records are read once,
+// and the view shows what the unit held.
+TEST(RackStart, EachRecordIsReadOnceAndTheViewShowsTheUnitsState)
+{
+    const std::string serial = "TSRack16SIM0001";
+    Testing::ApplicationHarness harness("TSRack16", serial);
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, kMixLevelField, 0, 0xFA00));
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    // The unit announced itself when its interface was found, before the program could open it:
+    // what the announcement posted runs before a call posted now.
+    const auto marker = std::make_shared<bool>(false);
+    juce::MessageManager::callAsync([marker] { *marker = true; });
+    ASSERT_TRUE(harness.PumpUntil([marker] { return *marker; }));
+
+    EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "-6.0 dB");
+    const std::vector<Simulator::SimRequest> requests = harness.Requests();
+    for (const std::uint8_t state : {Rack::VolatilesState, Rack::MainState, Rack::NamesState, Rack::GlobalsState})
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                                [state](const Simulator::SimRequest& request) {
+                                    return request.request == kGetState + state;
+                                }),
+                  1)
+            << "record " << int{state};
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentif
         LOG_INFO("usb", "Plugging a device", identifier.ToString());
         if (!concernsChosenDevice)
             return;
+        LOG_INFO("usb", "Plugging a new device, opening UI");
+        // With nothing open there is no polling to stop; a unit the GUI thread opens meanwhile keeps
+        // its polling, and the posted switch leaves it alone.
+        if (current.uid.empty()) {
+            PostSwitchToDeviceIfNoneOpen(identifier);
+            return;
+        }
         if (const auto device = LockCurrentDevice()) {
             if (IdentifierOf(*device) == identifier)
                 device->WithAudioInterface(
@@ -68,11 +75,7 @@ void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentif
                     controller->StopPolling();
             });
         }
-        LOG_INFO("usb", "Plugging a new device, opening UI");
-        if (current.uid.empty())
-            PostSwitchToDeviceIfNoneOpen(identifier);
-        else
-            PostSwitchToDevice(identifier);
+        PostSwitchToDevice(identifier);
         return;
     }
 
@@ -197,10 +200,13 @@ void TessaroController::PostSwitchToDevice(const USB::UniqueDeviceIdentifier& id
 void TessaroController::PostSwitchToDeviceIfNoneOpen(const USB::UniqueDeviceIdentifier& identifier)
 {
     CallInGuiThread([this, identifier] {
-        // Units announced while the start device opens must not take its place.
+        // Units announced while the start device opens must not take its place, and the start
+        // device announced while it opens is not opened (and its records read) a second time.
         const USB::UniqueDeviceIdentifier current = GetCurrentIdentifier();
-        if (current.uid.empty() || current == identifier)
+        if (current.uid.empty() || (current == identifier && !IsCurrentDeviceOpen()))
             SwitchToDevice(identifier, true);
+        else if (current == identifier)
+            LOG_INFO("usb", "The unit ", current.ToString(), " is open already");
         else {
             LOG_INFO("usb", "Keeping the open unit ", current.ToString(), " rather than ",
                      identifier.ToString());

@@ -152,6 +152,25 @@ TEST_F(DeviceSwitchingTest, AUnitAnnouncedBeforeTheFirstOneOpensDoesNotTakeItsPl
               SelectionValue(static_cast<std::size_t>(octavo - DeviceList().begin()), 2));
 }
 
+TEST_F(DeviceSwitchingTest, AUnitOpenedBeforeItsAnnouncementsSwitchRunsIsNotOpenedAgain)
+{
+    AddUnit("TSLoft", "loft", false);
+    Start();
+    std::promise<void> announced;
+    mConnections.onChange = [&] { announced.set_value(); };
+    ASSERT_TRUE(mSim->Plug("loft"));
+    ASSERT_EQ(announced.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    // The GUI thread opens the unit (as the start does) before the switch the announcement posted.
+    const USB::UniqueDeviceIdentifier loft = IdentifierOf("loft");
+    ASSERT_TRUE(mController->SwitchToDevice(loft, true));
+    mGui->Drain();
+
+    EXPECT_EQ(mController->GetCurrentIdentifier(), loft);
+    EXPECT_EQ(mCensus.created, (std::vector<std::uint16_t>{kTS4}));
+    EXPECT_EQ(mCensus.alive, 1);
+    EXPECT_EQ(mLog.LinesWith("Opened unit TSLoft").size(), 1u);
+}
+
 TEST_F(DeviceSwitchingTest, ExitRecordsTheOpenUnitAndRestartOpensItAgain)
 {
     AddUnit("TS2", "first");

@@ -63,8 +63,8 @@ public:
     void RefreshDeviceList(const USB::UniqueDeviceIdentifier& selected);
     // Switches to the unit on the GUI thread.
     void PostSwitchToDevice(const USB::UniqueDeviceIdentifier& identifier);
-    // The switch of a unit plugged while none was open: dropped when another unit has been opened
-    // by the time it runs.
+    // The switch of a unit plugged while none was open: dropped when a unit, this one included, is
+    // open by the time it runs.
     void PostSwitchToDeviceIfNoneOpen(const USB::UniqueDeviceIdentifier& identifier);
     // On the GUI thread: opens the unit, loads its model and state controller; whether it is open
     // afterwards. A unit that is not there leaves the open one alone.

@@ -171,8 +171,8 @@ void MatrixButton::UpdateGroupCells()
     for (MatrixButton* group : mGroupCells) {
         if (group == nullptr)
             LOG_ERROR("gui", "Invalid source and/or destination entry");
-        else
-            group->SetToggleState(group->AnyMemberOn());
+        else if (const bool on = group->AnyMemberOn(); on != group->GetToggleState())
+            group->SetToggleState(on);
     }
 }
 

@@ -218,7 +218,8 @@ void RoutingMatrixComponent::AddCell(CellTable& table, int key, const std::strin
                                                    : "Click to create or remove a routing connection"));
     // The cell shows its parameter's state; its group cells are brought in step once all exist.
     cell->ButtonControlled::UpdateViewFromModel(static_cast<std::uint32_t>(paramId));
-    addAndMakeVisible(cell.get());
+    // Hidden until the layout places it.
+    addChildComponent(cell.get());
     table.emplace(key, std::move(cell));
 }
 
