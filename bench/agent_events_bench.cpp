@@ -25,9 +25,10 @@ double Percentile(std::vector<double> values, double fraction)
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-// Sends the request again while its answer says to retry (the budget, the first event tick).
+// Sends the request again after the wait its answer names while it says to retry (the budget);
+// sent, when given, is when the last one was sent.
 httplib::Result Send(httplib::Client& client, const std::string& method, const std::string& path,
-                     const std::string& body)
+                     const std::string& body, Clock::time_point* sent = nullptr)
 {
     httplib::Request request;
     request.method = method;
@@ -35,7 +36,7 @@ httplib::Result Send(httplib::Client& client, const std::string& method, const s
     request.body = body;
     request.set_header("targeted-device", "TSRSIM0001");
     request.set_header("Content-Type", "application/json");
-    return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(100));
+    return Velmara::Testing::SendRetrying(client, request, sent);
 }
 
 void AgentChangeToEvent(benchmark::State& state)
@@ -71,8 +72,10 @@ void AgentChangeToEvent(benchmark::State& state)
                 subscribe();
             dim = !dim;
             const std::size_t seen = events.Count();
-            const Clock::time_point start = Clock::now();
-            const httplib::Result answer = Send(client, "PUT", "/api/v1/monitoring", nlohmann::json({{"dim", dim}}).dump());
+            // From the request the budget let through: a refused one waits one polling period.
+            Clock::time_point start;
+            const httplib::Result answer = Send(client, "PUT", "/api/v1/monitoring",
+                                                nlohmann::json({{"dim", dim}}).dump(), &start);
             if (!answer || answer->status != 200 || !events.WaitForMoreThan(seen)) {
                 const std::string error = "change " + std::to_string(change) + " (" +
                                           (answer ? std::to_string(answer->status) + " " + answer->body : "no answer") +

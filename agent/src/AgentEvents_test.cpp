@@ -43,8 +43,8 @@ protected:
         return json::parse(config, nullptr, false).value("port", 0);
     }
 
-    // Sends the request until its answer no longer says to retry (the subscription right after the
-    // start), as a client of the documented API does.
+    // Sends the request once: the agent takes subscriptions from its start on, and the tests stay
+    // within the request budget.
     static httplib::Result Send(int port, const std::string& method, const std::string& path, const std::string& body)
     {
         httplib::Client client("127.0.0.1", port);
@@ -55,7 +55,7 @@ protected:
         request.body = body;
         request.set_header("targeted-device", kRack);
         request.set_header("Content-Type", "application/json");
-        return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(200));
+        return client.send(request);
     }
     static void Subscribe(int port)
     {

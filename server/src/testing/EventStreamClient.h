@@ -16,19 +16,39 @@
 
 namespace Velmara::Testing {
 
-// Sends the request, and again after the wait while its error answer's message says "retry after"
-// (50 times at most).
+// Whether the error answer's message says to send the request again later.
+inline bool SaysRetry(const httplib::Response& response)
+{
+    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+    return response.status >= 400 && body.is_object() &&
+           body.value("message", "").find("retry after") != std::string::npos;
+}
+
+// The wait a "retry after ... (<n> ms)" message names; 0 when it names none.
+inline std::chrono::milliseconds NamedWait(const httplib::Response& response)
+{
+    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+    const std::string message = body.is_object() ? body.value("message", "") : "";
+    const std::size_t end = message.rfind(" ms)");
+    const std::size_t start = message.rfind('(', end);
+    if (end == std::string::npos || start == std::string::npos)
+        return {};
+    return std::chrono::milliseconds(std::atoi(message.c_str() + start + 1));
+}
+
+// Sends the request, and again while its error answer's message says "retry after" (50 times at
+// most), after the wait the message names, as the API's guide tells a client to. sent, when given,
+// is when the last one was sent.
 inline httplib::Result SendRetrying(httplib::Client& client, const httplib::Request& request,
-                                    std::chrono::milliseconds wait)
+                                    std::chrono::steady_clock::time_point* sent = nullptr)
 {
     for (int attempt = 0;; ++attempt) {
+        if (sent != nullptr)
+            *sent = std::chrono::steady_clock::now();
         httplib::Result result = client.send(request);
-        const nlohmann::json body =
-            result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
-        if (!result || result->status < 400 || attempt == 50 || !body.is_object() ||
-            body.value("message", "").find("retry after") == std::string::npos)
+        if (!result || attempt == 50 || !SaysRetry(*result))
             return result;
-        std::this_thread::sleep_for(wait);
+        std::this_thread::sleep_for(NamedWait(*result));
     }
 }
 
