@@ -59,21 +59,33 @@ public:
     // How long a wait lasts before it fails.
     static constexpr std::chrono::seconds kPatience{10};
 
+    // Returns once the stream's head has arrived (or it failed): every event published from then on
+    // reaches it.
     explicit EventStreamClient(int port) : mClient("127.0.0.1", port)
     {
         mThread = std::thread([this] {
             std::string pending;
-            const httplib::Result result = mClient.Get("/api/v1/events", [&](const char* data, std::size_t length) {
-                pending.append(data, length);
-                for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-                    if (pending.starts_with("data: "))
-                        Take(nlohmann::json::parse(pending.substr(6, end - 6), nullptr, false));
-                return true;
-            });
+            const httplib::Result result = mClient.Get(
+                "/api/v1/events",
+                [&](const httplib::Response&) {
+                    std::lock_guard lock(mMutex);
+                    mOpen = true;
+                    mChanged.notify_all();
+                    return true;
+                },
+                [&](const char* data, std::size_t length) {
+                    pending.append(data, length);
+                    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+                        if (pending.starts_with("data: "))
+                            Take(nlohmann::json::parse(pending.substr(6, end - 6), nullptr, false));
+                    return true;
+                });
             std::lock_guard lock(mMutex);
             mEnded = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
             mChanged.notify_all();
         });
+        std::unique_lock lock(mMutex);
+        mChanged.wait_for(lock, kPatience, [&] { return mOpen || mEnded.has_value(); });
     }
     ~EventStreamClient()
     {
@@ -130,6 +142,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::vector<nlohmann::json> mChanges;
+    bool mOpen = false;
     std::optional<std::string> mEnded;
     std::thread mThread;
 };
