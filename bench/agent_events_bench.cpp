@@ -1,9 +1,11 @@
-// The time from a change made through the HTTP API to its "update" event on an open, subscribed
-// event stream of the agent program on the simulated rack (the one unit, so that the events follow
-// it). Each change (the dim switch, toggled) waits for its event before the next. Counters: p50 and
-// p99 of that time, in milliseconds; the goal is under one polling period plus 10 ms.
+// The time from a change to its "update" event on an open, subscribed event stream of the agent
+// program on the simulated rack (the one unit, so that the events follow it): a change through the
+// HTTP API, and one made on the unit's front panel. Counters: p50 and p99 of that time, in
+// milliseconds; the goals are 30 ms for the API and one polling period (100 ms) plus 10 ms for the
+// front panel.
 #include "basictools/testing/RunningProgram.h"
 #include "server/src/testing/EventStreamClient.h"
+#include "simulator/bus/SimBusClient.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -25,9 +29,10 @@ double Percentile(std::vector<double> values, double fraction)
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-// Sends the request again while its answer says to retry (the budget, the first event tick).
+// Sends the request again after the wait its answer names while it says to retry (the budget);
+// sent, when given, is when the last one was sent.
 httplib::Result Send(httplib::Client& client, const std::string& method, const std::string& path,
-                     const std::string& body)
+                     const std::string& body, Clock::time_point* sent = nullptr)
 {
     httplib::Request request;
     request.method = method;
@@ -35,14 +40,18 @@ httplib::Result Send(httplib::Client& client, const std::string& method, const s
     request.body = body;
     request.set_header("targeted-device", "TSRSIM0001");
     request.set_header("Content-Type", "application/json");
-    return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(100));
+    return Velmara::Testing::SendRetrying(client, request, sent);
 }
 
-void AgentChangeToEvent(benchmark::State& state)
+// The agent program on the rack alone, an open event stream and a subscription of the endpoint.
+// Each change (made by change(client of the API, n, start), which says when it was made and answers
+// an error text or nothing) waits for its event before the next.
+using Change = std::function<std::string(httplib::Client&, int, Clock::time_point&)>;
+void MeasureChangesToEvents(benchmark::State& state, const std::string& endpoint, const Change& change)
 {
     Velmara::Testing::ProgramEnvironment user("init agent");
-    user.Temp().WriteFile("share/simulator/units.json",
-                          R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
+    user.Temp().WriteFile(
+        "share/simulator/units.json", R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
     user.Temp().WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
     Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
     if (!agent.ReadUntil("Agent Initialise done.")) {
@@ -57,27 +66,24 @@ void AgentChangeToEvent(benchmark::State& state)
     Clock::time_point subscribed = Clock::now();
     const auto subscribe = [&] {
         subscribed = Clock::now();
-        return static_cast<bool>(Send(client, "POST", "/api/v1/update", R"({"endpoints": ["/monitoring/dim"]})"));
+        return static_cast<bool>(Send(client, "POST", "/api/v1/update", nlohmann::json({{"endpoints", {endpoint}}}).dump()));
     };
     if (!subscribe() || !events.WaitForMoreThan(0)) {
         state.SkipWithError("no subscription");
         return;
     }
     std::vector<double> latencies;
-    bool dim = false;
     for (auto _ : state) {
-        for (int change = 0; change < state.range(0); ++change) {
+        for (int n = 0; n < state.range(0); ++n) {
             if (Clock::now() - subscribed > std::chrono::seconds(30))
                 subscribe();
-            dim = !dim;
             const std::size_t seen = events.Count();
-            const Clock::time_point start = Clock::now();
-            const httplib::Result answer = Send(client, "PUT", "/api/v1/monitoring", nlohmann::json({{"dim", dim}}).dump());
-            if (!answer || answer->status != 200 || !events.WaitForMoreThan(seen)) {
-                const std::string error = "change " + std::to_string(change) + " (" +
-                                          (answer ? std::to_string(answer->status) + " " + answer->body : "no answer") +
-                                          ") did not arrive; events: " + events.Changes();
-                state.SkipWithError(error.c_str());
+            Clock::time_point start;
+            const std::string error = change(client, n, start);
+            if (!error.empty() || !events.WaitForMoreThan(seen)) {
+                const std::string text = "change " + std::to_string(n) + " (" + error +
+                                         ") did not arrive; events: " + events.Changes();
+                state.SkipWithError(text.c_str());
                 return;
             }
             latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -88,6 +94,36 @@ void AgentChangeToEvent(benchmark::State& state)
     agent.Terminate();
 }
 
+// The dim switch toggled through the API, from the request the budget let through (a refused one
+// waits one polling period).
+void AgentChangeToEvent(benchmark::State& state)
+{
+    MeasureChangesToEvents(state, "/monitoring/dim", [](httplib::Client& client, int n, Clock::time_point& start) {
+        const httplib::Result answer =
+            Send(client, "PUT", "/api/v1/monitoring", nlohmann::json({{"dim", n % 2 == 0}}).dump(), &start);
+        if (!answer)
+            return std::string("no answer");
+        return answer->status == 200 ? std::string() : std::to_string(answer->status) + " " + answer->body;
+    });
+}
+
+// The mono switch toggled on the unit's front panel, through the simulated units' bus.
+void AgentPanelChangeToEvent(benchmark::State& state)
+{
+    std::shared_ptr<Velmara::Simulator::Bus::SimBusClient> bus;
+    MeasureChangesToEvents(state, "/monitoring/mono", [&](httplib::Client&, int n, Clock::time_point& start) {
+        if (!bus)
+            bus = Velmara::Simulator::Bus::SimBusClient::Connect({"/nonexistent/TessaroSimBus", "units.json"});
+        Velmara::Simulator::Bus::PanelChange mono{"TSRSIM0001", {}};
+        mono.event.state = 1;
+        mono.event.index = 26;
+        mono.event.value = n % 2 == 0 ? 1 : 0;
+        start = Clock::now();
+        return bus->MakePanelChange(mono) ? std::string() : std::string("the unit did not make it");
+    });
+}
+
 BENCHMARK(AgentChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AgentPanelChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "basictools/testing/RunningProgram.h"
 #include "server/src/testing/EventStreamClient.h"
+#include "simulator/bus/SimBusClient.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -24,12 +25,22 @@ constexpr const char* kRack = "TSRSIM0001";
 
 class AgentEvents : public testing::Test {
 protected:
-    // The rack alone, so that the events follow it; it changes its mono switch on its front panel 3 s
-    // after the agent first asks it.
+    // The rack alone, so that the events follow it.
     void SetUp() override
     {
-        mTemp.WriteFile("share/simulator/units.json", R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001",
-            "panelEvents": [{"afterMs": 3000, "state": 1, "index": 26, "sub": 0, "value": 1}]}]})");
+        mUnitsFile = mTemp.WriteFile("share/simulator/units.json",
+                                     R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
+    }
+
+    // Switches the rack's mono on on its front panel, through the bus the agent started.
+    void PressMonoOnThePanel()
+    {
+        const auto bus = Simulator::Bus::SimBusClient::Connect({"/nonexistent/TessaroSimBus", mUnitsFile});
+        Simulator::Bus::PanelChange mono{kRack, {}};
+        mono.event.state = 1;
+        mono.event.index = 26;
+        mono.event.value = 1;
+        ASSERT_TRUE(bus->MakePanelChange(mono));
     }
 
     // Starts the agent on any free port; the port, or 0.
@@ -43,8 +54,8 @@ protected:
         return json::parse(config, nullptr, false).value("port", 0);
     }
 
-    // Sends the request until its answer no longer says to retry (the subscription right after the
-    // start), as a client of the documented API does.
+    // Sends the request once: the agent takes subscriptions from its start on, and the tests stay
+    // within the request budget.
     static httplib::Result Send(int port, const std::string& method, const std::string& path, const std::string& body)
     {
         httplib::Client client("127.0.0.1", port);
@@ -55,7 +66,7 @@ protected:
         request.body = body;
         request.set_header("targeted-device", kRack);
         request.set_header("Content-Type", "application/json");
-        return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(200));
+        return client.send(request);
     }
     static void Subscribe(int port)
     {
@@ -74,6 +85,7 @@ protected:
     Velmara::Testing::ProgramEnvironment mUser{"init exit agent"};
     const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
     std::optional<Velmara::Testing::RunningProgram> mAgent;
+    std::string mUnitsFile;
 };
 
 TEST_F(AgentEvents, ChangesThroughTheApiAndOnTheFrontPanelArriveOnTheOpenStream)
@@ -87,6 +99,7 @@ TEST_F(AgentEvents, ChangesThroughTheApiAndOnTheFrontPanelArriveOnTheOpenStream)
     PutDim(port, true);
     // The rack reports dim as 0 or 1 in its events.
     EXPECT_TRUE(stream.WaitForChange("/monitoring/dim", 1)) << stream.Changes();
+    PressMonoOnThePanel();
     EXPECT_TRUE(stream.WaitForChange("/monitoring/mono", true)) << stream.Changes();
     EXPECT_EQ(mAgent->Terminate(), 0) << mAgent->Text();
 }

@@ -48,13 +48,37 @@ AgentHttpHost::AgentHttpHost(HttpConfig& config, Clock clock)
     : mConfig(config), mClock(std::move(clock)), mLastEvent(mClock())
 {}
 
+void AgentHttpHost::OnChangesPending(std::function<void()> pending)
+{
+    mChangesPending = std::move(pending);
+}
+
+void AgentHttpHost::SignalPending(void* host)
+{
+    auto& self = *static_cast<AgentHttpHost*>(host);
+    if (self.mChangesPending)
+        self.mChangesPending();
+}
+
 void AgentHttpHost::Attach(IServer* server, IService* service)
 {
-    std::lock_guard<std::mutex> commands(mCommandMutex);
-    std::unique_lock<std::mutex> tick(mTickMutex);
-    mTickEnded.wait(tick, [this] { return !mTicking; });
-    mServer = server;
-    mService = service;
+    // The signals are switched outside the locks: one under way may be waiting for a tick.
+    IService* earlier = nullptr;
+    {
+        std::lock_guard<std::mutex> tick(mTickMutex);
+        earlier = mService;
+    }
+    if (auto* updates = dynamic_cast<IUpdateProvider*>(earlier); updates != nullptr && earlier != service)
+        updates->SetUpdateSignal(nullptr, nullptr);
+    {
+        std::lock_guard<std::mutex> commands(mCommandMutex);
+        std::unique_lock<std::mutex> tick(mTickMutex);
+        mTickEnded.wait(tick, [this] { return !mTicking; });
+        mServer = server;
+        mService = service;
+    }
+    if (auto* updates = dynamic_cast<IUpdateProvider*>(service))
+        updates->SetUpdateSignal(&AgentHttpHost::SignalPending, this);
 }
 
 bool AgentHttpHost::Plug()

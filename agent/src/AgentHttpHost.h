@@ -35,9 +35,14 @@ public:
     // The heartbeat's wait starts now.
     explicit AgentHttpHost(HttpConfig& config, Clock clock = &std::chrono::steady_clock::now);
 
+    // Called when the service says changes may be pending (a write through the API was applied, a
+    // polling period of the event unit ended), on the service's threads; it should run a tick
+    // soon and return at once. Set before the first Attach.
+    void OnChangesPending(std::function<void()> pending);
+
     // The server and the service the host drives, either may be null; not owned. Returns once no
-    // command and no tick uses the earlier ones (it waits for a tick in progress), so the caller
-    // may destroy them.
+    // command, no tick and no signal of the service uses the earlier ones (it waits for a tick in
+    // progress), so the caller may destroy them.
     void Attach(IServer* server, IService* service);
     // Plugs the service into the server; false, logged, when either is missing or the plug fails.
     bool Plug();
@@ -77,6 +82,7 @@ private:
     };
 
     std::int32_t BindLocked(std::int32_t port, bool fallbackToAnyPort);
+    static void SignalPending(void* host);
     // Marks the tick under way and gives what it uses; nothing when there is nothing to publish
     // to, or a tick is under way already.
     std::optional<TickTarget> BeginTick();
@@ -85,6 +91,7 @@ private:
 
     HttpConfig& mConfig;
     const Clock mClock;
+    std::function<void()> mChangesPending;
     // The commands, whole: held across the server's start and stop and the file's writes, never
     // taken by a tick.
     std::mutex mCommandMutex;

@@ -163,6 +163,27 @@ TEST_F(AgentHttpHostTest, AChangeLargerThanTheBufferIsStillPublished)
     EXPECT_TRUE(mService.pending.empty());
 }
 
+// The service's signal reaches the host's callback while that service is attached, and no longer
+// once another one is.
+TEST_F(AgentHttpHostTest, TheAttachedServicesSignalAsksForATick)
+{
+    int pending = 0;
+    mHost.OnChangesPending([&] { ++pending; });
+    mHost.Attach(&mServer, &mService);
+    mService.Signal();
+    EXPECT_EQ(pending, 1);
+
+    FakeUpdateService other;
+    mHost.Attach(&mServer, &other);
+    mService.Signal();
+    EXPECT_EQ(pending, 1);
+    other.Signal();
+    EXPECT_EQ(pending, 2);
+    mHost.Attach(nullptr, nullptr);
+    other.Signal();
+    EXPECT_EQ(pending, 2);
+}
+
 class AgentHttpHostWhileReading : public AgentHttpHostTest {
 protected:
     void SetUp() override

@@ -151,14 +151,13 @@ protected:
         sUser.reset();
     }
 
-    // Sends the request; an answer whose message says "retry after" is sent again after one
-    // period of the agent's (the longer of the polling period and the event tick), as the document
-    // tells a client to do.
+    // Sends the request; an answer whose message says "retry after" (a spent request budget) is
+    // sent again after the time it names, as the document tells a client to do.
     static httplib::Result Send(const httplib::Request& request)
     {
         httplib::Client client("127.0.0.1", sPort);
         client.set_read_timeout(10, 0);
-        return Velmara::Testing::SendRetrying(client, request, std::chrono::milliseconds(200));
+        return Velmara::Testing::SendRetrying(client, request);
     }
 
     static inline std::unique_ptr<Velmara::Testing::ProgramEnvironment> sUser;

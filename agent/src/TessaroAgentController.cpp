@@ -32,7 +32,14 @@ TessaroAgentController::TessaroAgentController(Tessaro::Platform::IProcesses& pr
       mButtonRule(*mServices.window, *mServices.launcher, mServices.preferences),
       mButtonWorker("agent", "Button rule failed"),
       mIpcServer(std::make_unique<IPC::IPCServer>(mServices.ipcServerName))
-{}
+{
+    // A change the service knows of goes out now, not at the next tick.
+    mHost.OnChangesPending([this] {
+        std::lock_guard<std::mutex> lock(mEventThreadMutex);
+        if (mEventThread)
+            mEventThread->RunSoon();
+    });
+}
 
 TessaroAgentController::~TessaroAgentController()
 {
@@ -69,6 +76,9 @@ void TessaroAgentController::Initialise(const Tessaro::CommandLineOptions& optio
             mIpcHandler.OnIpcMessage(session, text, replyWanted);
         }))
         LOG_ERROR(kCategory, "The IPC server ", mServices.ipcServerName, " could not start.");
+    // The first tick polls the event unit, which takes subscriptions from then on: a client that
+    // subscribes once the agent has started need not retry.
+    mHost.SendEvents();
     StartEventThread();
 }
 
@@ -165,7 +175,8 @@ void TessaroAgentController::OnDeviceConnectionChanged(const USB::UniqueDeviceId
     SelectDevice({});
 }
 
-// The tick runs for any set of units: with nothing subscribed it only keeps the heartbeat.
+// The tick runs for any set of units: with nothing subscribed it only keeps the heartbeat. The
+// host's signal runs it sooner.
 void TessaroAgentController::StartEventThread()
 {
     std::lock_guard<std::mutex> lock(mEventThreadMutex);

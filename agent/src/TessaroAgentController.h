@@ -49,7 +49,7 @@ struct SilentPromptsHolder {
 
 // The agent: follows the units and their control-center buttons, hosts the HTTP API plug-ins,
 // advertises the API, answers the control center on "TsccAgentServer" and publishes the API's
-// device changes every 200 ms.
+// device changes every 200 ms, and as soon as the service says that changes may be pending.
 class TessaroAgentController final : private SilentPromptsHolder, public Tessaro::TessaroControllerBase {
 public:
     // What the program gives the controller; tests give fakes.

@@ -309,6 +309,23 @@ TEST_F(AgentControllerTest, TheEventStreamAnswersFromTheStartForAnyUnits)
     EXPECT_TRUE(mController->IsEventThreadRunning());
 }
 
+// The start polls the unit the events follow, so a client subscribes at once, without a retry.
+TEST_F(AgentControllerTest, ASubscriptionRightAfterTheStartIsTaken)
+{
+    AddUnit("TSLoft", "TSLSIM0001");
+    WriteConfig(R"({"enabled": true, "port": 0})");
+    Start();
+    const std::int32_t port = mController->HttpHost().GetPort();
+    ASSERT_NE(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    const httplib::Result answer =
+        client.Post("/api/v1/update", {{"targeted-device", "TSLSIM0001"}},
+                    R"({"endpoints": ["/monitoring/mute"]})", "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200) << answer->body;
+}
+
 // Without an avahi daemon (the usual case here) the registration fails: logged, and the API is served.
 TEST_F(AgentControllerTest, ADnsSdFailureLeavesTheApiServed)
 {

@@ -15,12 +15,23 @@ PeriodicTask::~PeriodicTask()
     mThread.join();
 }
 
+void PeriodicTask::RunSoon()
+{
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mSoon = true;
+    }
+    mWake.notify_one();
+}
+
 void PeriodicTask::Run(std::stop_token stop)
 {
     std::unique_lock<std::mutex> lock(mMutex);
-    while (!mWake.wait_for(lock, stop, mPeriod, [] { return false; })) {
+    for (;;) {
+        mWake.wait_for(lock, stop, mPeriod, [this] { return mSoon; });
         if (stop.stop_requested())
             return;
+        mSoon = false;
         lock.unlock();
         RunTask();
         lock.lock();

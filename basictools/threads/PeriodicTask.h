@@ -8,12 +8,16 @@
 
 namespace Velmara {
 
-// Runs a task every period on a thread of its own; the destructor stops and joins the thread. A
-// task that throws is reported and runs again at the next period.
+// Runs a task every period on a thread of its own, and sooner when asked; the destructor stops and
+// joins the thread. A task that throws is reported and runs again at the next period.
 class PeriodicTask {
 public:
     PeriodicTask(std::chrono::milliseconds period, std::function<void()> task);
     ~PeriodicTask();
+
+    // Runs the task at once, or right after the run under way; the requests made before a run
+    // starts give that one run. The period starts again after every run. From any thread.
+    void RunSoon();
 
     PeriodicTask(const PeriodicTask&) = delete;
     PeriodicTask& operator=(const PeriodicTask&) = delete;
@@ -26,6 +30,7 @@ private:
     const std::function<void()> mTask;
     std::mutex mMutex;
     std::condition_variable_any mWake;
+    bool mSoon = false;
     std::jthread mThread;
 };
 

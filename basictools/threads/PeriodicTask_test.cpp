@@ -49,5 +49,39 @@ TEST(PeriodicTaskTest, StopsAtOnceDuringALongPeriod)
     EXPECT_EQ(runs.load(), 0);
 }
 
+TEST(PeriodicTaskTest, RunSoonRunsAtOnceDuringALongPeriod)
+{
+    std::promise<void> ran;
+    PeriodicTask task(std::chrono::hours(1), [&] { ran.set_value(); });
+    task.RunSoon();
+    ran.get_future().wait();
+}
+
+// Requests made while a run is under way give one more run after it, however many they are.
+TEST(PeriodicTaskTest, RequestsDuringARunGiveOneRunAfterIt)
+{
+    std::promise<void> firstStarted, release, secondDone;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> runs{0};
+    {
+        PeriodicTask task(std::chrono::hours(1), [&] {
+            if (++runs == 1) {
+                firstStarted.set_value();
+                released.wait();
+            } else {
+                secondDone.set_value();
+            }
+        });
+        task.RunSoon();
+        firstStarted.get_future().wait();
+        task.RunSoon();
+        task.RunSoon();
+        task.RunSoon();
+        release.set_value();
+        secondDone.get_future().wait();
+    }
+    EXPECT_EQ(runs.load(), 2);
+}
+
 }  // namespace
 }  // namespace Velmara

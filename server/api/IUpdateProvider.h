@@ -11,6 +11,13 @@ public:
     // zero. Changes that did not fit stay pending for the next call.
     virtual void GetUpdates(char* buffer, std::int32_t* length) = 0;
 
+    // Called with its context when changes may be pending: right after a write or an action
+    // through the API was applied, and once per polling period of the unit the changes come from.
+    // It runs on the service's threads and must return quickly. Null stops the calls; the setter
+    // returns once no call is under way.
+    using UpdateSignal = void (*)(void* context);
+    virtual void SetUpdateSignal(UpdateSignal signal, void* context) = 0;
+
 protected:
     ~IUpdateProvider() = default;
 };

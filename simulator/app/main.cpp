@@ -5,6 +5,7 @@
 
 #include "ipc/platform/RuntimeDirectory.h"
 #include "simulator/bus/SimBusServer.h"
+#include "simulator/models/Rack16Panel.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
 #include "simulator/src/Simulator.h"
@@ -42,6 +43,9 @@ int Serve(const std::shared_ptr<Simulator>& simulator, Bus::SimBusServer& server
         welcome.error = error.what();
     }
     server.SetWelcome(welcome);
+    server.SetPanelHook([&simulator](const Bus::PanelChange& change) {
+        return Rack16::MakePanelEvent(*simulator, change.serial, change.event);
+    });
     simulator->HotplugSource()->SetSink(
         [&server](const Velmara::USB::UniqueDeviceIdentifier& identifier, bool arrived) {
             server.Publish(identifier, arrived);

@@ -160,6 +160,17 @@ std::shared_ptr<USB::IHotplugSource> SimBusClient::HotplugSource() const
     return mHotplug;
 }
 
+bool SimBusClient::MakePanelChange(const PanelChange& change)
+{
+    std::string reply;
+    if (!Exchange(EncodePanelChange(change), reply))
+        return false;
+    Reader in(reply);
+    bool made = false;
+    Get(in, made);
+    return in.Done() && made;
+}
+
 bool SimBusClient::Exchange(const std::string& request, std::string& reply)
 {
     std::lock_guard lock(mMutex);

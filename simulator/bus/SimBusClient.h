@@ -36,6 +36,8 @@ public:
     ~SimBusClient() override;
 
     std::shared_ptr<USB::IHotplugSource> HotplugSource() const;
+    // Asks the bus's unit to make the front-panel change now; whether it made it.
+    bool MakePanelChange(const PanelChange& change);
     const Welcome& Greeting() const { return mWelcome; }
 
     bool CheckApiVersion(std::uint32_t major, std::uint32_t minor) override;

@@ -87,6 +87,38 @@ bool DecodeWelcome(std::string_view frame, Welcome& welcome)
     return in.Done();
 }
 
+std::string EncodePanelChange(const PanelChange& change)
+{
+    Writer out;
+    Put(out, kPanel);
+    Put(out, change.serial);
+    Put(out, static_cast<std::uint8_t>(change.event.kind));
+    Put(out, change.event.state);
+    Put(out, change.event.index);
+    Put(out, change.event.sub);
+    Put(out, change.event.value);
+    Put(out, change.event.text);
+    return out.Bytes();
+}
+
+bool DecodePanelChange(std::string_view frame, PanelChange& change)
+{
+    Reader in(frame);
+    std::uint8_t kind = 0;
+    std::uint8_t eventKind = 0;
+    Get(in, kind);
+    Get(in, change.serial);
+    Get(in, eventKind);
+    Get(in, change.event.state);
+    Get(in, change.event.index);
+    Get(in, change.event.sub);
+    Get(in, change.event.value);
+    Get(in, change.event.text);
+    change.event.kind = static_cast<SimPanelEvent::Kind>(eventKind);
+    return in.Done() && kind == kPanel && eventKind <= static_cast<std::uint8_t>(SimPanelEvent::Kind::Overflow) &&
+           change.event.text.size() <= kMaxPanelText;
+}
+
 USB::DriverStatus GetUsbConfigDescriptor(USB::IDriverApi& api, USB::DriverHandle handle, Buffer& buffer,
                                          std::uint32_t& transferred)
 {

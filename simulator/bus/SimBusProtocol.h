@@ -10,6 +10,7 @@
 #include "ipc/Frame.h"
 #include "ipc/platform/LocalSocket.h"
 #include "simulator/bus/SimBusCodec.h"
+#include "simulator/src/SimUnit.h"
 
 #include <chrono>
 #include <cstddef>
@@ -52,6 +53,16 @@ struct Welcome {
     std::string unitsFile;
 };
 
+// A front-panel change a client of the call role asks a unit to make now, for tests that choose
+// its moment (kPanel first): the unit's serial and a panel event as the units file gives one,
+// without its time. The bus answers one byte: whether the unit made it.
+inline constexpr std::uint8_t kPanel = 0xF1;
+inline constexpr std::size_t kMaxPanelText = 256;
+struct PanelChange {
+    std::string serial;
+    SimPanelEvent event;
+};
+
 // Sends one frame, waiting for room in the socket until the deadline.
 bool SendWithin(int fd, std::string_view frame, std::chrono::steady_clock::time_point deadline);
 // Receives one frame, waiting until the deadline or a signal on wakeFd (when not negative);
@@ -63,6 +74,9 @@ std::string EncodeHello(const Hello& hello);
 bool DecodeHello(std::string_view frame, Hello& hello);
 std::string EncodeWelcome(const Welcome& welcome);
 bool DecodeWelcome(std::string_view frame, Welcome& welcome);
+std::string EncodePanelChange(const PanelChange& change);
+// False for a frame that is not one change, an unknown kind or a text over kMaxPanelText bytes.
+bool DecodePanelChange(std::string_view frame, PanelChange& change);
 
 // The calls whose arguments hold a buffer, with the buffer as a list of bytes; a buffer of more
 // than kMaxBuffer bytes answers InvalidLength without a call.

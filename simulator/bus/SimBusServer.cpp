@@ -101,6 +101,11 @@ void SimBusServer::Publish(const USB::UniqueDeviceIdentifier& identifier, bool a
     mWake.Notify();
 }
 
+void SimBusServer::SetPanelHook(PanelHook hook)
+{
+    mPanelHook = std::move(hook);
+}
+
 void SimBusServer::Run(std::chrono::milliseconds firstClient)
 {
     const auto firstClientDeadline = std::chrono::steady_clock::now() + firstClient;
@@ -187,8 +192,20 @@ bool SimBusServer::Greet(Session& session, const std::string& frame)
     return SendWithin(session.fd.Get(), EncodeWelcome(welcome), deadline) && welcome.accepted;
 }
 
+bool SimBusServer::AnswerPanel(Session& session, const std::string& frame)
+{
+    PanelChange change;
+    if (!DecodePanelChange(frame, change))
+        return false;
+    Writer out;
+    Put(out, mPanelHook ? mPanelHook(change) : false);
+    return SendWithin(session.fd.Get(), out.Bytes(), std::chrono::steady_clock::now() + kSendLimit);
+}
+
 bool SimBusServer::Answer(Session& session, const std::string& frame)
 {
+    if (!frame.empty() && static_cast<std::uint8_t>(frame[0]) == kPanel)
+        return AnswerPanel(session, frame);
     Reader in(frame);
     std::uint8_t number = 0xFF;
     Get(in, number);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,8 +17,8 @@ namespace Velmara::Simulator::Bus {
 // Serves one driver API (the simulated units of a login) to the programs of the same user on a
 // local socket, as one USB bus that every program opens. Peers of another user are closed
 // unanswered; a frame over the cap or a message that does not decode closes its connection. Calls
-// run one at a time on the serving thread; the handles a client leaves open are closed when it
-// goes. Events are sent to every event connection.
+// and front-panel changes run one at a time on the serving thread; the handles a client leaves
+// open are closed when it goes. Events are sent to every event connection.
 class SimBusServer {
 public:
     explicit SimBusServer(std::shared_ptr<USB::IDriverApi> api);
@@ -37,12 +38,17 @@ public:
     void Stop();
     // Sends a hot-plug event to every event connection; from any thread.
     void Publish(const USB::UniqueDeviceIdentifier& identifier, bool arrived);
+    // Makes the front-panel changes clients ask for, on the serving thread; without one, every
+    // change is refused. Set before Run.
+    using PanelHook = std::function<bool(const PanelChange& change)>;
+    void SetPanelHook(PanelHook hook);
 
 private:
     struct Session;
     void Accept(std::vector<Session>& sessions);
     bool Serve(Session& session);
     bool Answer(Session& session, const std::string& frame);
+    bool AnswerPanel(Session& session, const std::string& frame);
     bool Greet(Session& session, const std::string& frame);
     void SendEvents(std::vector<Session>& sessions);
     void Close(Session& session);
@@ -55,6 +61,7 @@ private:
     std::mutex mMutex;  // the welcome and the pending events
     Welcome mWelcome;
     std::vector<std::string> mPendingEvents;
+    PanelHook mPanelHook;
 };
 
 }  // namespace Velmara::Simulator::Bus

@@ -67,6 +67,10 @@ protected:
         ASSERT_EQ(mServer.Listen(SocketPath(std::string(kServerName)), error), IPC::Platform::ListenStatus::Listening)
             << error;
         mServer.SetWelcome(mWelcome);
+        mServer.SetPanelHook([this](const PanelChange& change) {
+            mPanelChanges.Push(change);
+            return change.serial == "Z1";
+        });
         mRun = std::async(std::launch::async, [this] { mServer.Run(kPatience); });
     }
     void TearDown() override
@@ -85,6 +89,7 @@ protected:
     bool Ended() { return mRun.wait_for(kPatience) == std::future_status::ready; }
 
     Welcome mWelcome{true, "", 1, "units.json"};
+    Velmara::Testing::Inbox<PanelChange> mPanelChanges;
     std::shared_ptr<Simulator> mSim = std::make_shared<Simulator>();
     SimBusServer mServer{mSim};
     std::future<void> mRun;
@@ -124,6 +129,32 @@ TEST_F(SimBusTest, TwoClientsSeeOneUnitsWritesAndItsHotplugEvents)
     hotplug->Detach();
 }
 
+// A client's front-panel change reaches the bus's hook whole, at once, and the hook's answer comes
+// back.
+TEST_F(SimBusTest, APanelChangeReachesTheHookAndItsAnswerComesBack)
+{
+    auto client = Client();
+    PanelChange change{"Z1", {}};
+    change.event.kind = SimPanelEvent::Kind::Text;
+    change.event.state = 2;
+    change.event.index = 4;
+    change.event.sub = 5;
+    change.event.value = 0xBEEF;
+    change.event.text = "Snare";
+    EXPECT_TRUE(client->MakePanelChange(change));
+    const std::vector<PanelChange> received = mPanelChanges.WaitFor(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].serial, "Z1");
+    EXPECT_EQ(received[0].event.kind, SimPanelEvent::Kind::Text);
+    EXPECT_EQ(std::tuple(received[0].event.state, received[0].event.index, received[0].event.sub,
+                         received[0].event.value, received[0].event.text),
+              std::tuple(std::uint8_t{2}, std::uint16_t{4}, std::uint16_t{5}, std::uint16_t{0xBEEF}, "Snare"));
+    change.serial = "nobody";
+    EXPECT_FALSE(client->MakePanelChange(change));
+    // The connection serves calls on.
+    EXPECT_EQ(client->EnumerateDevices(), Code::Success);
+}
+
 TEST_F(SimBusTest, TheBusEndsWhenItsLastClientLeavesAndClosesWhatEachLeftOpen)
 {
     auto first = Client();
@@ -156,6 +187,22 @@ std::string CallFrame(std::uint8_t number, const std::string& arguments = {})
     return std::string(1, static_cast<char>(number)) + arguments;
 }
 
+std::string PanelText(const std::string& text)
+{
+    PanelChange change{"Z1", {}};
+    change.event.kind = SimPanelEvent::Kind::Text;
+    change.event.text = text;
+    return EncodePanelChange(change);
+}
+
+// The kind byte follows the frame's kind and the counted serial "Z1".
+std::string UnknownPanelKind()
+{
+    std::string frame = PanelText("x");
+    frame[1 + 4 + 2] = 9;
+    return frame;
+}
+
 TEST_F(SimBusTest, MessagesThatDoNotDecodeCloseTheirConnectionAndTheBusServesOn)
 {
     constexpr std::uint8_t kCount = NumberOf<&Api::GetDeviceCount>();
@@ -172,6 +219,9 @@ TEST_F(SimBusTest, MessagesThatDoNotDecodeCloseTheirConnectionAndTheBusServesOn)
         {"a count beyond the frame", Role::Calls, CallFrame(kSetDspProperty, std::string(8, '\0') + "\xFF\xFF\xFF\xFF")},
         {"a frame over the cap", Role::Calls, std::string(kMaxFrameSize + 1, '\x01')},
         {"a call on an event connection", Role::Events, CallFrame(kCount)},
+        {"a panel change of an unknown kind", Role::Calls, UnknownPanelKind()},
+        {"a panel change with a text over the bound", Role::Calls, PanelText(std::string(kMaxPanelText + 1, 'x'))},
+        {"a panel change on an event connection", Role::Events, PanelText("x")},
     };
     auto keeper = Client();
     for (const Refusal& refusal : refusals) {

@@ -289,6 +289,37 @@ TEST_F(Rack16SimTest, PanelEventsOfTheUnitsFileHappenInTime)
     EXPECT_EQ(GetValue(simulator, Serial, MainState, 36, 2), 9);
 }
 
+// A panel event made at a moment a test chooses: queued like the timed ones, before any request;
+// refused where it does not apply and on a unit of another model.
+TEST_F(Rack16SimTest, APanelEventMadeNowIsQueuedLikeATimedOne)
+{
+    SimPanelEvent value;
+    value.state = MainState;
+    value.index = 36;
+    value.sub = 3;
+    value.value = 5;
+    ASSERT_TRUE(MakePanelEvent(simulator, Serial, value));
+    EXPECT_EQ(GetValue(simulator, Serial, MainState, 36, 3), 5);
+    GetUpdate(VolatilesState);
+    EXPECT_EQ(GetUpdate(MainState).changes, (std::vector<Change>{{36, 3, 5}}));
+
+    SimPanelEvent outside = value;
+    outside.state = StateRequest::StateCount;
+    EXPECT_FALSE(MakePanelEvent(simulator, Serial, outside));
+    SimPanelEvent longText;
+    longText.kind = SimPanelEvent::Kind::Text;
+    longText.state = NamesState;
+    longText.index = 4;
+    longText.text = std::string(200, 'x');
+    EXPECT_FALSE(MakePanelEvent(simulator, Serial, longText));
+    SimUnit loft;
+    loft.model = "TSLoft";
+    loft.serial = "L1";
+    ASSERT_TRUE(simulator.AddUnit(loft));
+    EXPECT_FALSE(MakePanelEvent(simulator, "L1", value));
+    EXPECT_FALSE(MakePanelEvent(simulator, "nobody", value));
+}
+
 TEST(Rack16UnitsFileTest, APanelEventNeedsSomethingToDo)
 {
     EXPECT_THROW(ParseUnits(R"({"units": [{"model": "TSRack16", "serial": "x",

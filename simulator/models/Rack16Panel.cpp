@@ -35,6 +35,15 @@ bool SetPanelText(Simulator& simulator, const std::string& serial, std::uint8_t 
     });
 }
 
+bool MakePanelEvent(Simulator& simulator, const std::string& serial, const SimPanelEvent& event)
+{
+    bool made = false;
+    simulator.EditUnit(serial, [&](SimUnit& unit) {
+        made = unit.model == "TSRack16" && RackOf(unit).MakePanelEvent(event);
+    });
+    return made;
+}
+
 std::optional<std::uint16_t> GetValue(Simulator& simulator, const std::string& serial, std::uint8_t stateId,
                                       std::uint16_t index, std::uint16_t sub)
 {

@@ -17,6 +17,8 @@ bool SetPanelValue(Simulator& simulator, const std::string& serial, std::uint8_t
                    std::uint16_t sub, std::uint16_t value);
 bool SetPanelText(Simulator& simulator, const std::string& serial, std::uint8_t stateId, std::uint16_t index,
                   const std::string& text);
+// A panel event of the units file's kind, made now; false also for a unit that is not a rack.
+bool MakePanelEvent(Simulator& simulator, const std::string& serial, const SimPanelEvent& event);
 // The value the unit holds at (index, sub).
 std::optional<std::uint16_t> GetValue(Simulator& simulator, const std::string& serial, std::uint8_t stateId,
                                       std::uint16_t index, std::uint16_t sub);

@@ -280,27 +280,28 @@ void RackUnit::RunDueEvents(const std::vector<SimPanelEvent>& events, std::chron
     for (; mNextEvent < events.size() &&
            now - *mEventsStart >= std::chrono::milliseconds(events[mNextEvent].afterMs);
          ++mNextEvent) {
-        const SimPanelEvent& event = events[mNextEvent];
-        if (event.state >= StateRequest::StateCount)
-            continue;
-        switch (event.kind) {
-            case SimPanelEvent::Kind::Value:
-                SetValue(event.state, event.index, event.sub, event.value);
-                break;
-            case SimPanelEvent::Kind::Text:
-                SetText(event.state, event.index,
-                        std::vector<std::uint8_t>(event.text.begin(), event.text.end()));
-                break;
-            case SimPanelEvent::Kind::LoseUpdates:
-                LoseUpdates(event.state);
-                break;
-            case SimPanelEvent::Kind::Overflow:
-                for (std::size_t i = 0; i < QueueCapacity; ++i)
-                    SetValue(event.state, event.index, event.sub, static_cast<std::uint16_t>(i));
-                SetValue(event.state, event.index, event.sub, event.value);
-                break;
-        }
+        MakePanelEvent(events[mNextEvent]);
     }
+}
+
+bool RackUnit::MakePanelEvent(const SimPanelEvent& event)
+{
+    if (event.state >= StateRequest::StateCount)
+        return false;
+    switch (event.kind) {
+        case SimPanelEvent::Kind::Value:
+            return SetValue(event.state, event.index, event.sub, event.value);
+        case SimPanelEvent::Kind::Text:
+            return SetText(event.state, event.index, std::vector<std::uint8_t>(event.text.begin(), event.text.end()));
+        case SimPanelEvent::Kind::LoseUpdates:
+            LoseUpdates(event.state);
+            return true;
+        case SimPanelEvent::Kind::Overflow:
+            for (std::size_t i = 0; i < QueueCapacity; ++i)
+                SetValue(event.state, event.index, event.sub, static_cast<std::uint16_t>(i));
+            return SetValue(event.state, event.index, event.sub, event.value);
+    }
+    return false;
 }
 
 RackUnit& RackOf(SimUnit& unit)

@@ -66,6 +66,8 @@ public:
     std::size_t PendingChanges(std::uint8_t stateId) const { return mRecords[stateId].pending.size(); }
     // Applies the unit's panel events that are due: the clock of the first call starts their time.
     void RunDueEvents(const std::vector<SimPanelEvent>& events, std::chrono::milliseconds now);
+    // Makes the event now, whatever its time; false when it does not apply.
+    bool MakePanelEvent(const SimPanelEvent& event);
 
     std::optional<std::vector<std::uint16_t>> meters;  // fixed meters, else they move (SimMeters.h)
     bool alwaysMore = false;  // every GET_UPDATE reply says more, naming the record after the one asked

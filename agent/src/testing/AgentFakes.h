@@ -75,6 +75,20 @@ public:
     const char* GetName() override { return "fake"; }
     IServant* GetServant(std::uint32_t) override { return nullptr; }
     std::int32_t GetServantCount() override { return 0; }
+    void SetUpdateSignal(UpdateSignal newSignal, void* newContext) override
+    {
+        signal = newSignal;
+        context = newContext;
+    }
+    // Says that changes may be pending, as the service does after a write.
+    void Signal()
+    {
+        if (signal != nullptr)
+            signal(context);
+    }
+
+    UpdateSignal signal = nullptr;
+    void* context = nullptr;
 };
 
 // A service whose pending changes the test queues, handed out as the update provider does.

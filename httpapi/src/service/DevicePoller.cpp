@@ -86,19 +86,27 @@ void DevicePoller::NoteWrite(const std::string& path)
 
 void DevicePoller::EndPeriod()
 {
+    std::shared_lock lock(mConfigurationMutex);
     if (mPause.load() != 0) {
         --mPause;
         mReads = 0;
-        return;
+    } else {
+        for (auto& [path, cooldown] : mCooldowns) {
+            const std::int32_t counter = cooldown.counter.load();
+            if (counter != 0)
+                cooldown.counter = counter == cooldown.periods ? 0 : counter + 1;
+        }
+        mReads = 0;
+        mWrites = 0;
     }
-    std::shared_lock lock(mConfigurationMutex);
-    for (auto& [path, cooldown] : mCooldowns) {
-        const std::int32_t counter = cooldown.counter.load();
-        if (counter != 0)
-            cooldown.counter = counter == cooldown.periods ? 0 : counter + 1;
-    }
-    mReads = 0;
-    mWrites = 0;
+    if (mPeriodListener)
+        mPeriodListener();
+}
+
+void DevicePoller::SetPeriodListener(std::function<void()> listener)
+{
+    std::unique_lock lock(mConfigurationMutex);
+    mPeriodListener = std::move(listener);
 }
 
 }  // namespace Velmara::httpweld

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <shared_mutex>
 #include <string>
@@ -43,8 +44,10 @@ public:
     void NoteWrite(const std::string& path);
 
     // One period has passed: a pause counts down (reads start again), else the counts start again
-    // and the cooldowns advance.
+    // and the cooldowns advance; then the listener is called.
     void EndPeriod();
+    // Called at the end of every period, on the thread that ends it; null for none.
+    void SetPeriodListener(std::function<void()> listener);
 
     std::uint32_t ReadBudget() const { return mReadBudget; }
     std::uint32_t WriteBudget() const { return mWriteBudget; }
@@ -59,10 +62,12 @@ private:
     const std::uint32_t mPeriodMs;
     const std::uint32_t mReadBudget;
     const std::uint32_t mWriteBudget;
-    // Guards the two sets' structure: they are configured while the thread already ends periods.
+    // Guards the two sets' structure and the listener: they are configured while the thread already
+    // ends periods.
     mutable std::shared_mutex mConfigurationMutex;
     std::unordered_map<std::string, Cooldown> mCooldowns;
     std::unordered_set<std::string> mPauseTriggers;
+    std::function<void()> mPeriodListener;
     std::atomic<std::uint32_t> mReads{0};
     std::atomic<std::uint32_t> mWrites{0};
     std::atomic<std::int32_t> mPause{0};

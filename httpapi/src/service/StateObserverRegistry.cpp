@@ -255,7 +255,7 @@ Status StateObserverRegistry::SetDeviceValue(const std::string& serial, const st
             return table.FindGetter(path) ? Status::ReadOnlyResource : Status::NotAvailable;
         if (path != kSubscriptionPath && !AdmitWrite(table, path))
             return Status::TooManyRequests;
-        return setter(&device, in, out);
+        return Signalled(setter(&device, in, out));
     });
 }
 
@@ -277,7 +277,7 @@ Status StateObserverRegistry::DeviceAction(const std::string& serial, const std:
             return Status::NotAvailable;
         if (!AdmitWrite(table, path))
             return Status::TooManyRequests;
-        return function(&device, in, out);
+        return Signalled(function(&device, in, out));
     });
 }
 
@@ -301,9 +301,29 @@ ResourceChanges StateObserverRegistry::TakeUpdates()
                         model->Observer()->ResetSubscriptions();
             mEventSerial = serial;
         }
+        mEventTable = table;
         return table->Observer()->Poll(device);
     }
+    mEventTable = nullptr;
     return {};
+}
+
+Status StateObserverRegistry::Signalled(Status status) const
+{
+    if (mChangeSignal)
+        mChangeSignal();
+    return status;
+}
+
+void StateObserverRegistry::SetChangeSignal(std::function<void()> signal)
+{
+    mChangeSignal = std::move(signal);
+    for (const auto& [productId, table] : mModels)
+        if (DevicePoller* poller = table->Poller())
+            poller->SetPeriodListener([this, model = table.get()] {
+                if (mEventTable.load() == model && mChangeSignal)
+                    mChangeSignal();
+            });
 }
 
 const ResourceTable& StateObserverRegistry::TableOf(const std::string& target) const

@@ -5,7 +5,9 @@
 #include "httpapi/src/service/ResourceTable.h"
 #include "httpapi/src/service/TsStateObserver.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,6 +58,10 @@ public:
     // observers forget their subscriptions; a unit that leaves and comes back keeps them. Called
     // by one thread at a time.
     ResourceChanges TakeUpdates();
+    // Called when the event unit's values may have changed: after a write or an action reached a
+    // unit, and at the end of every polling period of the event unit's model (on its poller's
+    // thread). Set once, before the first request.
+    void SetChangeSignal(std::function<void()> signal);
 
 private:
     using Operation = std::function<Status(const std::string& serial)>;
@@ -72,10 +78,15 @@ private:
                           ResourceValue& out) const;
     Status DeviceAction(const std::string& serial, const std::string& path, const std::string& action,
                         const ResourceValue& in, ResourceValue& out) const;
+    // The status of a write or action that reached a unit, after the change signal.
+    Status Signalled(Status status) const;
     // Runs the write on the target's devices and merges their statuses.
     Status ForWriteTargets(const std::string& target, const Operation& operation) const;
 
     const IDeviceDirectory& mDevices;
+    // Before the tables: their pollers' threads use both until the tables are destroyed.
+    std::function<void()> mChangeSignal;
+    std::atomic<const ResourceTable*> mEventTable{nullptr};  // the event unit's model
     ModelTables mModels;
     ResourceTable mGlobal;
     // The event unit of the last update poll; empty before the first one.

@@ -59,6 +59,18 @@ TessaroHttpApiV1::TessaroHttpApiV1(const IDeviceDirectory& devices, StateObserve
     AddRoutes();
     for (const char* path : kCsvArrayPaths)
         mConverters.emplace(path, std::make_unique<CsvToJsonArray>());
+    mRegistry.SetChangeSignal([this] {
+        std::lock_guard lock(mSignalMutex);
+        if (mSignal != nullptr)
+            mSignal(mSignalContext);
+    });
+}
+
+void TessaroHttpApiV1::SetUpdateSignal(UpdateSignal signal, void* context)
+{
+    std::lock_guard lock(mSignalMutex);
+    mSignal = signal;
+    mSignalContext = context;
 }
 
 const Converter* TessaroHttpApiV1::FindConverter(const std::string& path) const

@@ -28,6 +28,7 @@ public:
     // changes as fit; the rest stay pending for the next call. When not even the first fits, length
     // is minus the size it needs and nothing is consumed.
     void GetUpdates(char* buffer, std::int32_t* length) override;
+    void SetUpdateSignal(UpdateSignal signal, void* context) override;
 
     // The converter of the resource path; runs of digits match the "i" of the registered keys.
     const Converter* FindConverter(const std::string& path) const;
@@ -46,6 +47,10 @@ private:
     static void OptionsGetPost(IService* service, IRequest* request, IResponse* response);
     static void OptionsGetPutPost(IService* service, IRequest* request, IResponse* response);
 
+    // Before the registry, whose pollers' threads signal until it is destroyed.
+    std::mutex mSignalMutex;  // held across a signal call, so that clearing it waits for one
+    UpdateSignal mSignal = nullptr;
+    void* mSignalContext = nullptr;
     StateObserverRegistry mRegistry;
     std::unordered_map<std::string, std::unique_ptr<Converter>> mConverters;
     std::mutex mUpdatesMutex;

@@ -13,6 +13,7 @@ namespace {
 using Velmara::Companion::Testing::RawHttpClient;
 using Velmara::httpweld::Testing::ApiServiceFixture;
 using Velmara::httpweld::Testing::BurstPath;
+using Velmara::httpweld::Testing::FakeDevice;
 using Velmara::httpweld::Testing::kBurstCount;
 using Velmara::httpweld::Testing::kBurstRegisters;
 using Velmara::httpweld::Testing::kMute;
@@ -125,6 +126,50 @@ TEST_F(UpdateEvents, ANewDefaultUnitNeedsNewSubscriptionsAndAReturningOneKeepsTh
     TakeUpdates();
     a->SetRegister({0, kMute, 0}, 0);
     EXPECT_EQ(TakeUpdates().second, R"([{"key":"/monitoring/mute","value":false}])");
+}
+
+// The host is told to publish right after a write reached the unit (the written value is there
+// when it is told) and at the end of each polling period of the event unit's model, not for a
+// refused write, not without an event unit, and not once it has cleared its signal.
+TEST_F(UpdateEvents, TheServiceSignalsAfterAWriteAndAtEachPollingPeriodOfTheEventUnit)
+{
+    struct Signals {
+        std::shared_ptr<FakeDevice> device;
+        int count = 0;
+        std::uint16_t muteWhenSignalled = 0;
+    } signals{AddDevice("A")};
+    mService->SetUpdateSignal(
+        [](void* context) {
+            auto& seen = *static_cast<Signals*>(context);
+            ++seen.count;
+            seen.muteWhenSignalled = seen.device->Register({0, kMute, 0});
+        },
+        &signals);
+    mPoller->EndPeriod();
+    EXPECT_EQ(signals.count, 0);  // no event unit before the first poll
+    TakeUpdates();
+    mPoller->EndPeriod();
+    EXPECT_EQ(signals.count, 1);
+
+    const auto written = Client().Put("/api/v1/monitoring", R"({"mute": true})", "application/json");
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->status, 200) << written->body;
+    EXPECT_EQ(signals.count, 2);
+    EXPECT_EQ(signals.muteWhenSignalled, 1);
+    const auto refused = Client().Put("/api/v1/monitoring", R"({"nosuch": 1})", "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 404);
+    EXPECT_EQ(signals.count, 2);
+
+    mDevices.Clear();
+    TakeUpdates();
+    mPoller->EndPeriod();
+    EXPECT_EQ(signals.count, 2);
+    mDevices.Add("A", signals.device);
+    TakeUpdates();
+    mService->SetUpdateSignal(nullptr, nullptr);
+    mPoller->EndPeriod();
+    EXPECT_EQ(signals.count, 2);
 }
 
 }  // namespace

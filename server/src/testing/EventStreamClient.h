@@ -16,19 +16,39 @@
 
 namespace Velmara::Testing {
 
-// Sends the request, and again after the wait while its error answer's message says "retry after"
-// (50 times at most).
+// Whether the error answer's message says to send the request again later.
+inline bool SaysRetry(const httplib::Response& response)
+{
+    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+    return response.status >= 400 && body.is_object() &&
+           body.value("message", "").find("retry after") != std::string::npos;
+}
+
+// The wait a "retry after ... (<n> ms)" message names; 0 when it names none.
+inline std::chrono::milliseconds NamedWait(const httplib::Response& response)
+{
+    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+    const std::string message = body.is_object() ? body.value("message", "") : "";
+    const std::size_t end = message.rfind(" ms)");
+    const std::size_t start = message.rfind('(', end);
+    if (end == std::string::npos || start == std::string::npos)
+        return {};
+    return std::chrono::milliseconds(std::atoi(message.c_str() + start + 1));
+}
+
+// Sends the request, and again while its error answer's message says "retry after" (50 times at
+// most), after the wait the message names, as the API's guide tells a client to. sent, when given,
+// is when the last one was sent.
 inline httplib::Result SendRetrying(httplib::Client& client, const httplib::Request& request,
-                                    std::chrono::milliseconds wait)
+                                    std::chrono::steady_clock::time_point* sent = nullptr)
 {
     for (int attempt = 0;; ++attempt) {
+        if (sent != nullptr)
+            *sent = std::chrono::steady_clock::now();
         httplib::Result result = client.send(request);
-        const nlohmann::json body =
-            result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
-        if (!result || result->status < 400 || attempt == 50 || !body.is_object() ||
-            body.value("message", "").find("retry after") == std::string::npos)
+        if (!result || attempt == 50 || !SaysRetry(*result))
             return result;
-        std::this_thread::sleep_for(wait);
+        std::this_thread::sleep_for(NamedWait(*result));
     }
 }
 
@@ -39,21 +59,33 @@ public:
     // How long a wait lasts before it fails.
     static constexpr std::chrono::seconds kPatience{10};
 
+    // Returns once the stream's head has arrived (or it failed): every event published from then on
+    // reaches it.
     explicit EventStreamClient(int port) : mClient("127.0.0.1", port)
     {
         mThread = std::thread([this] {
             std::string pending;
-            const httplib::Result result = mClient.Get("/api/v1/events", [&](const char* data, std::size_t length) {
-                pending.append(data, length);
-                for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-                    if (pending.starts_with("data: "))
-                        Take(nlohmann::json::parse(pending.substr(6, end - 6), nullptr, false));
-                return true;
-            });
+            const httplib::Result result = mClient.Get(
+                "/api/v1/events",
+                [&](const httplib::Response&) {
+                    std::lock_guard lock(mMutex);
+                    mOpen = true;
+                    mChanged.notify_all();
+                    return true;
+                },
+                [&](const char* data, std::size_t length) {
+                    pending.append(data, length);
+                    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+                        if (pending.starts_with("data: "))
+                            Take(nlohmann::json::parse(pending.substr(6, end - 6), nullptr, false));
+                    return true;
+                });
             std::lock_guard lock(mMutex);
             mEnded = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
             mChanged.notify_all();
         });
+        std::unique_lock lock(mMutex);
+        mChanged.wait_for(lock, kPatience, [&] { return mOpen || mEnded.has_value(); });
     }
     ~EventStreamClient()
     {
@@ -110,6 +142,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::vector<nlohmann::json> mChanges;
+    bool mOpen = false;
     std::optional<std::string> mEnded;
     std::thread mThread;
 };
