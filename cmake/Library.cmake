@@ -18,7 +18,7 @@ endfunction()
 
 # tessaro_add_library(<name> [DIR <folder>] [LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...]
 #                     [TESTING_LIBS ...] [TEST_RUN_WITH <command...>]
-#                     [SINGLE_THREADED_TESTS] [SINGLE_THREADED_SUITES <suite>...])
+#                     [SINGLE_THREADED_TESTS] [SINGLE_THREADED_SUITES <suite>...] [WINDOW_TESTS])
 # One library per folder (DIR, by default the calling folder). Its *.cpp files, searched
 # recursively (leaving out subfolders that hold a library of their own), form the static library
 # (an interface library when there are none); files ending in
@@ -27,8 +27,9 @@ endfunction()
 # SINGLE_THREADED_TESTS: no test of the library starts a thread that runs our code
 # (tessaro_add_tests, SINGLE_THREADED).
 # SINGLE_THREADED_SUITES: tessaro_add_tests, SINGLE_THREADED_SUITES.
+# WINDOW_TESTS: the tests drive widgets, views or the window (tessaro_add_tests, WINDOW).
 function(tessaro_add_library name)
-  cmake_parse_arguments(ARG "SINGLE_THREADED_TESTS" "DIR"
+  cmake_parse_arguments(ARG "SINGLE_THREADED_TESTS;WINDOW_TESTS" "DIR"
                         "LIBS;PRIVATE_LIBS;TEST_LIBS;TESTING_LIBS;TEST_RUN_WITH;SINGLE_THREADED_SUITES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -81,8 +82,12 @@ function(tessaro_add_library name)
     if(ARG_SINGLE_THREADED_TESTS)
       set(single_threaded SINGLE_THREADED)
     endif()
+    set(window)
+    if(ARG_WINDOW_TESTS)
+      set(window WINDOW)
+    endif()
     tessaro_add_tests(${name}_tests SOURCES ${tests} LIBS ${test_libs} ${ARG_TEST_LIBS}
-                      RUN_WITH ${ARG_TEST_RUN_WITH} ${single_threaded}
+                      RUN_WITH ${ARG_TEST_RUN_WITH} ${single_threaded} ${window}
                       SINGLE_THREADED_SUITES ${ARG_SINGLE_THREADED_SUITES})
   endif()
 endfunction()

@@ -12,11 +12,20 @@ set(TESSARO_WITH_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 # TESSARO_SINGLE_THREADED_TESTS lists them, and the configure step of such a build prints them).
 # SINGLE_THREADED_SUITES names suites of a threaded program that start no thread of ours but ones
 # tested under ThreadSanitizer elsewhere (docs/build-time.md): ThreadSanitizer builds leave them out.
+# WINDOW says that the tests drive widgets, views or the window: ThreadSanitizer builds leave such
+# programs out, and with them the GUI stack they alone need, unless TESSARO_TSAN_WINDOW_TESTS is on
+# (the global property TESSARO_WINDOW_TESTS lists them; docs/build-time.md has the reasons).
 function(tessaro_add_tests name)
-  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "SOURCES;LIBS;RUN_WITH;SINGLE_THREADED_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_THREADED;WINDOW" "" "SOURCES;LIBS;RUN_WITH;SINGLE_THREADED_SUITES" ${ARGN})
   if(ARG_SINGLE_THREADED)
     set_property(GLOBAL APPEND PROPERTY TESSARO_SINGLE_THREADED_TESTS ${name})
     if(TESSARO_SANITIZE MATCHES "thread")
+      return()
+    endif()
+  endif()
+  if(ARG_WINDOW)
+    set_property(GLOBAL APPEND PROPERTY TESSARO_WINDOW_TESTS ${name})
+    if(TESSARO_SANITIZE MATCHES "thread" AND NOT TESSARO_TSAN_WINDOW_TESTS)
       return()
     endif()
   endif()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test twice: built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz targets replaying their corpora among
 # them, the benchmarks built), then built with ThreadSanitizer (every test program but the
-# single-threaded ones, cmake/Testing.cmake). Prints the compiler cache's statistics at the end.
+# single-threaded and the window ones, cmake/Testing.cmake; TESSARO_TSAN_WINDOW_TESTS=ON adds the
+# window ones). Prints the compiler cache's statistics at the end.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 phase "install"
@@ -29,7 +30,8 @@ phase "test-asan"
 run_tests "$REPO_ROOT/build-asan"
 
 phase "build-tsan"
-configure_and_build "$REPO_ROOT/build-tsan" "${ci_options[@]}" -DTESSARO_SANITIZE=thread
+configure_and_build "$REPO_ROOT/build-tsan" "${ci_options[@]}" -DTESSARO_SANITIZE=thread \
+    -DTESSARO_TSAN_WINDOW_TESTS="${TESSARO_TSAN_WINDOW_TESTS:-OFF}"
 phase "test-tsan"
 # A first ThreadSanitizer run takes the timings of the first run, so that CTest starts the longest
 # suites first here too.
