@@ -52,9 +52,7 @@ def mixer(p):
             p.switch(f"{channel} Solo")
             p.status(f"{channel} Peak")
             p.channel_name(channel)
-            # The program's grouping of the strips: the unit holds no groups.
-            p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
-                  defaultvalnorm=0, datasize=4, send_to_device="false")
+            p.channel_group(channel)
             p.switch(f"{channel} Show", defaultvalnorm=1)
         for pair in range(1, 5):
             p.switch(f"Mixer {kind} {pair} Stereo Show")
