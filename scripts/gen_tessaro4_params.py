@@ -104,9 +104,9 @@ def mixers(p):
                 p.switch(f"{channel} Solo")
                 p.status(f"{channel} Peak")
                 p.channel_name(channel)
-                # Channel groups are the program's own: the unit has none.
-                p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
-                      defaultvalnorm=0, send_to_device="false")
+                # Channel groups are the program's own: the unit has none, so the program keeps them
+                # per unit in its preferences, as the names.
+                p.channel_group(channel)
                 p.add(f"{channel} Show", valtype="bitfield", defaultvalnorm=1)
             for i in range(1, (count + 1) // 2 + 1):
                 if kind != "SPDIF" or i == 1:

@@ -52,15 +52,14 @@ def mixer(p):
             p.switch(f"{channel} Solo")
             p.status(f"{channel} Peak")
             p.channel_name(channel)
-            # The program's grouping of the strips: the unit holds no groups.
-            p.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
-                  defaultvalnorm=0, datasize=4, send_to_device="false")
+            p.channel_group(channel)
             p.switch(f"{channel} Show", defaultvalnorm=1)
         for pair in range(1, 5):
             p.switch(f"Mixer {kind} {pair} Stereo Show")
-    # The unit has no mute or solo of the mix: the program keeps the switches.
-    p.switch("Mixer Output Mute", send_to_device="false")
-    p.switch("Mixer Output Solo", send_to_device="false")
+    # Names of the unit's vocabulary that neither the unit nor the program gives a meaning: the unit has
+    # no mute or solo of the mix, so no control shows them and no preset keeps them.
+    p.switch("Mixer Output Mute", exportableparam="false", send_to_device="false")
+    p.switch("Mixer Output Solo", exportableparam="false", send_to_device="false")
     p.level("Mixer Output Level", -64, 12, 0)
 
 
@@ -70,8 +69,8 @@ def monitoring_and_outputs(p):
     p.switch("Speakers Mono")
     p.switch("Phones Mono")
     for i in range(1, 9):
-        # The unit has no gain of its outputs: the program keeps the knobs' levels.
-        p.level(f"Analog Output {i} Gain", -64, 0, 0, send_to_device="false")
+        # Likewise: the unit has no gain of its outputs.
+        p.level(f"Analog Output {i} Gain", -64, 0, 0, exportableparam="false", send_to_device="false")
     for pair in STEREO_PAIRS:
         p.choice(f"Analog {pair} Source", PAIR_SOURCES)
         p.choice(f"ADAT {pair} Source", PAIR_SOURCES)

@@ -53,6 +53,22 @@ TEXTS = {
     "Connection state of the unit": ("Connection state of the unit", "État de la connexion de l'appareil",
                                      "Verbindungsstatus des Geräts"),
     "Select": ("Select", "Sélection", "Auswahl"),
+    "Name this channel": ("Name this channel", "Nommer ce canal", "Diesen Kanal benennen"),
+    "Mute": ("Mute", "Muet", "Stumm"),
+    "Solo": ("Solo", "Solo", "Solo"),
+    "Selected channels move together": ("Selected channels move together", "Les canaux sélectionnés bougent ensemble",
+                                        "Ausgewählte Kanäle bewegen sich gemeinsam"),
+    "Link the pair into one stereo channel": ("Link the pair into one stereo channel",
+                                              "Lier la paire en un canal stéréo",
+                                              "Das Paar zu einem Stereokanal verbinden"),
+    "Groups: choose a group's number, then click the names of its channels": (
+        "Groups: choose a group's number, then click the names of its channels",
+        "Groupes : choisissez le numéro d'un groupe, puis cliquez sur les noms de ses canaux",
+        "Gruppen: Wählen Sie die Nummer einer Gruppe und klicken Sie dann auf die Namen ihrer Kanäle"),
+    "Clear: choose a group's number to empty the group": (
+        "Clear: choose a group's number to empty the group",
+        "Effacer : choisissez le numéro d'un groupe pour le vider",
+        "Leeren: Wählen Sie die Nummer einer Gruppe, um sie zu leeren"),
 }
 
 

@@ -67,6 +67,12 @@ class Params:
         keeps it per unit in its preferences; device preset files leave it out."""
         self.text(f"{channel} Name", 16, send_to_device="false", savedindevicepref="true")
 
+    def channel_group(self, channel):
+        """The group a user puts a mixer channel in: the units keep none, so the program keeps it per unit
+        in its preferences, as the names; device preset files carry it."""
+        self.add(f"{channel} Group", valtype="value", mapping="linear", mapping_min=0, mapping_max=8,
+                 defaultvalnorm=0, **self.common, send_to_device="false", savedindevicepref="true")
+
     def period(self, name, default_ms):
         self.add(name, valtype="value", mapping="linear", mapping_min=0, mapping_max=5000,
                  defaultvalmapped=default_ms, unit="ms", exportableparam="false", send_to_device="false")

@@ -114,21 +114,6 @@ std::string CutInALine(const std::string& text)
     return text.substr(0, half);
 }
 
-// The widgets of the root and below that are bound to a parameter.
-std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> BoundWidgets(juce::Component& root)
-{
-    std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> found;
-    std::function<void(juce::Component&)> walk = [&](juce::Component& component) {
-        for (juce::Component* child : component.getChildren()) {
-            if (auto* widget = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(child))
-                found.push_back(widget);
-            walk(*child);
-        }
-    };
-    walk(root);
-    return found;
-}
-
 class DevicePresets : public ::testing::TestWithParam<PresetButtons> {
 protected:
     void SetUp() override
@@ -174,7 +159,7 @@ protected:
         std::vector<UserSetting> settings;
         std::set<std::string> names;
         USBParameterSet& parameters = harness.Controller().Parameters();
-        for (auto* widget : BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
+        for (auto* widget : Testing::BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
             for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i) {
                 JuceVelmaraLib::IParameterController* bound = widget->GetParamControllerAt(i);
                 if (bound == nullptr || names.count(bound->GetName()) != 0 ||

@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace Velmara::Tessaro::Testing {
 namespace {
 
@@ -44,6 +48,28 @@ TEST_F(DeviceViewTSOctavo, InstrumentPluggedIntoInputOneShowsAsItsType)
         << harness.TextOf("Input 1 Type Text");
     EXPECT_FLOAT_EQ(harness.ValueOf("Input 1 Type"), 1.0f);
     EXPECT_FLOAT_EQ(harness.ValueOf("Input 1 Inst"), 1.0f);
+}
+
+// The unit has no gain of its line outputs and no mute or solo of its mix: no control offers them,
+// and the outputs page shows each line output's meters under its name.
+TEST_F(DeviceViewTSOctavo, NoControlOffersTheSettingsTheUnitLacks)
+{
+    OpenPage("Monitoring Button", "Monitoring Page");
+    for (int out = 1; out <= 8; ++out) {
+        const std::string n = std::to_string(out);
+        EXPECT_EQ(harness.TextOf("Analog Output " + n + " Label"), "Out " + n);
+        EXPECT_TRUE(harness.Get("Analog Output " + n + " Meter").isShowing()) << n;
+        EXPECT_TRUE(harness.Get("ADAT Output " + n + " Meter").isShowing()) << n;
+    }
+    std::set<std::string> lacking = {"Mixer Output Mute", "Mixer Output Solo"};
+    for (int out = 1; out <= 8; ++out)
+        lacking.insert("Analog Output " + std::to_string(out) + " Gain");
+    std::vector<std::string> offered;
+    for (auto* widget : BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
+        for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i)
+            if (const auto* bound = widget->GetParamControllerAt(i); bound != nullptr && lacking.count(bound->GetName()))
+                offered.push_back(bound->GetName());
+    EXPECT_THAT(offered, IsEmpty());
 }
 
 TEST_F(DeviceViewTSOctavo, KeyboardShortcutsOpenThePagesAndTheSettings)

@@ -1,5 +1,5 @@
-// The description bar names the control under the pointer, and only while the pointer is over it:
-// on the real window, moved by mouse events.
+// The description bar names the control under the pointer, and only while the pointer is over it,
+// and says what each mixer strip's controls do: on the real window, moved by mouse events.
 
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroToolbar.h"
@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -70,6 +73,69 @@ TEST_F(HoverCaption, TheCaptionOfAButtonWhoseMenuTookThePointerAwayGoes)
         harness.Get("AboutPanel").setVisible(false);
     }
 }
+
+// The captions of a strip's controls on each model's mixer page.
+struct StripCaptions {
+    Testing::HarnessUnit unit;
+    std::vector<std::string> page;                             // pressed in turn to show the strip
+    std::vector<std::pair<std::string, std::string>> captions;  // control, its caption
+};
+
+// gtest names a failing row by its model.
+void PrintTo(const StripCaptions& row, std::ostream* out)
+{
+    *out << row.unit.model;
+}
+
+const StripCaptions kStripCaptions[] = {
+    {{"TS2", "TS2SIM0001"},
+     {"Main Mixer Button"},
+     {{"In 1 Mute", "Mute"}, {"In 2 Solo", "Solo"}, {"In 3 Select", "Selected channels move together"},
+      {"In 4 Name", "Name this channel"}, {"In 5/6 Link Button", "Link the pair into one stereo channel"}}},
+    {{"TSLoft", "TSLSIM0001"},
+     {"Main Mixer Button", "Mixer 2 Tab"},
+     {{"Mixer 2 Analog 1 Mute", "Mute"},
+      {"Mixer 2 Analog 2 Stereo Button", "Link the pair into one stereo channel"},
+      {"Mixer Groups_Edit", "Groups: choose a group's number, then click the names of its channels"},
+      {"Mixer Groups_Clear", "Clear: choose a group's number to empty the group"}}},
+    {{"TSOctavo", "TSOSIM0001"},
+     {"Main Mixer Button", "Analog Channels Button"},
+     {{"Mixer Analog 1 Solo", "Solo"},
+      {"Mixer Analog 3 Stereo Button", "Link the pair into one stereo channel"},
+      {"Main Mixer Groups_Edit", "Groups: choose a group's number, then click the names of its channels"}}},
+    {{"TSRack16", "TSRSIM0001"},
+     {"Main Mixer Button"},
+     {{"Main 1 Mute", "Mute"}, {"Main 2 Select", "Selected channels move together"}}},
+};
+
+class StripCaptionsOfEachModel : public ::testing::TestWithParam<StripCaptions> {
+protected:
+    Testing::ApplicationHarness harness{{GetParam().unit}};
+};
+
+TEST_P(StripCaptionsOfEachModel, EachStripControlNamesWhatItDoes)
+{
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    harness.ClickInTurn(GetParam().page);
+    for (const auto& [title, caption] : GetParam().captions) {
+        SCOPED_TRACE(title);
+        auto& control = harness.Get(title);
+        ASSERT_TRUE(harness.PumpUntil([&] { return control.isShowing(); }));
+        // The pointer is put over it again while the loop runs: the display's own pointer, elsewhere,
+        // may take it away.
+        EXPECT_TRUE(harness.PumpUntil(
+            [&] {
+                harness.Mouse().Move(control, Testing::SyntheticMouse::Centre(control));
+                return harness.TextOf(kDescriptionBar) == caption;
+            },
+            std::chrono::milliseconds(5000)))
+            << harness.TextOf(kDescriptionBar);
+    }
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, StripCaptionsOfEachModel, ::testing::ValuesIn(kStripCaptions),
+                         [](const ::testing::TestParamInfo<StripCaptions>& info) { return info.param.unit.model; });
 
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -1,6 +1,6 @@
 // The smaller models' mixer strips through the window: two selected channels moved by one fader,
-// the dB scale beside a fader marking where the fader stands for its dB, and the channel groups the
-// TSOctavo's editor sets.
+// the dB scale beside a fader marking where the fader stands for its dB, the channel groups the
+// TSOctavo's editor sets, and the groups kept across restarts.
 
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,65 @@ TEST(MixerGroups, TheEditorPutsAChannelIntoAGroupAndOutAgain)
     })) << harness.ScaledValueOf("Mixer Analog 3 Group");
     EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
 }
+
+struct GroupedChannel {
+    const char* model;
+    const char* serial;
+    std::vector<std::string> buttons;  // pressed in turn to show the channel's strip
+    const char* editor;                // the group editor's title
+    const char* channel;               // the channel put into group 2
+};
+
+const GroupedChannel kGroupedChannels[] = {
+    {"TSLoft", "TSLSIM0001", {"Main Mixer Button", "Mixer 2 Tab"}, "Mixer Groups", "Mixer 2 ADAT 3"},
+    {"TSOctavo", "TSOSIM0001", {"Main Mixer Button", "USB Channels Button"}, "Main Mixer Groups", "Mixer USB 5"},
+};
+
+// gtest names a failing row by its model.
+void PrintTo(const GroupedChannel& row, std::ostream* out)
+{
+    *out << row.model;
+}
+
+class MixerGroupsKept : public ::testing::TestWithParam<GroupedChannel> {
+protected:
+    void StartAndShowTheStrip()
+    {
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        harness.ClickInTurn(GetParam().buttons);
+        ASSERT_TRUE(harness.PumpUntil([&] { return Mark().isShowing(); }));
+    }
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& Mark() const
+    {
+        return harness.Get(std::string(GetParam().channel) + " Group Mark");
+    }
+    long Group() const { return std::lround(harness.ScaledValueOf(std::string(GetParam().channel) + " Group")); }
+    bool ShowsGroupTwo() const
+    {
+        return Group() == 2 && Mark().Border().GetColour() == juce::Colour(JuceVelmaraLib::BorderOfGroup(2, false).colour);
+    }
+
+    Testing::ApplicationHarness harness{GetParam().model, GetParam().serial};
+};
+
+// The units keep no groups: the program keeps each channel's group per unit, as its name.
+TEST_P(MixerGroupsKept, AChannelPutIntoAGroupIsInItAfterARestart)
+{
+    const GroupedChannel& row = GetParam();
+    const std::string editor = row.editor;
+    StartAndShowTheStrip();
+    ASSERT_EQ(Group(), 0);
+    harness.ClickInTurn({editor + "_Edit", editor + "_Group2", std::string(row.channel) + " Group Mark", editor + "_Edit"});
+    ASSERT_TRUE(harness.PumpUntil([&] { return ShowsGroupTwo(); })) << Group();
+
+    harness.Stop();
+    StartAndShowTheStrip();
+    EXPECT_TRUE(harness.PumpUntil([&] { return ShowsGroupTwo(); })) << Group();
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, MixerGroupsKept, ::testing::ValuesIn(kGroupedChannels),
+                         [](const ::testing::TestParamInfo<GroupedChannel>& info) { return std::string(info.param.model); });
 
 INSTANTIATE_TEST_SUITE_P(Models, MixerStrips, ::testing::ValuesIn(kStrips),
                          [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.model); });

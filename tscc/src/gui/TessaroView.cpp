@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/MessageManager/MessageManager.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -284,6 +285,10 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     UnloadDeviceGui();
     mDeviceBuilder = NewBuilder(deviceView);
     mDeviceBuilder->GetShared().components["View Component"] = {&mViewComp, &mViewComp, &mViewComp};
+    // A device GUI's message manager shows its widgets' descriptions in the base GUI's bar.
+    constexpr const char* kDescriptionBar = JuceVelmaraLib::DeclarativeUI::MessageManager::kDescriptionBarName;
+    if (SmartComponent* bar = FindBaseComponent(kDescriptionBar))
+        mDeviceBuilder->GetShared().components[kDescriptionBar] = {bar, bar, bar};
     if (FindToolbar())
         ConnectToolbarPanels(*deviceView);
     ApplyStoredSkin();

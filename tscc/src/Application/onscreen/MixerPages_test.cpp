@@ -1,6 +1,6 @@
 // Each smaller model's mixer page on the screen, as a user has it at work: two channels named on
-// their strips (and the program started again), the unit's meters held at steady levels, one of
-// them at full scale. The window's
+// their strips (and the program started again), a pair linked, the unit's meters held at steady
+// levels, one of them at full scale. The window's
 // pixels show the full-scale channel's clip lamp lit and another channel's dark. With
 // $TESSARO_SCREENSHOT_DIR set, the window is saved there as "<model>.png".
 
@@ -34,6 +34,8 @@ struct PageCase {
     const char* litLamp;                                     // over the meter of the word at 0 dBFS
     const char* darkLamp;
     const char* steadyMeter;  // a meter whose level shows the page has settled, at -6 dBFS
+    const char* link;         // the link of a pair shown linked, and the frame it shows
+    const char* linkFrame;
 };
 
 const PageCase kPages[] = {
@@ -44,7 +46,9 @@ const PageCase kPages[] = {
      {{0, -6}, {1, -9}, {2, -12}, {3, -18}, {6, -3}, {8, 0}, {10, -24}, {20, -8}, {21, -7}},
      "In 7 Clip",
      "In 1 Clip",
-     "In 1 Vu"},
+     "In 1 Vu",
+     "In 9/10 Link Button",
+     "In 9 Link Frame"},
     {"TSLoft",
      "TSLSIM0001",
      {"Main Mixer Button", "Mixer 1 Tab"},
@@ -62,7 +66,9 @@ const PageCase kPages[] = {
       {25, -7}},
      "Mixer 1 Analog 5 Clip",
      "Mixer 1 Analog 1 Clip",
-     "Mixer 1 Analog 1 Vu"},
+     "Mixer 1 Analog 1 Vu",
+     "Mixer 1 Analog 4 Stereo Button",
+     "Mixer 1 Analog 7 Link Frame"},
     {"TSOctavo",
      "TSOSIM0001",
      {"Main Mixer Button", "Analog Channels Button"},
@@ -70,7 +76,9 @@ const PageCase kPages[] = {
      {{0, -6}, {1, -9}, {2, -12}, {3, -18}, {4, 0}, {6, -24}, {36, -8}, {37, -7}},
      "Mixer Analog 5 Clip",
      "Mixer Analog 1 Clip",
-     "Mixer Analog 1 Vu"},
+     "Mixer Analog 1 Vu",
+     "Mixer Analog 4 Stereo Button",
+     "Mixer Analog 7 Link Frame"},
 };
 
 // The distance of two colours, summed over red, green and blue.
@@ -123,6 +131,8 @@ TEST_P(MixerPageOnScreen, NamedStripsAndAFullScaleChannelsLitLamp)
     // Started again, the window shows the names as stored, no box being edited.
     harness.Stop();
     StartOnThePage();
+    harness.ClickInTurn({row.link});
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get(row.linkFrame).isShowing(); }));
 
     auto& lit = dynamic_cast<VuMeterClip&>(harness.Get(row.litLamp));
     auto& steady = dynamic_cast<IVuMeter&>(harness.Get(row.steadyMeter));

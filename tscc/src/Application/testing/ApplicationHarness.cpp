@@ -44,6 +44,20 @@ bool IsShowing(const juce::Component* component)
 
 }  // namespace
 
+std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> BoundWidgets(juce::Component& root)
+{
+    std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> found;
+    std::function<void(juce::Component&)> walk = [&](juce::Component& component) {
+        for (juce::Component* child : component.getChildren()) {
+            if (auto* widget = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(child))
+                found.push_back(widget);
+            walk(*child);
+        }
+    };
+    walk(root);
+    return found;
+}
+
 std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels)
 {
     std::string json;

@@ -25,6 +25,9 @@
 
 namespace Velmara::JuceVelmaraLib {
 class ISlider;
+namespace DeclarativeUI {
+class IViewControlled;
+}
 }
 
 namespace Velmara::Tessaro::Testing {
@@ -42,6 +45,9 @@ struct HarnessUnit {
 // The "meters" member of a unit's entry holding each listed meter word at its constant level in
 // dBFS (the other words silent).
 std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels);
+
+// The widgets of the root and below that are bound to parameters.
+std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> BoundWidgets(juce::Component& root);
 
 // One unit of each model, with the demo's serials; a test's rows over every model, named by model.
 inline const HarnessUnit kUnitOfEachModel[] = {
