@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +40,16 @@ TEST_F(HttpConfigTest, FirstStartWritesTheDefaultsAndKeepsAUsersFile)
     ASSERT_TRUE(mConfig.CreateWithDefaults());
     EXPECT_EQ(mConfig.ReadInt("enabled"), 0);
     EXPECT_EQ(mConfig.ReadInt("port"), 9000);
+}
+
+TEST_F(HttpConfigTest, AFileCreatedUnderAPrivateUmaskIsTheUsersAlone)
+{
+    const mode_t before = ::umask(077);
+    const bool created = mConfig.CreateWithDefaults();
+    ::umask(before);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(std::filesystem::status(mPath).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(HttpConfigTest, StartUpRemovesWhatAnInterruptedWriteLeft)
