@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <sstream>
 
 namespace Velmara::IPC {
@@ -121,8 +122,9 @@ void NamedPipeSession::Close()
 
 // ---- NamedPipeServer -------------------------------------------------------------------------
 
-NamedPipeServer::NamedPipeServer(std::string name, std::size_t maxFrameSize)
-    : IMessageServer(std::move(name)), mMaxFrameSize(maxFrameSize)
+NamedPipeServer::NamedPipeServer(std::string name, std::size_t maxFrameSize,
+                                 std::chrono::milliseconds silenceLimit)
+    : IMessageServer(std::move(name)), mMaxFrameSize(maxFrameSize), mSilenceLimit(silenceLimit)
 {
     mSessions.reserve(kMaxSessions);
 }
@@ -267,21 +269,71 @@ void NamedPipeServer::ServeTurn()
         }
     }
 
-    if (::poll(entries.data(), entries.size(), -1) <= 0 || mStopRequested)
+    const int ready = ::poll(entries.data(), entries.size(), SilenceTimeout(polled));
+    if (ready < 0 || mStopRequested)
         return;
     if (entries[0].revents != 0)
         mWake.Drain();
     {
         // Sessions first: a client that left frees its place before new clients are counted.
         std::lock_guard lock(mSessionsLock);
-        for (std::size_t i = 0; i < polled.size(); ++i) {
+        for (std::size_t i = 0; ready > 0 && i < polled.size(); ++i) {
             if (entries[i + 2].revents != 0)
                 ServeSession(*polled[i], entries[i + 2].revents);
         }
+        CloseSilentSessionsLocked(NamedPipeSession::Clock::now());
         std::erase_if(mSessions, [](const auto& session) { return session->IsClosed(); });
     }
     if (entries[1].revents != 0)
         AcceptClient();
+}
+
+int NamedPipeServer::SilenceTimeout(const std::vector<std::shared_ptr<NamedPipeSession>>& sessions) const
+{
+    std::optional<NamedPipeSession::Clock::time_point> first;
+    for (const auto& session : sessions)
+        if (!session->HasSpoken())
+            first = std::min(first.value_or(session->LastHeard()), session->LastHeard());
+    if (!first)
+        return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*first + mSilenceLimit - NamedPipeSession::Clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+}
+
+void NamedPipeServer::CloseSilentSessionsLocked(NamedPipeSession::Clock::time_point now)
+{
+    for (const auto& session : mSessions) {
+        if (session->IsClosed() || session->HasSpoken() || now - session->LastHeard() < mSilenceLimit)
+            continue;
+        LOG_INFO(kServerLogCategory, "IPC server ", name, " closed session ", session->GetId(),
+                 ": nothing received within ", mSilenceLimit.count(), " ms of connecting");
+        session->Close();
+    }
+}
+
+bool NamedPipeServer::MakeRoomLocked(NamedPipeSession::Clock::time_point now)
+{
+    // The oldest session that never spoke; else the one longest without a frame, past the limit.
+    NamedPipeSession* chosen = nullptr;
+    const auto better = [](const NamedPipeSession& a, const NamedPipeSession* b) {
+        if (b == nullptr)
+            return true;
+        if (a.HasSpoken() != b->HasSpoken())
+            return !a.HasSpoken();
+        return a.LastHeard() < b->LastHeard();
+    };
+    for (const auto& session : mSessions)
+        if (!session->IsClosed() && session->GetState() != NamedPipeSession::State::Writing &&
+            better(*session, chosen))
+            chosen = session.get();
+    if (chosen == nullptr || (chosen->HasSpoken() && now - chosen->LastHeard() < mSilenceLimit))
+        return false;
+    LOG_WARNING(kServerLogCategory, "IPC server ", name, " closed idle session ", chosen->GetId(),
+                " to take a new client: ", kMaxSessions, " sessions were connected");
+    chosen->Close();
+    std::erase_if(mSessions, [](const auto& session) { return session->IsClosed(); });
+    return true;
 }
 
 void NamedPipeServer::AcceptClient()
@@ -296,7 +348,8 @@ void NamedPipeServer::AcceptClient()
         return;
     }
     std::lock_guard lock(mSessionsLock);
-    if (CountConnectedLocked() >= static_cast<int>(kMaxSessions)) {
+    if (CountConnectedLocked() >= static_cast<int>(kMaxSessions) &&
+        !MakeRoomLocked(NamedPipeSession::Clock::now())) {
         LOG_WARNING(kServerLogCategory, "IPC server ", name, " refused a client: ", kMaxSessions,
                     " sessions are connected");
         return;
@@ -351,6 +404,7 @@ void NamedPipeServer::Dispatch(NamedPipeSession& session, const std::string& fra
         session.Close();
         return;
     }
+    session.Heard(NamedPipeSession::Clock::now());
     session.BeginMessage(header.sender, header.replyWanted);
     if (mHandler)
         CallHandler(session.shared_from_this(), ReadPayload(stream), header.replyWanted);

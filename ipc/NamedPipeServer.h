@@ -9,6 +9,7 @@
 #include "ipc/platform/LocalSocket.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <list>
 #include <memory>
@@ -22,6 +23,8 @@ namespace Velmara::IPC {
 class NamedPipeSession final : public IMessageServer::Session,
                                public std::enable_shared_from_this<NamedPipeSession> {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // A session starts Reading; it becomes Idle after its first write, and only Idle sessions
     // receive notifications.
     enum class State { Reading, Writing, Idle, Closed };
@@ -39,6 +42,16 @@ public:
 
     State GetState() const { return mState; }
     int Fd() const { return mSocket.Get(); }
+
+    // Listener-thread bookkeeping of what the client sent: whether it sent any frame, and when it
+    // connected or last sent one.
+    bool HasSpoken() const { return mSpoken; }
+    Clock::time_point LastHeard() const { return mLastHeard; }
+    void Heard(Clock::time_point now)
+    {
+        mSpoken = true;
+        mLastHeard = now;
+    }
 
     // Listener-thread operations.
     void BeginMessage(const std::string& clientName, bool replyWanted);
@@ -60,13 +73,21 @@ private:
     std::string mOutgoing;
     std::atomic<State> mState{State::Reading};
     Platform::UniqueFd mSocket;
+    bool mSpoken = false;
+    Clock::time_point mLastHeard = Clock::now();
 };
 
+// Idle clients cannot keep the others out: a client that has sent nothing within the silence
+// limit of connecting is closed, and when all kMaxSessions places are taken a new client gets the
+// place of the oldest such silent one, or else of the session longest without a frame once that
+// is past the limit too. Otherwise the new client is refused.
 class NamedPipeServer final : public IMessageServer {
 public:
     static constexpr std::size_t kMaxSessions = 64;
+    static constexpr std::chrono::milliseconds kSilenceLimit{5000};
 
-    explicit NamedPipeServer(std::string name, std::size_t maxFrameSize = kMaxFrameSize);
+    explicit NamedPipeServer(std::string name, std::size_t maxFrameSize = kMaxFrameSize,
+                             std::chrono::milliseconds silenceLimit = kSilenceLimit);
     ~NamedPipeServer() override;
 
     void SetName(const std::string& threadName) override;
@@ -91,9 +112,15 @@ private:
     bool DeliverQueuedMessage(const std::weak_ptr<Session>& session, const std::string& text);
     void DeliverInjectedMessages();
     int CountConnectedLocked() const;
+    // The poll time-out (ms, -1 for none) until the first silent session passes the limit.
+    int SilenceTimeout(const std::vector<std::shared_ptr<NamedPipeSession>>& sessions) const;
+    void CloseSilentSessionsLocked(NamedPipeSession::Clock::time_point now);
+    // Closes the session whose place a new client takes when all are taken; false when none may go.
+    bool MakeRoomLocked(NamedPipeSession::Clock::time_point now);
 
     std::string mThreadName;
     const std::size_t mMaxFrameSize;
+    const std::chrono::milliseconds mSilenceLimit;
     MessageHandler mHandler;
 
     std::vector<std::shared_ptr<NamedPipeSession>> mSessions;

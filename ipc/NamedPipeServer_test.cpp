@@ -221,6 +221,60 @@ TEST_F(ServerTest, CapsSessionsAtSixtyFourAndReusesAFreedPlace)
     EXPECT_EQ(server.GetClientCount(), 64);
 }
 
+// Clients that never send a frame cannot keep a real one out: with every place taken by them, a
+// new client takes the oldest one's place and is answered.
+TEST_F(ServerTest, ANewClientTakesThePlaceOfTheOldestSilentOneWhenAllAreTaken)
+{
+    NamedPipeServer server("TsccServer");
+    ASSERT_TRUE(StartRecording(server));
+    std::vector<std::unique_ptr<RawClient>> silent;
+    while (silent.size() < NamedPipeServer::kMaxSessions) {
+        // A batch within the listen backlog; then, but for the last, a client that is answered
+        // once the server has taken the batch.
+        for (int i = 0; i < 15 && silent.size() < NamedPipeServer::kMaxSessions; ++i) {
+            silent.push_back(std::make_unique<RawClient>("TsccServer"));
+            ASSERT_TRUE(silent.back()->Connected()) << silent.back()->Error();
+        }
+        if (silent.size() < NamedPipeServer::kMaxSessions) {
+            RawClient sync("TsccServer");
+            ASSERT_NO_FATAL_FAILURE(RoundTrip(sync));
+        }
+    }
+    RawClient client("TsccServer");
+    ASSERT_TRUE(client.Send(BuildClientFrame("c", true, "in")));
+    EXPECT_EQ(client.Receive(), "source:TsccServer\nmessage:re:in");
+    EXPECT_TRUE(silent.front()->WasClosed());
+    EXPECT_EQ(server.GetClientCount(), 64);
+}
+
+// The silence limit: a client silent past it after connecting is closed; one that spoke stays,
+// until every place is taken and it has been the longest without a frame, past the limit.
+TEST_F(ServerTest, IdleClientsPastTheSilenceLimitGiveWay)
+{
+    NamedPipeServer server("TsccServer", kMaxFrameSize, std::chrono::milliseconds(50));
+    ASSERT_TRUE(StartRecording(server));
+    std::vector<std::unique_ptr<RawClient>> spoke;
+    for (std::size_t i = 0; i + 1 < NamedPipeServer::kMaxSessions; ++i) {
+        spoke.push_back(std::make_unique<RawClient>("TsccServer"));
+        ASSERT_NO_FATAL_FAILURE(RoundTrip(*spoke.back()));
+    }
+    RawClient silent("TsccServer");
+    // Closed once the limit has passed since it connected, so since every other client spoke.
+    EXPECT_TRUE(silent.WasClosed());
+    ASSERT_NO_FATAL_FAILURE(RoundTrip(*spoke.front()));
+    spoke.push_back(std::make_unique<RawClient>("TsccServer"));
+    ASSERT_NO_FATAL_FAILURE(RoundTrip(*spoke.back()));
+    EXPECT_EQ(server.GetClientCount(), 64);
+
+    // Full: the newcomer takes the place of the second client, the longest without a frame.
+    RawClient late("TsccServer");
+    ASSERT_TRUE(late.Send(BuildClientFrame("c", true, "late")));
+    EXPECT_EQ(late.Receive(), "source:TsccServer\nmessage:re:late");
+    EXPECT_TRUE(spoke[1]->WasClosed());
+    ASSERT_NO_FATAL_FAILURE(RoundTrip(*spoke.front()));
+    EXPECT_EQ(server.GetClientCount(), 64);
+}
+
 TEST_F(ServerTest, SecondServerOnALiveNameFails)
 {
     IPCServer first("TsccServer");

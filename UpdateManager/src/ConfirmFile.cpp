@@ -73,7 +73,7 @@ void WriteConfirmFile(const fs::path& filePath, const std::string& checksum, con
                            {"extension", extension.empty() ? filePath.extension().string() : extension},
                            {"version", version}};
     const fs::path confirmPath = ConfirmFilePath(filePath);
-    if (!WriteFileAtomically(confirmPath, document.dump(4) + "\n"))
+    if (!WriteFileAtomicallyClearingStale(confirmPath, document.dump(4) + "\n"))
         throw std::runtime_error("cannot open file " + confirmPath.string());
 }
 

@@ -1,6 +1,7 @@
 #include "UpdateManager/src/HttpClient.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/stlutils/JsonBounds.h"
 
 #include <Poco/Net/HTTPBasicCredentials.h>
 #include <Poco/Net/HTTPRequest.h>
@@ -23,6 +24,10 @@ namespace {
 constexpr const char* Web = "web";
 constexpr const char* Download = "download";
 constexpr std::size_t FailedAnswerCap = 64 * 1024;  // body bytes of a refused answer kept for the log
+// An answer of the update server holds a few product descriptions: anything much larger, or
+// nested deeper than they are, is refused before the recursive JSON reader meets it.
+constexpr std::size_t kMaxResourcesAnswer = 4 * 1024 * 1024;
+constexpr JsonBounds kResourcesBounds{32, kMaxResourcesAnswer};
 const Poco::Timespan Timeout(10, 0);
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)
@@ -347,8 +352,13 @@ bool HttpClient::GetResourcesJson(const std::string& url, boost::property_tree::
     Request(url, headers);
     if (!mRequestOk)
         return false;
-    while (HasBytesToRead())
+    if (mContentLength.load() > static_cast<std::int64_t>(kMaxResourcesAnswer))
+        return RefuseResources("it announces " + std::to_string(mContentLength.load()) + " bytes");
+    while (HasBytesToRead()) {
         Read(body);
+        if (static_cast<std::size_t>(body.tellp()) > kMaxResourcesAnswer)
+            return RefuseResources("it is longer than " + std::to_string(kMaxResourcesAnswer) + " bytes");
+    }
     switch (mResult) {
         case HttpClientResult::Complete:
             break;
@@ -362,6 +372,8 @@ bool HttpClient::GetResourcesJson(const std::string& url, boost::property_tree::
             LOG_ERROR(Web, "Failed to get resources. Unknown error.");
             return false;
     }
+    if (const auto exceeded = FindJsonBoundExceeded(body.view(), kResourcesBounds))
+        return RefuseResources(*exceeded);
     try {
         boost::property_tree::read_json(body, out);
         return true;
@@ -372,6 +384,13 @@ bool HttpClient::GetResourcesJson(const std::string& url, boost::property_tree::
     }
     LOG_DEBUG(Web, "Received:\n", body.str());
     CLog::GetInstance()->Flush();
+    return false;
+}
+
+bool HttpClient::RefuseResources(const std::string& reason)
+{
+    LOG_ERROR(Web, "Invalid update information: the answer is refused (", reason, ").");
+    Fail(HttpClientResult::Failed);
     return false;
 }
 

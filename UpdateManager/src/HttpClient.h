@@ -52,7 +52,9 @@ public:
     bool HasBytesToRead();
     // Moves up to BufferSize body bytes into out; the count moved (0 when nothing could be read).
     std::int64_t Read(std::ostream& out);
-    // Fetches a JSON document; true only when the whole body was read and parsed.
+    // Fetches a JSON document; true only when the whole body was read and parsed. An answer over
+    // 4 MiB (checked while it is read) or nested deeper than 32 levels is refused unparsed and
+    // logged as invalid update information; the result is then Failed.
     bool GetResourcesJson(const std::string& url, boost::property_tree::ptree& out,
                           const HttpHeaders& headers);
 
@@ -78,6 +80,8 @@ private:
     bool CheckRange(const Poco::Net::HTTPResponse& response);
     void ReadFailedAnswer(const Poco::Net::HTTPResponse& response, const std::string& target);
     void Fail(HttpClientResult result);
+    // Logs why an update answer is refused, ends the transfer as failed; false.
+    bool RefuseResources(const std::string& reason);
     void SetProgress(double value);
     // Position over the whole file's length, within 0..1; unchanged while the length is unknown.
     void UpdateProgress();

@@ -2,6 +2,7 @@
 
 #include "UpdateManager/src/SslContextInitializer.h"
 #include "UpdateManager/src/testing/LocalHttpsServer.h"
+#include "basictools/testing/ChildProcess.h"
 #include "basictools/testing/LogCapture.h"
 
 #include <Poco/Net/SSLManager.h>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 
 namespace Velmara::UpdateManager {
@@ -67,6 +69,35 @@ TEST_F(HttpClientTest, ResourcesJsonIsReadWholeOrRefused)
     EXPECT_EQ(log.LinesWith("Invalid json format Response: ").size(), 1u);
     EXPECT_FALSE(client.GetResourcesJson(server.Url("/cut.json"), tree, {}));
     EXPECT_EQ(log.LinesWith("Failed to get resources, connection interrupted.").size(), 1u);
+}
+
+// Hostile or broken server answers are refused before the recursive JSON reader sees them; the
+// check runs in a child process first, so that a stack overflow fails this test alone.
+TEST_F(HttpClientTest, ResourcesJsonOverTheBoundsIsRefusedUnparsed)
+{
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    const std::string large = "[\"" + std::string(5 * 1024 * 1024, 'x') + "\"]";
+    server.Serve("/nested.json", nested);
+    server.Serve("/announced.json", std::string(64 * 1024 * 1024, ' ') + "{}");
+    server.Serve("/unannounced.json", large, Fault::NoContentLength);
+    server.Serve("/ok.json", R"({"resources": [{"links": {"faq_page": {"href": "x"}}}]})");
+    const char* refused[] = {"/nested.json", "/announced.json", "/unannounced.json"};
+    ASSERT_NO_FATAL_FAILURE(Velmara::Testing::CheckInChildProcess([&] {
+        boost::property_tree::ptree tree;
+        EXPECT_FALSE(client.GetResourcesJson(server.Url("/nested.json"), tree, {}));
+    }));
+    for (std::size_t i = 0; i < std::size(refused); ++i) {
+        boost::property_tree::ptree tree;
+        EXPECT_FALSE(client.GetResourcesJson(server.Url(refused[i]), tree, {})) << refused[i];
+        EXPECT_EQ(client.Result(), HttpClientResult::Failed) << refused[i];
+        EXPECT_EQ(log.LinesWith("Invalid update information: ").size(), i + 1) << refused[i];
+        EXPECT_TRUE(tree.empty()) << refused[i];
+    }
+    // The session serves the next answer after one refused mid-body.
+    boost::property_tree::ptree tree;
+    EXPECT_TRUE(client.GetResourcesJson(server.Url("/ok.json"), tree, {}));
+    ASSERT_EQ(tree.get_child("resources").size(), 1u);
+    EXPECT_EQ(tree.get_child("resources").front().second.get<std::string>("links.faq_page.href"), "x");
 }
 
 TEST_F(HttpClientTest, ProgressFollowsTheBodyToOne)

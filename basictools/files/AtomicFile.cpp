@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -57,6 +59,23 @@ bool IsTemporaryName(std::string_view name, std::string_view target)
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+// The process's file mode creation mask, read without changing it (umask() can only be read by
+// setting it, which would race with other threads creating files); 022 when it cannot be read.
+mode_t ProcessUmask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:")) {
+            try {
+                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+    }
+    return 022;
+}
+
 bool IsOwnRegularFile(const std::filesystem::path& path)
 {
     struct stat status {};
@@ -73,12 +92,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (fd < 0)
         return false;
     // mkstemp makes the file private to the user: keep the mode of the file it replaces, or
-    // give a new file the usual 0644.
+    // give a new file the mode open() would give it.
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     const mode_t mode = std::filesystem::exists(status)
                             ? static_cast<mode_t>(status.permissions() & std::filesystem::perms::all)
-                            : 0644;
+                            : static_cast<mode_t>(0666 & ~ProcessUmask());
     const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed) {
@@ -108,6 +127,12 @@ std::size_t RemoveStaleTemporaries(const std::filesystem::path& path)
             ++removed;
     }
     return removed;
+}
+
+bool WriteFileAtomicallyClearingStale(const std::filesystem::path& path, std::string_view bytes)
+{
+    RemoveStaleTemporaries(path);
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace Velmara

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -61,6 +64,45 @@ TEST_F(AtomicFileTest, RemovesOnlyTheTemporariesOfItsOwnNaming)
     left.insert("ts.pref.xml");
     EXPECT_EQ(Names(), left);
     EXPECT_EQ(Testing::ReadFile(mFolder.Path() / "notes.txt"), "user");
+}
+
+// A new file gets the mode the user's umask gives new files; a replaced one keeps its own.
+TEST_F(AtomicFileTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode)
+{
+    struct Case {
+        mode_t umask;
+        std::optional<fs::perms> existing;
+        fs::perms expected;
+    };
+    using P = fs::perms;
+    const Case cases[] = {
+        {077, std::nullopt, P::owner_read | P::owner_write},
+        {022, std::nullopt, P::owner_read | P::owner_write | P::group_read | P::others_read},
+        {002, std::nullopt, P::owner_read | P::owner_write | P::group_read | P::group_write | P::others_read},
+        {077, P::owner_read | P::owner_write | P::group_read, P::owner_read | P::owner_write | P::group_read},
+    };
+    for (const Case& c : cases) {
+        fs::remove(Target());
+        if (c.existing) {
+            mFolder.WriteFile("ts.pref.xml", "old");
+            fs::permissions(Target(), *c.existing);
+        }
+        const mode_t before = ::umask(c.umask);
+        const bool written = WriteFileAtomically(Target(), "new");
+        ::umask(before);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(fs::status(Target()).permissions(), c.expected) << "umask " << std::oct << c.umask;
+    }
+}
+
+TEST_F(AtomicFileTest, AWriterWithoutAStartOfItsOwnClearsTheTemporariesAsItWrites)
+{
+    mFolder.WriteFile("ts.pref.xml", "old");
+    mFolder.WriteFile("ts.pref.xml.tmpAb12Cd", "what a crash left");
+    mFolder.WriteFile("notes.txt.tmpAb12Cd", "another file's");
+    ASSERT_TRUE(WriteFileAtomicallyClearingStale(Target(), "new"));
+    EXPECT_EQ(Testing::ReadFile(Target()), "new");
+    EXPECT_EQ(Names(), (std::set<std::string>{"notes.txt.tmpAb12Cd", "ts.pref.xml"}));
 }
 
 TEST_F(AtomicFileTest, MissingFolderRemovesNothing)

@@ -30,6 +30,9 @@ public:
 
     // The reason phrase of the status line of the response about to be written.
     void SetReason(std::string reason);
+    // The request is the first of its connection.
+    void MarkFirstOfConnection() { mFirstOfConnection = true; }
+    bool IsFirstOfConnection() const { return mFirstOfConnection; }
     // The request was not read to its end: the connection closes after the response.
     void CloseAfterResponse() { mCloseAfterResponse = true; }
     bool ClosesAfterResponse() const { return mCloseAfterResponse; }
@@ -65,6 +68,7 @@ private:
     std::string mReason;
     bool mStatusLinePending = true;
     bool mCloseAfterResponse = false;
+    bool mFirstOfConnection = false;
     mutable bool mDeadlinePassed = false;
 };
 

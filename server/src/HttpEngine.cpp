@@ -75,6 +75,8 @@ void HttpEngine::ServeRequest(PendingConnection connection)
                 connection.since + mSettings.requestTimeout,
                 std::chrono::duration_cast<std::chrono::microseconds>(mSettings.writeTimeout),
                 [this] { return IsStopping(); });
+            if (connection.served == 0)
+                stream.MarkFirstOfConnection();
             const ConnectionStream::Scope scope(stream);
             const bool last = connection.served + 1 >= keep_alive_max_count_;
             bool closed = false;

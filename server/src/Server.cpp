@@ -6,6 +6,8 @@
 #include "server/src/RequestBody.h"
 #include "server/src/Response.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <new>
 #include <optional>
@@ -109,7 +111,8 @@ Server::Server(ILogger* logger, const ServerSettings& settings)
       mCors(LogSink(logger)),
       mEvents(mRoutes, settings.MaxEventStreams()),
       mGuard(mCors, mUrl),
-      mLog(logger)
+      mLog(logger),
+      mPeers(mLog, ::geteuid())
 {
     InstallDispatch();
 }
@@ -447,13 +450,24 @@ void Server::Dispatch(const httplib::Request& request, httplib::Response& respon
     // An unread body would be taken for the next request.
     if (!bodyRead && DeclaresBody(request)) {
         stream->CloseAfterResponse();
-        response.set_header("Connection", "close");
+        if (!response.has_header("Connection"))
+            response.set_header("Connection", "close");
     }
 }
 
 void Server::Route(const httplib::Request& request, httplib::Response& response,
                    const httplib::ContentReader* reader, bool& bodyRead)
 {
+    // The user of a connection is checked at its first request; the others share its socket.
+    ConnectionStream* stream = ConnectionStream::Current();
+    if (stream == nullptr || stream->IsFirstOfConnection()) {
+        if (const auto refusal = mPeers.Check(request)) {
+            if (stream != nullptr)
+                stream->CloseAfterResponse();
+            response.set_header("Connection", "close");
+            return Answer(response, *refusal);
+        }
+    }
     if (const auto refusal = mGuard.CheckHeaders(request, mPort))
         return Answer(response, *refusal);
     const std::optional<HttpMethod> method = MethodKind(request.method);

@@ -8,6 +8,7 @@
 #include "server/src/EventBroker.h"
 #include "server/src/HttpEngine.h"
 #include "server/src/LogSink.h"
+#include "server/src/PeerAccess.h"
 #include "server/src/PluggedServices.h"
 #include "server/src/RequestGuard.h"
 #include "server/src/RouteTable.h"
@@ -82,6 +83,7 @@ private:
     std::mutex mPlugMutex;  // Plug, Unplug and UnplugAll, whole
     PluggedServices mServices;
     LogSink mLog;
+    PeerAccess mPeers;
     std::atomic<std::int32_t> mPort{0};
 };
 

@@ -10,9 +10,8 @@ bool SaveImageFile(const std::string& path, std::span<const std::uint8_t> image)
 {
     if (path.empty())
         return false;
-    RemoveStaleTemporaries(path);
-    return WriteFileAtomically(path,
-                               std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+    return WriteFileAtomicallyClearingStale(
+        path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 }  // namespace Velmara::USB

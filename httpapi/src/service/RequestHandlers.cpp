@@ -86,7 +86,7 @@ void WriteFirstMember(IService* service, IRequest* request, IResponse* response,
     });
 }
 
-// Statuses of one collection: the first decides unless a later error differs from it.
+// Statuses of one collection write: the first decides unless a later error differs from it.
 std::optional<Status> MergeCollectionStatus(std::optional<Status> merged, Status next)
 {
     if (!merged)
@@ -172,7 +172,10 @@ void TessaroHttpApiV1::GetCollection(IService* service, IRequest* request, IResp
         const std::string below = path + "/";
         const ResourceTable& table = api.Registry().TableOf(target);
         json document;
-        std::optional<Status> merged;
+        // A member the unit cannot give now (not available on this model or setting, past the
+        // read budget) reads as null and leaves the others their answer.
+        std::optional<Status> firstStatus;
+        bool anyRead = false;
         bool first = true;
         for (auto child = table.FindChildren(path);
              child != table.ResourcePaths().end() && child->starts_with(below); ++child, first = false) {
@@ -184,22 +187,24 @@ void TessaroHttpApiV1::GetCollection(IService* service, IRequest* request, IResp
             }
             if (status == Status::NoValue)
                 continue;
-            merged = MergeCollectionStatus(merged, status);
+            firstStatus = firstStatus.value_or(status);
+            anyRead = anyRead || status == Status::Ok || status == Status::Ignored;
             ValueToJson(JsonAtUri(document, *child), value, api.FindConverter(*child));
         }
         if (document.is_null()) {
             ReplyOutcome(MissingCollectionStatus(api.Registry(), target), out, SubjectOf(service, in));
             return;
         }
-        if (merged == Status::TooManyRequests)
-            merged = Status::Ok;
+        Status status = anyRead ? Status::Ok : firstStatus.value_or(Status::UnexpectedError);
+        if (status == Status::TooManyRequests)
+            status = Status::Ok;
         const json* node = &document;
         std::size_t start = 1;
         for (std::size_t slash = path.find('/', start); slash != std::string::npos;
              start = slash + 1, slash = path.find('/', start))
             if (slash > start)
                 node = &node->at(path.substr(start, slash - start));
-        ReplyStatus(merged.value_or(Status::UnexpectedError), out);
+        ReplyStatus(status, out);
         ReplyJson(out, *node);
     });
 }

@@ -117,7 +117,7 @@ void ImportBankImage(const std::string& content, const fs::path& packImages)
         return;
     std::error_code error;
     fs::create_directories(packImages, error);
-    if (!WriteFileAtomically(packImages / kImportedBankImage, files.back().data))
+    if (!WriteFileAtomicallyClearingStale(packImages / kImportedBankImage, files.back().data))
         LOG_LOCATED(::ELogLevel::error, kCategory, "Couldn't write the imported bank image to ", packImages);
 }
 
@@ -263,7 +263,7 @@ ExportResult& Export(ExportResult& result, const fs::path& bundle, std::vector<P
         AddBankImage(archive, folders.packImages, presets.front().id.bank);
         if (fs::exists(bundle))
             LOG_NOTICE(kCategory, "Replacing the bundle ", bundle);
-        if (!WriteFileAtomically(bundle, CheckedBytes(archive)))
+        if (!WriteFileAtomicallyClearingStale(bundle, CheckedBytes(archive)))
             return Failed(result, "Cannot write the bundle " + bundle.string());
     } catch (const std::exception& error) {
         LOG_LOCATED(::ELogLevel::error, kCategory, "Cannot export the bundle ", bundle, " : ", error.what());

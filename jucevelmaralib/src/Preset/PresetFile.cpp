@@ -154,7 +154,7 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
                     " with error : ", failure.what());
         return false;
     }
-    if (!WriteFileAtomically(path, bytes)) {
+    if (!WriteFileAtomicallyClearingStale(path, bytes)) {
         LOG_LOCATED(::ELogLevel::error, kPresetFileCategory,
                     "could not reopen preset for save for error checking permissions: ", path.string());
         return false;

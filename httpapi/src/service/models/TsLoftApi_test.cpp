@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 using Velmara::httpweld::Testing::ApiCase;
+using Velmara::httpweld::Testing::HttpResult;
 using Velmara::httpweld::Testing::SimulatedApiFixture;
 using Velmara::httpweld::Testing::UnitWord;
 namespace Panel = Velmara::Simulator::Tessaro4;
@@ -268,6 +272,45 @@ TEST_F(TsLoftApi, ClockResourcesGoThroughTheAudioInterface)
         EXPECT_EQ(unit.sampleRate, 96000u);
         EXPECT_EQ(unit.clockSource, 1u);
     });
+}
+
+// The collection paths of the model: every path with resources below it (the global update
+// resources aside).
+std::set<std::string> CollectionsOf(const std::set<std::string>& resources)
+{
+    std::set<std::string> collections;
+    for (const std::string& path : resources) {
+        if (!path.starts_with("/") || path.starts_with("/update/"))
+            continue;
+        for (auto slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            collections.insert(path.substr(0, slash));
+    }
+    return collections;
+}
+
+// A member the unit does not have for an input's type answers 403 on its own and reads as null in
+// its collections, as members past the read budget do: every collection answers 200.
+TEST_F(TsLoftApi, EveryCollectionAnswersWhatItCouldReadWhenSomeMembersCannotBeRead)
+{
+    SetUnitWord(Reg(50, 0, 2));  // input 1 a mic input: no instrument switch
+    SetUnitWord(Reg(50, 1, 0));  // input 2 a back-line input: no phase, 48 V, instrument or pad
+    const std::set<std::string> collections = CollectionsOf(mService->Registry().TableOf("").ResourcePaths());
+    for (const char* expected :
+         {"/input", "/input/analog", "/input/analog/1", "/monitoring/phones/1", "/clock"})
+        ASSERT_TRUE(collections.contains(expected)) << expected;
+    for (const std::string& path : collections) {
+        const HttpResult answer = Get(path);
+        EXPECT_EQ(answer.status, 200) << path << ": " << answer.reason << " " << answer.body;
+    }
+    EXPECT_EQ(Get("/input/analog/1/inst").status, 403);
+    EXPECT_NE(Get("/input/analog/1").body.find(R"("inst":null)"), std::string::npos);
+    EXPECT_EQ(Get("/input/analog/1").body.find(R"("48v":null)"), std::string::npos);
+    // More members than one polling period reads: the last input's, past the budget, are null.
+    const HttpResult input = Get("/input");
+    EXPECT_EQ(input.status, 200);
+    const std::size_t last = input.body.find(R"("8":{)");
+    ASSERT_NE(last, std::string::npos) << input.body;
+    EXPECT_NE(input.body.find("null", last), std::string::npos) << input.body;
 }
 
 class TsLoftUpdates : public TsLoftApi {

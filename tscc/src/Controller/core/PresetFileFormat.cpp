@@ -1,5 +1,6 @@
 #include "tscc/src/Controller/core/PresetFileFormat.h"
 
+#include "basictools/files/AtomicFile.h"
 #include "basictools/version/VersionNumber.h"
 
 #include <algorithm>
@@ -73,6 +74,11 @@ std::string TrimRight(std::string text)
 }
 
 }  // namespace
+
+bool WritePresetFile(const std::filesystem::path& path, std::string_view text)
+{
+    return WriteFileAtomicallyClearingStale(path, text);
+}
 
 std::string ComposePresetFileHeader(const PresetFileHeader& header)
 {

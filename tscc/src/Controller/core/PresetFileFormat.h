@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ inline constexpr const char* kUnreadablePresetFileHeader = "The header of the se
 
 // The five header lines, each ended by a line feed.
 std::string ComposePresetFileHeader(const PresetFileHeader& header);
+
+// Writes a composed file over the one at the path atomically (the old file stays whole when the
+// write fails or the program dies), first removing what an interrupted export to it left.
+bool WritePresetFile(const std::filesystem::path& path, std::string_view text);
 
 // Reads the five header lines; empty when one is missing, a device type, preset version or
 // firmware version line is absent or the version is not a whole number. A CR before a line feed

@@ -1,7 +1,11 @@
 #include "tscc/src/Controller/core/PresetFileFormat.h"
 
+#include "basictools/testing/KilledSaves.h"
+#include "basictools/testing/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Velmara::Tessaro {
@@ -114,6 +118,43 @@ TEST(PresetFileFormat, FileIsCheckedAgainstTheDevice)
         EXPECT_EQ(CheckPresetFileHeader(c.header, c.model, c.firmware), c.refusal)
             << c.header.deviceType << " " << c.header.firmwareVersion << " v" << c.header.presetVersion
             << " on " << c.model << " " << c.firmware;
+}
+
+// The n-th export of a run: every one of its values reads n.
+std::string ExportedText(std::size_t n)
+{
+    std::string text = ComposePresetFileHeader({"TSLoft", "L1", kPresetFileVersion, "1.0.0"});
+    for (int i = 0; i < 2000; ++i)
+        text += "Parameter " + std::to_string(i) + "\n" + std::to_string(n) + "\n";
+    return text;
+}
+
+bool IsWholeExport(const std::string& text)
+{
+    std::istringstream in(text);
+    const auto read = ReadPresetFile(in);
+    const auto* content = std::get_if<PresetFileContent>(&read);
+    return content != nullptr && !content->damage && content->values.size() == 2000 &&
+           std::all_of(content->values.begin(), content->values.end(),
+                       [&](const PresetFileValue& value) { return value.value == content->values[0].value; });
+}
+
+// An export killed at any point leaves the file the user had or a new one whole; the next export
+// clears the temporary file a killed one left.
+TEST(PresetFileFormat, AKillDuringAnExportLeavesTheOldOrANewFileWhole)
+{
+    Velmara::Testing::TempFolder folder;
+    const std::filesystem::path path = folder.WriteFile("unit.tsp", "the user's own file");
+    Velmara::Testing::KillSavesAtRandomPoints(
+        path, 50, [&](std::size_t n) { return WritePresetFile(path, ExportedText(n)); },
+        [](const std::string& before, const std::string& after) {
+            EXPECT_TRUE(after == before || IsWholeExport(after))
+                << "a cut file of " << after.size() << " bytes";
+        });
+    folder.WriteFile("unit.tsp.tmpQ7x2Lm", "what a crash left");
+    ASSERT_TRUE(WritePresetFile(path, ExportedText(7)));
+    EXPECT_EQ(Velmara::Testing::ReadFile(path), ExportedText(7));
+    EXPECT_EQ(Velmara::Testing::TemporariesBeside(path), 0u);
 }
 
 }  // namespace

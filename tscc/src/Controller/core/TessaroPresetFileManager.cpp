@@ -1,6 +1,5 @@
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
 
-#include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 
@@ -332,7 +331,7 @@ void TessaroPresetFileManager::ExportFile(const std::string& path)
         LOG_ERROR("preset", "Export failed: ", error.what());
         throw std::runtime_error(kExportFailed);
     }
-    if (!WriteFileAtomically(path, text))
+    if (!WritePresetFile(path, text))
         throw std::runtime_error(kExportFailed);
 }
 

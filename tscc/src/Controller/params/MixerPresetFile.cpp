@@ -77,7 +77,7 @@ std::string MixerPresetFile::Compose() const
 
 void MixerPresetFile::Export(const std::filesystem::path& path) const
 {
-    if (!WriteFileAtomically(path, Compose()))
+    if (!WriteFileAtomicallyClearingStale(path, Compose()))
         throw std::runtime_error("Fail to export preset to file.");
 }
 

@@ -1,11 +1,13 @@
 #include "tscc/src/Controller/params/MixerPresetFile.h"
 
+#include "basictools/testing/KilledSaves.h"
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -128,6 +130,36 @@ TEST(RackFactoryPreset, DefaultBringsEveryMixParameterBackToItsDefault)
     for (const USBParameter* parameter : mix)
         EXPECT_NEAR(parameter->mValue.GetFloat(), parameter->mDefaultNormalised, 1e-6) << parameter->mName;
     EXPECT_TRUE(log.LinesWith("Fail").empty());
+}
+
+// A save killed at any point leaves the preset as it was or a new one whole (every line there);
+// the next save clears the temporary file a killed one left.
+TEST_F(MixerPresetFileTest, AKillDuringASaveLeavesTheOldOrANewPresetWhole)
+{
+    const std::filesystem::path path = folder / "Stage.bvp";
+    file.Export(path);
+    const auto whole = [](const std::string& text) {
+        return text.starts_with("PresetVersion: 1\nName\nStage\nGain\n") &&
+               std::count(text.begin(), text.end(), '\n') == 7 && text.ends_with("\n");
+    };
+    Velmara::Testing::KillSavesAtRandomPoints(
+        path, 50,
+        [&](std::size_t n) {
+            parameters.SetFloatValue(Id("Gain"), static_cast<float>(n % 1000) / 1000.0f, false);
+            try {
+                file.Export(path);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        },
+        [&](const std::string& before, const std::string& after) {
+            EXPECT_TRUE(after == before || whole(after)) << "a cut preset: " << after;
+        });
+    folder.WriteFile("Stage.bvp.tmpQ7x2Lm", "what a crash left");
+    file.Export(path);
+    EXPECT_TRUE(whole(Velmara::Testing::ReadFile(path)));
+    EXPECT_EQ(Velmara::Testing::TemporariesBeside(path), 0u);
 }
 
 }  // namespace

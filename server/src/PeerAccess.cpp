@@ -1,0 +1,51 @@
+#include "server/src/PeerAccess.h"
+
+#include "server/src/SocketOwner.h"
+
+#include <httplib.h>
+
+#include <string>
+
+namespace Velmara::Companion {
+namespace {
+
+constexpr const char* kAccessCategory = "Server";
+constexpr long kUnknownPeer = -1;
+constexpr RequestGuard::Refusal kOtherUser{
+    403, "Forbidden",
+    "Only the user running the agent may use its API: this connection comes from another user."};
+constexpr RequestGuard::Refusal kUnknownUser{
+    403, "Forbidden",
+    "Only the user running the agent may use its API: the user of this connection is not known."};
+
+}  // namespace
+
+PeerAccess::PeerAccess(LogSink log, uid_t owner) : mLog(log), mOwner(owner) {}
+
+std::optional<RequestGuard::Refusal> PeerAccess::Check(const httplib::Request& request) const
+{
+    const auto owner =
+        FindSocketOwner({request.remote_addr, request.remote_port}, {request.local_addr, request.local_port});
+    if (const auto* why = std::get_if<std::string>(&owner)) {
+        LogOnce(kUnknownPeer, "a connection whose user could not be looked up (" + *why + ")");
+        return kUnknownUser;
+    }
+    const uid_t peer = std::get<uid_t>(owner);
+    if (peer == mOwner)
+        return std::nullopt;
+    LogOnce(static_cast<long>(peer), "a connection of user " + std::to_string(peer));
+    return kOtherUser;
+}
+
+void PeerAccess::LogOnce(long peer, const std::string& what) const
+{
+    {
+        std::lock_guard lock(mMutex);
+        if (!mLogged.insert(peer).second)
+            return;
+    }
+    mLog.Write(LogSink::Severity::Warning, kAccessCategory, "The HTTP API refused ", what,
+               ": only user " + std::to_string(mOwner) + ", who runs it, may use it.");
+}
+
+}  // namespace Velmara::Companion

@@ -1,0 +1,156 @@
+#include "server/api/CompanionTypes.h"
+#include "server/api/IRequest.h"
+#include "server/api/IResponse.h"
+#include "server/src/SocketOwner.h"
+#include "server/src/testing/RawHttpClient.h"
+#include "server/src/testing/ServerFixture.h"
+#include "server/src/testing/TestService.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <variant>
+
+namespace {
+
+using namespace Velmara::Companion::Testing;
+using Velmara::Companion::FindSocketOwner;
+using Velmara::Companion::HttpMethod;
+using Velmara::Companion::TcpEndpoint;
+
+constexpr uid_t kOtherUid = 65534;
+constexpr const char* kStreamPath = "/api/v1/events";
+
+void AnswerEmptyObject(IService*, IRequest*, IResponse* response)
+{
+    response->SetContent("{}", "application/json", 0);
+}
+
+// The head of the answer (and the body of a refusal) to the request, sent from a child process running as the
+// user (with the group of the same number); "(no answer)" when none came.
+std::string AnswerAsUser(uid_t user, int port, const std::string& request)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "(no pipe)";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+            ::_exit(1);
+        RawHttpClient client(port, std::chrono::seconds(5));
+        std::string answer = "(no answer)";
+        if (client.Send(request))
+            if (const auto head = client.ReadHead())
+                // A refusal's body is one JSON object; an event stream's never ends.
+                answer = *head + (head->starts_with("HTTP/1.1 403") ? client.ReadAll() : "");
+        const bool written = ::write(pipe[1], answer.data(), answer.size()) ==
+                             static_cast<ssize_t>(answer.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof(buffer))) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer : "(the child failed)";
+}
+
+class PeerAccessTest : public ServerFixture {
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        ASSERT_EQ(mServer->Plug(&mService), 0);
+        mPort = StartOnFreePort();
+        ASSERT_EQ(mServer->PublishComment(kStreamPath, "update", "ready"), 0);
+    }
+
+    std::string Request(const std::string& line, const std::string& body = "") const
+    {
+        std::string text = line + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(mPort) + "\r\n";
+        if (!body.empty())
+            text += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\n";
+        return text + "\r\n" + body;
+    }
+
+    TestService mService{"api",
+                         {{static_cast<int>(HttpMethod::Get), "/api/v1/monitoring", AnswerEmptyObject},
+                          {static_cast<int>(HttpMethod::Put), "/api/v1/monitoring", AnswerEmptyObject},
+                          {static_cast<int>(HttpMethod::Post), "/api/v1/monitoring", AnswerEmptyObject}}};
+    int mPort = 0;
+};
+
+// Another user of the machine can neither read nor change the unit, nor follow its events; the
+// user running the server is served as before, sending nothing more.
+TEST_F(PeerAccessTest, OnlyTheServersOwnUserIsServed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "connecting as another user needs root";
+    const std::string requests[] = {
+        Request("GET /api/v1/monitoring"), Request("PUT /api/v1/monitoring", R"({"mute":true})"),
+        Request("POST /api/v1/monitoring", R"({"mute":true})"), Request("GET " + std::string(kStreamPath))};
+    for (const std::string& request : requests) {
+        const std::string line = request.substr(0, request.find('\r'));
+        const std::string owners = AnswerAsUser(::geteuid(), mPort, request);
+        EXPECT_TRUE(owners.starts_with("HTTP/1.1 200")) << line << ": " << owners;
+        const std::string others = AnswerAsUser(kOtherUid, mPort, request);
+        EXPECT_TRUE(others.starts_with("HTTP/1.1 403")) << line << ": " << others;
+        EXPECT_NE(
+            others.find(R"({"error":"Forbidden","message":"Only the user running the agent may use its API: )"
+                        R"(this connection comes from another user.")"),
+            std::string::npos)
+            << line << ": " << others;
+    }
+    const auto messages = mLogger.Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& message) {
+                                return message.find("refused a connection of user 65534") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
+
+// The owner of each end of a loopback connection, and a connection that does not exist.
+TEST(SocketOwner, IsTheUserOfTheClientsSocket)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    sockaddr_in own{};
+    length = sizeof(own);
+    ASSERT_EQ(::getsockname(client, reinterpret_cast<sockaddr*>(&own), &length), 0);
+    const TcpEndpoint server{"127.0.0.1", ntohs(address.sin_port)};
+    const TcpEndpoint peer{"127.0.0.1", ntohs(own.sin_port)};
+
+    const auto owner = FindSocketOwner(peer, server);
+    ASSERT_TRUE(std::holds_alternative<uid_t>(owner)) << std::get<std::string>(owner);
+    EXPECT_EQ(std::get<uid_t>(owner), ::geteuid());
+    const TcpEndpoint nobody{"127.0.0.1", server.port == 1 ? 2 : 1};
+    EXPECT_TRUE(std::holds_alternative<std::string>(FindSocketOwner(nobody, server)));
+    EXPECT_TRUE(std::holds_alternative<std::string>(FindSocketOwner({"not an address", 1}, server)));
+    ::close(client);
+    ::close(listener);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "server/src/SocketOwner.h"
+
+#include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace Velmara::Companion {
+namespace {
+
+constexpr int kDiagnosticsTimeoutMs = 1000;  // the kernel answers at once; this bounds a broken one
+
+// The address in inet_diag's form (network order, IPv4 in the first word); the family, or 0.
+int ParseDiagnosticsAddress(const std::string& text, std::uint32_t (&out)[4])
+{
+    std::memset(out, 0, sizeof(out));
+    if (::inet_pton(AF_INET, text.c_str(), out) == 1)
+        return AF_INET;
+    if (::inet_pton(AF_INET6, text.c_str(), out) == 1)
+        return AF_INET6;
+    return 0;
+}
+
+class DiagnosticsSocket {
+public:
+    DiagnosticsSocket() : mFd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
+    ~DiagnosticsSocket()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    DiagnosticsSocket(const DiagnosticsSocket&) = delete;
+    DiagnosticsSocket& operator=(const DiagnosticsSocket&) = delete;
+    int Fd() const { return mFd; }
+
+private:
+    int mFd;
+};
+
+std::string DiagnosticsError(const char* what, int error)
+{
+    return std::string(what) + ": " + std::strerror(error);
+}
+
+}  // namespace
+
+std::variant<uid_t, std::string> FindSocketOwner(const TcpEndpoint& peer, const TcpEndpoint& local)
+{
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } query{};
+    const int family = ParseDiagnosticsAddress(peer.address, query.request.id.idiag_src);
+    if (family == 0 || ParseDiagnosticsAddress(local.address, query.request.id.idiag_dst) != family)
+        return "the addresses " + peer.address + " and " + local.address + " are not of one IP family";
+    query.header.nlmsg_len = sizeof(query);
+    query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    query.header.nlmsg_flags = NLM_F_REQUEST;
+    query.request.sdiag_family = static_cast<std::uint8_t>(family);
+    query.request.sdiag_protocol = IPPROTO_TCP;
+    query.request.idiag_states = ~0u;
+    query.request.id.idiag_sport = htons(static_cast<std::uint16_t>(peer.port));
+    query.request.id.idiag_dport = htons(static_cast<std::uint16_t>(local.port));
+    query.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    query.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+
+    const DiagnosticsSocket socket;
+    if (socket.Fd() < 0)
+        return DiagnosticsError("no socket diagnostics socket", errno);
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(socket.Fd(), &query, sizeof(query), 0, reinterpret_cast<const sockaddr*>(&kernel),
+                 sizeof(kernel)) != static_cast<ssize_t>(sizeof(query)))
+        return DiagnosticsError("the socket diagnostics query was not sent", errno);
+    pollfd entry{socket.Fd(), POLLIN, 0};
+    if (::poll(&entry, 1, kDiagnosticsTimeoutMs) != 1)
+        return std::string("the kernel did not answer the socket diagnostics query");
+    alignas(nlmsghdr) std::array<char, 8192> answer{};
+    const ssize_t received = ::recv(socket.Fd(), answer.data(), answer.size(), 0);
+    if (received < 0)
+        return DiagnosticsError("the socket diagnostics answer was not received", errno);
+    auto length = static_cast<unsigned int>(received);
+    for (auto* message = reinterpret_cast<nlmsghdr*>(answer.data()); NLMSG_OK(message, length);
+         message = NLMSG_NEXT(message, length)) {
+        if (message->nlmsg_type == NLMSG_ERROR) {
+            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+            return DiagnosticsError("the kernel refused the socket diagnostics query", -error->error);
+        }
+        if (message->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
+            message->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg)))
+            return static_cast<uid_t>(static_cast<const inet_diag_msg*>(NLMSG_DATA(message))->idiag_uid);
+    }
+    return std::string("the kernel knows no such connection");
+}
+
+}  // namespace Velmara::Companion
