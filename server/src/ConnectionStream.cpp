@@ -133,23 +133,28 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size)
             return SendAll(rewritten.data(), rewritten.size()) ? static_cast<ssize_t>(size) : -1;
         }
     }
-    if (!Poll(POLLOUT, mWriteTimeout))
-        return -1;
-    ssize_t sent = 0;
-    do {
-        sent = ::send(mSocket, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    return SendSome(ptr, size);
+}
+
+// Sends what the socket takes now; waits for room (up to the write time-out) only when it takes
+// nothing.
+ssize_t ConnectionStream::SendSome(const char* data, size_t size)
+{
+    while (true) {
+        const ssize_t sent = ::send(mSocket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0)
+            return sent;
+        if (errno == EINTR)
+            continue;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !Poll(POLLOUT, mWriteTimeout))
+            return -1;
+    }
 }
 
 bool ConnectionStream::SendAll(const char* data, size_t size)
 {
     while (size > 0) {
-        if (!Poll(POLLOUT, mWriteTimeout))
-            return false;
-        const ssize_t sent = ::send(mSocket, data, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
+        const ssize_t sent = SendSome(data, size);
         if (sent <= 0)
             return false;
         data += sent;

@@ -53,6 +53,7 @@ public:
 private:
     bool Poll(short events, std::chrono::microseconds timeout) const;
     bool WaitReadable() const;
+    ssize_t SendSome(const char* data, size_t size);
     bool SendAll(const char* data, size_t size);
     std::string WithReason(const char* data, size_t size) const;
 
