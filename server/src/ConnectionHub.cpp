@@ -151,7 +151,7 @@ void ConnectionHub::Admit(int socket)
         return;
     }
     const Id id = mNextId++;
-    mHeld.emplace(id, Held{PendingConnection{socket, {}, Clock::now(), false, 0}});
+    mHeld.emplace(id, Held{PendingConnection{socket, {}, Clock::now(), false, 0, {}}});
     Arm(mEpoll, EPOLL_CTL_ADD, socket, id);
 }
 
@@ -222,7 +222,7 @@ bool ConnectionHub::Take(Id id, PendingConnection& connection)
         return false;
     held->second.busy = true;
     connection = std::move(held->second.connection);
-    held->second.connection = PendingConnection{connection.socket, {}, connection.since, false, 0};
+    held->second.connection = PendingConnection{connection.socket, {}, connection.since, false, 0, {}};
     return true;
 }
 

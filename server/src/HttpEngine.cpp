@@ -60,15 +60,14 @@ bool HttpEngine::ServeRequest(PendingConnection& connection)
 {
     if (IsStopping())
         return false;
-    ConnectionStream stream(connection.socket, std::move(connection.received),
-                            connection.since + mSettings.requestTimeout,
+    ConnectionStream stream(connection, connection.since + mSettings.requestTimeout,
                             std::chrono::duration_cast<std::chrono::microseconds>(mSettings.writeTimeout),
                             [this] { return IsStopping(); });
     const ConnectionStream::Scope scope(stream);
     const bool last = connection.served + 1 >= keep_alive_max_count_;
     bool closed = false;
-    const bool served = process_request(stream, last, closed, [](httplib::Request&) {});
-    connection.received = stream.TakeReceived();
+    const bool served = process_request(stream, last, closed, [](httplib::Request&) {}) && stream.Flush();
+    stream.TakeReceived();
     return served && !closed && !last && !stream.ClosesAfterResponse() && !IsStopping();
 }
 
