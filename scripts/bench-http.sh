@@ -82,7 +82,7 @@ cpu_ticks() {
 }
 
 # measure <name> <pid> <url> <connections>: one wrk run; appends "name requests seconds ticks p50_us
-# non2xx" to the results.
+# non2xx p99_us" to the results.
 measure() {
   local before after output
   before=$(cpu_ticks "$2")
@@ -92,9 +92,13 @@ measure() {
   awk -v name="$1" -v ticks=$((after - before)) '
     /requests in/ { requests = $1; seconds = $4; sub(/s,?$/, "", seconds) }
     /Non-2xx/ { non2xx = $NF }
-    $1 == "50%" { value = $2; unit = value; sub(/[a-z]+$/, "", value); sub(/^[0-9.]+/, "", unit)
-                  p50 = value * (unit == "us" ? 1 : unit == "ms" ? 1000 : 1000000) }
-    END { print name, requests, seconds, ticks, p50, non2xx + 0 }' <<< "$output" >> "$work/results"
+    function us(text, value, unit) {
+      value = text; unit = text; sub(/[a-z]+$/, "", value); sub(/^[0-9.]+/, "", unit)
+      return value * (unit == "us" ? 1 : unit == "ms" ? 1000 : 1000000)
+    }
+    $1 == "50%" { p50 = us($2) }
+    $1 == "99%" { p99 = us($2) }
+    END { print name, requests, seconds, ticks, p50, non2xx + 0, p99 }' <<< "$output" >> "$work/results"
 }
 
 idle_before=$(cpu_ticks "$agent_pid")
@@ -102,8 +106,8 @@ sleep "$duration"
 idle_ticks=$(( $(cpu_ticks "$agent_pid") - idle_before ))
 echo "agent idle: $(awk -v t="$idle_ticks" -v s="$duration" -v h="$ticks_per_second" 'BEGIN { printf "%.1f", 100 * t / h / s }')% of a core"
 
-printf '%-26s %5s | %9s %9s %6s | %8s %8s %6s | %8s %8s %6s | %s\n' path conns "api r/s" "bare r/s" ratio \
-  "api p50" "bare p50" ratio "api cpu" "bare cpu" ratio "api non-2xx"
+printf '%-26s %5s | %9s %9s %6s | %8s %8s %6s | %8s %8s %6s | %9s %9s | %s\n' path conns "api r/s" "bare r/s" \
+  ratio "api p50" "bare p50" ratio "api cpu" "bare cpu" ratio "api p99" "bare p99" "api non-2xx"
 for path in "${paths[@]}"; do
   for count in $connections; do
     : > "$work/results"
@@ -116,19 +120,27 @@ for path in "${paths[@]}"; do
         measure api "$agent_pid" "$agent_url$path" "$count"
       fi
     done
-    # Rates and CPU per request over all rounds, p50 the median of the rounds'.
-    sort -k1,1 -k5,5n "$work/results" | awk -v h="$ticks_per_second" -v path="$path" -v count="$count" '
-      { n[$1]++; requests[$1] += $2; seconds[$1] += $3; ticks[$1] += $4; non2xx[$1] += $6; p50s[$1, n[$1]] = $5 }
+    # Rates and CPU per request over all rounds, p50 and p99 the medians of the rounds'.
+    awk -v h="$ticks_per_second" -v path="$path" -v count="$count" '
+      function median(name, field, count, i, j, values, swap) {
+        for (i = 1; i <= count; i++) values[i] = samples[name, field, i]
+        for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++)
+          if (values[j] < values[i]) { swap = values[i]; values[i] = values[j]; values[j] = swap }
+        return values[int((count + 1) / 2)]
+      }
+      { n[$1]++; requests[$1] += $2; seconds[$1] += $3; ticks[$1] += $4; non2xx[$1] += $6
+        samples[$1, "p50", n[$1]] = $5; samples[$1, "p99", n[$1]] = $7 }
       END {
         for (name in n) {
           rate[name] = requests[name] / seconds[name]
-          p50[name] = p50s[name, int((n[name] + 1) / 2)]
+          p50[name] = median(name, "p50", n[name])
+          p99[name] = median(name, "p99", n[name])
           cpu[name] = 1e6 * ticks[name] / h / requests[name]
         }
-        printf "%-26s %5d | %9.0f %9.0f %6.2f | %6.0fus %6.0fus %6.2f | %6.1fus %6.1fus %6.2f | %.0f%%\n",
+        printf "%-26s %5d | %9.0f %9.0f %6.2f | %6.0fus %6.0fus %6.2f | %6.1fus %6.1fus %6.2f | %7.0fus %7.0fus | %.0f%%\n",
           path, count, rate["api"], rate["bare"], rate["api"] / rate["bare"], p50["api"], p50["bare"],
-          p50["api"] / p50["bare"], cpu["api"], cpu["bare"], cpu["api"] / cpu["bare"],
+          p50["api"] / p50["bare"], cpu["api"], cpu["bare"], cpu["api"] / cpu["bare"], p99["api"], p99["bare"],
           100 * non2xx["api"] / requests["api"]
-      }'
+      }' "$work/results"
   done
 done

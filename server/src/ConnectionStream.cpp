@@ -16,6 +16,10 @@ namespace {
 constexpr size_t kReadBufferSize = 4096;
 constexpr std::chrono::milliseconds kStopCheckInterval{50};
 constexpr std::string_view kStatusLineStart = "HTTP/1.1 ";
+// The library writes the header in this spelling, and the last chunk at the start of a write.
+constexpr std::string_view kChunked = "\r\nTransfer-Encoding: chunked\r\n";
+constexpr std::string_view kLastChunk = "0\r\n";
+constexpr std::string_view kLastChunkAndEnd = "0\r\n\r\n";
 
 thread_local ConnectionStream* tCurrent = nullptr;
 
@@ -142,6 +146,7 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size)
     if (mStatusLinePending && data.starts_with(kStatusLineStart) && data.size() > kStatusLineStart.size() &&
         data[kStatusLineStart.size()] != '1') {
         mStatusLinePending = false;
+        mChunksOpen = data.find(kChunked) != std::string_view::npos;
         std::string head = mReason.empty() ? std::string(data) : WithReason(ptr, size);
         if (DeclaresBody(head)) {
             mHeldHead = std::move(head);
@@ -156,7 +161,16 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size)
         joined.append(ptr, taken);
         return SendAll(joined.data(), joined.size()) ? static_cast<ssize_t>(taken) : -1;
     }
+    if (data.starts_with(kLastChunk))
+        mChunksOpen = false;
     return SendSome(ptr, size);
+}
+
+void ConnectionStream::FinishChunks()
+{
+    if (mChunksOpen && Flush())
+        SendAll(kLastChunkAndEnd.data(), kLastChunkAndEnd.size());
+    mChunksOpen = false;
 }
 
 bool ConnectionStream::Flush()

@@ -41,6 +41,9 @@ public:
     bool DeadlinePassed() const { return mDeadlinePassed; }
     // Sends a response head still held; false when that fails.
     bool Flush();
+    // Ends a chunked response whose last chunk was not written: the library skips its content
+    // when the server stops right after the head.
+    void FinishChunks();
     // The bytes received beyond the request, the start of the next one, go back to the connection.
     void TakeReceived();
 
@@ -74,6 +77,7 @@ private:
     std::string mHeldHead;
     std::string mReason;
     bool mStatusLinePending = true;
+    bool mChunksOpen = false;
     bool mCloseAfterResponse = false;
     mutable bool mDeadlinePassed = false;
 };

@@ -67,6 +67,8 @@ bool HttpEngine::ServeRequest(PendingConnection& connection)
     const bool last = connection.served + 1 >= keep_alive_max_count_;
     bool closed = false;
     const bool served = process_request(stream, last, closed, [](httplib::Request&) {}) && stream.Flush();
+    if (IsStopping())
+        stream.FinishChunks();
     stream.TakeReceived();
     return served && !closed && !last && !stream.ClosesAfterResponse() && !IsStopping();
 }
