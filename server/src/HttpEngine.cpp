@@ -66,7 +66,9 @@ bool HttpEngine::ServeRequest(PendingConnection& connection)
     const ConnectionStream::Scope scope(stream);
     const bool last = connection.served + 1 >= keep_alive_max_count_;
     bool closed = false;
-    const bool served = process_request(stream, last, closed, [](httplib::Request&) {}) && stream.Flush();
+    const bool processed = process_request(stream, last, closed, [](httplib::Request&) {});
+    // Also after a failure: the library may have answered it.
+    const bool served = stream.Flush() && processed;
     if (IsStopping())
         stream.FinishChunks();
     stream.TakeReceived();
