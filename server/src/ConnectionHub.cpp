@@ -3,14 +3,13 @@
 #include "server/src/RequestHead.h"
 #include "server/src/ServingThread.h"
 
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <string_view>
 
 namespace Velmara::Companion {
@@ -27,17 +26,21 @@ constexpr std::string_view kHeadTooLarge =
 constexpr std::size_t kReadChunk = 4096;
 // Bytes a refused client may still have in flight; what is left over is reset with the close.
 constexpr int kDrainReads = 16;
+// The set's tag of the wake-up descriptor; connections count from 1.
+constexpr std::uint64_t kWakeTag = 0;
 
 // Sends a short answer without waiting and closes: reading what the client had already sent
-// lets the answer arrive before the close resets the connection.
+// lets the answer arrive before the close resets the connection. Without an answer, just closes.
 void AnswerAndClose(int socket, std::string_view answer)
 {
-    ::send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    ::shutdown(socket, SHUT_WR);
-    char discard[kReadChunk];
-    for (int reads = 0; reads < kDrainReads; ++reads)
-        if (::recv(socket, discard, sizeof(discard), MSG_DONTWAIT) <= 0)
-            break;
+    if (!answer.empty()) {
+        ::send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::shutdown(socket, SHUT_WR);
+        char discard[kReadChunk];
+        for (int reads = 0; reads < kDrainReads; ++reads)
+            if (::recv(socket, discard, sizeof(discard), MSG_DONTWAIT) <= 0)
+                break;
+    }
     ::close(socket);
 }
 
@@ -46,16 +49,59 @@ Clock::time_point DeadlineOf(const PendingConnection& connection, const ServerSe
     return connection.since + (connection.requestStarted ? settings.requestTimeout : settings.idleTimeout);
 }
 
+enum class Reception { Open, Ended };
+
+// Reads what has arrived without waiting, until the request is in (or too large) or nothing
+// more is there.
+Reception ReceiveArrived(PendingConnection& connection, const ServerSettings& settings)
+{
+    char chunk[kReadChunk];
+    while (ArrivalOf(connection.received, settings) == RequestArrival::Partial) {
+        const ssize_t received = ::recv(connection.socket, chunk, sizeof(chunk), MSG_DONTWAIT);
+        if (received < 0 && errno == EINTR)
+            continue;
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return Reception::Open;
+        if (received <= 0)
+            return Reception::Ended;
+        if (!connection.requestStarted) {
+            connection.requestStarted = true;
+            connection.since = Clock::now();
+        }
+        connection.received.append(chunk, static_cast<std::size_t>(received));
+    }
+    return Reception::Open;
+}
+
+void Arm(int epoll, int operation, int socket, std::uint64_t tag)
+{
+    epoll_event event{};
+    event.events = EPOLLIN | EPOLLONESHOT;
+    event.data.u64 = tag;
+    ::epoll_ctl(epoll, operation, socket, &event);
+}
+
 }  // namespace
 
-ConnectionHub::ConnectionHub(const ServerSettings& settings, const void* owner, Dispatch dispatch)
-    : mSettings(settings), mOwner(owner), mDispatch(std::move(dispatch)), mWake(::eventfd(0, EFD_CLOEXEC))
-{}
+ConnectionHub::ConnectionHub(const ServerSettings& settings, const void* owner, Serve serve)
+    : mSettings(settings),
+      mOwner(owner),
+      mServe(std::move(serve)),
+      mEpoll(::epoll_create1(EPOLL_CLOEXEC)),
+      mWake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+    // Level-triggered and never disarmed: once written, every worker sees it.
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u64 = kWakeTag;
+    ::epoll_ctl(mEpoll, EPOLL_CTL_ADD, mWake, &event);
+}
 
 ConnectionHub::~ConnectionHub()
 {
     Stop();
     ::close(mWake);
+    ::close(mEpoll);
 }
 
 void ConnectionHub::Start()
@@ -64,7 +110,10 @@ void ConnectionHub::Start()
         std::lock_guard lock(mMutex);
         mStopping = false;
     }
-    mThread = std::thread([this] { Run(); });
+    mTimekeeper = std::thread([this] { KeepTime(); });
+    const std::size_t workers = std::max<std::size_t>(mSettings.workerThreads, 1);
+    for (std::size_t index = 0; index < workers; ++index)
+        mWorkers.emplace_back([this] { Work(); });
 }
 
 void ConnectionHub::Stop()
@@ -73,222 +122,187 @@ void ConnectionHub::Stop()
         std::lock_guard lock(mMutex);
         mStopping = true;
     }
-    Wake();
-    if (mThread.joinable())
-        mThread.join();
-    std::lock_guard lock(mMutex);
-    for (const int socket : mArrived)
-        ::close(socket);
-    mArrived.clear();
-    for (PendingConnection& connection : mReturned)
-        mWaiting.push_back(std::move(connection));
-    mReturned.clear();
-    for (const PendingConnection& connection : mWaiting)
-        ::close(connection.socket);
-    mOpen -= mWaiting.size();
-    mWaiting.clear();
-}
-
-void ConnectionHub::Wake()
-{
+    mStopped.notify_all();
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(mWake, &one, sizeof(one));
+    for (std::thread& worker : mWorkers)
+        worker.join();
+    mWorkers.clear();
+    if (mTimekeeper.joinable())
+        mTimekeeper.join();
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(mWake, &count, sizeof(count));
+    std::lock_guard lock(mMutex);
+    while (!mHeld.empty())
+        CloseLocked(mHeld.begin(), {});
 }
 
 void ConnectionHub::Admit(int socket)
 {
-    {
-        std::lock_guard lock(mMutex);
-        if (!mStopping) {
-            mArrived.push_back(socket);
-            socket = -1;
-        }
-    }
-    if (socket >= 0) {
+    std::unique_lock lock(mMutex);
+    if (mStopping) {
+        lock.unlock();
         ::close(socket);
         return;
     }
-    Wake();
-}
-
-void ConnectionHub::Return(PendingConnection connection)
-{
-    {
-        std::lock_guard lock(mMutex);
-        if (!mStopping) {
-            mReturned.push_back(std::move(connection));
-            connection.socket = -1;
-        }
-    }
-    if (connection.socket >= 0) {
-        Close(connection.socket);
-        return;
-    }
-    Wake();
-}
-
-void ConnectionHub::Close(int socket)
-{
-    // Counted off first: a client that sees the close may connect again at once.
-    --mOpen;
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-}
-
-void ConnectionHub::Run()
-{
-    const ServingThreadScope serving(mOwner);
-    std::vector<pollfd> polled;
-    while (true) {
-        {
-            std::lock_guard lock(mMutex);
-            if (mStopping)
-                return;
-        }
-        TakeArrivals();
-        polled.assign(1, pollfd{mWake, POLLIN, 0});
-        for (const PendingConnection& connection : mWaiting)
-            polled.push_back(pollfd{connection.socket, POLLIN, 0});
-        if (::poll(polled.data(), polled.size(), PollTimeoutMs()) < 0 && errno != EINTR)
-            return;
-        if (polled[0].revents != 0) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const auto read = ::read(mWake, &count, sizeof(count));
-        }
-        // Backwards, so that removing a connection moves only ones already looked at.
-        for (std::size_t index = polled.size() - 1; index > 0; --index)
-            if (polled[index].revents != 0)
-                ReadFrom(index - 1);
-        ExpireWaits();
-    }
-}
-
-void ConnectionHub::TakeArrivals()
-{
-    std::vector<int> arrived;
-    std::vector<PendingConnection> returned;
-    {
-        std::lock_guard lock(mMutex);
-        arrived.swap(mArrived);
-        returned.swap(mReturned);
-    }
-    for (PendingConnection& connection : returned)
-        Hold(std::move(connection));
-    for (const int socket : arrived)
-        AdmitOne(socket);
-}
-
-void ConnectionHub::AdmitOne(int socket)
-{
-    if (mOpen >= mSettings.maxConnections && !EvictLongestWaiting()) {
+    if (mHeld.size() >= mSettings.maxConnections && !EvictLongestWaitingLocked()) {
+        lock.unlock();
         AnswerAndClose(socket, kServiceUnavailable);
         return;
     }
-    ++mOpen;
-    mWaiting.push_back(PendingConnection{socket, {}, Clock::now(), false, 0});
+    const Id id = mNextId++;
+    mHeld.emplace(id, Held{PendingConnection{socket, {}, Clock::now(), false, 0, {}}});
+    Arm(mEpoll, EPOLL_CTL_ADD, socket, id);
 }
 
-void ConnectionHub::Hold(PendingConnection connection)
+void ConnectionHub::Work()
 {
-    switch (ArrivalOf(connection.received, mSettings)) {
-        case RequestArrival::Partial:
-            mWaiting.push_back(std::move(connection));
+    const ServingThreadScope serving(mOwner);
+    while (true) {
+        epoll_event event{};
+        const int ready = ::epoll_wait(mEpoll, &event, 1, -1);
+        if (ready < 0 && errno != EINTR)
             return;
-        case RequestArrival::HeadTooLarge:
-            AnswerAndClose(connection.socket, kHeadTooLarge);
-            --mOpen;
+        if (ready <= 0)
+            continue;
+        if (event.data.u64 == kWakeTag)
             return;
-        case RequestArrival::Complete:
-            try {
-                mDispatch(std::move(connection));
-            } catch (...) {
-                Close(connection.socket);
-            }
-            return;
+        ServeConnection(event.data.u64);
     }
+}
+
+// Serves the connection as long as its next request is there, then puts it back in the set.
+void ConnectionHub::ServeConnection(Id id)
+{
+    PendingConnection connection;
+    if (!Take(id, connection))
+        return;
+    while (true) {
+        if (ReceiveArrived(connection, mSettings) == Reception::Ended) {
+            Forget(id);
+            ::close(connection.socket);
+            return;
+        }
+        switch (ArrivalOf(connection.received, mSettings)) {
+            case RequestArrival::Partial:
+                Park(id, std::move(connection));
+                return;
+            case RequestArrival::HeadTooLarge:
+                Forget(id);
+                AnswerAndClose(connection.socket, kHeadTooLarge);
+                return;
+            case RequestArrival::Complete:
+                break;
+        }
+        bool keep = false;
+        try {
+            keep = mServe(connection);
+        } catch (...) {
+            // The connection is dropped; the worker goes on serving others.
+        }
+        if (!keep) {
+            // Counted off first: a client that sees the close may connect again at once.
+            Forget(id);
+            ::shutdown(connection.socket, SHUT_RDWR);
+            ::close(connection.socket);
+            return;
+        }
+        ++connection.served;
+        connection.since = Clock::now();
+        connection.requestStarted = !connection.received.empty();
+    }
+}
+
+// Marks a waiting connection busy and moves its state out; false when it is gone or stopping.
+bool ConnectionHub::Take(Id id, PendingConnection& connection)
+{
+    std::lock_guard lock(mMutex);
+    const auto held = mHeld.find(id);
+    if (mStopping || held == mHeld.end() || held->second.busy)
+        return false;
+    held->second.busy = true;
+    connection = std::move(held->second.connection);
+    held->second.connection = PendingConnection{connection.socket, {}, connection.since, false, 0, {}};
+    return true;
+}
+
+// Puts a busy connection back to wait in the set.
+void ConnectionHub::Park(Id id, PendingConnection connection)
+{
+    std::lock_guard lock(mMutex);
+    const auto held = mHeld.find(id);
+    held->second.connection = std::move(connection);
+    held->second.busy = false;
+    if (mStopping)
+        CloseLocked(held, {});
+    else
+        Arm(mEpoll, EPOLL_CTL_MOD, held->second.connection.socket, id);
+}
+
+// Forgets a busy connection whose socket the caller closes.
+void ConnectionHub::Forget(Id id)
+{
+    std::lock_guard lock(mMutex);
+    const auto held = mHeld.find(id);
+    ::epoll_ctl(mEpoll, EPOLL_CTL_DEL, held->second.connection.socket, nullptr);
+    mHeld.erase(held);
+}
+
+void ConnectionHub::CloseLocked(std::unordered_map<Id, Held>::iterator held, std::string_view answer)
+{
+    const int socket = held->second.connection.socket;
+    ::epoll_ctl(mEpoll, EPOLL_CTL_DEL, socket, nullptr);
+    mHeld.erase(held);
+    AnswerAndClose(socket, answer);
 }
 
 // Makes room for a new connection: closes the one that has waited longest for a request,
 // else the one whose request has taken longest to arrive.
-bool ConnectionHub::EvictLongestWaiting()
+bool ConnectionHub::EvictLongestWaitingLocked()
 {
-    const auto longest = std::min_element(
-        mWaiting.begin(), mWaiting.end(), [](const PendingConnection& a, const PendingConnection& b) {
-            return a.requestStarted != b.requestStarted ? !a.requestStarted : a.since < b.since;
-        });
-    if (longest == mWaiting.end())
+    auto longest = mHeld.end();
+    for (auto held = mHeld.begin(); held != mHeld.end(); ++held) {
+        if (held->second.busy)
+            continue;
+        const PendingConnection& candidate = held->second.connection;
+        if (longest == mHeld.end())
+            longest = held;
+        const PendingConnection& current = longest->second.connection;
+        if (candidate.requestStarted != current.requestStarted ? !candidate.requestStarted
+                                                               : candidate.since < current.since)
+            longest = held;
+    }
+    if (longest == mHeld.end())
         return false;
-    const std::size_t index = static_cast<std::size_t>(longest - mWaiting.begin());
-    if (longest->requestStarted)
-        AnswerAndClose(longest->socket, kServiceUnavailable);
-    else
-        ::close(longest->socket);
-    Drop(index);
+    CloseLocked(longest, longest->second.connection.requestStarted ? kServiceUnavailable : std::string_view());
     return true;
 }
 
-void ConnectionHub::ReadFrom(std::size_t index)
+// Closes the waiting connections whose time is up. Sleeps until the nearest deadline, and never
+// longer than the shortest limit: a connection that starts waiting meanwhile has a deadline no
+// earlier than that.
+void ConnectionHub::KeepTime()
 {
-    PendingConnection& connection = mWaiting[index];
-    char chunk[kReadChunk];
-    while (true) {
-        const ssize_t received = ::recv(connection.socket, chunk, sizeof(chunk), MSG_DONTWAIT);
-        if (received < 0 && errno == EINTR)
-            continue;
-        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (received <= 0) {
-            ::close(connection.socket);
-            Drop(index);
-            return;
+    const auto shortest = std::min(mSettings.idleTimeout, mSettings.requestTimeout);
+    std::unique_lock lock(mMutex);
+    while (!mStopping) {
+        const auto now = Clock::now();
+        auto wake = now + shortest;
+        for (auto held = mHeld.begin(); held != mHeld.end();) {
+            const PendingConnection& connection = held->second.connection;
+            const auto deadline = DeadlineOf(connection, mSettings);
+            if (held->second.busy || now < deadline) {
+                if (!held->second.busy)
+                    wake = std::min(wake, deadline);
+                ++held;
+                continue;
+            }
+            const auto next = std::next(held);
+            CloseLocked(held, connection.requestStarted ? kRequestTimeout : std::string_view());
+            held = next;
         }
-        if (!connection.requestStarted) {
-            connection.requestStarted = true;
-            connection.since = Clock::now();
-        }
-        connection.received.append(chunk, static_cast<std::size_t>(received));
-        if (ArrivalOf(connection.received, mSettings) != RequestArrival::Partial) {
-            PendingConnection arrived = std::move(connection);
-            std::swap(mWaiting[index], mWaiting.back());
-            mWaiting.pop_back();
-            Hold(std::move(arrived));
-            return;
-        }
+        mStopped.wait_until(lock, wake, [this] { return mStopping; });
     }
-}
-
-void ConnectionHub::ExpireWaits()
-{
-    const auto now = Clock::now();
-    for (std::size_t index = mWaiting.size(); index > 0; --index) {
-        const PendingConnection& connection = mWaiting[index - 1];
-        if (now < DeadlineOf(connection, mSettings))
-            continue;
-        if (connection.requestStarted)
-            AnswerAndClose(connection.socket, kRequestTimeout);
-        else
-            ::close(connection.socket);
-        Drop(index - 1);
-    }
-}
-
-int ConnectionHub::PollTimeoutMs() const
-{
-    if (mWaiting.empty())
-        return -1;
-    auto nearest = DeadlineOf(mWaiting.front(), mSettings);
-    for (const PendingConnection& connection : mWaiting)
-        nearest = std::min(nearest, DeadlineOf(connection, mSettings));
-    const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(remaining.count(), 0));
-}
-
-// Forgets a connection whose socket is already closed.
-void ConnectionHub::Drop(std::size_t index)
-{
-    std::swap(mWaiting[index], mWaiting.back());
-    mWaiting.pop_back();
-    --mOpen;
 }
 
 }  // namespace Velmara::Companion

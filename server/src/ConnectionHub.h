@@ -3,63 +3,73 @@
 #include "server/src/PendingConnection.h"
 #include "server/src/ServerSettings.h"
 
-#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Velmara::Companion {
 
-// Holds the connections that wait for a request on one thread of its own, so that idle and slow
-// clients hold no worker. A connection goes to the workers (dispatch) once its request line and
-// headers are in, with the body when they declare its length (RequestHead); a worker hands it
-// back after the response. Enforces the connection cap, the idle time-out and the request's
-// deadline while the request arrives.
+// The server's open connections and the threads that serve them. A connection waits for its
+// next request in one epoll set, disarmed while a worker has it, so that idle and slow clients
+// hold no worker. The workers wait on the set themselves: the one that a connection wakes reads
+// what has arrived (RequestHead), serves the request once its head is in, with the body when the
+// head declares its length, and serves the next request at once when it is already there;
+// otherwise the connection goes back to waiting in the set. A timekeeper thread enforces the idle
+// time-out and the request's deadline while the request arrives; admission enforces the cap.
 class ConnectionHub {
 public:
-    using Dispatch = std::function<void(PendingConnection)>;
+    // Serves the request that has arrived on the connection; true when the connection stays open.
+    // Leaves in connection.received the bytes received beyond the request.
+    using Serve = std::function<bool(PendingConnection& connection)>;
 
-    // owner marks the hub's thread as one of the server's (ServingThreadScope).
-    ConnectionHub(const ServerSettings& settings, const void* owner, Dispatch dispatch);
+    // owner marks the hub's threads as the server's (ServingThreadScope).
+    ConnectionHub(const ServerSettings& settings, const void* owner, Serve serve);
     ~ConnectionHub();
     ConnectionHub(const ConnectionHub&) = delete;
     ConnectionHub& operator=(const ConnectionHub&) = delete;
 
+    // Starts the workers and the timekeeper.
     void Start();
-    // Closes every connection the hub holds; connections handed back later are closed too.
+    // Joins them, then closes every connection; connections admitted later are closed at once.
+    // Never on one of the hub's threads.
     void Stop();
 
     // A connection just accepted (the listener thread).
     void Admit(int socket);
-    // A worker is done with a request and the connection stays open for the next one.
-    void Return(PendingConnection connection);
-    // A worker is done with the connection: closes it.
-    void Close(int socket);
 
 private:
-    void Wake();
-    void Run();
-    void TakeArrivals();
-    void AdmitOne(int socket);
-    void Hold(PendingConnection connection);
-    bool EvictLongestWaiting();
-    void ReadFrom(std::size_t index);
-    void ExpireWaits();
-    int PollTimeoutMs() const;
-    void Drop(std::size_t index);
+    struct Held {
+        PendingConnection connection;  // its socket only, while busy
+        bool busy = false;             // a worker has it
+    };
+    using Id = std::uint64_t;
+
+    void Work();
+    void KeepTime();
+    void ServeConnection(Id id);
+    bool Take(Id id, PendingConnection& connection);
+    void Park(Id id, PendingConnection connection);
+    void Forget(Id id);
+    void CloseLocked(std::unordered_map<Id, Held>::iterator held, std::string_view answer);
+    bool EvictLongestWaitingLocked();
 
     const ServerSettings& mSettings;
     const void* mOwner;
-    Dispatch mDispatch;
-    int mWake = -1;
-    std::mutex mMutex;  // guards the three fields below
+    Serve mServe;
+    int mEpoll = -1;
+    int mWake = -1;       // in the set, readable once the hub stops
+    std::mutex mMutex;    // guards the fields below, and the set's entries of held connections
+    std::condition_variable mStopped;
     bool mStopping = true;
-    std::vector<int> mArrived;
-    std::vector<PendingConnection> mReturned;
-    std::atomic<std::size_t> mOpen{0};        // held by the hub or busy on a worker
-    std::vector<PendingConnection> mWaiting;  // the hub thread's own
-    std::thread mThread;
+    std::unordered_map<Id, Held> mHeld;
+    Id mNextId = 1;
+    std::vector<std::thread> mWorkers;
+    std::thread mTimekeeper;
 };
 
 }  // namespace Velmara::Companion

@@ -16,6 +16,10 @@ namespace {
 constexpr size_t kReadBufferSize = 4096;
 constexpr std::chrono::milliseconds kStopCheckInterval{50};
 constexpr std::string_view kStatusLineStart = "HTTP/1.1 ";
+// The library writes the header in this spelling, and the last chunk at the start of a write.
+constexpr std::string_view kChunked = "\r\nTransfer-Encoding: chunked\r\n";
+constexpr std::string_view kLastChunk = "0\r\n";
+constexpr std::string_view kLastChunkAndEnd = "0\r\n\r\n";
 
 thread_local ConnectionStream* tCurrent = nullptr;
 
@@ -42,6 +46,19 @@ void AddressOf(int socket, SocketAddressGetter getter, std::string& ip, int& por
     ip = text;
 }
 
+// A response head joined with its body is sent in one piece up to this many bytes of the body.
+constexpr size_t kJoinedBodyBytes = 64 * 1024;
+
+// True when a response head announces a body, which the library writes next: a Content-Length
+// above 0. The library writes the header in this spelling.
+bool DeclaresBody(std::string_view head)
+{
+    constexpr std::string_view kLength = "\r\nContent-Length: ";
+    const size_t at = head.find(kLength);
+    return at != std::string_view::npos && at + kLength.size() < head.size() &&
+           head[at + kLength.size()] >= '1' && head[at + kLength.size()] <= '9';
+}
+
 // True when the peer has closed its side: readable with nothing to read.
 bool PeerClosed(int socket)
 {
@@ -52,14 +69,15 @@ bool PeerClosed(int socket)
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(int socket, std::string received,
+ConnectionStream::ConnectionStream(PendingConnection& connection,
                                    std::chrono::steady_clock::time_point readDeadline,
                                    std::chrono::microseconds writeTimeout, std::function<bool()> stopping)
-    : mSocket(socket),
+    : mConnection(connection),
+      mSocket(connection.socket),
       mReadDeadline(readDeadline),
       mWriteTimeout(writeTimeout),
       mStopping(std::move(stopping)),
-      mBuffer(std::move(received))
+      mBuffer(std::move(connection.received))
 {}
 
 bool ConnectionStream::Poll(short events, std::chrono::microseconds timeout) const
@@ -128,28 +146,59 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size)
     if (mStatusLinePending && data.starts_with(kStatusLineStart) && data.size() > kStatusLineStart.size() &&
         data[kStatusLineStart.size()] != '1') {
         mStatusLinePending = false;
-        if (!mReason.empty()) {
-            const std::string rewritten = WithReason(ptr, size);
-            return SendAll(rewritten.data(), rewritten.size()) ? static_cast<ssize_t>(size) : -1;
+        mChunksOpen = data.find(kChunked) != std::string_view::npos;
+        std::string head = mReason.empty() ? std::string(data) : WithReason(ptr, size);
+        if (DeclaresBody(head)) {
+            mHeldHead = std::move(head);
+            return static_cast<ssize_t>(size);
         }
+        return SendAll(head.data(), head.size()) ? static_cast<ssize_t>(size) : -1;
     }
-    if (!Poll(POLLOUT, mWriteTimeout))
-        return -1;
-    ssize_t sent = 0;
-    do {
-        sent = ::send(mSocket, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    if (!mHeldHead.empty()) {
+        std::string joined = std::move(mHeldHead);
+        mHeldHead.clear();
+        const size_t taken = std::min(size, kJoinedBodyBytes);
+        joined.append(ptr, taken);
+        return SendAll(joined.data(), joined.size()) ? static_cast<ssize_t>(taken) : -1;
+    }
+    if (data.starts_with(kLastChunk))
+        mChunksOpen = false;
+    return SendSome(ptr, size);
+}
+
+void ConnectionStream::FinishChunks()
+{
+    if (mChunksOpen && Flush())
+        SendAll(kLastChunkAndEnd.data(), kLastChunkAndEnd.size());
+    mChunksOpen = false;
+}
+
+bool ConnectionStream::Flush()
+{
+    const std::string head = std::move(mHeldHead);
+    mHeldHead.clear();
+    return SendAll(head.data(), head.size());
+}
+
+// Sends what the socket takes now; waits for room (up to the write time-out) only when it takes
+// nothing.
+ssize_t ConnectionStream::SendSome(const char* data, size_t size)
+{
+    while (true) {
+        const ssize_t sent = ::send(mSocket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0)
+            return sent;
+        if (errno == EINTR)
+            continue;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !Poll(POLLOUT, mWriteTimeout))
+            return -1;
+    }
 }
 
 bool ConnectionStream::SendAll(const char* data, size_t size)
 {
     while (size > 0) {
-        if (!Poll(POLLOUT, mWriteTimeout))
-            return false;
-        const ssize_t sent = ::send(mSocket, data, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
+        const ssize_t sent = SendSome(data, size);
         if (sent <= 0)
             return false;
         data += sent;
@@ -171,22 +220,35 @@ std::string ConnectionStream::WithReason(const char* data, size_t size) const
     return rewritten;
 }
 
+const ConnectionAddresses& ConnectionStream::Addresses() const
+{
+    ConnectionAddresses& addresses = mConnection.addresses;
+    if (!addresses.known) {
+        AddressOf(mSocket, ::getpeername, addresses.remoteIp, addresses.remotePort);
+        AddressOf(mSocket, ::getsockname, addresses.localIp, addresses.localPort);
+        addresses.known = true;
+    }
+    return addresses;
+}
+
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const
 {
-    AddressOf(mSocket, ::getpeername, ip, port);
+    ip = Addresses().remoteIp;
+    port = Addresses().remotePort;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const
 {
-    AddressOf(mSocket, ::getsockname, ip, port);
+    ip = Addresses().localIp;
+    port = Addresses().localPort;
 }
 
-std::string ConnectionStream::TakeReceived()
+void ConnectionStream::TakeReceived()
 {
-    std::string rest = mBuffer.substr(mBufferBegin);
+    mBuffer.erase(0, mBufferBegin);
+    mConnection.received = std::move(mBuffer);
     mBuffer.clear();
     mBufferBegin = 0;
-    return rest;
 }
 
 void ConnectionStream::SetReason(std::string reason)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/src/PendingConnection.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -10,12 +12,14 @@ namespace Velmara::Companion {
 
 // The HTTP library's stream over one request of a connection: it starts with the bytes received
 // so far, reads until the request's deadline (giving up early when the server stops) and writes
-// with a time-out. It also carries the reason phrase of the response being written: the library
-// writes the standard phrase, and the stream replaces it in the status line when a handler gave
-// its own.
+// with a time-out. A response head that declares a body is held and sent with the body's first
+// write, in one segment; Flush sends what is held. The stream also carries the reason phrase of
+// the response being written: the library writes the standard phrase, and the stream replaces it
+// in the status line when a handler gave its own.
 class ConnectionStream final : public httplib::Stream {
 public:
-    ConnectionStream(int socket, std::string received, std::chrono::steady_clock::time_point readDeadline,
+    // Takes the bytes the connection has received; TakeReceived gives back what is left of them.
+    ConnectionStream(PendingConnection& connection, std::chrono::steady_clock::time_point readDeadline,
                      std::chrono::microseconds writeTimeout, std::function<bool()> stopping);
     ConnectionStream(const ConnectionStream&) = delete;
     ConnectionStream& operator=(const ConnectionStream&) = delete;
@@ -38,8 +42,13 @@ public:
     bool ClosesAfterResponse() const { return mCloseAfterResponse; }
     // True once a read gave up because the request's deadline passed.
     bool DeadlinePassed() const { return mDeadlinePassed; }
-    // The bytes received beyond the request: the start of the next one.
-    std::string TakeReceived();
+    // Sends a response head still held; false when that fails.
+    bool Flush();
+    // Ends a chunked response whose last chunk was not written: the library skips its content
+    // when the server stops right after the head.
+    void FinishChunks();
+    // The bytes received beyond the request, the start of the next one, go back to the connection.
+    void TakeReceived();
 
     // The stream of the connection served on the calling thread, or null.
     static ConnectionStream* Current();
@@ -55,18 +64,23 @@ public:
 
 private:
     bool Poll(short events, std::chrono::microseconds timeout) const;
+    const ConnectionAddresses& Addresses() const;
     bool WaitReadable() const;
+    ssize_t SendSome(const char* data, size_t size);
     bool SendAll(const char* data, size_t size);
     std::string WithReason(const char* data, size_t size) const;
 
+    PendingConnection& mConnection;
     int mSocket;
     std::chrono::steady_clock::time_point mReadDeadline;
     std::chrono::microseconds mWriteTimeout;
     std::function<bool()> mStopping;
     std::string mBuffer;
     size_t mBufferBegin = 0;
+    std::string mHeldHead;
     std::string mReason;
     bool mStatusLinePending = true;
+    bool mChunksOpen = false;
     bool mCloseAfterResponse = false;
     bool mFirstOfConnection = false;
     mutable bool mDeadlinePassed = false;

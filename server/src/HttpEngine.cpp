@@ -18,10 +18,8 @@ public:
 }  // namespace
 
 HttpEngine::HttpEngine(const ServerSettings& settings)
-    : mSettings(settings), mHub(mSettings, this, [this](PendingConnection connection) {
-          mWorkers->enqueue(
-              [this, ready = std::move(connection)]() mutable { ServeRequest(std::move(ready)); });
-      })
+    : mSettings(settings),
+      mHub(mSettings, this, [this](PendingConnection& connection) { return ServeRequest(connection); })
 {
     new_task_queue = [] { return new InlineTaskQueue(); };
     // A response goes out as head and body in two writes: without this the body waits for the
@@ -39,17 +37,11 @@ bool HttpEngine::Serve()
     // The library listens with a backlog of 5: a burst of connections would wait for the
     // client's SYN retry (a second or more) although the hub takes them at once.
     ::listen(svr_sock_, SOMAXCONN);
-    mWorkers = std::make_unique<httplib::ThreadPool>(std::max<std::size_t>(mSettings.workerThreads, 1));
     mHub.Start();
     struct StopServing {
-        HttpEngine& engine;
-        ~StopServing()
-        {
-            engine.mHub.Stop();
-            engine.mWorkers->shutdown();
-            engine.mWorkers.reset();
-        }
-    } stopServing{*this};
+        ConnectionHub& hub;
+        ~StopServing() { hub.Stop(); }
+    } stopServing{mHub};
     return listen_after_bind();
 }
 
@@ -64,38 +56,25 @@ bool HttpEngine::process_and_close_socket(socket_t sock)
     return true;
 }
 
-void HttpEngine::ServeRequest(PendingConnection connection)
+bool HttpEngine::ServeRequest(PendingConnection& connection)
 {
-    const ServingThreadScope serving(this);
-    bool keep = false;
-    try {
-        if (!IsStopping()) {
-            ConnectionStream stream(
-                connection.socket, std::move(connection.received),
-                connection.since + mSettings.requestTimeout,
-                std::chrono::duration_cast<std::chrono::microseconds>(mSettings.writeTimeout),
-                [this] { return IsStopping(); });
-            if (connection.served == 0)
-                stream.MarkFirstOfConnection();
-            const ConnectionStream::Scope scope(stream);
-            const bool last = connection.served + 1 >= keep_alive_max_count_;
-            bool closed = false;
-            const bool served = process_request(stream, last, closed, [](httplib::Request&) {});
-            keep = served && !closed && !last && !stream.ClosesAfterResponse() && !IsStopping();
-            connection.received = stream.TakeReceived();
-        }
-    } catch (...) {
-        // The connection is dropped; the worker goes on serving others.
-        keep = false;
-    }
-    if (!keep) {
-        mHub.Close(connection.socket);
-        return;
-    }
-    ++connection.served;
-    connection.since = std::chrono::steady_clock::now();
-    connection.requestStarted = !connection.received.empty();
-    mHub.Return(std::move(connection));
+    if (IsStopping())
+        return false;
+    ConnectionStream stream(connection, connection.since + mSettings.requestTimeout,
+                            std::chrono::duration_cast<std::chrono::microseconds>(mSettings.writeTimeout),
+                            [this] { return IsStopping(); });
+    if (connection.served == 0)
+        stream.MarkFirstOfConnection();
+    const ConnectionStream::Scope scope(stream);
+    const bool last = connection.served + 1 >= keep_alive_max_count_;
+    bool closed = false;
+    const bool processed = process_request(stream, last, closed, [](httplib::Request&) {});
+    // Also after a failure: the library may have answered it.
+    const bool served = stream.Flush() && processed;
+    if (IsStopping())
+        stream.FinishChunks();
+    stream.TakeReceived();
+    return served && !closed && !last && !stream.ClosesAfterResponse() && !IsStopping();
 }
 
 }  // namespace Velmara::Companion

@@ -5,13 +5,10 @@
 
 #include <httplib.h>
 
-#include <memory>
-
 namespace Velmara::Companion {
 
-// The HTTP library's server, used for its accept loop and its request parser. Connections
-// waiting for a request sit in the ConnectionHub; a request whose head is in is served on a
-// fixed pool of workers, and its connection goes back to the hub afterwards. Handlers can set
+// The HTTP library's server, used for its accept loop and its request parser. Accepted
+// connections go to the ConnectionHub, whose workers serve their requests. Handlers can set
 // the reason phrase of the status line and make the connection close after the response
 // (ConnectionStream::Current).
 class HttpEngine final : public httplib::Server {
@@ -21,8 +18,8 @@ public:
     HttpEngine(const HttpEngine&) = delete;
     HttpEngine& operator=(const HttpEngine&) = delete;
 
-    // Runs the accept loop on the calling thread until stop(), then closes the waiting
-    // connections and joins the workers.
+    // Runs the accept loop on the calling thread until stop(), then joins the hub's threads and
+    // closes its connections.
     bool Serve();
     bool IsStopping() const { return svr_sock_ == INVALID_SOCKET; }
     // Running and not told to stop: the library's running flag stays set until its accept loop
@@ -34,11 +31,10 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    void ServeRequest(PendingConnection connection);
+    bool ServeRequest(PendingConnection& connection);
 
     const ServerSettings mSettings;
     ConnectionHub mHub;
-    std::unique_ptr<httplib::ThreadPool> mWorkers;  // while serving
 };
 
 }  // namespace Velmara::Companion

@@ -6,6 +6,15 @@
 
 namespace Velmara::Companion {
 
+// The two ends of a connection, looked up once for all its requests.
+struct ConnectionAddresses {
+    bool known = false;
+    std::string remoteIp;
+    int remotePort = 0;
+    std::string localIp;
+    int localPort = 0;
+};
+
 // An accepted connection between two requests, or with a request being received.
 struct PendingConnection {
     int socket = -1;
@@ -17,6 +26,7 @@ struct PendingConnection {
     bool requestStarted = false;
     // Requests served on the connection so far.
     std::size_t served = 0;
+    ConnectionAddresses addresses;
 };
 
 }  // namespace Velmara::Companion

@@ -5,62 +5,86 @@
 namespace Velmara::Companion {
 namespace {
 
-std::string EscapeForRegex(const std::string& text)
+bool HasRegexSpecial(std::string_view text)
 {
-    static const std::string special = R"(\^$.|?*+()[]{})";
-    std::string escaped;
-    for (const char c : text) {
-        if (special.find(c) != std::string::npos)
-            escaped += '\\';
-        escaped += c;
+    return text.find_first_of(R"(\^$.|?*+()[]{})") != std::string_view::npos;
+}
+
+std::vector<std::string> SplitAtSlashes(std::string_view text)
+{
+    std::vector<std::string> segments;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = text.find('/', start);
+        segments.emplace_back(text.substr(start, slash - start));
+        if (slash == std::string_view::npos)
+            return segments;
+        start = slash + 1;
     }
-    return escaped;
 }
 
 }  // namespace
 
-RoutePattern::RoutePattern(std::string text, const std::string& expression, std::vector<std::string> names)
-    : mText(std::move(text)), mExpression(expression), mNames(std::move(names))
-{}
+RoutePattern::RoutePattern(std::string text, Kind kind) : mText(std::move(text)), mKind(kind)
+{
+    if (mKind == Kind::Segments)
+        mSegments = SplitAtSlashes(mText);
+    else if (mKind == Kind::Expression)
+        mExpression = std::regex(mText);
+}
 
 RoutePattern RoutePattern::FromServant(const std::string& pattern)
 {
-    if (pattern.find("/:") == std::string::npos)
-        return RoutePattern(pattern, pattern, {});
-    std::string expression;
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= pattern.size()) {
-        std::size_t slash = pattern.find('/', start);
-        if (slash == std::string::npos)
-            slash = pattern.size();
-        const std::string segment = pattern.substr(start, slash - start);
-        if (!segment.empty() && segment.front() == ':') {
-            names.push_back(segment.substr(1));
-            expression += "([^/]+)";
-        } else {
-            expression += EscapeForRegex(segment);
-        }
-        if (slash < pattern.size())
-            expression += '/';
-        start = slash + 1;
-    }
-    return RoutePattern(pattern, expression, std::move(names));
+    if (pattern.find("/:") != std::string::npos)
+        return RoutePattern(pattern, Kind::Segments);
+    return RoutePattern(pattern, HasRegexSpecial(pattern) ? Kind::Expression : Kind::Exact);
 }
 
 RoutePattern RoutePattern::Literal(const std::string& path)
 {
-    return RoutePattern(path, EscapeForRegex(path), {});
+    return RoutePattern(path, Kind::Exact);
 }
 
 bool RoutePattern::Match(const std::string& path, PathParams& params) const
 {
-    std::smatch match;
-    if (!std::regex_match(path, match, mExpression))
-        return false;
-    params.clear();
-    for (std::size_t i = 0; i < mNames.size() && i + 1 < match.size(); ++i)
-        params.emplace(mNames[i], match[i + 1].str());
+    switch (mKind) {
+        case Kind::Exact:
+            params.clear();
+            return path == mText;
+        case Kind::Segments:
+            return MatchSegments(path, params);
+        case Kind::Expression:
+            if (!std::regex_match(path, mExpression))
+                return false;
+            params.clear();
+            return true;
+    }
+    return false;
+}
+
+// Fixed segments match themselves, ':name' segments any text without '/' but the empty one.
+bool RoutePattern::MatchSegments(std::string_view path, PathParams& params) const
+{
+    PathParams bound;
+    std::size_t start = 0;
+    for (std::size_t index = 0; index < mSegments.size(); ++index) {
+        if (start > path.size())
+            return false;
+        const std::size_t found = path.find('/', start);
+        const std::size_t end = found == std::string_view::npos ? path.size() : found;
+        if ((index + 1 == mSegments.size()) != (end == path.size()))
+            return false;
+        const std::string_view segment = path.substr(start, end - start);
+        const std::string& expected = mSegments[index];
+        if (expected.starts_with(':')) {
+            if (segment.empty())
+                return false;
+            bound.emplace(expected.substr(1), segment);
+        } else if (segment != expected) {
+            return false;
+        }
+        start = end + 1;
+    }
+    params = std::move(bound);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <regex>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace httplib {
@@ -19,7 +20,8 @@ struct Response;
 namespace Velmara::Companion {
 
 // The path pattern of a route. A pattern with ':name' segments matches segment by segment and
-// binds each such segment; any other pattern is a regular expression over the whole path.
+// binds each such segment; any other pattern is a regular expression over the whole path, which
+// is compared as text when it has no special character.
 class RoutePattern {
 public:
     static RoutePattern FromServant(const std::string& pattern);
@@ -30,11 +32,15 @@ public:
     const std::string& Text() const { return mText; }
 
 private:
-    RoutePattern(std::string text, const std::string& expression, std::vector<std::string> names);
+    enum class Kind { Exact, Segments, Expression };
+
+    RoutePattern(std::string text, Kind kind);
+    bool MatchSegments(std::string_view path, PathParams& params) const;
 
     std::string mText;
-    std::regex mExpression;
-    std::vector<std::string> mNames;
+    Kind mKind;
+    std::vector<std::string> mSegments;  // Segments: the pattern's, split at '/'
+    std::regex mExpression;              // Expression
 };
 
 using RouteAction = std::function<void(const httplib::Request&, httplib::Response&, const PathParams&)>;

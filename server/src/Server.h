@@ -23,8 +23,8 @@ class ILogger;
 
 namespace Velmara::Companion {
 
-// The HTTP server behind IServer: binds the URL's host, serves on one listener thread and the
-// HTTP library's workers, and routes requests to the plugged services and the event channels.
+// The HTTP server behind IServer: binds the URL's host, accepts on one listener thread, serves on
+// the connection hub's workers, and routes requests to the plugged services and the event channels.
 // Plug, Unplug and UnplugAll run one at a time (see IServer for what they promise).
 // A server is never destroyed on one of its own threads (IsServingThread): DestroyServer refuses.
 class Server final : public IServer {

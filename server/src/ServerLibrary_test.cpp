@@ -199,6 +199,53 @@ TEST_F(ServerLibraryTest, ReasonPhraseBelongsToItsOwnResponseOnAKeptConnection)
     EXPECT_TRUE(second.starts_with("HTTP/1.1 200 OK\r\n")) << second;
 }
 
+struct PipelineCase {
+    const char* name;
+    // Where the three requests, sent back to back, are cut into the two sends (after the first
+    // answer came), counted from the end of the first request.
+    std::size_t cutAfterFirst;
+};
+
+void PrintTo(const PipelineCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class PipelineTest : public ServerFixture, public testing::WithParamInterface<PipelineCase> {};
+
+// Requests that arrive before the answer to the one before them are each answered, in order, on
+// the one connection.
+TEST_P(PipelineTest, RequestsSentAheadAreAnsweredInOrder)
+{
+    TestService service = MakeApiService();
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    const int port = StartOnFreePort();
+    const std::string host = "\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+    const std::string first = "GET /api/v1/ignored HTTP/1.1" + host;
+    const std::string requests = first + "HEAD /api/v1/output/analog/1/mute HTTP/1.1" + host + first;
+    const std::size_t cut = GetParam().cutAfterFirst == std::string::npos
+                                ? requests.size()
+                                : first.size() + GetParam().cutAfterFirst;
+
+    RawHttpClient client(port);
+    ASSERT_TRUE(client.Send(requests.substr(0, cut)));
+    const std::string answer = client.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 Request ignored\r\n")) << answer;
+    if (cut < requests.size()) {
+        ASSERT_TRUE(client.Send(requests.substr(cut)));
+    }
+    for (const char* statusLine : {"HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 Request ignored\r\n"}) {
+        const std::string next = client.ReadHead().value_or("(no answer)");
+        EXPECT_TRUE(next.starts_with(statusLine)) << next;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, PipelineTest,
+                         testing::Values(PipelineCase{"AllInOneSend", std::string::npos},
+                                         PipelineCase{"NextHeadCutInTheMiddle", 20},
+                                         PipelineCase{"NextRequestsSentAfterTheFirstAnswer", 0}),
+                         [](const testing::TestParamInfo<PipelineCase>& info) { return info.param.name; });
+
 TEST_F(ServerLibraryTest, HeadSendsTheGetHeadersWithoutBody)
 {
     TestService service = MakeApiService();

@@ -193,6 +193,27 @@ TEST_F(ShortLimitsTest, SlowBodiesHoldNoWorker)
     EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
 }
 
+TEST_F(ShortLimitsTest, KeptAliveConnectionsHoldNoWorkerBetweenRequests)
+{
+    ServerSettings settings;
+    settings.workerThreads = 1;
+    const int port = Start(settings);
+
+    std::vector<std::unique_ptr<RawHttpClient>> clients;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < 3; ++index) {
+            if (round == 0)
+                clients.push_back(std::make_unique<RawHttpClient>(port, kPromptly));
+            RawHttpClient& client = *clients[static_cast<std::size_t>(index)];
+            // HEAD: the answer has no body, so the next answer starts right after this head.
+            ASSERT_TRUE(client.Send(Head("HEAD /missing HTTP/1.1", port)));
+            const std::string head = client.ReadHead().value_or("(no answer)");
+            EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << round << "/" << index << ": " << head;
+            ASSERT_EQ(head.find("Connection: close"), std::string::npos) << head;
+        }
+    }
+}
+
 TEST_F(ShortLimitsTest, IdleConnectionsAreClosed)
 {
     ServerSettings settings;
