@@ -41,31 +41,16 @@ write_units() {
 }
 
 # Runs the program on the units file with the extra arguments; prints its CPU in % of one core
-# over the measured seconds, after the window has settled.
+# over the measured seconds, after the window has settled (scripts/measure-window.sh).
 measure() {
   local units="$1"
   shift
   local home="$scratch/home-$RANDOM"
   mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
   XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
-    TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" PROGRAM="$program" SETTLE="$settle_seconds" \
-    SECONDS_MEASURED="$seconds" xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
-    bash -c '
-      set -euo pipefail
-      evilwm -fn fixed >/dev/null 2>&1 &
-      wm=$!
-      "$PROGRAM" --disable-auto-update "$@" >/dev/null 2>&1 &
-      pid=$!
-      ticks() { awk "{print \$14 + \$15}" "/proc/$pid/stat"; }
-      sleep "$SETTLE"
-      before=$(ticks)
-      sleep "$SECONDS_MEASURED"
-      after=$(ticks)
-      kill "$pid" "$wm" 2>/dev/null || true
-      wait 2>/dev/null || true
-      awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" \
-        "BEGIN { printf \"%.1f\", 100 * t / hz / s }"
-    ' bash "$@"
+    TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" \
+    "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$program" --disable-auto-update "$@" |
+    awk '{ print $1 }'
 }
 
 write_units "$scratch/idle.json" 0

@@ -371,8 +371,10 @@ void SmartComponent::SetAlpha(float alpha, bool alsoOwnedChildren)
 
 void SmartComponent::SetTitle(const std::string& title)
 {
-    SetName(title);
+    IDrawable::SetName(title);
     setName(juce::String::fromUTF8(title.c_str()));
+    if (mOwner != nullptr)
+        mOwner->mOwnedNamesStale = true;
 }
 
 bool SmartComponent::GetInterceptMouse() const

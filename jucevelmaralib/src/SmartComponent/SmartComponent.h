@@ -195,6 +195,8 @@ public:
     // Sets the geometry constants of the next sibling ("PXB", "PXE", "PXC", "PYB", "PYE", "PYC")
     // from the bounds of the last added child; false (nothing set) without one.
     bool SetSiblingConstants(ConstantTable& constants);
+    // The same constants from a sibling's bounds.
+    static void SetSiblingConstantsFrom(ConstantTable& constants, juce::Rectangle<int> bounds);
     // Like FindOwnedChild, but the child found leaves its owner's list and JUCE children.
     std::unique_ptr<SmartComponent> TakeOwnedChild(const std::string& name, bool recursive = false,
                                                    int depth = 0);
@@ -513,7 +515,9 @@ private:
 
     // Attribute accessors.
     std::string GetTitle() const { return GetName(); }
+    // Renames the component (its owner's name index follows); the only way to rename one.
     void SetTitle(const std::string& title);
+    void SetName(std::string) = delete;
     int GetX() const { return getX(); }
     void SetX(int x) { setBounds(getBounds().withX(x)); }
     int GetY() const { return getY(); }
@@ -552,6 +556,8 @@ private:
     // The owner and index of the first entry of that name (searched like FindOwnedChild, without
     // logging); a null owner when there is none.
     std::pair<SmartComponent*, std::size_t> FindEntryByName(const std::string& name, bool recursive);
+    // The index of the first own entry of that name, or the number of entries when there is none.
+    std::size_t FindOwnIndex(const std::string& name);
     void LogChildNotFound(const std::string& name, bool recursive) const;
 
     // Emits a built-in signal when it was created.
@@ -678,6 +684,11 @@ private:
     std::set<ISmartComponentListener*> mListeners;
     IRegisterSignalSlotListener* mOnDemandListener = nullptr;
     std::vector<OwnedChild> mOwnedChildren;
+    // The index of the first entry bearing each name; rebuilt when stale (an entry left or an
+    // owned child was renamed), so that finding a child by name does not walk the list.
+    std::unordered_map<std::string, std::size_t> mFirstOwnedByName;
+    bool mOwnedNamesStale = false;
+    SmartComponent* mOwner = nullptr;
     LayoutMode mLayoutMode = LayoutMode::proportional;
     std::string mLastAddedChild;
     ADrawable mHoverDrawable;

@@ -21,6 +21,9 @@ SmartComponent* SmartComponent::AddOwnedChild(std::unique_ptr<SmartComponent> ch
     }
     entry.scaleFree = added->getBounds().toDouble() / static_cast<double>(GetScaleFactor());
     mLastAddedChild = added->GetName();
+    added->mOwner = this;
+    if (!mOwnedNamesStale)
+        mFirstOwnedByName.emplace(mLastAddedChild, mOwnedChildren.size());
     mOwnedChildren.push_back(std::move(entry));
     return added;
 }
@@ -31,6 +34,8 @@ std::unique_ptr<SmartComponent> SmartComponent::ReleaseOwnedChild(SmartComponent
         if (it->child.get() == child) {
             std::unique_ptr<SmartComponent> released = std::move(it->child);
             mOwnedChildren.erase(it);
+            released->mOwner = nullptr;
+            mOwnedNamesStale = true;
             return released;
         }
     }
@@ -42,6 +47,8 @@ void SmartComponent::DeleteOwnedChildren()
     for (OwnedChild& entry : mOwnedChildren)
         entry.child.reset();
     mOwnedChildren.clear();
+    mFirstOwnedByName.clear();
+    mOwnedNamesStale = false;
 }
 
 SmartComponent* SmartComponent::GetOwnedChildAt(std::size_t index) const
@@ -88,12 +95,23 @@ void SmartComponent::StoreRelativeBoundsInParent(juce::Component& component)
         parent->SetOwnedChildRelativeBounds(dynamic_cast<SmartComponent*>(&component), component.getBounds());
 }
 
+std::size_t SmartComponent::FindOwnIndex(const std::string& name)
+{
+    if (mOwnedNamesStale) {
+        mFirstOwnedByName.clear();
+        for (std::size_t i = 0; i < mOwnedChildren.size(); ++i)
+            mFirstOwnedByName.emplace(mOwnedChildren[i].child->GetName(), i);
+        mOwnedNamesStale = false;
+    }
+    const auto found = mFirstOwnedByName.find(name);
+    return found != mFirstOwnedByName.end() ? found->second : mOwnedChildren.size();
+}
+
 std::pair<SmartComponent*, std::size_t> SmartComponent::FindEntryByName(const std::string& name,
                                                                         bool recursive)
 {
-    for (std::size_t i = 0; i < mOwnedChildren.size(); ++i)
-        if (mOwnedChildren[i].child->GetName() == name)
-            return {this, i};
+    if (const std::size_t index = FindOwnIndex(name); index < mOwnedChildren.size())
+        return {this, index};
     if (recursive)
         for (OwnedChild& entry : mOwnedChildren)
             if (const auto found = entry.child->FindEntryByName(name, true); found.first != nullptr)

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -94,6 +95,82 @@ TEST_F(SmartComponentChildren, DeletingAnOwnedChildAndLastAdded)
     SmartComponent stranger("stranger");
     parent.DeleteOwnedChild(&stranger);  // not owned: nothing
     EXPECT_EQ(parent.GetOwnedChildAt(0), a);
+}
+
+// Renames a component the way the GUI does, through its "title" attribute.
+void Rename(SmartComponent& component, const char* name)
+{
+    component.SetAttributeValue("title", AttributeValue(std::string(name)));
+}
+
+// The last added child is the first entry bearing the recorded name, whatever happened to the
+// entries since they were added. Each case starts from a parent owning "a" and then "b".
+TEST_F(SmartComponentChildren, LastAddedChildFollowsRenamesAndRemovals)
+{
+    struct Family {
+        SmartComponent parent{"family"};
+        SmartComponent* a = Add(parent, "a");
+        SmartComponent* b = Add(parent, "b");
+    };
+    struct Case {
+        const char* what;
+        std::function<SmartComponent*(Family&)> change;  // returns the child expected
+    };
+    const Case cases[] = {
+        {"an earlier twin of the last name answers first",
+         [](Family& f) {
+             Rename(*f.b, "a");
+             Add(f.parent, "a");
+             return f.a;
+         }},
+        {"an earlier sibling renamed to the last name answers",
+         [](Family& f) {
+             Rename(*f.a, "b");
+             return f.a;
+         }},
+        {"the last child renamed leaves none",
+         [](Family& f) {
+             Rename(*f.b, "renamed");
+             return static_cast<SmartComponent*>(nullptr);
+         }},
+        {"a renamed child given its name back answers again",
+         [](Family& f) {
+             Rename(*f.b, "renamed");
+             EXPECT_EQ(f.parent.GetLastAddedChild(), nullptr);
+             Rename(*f.b, "b");
+             return f.b;
+         }},
+        {"the last child released leaves its later twin",
+         [](Family& f) {
+             SmartComponent* twin = Add(f.parent, "b");
+             std::unique_ptr<SmartComponent> released = f.parent.ReleaseOwnedChild(f.b);
+             f.parent.removeChildComponent(released.get());
+             return twin;
+         }},
+        {"a child taken from the front moves the rest",
+         [](Family& f) {
+             EXPECT_EQ(f.parent.TakeOwnedChild("a").get(), f.a);
+             return f.b;
+         }},
+        {"a released child renamed no longer counts",
+         [](Family& f) {
+             std::unique_ptr<SmartComponent> released = f.parent.ReleaseOwnedChildByName("a");
+             f.parent.removeChildComponent(released.get());
+             Rename(*released, "b");
+             return f.b;
+         }},
+        {"every child deleted, then one added",
+         [](Family& f) {
+             f.parent.DeleteOwnedChildren();
+             return Add(f.parent, "c");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Family family;
+        SmartComponent* expected = c.change(family);
+        EXPECT_EQ(family.parent.GetLastAddedChild(), expected);
+    }
 }
 
 TEST_F(SmartComponentChildren, RequiredChildThrowsTheGivenOrTheDefaultText)

@@ -267,14 +267,18 @@ bool SmartComponent::SetSiblingConstants(ConstantTable& constants)
     const SmartComponent* previous = GetLastAddedChild();
     if (!previous)
         return false;
-    const juce::Rectangle<int> b = previous->getBounds();
+    SetSiblingConstantsFrom(constants, previous->getBounds());
+    return true;
+}
+
+void SmartComponent::SetSiblingConstantsFrom(ConstantTable& constants, juce::Rectangle<int> b)
+{
     constants.Set("PXB", b.getX());
     constants.Set("PXE", b.getRight());
     constants.Set("PXC", b.getX() + b.getWidth() / 2);
     constants.Set("PYB", b.getY());
     constants.Set("PYE", b.getBottom());
     constants.Set("PYC", b.getY() + b.getHeight() / 2);
-    return true;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

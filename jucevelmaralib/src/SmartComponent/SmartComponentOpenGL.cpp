@@ -2,6 +2,7 @@
 // software painting.
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/ShowsOnScreen.h"
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -32,7 +33,7 @@ void SmartComponent::PropagateOpenGLFlag()
 void SmartComponent::TriggerOpenGLRepaint()
 {
     IOpenGLRenderContext* context = GetRenderContext();
-    if (context != nullptr && isShowing() && context->HasOpenGLContext())
+    if (context != nullptr && ShowsOnScreen(*this) && context->HasOpenGLContext())
         context->RequestRepaint();
 }
 

@@ -160,12 +160,15 @@ bool IDeviceStateController::ApplyParamChange(std::int32_t id, float value, cons
     const USBParameter parameter = mParameters.CopyParam(id);
     const std::string& name = parameter.mName;
     if (name == "Sample Rate") {
+        // An import in progress keeps the loading screen up and hides it itself: this write may
+        // reach the unit after the import has hidden it.
+        const bool ownsScreen = !mHost.IsPresetImportRunning();
         const std::int32_t loadingScreen = GetParam("BASE_Show_Loading_Screen").mId;
-        mHost.SetParameterInGuiThread(loadingScreen, "", true, 1.0f);
+        if (ownsScreen)
+            mHost.SetParameterInGuiThread(loadingScreen, "", true, 1.0f);
         const bool done =
             device->SetSampleRate(static_cast<std::uint32_t>(parameter.GetScaledValue(value)), 0);
-        // An import in progress hides the loading screen itself.
-        if (!mHost.IsPresetImportRunning())
+        if (ownsScreen)
             mHost.SetParameterInGuiThread(loadingScreen, "", true, 0.0f);
         return done;
     }

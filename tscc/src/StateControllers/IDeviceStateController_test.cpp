@@ -108,6 +108,8 @@ protected:
     std::unique_ptr<PlainModel> mModel;
 };
 
+// During an import the loading screen is the import's: a rate write that reaches the unit after the
+// import hid it must not show it again.
 TEST_F(StateControllerBaseTest, SampleRateWriteShowsTheLoadingScreenUnlessAnImportKeepsIt)
 {
     const struct {
@@ -122,9 +124,9 @@ TEST_F(StateControllerBaseTest, SampleRateWriteShowsTheLoadingScreenUnlessAnImpo
         ASSERT_TRUE(mModel->IDeviceStateController::ApplyParamChange(IdOf("Sample Rate"), normalised, ""));
 
         const std::int32_t screen = IdOf("BASE_Show_Loading_Screen");
-        std::vector<Post> expected{{screen, 1.0f}};
+        std::vector<Post> expected;
         if (!importRunning)
-            expected.push_back({screen, 0.0f});
+            expected = {{screen, 1.0f}, {screen, 0.0f}};
         EXPECT_EQ(mHost.posts, expected) << "import " << importRunning;
         bool rateSet = false;
         for (const auto& request : sim->Requests())

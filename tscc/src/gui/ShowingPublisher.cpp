@@ -1,5 +1,6 @@
 #include "tscc/src/gui/ShowingPublisher.h"
 
+#include "jucevelmaralib/src/SmartComponent/ShowsOnScreen.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "tscc/src/StateControllers/ShowingComponents.h"
 
@@ -23,7 +24,7 @@ public:
     bool IsShowing() const
     {
         const juce::Component* component = getComponent();
-        return !mGone && component != nullptr && component->isShowing();
+        return !mGone && component != nullptr && JuceVelmaraLib::DeclarativeUI::ShowsOnScreen(*component);
     }
 
     using ComponentMovementWatcher::componentMovedOrResized;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 
+#include "jucevelmaralib/src/SmartComponent/ShowsOnScreen.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/VuMeters/PpmCurve.h"
 
@@ -106,7 +107,7 @@ void IVuMeter::timerCallback()
 
 void IVuMeter::UpdateMeter()
 {
-    if (!isShowing()) {
+    if (!ShowsOnScreen(*this)) {
         mTimer->Stop();
         Settle();
         return;
@@ -127,7 +128,7 @@ bool IVuMeter::IsMoving() const
 
 void IVuMeter::RepaintIf(float oldLevel, float oldPeak)
 {
-    if (!isShowing())
+    if (!ShowsOnScreen(*this))
         return;
     if (NeedsRepaint(oldLevel, mLevel, false) || (mShowPeak && NeedsRepaint(oldPeak, mPeak, true)))
         repaint();

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeter.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/ShowsOnScreen.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/VuMeters/PpmCurve.h"
@@ -124,7 +125,7 @@ void VuMeter::RepaintIfMoved(float oldValue, float newValue, int oldFrame, int n
 {
     const bool moved = mImages.imageCount >= 2 ? oldFrame != newFrame
                                                : std::abs(newValue - oldValue) > kVisibleMove;
-    if (moved && isShowing())
+    if (moved && ShowsOnScreen(*this))
         repaint();
 }
 
@@ -188,7 +189,7 @@ void VuMeter::FollowValue()
     } else {
         mLevel = value;
     }
-    if (std::abs(mLevel - old) > kVisibleMove && isShowing())
+    if (std::abs(mLevel - old) > kVisibleMove && ShowsOnScreen(*this))
         repaint();
 }
 

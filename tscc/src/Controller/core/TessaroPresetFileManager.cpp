@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -117,9 +118,14 @@ struct TessaroPresetFileManager::PlannedValue {
 
 // What a pass reads of a planned value's parameter on the GUI thread.
 struct TessaroPresetFileManager::CurrentValue {
-    bool allowed = true;  // its import option is on
     float number = 0.0f;
     std::string text;
+};
+
+// The next value of a pass to apply (the number of values when there is none) and its parameter.
+struct TessaroPresetFileManager::NextValue {
+    std::size_t index = 0;
+    CurrentValue current;
 };
 
 // The names of the file that an import leaves out, in file order, by reason.
@@ -134,6 +140,15 @@ struct TessaroPresetFileManager::ImportReport {
 struct TessaroPresetFileManager::Plan {
     std::vector<PlannedValue> values;
     ImportReport report;
+};
+
+// The file CheckFile passed last, with what the import of it writes, for the Import that follows.
+struct TessaroPresetFileManager::CheckedFile {
+    std::string path;
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    PresetFileHeader header;
+    Plan plan;
 };
 
 struct TessaroPresetFileManager::Snapshot {
@@ -175,6 +190,7 @@ void TessaroPresetFileManager::SetDeviceModel(const PresetFileModel& model)
 
 bool TessaroPresetFileManager::CheckFile(const std::string& path)
 {
+    mChecked.reset();
     try {
         Present([](IPresetFilePresenter& presenter) { presenter.HideImportConfigWindow(); });
         std::ifstream in(path, std::ios::binary);
@@ -182,9 +198,17 @@ bool TessaroPresetFileManager::CheckFile(const std::string& path)
             Present([](IPresetFilePresenter& presenter) { presenter.ShowErrorPopup(kImportFailed); });
             return false;
         }
-        auto planned = MakePlan(ReadPresetFile(in));
-        if (std::holds_alternative<Plan>(planned))
+        auto read = ReadPresetFile(in);
+        auto planned = MakePlan(read);
+        if (auto* plan = std::get_if<Plan>(&planned)) {
+            std::error_code error;
+            const auto modified = std::filesystem::last_write_time(path, error);
+            const auto size = std::filesystem::file_size(path, error);
+            if (!error)
+                mChecked = std::make_shared<const CheckedFile>(CheckedFile{
+                    path, modified, size, std::get<PresetFileContent>(read).header, std::move(*plan)});
             return true;
+        }
         ShowRefusal(std::get<PresetImportRefusal>(std::move(planned)));
     } catch (const std::exception& error) {
         LOG_ERROR("preset", "Unexpected error while parsing the preset file header.. ", error.what());
@@ -206,7 +230,10 @@ void TessaroPresetFileManager::Export(const std::string& path)
 void TessaroPresetFileManager::Import(const std::string& path)
 {
     // The controller counts the import as running until it hears of its end.
-    if (!RunJob([this, path] { ImportFile(path); }))
+    std::shared_ptr<const CheckedFile> checked = std::move(mChecked);
+    if (checked != nullptr && checked->path != path)
+        checked.reset();
+    if (!RunJob([this, path, checked] { ImportFile(path, checked); }))
         TellImportEnded();
 }
 
@@ -336,10 +363,10 @@ void TessaroPresetFileManager::ExportFile(const std::string& path)
 }
 
 std::variant<TessaroPresetFileManager::Plan, PresetImportRefusal> TessaroPresetFileManager::MakePlan(
-    std::variant<PresetFileContent, PresetImportRefusal> read)
+    const std::variant<PresetFileContent, PresetImportRefusal>& read)
 {
-    if (auto* refusal = std::get_if<PresetImportRefusal>(&read))
-        return std::move(*refusal);
+    if (const auto* refusal = std::get_if<PresetImportRefusal>(&read))
+        return *refusal;
     const PresetFileContent& content = std::get<PresetFileContent>(read);
     USBParameterSet& parameters = mController.Parameters();
     if (auto refusal = CheckPresetFileHeader(content.header, mModelName, FirmwareText(parameters)))
@@ -398,6 +425,23 @@ void TessaroPresetFileManager::ShowRefusal(PresetImportRefusal refusal)
 
 void TessaroPresetFileManager::ImportFile(const std::string& path)
 {
+    ImportFile(path, nullptr);
+}
+
+void TessaroPresetFileManager::ImportFile(const std::string& path, std::shared_ptr<const CheckedFile> checked)
+{
+    std::error_code error;
+    if (checked != nullptr && std::filesystem::last_write_time(path, error) == checked->modified && !error &&
+        std::filesystem::file_size(path, error) == checked->size && !error) {
+        // The file is as it was checked: its plan is checked against the unit again.
+        ApplyPreset([this, checked]() -> std::variant<Plan, PresetImportRefusal> {
+            if (auto refusal = CheckPresetFileHeader(checked->header, mModelName,
+                                                     FirmwareText(mController.Parameters())))
+                return std::move(*refusal);
+            return checked->plan;
+        });
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         EndImport();
@@ -406,7 +450,7 @@ void TessaroPresetFileManager::ImportFile(const std::string& path)
     // The whole file is read and checked against the unit (it may have changed since the check)
     // before anything is written.
     auto read = std::make_shared<std::variant<PresetFileContent, PresetImportRefusal>>(ReadPresetFile(in));
-    ApplyPreset([this, read] { return MakePlan(std::move(*read)); });
+    ApplyPreset([this, read] { return MakePlan(*read); });
 }
 
 void TessaroPresetFileManager::ApplyPreset(std::function<std::variant<Plan, PresetImportRefusal>()> makePlan)
@@ -473,27 +517,47 @@ void TessaroPresetFileManager::Report(const ImportReport& report)
 
 void TessaroPresetFileManager::ApplyImportedValues(const Plan& plan)
 {
-    for (const PlannedValue& planned : plan.values) {
-        const auto current = OnGuiThread<CurrentValue>([this, &planned] {
-            USBParameterSet& parameters = mController.Parameters();
-            const USBParameter& parameter = parameters.GetParam(planned.id);
-            return CurrentValue{OptionAllows(parameters, parameter), parameter.mValue.GetFloat(),
-                                parameters.GetValueAsString(planned.id)};
-        });
-        if (current.allowed)
-            ApplyImportedValue(planned, current);
+    // Each GUI-thread call reads on from the given value to the next one to apply; the values it
+    // passes over are left as they are, so nothing can change them between their reads.
+    for (std::size_t from = 0; from < plan.values.size();) {
+        const NextValue next = OnGuiThread<NextValue>([this, &plan, from] { return FindNextToApply(plan, from); });
+        if (next.index == plan.values.size())
+            break;
+        ApplyImportedValue(plan.values[next.index], next.current);
+        from = next.index + 1;
     }
     if (mJobModelName == "TSRack16")
         Pause(kAfterRackPass);
 }
 
+TessaroPresetFileManager::NextValue TessaroPresetFileManager::FindNextToApply(const Plan& plan, std::size_t from)
+{
+    USBParameterSet& parameters = mController.Parameters();
+    for (std::size_t index = from; index < plan.values.size(); ++index) {
+        const PlannedValue& planned = plan.values[index];
+        const USBParameter& parameter = parameters.GetParam(planned.id);
+        if (!OptionAllows(parameters, parameter))
+            continue;
+        CurrentValue current{parameter.mValue.GetFloat(), parameters.GetValueAsString(planned.id)};
+        if (ChangesTheUnit(planned, current))
+            return {index, std::move(current)};
+    }
+    return {plan.values.size(), {}};
+}
+
+bool TessaroPresetFileManager::ChangesTheUnit(const PlannedValue& planned, const CurrentValue& current)
+{
+    if (!planned.number)
+        return planned.text != current.text || planned.forced;
+    return planned.name == "Sample Rate" || std::fabs(current.number - *planned.number) > kEqualWithin ||
+           planned.forced;
+}
+
 void TessaroPresetFileManager::ApplyImportedValue(const PlannedValue& planned, const CurrentValue& current)
 {
     if (!planned.number) {
-        if (planned.text != current.text || planned.forced) {
-            Write(planned.id, planned.text, 0.0f);
-            Pause(mJobPauses.afterParameter);
-        }
+        Write(planned.id, planned.text, 0.0f);
+        Pause(mJobPauses.afterParameter);
         return;
     }
     const float number = *planned.number;
@@ -502,8 +566,6 @@ void TessaroPresetFileManager::ApplyImportedValue(const PlannedValue& planned, c
         Pause(mJobPauses.afterSampleRate);
         return;
     }
-    if (std::fabs(current.number - number) <= kEqualWithin && !planned.forced)
-        return;
     if (planned.name == "Clock Source") {
         // The 0xE502 takes its clock source only after its digital input.
         if (mJobModelName == "TS2") {

@@ -73,9 +73,11 @@ private:
     };
     struct PlannedValue;
     struct CurrentValue;
+    struct NextValue;
     struct ImportReport;
     struct Plan;
     struct Snapshot;
+    struct CheckedFile;
 
     bool RunJob(std::function<void()> job);
     // Runs the call on the GUI thread and waits for its result; throws when the manager stops or
@@ -88,13 +90,19 @@ private:
 
     std::string ComposeFile();
     // GUI thread: what an import of the file writes into the open unit, or why it cannot.
-    std::variant<Plan, PresetImportRefusal> MakePlan(std::variant<PresetFileContent, PresetImportRefusal> read);
+    std::variant<Plan, PresetImportRefusal> MakePlan(const std::variant<PresetFileContent, PresetImportRefusal>& read);
     // GUI thread: the factory preset as the content of a file.
     PresetFileContent FactoryPreset();
     void ShowRefusal(PresetImportRefusal refusal);
     // The job of an import: the plan made on the GUI thread, then the two passes.
     void ApplyPreset(std::function<std::variant<Plan, PresetImportRefusal>()> makePlan);
+    // The file's checked plan when it is unchanged since CheckFile, else the file read again.
+    void ImportFile(const std::string& path, std::shared_ptr<const CheckedFile> checked);
     void ApplyImportedValues(const Plan& plan);
+    // GUI thread: the first value from the given one whose import option is on and that changes
+    // the unit.
+    NextValue FindNextToApply(const Plan& plan, std::size_t from);
+    static bool ChangesTheUnit(const PlannedValue& planned, const CurrentValue& current);
     void ApplyImportedValue(const PlannedValue& planned, const CurrentValue& current);
     void Report(const ImportReport& report);
     void WriteImportedValue(float value, std::int32_t id, float current);
@@ -113,6 +121,7 @@ private:
     std::string mJobModelName;                                          // the import's copy
     std::optional<DeferredWrite> mDeferredClock;                        // the job's
     bool mBusy = false;                                                 // GUI thread
+    std::shared_ptr<const CheckedFile> mChecked;                        // GUI thread
     struct StopSignal;
     std::shared_ptr<StopSignal> mStop;
     std::future<void> mJob;

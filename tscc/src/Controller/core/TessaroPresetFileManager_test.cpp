@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -415,6 +417,43 @@ TEST_F(PresetFileManagerTest, ImportRefusedAfterTheCheckEndsTheImportWithoutWrit
                                        "selected file is for TSLoft, but your current connected device is "
                                        "TSOctavo.");
     EXPECT_FALSE(mController->IsPresetImportRunning());
+}
+
+// What was checked is imported only while the file stays as it was; otherwise the file is read again.
+TEST_F(PresetFileManagerTest, AFileChangedAfterItsCheckIsImportedAsItIsThen)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+        float talkback;  // after the import
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"unchanged", [](const std::string&) {}, 0.5f, {"hide config"}},
+        {"rewritten",
+         [this](const std::string&) { mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.75\n"); },
+         0.75f,
+         {"hide config"}},
+        {"removed",
+         [](const std::string& path) { std::filesystem::remove(path); },
+         0.1f,
+         {"hide config", "popup Fail to import preset from file."}},
+    };
+    StartWith("TSLoft", "ABC123");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetNumber("Talkback Level", 0.1f);
+        mPresenter.calls.clear();
+        const std::string path = mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.5\n");
+        mPrompts.fileToOpen = path;
+        mController->OnInternalParameterChanged(Trigger("Show Import"), 1.0f, "");
+        mGui->Drain();
+        c.change(path);
+        mController->OnInternalParameterChanged(Trigger("LaunchImport"), 1.0f, "");
+        FinishJob();
+        EXPECT_EQ(ValueOf("Talkback Level"), c.talkback);
+        EXPECT_EQ(mPresenter.calls, c.calls);
+    }
 }
 
 TEST_F(PresetFileManagerTest, AnImportAppliesWhatItCanAndReportsTheRest)

@@ -7,6 +7,7 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 #include "tscc/src/Controller/params/LoaderAttributes.h"
+#include "tscc/src/Controller/params/XmlHead.h"
 #include "velmarausblib/src/protocol/AudioControl.h"
 
 #include <fstream>
@@ -461,6 +462,18 @@ bool USBParameterLoader::LoadOnlyUsbIds(const std::string& path, std::int32_t& v
     if (!IsReadable(path)) {
         LOG_ERROR(kCategory, "[XML] File not existing ", path);
         return false;
+    }
+    // The head of the file up to the "usb" element is enough; the whole file is parsed only when
+    // the head cannot be read that way, so that its errors are found and reported as before.
+    if (const auto head = ReadElementAttributesFromHead(path, {"rootnode", "usb"})) {
+        const std::string* vendor = FindXmlAttribute(*head, "vendor-id");
+        const std::string* product = FindXmlAttribute(*head, "product-id");
+        if (vendor != nullptr && product != nullptr) {
+            LOG_NOTICE(kCategory, "[XML] Read the USB ids of ", path);
+            vendorId = AutoBase(vendor->c_str());
+            productId = AutoBase(product->c_str());
+            return true;
+        }
     }
     try {
         LOG_NOTICE(kCategory, "[XML] Parse file ", path);

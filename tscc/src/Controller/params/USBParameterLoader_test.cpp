@@ -3,6 +3,7 @@
 #include "basictools/system/Resources.h"
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "declarativecore/ParsedXmlFile.h"
 #include "declarativecore/SShared.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 
@@ -310,6 +311,32 @@ TEST(LoadOnlyUsbIds, ReadsNumbersWithAutomaticBase)
         USBParameterLoader::LoadOnlyUsbIds(folder.WriteFile("b.xml", "<rootnode/>"), vendor, product));
     EXPECT_EQ(log.LinesWith("]  Error on parse file ").size(), 1u);  // the error-site line
     EXPECT_FALSE(USBParameterLoader::LoadOnlyUsbIds(folder / "none.xml", vendor, product));
+    // A head the quick read leaves alone is parsed whole, entities and all.
+    EXPECT_TRUE(USBParameterLoader::LoadOnlyUsbIds(
+        folder.WriteFile("c.xml", R"(<rootnode><usb vendor-id="&#x30;x10" product-id="2"/></rootnode>)"), vendor,
+        product));
+    EXPECT_EQ(vendor, 16);
+    EXPECT_EQ(product, 2);
+}
+
+TEST(LoadOnlyUsbIds, ShippedDescriptionsGiveTheIdsOfTheirWholeParse)
+{
+    for (const char* model : {"TS2", "TSLoft", "TSOctavo", "TSRack16"}) {
+        SCOPED_TRACE(model);
+        const std::string file = std::string("devices/") + model + "/param.xml";
+        std::string folder;
+        ASSERT_TRUE(Resources::GetInstance()->FindFile(file, folder)) << file;
+        const std::string path = folder + "/" + file;
+        const auto parsed = JuceVelmaraLib::DeclarativeUI::LoadParsedXmlFile(path);
+        ASSERT_NE(parsed, nullptr);
+        const auto* usb = parsed->GetDocument().first_node("rootnode")->first_node("usb");
+        ASSERT_NE(usb, nullptr);
+        std::int32_t vendor = -1;
+        std::int32_t product = -1;
+        ASSERT_TRUE(USBParameterLoader::LoadOnlyUsbIds(path, vendor, product));
+        EXPECT_EQ(vendor, std::stoi(usb->first_attribute("vendor-id")->value(), nullptr, 0));
+        EXPECT_EQ(product, std::stoi(usb->first_attribute("product-id")->value(), nullptr, 0));
+    }
 }
 
 TEST(ApplicationParameters, ShippedFileDefinesTheBaseParameters)

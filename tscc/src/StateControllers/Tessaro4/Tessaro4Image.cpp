@@ -1,6 +1,7 @@
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4Image.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace Velmara::Tessaro::TS4 {
@@ -24,7 +25,7 @@ bool Within(int reg, std::initializer_list<Span> spans)
     return std::any_of(spans.begin(), spans.end(), [reg](Span s) { return reg >= s.first && reg <= s.last; });
 }
 
-Layout LayoutOf(int reg)
+Layout FindLayout(int reg)
 {
     struct Array {
         int reg;
@@ -59,6 +60,19 @@ Layout LayoutOf(int reg)
     if (reg == DeviceNameRegister)
         return {Kind::Text, DeviceNameBytes};
     return {};
+}
+
+// The layouts of the image's registers, found once: every poll reads them for each bound value.
+Layout LayoutOf(int reg)
+{
+    static const std::array<Layout, RegisterCount> kLayouts = [] {
+        std::array<Layout, RegisterCount> layouts{};
+        for (std::size_t i = 0; i < layouts.size(); ++i)
+            layouts[i] = FindLayout(static_cast<int>(i));
+        return layouts;
+    }();
+    return reg >= 0 && static_cast<std::size_t>(reg) < kLayouts.size() ? kLayouts[static_cast<std::size_t>(reg)]
+                                                                       : FindLayout(reg);
 }
 
 }  // namespace

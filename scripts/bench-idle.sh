@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The cost of an idle control center window against a bare JUCE window of the same size, in one
+# run: TessaroCenter on one simulated unit of the model, its meters silent, and
+# bench/bare_juce_window, each in its own virtual X display with a window manager. Prints each
+# one's CPU in % of one core over the measured seconds (after the window has settled), its
+# resident memory at the end, and the ratios, for OpenGL on and off.
+#
+# Usage: bench-idle.sh [<model>] [<seconds measured>] [<rounds>]
+#   <model>    TS2, TSLoft, TSOctavo or TSRack16 (default TSLoft)
+#   <seconds>  how long each case is measured (default 20)
+#   <rounds>   how many times each case runs, alternating (default 2); the figures are the means
+# The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter and
+# bare_juce_window); without it both are built optimised into build-release. A sanitized build
+# measures the sanitizers too: compare its ratios only with the same build's.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+
+model="${1:-TSLoft}"
+seconds="${2:-20}"
+rounds="${3:-2}"
+settle_seconds=15
+case "$model" in
+  TS2 | TSLoft | TSOctavo | TSRack16) ;;
+  *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+esac
+
+if [[ -n "${TESSARO_BENCH_BUILD_DIR:-}" ]]; then
+  build="$TESSARO_BENCH_BUILD_DIR"
+else
+  build="$REPO_ROOT/build-release"
+  BUILD_TYPE=Release configure_and_build "$build" -DTESSARO_BUILD_BENCHMARKS=ON -- TessaroCenter \
+    bare_juce_window >/dev/null
+fi
+center="$build/bin/TessaroCenter"
+bare="$build/bench/bare_juce_window"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": []}]}\n' "$model" >"$scratch/units.json"
+
+# Runs a program with its arguments in a fresh display and folders; prints "<cpu %> <rss MB>
+# <width>x<height>" (scripts/measure-window.sh).
+measure() {
+  local home="$scratch/home-$RANDOM"
+  mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
+  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
+    TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$scratch/units.json" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$@"
+}
+
+mean() { awk '{ s += $1 } END { printf "%.2f", s / NR }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
+
+printf '%s idle, %d s measured, %d rounds (CPU in %% of one core, RSS in MB)\n' "$model" "$seconds" "$rounds"
+printf '%-10s %10s %10s %8s %10s %10s %8s\n' path center bare ratio center-MB bare-MB ratio
+for path in opengl software; do
+  arguments=(--disable-auto-update)
+  [[ "$path" == software ]] && arguments+=(--no-opengl)
+  : >"$scratch/center" && : >"$scratch/bare"
+  for ((round = 0; round < rounds; round++)); do
+    read -r cpu rss size < <(measure "$center" "${arguments[@]}")
+    echo "$cpu $rss" >>"$scratch/center"
+    width="${size%x*}" height="${size#*x}"
+    [[ "$size" == "?" ]] && width=1200 height=800
+    read -r cpu rss _ < <(measure "$bare" "$width" "$height")
+    echo "$cpu $rss" >>"$scratch/bare"
+  done
+  c=$(mean <"$scratch/center") b=$(mean <"$scratch/bare")
+  cm=$(awk '{print $2}' "$scratch/center" | mean) bm=$(awk '{print $2}' "$scratch/bare" | mean)
+  printf '%-10s %10s %10s %8s %10s %10s %8s\n' "$path" "$c" "$b" \
+    "$(ratio "$c" "$b")" "$cm" "$bm" \
+    "$(ratio "$cm" "$bm")"
+done
