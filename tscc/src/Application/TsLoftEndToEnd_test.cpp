@@ -149,6 +149,13 @@ TEST_F(TsLoftEndToEnd, EachMixsCopyChoiceOffersTheOtherTwoMixesOnly)
         for (const auto& item : box->BuildMenu().items)
             items.push_back(item.text);
         EXPECT_EQ(items, offered[mix - 1]);
+        // Closed, the box names no mix: not the shown one (the target's value is mix 1 at first),
+        // nor the one chosen last.
+        EXPECT_EQ(box->GetText(), "Choose a mix");
+        const std::string& chosen = offered[mix - 1].back();
+        harness.Choose(title, chosen);
+        ASSERT_TRUE(harness.PumpUntil([&] { return "Mixer " + std::to_string(box->GetParamIdxDisplayed() + 1) == chosen; }));
+        EXPECT_EQ(box->GetText(), "Choose a mix");
     }
 }
 
