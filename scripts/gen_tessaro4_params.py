@@ -27,14 +27,15 @@ def controller_and_device(p):
     # The unit reports the mixer its first output plays; the tabs choose the one shown. Not a setting
     # a preset keeps.
     p.choice("Current Mixer", MIXER_CHOICES, exportableparam="false", send_to_device="false")
-    # Names the controller writes no register of (nor the word clock's thru below, the line pair's
-    # phono switch and the talkback state, which the unit only reports): no preset keeps them.
-    p.choice("Device Mode", ("Normal", "Standalone"), exportableparam="false")
+    # Names of the unit's vocabulary that no register the controller reads or writes holds (likewise
+    # the word clock's thru below and the line pair's phono switch): no control shows them and no
+    # preset keeps them.
+    p.choice("Device Mode", ("Normal", "Standalone"), exportableparam="false", send_to_device="false")
     p.text("Device Name", 16)
     p.text("Firmware Version", 16)
     p.text("Minimum Firmware Version", 16, "1.0.0")
     for name in ("Wordclock Impedance", "Wordclock Thru", "SMUX Mode", "Digital Coax Format"):
-        p.switch(name, **({"exportableparam": "false"} if name == "Wordclock Thru" else {}))
+        p.switch(name, **({"exportableparam": "false", "send_to_device": "false"} if name == "Wordclock Thru" else {}))
     p.choice("SPDIF Type", ("Coaxial", "Optical"))
 
 
@@ -45,7 +46,8 @@ def monitoring(p):
     p.choice("Bluetooth Routing", ("Off", "Mixer 1", "Mixer 2", "Mixer 3"))
     p.choice("Listen Mode", ("Solo", "PFL"))
     p.choice("Loopback Source", ("Off", "Mixer 1", "Mixer 2", "Mixer 3"))
-    p.switch("Talkback State", exportableparam="false")
+    # The unit reports whether talkback is on; it takes no write of it.
+    p.status("Talkback State")
     p.level("Speakers Trim Level", -12, 12, 0)
     p.choice("Speakers Dim Level", ("-10 dB", "-20 dB"))
     for target in ("SPK", "Phones 1", "Phones 2", "ADAT 1-2"):
@@ -83,7 +85,7 @@ def inputs(p):
         p.switch(f"Input {i} Range Line")
     p.choice("Input 5/6 Commutation State", ("Line", "Phono", "Linked"))
     p.choice("Input 7/8 Commutation State", ("Line", "Phono"))
-    p.switch("Input 5/6 Phono", exportableparam="false")
+    p.switch("Input 5/6 Phono", exportableparam="false", send_to_device="false")
     for pair in ("5/6", "7/8"):
         p.switch(f"Input {pair} Link")
         p.status(f"Input {pair} PAD Visibility")

@@ -216,6 +216,22 @@ TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
+// The unit reports its talkback and takes no write of it: the Talk lamp shows the report, a click
+// on it changes nothing and sends nothing.
+TEST_F(TsLoftEndToEnd, TheTalkLampShowsTheUnitsTalkbackAndAClickOnItSendsNothing)
+{
+    Click("Outputs Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Talkback State Button").isShowing(); }));
+    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kLoftSerial, 72, 0, 1));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("Talkback State") == 1.0f; }));
+    harness.Sim().ClearRequests();
+    Click("Talkback State Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Controller().ParameterChangesSent(); }));
+    EXPECT_EQ(harness.ValueOf("Talkback State"), 1.0f);
+    EXPECT_THAT(Testing::MemoryWrites(harness.Sim()), IsEmpty());
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
 TEST_F(TsLoftEndToEnd, PresetFileExportedThenImportedFromTheGuiBringsTheSettingsBack)
 {
     const std::string file = harness.Temp() / "home/Loft.tsp";
