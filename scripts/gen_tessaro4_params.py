@@ -24,14 +24,18 @@ def controller_and_device(p):
                  "SPDIF Enabled", "Outdated Firmware", "SettingsTab", "ASIO Enabled", "SetCurrentAsioDevice"):
         p.status(name)
     p.choice("Internal Clock Source", CLOCK_SOURCES, exportableparam="false", send_to_device="false")
-    # The unit reports the mixer its first output plays; the tabs choose the one shown.
-    p.choice("Current Mixer", MIXER_CHOICES, send_to_device="false")
-    p.choice("Device Mode", ("Normal", "Standalone"))
+    # The unit reports the mixer its first output plays; the tabs choose the one shown. Not a setting
+    # a preset keeps.
+    p.choice("Current Mixer", MIXER_CHOICES, exportableparam="false", send_to_device="false")
+    # Names of the unit's vocabulary that no register the controller reads or writes holds (likewise
+    # the word clock's thru below and the line pair's phono switch): no control shows them and no
+    # preset keeps them.
+    p.choice("Device Mode", ("Normal", "Standalone"), exportableparam="false", send_to_device="false")
     p.text("Device Name", 16)
     p.text("Firmware Version", 16)
     p.text("Minimum Firmware Version", 16, "1.0.0")
     for name in ("Wordclock Impedance", "Wordclock Thru", "SMUX Mode", "Digital Coax Format"):
-        p.switch(name)
+        p.switch(name, **({"exportableparam": "false", "send_to_device": "false"} if name == "Wordclock Thru" else {}))
     p.choice("SPDIF Type", ("Coaxial", "Optical"))
 
 
@@ -42,7 +46,8 @@ def monitoring(p):
     p.choice("Bluetooth Routing", ("Off", "Mixer 1", "Mixer 2", "Mixer 3"))
     p.choice("Listen Mode", ("Solo", "PFL"))
     p.choice("Loopback Source", ("Off", "Mixer 1", "Mixer 2", "Mixer 3"))
-    p.switch("Talkback State")
+    # The unit reports whether talkback is on; it takes no write of it.
+    p.status("Talkback State")
     p.level("Speakers Trim Level", -12, 12, 0)
     p.choice("Speakers Dim Level", ("-10 dB", "-20 dB"))
     for target in ("SPK", "Phones 1", "Phones 2", "ADAT 1-2"):
@@ -69,8 +74,9 @@ def inputs(p):
             p.switch(f"Input {i} Phase Invert Mic")
             p.choice(f"Input {i} Range Mic", ("0 dB", "Pad", "Boost"))
             p.status(f"Input {i} Detect")
-            p.switch(f"Input {i} PAD Mic")
-            p.switch(f"Input {i} BOOST Mic")
+            # "Input <i> Range Mic" writes the pad and boost; these names are not the controller's.
+            p.status(f"Input {i} PAD Mic")
+            p.status(f"Input {i} BOOST Mic")
         else:
             p.choice(f"Input {i} Type", ("Line", "Phono"), exportableparam="false", send_to_device="false")
             p.level(f"Input {i} Gain", 0, 24, 0)
@@ -79,7 +85,7 @@ def inputs(p):
         p.switch(f"Input {i} Range Line")
     p.choice("Input 5/6 Commutation State", ("Line", "Phono", "Linked"))
     p.choice("Input 7/8 Commutation State", ("Line", "Phono"))
-    p.switch("Input 5/6 Phono")
+    p.switch("Input 5/6 Phono", exportableparam="false", send_to_device="false")
     for pair in ("5/6", "7/8"):
         p.switch(f"Input {pair} Link")
         p.status(f"Input {pair} PAD Visibility")
@@ -92,9 +98,10 @@ def channels(m, kind, count):
 
 def mixers(p):
     for m in MIXERS:
-        # The unit has no mute nor solo of a mix's output: the program's own.
-        p.switch(f"Mixer {m} Output Mute", send_to_device="false")
-        p.switch(f"Mixer {m} Output Solo", send_to_device="false")
+        # Names of the unit's vocabulary that neither the unit nor the program gives a meaning: the unit
+        # has no mute nor solo of a mix's output, so no control shows them and no preset keeps them.
+        p.switch(f"Mixer {m} Output Mute", exportableparam="false", send_to_device="false")
+        p.switch(f"Mixer {m} Output Solo", exportableparam="false", send_to_device="false")
         p.level(f"Mixer {m} Output Level", -61, 12, 0)
         for kind, count in CHANNEL_TYPES:
             for channel in channels(m, kind, count):

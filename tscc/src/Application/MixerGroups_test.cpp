@@ -1,6 +1,6 @@
 // The smaller models' mixer strips through the window: two selected channels moved by one fader,
-// the dB scale beside a fader marking where the fader stands for its dB, the channel groups the
-// TSOctavo's editor sets, and the groups kept across restarts.
+// each fader over its track and the dB scale beside it marking where the fader stands for its dB,
+// the channel groups the TSOctavo's editor sets, and the groups kept across restarts.
 
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -92,32 +93,78 @@ TEST_P(MixerStrips, TwoSelectedChannelsMoveByOneFader)
     EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
 }
 
-TEST_P(MixerStrips, TheScaleMarksStandWhereTheFaderStandsForTheirDecibels)
+struct FaderCase {
+    const char* name;  // the row's name
+    const char* model;
+    const char* serial;
+    std::vector<std::string> buttons;  // pressed in turn to show the fader
+    const char* fader;                 // the titles' beginning: "<fader> Fader", "<fader> Scale", ...
+    const char* level;                 // the fader's parameter
+};
+
+// A channel strip's fader on each model, and the mix outputs' faders, drawn as the strips' are.
+const FaderCase kFaders[] = {
+    {"TS2Strip", "TS2", "TS2SIM0001", {"Main Mixer Button"}, "In 1", "In 1 Volume"},
+    {"TS2MixOutput", "TS2", "TS2SIM0001", {"Main Mixer Button"}, "Level Mix Output", "Level Mix Output"},
+    {"TSLoftStrip", "TSLoft", "TSLSIM0001", {"Main Mixer Button", "Mixer 1 Tab"}, "Mixer 1 Analog 1",
+     "Mixer 1 Analog 1 Level"},
+    {"TSOctavoStrip", "TSOctavo", "TSOSIM0001", {"Main Mixer Button", "Analog Channels Button"}, "Mixer Analog 1",
+     "Mixer Analog 1 Level"},
+    {"TSOctavoMixOutput", "TSOctavo", "TSOSIM0001", {"Main Mixer Button"}, "Mixer Output Level", "Mixer Output Level"},
+};
+
+class MixerFaders : public ::testing::TestWithParam<FaderCase> {
+protected:
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& Part(const std::string& part) const
+    {
+        return harness.Get(std::string(GetParam().fader) + " " + part);
+    }
+
+    Testing::ApplicationHarness harness{GetParam().model, GetParam().serial};
+};
+
+TEST_P(MixerFaders, TheFaderStandsOnItsTrackAndItsScaleMarksWhereItStandsForTheirDecibels)
 {
-    const StripCase& row = GetParam();
-    StartOnThePage();
-    auto& scale = dynamic_cast<JuceVelmaraLib::GraduationComponent&>(harness.Get(Title(row.moved, "Scale")));
-    auto& fader = dynamic_cast<JuceVelmaraLib::ISlider&>(harness.Get(Title(row.moved, "Fader")));
+    const FaderCase& row = GetParam();
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    harness.ClickInTurn(row.buttons);
+    ASSERT_TRUE(harness.PumpUntil([&] { return Part("Fader").isShowing(); }));
+    auto& scale = dynamic_cast<JuceVelmaraLib::GraduationComponent&>(Part("Scale"));
+    auto& fader = dynamic_cast<JuceVelmaraLib::ISlider&>(Part("Fader"));
+    const auto thumbOnScreen = [&](float normalised) {
+        return fader.GetValueBounds(normalised, static_cast<float>(fader.getWidth()))
+            .translated(static_cast<float>(fader.getScreenX()), static_cast<float>(fader.getScreenY()))
+            .getCentre();
+    };
+
+    // The groove runs under the thumb's centre from the top of its travel to the bottom.
+    auto& track = Part("Fader Track");
+    ASSERT_TRUE(track.isShowing());
+    const juce::Rectangle<float> groove = track.getScreenBounds().toFloat();
+    EXPECT_NEAR(groove.getCentreX(), thumbOnScreen(1.0f).x, 1.0f);
+    EXPECT_NEAR(groove.getY(), thumbOnScreen(1.0f).y, 1.0f);
+    EXPECT_NEAR(groove.getBottom(), thumbOnScreen(0.0f).y, 1.0f);
+    EXPECT_GE(groove.getWidth(), 2.0f);
+
     const auto& marks = scale.GetMarks().graduations;
     ASSERT_GE(marks.size(), 5u);
     const MappingTools::MappedRange& range = scale.GetRange();
     for (const JuceVelmaraLib::Graduation& mark : marks) {
         SCOPED_TRACE(scale.LabelOf(mark) + " dB");
-        const float normalised = range.ToNormalised(mark.value);
-        const float thumbY = fader.GetValueBounds(normalised, static_cast<float>(fader.getWidth())).getCentreY();
-        const float thumbOnScreen = static_cast<float>(fader.getScreenY()) + thumbY;
         const float markOnScreen = static_cast<float>(scale.getScreenY()) + mark.position;
-        EXPECT_NEAR(markOnScreen, thumbOnScreen, 1.0f);
+        EXPECT_NEAR(markOnScreen, thumbOnScreen(range.ToNormalised(mark.value)).y, 1.0f);
     }
-    // The fader at its default, 0 dB, stands on the mark labelled 0.
+    // The fader at its default, 0 dB, stands on the mark labelled 0, its level written under it.
     const auto zero = std::find_if(marks.begin(), marks.end(), [&](const auto& m) { return scale.LabelOf(m) == "0"; });
     ASSERT_NE(zero, marks.end()) << scale.getHeight() << " pixels high";
-    const float thumbY =
-        fader.GetValueBounds(harness.ValueOf(row.level), static_cast<float>(fader.getWidth())).getCentreY();
-    EXPECT_NEAR(static_cast<float>(scale.getScreenY()) + zero->position, static_cast<float>(fader.getScreenY()) + thumbY,
+    EXPECT_NEAR(static_cast<float>(scale.getScreenY()) + zero->position, thumbOnScreen(harness.ValueOf(row.level)).y,
                 1.0f);
     EXPECT_NEAR(harness.ScaledValueOf(row.level), 0.0f, 0.01f);
+    EXPECT_EQ(harness.TextOf(std::string(row.fader) + " Level Value"), "0.0 dB");
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, MixerFaders, ::testing::ValuesIn(kFaders),
+                         [](const ::testing::TestParamInfo<FaderCase>& info) { return std::string(info.param.name); });
 
 // The group editor puts a channel into a group by a click on the frame round its name, and the frame
 // takes the group's colour; another click takes it out again.

@@ -149,6 +149,13 @@ TEST_F(TsLoftEndToEnd, EachMixsCopyChoiceOffersTheOtherTwoMixesOnly)
         for (const auto& item : box->BuildMenu().items)
             items.push_back(item.text);
         EXPECT_EQ(items, offered[mix - 1]);
+        // Closed, the box names no mix: not the shown one (the target's value is mix 1 at first),
+        // nor the one chosen last.
+        EXPECT_EQ(box->GetText(), "Choose a mix");
+        const std::string& chosen = offered[mix - 1].back();
+        harness.Choose(title, chosen);
+        ASSERT_TRUE(harness.PumpUntil([&] { return "Mixer " + std::to_string(box->GetParamIdxDisplayed() + 1) == chosen; }));
+        EXPECT_EQ(box->GetText(), "Choose a mix");
     }
 }
 
@@ -206,6 +213,22 @@ TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)
                harness.SliderPositionText("Mixer 1 Analog 2 Pan") == "1.0";
     })) << harness.SliderValueText("Mixer 1 Analog 2 Fader") << ", pan "
         << harness.SliderPositionText("Mixer 1 Analog 2 Pan");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The unit reports its talkback and takes no write of it: the Talk lamp shows the report, a click
+// on it changes nothing and sends nothing.
+TEST_F(TsLoftEndToEnd, TheTalkLampShowsTheUnitsTalkbackAndAClickOnItSendsNothing)
+{
+    Click("Outputs Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Talkback State Button").isShowing(); }));
+    ASSERT_TRUE(Panel::SetPanelRegister(harness.Sim(), kLoftSerial, 72, 0, 1));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("Talkback State") == 1.0f; }));
+    harness.Sim().ClearRequests();
+    Click("Talkback State Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Controller().ParameterChangesSent(); }));
+    EXPECT_EQ(harness.ValueOf("Talkback State"), 1.0f);
+    EXPECT_THAT(Testing::MemoryWrites(harness.Sim()), IsEmpty());
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -24,13 +24,19 @@ namespace {
 
 constexpr const char* kOrigin = "widgets/sliders/TextSlider";
 
-// Fixed notation with '.' as the decimal point, whatever the locale.
+// Fixed notation with '.' as the decimal point, whatever the locale; a value that rounds to zero
+// has no sign ("0.0", not "-0.0").
 std::string FixedText(float value, int decimals)
 {
     char text[128];
     const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value),
                                        std::chars_format::fixed, std::clamp(decimals, 0, 40));
-    return written.ec == std::errc() ? std::string(text, written.ptr) : std::string();
+    if (written.ec != std::errc())
+        return {};
+    std::string fixed(text, written.ptr);
+    if (fixed.front() == '-' && fixed.find_first_not_of("0.", 1) == std::string::npos)
+        fixed.erase(0, 1);
+    return fixed;
 }
 
 }  // namespace

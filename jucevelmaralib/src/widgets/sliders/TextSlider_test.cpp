@@ -150,6 +150,9 @@ TEST_F(TextSliderTest, TheValueTextFollowsTheDisplayRules)
     semitones.range = Range(0.0f, 10.0f);
     Testing::ParameterSetup items;
     items.items = {"Low", "Mid", "High"};
+    Testing::ParameterSetup level;
+    level.unit = "dB";
+    level.range = Range(-10.0f, 10.0f);
     Testing::ParameterSetup described;
     described.valueText = "12 semitones";
     described.unit = "semitones";
@@ -173,6 +176,9 @@ TEST_F(TextSliderTest, TheValueTextFollowsTheDisplayRules)
         {"", 1.0f, items, "High"},
         {R"(display-unit="1" unit="x")", 0.5f, items, "Mid x"},
         {R"(precision-displayed="0")", 0.7f, semitones, "7"},
+        // A level just below 0 that rounds to 0 reads without a sign; one that does not keeps it.
+        {R"(precision-displayed="1" display-unit="1")", 0.4999999f, level, "0.0 dB"},
+        {R"(precision-displayed="1" display-unit="1")", 0.49f, level, "-0.2 dB"},
     };
     for (const Case& c : cases) {
         generator.setups[1] = c.setup;

@@ -16,9 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -237,7 +240,7 @@ TEST_F(PresetFileManagerTest, ExportWritesTheHeaderThenTheExportableParametersCa
     MarkExportable("Talkback Level", kFlagCascadeUpdate);
     SetNumber("Talkback Level", 0.5f);
     SetNumber("Wordclock Impedance", 48000.0f);
-    SetNumber("Wordclock Thru", 0.00001f);
+    SetNumber("SMUX Mode", 0.00001f);
 
     const std::string text = Export();
     const std::string start = "Device_type:      TSLoft\n"
@@ -247,7 +250,7 @@ TEST_F(PresetFileManagerTest, ExportWritesTheHeaderThenTheExportableParametersCa
                               "==================================\n"
                               "Talkback Level\n0.5\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
-    EXPECT_NE(text.find("\nWordclock Impedance\n48000\nWordclock Thru\n1e-05\n"), std::string::npos);
+    EXPECT_NE(text.find("\nWordclock Impedance\n48000\nSMUX Mode\n1e-05\n"), std::string::npos);
     EXPECT_EQ(text.find("\nFirmware Version\n"), std::string::npos) << "not exportable";
     EXPECT_EQ(text.find("\nTalkback Level\n", start.size()), std::string::npos) << "written once";
     EXPECT_TRUE(mPresenter.calls.empty());
@@ -316,12 +319,12 @@ TEST_F(PresetFileManagerTest, ImportWritesTheFileValuesTwiceAndMarksTheImportOnl
     StartWith("TSLoft", "ABC123");
     MarkExportable("Sample Rate");
     SetNumber("Talkback Level", 0.5f);
-    SetNumber("Wordclock Thru", 1.0f);
+    SetNumber("SMUX Mode", 1.0f);
     const std::string path = mFolder / "unit.tsp";
     ASSERT_FALSE(Export().empty());
     const float sampleRate = ValueOf("Sample Rate");
     SetNumber("Talkback Level", 0.1f);
-    SetNumber("Wordclock Thru", 0.0f);
+    SetNumber("SMUX Mode", 0.0f);
     ValueTrail importing(Set());
     Set().AttachView(IdOf("BASE_ImportingPreset"), &importing);
     ClearDeliveries();
@@ -334,11 +337,11 @@ TEST_F(PresetFileManagerTest, ImportWritesTheFileValuesTwiceAndMarksTheImportOnl
     EXPECT_EQ(importing.values, (std::vector<float>{1.0f, 0.0f}));
     Set().DetachView(IdOf("BASE_ImportingPreset"), &importing);
     EXPECT_EQ(ValueOf("Talkback Level"), 0.5f);
-    EXPECT_EQ(ValueOf("Wordclock Thru"), 1.0f);
+    EXPECT_EQ(ValueOf("SMUX Mode"), 1.0f);
     // The second pass finds the values in place; the sample rate is written by both.
     ASSERT_EQ(DeliveriesOf("Talkback Level").size(), 1u);
     EXPECT_EQ(DeliveriesOf("Talkback Level")[0].value, 0.5f);
-    EXPECT_EQ(DeliveriesOf("Wordclock Thru").size(), 1u);
+    EXPECT_EQ(DeliveriesOf("SMUX Mode").size(), 1u);
     EXPECT_EQ(DeliveriesOf("Sample Rate").size(), 2u);
     EXPECT_EQ(ValueOf("Sample Rate"), sampleRate);
     const auto requests = mSim->Requests();
@@ -378,16 +381,16 @@ TEST_F(PresetFileManagerTest, FailureDuringThePassesRestoresTheValuesAndShowsThe
 {
     StartWith("TSLoft", "ABC123");
     SetNumber("Talkback Level", 0.1f);
-    SetNumber("Wordclock Thru", 0.0f);
+    SetNumber("SMUX Mode", 0.0f);
     const std::string path =
-        mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.5\nWordclock Thru\n1\n");
+        mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.5\nSMUX Mode\n1\n");
     mFailAtPause = milliseconds(12);  // the pause after the first write
 
     ImportThroughController(path);
 
     EXPECT_EQ(ValueOf("Talkback Level"), 0.1f);
-    EXPECT_EQ(ValueOf("Wordclock Thru"), 0.0f);
-    EXPECT_EQ(DeliveriesOf("Wordclock Thru").size(), 0u);
+    EXPECT_EQ(ValueOf("SMUX Mode"), 0.0f);
+    EXPECT_EQ(DeliveriesOf("SMUX Mode").size(), 0u);
     ASSERT_EQ(DeliveriesOf("Talkback Level").size(), 2u);
     EXPECT_EQ(DeliveriesOf("Talkback Level")[1].value, 0.1f) << "written back";
     EXPECT_EQ(mPresenter.calls,
@@ -485,11 +488,66 @@ TEST_F(PresetFileManagerTest, AnImportAppliesWhatItCanAndReportsTheRest)
     }
 }
 
+// A file written while these names were still exported: names the unit has no control of and the
+// program gives no meaning.
+struct OlderFile {
+    const char* model;
+    std::vector<std::string> gone;  // in the file's order
+    const char* applied;            // a setting the file changes beside them
+    const char* shown;              // the names the report lists
+};
+
+class OlderPresetFileTest : public PresetFileManagerTest, public ::testing::WithParamInterface<OlderFile> {};
+
+TEST_P(OlderPresetFileTest, AppliesTheRestAndListsTheNamesNoLongerExportedAsNotApplied)
+{
+    const OlderFile& row = GetParam();
+    StartWith(row.model, "ABC123");
+    std::string values;
+    std::map<std::string, float> before;
+    for (const std::string& name : row.gone) {
+        values += name + "\n1\n";
+        before[name] = ValueOf(name);
+    }
+    values += std::string(row.applied) + "\n0.25\n";
+    ImportThroughController(mFolder.WriteFile("old.tsp", Header(row.model) + values));
+
+    EXPECT_EQ(ValueOf(row.applied), 0.25f);
+    EXPECT_FALSE(DeliveriesOf(row.applied).empty());
+    for (const std::string& name : row.gone) {
+        EXPECT_EQ(ValueOf(name), before[name]) << name;
+        EXPECT_TRUE(DeliveriesOf(name).empty()) << name;
+    }
+    EXPECT_EQ(mPresenter.calls,
+              (std::vector<std::string>{"hide config", "error Some values of the selected file were not applied. / "
+                                                       "Not settings of the unit: " +
+                                                           std::string(row.shown)}));
+}
+
+const OlderFile kOlderFiles[] = {
+    {"TSOctavo",
+     {"Mixer Output Mute", "Mixer Output Solo", "Analog Output 1 Gain", "Analog Output 2 Gain", "Analog Output 3 Gain",
+      "Analog Output 4 Gain", "Analog Output 5 Gain", "Analog Output 6 Gain", "Analog Output 7 Gain",
+      "Analog Output 8 Gain"},
+     "Mixer Output Level",
+     "Mixer Output Mute, Mixer Output Solo, Analog Output 1 Gain, Analog Output 2 Gain, Analog Output 3 Gain, "
+     "Analog Output 4 Gain, Analog Output 5 Gain, Analog Output 6 Gain and 2 more."},
+    {"TSLoft",
+     {"Mixer 1 Output Mute", "Mixer 1 Output Solo", "Mixer 2 Output Mute", "Mixer 2 Output Solo", "Mixer 3 Output Mute",
+      "Mixer 3 Output Solo"},
+     "Mixer 2 Output Level",
+     "Mixer 1 Output Mute, Mixer 1 Output Solo, Mixer 2 Output Mute, Mixer 2 Output Solo, Mixer 3 Output Mute, "
+     "Mixer 3 Output Solo."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, OlderPresetFileTest, ::testing::ValuesIn(kOlderFiles),
+                         [](const ::testing::TestParamInfo<OlderFile>& info) { return std::string(info.param.model); });
+
 TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
 {
     StartWith("TSLoft", "ABC123");
     // Good values come first: an import that wrote as it read would have changed them.
-    const std::string good = "Talkback Level\n0.5\nWordclock Thru\n1\n";
+    const std::string good = "Talkback Level\n0.5\nSMUX Mode\n1\n";
     struct Case {
         std::string rest;
         std::string where;
@@ -505,7 +563,7 @@ TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         SetNumber("Talkback Level", 0.1f);
-        SetNumber("Wordclock Thru", 0.0f);
+        SetNumber("SMUX Mode", 0.0f);
         const std::string path = mFolder.WriteFile("damaged.tsp", Header("TSLoft") + good + c.rest);
         const std::string shown = "error The selected file is damaged. / " + c.where;
         mPresenter.calls.clear();
@@ -519,9 +577,9 @@ TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
         FinishJob();
         EXPECT_EQ(mPresenter.calls, std::vector<std::string>{shown});
         EXPECT_EQ(ValueOf("Talkback Level"), 0.1f);
-        EXPECT_EQ(ValueOf("Wordclock Thru"), 0.0f);
+        EXPECT_EQ(ValueOf("SMUX Mode"), 0.0f);
         EXPECT_TRUE(DeliveriesOf("Talkback Level").empty());
-        EXPECT_TRUE(DeliveriesOf("Wordclock Thru").empty());
+        EXPECT_TRUE(DeliveriesOf("SMUX Mode").empty());
         EXPECT_FALSE(mController->IsPresetImportRunning());
     }
 }
@@ -532,7 +590,7 @@ TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsD
     const USBParameter& level = Set().GetParam(std::string("Talkback Level"));
     const float levelDefault = level.mDefaultValue.GetFloat();
     SetNumber("Talkback Level", levelDefault == 0.25f ? 0.75f : 0.25f);
-    SetNumber("Wordclock Thru", 1.0f);
+    SetNumber("SMUX Mode", 1.0f);
     SetNumber("Sample Rate", 1.0f);
     SetNumber("Clock Source", 1.0f);
     ClearDeliveries();
@@ -546,7 +604,7 @@ TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsD
     EXPECT_TRUE(mController->IsPresetImportRunning());
     FinishJob();
     EXPECT_EQ(ValueOf("Talkback Level"), levelDefault);
-    EXPECT_EQ(ValueOf("Wordclock Thru"), 0.0f);
+    EXPECT_EQ(ValueOf("SMUX Mode"), 0.0f);
     EXPECT_EQ(DeliveriesOf("Talkback Level").size(), 1u);
     EXPECT_EQ(ValueOf("Sample Rate"), 1.0f);
     EXPECT_EQ(ValueOf("Clock Source"), 1.0f);

@@ -106,6 +106,24 @@ protected:
     std::shared_ptr<Testing::SteppedJobClock> jobClock;
 };
 
+// What a device preset holds and an import applies: an exported parameter is one the unit takes (a
+// write the controller handles) or one the program keeps for the unit in its preferences.
+TEST_F(Tessaro4StateControllerTest, EveryExportedParameterIsTakenByTheUnitOrKeptByTheProgram)
+{
+    Initialise();
+    for (const auto& [id, parameter] : set.GetDeviceParams()) {
+        if (!parameter.HasFlag(kFlagExportable))
+            continue;
+        if (!parameter.mSendToDevice) {
+            EXPECT_TRUE(parameter.HasFlag(kFlagSavedInDevicePref)) << parameter.mName << " is kept nowhere";
+            continue;
+        }
+        const float value = parameter.mValue.GetFloat();
+        EXPECT_TRUE(controller->HandleParamChange(id, value, "") || controller->ApplyParamChange(id, value, ""))
+            << parameter.mName;
+    }
+}
+
 // Once a level hold ends, output 1's level is read back from the unit unless the GUI shows the
 // speakers' level, then only once.
 TEST_F(Tessaro4StateControllerTest, OutputOneLevelIsReadBackOnceAfterAHoldWhileTheSpeakersLevelIsNotShowing)
