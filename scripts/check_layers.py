@@ -55,6 +55,7 @@ LIBRARIES = [
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
     ("simulator", "simulator", ["velmarausblib", "ipc"]),
     ("simulator/app", "TessaroSimBus", ["simulator"]),
+    ("usbemulation", "usbemulation", ["simulator"]),
     ("ipc", "ipc", ["velmarausblib"]),
     ("firmware_update", "firmware_update", ["velmarausblib", "ziptool_poco"]),
     ("UpdateManager/src", "updatemanager", ["basictools", "ziptool_poco"]),
@@ -100,6 +101,7 @@ LIBRARIES = [
 TEST_EDGES = {
     "velmarausblib": ["simulator_testing", "basictools_testing"],
     "simulator": ["velmarausblib_testing", "basictools_testing"],
+    "usbemulation": ["velmarausblib_testing", "basictools_testing"],
     "firmware_update": ["simulator_testing", "velmarausblib_testing", "basictools_testing"],
     "updatemanager": ["basictools_testing"],
     "statecontrollers": ["simulator_testing", "velmarausblib_testing"],
