@@ -56,6 +56,7 @@ LIBRARIES = [
     ("simulator", "simulator", ["velmarausblib", "ipc"]),
     ("simulator/app", "TessaroSimBus", ["simulator"]),
     ("usbemulation", "usbemulation", ["simulator"]),
+    ("usbemulation/app", "TessaroUsbEmulator", ["usbemulation"]),
     ("ipc", "ipc", ["velmarausblib"]),
     ("firmware_update", "firmware_update", ["velmarausblib", "ziptool_poco"]),
     ("UpdateManager/src", "updatemanager", ["basictools", "ziptool_poco"]),

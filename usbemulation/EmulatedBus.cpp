@@ -83,13 +83,7 @@ bool EmulatedBus::IsActive()
     return umockdev_in_mock_environment();
 }
 
-EmulatedBus::EmulatedBus() : mTestbed(umockdev_testbed_new())
-{
-    if (!IsActive()) {
-        g_object_unref(mTestbed);
-        throw std::runtime_error("the emulated USB bus needs umockdev's preload library (umockdev-wrapper)");
-    }
-}
+EmulatedBus::EmulatedBus() : mTestbed(umockdev_testbed_new()) {}
 
 EmulatedBus::~EmulatedBus()
 {

@@ -22,9 +22,10 @@ namespace Velmara::UsbEmulation {
 // has two) is a sysfs USB device on bus 1 with its model's descriptors and a usbfs node whose
 // control transfers go to the simulator (class and vendor requests) or to the unit's DFU side.
 // Plugging and unplugging send the kernel's uevents, so libusb's hot-plug sees them.
-// Works in a process running under umockdev's preload library (IsActive), and must be made before
-// the process starts a libusb context. The testbed's ioctl thread is umockdev's, stopped when the
-// bus is destroyed.
+// libusb sees the bus in a process under umockdev's preload library (IsActive) that makes the bus
+// before it starts a libusb context, or in a child started under the preload after the bus was
+// made (the testbed's folder is in UMOCKDEV_DIR). The testbed's ioctl thread is umockdev's,
+// stopped when the bus is destroyed.
 class EmulatedBus {
 public:
     // Whether the process runs under umockdev's preload library.

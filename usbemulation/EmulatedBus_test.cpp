@@ -68,8 +68,9 @@ public:
     }
     ~UnprivilegedScope()
     {
-        if (mRoot)
+        if (mRoot) {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:
@@ -81,7 +82,11 @@ private:
 // units of its own serials and unplugs them when it ends.
 class EmulatedBusTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { bus = new EmulatedBus(); }
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(EmulatedBus::IsActive()) << "run under scripts/with-umockdev.sh";
+        bus = new EmulatedBus();
+    }
     static void TearDownTestSuite()
     {
         delete bus;
