@@ -28,7 +28,7 @@ namespace Velmara::UsbEmulation {
 // stopped when the bus is destroyed.
 class EmulatedBus {
 public:
-    // Whether the process runs under umockdev's preload library.
+    // Whether the process runs under umockdev's preload library with a testbed (a bus) made.
     static bool IsActive();
 
     EmulatedBus();

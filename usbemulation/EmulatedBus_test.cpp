@@ -84,8 +84,8 @@ class EmulatedBusTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(EmulatedBus::IsActive()) << "run under scripts/with-umockdev.sh";
         bus = new EmulatedBus();
+        ASSERT_TRUE(EmulatedBus::IsActive()) << "run under scripts/with-umockdev.sh";
     }
     static void TearDownTestSuite()
     {
