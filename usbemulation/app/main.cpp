@@ -2,8 +2,9 @@
 // file (the simulated units' file by default: $TESSARO_SIM_UNITS, else the program data's
 // simulator/units.json) as USB devices of an emulated bus, runs the program with the bus's folder
 // in UMOCKDEV_DIR and answers its USB requests until it ends. The program sees the bus when it runs
-// under umockdev's preload library (scripts/with-umockdev.sh). Exit status: the program's, 2 when
-// the units file or the program cannot be used.
+// under umockdev's preload library (scripts/with-umockdev.sh). With $TESSARO_SIM_LOG set, every
+// request the units get is also written to that file, as the simulated units' back end does.
+// Exit status: the program's, 2 when the units file, the log or the program cannot be used.
 
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -57,6 +59,10 @@ int main(int argc, char** argv)
         return Usage();
     try {
         UsbEmulation::EmulatedBus bus;
+        if (const char* log = std::getenv("TESSARO_SIM_LOG"); log && *log && !bus.Sim().LogRequestsTo(log)) {
+            std::cerr << "TessaroUsbEmulator: cannot write the request log " << log << "\n";
+            return 2;
+        }
         for (const Simulator::SimUnitEntry& entry : Simulator::LoadUnitsFile(unitsFile)) {
             if (!bus.AddUnit(entry.unit))
                 continue;
