@@ -32,14 +32,6 @@ double Percentile(std::vector<double> values, double fraction)
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-Simulator::SimUnit Loft(const std::string& serial)
-{
-    Simulator::SimUnit unit;
-    unit.model = "TSLoft";
-    unit.serial = serial;
-    return unit;
-}
-
 // The emulated bus must exist before any libusb context of the process.
 UsbEmulation::EmulatedBus& Bus()
 {
@@ -79,7 +71,7 @@ void BM_WriteThroughSimBackend(benchmark::State& state)
 {
     static const auto sim = [] {
         auto simulator = std::make_shared<Simulator::Simulator>();
-        simulator->AddUnit(Loft("benchsim"));
+        simulator->AddUnit(UsbEmulation::MakeUnit("TSLoft", "benchsim"));
         simulator->Plug("benchsim");
         Simulator::RegisterSimulatorBackend(simulator);
         return simulator;
@@ -90,7 +82,7 @@ void BM_WriteThroughSimBackend(benchmark::State& state)
 void BM_WriteThroughLibusbOnAnEmulatedUnit(benchmark::State& state)
 {
     static const bool plugged = [] {
-        Bus().AddUnit(Loft("benchusb"));
+        Bus().AddUnit(UsbEmulation::MakeUnit("TSLoft", "benchusb"));
         USB::RegisterLibusbDriverBackend();
         return Bus().Plug("benchusb");
     }();

@@ -4,6 +4,6 @@
 # A sanitizer build's run-time comes first in the preload list, as the sanitizer requires.
 set -euo pipefail
 program=$(command -v "$1")
-runtime=$(ldd "$program" | awk '/lib(a|t)san\.so/ { print $3; exit }')
+runtime=$(env -u LD_PRELOAD ldd "$program" | awk '/lib(a|t)san\.so/ { print $3; exit }')
 export LD_PRELOAD="${runtime:+$runtime:}libumockdev-preload.so.0${LD_PRELOAD:+:$LD_PRELOAD}"
 exec "$@"

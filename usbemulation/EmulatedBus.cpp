@@ -6,6 +6,7 @@
 
 #include <umockdev.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -186,6 +187,14 @@ std::string EmulatedBus::Record(const std::string& name, const std::string& devn
            "H: descriptors=" + hex + "\n";
 }
 
+Simulator::SimUnit MakeUnit(const std::string& model, const std::string& serial)
+{
+    Simulator::SimUnit unit;
+    unit.model = model;
+    unit.serial = serial;
+    return unit;
+}
+
 std::optional<USB::DriverHandle> OpenListedDevice(USB::IDriverApi& api, std::uint16_t productId,
                                                   const std::string& serial)
 {
@@ -295,9 +304,22 @@ ControlReply EmulatedBus::Answer(USB::DriverHandle simHandle, UnitMode mode, con
         return dfu.Answer(setup, out);
     if (mode == UnitMode::Dfu)
         return {-EPIPE, {}};
-    if (std::optional<ControlReply> clock = AnswerClockRequest(mSim, simHandle, setup, out))
-        return *clock;
-    return AnswerSimulated(simHandle, setup, out);
+    std::optional<ControlReply> reply = AnswerClockRequest(mSim, simHandle, setup, out);
+    if (!reply)
+        reply = AnswerSimulated(simHandle, setup, out);
+    { std::lock_guard lock(mRequestMutex); }
+    mRequestAnswered.notify_all();
+    return *reply;
+}
+
+bool EmulatedBus::WaitForRequest(const std::function<bool(const Simulator::SimRequest&)>& accepted,
+                                 std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mRequestMutex);
+    return mRequestAnswered.wait_for(lock, timeout, [&] {
+        const std::vector<Simulator::SimRequest> requests = mSim.Requests();
+        return std::any_of(requests.begin(), requests.end(), accepted);
+    });
 }
 
 ControlReply EmulatedBus::AnswerSimulated(USB::DriverHandle simHandle, const ControlSetup& setup,

@@ -5,7 +5,10 @@
 #include "usbemulation/UnitDescriptors.h"
 #include "usbemulation/UsbfsNode.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -53,6 +56,9 @@ public:
     std::string Devnode(const std::string& serial, std::uint16_t productId) const;
     // The testbed's folder, which holds dev/ (the nodes' files) and ioctl/ (their sockets).
     std::string RootDir() const;
+    // Waits until the simulator has recorded a request the predicate accepts.
+    bool WaitForRequest(const std::function<bool(const Simulator::SimRequest&)>& accepted,
+                        std::chrono::milliseconds timeout);
     // The files of this process open on a usbfs node of the bus; with unpluggedOnly on the nodes
     // of devices that were unplugged (what a program that forgets a removed device keeps open).
     int OpenNodes(bool unpluggedOnly = false) const;
@@ -88,7 +94,13 @@ private:
     std::map<std::pair<std::string, std::uint16_t>, std::uint8_t> mPorts;
     std::map<std::string, std::unique_ptr<EmulatedDfu>> mDfu;
     std::uint8_t mNextDevnum = 2;
+
+    std::mutex mRequestMutex;  // taken by the waits for a request
+    std::condition_variable mRequestAnswered;
 };
+
+// A unit of the model with the serial and the model's defaults.
+Simulator::SimUnit MakeUnit(const std::string& model, const std::string& serial);
 
 // Lists the driver API's devices and opens the one with the product id and serial; nothing when
 // it is not listed.

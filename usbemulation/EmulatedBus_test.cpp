@@ -30,14 +30,6 @@ namespace ProductId = TessaroLib::ProductId;
 
 constexpr auto Patience = 2s;  // a bound on the waits for libusb's hot-plug thread, never reached
 
-Simulator::SimUnit Unit(const std::string& model, const std::string& serial)
-{
-    Simulator::SimUnit unit;
-    unit.model = model;
-    unit.serial = serial;
-    return unit;
-}
-
 class ConnectionInbox : public TessaroLib::TSManager::Listener {
 public:
     void OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier& identifier, bool connected) override
@@ -102,7 +94,7 @@ protected:
 
     void Plug(const std::string& model, const std::string& serial)
     {
-        ASSERT_TRUE(bus->AddUnit(Unit(model, serial)));
+        ASSERT_TRUE(bus->AddUnit(MakeUnit(model, serial)));
         ASSERT_TRUE(bus->Plug(serial));
         plugged.push_back(serial);
     }
