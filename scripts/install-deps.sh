@@ -21,7 +21,7 @@ PACKAGES=(
   # the generated art (scripts/make_gui_art.py)
   python3-pil
   # tests and tools
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev libumockdev-dev
   # the fuzz targets: clang with libFuzzer and its sanitizer run-times
   clang libclang-rt-14-dev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)

@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
 # Builds the programs (the control center, the agent and the updater) and starts the control center
 # and the agent on the simulated units; both end together.
+# run.sh --emulated-usb: the simulated units become USB devices of an emulated bus (umockdev, made by
+# TessaroUsbEmulator), which both programs reach through the libusb back end and the real libusb.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
-bash "$REPO_ROOT/scripts/install-deps.sh"
+emulated=false
+if [[ "${1:-}" == "--emulated-usb" ]]; then
+  emulated=true
+  shift
+fi
+# Run again as the emulator's child, which sees its bus (UMOCKDEV_DIR): the build is done by then.
+if $emulated && [[ -n "${UMOCKDEV_DIR:-}" ]]; then
+  preload=("$REPO_ROOT/scripts/with-umockdev.sh")
+else
+  bash "$REPO_ROOT/scripts/install-deps.sh"
+  preload=()
+fi
 # The programs `cmake --install` installs, with their libraries (the agent's plug-ins among them),
 # and no test; an existing build folder reconfigures itself when a CMakeLists.txt changes.
 programs=(TessaroCenter TessaroAgent updater TessaroSimBus)
-if [[ -f "$BUILD_DIR/build.ninja" ]]; then
+$emulated && programs+=(TessaroUsbEmulator)
+if [[ ${#preload[@]} -gt 0 ]]; then
+  :
+elif [[ -f "$BUILD_DIR/build.ninja" ]]; then
   cmake --build "$BUILD_DIR" -j "$JOBS" --target "${programs[@]}"
 else
   configure_and_build "$BUILD_DIR" -- "${programs[@]}"
+fi
+if $emulated && [[ ${#preload[@]} -eq 0 ]]; then
+  export TESSARO_DRIVER=libusb
+  exec "$BUILD_DIR/bin/TessaroUsbEmulator" -- bash "$0" --emulated-usb "$@"
 fi
 
 # Without a driver registry of the user's own, the simulated units stand in for the hardware.
@@ -32,7 +52,7 @@ stop_agent() {
 }
 trap stop_agent EXIT
 started_marker=$(mktemp)
-setpriv --pdeathsig TERM -- "$BUILD_DIR/bin/TessaroAgent" &
+setpriv --pdeathsig TERM -- "${preload[@]}" "$BUILD_DIR/bin/TessaroAgent" &
 agent_pid=$!
 # Its IPC server starts once the HTTP API is bound and the settings file written back.
 agent_socket="${XDG_RUNTIME_DIR:-/tmp/velmara-$(id -u)}/Velmara.TsccAgentServer"
@@ -57,7 +77,7 @@ echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_ho
 echo "Its log goes to the console and to ${XDG_DATA_HOME:-$HOME/.local/share}/Velmara/TessaroCenter/logs/."
 echo "It ends with its window's close button, Ctrl+C or SIGTERM."
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-  exec "$program" "$@"
+  exec "${preload[@]}" "$program" "$@"
 fi
 
 # No display: a virtual X server with a small window manager. Both get SIGKILL when this script
@@ -91,7 +111,7 @@ for _ in $(seq 50); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done
-setpriv --pdeathsig TERM -- "$program" "$@" &
+setpriv --pdeathsig TERM -- "${preload[@]}" "$program" "$@" &
 program_pid=$!
 trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
 status=0
