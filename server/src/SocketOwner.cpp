@@ -80,11 +80,15 @@ std::variant<uid_t, std::string> FindSocketOwner(const TcpEndpoint& peer, const 
     if (::sendto(socket.Fd(), &query, sizeof(query), 0, reinterpret_cast<const sockaddr*>(&kernel),
                  sizeof(kernel)) != static_cast<ssize_t>(sizeof(query)))
         return DiagnosticsError("the socket diagnostics query was not sent", errno);
-    pollfd entry{socket.Fd(), POLLIN, 0};
-    if (::poll(&entry, 1, kDiagnosticsTimeoutMs) != 1)
-        return std::string("the kernel did not answer the socket diagnostics query");
-    alignas(nlmsghdr) std::array<char, 8192> answer{};
-    const ssize_t received = ::recv(socket.Fd(), answer.data(), answer.size(), 0);
+    // The kernel answers within sendto: the poll is only for one that does not.
+    alignas(nlmsghdr) std::array<char, 8192> answer;
+    ssize_t received = ::recv(socket.Fd(), answer.data(), answer.size(), MSG_DONTWAIT);
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd entry{socket.Fd(), POLLIN, 0};
+        if (::poll(&entry, 1, kDiagnosticsTimeoutMs) != 1)
+            return std::string("the kernel did not answer the socket diagnostics query");
+        received = ::recv(socket.Fd(), answer.data(), answer.size(), MSG_DONTWAIT);
+    }
     if (received < 0)
         return DiagnosticsError("the socket diagnostics answer was not received", errno);
     auto length = static_cast<unsigned int>(received);
