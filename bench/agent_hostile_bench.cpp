@@ -2,16 +2,14 @@
 // connections, 300 request heads that never end and 6 held event streams wear on it, against the
 // same GET with no such load, alternated in one loop. Counters: p50 and p99 of both, in
 // milliseconds; the goal is 50 ms under the load.
-#include "basictools/testing/RunningProgram.h"
+#include "bench/BenchAgent.h"
 #include "server/src/testing/HostileClients.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,15 +40,12 @@ std::optional<double> TimedGet(int port)
 
 void BM_GetUnderHostileLoad(benchmark::State& state)
 {
-    Velmara::Testing::ProgramEnvironment user("init agent");
-    user.Temp().WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
-    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
-    if (!agent.ReadUntil("Agent Initialise done.")) {
+    const Velmara::Bench::BenchAgent agent;
+    const int port = agent.Port();
+    if (port == 0) {
         state.SkipWithError("the agent did not start");
         return;
     }
-    std::ifstream config(user.Temp().Path() / "config/Velmara/TessaroCenter/httpapi/config.json");
-    const int port = nlohmann::json::parse(config, nullptr, false).value("port", 0);
     const HostileLoad load;
     if (Velmara::Companion::Testing::RaiseOpenFileLimit() < load.idle + load.slowHeaders + 200) {
         state.SkipWithError("too few descriptors for the load");
