@@ -105,12 +105,13 @@ Velmara::Companion::TcpEndpoint EndpointOf(int socket, bool own)
 
 // The server checks a connection's user once, at its first request: a request on a new connection
 // is the dearest case. One loop alternates such a request (which pays the check) with the check's
-// own look-up (FindSocketOwner) of another fresh connection to the server; the counter
+// own look-up (SocketOwners, as the server keeps one) of another fresh connection to the server; the counter
 // "peer_check_share" is the look-up's time over the request's, the share of a request the check
 // takes. With keep-alive clients the share shrinks by the number of requests per connection.
 void BM_PeerCheckShareOfARequestOnANewConnection(benchmark::State& state)
 {
     PluggedServantServer server;
+    Velmara::Companion::SocketOwners owners;
     std::chrono::duration<double> requests{0};
     std::chrono::duration<double> checks{0};
     std::int64_t count = 0;
@@ -122,7 +123,7 @@ void BM_PeerCheckShareOfARequestOnANewConnection(benchmark::State& state)
         Velmara::Companion::Testing::RawHttpClient connection(server.Port());
         const int socket = connection.Socket();
         start = std::chrono::steady_clock::now();
-        const auto owner = Velmara::Companion::FindSocketOwner(EndpointOf(socket, true), EndpointOf(socket, false));
+        const auto owner = owners.Find(EndpointOf(socket, true), EndpointOf(socket, false));
         checks += std::chrono::steady_clock::now() - start;
         if (!response || response->status != 200 || !std::holds_alternative<uid_t>(owner)) {
             state.SkipWithError("request or look-up failed");
