@@ -3,7 +3,7 @@
 // HTTP API, and one made on the unit's front panel. Counters: p50 and p99 of that time, in
 // milliseconds; the goals are 30 ms for the API and one polling period (100 ms) plus 10 ms for the
 // front panel.
-#include "basictools/testing/RunningProgram.h"
+#include "bench/BenchAgent.h"
 #include "server/src/testing/EventStreamClient.h"
 #include "simulator/bus/SimBusClient.h"
 
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -49,17 +48,12 @@ httplib::Result Send(httplib::Client& client, const std::string& method, const s
 using Change = std::function<std::string(httplib::Client&, int, Clock::time_point&)>;
 void MeasureChangesToEvents(benchmark::State& state, const std::string& endpoint, const Change& change)
 {
-    Velmara::Testing::ProgramEnvironment user("init agent");
-    user.Temp().WriteFile(
-        "share/simulator/units.json", R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
-    user.Temp().WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
-    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
-    if (!agent.ReadUntil("Agent Initialise done.")) {
+    Velmara::Bench::BenchAgent agent(R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
+    const int port = agent.Port();
+    if (port == 0) {
         state.SkipWithError("the agent did not start");
         return;
     }
-    std::ifstream config(user.Temp().Path() / "config/Velmara/TessaroCenter/httpapi/config.json");
-    const int port = nlohmann::json::parse(config, nullptr, false).value("port", 0);
     httplib::Client client("127.0.0.1", port);
     Velmara::Testing::EventStreamClient events(port);
     // A subscription lasts 60 s from its last renewal.

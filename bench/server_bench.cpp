@@ -1,17 +1,26 @@
 // Requests per second of a trivial plugged servant against a bare cpp-httplib handler, both on
 // loopback with keep-alive clients. Both servers run at once and one loop alternates single requests
 // between them (swapping which goes first), so that whatever else the machine does reaches both alike;
-// the counter "servant_to_bare" is the ratio of their rates. Run by hand.
+// the counter "servant_to_bare" is the ratio of their rates. The second benchmark prices the check
+// that a connection comes from the server's own user against a request that pays it. Run by hand.
 #include "bench/LoopbackServers.h"
 #include "server/api/IResponse.h"
+#include "server/src/SocketOwner.h"
+#include "server/src/testing/RawHttpClient.h"
 #include "server/src/testing/TestService.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
+#include <variant>
 
 namespace {
 
@@ -83,5 +92,52 @@ void BM_PluggedServantAgainstBareHttplib(benchmark::State& state)
 }
 
 BENCHMARK(BM_PluggedServantAgainstBareHttplib)->UseRealTime()->MinTime(2.0);
+
+Velmara::Companion::TcpEndpoint EndpointOf(int socket, bool own)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof(address);
+    (own ? ::getsockname : ::getpeername)(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof(text));
+    return {text, ntohs(address.sin_port)};
+}
+
+// The server checks a connection's user once, at its first request: a request on a new connection
+// is the dearest case. One loop alternates such a request (which pays the check) with the check's
+// own look-up (SocketOwners, as the server keeps one) of another fresh connection to the server; the counter
+// "peer_check_share" is the look-up's time over the request's, the share of a request the check
+// takes. With keep-alive clients the share shrinks by the number of requests per connection.
+void BM_PeerCheckShareOfARequestOnANewConnection(benchmark::State& state)
+{
+    PluggedServantServer server;
+    Velmara::Companion::SocketOwners owners;
+    std::chrono::duration<double> requests{0};
+    std::chrono::duration<double> checks{0};
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        httplib::Client client("127.0.0.1", server.Port());
+        auto start = std::chrono::steady_clock::now();
+        const auto response = client.Get(PingPath);
+        requests += std::chrono::steady_clock::now() - start;
+        Velmara::Companion::Testing::RawHttpClient connection(server.Port());
+        const int socket = connection.Socket();
+        start = std::chrono::steady_clock::now();
+        const auto owner = owners.Find(EndpointOf(socket, true), EndpointOf(socket, false));
+        checks += std::chrono::steady_clock::now() - start;
+        if (!response || response->status != 200 || !std::holds_alternative<uid_t>(owner)) {
+            state.SkipWithError("request or look-up failed");
+            break;
+        }
+        ++count;
+    }
+    if (count == 0)
+        return;
+    state.counters["request_us"] = requests.count() * 1e6 / static_cast<double>(count);
+    state.counters["peer_check_us"] = checks.count() * 1e6 / static_cast<double>(count);
+    state.counters["peer_check_share"] = checks.count() / requests.count();
+}
+
+BENCHMARK(BM_PeerCheckShareOfARequestOnANewConnection)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "agent/src/HttpConfig.h"
 #include "basictools/testing/RunningProgram.h"
+#include "server/src/testing/HostileClients.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
 namespace Velmara::Agent {
 namespace {
@@ -54,6 +57,51 @@ TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
     EXPECT_NE(Velmara::Testing::ReadFile(logs / "TessaroAgent_0.log").find("Agent Initialise done."),
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(logs / "TessaroCenter_0.log"));
+}
+
+// Idle connections, request heads that never end and held event streams, all at once, leave an
+// ordinary request answered; when they go, so do the agent's descriptors for them. The agent holds
+// 64 connections at most: the load goes on past that, each newcomer taking an idle one's place.
+TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDescriptorIsLeft)
+{
+    mTemp.WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
+    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
+    ASSERT_TRUE(agent.ReadUntil("Agent Initialise done.")) << agent.Text();
+    const int port = mConfig.ReadInt("port");
+    ASSERT_GT(port, 0) << agent.Text();
+    const auto get = [port] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(10, 0);
+        const httplib::Result devices = client.Get("/api/v1/devices");
+        return devices ? devices->status : -1;
+    };
+    ASSERT_EQ(get(), 200);
+    using Companion::Testing::OpenDescriptors;
+    using Companion::Testing::PollUntil;
+    const std::size_t before = OpenDescriptors(agent.Pid());
+    ASSERT_GT(before, 0u);
+
+    Companion::Testing::HostileLoad load;
+    const std::size_t room = Companion::Testing::RaiseOpenFileLimit();
+    const std::size_t others = load.slowHeaders + load.eventStreams + 64;
+    if (room < load.idle + others) {
+        ASSERT_GT(room, others + 100) << "too few descriptors for the load";
+        load.idle = room - others;
+        std::cout << "open-file limit " << room << ": " << load.idle << " idle connections\n";
+    }
+    {
+        Companion::Testing::HostileClients hostile(port, load);
+        EXPECT_EQ(hostile.streamsAnswered, load.eventStreams);
+        EXPECT_EQ(get(), 200) << agent.Text();
+        // The agent holds its connections' worth, so that their release below is seen.
+        EXPECT_GE(OpenDescriptors(agent.Pid()), before + 32);
+    }
+    std::size_t after = 0;
+    EXPECT_TRUE(PollUntil([&] { return (after = OpenDescriptors(agent.Pid())) <= before; },
+                          std::chrono::seconds(30)))
+        << after << " descriptors open, " << before << " before the load";
+    EXPECT_EQ(get(), 200);
+    EXPECT_EQ(agent.Terminate(), 0) << agent.Text();
 }
 
 TEST_F(TessaroAgentProgram, WithoutItsDataSaysWhereItLookedAndFails)

@@ -1,12 +1,14 @@
 #include "basictools/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -82,6 +84,18 @@ bool IsOwnRegularFile(const std::filesystem::path& path)
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
+// "20261228-031500" for the current local time.
+std::string LocalTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = {};
+    if (::localtime_r(&now, &local) == nullptr ||
+        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0)
+        return std::to_string(now);
+    return text;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
@@ -133,6 +147,22 @@ bool WriteFileAtomicallyClearingStale(const std::filesystem::path& path, std::st
 {
     RemoveStaleTemporaries(path);
     return WriteFileAtomically(path, bytes);
+}
+
+std::optional<std::filesystem::path> MoveAsideAsCorrupt(const std::filesystem::path& path)
+{
+    const std::string base = path.string() + ".corrupt-" + LocalTimeStamp();
+    constexpr int kMaxTries = 1000;
+    for (int attempt = 1; attempt <= kMaxTries; ++attempt) {
+        const std::string copy = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(FolderOf(path));
+            return std::filesystem::path(copy);
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Velmara

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace Velmara {
@@ -22,5 +23,10 @@ std::size_t RemoveStaleTemporaries(const std::filesystem::path& path);
 // RemoveStaleTemporaries, then WriteFileAtomically: for a writer that is the only one of its path
 // and has no start of its own to clear them at (a file saved or exported on request).
 bool WriteFileAtomicallyClearingStale(const std::filesystem::path& path, std::string_view bytes);
+
+// Renames a damaged file to "<name>.corrupt-<local date and time>" beside it, with "-2", "-3"...
+// when that name is taken, so that an earlier copy is never replaced. The copy's path, or nothing
+// when the file could not be renamed.
+std::optional<std::filesystem::path> MoveAsideAsCorrupt(const std::filesystem::path& path);
 
 }  // namespace Velmara

@@ -105,6 +105,24 @@ TEST_F(AtomicFileTest, AWriterWithoutAStartOfItsOwnClearsTheTemporariesAsItWrite
     EXPECT_EQ(Names(), (std::set<std::string>{"notes.txt.tmpAb12Cd", "ts.pref.xml"}));
 }
 
+TEST_F(AtomicFileTest, ADamagedFileMovedAsideNeverReplacesAnEarlierCopy)
+{
+    mFolder.WriteFile("ts.pref.xml", "first damage");
+    const auto first = MoveAsideAsCorrupt(Target());
+    mFolder.WriteFile("ts.pref.xml", "second damage");
+    const auto second = MoveAsideAsCorrupt(Target());
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    for (const auto& copy : {*first, *second}) {
+        EXPECT_EQ(copy.parent_path(), mFolder.Path());
+        EXPECT_TRUE(copy.filename().string().starts_with("ts.pref.xml.corrupt-")) << copy;
+    }
+    EXPECT_EQ(Testing::ReadFile(*first), "first damage");
+    EXPECT_EQ(Testing::ReadFile(*second), "second damage");
+    EXPECT_FALSE(fs::exists(Target()));
+    EXPECT_EQ(MoveAsideAsCorrupt(Target()), std::nullopt) << "nothing to move";
+}
+
 TEST_F(AtomicFileTest, MissingFolderRemovesNothing)
 {
     EXPECT_EQ(RemoveStaleTemporaries(mFolder.Path() / "absent" / "ts.pref.xml"), 0u);

@@ -89,6 +89,7 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     const std::string& Text() const { return mText; }
+    pid_t Pid() const { return mPid; }
 
 private:
     pid_t mPid = 0;

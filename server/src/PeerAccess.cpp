@@ -1,7 +1,5 @@
 #include "server/src/PeerAccess.h"
 
-#include "server/src/SocketOwner.h"
-
 #include <httplib.h>
 
 #include <string>
@@ -25,7 +23,7 @@ PeerAccess::PeerAccess(LogSink log, uid_t owner) : mLog(log), mOwner(owner) {}
 std::optional<RequestGuard::Refusal> PeerAccess::Check(const httplib::Request& request) const
 {
     const auto owner =
-        FindSocketOwner({request.remote_addr, request.remote_port}, {request.local_addr, request.local_port});
+        mOwners.Find({request.remote_addr, request.remote_port}, {request.local_addr, request.local_port});
     if (const auto* why = std::get_if<std::string>(&owner)) {
         LogOnce(kUnknownPeer, "a connection whose user could not be looked up (" + *why + ")");
         return kUnknownUser;

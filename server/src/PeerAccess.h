@@ -2,6 +2,7 @@
 
 #include "server/src/LogSink.h"
 #include "server/src/RequestGuard.h"
+#include "server/src/SocketOwner.h"
 
 #include <sys/types.h>
 
@@ -16,7 +17,7 @@ struct Request;
 namespace Velmara::Companion {
 
 // Only the user the server runs as may use it: the client's socket of each connection, looked up
-// by the connection's addresses (FindSocketOwner), must belong to that user. Another user, or a
+// by the connection's addresses (SocketOwners), must belong to that user. Another user, or a
 // look-up that fails, is refused; each user refused (and a failed look-up) is logged once.
 class PeerAccess {
 public:
@@ -31,6 +32,7 @@ private:
 
     LogSink mLog;
     const uid_t mOwner;
+    mutable SocketOwners mOwners;
     mutable std::mutex mMutex;  // guards mLogged
     mutable std::set<long> mLogged;
 };

@@ -23,7 +23,7 @@
 namespace {
 
 using namespace Velmara::Companion::Testing;
-using Velmara::Companion::FindSocketOwner;
+using Velmara::Companion::SocketOwners;
 using Velmara::Companion::HttpMethod;
 using Velmara::Companion::TcpEndpoint;
 
@@ -124,7 +124,8 @@ TEST_F(PeerAccessTest, OnlyTheServersOwnUserIsServed)
               1);
 }
 
-// The owner of each end of a loopback connection, and a connection that does not exist.
+// The owner of the client's end of a loopback connection, a connection that does not exist and
+// addresses that are not ones, through one kept socket: each look-up gets its own answer.
 TEST(SocketOwner, IsTheUserOfTheClientsSocket)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -143,12 +144,15 @@ TEST(SocketOwner, IsTheUserOfTheClientsSocket)
     const TcpEndpoint server{"127.0.0.1", ntohs(address.sin_port)};
     const TcpEndpoint peer{"127.0.0.1", ntohs(own.sin_port)};
 
-    const auto owner = FindSocketOwner(peer, server);
-    ASSERT_TRUE(std::holds_alternative<uid_t>(owner)) << std::get<std::string>(owner);
-    EXPECT_EQ(std::get<uid_t>(owner), ::geteuid());
+    SocketOwners owners;
     const TcpEndpoint nobody{"127.0.0.1", server.port == 1 ? 2 : 1};
-    EXPECT_TRUE(std::holds_alternative<std::string>(FindSocketOwner(nobody, server)));
-    EXPECT_TRUE(std::holds_alternative<std::string>(FindSocketOwner({"not an address", 1}, server)));
+    for (int round = 0; round < 2; ++round) {
+        const auto owner = owners.Find(peer, server);
+        ASSERT_TRUE(std::holds_alternative<uid_t>(owner)) << std::get<std::string>(owner);
+        EXPECT_EQ(std::get<uid_t>(owner), ::geteuid());
+        EXPECT_TRUE(std::holds_alternative<std::string>(owners.Find(nobody, server)));
+        EXPECT_TRUE(std::holds_alternative<std::string>(owners.Find({"not an address", 1}, server)));
+    }
     ::close(client);
     ::close(listener);
 }

@@ -17,6 +17,8 @@ namespace Velmara::Companion {
 namespace {
 
 constexpr int kDiagnosticsTimeoutMs = 1000;  // the kernel answers at once; this bounds a broken one
+// How the reasons begin when the socket itself failed (and is replaced at the next look-up).
+constexpr const char* kTransportFailure = "the socket diagnostics exchange failed";
 
 // The address in inet_diag's form (network order, IPv4 in the first word); the family, or 0.
 int ParseDiagnosticsAddress(const std::string& text, std::uint32_t (&out)[4])
@@ -29,22 +31,6 @@ int ParseDiagnosticsAddress(const std::string& text, std::uint32_t (&out)[4])
     return 0;
 }
 
-class DiagnosticsSocket {
-public:
-    DiagnosticsSocket() : mFd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {}
-    ~DiagnosticsSocket()
-    {
-        if (mFd >= 0)
-            ::close(mFd);
-    }
-    DiagnosticsSocket(const DiagnosticsSocket&) = delete;
-    DiagnosticsSocket& operator=(const DiagnosticsSocket&) = delete;
-    int Fd() const { return mFd; }
-
-private:
-    int mFd;
-};
-
 std::string DiagnosticsError(const char* what, int error)
 {
     return std::string(what) + ": " + std::strerror(error);
@@ -52,7 +38,32 @@ std::string DiagnosticsError(const char* what, int error)
 
 }  // namespace
 
-std::variant<uid_t, std::string> FindSocketOwner(const TcpEndpoint& peer, const TcpEndpoint& local)
+SocketOwners::~SocketOwners()
+{
+    CloseSocket();
+}
+
+void SocketOwners::CloseSocket()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+    mFd = -1;
+}
+
+std::variant<uid_t, std::string> SocketOwners::Find(const TcpEndpoint& peer, const TcpEndpoint& local)
+{
+    std::lock_guard lock(mMutex);
+    if (mFd < 0)
+        mFd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (mFd < 0)
+        return DiagnosticsError("no socket diagnostics socket", errno);
+    auto owner = Query(peer, local);
+    if (const auto* why = std::get_if<std::string>(&owner); why && why->starts_with(kTransportFailure))
+        CloseSocket();
+    return owner;
+}
+
+std::variant<uid_t, std::string> SocketOwners::Query(const TcpEndpoint& peer, const TcpEndpoint& local)
 {
     struct {
         nlmsghdr header;
@@ -64,6 +75,7 @@ std::variant<uid_t, std::string> FindSocketOwner(const TcpEndpoint& peer, const 
     query.header.nlmsg_len = sizeof(query);
     query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     query.header.nlmsg_flags = NLM_F_REQUEST;
+    query.header.nlmsg_seq = ++mSequence;
     query.request.sdiag_family = static_cast<std::uint8_t>(family);
     query.request.sdiag_protocol = IPPROTO_TCP;
     query.request.idiag_states = ~0u;
@@ -72,33 +84,38 @@ std::variant<uid_t, std::string> FindSocketOwner(const TcpEndpoint& peer, const 
     query.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     query.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
-    const DiagnosticsSocket socket;
-    if (socket.Fd() < 0)
-        return DiagnosticsError("no socket diagnostics socket", errno);
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    if (::sendto(socket.Fd(), &query, sizeof(query), 0, reinterpret_cast<const sockaddr*>(&kernel),
-                 sizeof(kernel)) != static_cast<ssize_t>(sizeof(query)))
-        return DiagnosticsError("the socket diagnostics query was not sent", errno);
-    pollfd entry{socket.Fd(), POLLIN, 0};
-    if (::poll(&entry, 1, kDiagnosticsTimeoutMs) != 1)
-        return std::string("the kernel did not answer the socket diagnostics query");
-    alignas(nlmsghdr) std::array<char, 8192> answer{};
-    const ssize_t received = ::recv(socket.Fd(), answer.data(), answer.size(), 0);
-    if (received < 0)
-        return DiagnosticsError("the socket diagnostics answer was not received", errno);
-    auto length = static_cast<unsigned int>(received);
-    for (auto* message = reinterpret_cast<nlmsghdr*>(answer.data()); NLMSG_OK(message, length);
-         message = NLMSG_NEXT(message, length)) {
-        if (message->nlmsg_type == NLMSG_ERROR) {
-            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
-            return DiagnosticsError("the kernel refused the socket diagnostics query", -error->error);
+    if (::sendto(mFd, &query, sizeof(query), 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof(kernel)) !=
+        static_cast<ssize_t>(sizeof(query)))
+        return DiagnosticsError(kTransportFailure, errno);
+    alignas(nlmsghdr) std::array<char, 8192> answer;
+    while (true) {
+        // The kernel answers within sendto: the poll is only for one that does not.
+        ssize_t received = ::recv(mFd, answer.data(), answer.size(), MSG_DONTWAIT);
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd entry{mFd, POLLIN, 0};
+            if (::poll(&entry, 1, kDiagnosticsTimeoutMs) != 1)
+                return std::string(kTransportFailure) + ": the kernel did not answer";
+            received = ::recv(mFd, answer.data(), answer.size(), MSG_DONTWAIT);
         }
-        if (message->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
-            message->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg)))
-            return static_cast<uid_t>(static_cast<const inet_diag_msg*>(NLMSG_DATA(message))->idiag_uid);
+        if (received < 0)
+            return DiagnosticsError(kTransportFailure, errno);
+        auto length = static_cast<unsigned int>(received);
+        for (auto* message = reinterpret_cast<nlmsghdr*>(answer.data()); NLMSG_OK(message, length);
+             message = NLMSG_NEXT(message, length)) {
+            if (message->nlmsg_seq != query.header.nlmsg_seq)
+                continue;  // the answer to an earlier query
+            if (message->nlmsg_type == NLMSG_ERROR) {
+                const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+                return DiagnosticsError("the kernel refused the socket diagnostics query", -error->error);
+            }
+            if (message->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
+                message->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg)))
+                return static_cast<uid_t>(static_cast<const inet_diag_msg*>(NLMSG_DATA(message))->idiag_uid);
+            return std::string("the kernel knows no such connection");
+        }
     }
-    return std::string("the kernel knows no such connection");
 }
 
 }  // namespace Velmara::Companion

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -16,8 +18,27 @@ struct TcpEndpoint {
     int port = 0;
 };
 
-// The uid owning the socket whose own end is peer and whose other end is local (the client's
-// socket of a connection this process accepted on local); else why it could not be found.
-std::variant<uid_t, std::string> FindSocketOwner(const TcpEndpoint& peer, const TcpEndpoint& local);
+// Looks up the owners of connections through one socket diagnostics socket, opened at the first
+// look-up and kept; one look-up at a time. A look-up that fails closes it, so that a late answer
+// is never taken for the next query's (answers are matched to their query's number as well).
+class SocketOwners {
+public:
+    SocketOwners() = default;
+    ~SocketOwners();
+    SocketOwners(const SocketOwners&) = delete;
+    SocketOwners& operator=(const SocketOwners&) = delete;
+
+    // The uid owning the socket whose own end is peer and whose other end is local (the client's
+    // socket of a connection this process accepted on local); else why it could not be found.
+    std::variant<uid_t, std::string> Find(const TcpEndpoint& peer, const TcpEndpoint& local);
+
+private:
+    std::variant<uid_t, std::string> Query(const TcpEndpoint& peer, const TcpEndpoint& local);
+    void CloseSocket();
+
+    std::mutex mMutex;  // guards the socket and the number
+    int mFd = -1;
+    std::uint32_t mSequence = 0;
+};
 
 }  // namespace Velmara::Companion

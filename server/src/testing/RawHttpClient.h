@@ -37,6 +37,8 @@ public:
     RawHttpClient(const RawHttpClient&) = delete;
     RawHttpClient& operator=(const RawHttpClient&) = delete;
 
+    int Socket() const { return mSocket; }
+
     bool Send(const std::string& text)
     {
         return mConnected &&

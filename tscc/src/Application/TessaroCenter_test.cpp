@@ -50,6 +50,13 @@ protected:
         return arguments;
     }
 
+    // The program ended with status 0, and JUCE's leak detector found nothing left at its exit.
+    static void EndCleanly(const RunningProgram& program, int status)
+    {
+        EXPECT_EQ(status, 0) << program.Text();
+        EXPECT_EQ(program.Text().find("Leaked objects detected"), std::string::npos) << program.Text();
+    }
+
     std::string PreferencesFile() const { return mTemp / "config/Velmara/TessaroCenter/tmp/ts.pref.xml"; }
 
     Velmara::Testing::ProgramEnvironment mUser{"init exit gui"};
@@ -69,7 +76,7 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
     EXPECT_NE(second.WaitForExit(), 0);
     EXPECT_NE(second.Text().find("Another instance is running"), std::string::npos) << second.Text();
 
-    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    EndCleanly(program, program.Terminate());
     const std::size_t shutdown = program.Text().find("Shutdown called");
     ASSERT_NE(shutdown, std::string::npos) << program.Text();
     // The controller's teardown (its threads stopped, the last preferences saved) still reaches
@@ -94,7 +101,7 @@ TEST_F(TessaroCenterProgram, AnswersTheAgentsWindowCommandsAndClosesOnRequest)
     EXPECT_TRUE(request(IpcKeys::kWindowExists).IsSuccess());
     EXPECT_TRUE(request(IpcKeys::kRaiseWindow).IsSuccess());
     EXPECT_TRUE(request(IpcKeys::kCloseWindow).IsSuccess());
-    EXPECT_EQ(program.WaitForExit(), 0) << program.Text();
+    EndCleanly(program, program.WaitForExit());
     EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos) << program.Text();
 }
 
@@ -111,9 +118,8 @@ TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
     EXPECT_TRUE(program.ReadUntil("Connection State shows Connected")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("Device Name shows TS")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("Load image from file")) << program.Text();
-    EXPECT_EQ(program.Terminate(), 0) << program.Text();
     // The images the interface showed are gone before the program's statics end.
-    EXPECT_EQ(program.Text().find("Leaked objects detected"), std::string::npos) << program.Text();
+    EndCleanly(program, program.Terminate());
 }
 
 TEST_F(TessaroCenterProgram, DrawsItsWindowThroughOpenGLByDefaultAndInSoftwareWhenAsked)
@@ -122,12 +128,12 @@ TEST_F(TessaroCenterProgram, DrawsItsWindowThroughOpenGLByDefaultAndInSoftwareWh
     {
         RunningProgram program(mProgram, {"--disable-auto-update"});
         ASSERT_TRUE(program.ReadUntil("Found OpenGl version : ")) << program.Text();
-        EXPECT_EQ(program.Terminate(), 0) << program.Text();
+        EndCleanly(program, program.Terminate());
         EXPECT_EQ(program.Text().find("OpenGL off"), std::string::npos) << program.Text();
     }
     RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
-    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    EndCleanly(program, program.Terminate());
     const std::string& text = program.Text();
     EXPECT_NE(text.find("OpenGL off (--no-opengl): the view paints in software"), std::string::npos) << text;
     EXPECT_EQ(text.find("Found OpenGl version"), std::string::npos) << text;
@@ -228,7 +234,7 @@ TEST_F(TessaroCenterProgram, LaunchesTheAgentItFindsBesideAnotherSessionsAgent)
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_TRUE(WaitReadable(reader, kTimeoutMs)) << "the agent did not start";
     ::close(reader);
-    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    EndCleanly(program, program.Terminate());
 }
 
 }  // namespace

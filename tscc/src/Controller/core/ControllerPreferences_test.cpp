@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -39,6 +43,36 @@ TEST_F(ControllerPreferencesTest, NonAsciiValuesAndDeviceNamesAreWrittenAndReadB
     };
     EXPECT_TRUE(has("Skin", skin, std::nullopt));
     EXPECT_TRUE(has("Layout", layout, serial));
+}
+
+TEST_F(ControllerPreferencesTest, AnUnreadableFileIsKeptAsideTheUserIsToldOnceAndDefaultsAreSaved)
+{
+    const std::string damaged = "<?xml version=\"1.0\"?>\n<rootnode><param name=\"Skin\" value=\"Da";
+    Preferences location("tmp/ts.pref.xml");
+    const std::filesystem::path path = location.GetPreferenceFilePath();
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << damaged;
+    AddUnit("TS2", "A1");
+    Start();
+    mController->SetPreference("Layout", "wide", false);  // saves and reloads: no second message
+    EXPECT_EQ(mController->GetPreference("Layout", false), "wide");
+    mController->RemovePreference("Layout");
+    mController.reset();
+
+    ASSERT_EQ(mPrompts.messages.size(), 1u);
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().starts_with("ts.pref.xml.corrupt-"))
+            copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(mPrompts.texts[0].find(copies[0].string()), std::string::npos) << mPrompts.texts[0];
+    std::ifstream copy(copies[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), damaged);
+
+    Preferences stored("tmp/ts.pref.xml");
+    ASSERT_TRUE(stored.Load());
+    for (const auto& entry : stored.GetEntries())
+        EXPECT_EQ(entry.name, "LastConnectedDevice") << "only what the program itself writes";
 }
 
 }  // namespace

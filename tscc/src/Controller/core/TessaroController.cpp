@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "ipc/IPCServer.h"
+#include "localization/src/RuntimeTextTranslation.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <filesystem>
@@ -185,6 +186,15 @@ void TessaroController::LoadPreferences()
             return;
         if (std::filesystem::exists(path)) {
             mPreferences->Load();
+            if (const std::string copy = mPreferences->TakeSetAsideCopy(); !copy.empty()) {
+                mPreferences->Save();
+                mPrompts.ShowMessageWithOk(
+                    TranslateText("Preferences reset"),
+                    TranslateText("The preferences file could not be read; the program starts "
+                                  "from the default settings. The damaged file was kept as:") +
+                        "\n" + copy,
+                    400, 200);
+            }
             return;
         }
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

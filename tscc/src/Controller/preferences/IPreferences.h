@@ -34,6 +34,9 @@ public:
     // True when every byte of the text is a 7-bit character, or for any text once the store
     // accepts every name.
     virtual bool IsValidName(const std::string& text) const = 0;
+    // The path of the copy of an unreadable file that Load moved aside, handed out once; empty
+    // when there is none.
+    virtual std::string TakeSetAsideCopy() { return {}; }
 
     // Lets names, values and devices of any characters in; set once by the store's owner before
     // it is shared.

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Velmara::Tessaro {
 
@@ -123,6 +124,8 @@ bool Preferences::Load()
         const auto* root = read ? document.first_node("rootnode") : nullptr;
         if (!root) {
             LOG_LOCATED(::ELogLevel::error, kGui, " Error on opening preferences XML file : ", path);
+            if (WritesFile() && std::filesystem::exists(path))
+                SetAside(path);
             return false;
         }
         for (auto* node = root->first_node(mParamElement.c_str()); node;
@@ -143,6 +146,24 @@ bool Preferences::Load()
     }
     ConvertOldEntries();
     return true;
+}
+
+void Preferences::SetAside(const std::string& path)
+{
+    if (const auto copy = MoveAsideAsCorrupt(path)) {
+        mSetAsideCopy = copy->string();
+        mKeepsUnreadableFile = false;
+        LOG_WARNING(kGui, "Unreadable preferences file moved to ", mSetAsideCopy, "; starting from defaults");
+        return;
+    }
+    mKeepsUnreadableFile = true;
+    LOG_ERROR(kGui, "Unreadable preferences file ", path, " could not be moved aside; it is not saved over");
+}
+
+std::string Preferences::TakeSetAsideCopy()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return std::exchange(mSetAsideCopy, {});
 }
 
 void Preferences::ConvertOldEntries()
@@ -172,6 +193,11 @@ bool Preferences::Save()
     LOG_INFO(kGui, "Saving Preferences");
     const std::string path = GetPreferenceFilePath();
     std::lock_guard<std::mutex> lock(mMutex);
+    if (mKeepsUnreadableFile && std::filesystem::exists(path)) {
+        LOG_LOCATED(::ELogLevel::error, kGui, " Failed to save preferences on file ", path,
+                    ": it is unreadable and could not be moved aside");
+        return false;
+    }
     try {
         return WriteFile(path);
     } catch (const std::exception& error) {

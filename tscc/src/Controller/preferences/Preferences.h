@@ -8,7 +8,8 @@
 namespace Velmara::Tessaro {
 
 // The preferences store: an XML file of "param" elements (name, value and optional device)
-// below the user configuration folder, replaced atomically on every save.
+// below the user configuration folder, replaced atomically on every save. A file that exists but
+// cannot be read is moved aside by Load before any save can replace it.
 class Preferences : public IPreferences {
 public:
     // relativeName is the file's path below the folder; an empty folder means the user
@@ -23,6 +24,7 @@ public:
     bool Load() override;
     bool Save() override;
     bool IsValidName(const std::string& text) const override;
+    std::string TakeSetAsideCopy() override;
 
 protected:
     // Whether this store saves the file (and so owns the temporaries of its saves).
@@ -34,12 +36,17 @@ private:
     PreferenceEntries::iterator FindMatch(const std::string& name, const std::optional<std::string>& device);
     bool CreatePathIfNeeded(const std::string& path) const;
     bool WriteFile(const std::string& path) const;
+    // Moves the unreadable file aside so that the next save does not replace its bytes.
+    void SetAside(const std::string& path);
 
     const std::string mParamElement = "param";
     const std::string mNameAttribute = "name";
     const std::string mValueAttribute = "value";
     const std::string mDeviceAttribute = "device";
     PreferenceEntries mEntries;
+    std::string mSetAsideCopy;
+    // An unreadable file that could not be moved aside: saves leave it alone.
+    bool mKeepsUnreadableFile = false;
     mutable std::mutex mMutex;
     const std::string mRelativeName;
     const std::string mFolder;

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -157,6 +160,84 @@ TEST_F(PreferencesTest, MissingOrMalformedFileLoadsNothing)
     EXPECT_FALSE(mPreferences.Load());
     EXPECT_TRUE(mPreferences.GetEntries().empty());
     EXPECT_EQ(mLog.LinesWith(" Error on opening preferences XML file : " + Path()).size(), 3u);
+}
+
+// Every file in the folder whose name starts with the preferences file's and goes on with
+// ".corrupt-".
+std::vector<std::filesystem::path> CorruptCopies(const std::filesystem::path& path)
+{
+    std::vector<std::filesystem::path> copies;
+    const std::string prefix = path.filename().string() + ".corrupt-";
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().starts_with(prefix))
+            copies.push_back(entry.path());
+    return copies;
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideBeforeAnySaveAndTheStoreStartsEmpty)
+{
+    const std::string good = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><param "
+                             "name=\"Skin\" value=\"Dark\"/><param name=\"Lang\" value=\"fr\"/></rootnode>\n";
+    std::string deep;
+    for (int i = 0; i < 1'000'000; ++i)
+        deep += "<a>";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() - 40)},
+        {"empty", ""},
+        {"binary", std::string("\x00\xFF\x89PNG\r\n\x1A\n\x00\x01<rootnode", 21)},
+        {"a million levels deep", "<rootnode>" + deep},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Testing::TempFolder folder;
+        Preferences store(kFile, folder.Path().string());
+        folder.WriteFile(kFile, test.bytes);
+        store.Set("Stale", "1");
+
+        EXPECT_FALSE(store.Load());
+        EXPECT_TRUE(store.GetEntries().empty());
+        EXPECT_FALSE(std::filesystem::exists(store.GetPreferenceFilePath()));
+        const auto copies = CorruptCopies(store.GetPreferenceFilePath());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Testing::ReadFile(copies[0]), test.bytes);
+        EXPECT_EQ(store.TakeSetAsideCopy(), copies[0].string());
+        EXPECT_EQ(store.TakeSetAsideCopy(), "") << "handed out once";
+
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Load());
+        EXPECT_TRUE(store.GetEntries().empty());
+        EXPECT_EQ(CorruptCopies(store.GetPreferenceFilePath()).size(), 1u);
+    }
+}
+
+TEST_F(PreferencesTest, AReadableFileWithABadEntryAndALoadOnlyStoreMoveNothing)
+{
+    WriteFile(R"(<param name="A" value="1"/><param name="B"/>)");
+    EXPECT_FALSE(mPreferences.Load());
+    mFolder.WriteFile(kFile, "<rootnode><param");
+    LoadOnlyPreferences reader(kFile, mFolder.Path().string());
+    EXPECT_FALSE(reader.Load());
+    EXPECT_TRUE(CorruptCopies(Path()).empty());
+    EXPECT_EQ(reader.TakeSetAsideCopy(), "");
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileThatCannotBeMovedIsNotSavedOver)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root renames in a read-only folder";
+    mFolder.WriteFile(kFile, "<rootnode><param");
+    const auto folder = std::filesystem::path(Path()).parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_FALSE(mPreferences.Load());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(mPreferences.TakeSetAsideCopy(), "");
+    EXPECT_FALSE(mPreferences.Save());
+    EXPECT_EQ(Testing::ReadFile(Path()), "<rootnode><param");
 }
 
 TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile)
