@@ -1,8 +1,10 @@
-// The reference of scripts/bench-idle.sh: a bare JUCE window of the given size with one component
-// that paints a fill, and nothing else running. Usage: bare_juce_window [<width> <height>]
+// The reference of scripts/bench-idle.sh and scripts/bench-start.sh: a bare JUCE window of the given
+// size with one component that paints a fill, and nothing else running. Says "Window shown." once it
+// is visible. Usage: bare_juce_window [<width> <height>]
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -29,6 +31,7 @@ public:
         mWindow->setUsingNativeTitleBar(true);
         mWindow->centreWithSize(width, height);
         mWindow->setVisible(true);
+        std::cout << "Window shown." << std::endl;
     }
 
     void shutdown() override { mWindow.reset(); }

@@ -24,13 +24,7 @@ case "$model" in
   *) sed -n '2,14p' "$0" >&2; exit 2 ;;
 esac
 
-if [[ -n "${TESSARO_BENCH_BUILD_DIR:-}" ]]; then
-  build="$TESSARO_BENCH_BUILD_DIR"
-else
-  build="$REPO_ROOT/build-release"
-  BUILD_TYPE=Release configure_and_build "$build" -DTESSARO_BUILD_BENCHMARKS=ON -- TessaroCenter \
-    bare_juce_window >/dev/null
-fi
+build=$(bench_build_folder TessaroCenter bare_juce_window)
 center="$build/bin/TessaroCenter"
 bare="$build/bench/bare_juce_window"
 

@@ -33,6 +33,17 @@ configure_and_build() {
   cmake --build "$dir" -j "$JOBS" "${targets[@]}"
 }
 
+# bench_build_folder <target>...: prints $TESSARO_BENCH_BUILD_DIR, whose programs are taken as they
+# are built there, or else build-release after building the targets optimised into it.
+bench_build_folder() {
+  if [[ -n "${TESSARO_BENCH_BUILD_DIR:-}" ]]; then
+    echo "$TESSARO_BENCH_BUILD_DIR"
+    return
+  fi
+  BUILD_TYPE=Release configure_and_build "$REPO_ROOT/build-release" -DTESSARO_BUILD_BENCHMARKS=ON -- "$@" >&2
+  echo "$REPO_ROOT/build-release"
+}
+
 # run_tests <build dir> [<ctest option>...]: runs the tests of a build folder. The tests that need a
 # display share $JOBS virtual X servers started here, one test on a server at a time (CTest's
 # resource "display", which scripts/with-display.sh reads); the servers end with the run. They do

@@ -1,4 +1,5 @@
 #include "UpdateManager/src/HttpClient.h"
+#include "UpdateManager/src/SslContextInitializer.h"
 
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/JsonBounds.h"
@@ -175,6 +176,8 @@ bool HttpClient::SendOnce(const std::string& url, const HttpHeaders& headers, st
     mExtension = segments.empty() ? std::string() : ExtensionOfName(segments.back());
     try {
         if (!mSession || mSession->getHost() != uri.getHost() || mSession->getPort() != uri.getPort()) {
+            // Set up at the first session, not at the start of a program that may make none.
+            static const Poco::Velmara::SSLContextInitializer clientContext;
             mSession = std::make_unique<Poco::Net::HTTPSClientSession>(
                 uri.getHost(), uri.getPort(), Poco::Net::SSLManager::instance().defaultClientContext());
             mSession->setTimeout(Timeout, Timeout, Timeout);

@@ -34,7 +34,7 @@ using HttpHeaders = std::map<std::string, std::string>;
 // request restarts the transfer from 0 (StartPosition then reads 0). The body is read in pieces
 // of 8192 bytes into a stream the caller chooses; Position, ContentLength and Progress may be read
 // from other threads meanwhile. Every HTTPS session takes the process's default client context
-// (SSLContextInitializer).
+// (SSLContextInitializer), set up by the first session unless someone did before.
 class HttpClient {
 public:
     static constexpr int MaxRedirects = 5;

@@ -3,7 +3,6 @@
 #include "UpdateManager/src/Events.h"
 #include "UpdateManager/src/HttpClient.h"
 #include "UpdateManager/src/ProductDescription.h"
-#include "UpdateManager/src/SslContextInitializer.h"
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -42,8 +41,7 @@ enum LaunchFlags : std::uint32_t {
 class UpdateManager : public EventSource<ProductListChangedEvent>,
                       public EventSource<ProductChangedEvent>,
                       public EventSource<DownloadProgressEvent>,
-                      public EventSource<InstallFinishedEvent>,
-                      public Poco::Velmara::SSLContextInitializer {
+                      public EventSource<InstallFinishedEvent> {
 public:
     // A scanner definition path, when given, is loaded (what is installed); an empty server address
     // switches the requests off (logged once). Downloads go to the download folder, by default the
@@ -51,7 +49,7 @@ public:
     // maker's shared data folder.
     UpdateManager(const std::string& scannerDefinitionPath, std::string serverAddress, std::string platform,
                   HttpHeaders requestHeaders, std::filesystem::path downloadFolder = {});
-    ~UpdateManager() override;
+    ~UpdateManager();
     UpdateManager(const UpdateManager&) = delete;
     UpdateManager& operator=(const UpdateManager&) = delete;
 

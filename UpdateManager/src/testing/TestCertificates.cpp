@@ -118,7 +118,7 @@ namespace {
 
 // The update client's TLS context is made once per process, by the first TLS user: a test program
 // that links the local server installs it with the test authority before any test, so that an
-// update manager made by an earlier test cannot install it without that authority.
+// HTTPS request of an earlier test cannot install it without that authority.
 class TrustedClientContext : public ::testing::Environment {
 public:
     void SetUp() override { TrustedAuthority(); }
