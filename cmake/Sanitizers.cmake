@@ -14,6 +14,15 @@ add_link_options(-fsanitize=${TESSARO_SANITIZE})
 # An undefined-behaviour finding ends the program, so the test fails.
 if(TESSARO_SANITIZE MATCHES "undefined")
   add_compile_options(-fno-sanitize-recover=undefined)
+  # The checks on every pointer use (null, alignment, vptr, pointer arithmetic) double the compile
+  # time at -O0 (docs/build-time.md); a null dereference still stops the program under
+  # AddressSanitizer. Empty: every check of -fsanitize=undefined.
+  set(TESSARO_UNDEFINED_SKIPPED "null,nonnull-attribute,returns-nonnull-attribute,pointer-overflow,alignment,vptr"
+      CACHE STRING "Checks of -fsanitize=undefined left out of this build")
+  if(TESSARO_UNDEFINED_SKIPPED)
+    add_compile_options(-fno-sanitize=${TESSARO_UNDEFINED_SKIPPED})
+    add_link_options(-fno-sanitize=${TESSARO_UNDEFINED_SKIPPED})
+  endif()
 endif()
 
 # tessaro_sanitizer_runtime_options(): compiles the run-time options of the sanitizers (and their

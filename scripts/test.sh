@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz targets replaying their corpora among
-# them, the benchmarks built), then built with ThreadSanitizer (every test program but the
-# single-threaded and the window ones, cmake/Testing.cmake; TESSARO_TSAN_WINDOW_TESTS=ON adds the
-# window ones). Prints the compiler cache's statistics at the end.
+# AddressSanitizer and UndefinedBehaviorSanitizer (without its checks on every pointer use,
+# cmake/Sanitizers.cmake; the fuzz targets replaying their corpora among them, the benchmarks
+# built), then built with ThreadSanitizer (every test program but the single-threaded and the
+# window ones, cmake/Testing.cmake; TESSARO_TSAN_WINDOW_TESTS=ON adds the window ones). Prints the
+# compiler cache's statistics at the end.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 phase "install"
