@@ -21,12 +21,17 @@ import pack_astr  # noqa: E402
 SIZE_FOLDERS = {"100%": 1.0, "150%": 1.5, "200%": 2.0}
 SUPERSAMPLE = 4
 KNOB_FRAMES = 31
+METER_FRAMES = 24
+METER_SEGMENTS = 24
 
 ACCENT = (79, 163, 224, 255)
 LIGHT = (232, 232, 238, 255)
 DIM = (154, 154, 168, 255)
 BODY = (48, 48, 60, 255)
 OUTLINE = (90, 90, 104, 255)
+METER_LOW = (79, 224, 138, 255)
+METER_MID = (224, 194, 79, 255)
+METER_HIGH = (255, 59, 48, 255)
 
 
 def canvas(width, height, scale):
@@ -80,6 +85,30 @@ def knob_frame(scale, position):
     return finish(image)
 
 
+def meter_segment_colour(segment):
+    """The colour of a meter segment counted from the bottom: green, yellow from 2/3, red at the top."""
+    if segment >= METER_SEGMENTS - 2:
+        return METER_HIGH
+    return METER_MID if segment >= METER_SEGMENTS * 2 // 3 else METER_LOW
+
+
+def meter_bar(scale, lit=METER_SEGMENTS):
+    """A vertical meter of stacked segments, the lowest `lit` of them drawn. 14 x 180."""
+    image, draw, f = canvas(14, 180, scale)
+    pitch = 180 / METER_SEGMENTS
+    for segment in range(lit):
+        top = 180 - (segment + 1) * pitch
+        draw.rectangle(box(f, 1, top + 1, 13, top + pitch - 1), fill=meter_segment_colour(segment))
+    return finish(image)
+
+
+def meter_peak(scale):
+    """The peak marker of the image meters: a light bar. 14 x 4."""
+    image, draw, f = canvas(14, 4, scale)
+    draw.rectangle(box(f, 0, 1, 14, 3), fill=LIGHT)
+    return finish(image)
+
+
 def noise_tile():
     """A faint repeating grain for large panels, the same at every size. 64 x 64."""
     image = Image.new("RGBA", (64, 64))
@@ -107,6 +136,11 @@ def main(argv):
         pack_astr.write_atomically(os.path.join(target, "no_device.png"), png_bytes(no_device(scale)))
         frames = [(f"knob {i}", png_bytes(knob_frame(scale, i / (KNOB_FRAMES - 1)))) for i in range(KNOB_FRAMES)]
         pack_astr.write_atomically(os.path.join(target, f"knob_{KNOB_FRAMES}.astr"), pack_astr.pack(frames))
+        pack_astr.write_atomically(os.path.join(target, "meter_bar.png"), png_bytes(meter_bar(scale)))
+        pack_astr.write_atomically(os.path.join(target, "meter_peak.png"), png_bytes(meter_peak(scale)))
+        frames = [(f"meter {i}", png_bytes(meter_bar(scale, i * METER_SEGMENTS // (METER_FRAMES - 1))))
+                  for i in range(METER_FRAMES)]
+        pack_astr.write_atomically(os.path.join(target, f"meter_{METER_FRAMES}.astr"), pack_astr.pack(frames))
     shared = os.path.join(root, "Shared")
     os.makedirs(shared, exist_ok=True)
     pack_astr.write_atomically(os.path.join(shared, "noise.png"), png_bytes(noise_tile()))
