@@ -1,8 +1,6 @@
 #include "gallery/src/GalleryApplication.h"
 
-#include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
-#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
-#include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
+#include "gallery/src/GalleryWidgets.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
@@ -32,16 +30,6 @@ std::string Find(const Tessaro::IPreferences& preferences, const std::string& na
         if (entry.name == name)
             return entry.value;
     return {};
-}
-
-void RegisterWidgetsOnce()
-{
-    static const bool registered = [] {
-        JuceVelmaraLib::RegisterWidgetFamilies(JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard(),
-                                               JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
-        return true;
-    }();
-    (void)registered;
 }
 
 std::vector<PageEntry> LoadPages()
@@ -81,7 +69,7 @@ void GalleryApplication::initialise(const juce::String& commandLine)
     // A first start has no file yet: nothing to read, nothing to report.
     if (std::filesystem::exists(mPreferences->GetPreferenceFilePath()))
         mPreferences->Load();
-    RegisterWidgetsOnce();
+    RegisterGalleryWidgets();
     try {
         PageLook look;
         if (const std::string size = Find(*mPreferences, kSizePreference); !size.empty())

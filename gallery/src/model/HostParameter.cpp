@@ -29,4 +29,18 @@ void HostParameter::SetValue(float value, bool notify)
     mHost.SetNormalised(mId, value, notify ? 0 : mListener);
 }
 
+JuceVelmaraLib::IParameterController::RawValue HostParameter::GetRawValue() const
+{
+    std::vector<std::uint8_t>& data = mHost.GetData(mId);
+    if (data.empty())
+        return {};
+    return {data.data(), static_cast<std::uint32_t>(data.size())};
+}
+
+void HostParameter::SetRawValue(const void* bytes, std::uint32_t size, bool notify)
+{
+    if (IsRawData())
+        mHost.SetData(mId, bytes, size, notify ? 0 : mListener);
+}
+
 }  // namespace Velmara::Gallery

@@ -20,7 +20,8 @@ public:
     HostParameter& operator=(const HostParameter&) = delete;
 
     float GetValue() const override { return mHost.GetNormalised(mId); }
-    RawValue GetRawValue() const override { return {}; }
+    // A data parameter's bytes in the host; nothing for the others.
+    RawValue GetRawValue() const override;
     std::string GetValueAsString() const override { return {}; }
     std::uint32_t GetColourValue() const override { return 0; }
     bool HasName() const override { return true; }
@@ -35,11 +36,11 @@ public:
     const std::string& GetUnit() const override { return mSpec.unit; }
     const std::vector<std::string>& GetItemList() const override { return mSpec.items; }
     const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
-    bool IsRawData() const override { return false; }
-    int GetDataSize() const override { return 0; }
+    bool IsRawData() const override { return !mSpec.floats.empty(); }
+    int GetDataSize() const override { return static_cast<int>(mSpec.floats.size() * sizeof(float)); }
     // Without notify the widget's own view is not told.
     void SetValue(float value, bool notify) override;
-    void SetRawValue(const void*, std::uint32_t, bool) override {}
+    void SetRawValue(const void* bytes, std::uint32_t size, bool notify) override;
 
 private:
     ParameterHost& mHost;

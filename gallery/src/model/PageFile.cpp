@@ -1,5 +1,6 @@
 #include "gallery/src/model/PageFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -35,6 +36,28 @@ double NumberOf(const XmlNode& element, const char* name, double fallback, const
     return value;
 }
 
+// The "floats" attribute: numbers separated by commas or spaces.
+std::vector<float> FloatsOf(const XmlNode& element, const std::string& where)
+{
+    std::string text = TextOf(element, "floats");
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::vector<float> floats;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (true) {
+        while (at != end && *at == ' ')
+            ++at;
+        if (at == end)
+            return floats;
+        float value = 0.0f;
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || (next != end && *next != ' '))
+            throw std::invalid_argument(where + ": floats=\"" + TextOf(element, "floats") + "\" is not a list of numbers");
+        floats.push_back(value);
+        at = next;
+    }
+}
+
 ParameterSpec ReadParameter(const XmlNode& element)
 {
     ParameterSpec spec;
@@ -44,6 +67,7 @@ ParameterSpec ReadParameter(const XmlNode& element)
     spec.max = NumberOf(element, "max", 1.0, where);
     spec.defaultValue = NumberOf(element, "default", spec.min, where);
     spec.unit = TextOf(element, "unit");
+    spec.floats = FloatsOf(element, where);
     for (const XmlNode* item = element.first_node("item"); item; item = item->next_sibling("item"))
         spec.items.push_back(RequiredText(*item, "text", "an item of " + where));
     if (!spec.items.empty() && !Attribute(element, "default"))

@@ -38,11 +38,12 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
         <param name="Amount"/>
         <param name="Mode" default="2"><item text="A"/><item text="B"/><item text="C"/></param>
         <param name="Switch" min="5"><item text="Off"/><item text="On"/></param>
+        <param name="Region" floats="0.25, -1 0.5"/>
       </gallery-page><components/></rootnode>)");
     const PageDescription page = ReadPageDescription(*file->GetRoot());
     EXPECT_EQ(page.title, "Sliders");
     EXPECT_EQ(page.description, "Every type.");
-    ASSERT_EQ(page.parameters.size(), 4u);
+    ASSERT_EQ(page.parameters.size(), 5u);
     EXPECT_EQ(page.parameters[0].name, "Gain");
     EXPECT_DOUBLE_EQ(page.parameters[0].min, -60.0);
     EXPECT_DOUBLE_EQ(page.parameters[0].max, 6.0);
@@ -53,6 +54,7 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
     EXPECT_EQ(page.parameters[2].items, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_DOUBLE_EQ(page.parameters[2].defaultValue, 2.0);
     EXPECT_DOUBLE_EQ(page.parameters[3].defaultValue, 0.0) << "items start at the first without a default";
+    EXPECT_EQ(page.parameters[4].floats, (std::vector<float>{0.25f, -1.0f, 0.5f}));
 }
 
 TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
@@ -73,6 +75,9 @@ TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
         {"an item without text",
          R"(<gallery-page title="T" description="d"><param name="M"><item/></param></gallery-page>)",
          "an item of parameter M has no text"},
+        {"floats that do not read",
+         R"(<gallery-page title="T" description="d"><param name="R" floats="0.5 x"/></gallery-page>)",
+         "parameter R: floats=\"0.5 x\" is not a list of numbers"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(std::string("<rootnode>") + c.page + "</rootnode>"), c.error) << c.what;

@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace Velmara::Gallery {
+namespace {
+
+std::string FloatsText(const std::vector<std::uint8_t>& data)
+{
+    std::string text;
+    for (std::size_t at = 0; at + sizeof(float) <= data.size(); at += sizeof(float)) {
+        float value = 0.0f;
+        std::memcpy(&value, data.data() + at, sizeof value);
+        char number[32];
+        std::snprintf(number, sizeof number, "%.2f", static_cast<double>(value));
+        text += (text.empty() ? "" : ", ") + std::string(number);
+    }
+    return text;
+}
+
+}  // namespace
 
 std::uint32_t ParameterHost::Add(ParameterSpec spec)
 {
@@ -13,9 +30,11 @@ std::uint32_t ParameterHost::Add(ParameterSpec spec)
         throw std::invalid_argument("a parameter without a name");
     if (FindId(spec.name))
         throw std::invalid_argument("parameter " + spec.name + " is declared twice");
-    if (spec.items.empty() && !(spec.max > spec.min))
+    if (spec.items.empty() && spec.floats.empty() && !(spec.max > spec.min))
         throw std::invalid_argument("parameter " + spec.name + " has an empty range");
     mValues.push_back(ToNormalised(spec, spec.defaultValue));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(spec.floats.data());
+    mData.emplace_back(bytes, bytes + spec.floats.size() * sizeof(float));
     mSpecs.push_back(std::move(spec));
     return static_cast<std::uint32_t>(mSpecs.size());
 }
@@ -53,6 +72,21 @@ void ParameterHost::SetNormalised(std::uint32_t id, float value, int skippedList
     if (placed == mValues[index])
         return;
     mValues[index] = placed;
+    Tell(id, skippedListener);
+}
+
+void ParameterHost::SetData(std::uint32_t id, const void* bytes, std::size_t size, int skippedListener)
+{
+    std::vector<std::uint8_t>& data = mData[IndexOf(id)];
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    if (data.size() == size && std::equal(data.begin(), data.end(), first))
+        return;
+    data.assign(first, first + size);
+    Tell(id, skippedListener);
+}
+
+void ParameterHost::Tell(std::uint32_t id, int skippedListener)
+{
     std::vector<int> tokens;
     for (const auto& [token, listener] : mListeners)
         tokens.push_back(token);
@@ -71,6 +105,8 @@ double ParameterHost::GetPlain(std::uint32_t id) const
 std::string ParameterHost::GetValueText(std::uint32_t id) const
 {
     const ParameterSpec& spec = GetSpec(id);
+    if (!spec.floats.empty())
+        return FloatsText(mData[IndexOf(id)]);
     const double plain = GetPlain(id);
     if (!spec.items.empty())
         return spec.items[static_cast<std::size_t>(plain)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +19,8 @@ struct ParameterSpec {
     double defaultValue = 0.0;
     std::string unit;
     std::vector<std::string> items;
+    // A data parameter: these floats as its bytes (range and items unused).
+    std::vector<float> floats;
 };
 
 // The in-process parameters a page is bound to: values kept normalised (0..1), listeners told of
@@ -42,8 +45,14 @@ public:
     // The value in the range's units, or the item index.
     double GetPlain(std::uint32_t id) const;
     void SetPlain(std::uint32_t id, double value) { SetNormalised(id, ToNormalised(GetSpec(id), value)); }
-    // The item, or the value with two decimals and the unit after a space ("-6.00 dB").
+    // The item, or the value with two decimals and the unit after a space ("-6.00 dB"); for a data
+    // parameter its floats with two decimals, separated by ", ".
     std::string GetValueText(std::uint32_t id) const;
+
+    // A data parameter's bytes (empty for the others), written in place by the widgets.
+    std::vector<std::uint8_t>& GetData(std::uint32_t id) { return mData[IndexOf(id)]; }
+    // Replaces the bytes; listeners hear of it as of a value change (the same bytes tell no one).
+    void SetData(std::uint32_t id, const void* bytes, std::size_t size, int skippedListener = 0);
 
     // A token for RemoveListener, never 0. A listener removed while others hear of a change is
     // not called after its removal.
@@ -57,7 +66,10 @@ private:
     std::size_t IndexOf(std::uint32_t id) const;
 
     std::vector<ParameterSpec> mSpecs;
+    void Tell(std::uint32_t id, int skippedListener);
+
     std::vector<float> mValues;
+    std::vector<std::vector<std::uint8_t>> mData;
     std::map<int, Listener> mListeners;
     int mNextToken = 1;
 };

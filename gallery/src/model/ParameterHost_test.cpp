@@ -104,6 +104,24 @@ TEST(ParameterHost, EveryListenerButTheSkippedOneHearsOfAChange)
     EXPECT_EQ(heard, std::vector<std::string>{"second"});
 }
 
+TEST(ParameterHost, ADataParameterHoldsItsFloatsAsBytes)
+{
+    ParameterHost host;
+    ParameterSpec region;
+    region.name = "Region";
+    region.floats = {0.25f, 0.5f};
+    const std::uint32_t id = host.Add(region);
+    EXPECT_EQ(host.GetData(id).size(), 2 * sizeof(float));
+    EXPECT_EQ(host.GetValueText(id), "0.25, 0.50");
+    int heard = 0;
+    host.AddListener([&](std::uint32_t) { ++heard; });
+    const float moved[] = {0.5f, 0.75f};
+    host.SetData(id, moved, sizeof moved);
+    host.SetData(id, moved, sizeof moved);
+    EXPECT_EQ(host.GetValueText(id), "0.50, 0.75");
+    EXPECT_EQ(heard, 1) << "the same bytes again tell no one";
+}
+
 TEST(ParameterHost, AListenerRemovedDuringAChangeIsNotCalledAfterwards)
 {
     ParameterHost host;

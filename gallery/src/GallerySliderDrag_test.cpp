@@ -1,0 +1,77 @@
+// A slider of a page dragged by mouse events through the window: its bound value, the readout and
+// its drawing follow.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+
+#include <algorithm>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+class GallerySliderDragTest : public GalleryTest {
+protected:
+    void ShowPageTitled(GalleryView& view, const std::string& title)
+    {
+        const auto& pages = view.GetPages();
+        const auto found = std::find_if(pages.begin(), pages.end(),
+                                        [&](const PageEntry& page) { return page.description.title == title; });
+        ASSERT_NE(found, pages.end()) << title;
+        view.ShowPage(static_cast<int>(found - pages.begin()));
+        ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
+    }
+
+    // A left-button mouse event of the window's peer at a point of the component.
+    void Mouse(juce::Component& component, juce::Point<int> at, bool down)
+    {
+        juce::ComponentPeer* peer = mView->getPeer();
+        ASSERT_NE(peer, nullptr);
+        const juce::Point<float> position = mView->getLocalPoint(&component, at).toFloat();
+        const juce::ModifierKeys buttons = down ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys();
+        juce::ModifierKeys::currentModifiers = buttons;
+        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                               juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                               mTime += 20);
+    }
+
+    static int DifferentPixels(const juce::Image& a, const juce::Image& b)
+    {
+        int count = 0;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+        return count;
+    }
+
+    juce::int64 mTime = juce::Time::currentTimeMillis();
+};
+
+TEST_F(GallerySliderDragTest, ADraggedBarMovesItsValueItsReadoutAndItsDrawing)
+{
+    GalleryView& view = OpenShipped();
+    ShowPageTitled(view, "Slider types");
+    ParameterHost& host = view.GetPage()->GetHost();
+    const std::uint32_t value = *host.FindId("Value 3");
+    ASSERT_NEAR(host.GetPlain(value), 50.0, 1e-3);
+    ASSERT_TRUE(view.GetReadoutText().contains("Value 3: 50.00 %")) << view.GetReadoutText();
+    juce::Component& bar = PageComponent("(no type) Bar");
+    const juce::Image before = bar.createComponentSnapshot(bar.getLocalBounds());
+
+    const juce::Point<int> centre = bar.getLocalBounds().getCentre();
+    Mouse(bar, centre, false);
+    Mouse(bar, centre, true);
+    for (int step = 1; step <= 4; ++step)
+        Mouse(bar, centre + juce::Point<int>(10 * step, 0), true);
+    Mouse(bar, centre + juce::Point<int>(40, 0), false);
+
+    EXPECT_GT(host.GetPlain(value), 55.0) << "a drag to the right raises the value";
+    EXPECT_FALSE(view.GetReadoutText().contains("Value 3: 50.00 %")) << view.GetReadoutText();
+    EXPECT_TRUE(view.GetReadoutText().contains(juce::String("Value 3: ") + host.GetValueText(value)))
+        << view.GetReadoutText();
+    const juce::Image after = bar.createComponentSnapshot(bar.getLocalBounds());
+    EXPECT_GT(DifferentPixels(before, after), 20) << "the bar draws its new value";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
