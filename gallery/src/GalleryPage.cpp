@@ -1,6 +1,8 @@
 #include "gallery/src/GalleryPage.h"
 
+#include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
 #include "basictools/log/CLog.h"
@@ -53,6 +55,7 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look)
 
 GalleryPage::~GalleryPage()
 {
+    mLevels.reset();
     mBuilder.reset();
     mRoot.reset();
 }
@@ -68,6 +71,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);
+    mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()));
 }
 
 void GalleryPage::AddParameters(const PageLook& look)

@@ -14,6 +14,7 @@ class SmartComponent;
 
 namespace Velmara::Gallery {
 
+class FakeLevelDriver;
 class GalleryBuilder;
 
 // How a page is drawn: the window size step ("100%" or "200%"), the skin (empty: the file's
@@ -63,6 +64,8 @@ private:
     // The builder goes first, then the components, then the host their controllers listen to.
     std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot;
     std::unique_ptr<GalleryBuilder> mBuilder;
+    // Moves the page's fake levels (ReadFakeLevels) once it is built.
+    std::unique_ptr<FakeLevelDriver> mLevels;
     std::string mError;
 };
 
