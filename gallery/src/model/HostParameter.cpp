@@ -15,7 +15,11 @@ HostParameter::HostParameter(ParameterHost& host, std::uint32_t id,
         mRange.mMax = static_cast<float>(mSpec.items.size() > 1 ? mSpec.items.size() - 1 : 1);
     }
     if (mView)
-        mListener = mHost.AddListener([this](std::uint32_t changed) { mView->UpdateViewFromModel(changed); });
+        mListener = mHost.AddListener([this](std::uint32_t changed) {
+            // A view hears of its own parameters only: one bound to others throws for an id it lacks.
+            if (changed == mId)
+                mView->UpdateViewFromModel(changed);
+        });
 }
 
 HostParameter::~HostParameter()
