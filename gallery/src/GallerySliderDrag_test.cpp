@@ -9,42 +9,7 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GallerySliderDragTest : public GalleryTest {
-protected:
-    void ShowPageTitled(GalleryView& view, const std::string& title)
-    {
-        const auto& pages = view.GetPages();
-        const auto found = std::find_if(pages.begin(), pages.end(),
-                                        [&](const PageEntry& page) { return page.description.title == title; });
-        ASSERT_NE(found, pages.end()) << title;
-        view.ShowPage(static_cast<int>(found - pages.begin()));
-        ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
-    }
-
-    // A left-button mouse event of the window's peer at a point of the component.
-    void Mouse(juce::Component& component, juce::Point<int> at, bool down)
-    {
-        juce::ComponentPeer* peer = mView->getPeer();
-        ASSERT_NE(peer, nullptr);
-        const juce::Point<float> position = mView->getLocalPoint(&component, at).toFloat();
-        const juce::ModifierKeys buttons = down ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys();
-        juce::ModifierKeys::currentModifiers = buttons;
-        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, buttons,
-                               juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                               mTime += 20);
-    }
-
-    static int DifferentPixels(const juce::Image& a, const juce::Image& b)
-    {
-        int count = 0;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
-        return count;
-    }
-
-    juce::int64 mTime = juce::Time::currentTimeMillis();
-};
+class GallerySliderDragTest : public GalleryTest {};
 
 TEST_F(GallerySliderDragTest, ADraggedBarMovesItsValueItsReadoutAndItsDrawing)
 {

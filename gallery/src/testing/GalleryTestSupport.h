@@ -21,11 +21,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
+
+// The pixels in which two images of one size differ.
+inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+    return count;
+}
 
 class GalleryTest : public ::testing::Test {
 protected:
@@ -37,8 +48,15 @@ protected:
     // The gallery window over the pages, shown on the desktop; it lives until the next call.
     GalleryView& Open(std::vector<PageEntry> pages, const PageLook& look = {});
     GalleryView& OpenShipped(const PageLook& look = {}) { return Open(LoadPageList(PageListFile()), look); }
+    // Shows the listed page of that title; fails the test when there is none or it did not build.
+    void ShowPageTitled(GalleryView& view, const std::string& title);
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
+    // A left-button mouse event at a point of the component, handed to the peer of the window that
+    // shows it as the display would (JUCE finds the component under the point).
+    void Mouse(juce::Component& component, juce::Point<int> at, bool down);
+    // A press and a release at the centre of the component.
+    void Click(juce::Component& component);
     // The window's content painted into an image.
     juce::Image Snapshot();
 
@@ -49,6 +67,7 @@ protected:
     Velmara::Testing::LogCapture mLog{
         {"gui", "gallery", "description", "param", "parameters", "common", "replaced", "init"}, "warning"};
     std::unique_ptr<GalleryView> mView;
+    juce::int64 mTime = juce::Time::currentTimeMillis();
 };
 
 inline GalleryTest::GalleryTest()
@@ -81,6 +100,36 @@ inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLo
     mView->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
     mView->setVisible(true);
     return *mView;
+}
+
+inline void GalleryTest::ShowPageTitled(GalleryView& view, const std::string& title)
+{
+    const auto& pages = view.GetPages();
+    const auto found = std::find_if(pages.begin(), pages.end(),
+                                    [&](const PageEntry& page) { return page.description.title == title; });
+    ASSERT_NE(found, pages.end()) << title;
+    view.ShowPage(static_cast<int>(found - pages.begin()));
+    ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
+}
+
+inline void GalleryTest::Mouse(juce::Component& component, juce::Point<int> at, bool down)
+{
+    juce::ComponentPeer* peer = component.getPeer();
+    ASSERT_NE(peer, nullptr) << component.getName() << " shows in no window";
+    const juce::Point<float> position = peer->globalToLocal(component.localPointToGlobal(at.toFloat()));
+    const juce::ModifierKeys buttons = down ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys();
+    juce::ModifierKeys::currentModifiers = buttons;
+    peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                           mTime += 20);
+}
+
+inline void GalleryTest::Click(juce::Component& component)
+{
+    const juce::Point<int> centre = component.getLocalBounds().getCentre();
+    Mouse(component, centre, false);
+    Mouse(component, centre, true);
+    Mouse(component, centre, false);
 }
 
 inline juce::Component& GalleryTest::PageComponent(const std::string& title)
