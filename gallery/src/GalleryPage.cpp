@@ -71,6 +71,9 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);
+    // Without a device nothing reports the values: the widgets that draw only what they were told
+    // (value texts, lights, status bars) hear of them once here.
+    mHost.TellAll();
     mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()));
 }
 
