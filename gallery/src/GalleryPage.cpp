@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryPage.h"
 
 #include "gallery/src/GalleryBuilder.h"
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
 #include "basictools/log/CLog.h"
@@ -68,6 +69,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);
+    ShowValues();
 }
 
 void GalleryPage::AddParameters(const PageLook& look)
@@ -77,6 +79,15 @@ void GalleryPage::AddParameters(const PageLook& look)
     mOwnParametersFrom = mHost.GetSpecs().size();
     for (const ParameterSpec& spec : mDescription.parameters)
         mHost.Add(spec);
+}
+
+void GalleryPage::ShowValues()
+{
+    // As when a device's values arrive after its view is built: views that show a value only
+    // when told of it (texts, value labels) show the host's values from the start.
+    for (const auto& [name, entry] : mBuilder->GetShared().components)
+        if (auto* bound = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(entry.component))
+            bound->RefreshAllParams();
 }
 
 void GalleryPage::Fail(const std::string& file, const std::string& reason)
