@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryApplication.h"
 
 #include "basictools/platform/KnownFolders.h"
+#include "basictools/platform/XDisplay.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -13,11 +14,6 @@ juce::JUCEApplicationBase* CreateApplication()
     return new Velmara::Gallery::GalleryApplication();
 }
 
-bool HasXDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
 
 }  // namespace
 
@@ -34,7 +30,7 @@ int main(int argc, char* argv[])
         std::cerr << *missing << std::endl;
         return EXIT_FAILURE;
     }
-    if (!HasXDisplay()) {
+    if (!Velmara::Platform::HasXDisplay()) {
         std::cerr << kProgramName << ": no X display (DISPLAY is not set); start it with scripts/run.sh gallery, "
                   << "or set DISPLAY (for example DISPLAY=:0)." << std::endl;
         return EXIT_FAILURE;

@@ -81,7 +81,7 @@ LIBRARIES = [
     ("tscc/src/Application/onscreen", "tscc_app_onscreen", ["tscc_app"]),
     ("tscc", "TessaroCenter", ["tscc_app", "simulator"]),
     ("gallery/src/model", "gallery_model", ["declarativecore"]),
-    ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "preferences", "uibuilder"]),
+    ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),

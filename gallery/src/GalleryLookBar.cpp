@@ -24,6 +24,10 @@ GalleryLookBar::GalleryLookBar()
 {
     for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage}) {
         box->onChange = [this] { Chosen(); };
+        box->setColour(juce::ComboBox::backgroundColourId, juce::Colour(0xFF2A2B30u));
+        box->setColour(juce::ComboBox::textColourId, juce::Colour(0xFFE6E6E6u));
+        box->setColour(juce::ComboBox::arrowColourId, juce::Colour(0xFF9A9CA3u));
+        box->setColour(juce::ComboBox::outlineColourId, juce::Colour(0xFF3A3B42u));
         addAndMakeVisible(box);
     }
     mSize.setTooltip("Size");
@@ -52,7 +56,7 @@ void GalleryLookBar::resized()
 {
     juce::Rectangle<int> area = getLocalBounds().reduced(8, 4);
     for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage})
-        box->setBounds(area.removeFromTop(30).reduced(0, 3));
+        box->setBounds(area.removeFromTop(30).reduced(0, 2));
 }
 
 }  // namespace Velmara::Gallery

@@ -3,6 +3,7 @@
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
 #include "gallery/src/model/FakeLevels.h"
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
 #include "basictools/log/CLog.h"
@@ -71,9 +72,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);
-    // Without a device nothing reports the values: the widgets that draw only what they were told
-    // (value texts, lights, status bars) hear of them once here.
-    mHost.TellAll();
+    ShowValues();
     mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()));
 }
 
@@ -84,6 +83,15 @@ void GalleryPage::AddParameters(const PageLook& look)
     mOwnParametersFrom = mHost.GetSpecs().size();
     for (const ParameterSpec& spec : mDescription.parameters)
         mHost.Add(spec);
+}
+
+void GalleryPage::ShowValues()
+{
+    // As when a device's values arrive after its view is built: views that show a value only
+    // when told of it (texts, value labels) show the host's values from the start.
+    for (const auto& [name, entry] : mBuilder->GetShared().components)
+        if (auto* bound = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(entry.component))
+            bound->RefreshAllParams();
 }
 
 void GalleryPage::Fail(const std::string& file, const std::string& reason)

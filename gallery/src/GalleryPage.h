@@ -55,6 +55,7 @@ public:
 private:
     void Build(const std::string& file, const PageLook& look);
     void AddParameters(const PageLook& look);
+    void ShowValues();
     void Fail(const std::string& file, const std::string& reason);
 
     std::map<std::string, std::string> mPreferences;

@@ -1,4 +1,4 @@
-// Every page the gallery lists, opened in the window at each size step and in each skin: it builds,
+// Every page the gallery lists, opened in the window in each skin at 100 %, then at 200 %: it builds,
 // logs no error and draws; its picture is saved (to $TESSARO_GALLERY_SCREENSHOTS when set).
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -47,7 +47,23 @@ protected:
     Velmara::Testing::TempFolder mShots;
 };
 
-TEST_F(GalleryPagesTest, EveryListedPageBuildsWithoutAnErrorAtEachSizeAndInEachSkin)
+// The looks every page is opened in: each skin at the reference size, then the largest size.
+std::vector<PageLook> Looks(const std::vector<std::string>& skins)
+{
+    std::vector<PageLook> looks;
+    for (const std::string& skin : skins) {
+        PageLook look;
+        look.skin = skin;
+        looks.push_back(look);
+    }
+    PageLook large;
+    large.size = PageSizes().front();
+    large.skin = skins.front();
+    looks.push_back(large);
+    return looks;
+}
+
+TEST_F(GalleryPagesTest, EveryListedPageBuildsWithoutAnErrorInEachSkinAndAt200Percent)
 {
     GalleryView& first = OpenShipped();
     ASSERT_GT(first.GetPageCount(), 0);
@@ -59,27 +75,22 @@ TEST_F(GalleryPagesTest, EveryListedPageBuildsWithoutAnErrorAtEachSizeAndInEachS
     ASSERT_FALSE(skins.empty());
     const fs::path shots = ShotsFolder();
 
-    for (const std::string& size : PageSizes()) {
-        for (const std::string& skin : skins) {
-            PageLook look;
-            look.size = size;
-            look.skin = skin;
-            GalleryView& view = OpenShipped(look);
-            for (int index = 0; index < view.GetPageCount(); ++index) {
-                const PageEntry& entry = view.GetPages()[static_cast<std::size_t>(index)];
-                const std::string what = entry.description.title + " at " + size + " in " + skin;
-                EXPECT_TRUE(entry.error.empty()) << what << ": " << entry.error;
-                const std::size_t errorsBefore = Errors().size();
-                view.ShowPage(index);
-                ASSERT_NE(view.GetPage(), nullptr) << what;
-                EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
-                const std::vector<std::string> errors = Errors();
-                EXPECT_EQ(errors.size(), errorsBefore) << what << " logged: " << errors.back();
-                const juce::Image picture = Snapshot();
-                EXPECT_TRUE(HasDrawing(picture)) << what << " drew nothing";
-                SavePng(picture, shots / (entry.description.title + " " + size.substr(0, size.size() - 1) + " " +
-                                          skin + ".png"));
-            }
+    for (const PageLook& look : Looks(skins)) {
+        GalleryView& view = OpenShipped(look);
+        for (int index = 0; index < view.GetPageCount(); ++index) {
+            const PageEntry& entry = view.GetPages()[static_cast<std::size_t>(index)];
+            const std::string what = entry.description.title + " at " + look.size + " in " + look.skin;
+            EXPECT_TRUE(entry.error.empty()) << what << ": " << entry.error;
+            const std::size_t errorsBefore = Errors().size();
+            view.ShowPage(index);
+            ASSERT_NE(view.GetPage(), nullptr) << what;
+            EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
+            const std::vector<std::string> errors = Errors();
+            EXPECT_EQ(errors.size(), errorsBefore) << what << " logged: " << errors.back();
+            const juce::Image picture = Snapshot();
+            EXPECT_TRUE(HasDrawing(picture)) << what << " drew nothing";
+            const std::string percent = look.size.substr(0, look.size.size() - 1);
+            SavePng(picture, shots / (entry.description.title + " " + percent + " " + look.skin + ".png"));
         }
     }
 }

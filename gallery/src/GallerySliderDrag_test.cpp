@@ -2,6 +2,7 @@
 // its drawing follow.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "gallery/src/ModulationEditSwitch.h"
 #include "gallery/src/model/ParameterHost.h"
 
 #include <algorithm>
@@ -35,6 +36,28 @@ TEST_F(GallerySliderDragTest, ADraggedBarMovesItsValueItsReadoutAndItsDrawing)
         << view.GetReadoutText();
     const juce::Image after = bar.createComponentSnapshot(bar.getLocalBounds());
     EXPECT_GT(DifferentPixels(before, after), 20) << "the bar draws its new value";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySliderDragTest, TheModulationSwitchPutsThePagesDestinationsInEditModeAndOut)
+{
+    GalleryView& view = OpenShipped();
+    ShowPageTitled(view, "Magnetism and modulation");
+    auto& modulationSwitch = dynamic_cast<ModulationEditSwitch&>(PageComponent("Modulation Switch"));
+    juce::Component& knob = PageComponent("Resonance Destination");
+    const juce::Image plain = knob.createComponentSnapshot(knob.getLocalBounds());
+
+    const juce::Point<int> centre = modulationSwitch.getLocalBounds().getCentre();
+    Mouse(modulationSwitch, centre, false);
+    Mouse(modulationSwitch, centre, true);
+    Mouse(modulationSwitch, centre, false);
+    EXPECT_TRUE(modulationSwitch.IsEditing());
+    EXPECT_EQ(modulationSwitch.GetText(), "Modulation edit: on");
+    const juce::Image editing = knob.createComponentSnapshot(knob.getLocalBounds());
+    EXPECT_GT(DifferentPixels(plain, editing), 20) << "the destination draws its amount";
+
+    EXPECT_EQ(modulationSwitch.SetEditing(false), 2) << "both destinations of the page";
+    EXPECT_EQ(DifferentPixels(plain, knob.createComponentSnapshot(knob.getLocalBounds())), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
 
 namespace Velmara::Gallery {
@@ -9,8 +10,9 @@ namespace Velmara::Gallery {
 void RegisterGalleryWidgets()
 {
     static const bool registered = [] {
-        JuceVelmaraLib::RegisterWidgetFamilies(JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard(),
-                                               JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
+        JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         return true;
     }();
     (void)registered;

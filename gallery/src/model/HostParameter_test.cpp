@@ -39,16 +39,5 @@ TEST(HostParameter, AViewHearsOfItsOwnParameterOnlyAndNotOfItsOwnWriteWithoutNot
     EXPECT_FLOAT_EQ(bound.GetValue(), 0.5f);
 }
 
-TEST(HostParameter, TellingAllTellsAViewOfItsOwnParameterOnce)
-{
-    ParameterHost host;
-    host.Add(Named("Other"));
-    const std::uint32_t level = host.Add(Named("Level"));
-    RecordingView view;
-    HostParameter bound(host, level, &view);
-    host.TellAll();
-    EXPECT_THAT(view.told, testing::ElementsAre(level));
-}
-
 }  // namespace
 }  // namespace Velmara::Gallery

@@ -85,12 +85,6 @@ void ParameterHost::SetData(std::uint32_t id, const void* bytes, std::size_t siz
     Tell(id, skippedListener);
 }
 
-void ParameterHost::TellAll()
-{
-    for (std::uint32_t id = 1; id <= mSpecs.size(); ++id)
-        Tell(id, 0);
-}
-
 void ParameterHost::Tell(std::uint32_t id, int skippedListener)
 {
     std::vector<int> tokens;

@@ -58,9 +58,6 @@ public:
     // not called after its removal.
     int AddListener(Listener listener);
     void RemoveListener(int token);
-    // Tells every listener of every parameter, in id order, as of a change: views made after the
-    // values were set then show them.
-    void TellAll();
 
     static float ToNormalised(const ParameterSpec& spec, double plain);
     static double ToPlain(const ParameterSpec& spec, float normalised);
