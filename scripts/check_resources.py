@@ -53,7 +53,7 @@ CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute
 PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "point", "submenu",
                "input-submenu", "output-submenu", "lookandfeel", "item-constants", "project-save-popup",
                "zone", "magnet-values", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
-               "line", "drawable-image", "skin", "subskin"}
+               "line", "drawable-image", "skin", "subskin", "optionalcolor", "optionalclippingcolor"}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
