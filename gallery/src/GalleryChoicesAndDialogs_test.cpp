@@ -1,4 +1,4 @@
-// A combo box choice and the dialogs and popups of the pages, driven by mouse events through the
+// Combo box choices and the dialogs and popups of the pages, driven by mouse events through the
 // window: the bound value, its readout and the drawing follow the choice; each dialog opens at a
 // click on its button and closes at a click on its own.
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -7,12 +7,18 @@
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxCustom.h"
 
+#include <gmock/gmock.h>
+
 namespace Velmara::Gallery::Testing {
 namespace {
 
 class GalleryChoicesAndDialogsTest : public GalleryTest {
 protected:
-    ~GalleryChoicesAndDialogsTest() override { JuceVelmaraLib::VelmaraDialog::SetModalRunner(nullptr); }
+    ~GalleryChoicesAndDialogsTest() override
+    {
+        JuceVelmaraLib::VelmaraDialog::SetModalRunner(nullptr);
+        JuceVelmaraLib::Combobox::SetMenuRunner(nullptr);
+    }
 
     // Where the component stands (shown or not) in the window.
     juce::Rectangle<int> AreaOf(const juce::Component& component)
@@ -21,6 +27,37 @@ protected:
     }
     juce::Image PictureOf(juce::Rectangle<int> area) { return Snapshot().getClippedImage(area); }
 };
+
+TEST_F(GalleryChoicesAndDialogsTest, AMenuComboboxChoiceChangesItsValueItsReadoutAndItsText)
+{
+    GalleryView& view = OpenShipped();
+    ShowPageTitled(view, "Combo boxes");
+    ParameterHost& host = view.GetPage()->GetHost();
+    const std::uint32_t mode = *host.FindId("Mode");
+    auto& combo = dynamic_cast<JuceVelmaraLib::Combobox&>(PageComponent("Plain Combo"));
+    const juce::Image before = PictureOf(AreaOf(combo));
+    std::vector<std::string> shown;
+    // The menu's modal run, replaced: it answers the id of the item "Auto" of the menu the click built.
+    JuceVelmaraLib::Combobox::SetMenuRunner([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        int chosen = 0;
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();) {
+            const juce::PopupMenu::Item& entry = item.getItem();
+            shown.push_back(entry.text.toStdString() + (entry.isTicked ? "*" : ""));
+            if (entry.text == "Auto")
+                chosen = entry.itemID;
+        }
+        return chosen;
+    });
+
+    Click(combo);
+
+    EXPECT_THAT(shown, testing::ElementsAre("Mode", "Off*", "On", "Auto", "Max")) << "its header, the value ticked";
+    EXPECT_EQ(host.GetPlain(mode), 2.0) << "the third item";
+    EXPECT_TRUE(view.GetReadoutText().contains("Mode: Auto")) << view.GetReadoutText();
+    EXPECT_EQ(combo.GetText(), "Auto");
+    EXPECT_GT(DifferentPixels(before, PictureOf(AreaOf(combo))), 20) << "the combobox draws its new text";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryChoicesAndDialogsTest, APanelComboboxChoiceChangesItsValueItsReadoutAndItsText)
 {
