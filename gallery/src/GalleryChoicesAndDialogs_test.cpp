@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace Velmara::Gallery::Testing {
 namespace {
 
@@ -26,6 +28,13 @@ protected:
         return mView->getLocalArea(&component, component.getLocalBounds());
     }
     juce::Image PictureOf(juce::Rectangle<int> area) { return Snapshot().getClippedImage(area); }
+    // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
+    void SaveWhenAsked(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
+        if (folder != nullptr && *folder != '\0')
+            SavePng(Snapshot(), std::filesystem::path(folder) / (name + ".png"));
+    }
 };
 
 TEST_F(GalleryChoicesAndDialogsTest, AMenuComboboxChoiceChangesItsValueItsReadoutAndItsText)
@@ -110,6 +119,7 @@ TEST_F(GalleryChoicesAndDialogsTest, EachPopupOpensAtItsButtonAndItsOwnButtonClo
         Click(PageComponent(c.open));
         ASSERT_TRUE(popup.isShowing());
         EXPECT_GT(DifferentPixels(closed, PictureOf(area)), 1000) << "the popup draws over the page";
+        SaveWhenAsked(std::string(c.popup) + " open");
         Click(PageComponent(c.close));
 
         EXPECT_FALSE(popup.isShowing());

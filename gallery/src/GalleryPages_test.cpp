@@ -25,15 +25,6 @@ bool HasDrawing(const juce::Image& image)
     return false;
 }
 
-void SavePng(const juce::Image& image, const fs::path& file)
-{
-    juce::File target(file.string());
-    target.deleteFile();
-    juce::FileOutputStream stream(target);
-    ASSERT_TRUE(stream.openedOk()) << file;
-    juce::PNGImageFormat().writeImageToStream(image, stream);
-}
-
 class GalleryPagesTest : public GalleryTest {
 protected:
     fs::path ShotsFolder() const

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
         for (int x = 0; x < a.getWidth(); ++x)
             count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
     return count;
+}
+
+// Writes the image as a PNG file, replacing the file.
+inline void SavePng(const juce::Image& image, const std::filesystem::path& file)
+{
+    juce::File target(file.string());
+    target.deleteFile();
+    juce::FileOutputStream stream(target);
+    ASSERT_TRUE(stream.openedOk()) << file;
+    juce::PNGImageFormat().writeImageToStream(image, stream);
 }
 
 class GalleryTest : public ::testing::Test {
