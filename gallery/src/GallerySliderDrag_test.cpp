@@ -5,7 +5,7 @@
 #include "gallery/src/ModulationEditSwitch.h"
 #include "gallery/src/model/ParameterHost.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -14,11 +14,9 @@ class GallerySliderDragTest : public GalleryTest {
 protected:
     void ShowPageTitled(GalleryView& view, const std::string& title)
     {
-        const auto& pages = view.GetPages();
-        const auto found = std::find_if(pages.begin(), pages.end(),
-                                        [&](const PageEntry& page) { return page.description.title == title; });
-        ASSERT_NE(found, pages.end()) << title;
-        view.ShowPage(static_cast<int>(found - pages.begin()));
+        const std::optional<std::size_t> index = FindPage(view.GetPages(), title);
+        ASSERT_TRUE(index) << title;
+        view.ShowPage(static_cast<int>(*index));
         ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
     }
 
