@@ -94,17 +94,11 @@ void GalleryApplication::initialise(const juce::String& commandLine)
 
 int GalleryApplication::FirstPage(const std::string& commandLine) const
 {
-    const std::string flag = "--page ";
-    const std::size_t at = commandLine.find(flag);
-    std::string wanted = at == std::string::npos ? Find(*mPreferences, kPagePreference)
-                                                 : commandLine.substr(at + flag.size());
-    if (wanted.size() >= 2 && wanted.front() == '"' && wanted.back() == '"')
-        wanted = wanted.substr(1, wanted.size() - 2);
-    const std::vector<PageEntry>& pages = mView->GetPages();
-    for (std::size_t index = 0; index < pages.size(); ++index)
-        if (pages[index].description.title == wanted)
-            return static_cast<int>(index);
-    if (at != std::string::npos)
+    const std::optional<std::string> asked = PageArgument(commandLine);
+    const std::string wanted = asked ? *asked : Find(*mPreferences, kPagePreference);
+    if (const std::optional<std::size_t> index = FindPage(mView->GetPages(), wanted))
+        return static_cast<int>(*index);
+    if (asked)
         LOG_WARNING("init", "No page \"", wanted, "\": the first page is shown.");
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "gallery/src/ModulationEditSwitch.h"
 #include "gallery/src/model/ParameterHost.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace Velmara::Gallery::Testing {
 namespace {

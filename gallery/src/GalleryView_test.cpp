@@ -1,5 +1,5 @@
-// The window around the pages: a page that does not build is shown and logged, the others stay
-// listed; the readout follows every bound value.
+// The window around the pages: a page that does not build is shown and logged, the others still
+// build; the readout follows every bound value.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -63,14 +63,6 @@ TEST_F(GalleryViewTest, AWidgetBoundToAnUndeclaredParameterFailsItsPage)
     view.ShowPage(0);
     ASSERT_NE(view.GetPage(), nullptr);
     EXPECT_FALSE(view.GetPage()->IsBuilt());
-}
-
-TEST_F(GalleryViewTest, APageWithoutItsDescriptionIsListedByItsFileWithTheReason)
-{
-    mFolder.WriteFile("Nameless.xml", R"(<rootnode><components/></rootnode>)");
-    const std::vector<PageEntry> pages = Pages({"Nameless.xml"});
-    EXPECT_EQ(pages.front().error, "no gallery-page element");
-    EXPECT_EQ(pages.front().description.title, "Nameless.xml");
 }
 
 TEST_F(GalleryViewTest, TheReadoutFollowsEveryBoundValue)

@@ -1,8 +1,9 @@
 #include "gallery/src/ModulationEditSwitch.h"
 
+#include "jucevelmaralib/src/widgets/sliders/ModulationEditGroup.h"
 #include "jucevelmaralib/src/widgets/sliders/ModulationManagerDest.h"
 
-#include <functional>
+#include "declarativecore/XMLUtils.h"
 
 namespace Velmara::Gallery {
 namespace {
@@ -21,21 +22,19 @@ juce::Component& PageRoot(juce::Component& component)
     return *root;
 }
 
-int SwitchDestinations(juce::Component& component, bool on)
+void AddDestinations(juce::Component& component, JuceVelmaraLib::ModulationEditGroup& group)
 {
-    int reached = 0;
-    if (auto* destination = dynamic_cast<JuceVelmaraLib::ModulationManagerDest*>(&component)) {
-        destination->SetEditMode(on);
-        ++reached;
-    }
+    if (dynamic_cast<JuceVelmaraLib::ModulationManagerDest*>(&component) != nullptr)
+        group.AddDestination(component);
     for (juce::Component* child : component.getChildren())
-        reached += SwitchDestinations(*child, on);
-    return reached;
+        AddDestinations(*child, group);
 }
 
 }  // namespace
 
-ModulationEditSwitch::ModulationEditSwitch(const std::string& name) : SmartComponent(name) {}
+ModulationEditSwitch::ModulationEditSwitch(const std::string& name, int amountParamId)
+    : SmartComponent(name), mAmountParamId(amountParamId)
+{}
 
 void ModulationEditSwitch::UpdateAfterChildrenLoading()
 {
@@ -46,7 +45,10 @@ void ModulationEditSwitch::UpdateAfterChildrenLoading()
 std::unique_ptr<SmartComponent> ModulationEditSwitch::Create(
     const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation)
 {
-    return std::make_unique<ModulationEditSwitch>(creation.title);
+    const std::string amount = JuceVelmaraLib::XMLUtils::GetRequiredStringAttribute(
+        creation.shared, "amount-param", &creation.node, nullptr, creation.title);
+    const auto id = static_cast<int>(creation.shared.GetParamIdByName(amount, creation.title));
+    return std::make_unique<ModulationEditSwitch>(creation.title, id);
 }
 
 void ModulationEditSwitch::mouseUp(const juce::MouseEvent& e)
@@ -60,9 +62,14 @@ int ModulationEditSwitch::SetEditing(bool on)
 {
     mEditing = on;
     SetText(on ? kOnText : kOffText);
-    const int reached = SwitchDestinations(PageRoot(*this), on);
+    JuceVelmaraLib::ModulationEditGroup group;
+    AddDestinations(PageRoot(*this), group);
+    if (on)
+        group.SelectSource(mAmountParamId);
+    else
+        group.ClearSource();
     repaint();
-    return reached;
+    return static_cast<int>(group.GetDestinationCount());
 }
 
 }  // namespace Velmara::Gallery

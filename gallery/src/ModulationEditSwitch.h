@@ -8,12 +8,13 @@
 
 namespace Velmara::Gallery {
 
-// The gallery's stand-in for a modulation source (element "modulation-edit-switch"): a click
-// switches every modulation destination of its page into edit mode, where the sliders draw and
-// edit their "mod-amount" parameter, and a second click out of it. Its text says the state.
+// The gallery's stand-in for a modulation source (element "modulation-edit-switch", attribute
+// "amount-param": the source's amount parameter, required): a click binds every modulation
+// destination of its page to that amount and switches it into edit mode, where the sliders draw and
+// edit it, and a second click switches them out of it. Its text says the state.
 class ModulationEditSwitch : public JuceVelmaraLib::DeclarativeUI::SmartComponent {
 public:
-    explicit ModulationEditSwitch(const std::string& name);
+    ModulationEditSwitch(const std::string& name, int amountParamId);
 
     static std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> Create(
         const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation);
@@ -27,6 +28,7 @@ public:
     int SetEditing(bool on);
 
 private:
+    int mAmountParamId;
     bool mEditing = false;
 };
 

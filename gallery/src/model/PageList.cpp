@@ -2,6 +2,7 @@
 
 #include "declarativecore/ParsedXmlFile.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -39,6 +40,27 @@ std::vector<PageEntry> LoadPageList(const std::string& listFile)
     for (const std::string& file : ReadPageList(*parsed->GetRoot()))
         pages.push_back(ReadEntry(folder / file));
     return pages;
+}
+
+std::optional<std::string> PageArgument(const std::string& commandLine)
+{
+    const std::string flag = "--page ";
+    const std::size_t at = commandLine.find(flag);
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::string title = commandLine.substr(at + flag.size());
+    if (title.size() >= 2 && title.front() == '"' && title.back() == '"')
+        title = title.substr(1, title.size() - 2);
+    return title;
+}
+
+std::optional<std::size_t> FindPage(const std::vector<PageEntry>& pages, const std::string& title)
+{
+    const auto found = std::find_if(pages.begin(), pages.end(),
+                                    [&](const PageEntry& page) { return page.description.title == title; });
+    if (found == pages.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - pages.begin());
 }
 
 }  // namespace Velmara::Gallery

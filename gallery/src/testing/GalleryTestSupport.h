@@ -21,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,11 +115,9 @@ inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLo
 
 inline void GalleryTest::ShowPageTitled(GalleryView& view, const std::string& title)
 {
-    const auto& pages = view.GetPages();
-    const auto found = std::find_if(pages.begin(), pages.end(),
-                                    [&](const PageEntry& page) { return page.description.title == title; });
-    ASSERT_NE(found, pages.end()) << title;
-    view.ShowPage(static_cast<int>(found - pages.begin()));
+    const std::optional<std::size_t> index = FindPage(view.GetPages(), title);
+    ASSERT_TRUE(index) << title;
+    view.ShowPage(static_cast<int>(*index));
     ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
 }
 
