@@ -1,5 +1,6 @@
 #include "gallery/src/model/FakeLevels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -21,8 +22,8 @@ float FakeLevelAt(int voice, std::int64_t milliseconds)
     const std::int64_t time = milliseconds < 0 ? 0 : milliseconds;
     const std::int64_t beat = time / kFakeBeatMs + static_cast<std::int64_t>(voice) * kVoiceShift;
     const float peak = kPeaks[static_cast<std::size_t>(beat % static_cast<std::int64_t>(kPeaks.size()))];
-    const auto inBeat = static_cast<float>(time % kFakeBeatMs);
-    return peak * (kFloor + (1.0f - kFloor) * std::exp(-inBeat / kDecayMs));
+    const auto falling = static_cast<float>(std::max<std::int64_t>(time % kFakeBeatMs - kFakePeakHoldMs, 0));
+    return peak * (kFloor + (1.0f - kFloor) * std::exp(-falling / kDecayMs));
 }
 
 std::vector<std::string> ReadFakeLevels(const JuceVelmaraLib::XmlNode& root)

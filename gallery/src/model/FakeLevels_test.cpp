@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -18,14 +19,15 @@ std::unique_ptr<ParsedXmlFile> ParsePage(const std::string& text)
     return std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes, "<test>", text);
 }
 
-TEST(FakeLevels, ABeatStartsAtItsPeakAndFallsTowardsAQuarterOfIt)
+TEST(FakeLevels, ABeatHoldsItsPeakThenFallsTowardsAQuarterOfIt)
 {
     struct Case {
         int voice;
         std::int64_t ms;
         float level;
     };
-    for (const Case c : {Case{0, 0, 0.5f}, Case{0, 499, 0.5f * (0.25f + 0.75f * std::exp(-499.0f / 160.0f))},
+    for (const Case c : {Case{0, 0, 0.5f}, Case{0, kFakePeakHoldMs, 0.5f},
+                         Case{0, 499, 0.5f * (0.25f + 0.75f * std::exp(-(499.0f - kFakePeakHoldMs) / 160.0f))},
                          Case{0, 500, 0.3f}, Case{0, 3500, 1.0f}, Case{0, 4000, 0.5f},
                          Case{1, 0, 0.4f}, Case{1, 2000, 1.0f}, Case{0, -20, 0.5f}}) {
         SCOPED_TRACE("voice " + std::to_string(c.voice) + " at " + std::to_string(c.ms) + " ms");
@@ -33,17 +35,20 @@ TEST(FakeLevels, ABeatStartsAtItsPeakAndFallsTowardsAQuarterOfIt)
     }
 }
 
-TEST(FakeLevels, EveryVoiceReachesFullScaleOnceInEightBeatsAndStaysInRange)
+TEST(FakeLevels, EveryVoiceReachesFullScaleInOneBeatOfEightWhereA40MsTickSeesItAndStaysInRange)
 {
     for (int voice : {0, 1, 2}) {
-        int clips = 0;
-        for (std::int64_t ms = 0; ms < 8 * kFakeBeatMs; ms += 10) {
-            const float level = FakeLevelAt(voice, ms);
-            ASSERT_GE(level, 0.0f);
-            ASSERT_LE(level, 1.0f);
-            clips += level >= 1.0f ? 1 : 0;
-        }
-        EXPECT_EQ(clips, 1) << "voice " << voice;
+        std::set<std::int64_t> clippingBeats;
+        // A meter's 40 ms ticks, from any start within a beat.
+        for (std::int64_t start = 0; start < 40; start += 7)
+            for (std::int64_t ms = start; ms < 8 * kFakeBeatMs + start; ms += 40) {
+                const float level = FakeLevelAt(voice, ms);
+                ASSERT_GE(level, 0.0f);
+                ASSERT_LE(level, 1.0f);
+                if (level >= 1.0f)
+                    clippingBeats.insert((ms / kFakeBeatMs + 3 * voice) % 8);
+            }
+        EXPECT_EQ(clippingBeats, std::set<std::int64_t>{7}) << "voice " << voice;
     }
 }
 
