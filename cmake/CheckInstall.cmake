@@ -9,13 +9,17 @@ set(expected
   bin/TessaroAgent
   bin/updater
   bin/TessaroSimBus
+  bin/ToolkitGallery
   ${PLUGIN_DIR}/libserver.so
   ${PLUGIN_DIR}/libhttpweld.so
   share/TessaroCenter/log.conf
   share/TessaroCenter/param_base.xml
   share/TessaroCenter/simulator/units.json
+  share/TessaroCenter/gallery/Pages.xml
   share/applications/TessaroCenter.desktop
-  share/icons/hicolor/scalable/apps/TessaroCenter.svg)
+  share/icons/hicolor/scalable/apps/TessaroCenter.svg
+  share/applications/ToolkitGallery.desktop
+  share/icons/hicolor/scalable/apps/ToolkitGallery.svg)
 set(missing)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${prefix}/${file})
@@ -38,19 +42,23 @@ endforeach()
 if(EXISTS ${prefix}/share/TessaroCenter/linux)
   list(APPEND missing "share/TessaroCenter/linux (should not be installed)")
 endif()
-execute_process(COMMAND test -x ${prefix}/bin/TessaroCenter RESULT_VARIABLE not_executable)
-if(not_executable)
-  list(APPEND missing "bin/TessaroCenter is not executable")
-endif()
-
-set(desktop)
-if(EXISTS ${prefix}/share/applications/TessaroCenter.desktop)
-  file(STRINGS ${prefix}/share/applications/TessaroCenter.desktop desktop)
-endif()
-foreach(line "Exec=TessaroCenter" "Icon=TessaroCenter")
-  if(NOT line IN_LIST desktop)
-    list(APPEND missing "${line} in TessaroCenter.desktop")
+foreach(program TessaroCenter ToolkitGallery)
+  execute_process(COMMAND test -x ${prefix}/bin/${program} RESULT_VARIABLE not_executable)
+  if(not_executable)
+    list(APPEND missing "bin/${program} is not executable")
   endif()
+endforeach()
+
+foreach(program TessaroCenter ToolkitGallery)
+  set(desktop)
+  if(EXISTS ${prefix}/share/applications/${program}.desktop)
+    file(STRINGS ${prefix}/share/applications/${program}.desktop desktop)
+  endif()
+  foreach(line "Exec=${program}" "Icon=${program}")
+    if(NOT line IN_LIST desktop)
+      list(APPEND missing "${line} in ${program}.desktop")
+    endif()
+  endforeach()
 endforeach()
 
 # The udev rule names the family's vendor id.

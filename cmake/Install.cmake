@@ -1,6 +1,6 @@
 # What `cmake --install` puts where (the folders below the prefix: cmake/InstallLayout.cmake):
-# programs in bin/ (with TessaroSimBus, the simulated units' bus they start), the plug-in libraries the agent loads in lib/TessaroCenter, the program data in
-# share/TessaroCenter, the menu entry with its icon, and the udev rule that gives the seat's user
+# programs in bin/ (with TessaroSimBus, the simulated units' bus they start, and the toolkit gallery), the plug-in libraries the agent loads in lib/TessaroCenter, the program data in
+# share/TessaroCenter, the menu entries with their icons, and the udev rule that gives the seat's user
 # access to the units in /usr/lib/udev/rules.d, where udev reads it, whatever the prefix.
 
 # A program or plug-in this build folder did not build (scripts/run.sh builds only what it runs) is
@@ -18,15 +18,16 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   install(CODE "message(STATUS \"Installing a ${CMAKE_BUILD_TYPE} build; the README's Install section \"
   \"says how to build and install Release programs (build-release/)\")")
 endif()
-tessaro_install_built(${CMAKE_INSTALL_BINDIR} TessaroCenter TessaroAgent updater TessaroSimBus)
+tessaro_install_built(${CMAKE_INSTALL_BINDIR} TessaroCenter TessaroAgent updater TessaroSimBus ToolkitGallery)
 tessaro_install_built(${TESSARO_INSTALL_PLUGIN_DIR} server httpweld)
 install(DIRECTORY ${TESSARO_RESOURCES_DIR}/ DESTINATION ${TESSARO_INSTALL_DATA_DIR}
         PATTERN linux EXCLUDE)
 
 set(linux_resources ${TESSARO_RESOURCES_DIR}/linux)
-install(FILES ${linux_resources}/TessaroCenter.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${linux_resources}/TessaroCenter.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(program TessaroCenter ToolkitGallery)
+  install(FILES ${linux_resources}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${linux_resources}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endforeach()
 set(TESSARO_UDEV_RULES_DIR /usr/lib/udev/rules.d)
 set(TESSARO_UDEV_RULE ${linux_resources}/60-tessaro.rules)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallUdevRule.cmake.in

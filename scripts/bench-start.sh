@@ -5,13 +5,15 @@
 # that is not counted. Prints the median time from exec to "App Initialise done." (the bare window:
 # to "Window shown.", both right after the window is made visible), its ratio to the bare window's,
 # and the median of the device view's build timings from the log ("UIBuilder::BuildUI" and two of
-# its phases: the components, the after-load hooks).
+# its phases: the components, the after-load hooks). "gallery" starts ToolkitGallery instead, to its
+# "First page shown." (logged right after its first page, "Slider types", is built and shown).
 #
 # Usage: bench-start.sh [<rounds>] [<model>...]
 #   <rounds>  how many starts of each program (default 5)
-#   <model>   TS2, TSLoft, TSOctavo or TSRack16 (default TSRack16 TSLoft)
+#   <model>   TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSRack16 TSLoft)
 # The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter,
-# TessaroSimBus and bare_juce_window); without it they are built optimised into build-release.
+# TessaroSimBus, ToolkitGallery and bare_juce_window); without it the ones the models need are
+# built optimised into build-release.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -19,14 +21,16 @@ rounds="${1:-5}"
 shift || true
 models=("$@")
 [[ ${#models[@]} -gt 0 ]] || models=(TSRack16 TSLoft)
+targets=(bare_juce_window)
 for model in "${models[@]}"; do
   case "$model" in
-    TS2 | TSLoft | TSOctavo | TSRack16) ;;
-    *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+    TS2 | TSLoft | TSOctavo | TSRack16) targets+=(TessaroCenter TessaroSimBus) ;;
+    gallery) targets+=(ToolkitGallery) ;;
+    *) sed -n '2,17p' "$0" >&2; exit 2 ;;
   esac
 done
 
-build=$(bench_build_folder TessaroCenter TessaroSimBus bare_juce_window)
+build=$(bench_build_folder $(printf '%s\n' "${targets[@]}" | sort -u))
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -56,7 +60,8 @@ stamped_run() {
         now=${EPOCHREALTIME/./}
         if [[ -z "$start" ]]; then start=${line#exec }; continue; fi
         printf "%d %s\n" $(((now - start) / 1000)) "$line"
-        [[ "$line" == *"App Initialise done."* || "$line" == *"Window shown."* ]] && break
+        [[ "$line" == *"App Initialise done."* || "$line" == *"Window shown."* ||
+           "$line" == *"First page shown."* ]] && break
       done
       kill "$program_PID" "$wm" 2>/dev/null || true
       wait 2>/dev/null || true
@@ -70,16 +75,21 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 timing() { awk -v label="$1" 'index($0, "│ " label " : ") { n = $0; sub(/.* : /, "", n); sub(/ ms.*/, "", n) } END { if (n != "") print n }'; }
 
 printf 'exec to the shown window, median of %d starts (ms)\n' "$rounds"
-printf '%-9s %8s %8s %7s %9s %10s %10s\n' model center bare ratio BuildUI components after-load
+printf '%-9s %8s %8s %7s %9s %10s %10s\n' model program bare ratio BuildUI components after-load
 for model in "${models[@]}"; do
   printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": []}]}\n' "$model" >"$scratch/units.json"
   : >"$scratch/center" && : >"$scratch/bare" && : >"$scratch/build" && : >"$scratch/components" && : >"$scratch/after"
+  if [[ "$model" == gallery ]]; then
+    program=("$build/bin/ToolkitGallery" --page "Slider types") shown="First page shown."
+  else
+    program=("$build/bin/TessaroCenter" --disable-auto-update) shown="App Initialise done."
+  fi
   # A first start of each, not counted, brings their files into the page cache.
-  stamped_run "$build/bin/TessaroCenter" --disable-auto-update >/dev/null
+  stamped_run "${program[@]}" >/dev/null
   stamped_run "$build/bench/bare_juce_window" >/dev/null
   for ((round = 0; round < rounds; round++)); do
-    stamped_run "$build/bin/TessaroCenter" --disable-auto-update >"$scratch/run"
-    awk '/App Initialise done\./ { print $1 }' "$scratch/run" >>"$scratch/center"
+    stamped_run "${program[@]}" >"$scratch/run"
+    awk -v shown="$shown" 'index($0, shown) { print $1 }' "$scratch/run" >>"$scratch/center"
     timing UIBuilder::BuildUI <"$scratch/run" >>"$scratch/build"
     timing BuildComponentsNode <"$scratch/run" >>"$scratch/components"
     timing InitAfterAllGUILoaded <"$scratch/run" >>"$scratch/after"

@@ -2,7 +2,8 @@
 """check_installed.py <prefix>: starts the installed TessaroAgent and TessaroCenter of <prefix> on
 the simulated units, as a fresh user with only the installation's own data (no TESSARO_DATA_DIR),
 asks the agent's HTTP API for the units while the control center runs, then ends both and checks
-that they ended cleanly. Needs an X display (DISPLAY). Prints what failed and exits 1 on failure."""
+that they ended cleanly; then starts the installed ToolkitGallery until it shows its first page.
+Needs an X display (DISPLAY). Prints what failed and exits 1 on failure."""
 
 import json
 import os
@@ -88,18 +89,38 @@ def check(prefix, home):
             process.wait()
 
 
+def check_gallery(prefix, home):
+    """The gallery finds its pages in the installation's data and shows the first one."""
+    environment = user_environment(home / "gallery")
+    log = home / "gallery/data/Velmara/TessaroCenter/logs/ToolkitGallery_0.log"
+    output = open(home / "ToolkitGallery.out", "w")
+    programs = {"ToolkitGallery": subprocess.Popen([str(prefix / "bin/ToolkitGallery")], env=environment,
+                                                   stdout=output, stderr=subprocess.STDOUT, cwd=home)}
+    try:
+        wait_for("\"First page shown.\" in ToolkitGallery's log", lambda: contains(log, "First page shown."),
+                 programs)
+        if contains(log, "ERROR"):
+            raise CheckFailed("ToolkitGallery logged an error while it showed its first page")
+    finally:
+        programs["ToolkitGallery"].kill()
+        programs["ToolkitGallery"].wait()
+
+
 def main():
     prefix = Path(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="tessaro-installed-") as folder:
         home = Path(folder)
         try:
             check(prefix, home)
+            (home / "gallery").mkdir()
+            check_gallery(prefix, home)
         except (CheckFailed, OSError, ValueError) as error:
             print(f"check_installed: {error}", file=sys.stderr)
             for output in sorted(home.glob("*.out")) + sorted(home.glob("data/**/*.log")):
                 print(f"---- {output.name}\n{output.read_text(errors='replace')[-4000:]}", file=sys.stderr)
             return 1
-    print(f"The installed programs in {prefix} started, served the simulated units and ended.")
+    print(f"The installed programs in {prefix} started, served the simulated units and ended; the "
+          "gallery showed its first page.")
     return 0
 
 

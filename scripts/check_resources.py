@@ -1,18 +1,21 @@
 #!/usr/bin/python3
 """Checks the control center's GUI files against the rest of the resources tree.
 
-For "resources/gui_base.xml" and every "resources/devices/<model>/gui.xml", with each skin of
-"resources/gui_xml/skins", after following their includes, templates, loops and constants:
+For "resources/gui_base.xml", every "resources/devices/<model>/gui.xml" and every page that
+"resources/gallery/Pages.xml" lists, with each skin of "resources/gui_xml/skins", after following
+their includes, templates, loops and constants:
 - every element is one the builders know (the names the C++ code registers, the builders' own
   structure elements, control elements and the children their parents read);
-- every parameter an element binds is in that model's param.xml or in param_base.xml;
+- every parameter an element binds is in that model's param.xml or in param_base.xml (a gallery
+  page's: one its "gallery-page" element declares, or the gallery's own size and language);
 - every image exists: one named with __SIZE__ in every image folder the resolutions name;
 - every private-use glyph is in the icon font (or in Font Awesome where an element asks for it);
 - every Tr{key} is in the dictionary of every language "BASE_Language" offers;
 - fonts exist, the skins define the same colours, the resolution names equal the items of
   "BASE_Size" and every language has its "LANGUAGE_NAME_<code>" constant.
 - every control a user works (a button, a combo box, an editable text box, a slider) binds a
-  parameter, is named by an action of its file or is bound by the program's code by its title.
+  parameter, is named by an action of its file or is bound by the program's code by its title
+  (not on a gallery page, whose widgets are shown on their own).
 - of a model of ENFORCED, every parameter a user sets (one its param.xml does not mark
   send-to-device="false") is bound by a control of the model's view or listed with its reason in
   docs/unbound-parameters.md; every name listed there is still one a user sets that no control binds.
@@ -32,6 +35,8 @@ import xml.parsers.expat
 from fontTools.ttLib import TTFont
 
 SKIN_CONSTANT = "__SKIN__"
+# The parameters the gallery gives every page before the page's own.
+GALLERY_PARAMETERS = {"GALLERY_Size", "GALLERY_Language"}
 # The elements a user works; an editable "textbox" is one too, and so is every slider view the code
 # registers. (A mix tab is not among them: its own menu copies, pastes and resets its mix as a whole.)
 CONTROLS = {"button", "buttoncontrolled", "ibutton", "combobox", "httpapiport-textbox", "matrixheadertextbox"}
@@ -47,8 +52,8 @@ CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute
 # Children a parent element reads itself: their own names are not elements of the builders.
 PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "point", "submenu",
                "input-submenu", "output-submenu", "lookandfeel", "item-constants", "project-save-popup",
-               "zone", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
-               "line", "drawable-image", "skin", "subskin"}
+               "zone", "magnet-values", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
+               "line", "drawable-image", "skin", "subskin", "optionalcolor", "optionalclippingcolor"}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
@@ -95,7 +100,7 @@ def first(node, name):
 def cpp_sources(root):
     """The texts of the program's C++ sources, tests left out."""
     texts = []
-    for folder in ("jucevelmaralib/src", "tscc/src", "declarativecore"):
+    for folder in ("jucevelmaralib/src", "tscc/src", "declarativecore", "gallery/src"):
         for path in glob.glob(os.path.join(root, folder, "**", "*.*"), recursive=True):
             if path.endswith((".cpp", ".h", ".inc")) and not path.endswith("_test.cpp") and "/testing/" not in path:
                 with open(path, encoding="utf-8", errors="replace") as stream:
@@ -193,8 +198,9 @@ class Context:
 class GuiCheck:
     """Walks one GUI file with one skin and collects the faults."""
 
-    def __init__(self, checker, path, parameters, skin):
+    def __init__(self, checker, path, parameters, skin, standalone=False):
         self.checker = checker
+        self.standalone = standalone  # a gallery page: controls need not bind anything
         self.path = path
         self.folders = [checker.resources, os.path.dirname(path)]
         self.parameters = parameters
@@ -233,7 +239,7 @@ class GuiCheck:
             self.file(parse(self.path), self.path, main=True)
         except xml.parsers.expat.ExpatError as error:
             self.fault(self.path, f"not well-formed XML: {error}")
-        for title, where, line, element in self.controls:
+        for title, where, line, element in [] if self.standalone else self.controls:
             if (title not in self.named_by_actions and title not in self.checker.code_strings
                     and not any(pattern.fullmatch(title) for pattern in BOUND_BY_PLACE)):
                 self.fault(where, f"line {line}: <{element}> \"{title}\" does nothing: no parameter, no action "
@@ -412,7 +418,8 @@ class GuiCheck:
 
     def parameter(self, name, where, line, control=False):
         if "${" in name or name not in self.parameters:
-            self.fault(where, f"line {line}: parameter \"{name}\" is not in the model's parameters")
+            owner = "page's declared" if self.standalone else "model's"
+            self.fault(where, f"line {line}: parameter \"{name}\" is not in the {owner} parameters")
         elif control:
             self.set_by_controls.add(name)
 
@@ -537,27 +544,46 @@ class Checker:
         return os.path.relpath(where, self.root) if os.path.isabs(where) else where
 
     def gui_files(self):
-        yield os.path.join(self.resources, "gui_base.xml"), self.base_parameters
+        """(file, parameters it may bind, whether it is a gallery page) of every GUI file."""
+        yield os.path.join(self.resources, "gui_base.xml"), self.base_parameters, False
         for path in sorted(glob.glob(os.path.join(self.resources, "devices", "*", "gui.xml"))):
             model = parameter_names(os.path.join(os.path.dirname(path), "param.xml"))
-            yield path, model | self.base_parameters
+            yield path, model | self.base_parameters, False
+        for path in self.gallery_pages():
+            if not os.path.exists(path):
+                yield path, set(), True
+                continue
+            declared = first(parse(path), "gallery-page")
+            names = {node.attributes.get("name") for node in (declared.children if declared else [])
+                     if node.name == "param"}
+            yield path, names | GALLERY_PARAMETERS, True
+
+    def gallery_pages(self):
+        listing = os.path.join(self.resources, "gallery", "Pages.xml")
+        if not os.path.exists(listing):
+            return []
+        return [os.path.join(os.path.dirname(listing), node.attributes.get("file", ""))
+                for node in parse(listing).children if node.name == "page"]
 
     def run(self):
         """The faults; fills self.unbound: per model, the parameters a user sets that no control binds."""
         faults = self.skin_faults()
         keys = set()
         self.unbound = {}
-        for path, parameters in self.gui_files():
+        for path, parameters, standalone in self.gui_files():
+            if not os.path.exists(path):
+                faults.append(f"{self.describe(path)}: listed in gallery/Pages.xml but missing")
+                continue
             bound = set()
             for skin in self.skins or ["Default"]:
-                check = GuiCheck(self, path, parameters, skin)
+                check = GuiCheck(self, path, parameters, skin, standalone)
                 faults += check.run()
                 keys |= check.translation_keys
                 bound |= check.set_by_controls
                 if path.endswith("gui_base.xml") and skin == self.skins[0]:
                     faults += self.base_faults(check.context)
             folder = os.path.dirname(path)
-            if not path.endswith("gui_base.xml"):
+            if not path.endswith("gui_base.xml") and not standalone:
                 self.unbound[os.path.basename(folder)] = settable_parameters(os.path.join(folder, "param.xml")) - bound
         faults += self.dictionary_faults(keys)
         docs = os.path.join(self.root, UNBOUND_DOCS)

@@ -38,6 +38,14 @@ DEVICE_GUI = """<rootnode syntax_version="2">
   <actions><channel title="C"><multiple_params title="Level" param="In 1 Level"/></channel><connect src="Linked"/></actions>
 </rootnode>"""
 
+# A gallery page: its widgets bind the parameters it declares, and a button may stand alone.
+GALLERY_PAGE = """<rootnode syntax_version="2">
+  <gallery-page title="Page" description="A page."><param name="Level"/></gallery-page>
+  <components w="1" h="1"><button title="Alone" x="0" y="0" w="1" h="1"/>
+    <panel title="Level Panel" x="0" y="0" w="1" h="1" param="Level"/>
+    <panel title="Size Panel" x="0" y="0" w="1" h="1" param="GALLERY_Size"/></components>
+</rootnode>"""
+
 
 WIDGETS = """factory.Register("panel", Create);
 factory.Register("button", Create);
@@ -105,6 +113,8 @@ def valid_tree():
         "resources/images/200%/cap.png": "",
         "resources/localization/en-generated.xliff": dictionary(["Hello"]),
         "resources/localization/fr-generated.xliff": dictionary(["Hello"]),
+        "resources/gallery/Pages.xml": '<rootnode><page file="Page.xml"/></rootnode>',
+        "resources/gallery/Page.xml": GALLERY_PAGE,
     }
 
 
@@ -183,6 +193,11 @@ class ResourcesCheck(unittest.TestCase):
             ("mix pattern without its mix", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("In # Level",
                                                                                                "In 1 Level")},
              'line 10: mix pattern "In 1 Level" has no #'),
+            ("parameter a gallery page does not declare",
+             {"resources/gallery/Page.xml": GALLERY_PAGE.replace('param name="Level"', 'param name="Gain"')},
+             'resources/gallery/Page.xml: line 4: parameter "Level" is not in the page\'s declared parameters'),
+            ("listed gallery page", {"resources/gallery/Page.xml": None},
+             "resources/gallery/Page.xml: listed in gallery/Pages.xml but missing"),
             ("skin colours", {"resources/gui_xml/skins/Light.xml": '<rootnode syntax_version="2"><constants/>'
                                                                   "</rootnode>"},
              "skin Light lacks the colour BG of skin Dark"),

@@ -21,12 +21,17 @@ import pack_astr  # noqa: E402
 SIZE_FOLDERS = {"100%": 1.0, "150%": 1.5, "200%": 2.0}
 SUPERSAMPLE = 4
 KNOB_FRAMES = 31
+METER_FRAMES = 24
+METER_SEGMENTS = 24
 
 ACCENT = (79, 163, 224, 255)
 LIGHT = (232, 232, 238, 255)
 DIM = (154, 154, 168, 255)
 BODY = (48, 48, 60, 255)
 OUTLINE = (90, 90, 104, 255)
+METER_LOW = (79, 224, 138, 255)
+METER_MID = (224, 194, 79, 255)
+METER_HIGH = (255, 59, 48, 255)
 
 
 def canvas(width, height, scale):
@@ -80,6 +85,73 @@ def knob_frame(scale, position):
     return finish(image)
 
 
+def meter_segment_colour(segment):
+    """The colour of a meter segment counted from the bottom: green, yellow from 2/3, red at the top."""
+    if segment >= METER_SEGMENTS - 2:
+        return METER_HIGH
+    return METER_MID if segment >= METER_SEGMENTS * 2 // 3 else METER_LOW
+
+
+def meter_bar(scale, lit=METER_SEGMENTS):
+    """A vertical meter of stacked segments, the lowest `lit` of them drawn. 14 x 180."""
+    image, draw, f = canvas(14, 180, scale)
+    pitch = 180 / METER_SEGMENTS
+    for segment in range(lit):
+        top = 180 - (segment + 1) * pitch
+        draw.rectangle(box(f, 1, top + 1, 13, top + pitch - 1), fill=meter_segment_colour(segment))
+    return finish(image)
+
+
+def meter_peak(scale):
+    """The peak marker of the image meters: a light bar. 14 x 4."""
+    image, draw, f = canvas(14, 4, scale)
+    draw.rectangle(box(f, 0, 1, 14, 3), fill=LIGHT)
+    return finish(image)
+
+
+# The lit segments of each frame of the digit strip: 0-9, then minus, blank, decimal point and plus
+# (the glyph order of an "imagetextslider").
+SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg",
+            "g", "", ".", "g+"]
+
+
+def digit_frame(scale, lit):
+    """One frame of the digit strip: a seven-segment glyph. 16 x 24."""
+    image, draw, f = canvas(16, 24, scale)
+    bars = {"a": (4, 2, 12, 4), "b": (12, 4, 14, 11), "c": (12, 13, 14, 20), "d": (4, 20, 12, 22),
+            "e": (2, 13, 4, 20), "f": (2, 4, 4, 11), "g": (4, 11, 12, 13), "+": (7, 8, 9, 16)}
+    for segment in lit:
+        if segment == ".":
+            draw.ellipse(box(f, 6, 18, 10, 22), fill=LIGHT)
+        else:
+            draw.rectangle(box(f, *bars[segment]), fill=LIGHT)
+    return finish(image)
+
+
+PAD_CELLS = 5
+
+
+def pad_frame(scale, index):
+    """One frame of the joystick pad: a grid with the dot in cell `index` (row by row from the top
+    left, the order a joystick reads its frames in). 120 x 120."""
+    image, draw, f = canvas(120, 120, scale)
+    draw.rounded_rectangle(box(f, 1, 1, 119, 119), radius=6 * f, fill=BODY, outline=OUTLINE, width=round(2 * f))
+    cell = 118 / PAD_CELLS
+    for k in range(1, PAD_CELLS):
+        draw.line([((1 + k * cell) * f, 4 * f), ((1 + k * cell) * f, 116 * f)], fill=OUTLINE, width=round(f))
+        draw.line([(4 * f, (1 + k * cell) * f), (116 * f, (1 + k * cell) * f)], fill=OUTLINE, width=round(f))
+    cx = 1 + (index % PAD_CELLS + 0.5) * cell
+    cy = 1 + (index // PAD_CELLS + 0.5) * cell
+    draw.ellipse(box(f, cx - 7, cy - 7, cx + 7, cy + 7), fill=ACCENT, outline=LIGHT, width=round(2 * f))
+    return finish(image)
+
+
+def write_strip(target, name, frames):
+    """The strip "<name>.astr" and its first frame as "<name>.png", which image sliders load first."""
+    pack_astr.write_atomically(os.path.join(target, f"{name}.astr"), pack_astr.pack(frames))
+    pack_astr.write_atomically(os.path.join(target, f"{name}.png"), frames[0][1])
+
+
 def noise_tile():
     """A faint repeating grain for large panels, the same at every size. 64 x 64."""
     image = Image.new("RGBA", (64, 64))
@@ -106,7 +178,16 @@ def main(argv):
         pack_astr.write_atomically(os.path.join(target, "logo.png"), png_bytes(logo(scale)))
         pack_astr.write_atomically(os.path.join(target, "no_device.png"), png_bytes(no_device(scale)))
         frames = [(f"knob {i}", png_bytes(knob_frame(scale, i / (KNOB_FRAMES - 1)))) for i in range(KNOB_FRAMES)]
-        pack_astr.write_atomically(os.path.join(target, f"knob_{KNOB_FRAMES}.astr"), pack_astr.pack(frames))
+        write_strip(target, f"knob_{KNOB_FRAMES}", frames)
+        digits = [(f"digit {i}", png_bytes(digit_frame(scale, lit))) for i, lit in enumerate(SEGMENTS)]
+        write_strip(target, f"digits_{len(SEGMENTS)}", digits)
+        pads = [(f"pad {i}", png_bytes(pad_frame(scale, i))) for i in range(PAD_CELLS * PAD_CELLS)]
+        write_strip(target, f"pad_{PAD_CELLS * PAD_CELLS}", pads)
+        pack_astr.write_atomically(os.path.join(target, "meter_bar.png"), png_bytes(meter_bar(scale)))
+        pack_astr.write_atomically(os.path.join(target, "meter_peak.png"), png_bytes(meter_peak(scale)))
+        frames = [(f"meter {i}", png_bytes(meter_bar(scale, i * METER_SEGMENTS // (METER_FRAMES - 1))))
+                  for i in range(METER_FRAMES)]
+        pack_astr.write_atomically(os.path.join(target, f"meter_{METER_FRAMES}.astr"), pack_astr.pack(frames))
     shared = os.path.join(root, "Shared")
     os.makedirs(shared, exist_ok=True)
     pack_astr.write_atomically(os.path.join(shared, "noise.png"), png_bytes(noise_tile()))

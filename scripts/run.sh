@@ -3,8 +3,19 @@
 # and the agent on the simulated units; both end together.
 # run.sh --emulated-usb: the simulated units become USB devices of an emulated bus (umockdev, made by
 # TessaroUsbEmulator), which both programs reach through the libusb back end and the real libusb.
+# run.sh gallery [--page <title>]: builds and starts the toolkit gallery (ToolkitGallery) alone.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+if [[ "${1:-}" == "gallery" ]]; then
+  shift
+  bash "$REPO_ROOT/scripts/install-deps.sh"
+  if [[ -f "$BUILD_DIR/build.ninja" ]]; then
+    cmake --build "$BUILD_DIR" -j "$JOBS" --target ToolkitGallery
+  else
+    configure_and_build "$BUILD_DIR" -- ToolkitGallery
+  fi
+  exec "$BUILD_DIR/bin/ToolkitGallery" "$@"
+fi
 emulated=false
 if [[ "${1:-}" == "--emulated-usb" ]]; then
   emulated=true

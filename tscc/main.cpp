@@ -1,4 +1,5 @@
 #include "basictools/platform/KnownFolders.h"
+#include "basictools/platform/XDisplay.h"
 #include "simulator/src/ProgramBackends.h"
 #include "tscc/src/Application/TessaroApplication.h"
 #include "tscc/src/Controller/core/CommandLine.h"
@@ -17,12 +18,6 @@ juce::JUCEApplicationBase* CreateApplication()
     return new Velmara::Tessaro::TessaroApplication();
 }
 
-// JUCE draws through X11 only (a Wayland session serves it through XWayland's DISPLAY).
-bool HasXDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
 
 }  // namespace
 
@@ -37,7 +32,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     // Before JUCE opens the display.
-    if (!HasXDisplay()) {
+    if (!Velmara::Platform::HasXDisplay()) {
         std::cerr << kProgramName << ": no X display (DISPLAY is not set); start it with scripts/run.sh, "
                   << "or set DISPLAY (for example DISPLAY=:0)." << std::endl;
         return EXIT_FAILURE;

@@ -4,7 +4,7 @@
 #include "agent/src/TessaroAgentController.h"
 #include "basictools/log/CLog.h"
 #include "tscc/src/Controller/core/CommandLine.h"
-#include "tscc/src/Controller/core/LoggingConfiguration.h"
+#include "basictools/log/LoggingConfiguration.h"
 
 #include <cstdlib>
 #include <exception>
@@ -16,7 +16,7 @@ WeldAgent::~WeldAgent() = default;
 
 void WeldAgent::initialise(const juce::String& commandLine)
 {
-    Tessaro::LoadLoggingConfiguration("TessaroAgent");
+    Velmara::LoadLoggingConfiguration("TessaroAgent");
     LOG_NOTICE("init", "Agent Initialise.");
     mSignals = std::make_unique<Tessaro::Platform::TerminationSignalWatcher>(
         [] { juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); }); });

@@ -2,6 +2,7 @@
 
 #include "UpdateManager/src/ProcessLaunch.h"
 #include "basictools/log/CLog.h"
+#include "basictools/platform/XDisplay.h"
 #include "basictools/system/Resources.h"
 #include "updater/src/Relaunch.h"
 #include "updater/src/UpdaterApplication.h"
@@ -30,12 +31,6 @@ void LoadLoggingConfiguration()
         CLog::GetInstance()->InitLog(folder + "log.conf", "");
 }
 
-bool HasXDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -48,7 +43,7 @@ int main(int argc, char* argv[])
     LoadLoggingConfiguration();
     gPlan.command = gCommandLine->relaunchCommand;
     int result = EXIT_SUCCESS;
-    if (HasXDisplay()) {
+    if (Velmara::Platform::HasXDisplay()) {
         juce::JUCEApplicationBase::createInstance = &CreateApplication;
         result = juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
     } else {

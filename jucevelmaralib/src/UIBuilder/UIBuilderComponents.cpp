@@ -19,9 +19,12 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
 
 // Children that their parent's own reader takes care of.
-constexpr std::array<std::string_view, 11> kSkippedElements = {
-    "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu",           "signals",
-    "point",    "content",         "lookandfeel",   "item-constants", "project-save-popup"};
+constexpr std::array<std::string_view, 13> kSkippedElements = {
+    "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu",
+    "signals",  "point",           "content",       "lookandfeel",    "item-constants",
+    "project-save-popup",
+    // A magnetic slider's drag axis.
+    "zone", "magnet-values"};
 
 bool IsSkipped(std::string_view name)
 {

@@ -11,7 +11,7 @@
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
-#include "tscc/src/Controller/core/LoggingConfiguration.h"
+#include "basictools/log/LoggingConfiguration.h"
 #include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"

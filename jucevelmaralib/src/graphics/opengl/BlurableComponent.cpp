@@ -77,6 +77,28 @@ void BlurableComponent::ResetBlur()
         TriggerOpenGLRepaint();
 }
 
+bool BlurableComponent::RegisterSlotOnDemand(const std::string& name)
+{
+    if (name == "BlurHorizontally" || name == "BlurVertically") {
+        const bool horizontal = name == "BlurHorizontally";
+        RegisterSlot<void()>(name, [this, horizontal] {
+            SetBlur(1.0f, horizontal);
+            // No animation refreshes the buffered images here: the snapshot is taken now.
+            RefreshBufferedImage();
+            repaint();
+        });
+        return true;
+    }
+    if (name == "ResetBlur") {
+        RegisterSlot<void()>(name, [this] {
+            ResetBlur();
+            repaint();
+        });
+        return true;
+    }
+    return SmartComponent::RegisterSlotOnDemand(name);
+}
+
 void BlurableComponent::SetAllOwnedChildrenVisible(bool visible)
 {
     for (std::size_t i = 0; i < GetOwnedChildCount(); ++i)

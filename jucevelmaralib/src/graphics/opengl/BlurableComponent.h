@@ -29,6 +29,9 @@ public:
     // Blur length: amount x 4 % of the width (horizontal) or of the height (vertical).
     void SetBlur(float amount, bool horizontal);
     void ResetBlur();
+    // The slots a GUI file connects: "BlurHorizontally" and "BlurVertically" blur by one amount
+    // (4 % of the length) and take the snapshot at once; "ResetBlur" ends the blur.
+    bool RegisterSlotOnDemand(const std::string& name) override;
 
     // Takes the pending snapshot and hides the children, then refreshes as every component does.
     void RefreshBufferedImage() override;

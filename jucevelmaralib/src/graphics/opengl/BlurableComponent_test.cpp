@@ -100,6 +100,33 @@ TEST_F(BlurableTest, ANullComponentIsIgnored)
     EXPECT_EQ(blurable.GetMode(), BlurableComponent::kNone);
 }
 
+TEST_F(BlurableTest, TheSlotsBlurAtOnceAlongTheirAxisAndResetShowsTheChildrenAgain)
+{
+    struct Case {
+        const char* slot;
+        int mode;
+        float size;  // 4 % of the width or of the height
+        bool redCrossesTheEdge;  // the red left half bleeds right only in a horizontal blur
+    };
+    for (const Case c : {Case{"BlurHorizontally", BlurableComponent::kHorizontal, 8.0f, true},
+                         Case{"BlurVertically", BlurableComponent::kVertical, 4.0f, false}}) {
+        SCOPED_TRACE(c.slot);
+        DeclarativeUI::Testing::CallSlot<void()>(blurable, c.slot);
+        EXPECT_EQ(blurable.GetMode(), c.mode);
+        EXPECT_FLOAT_EQ(blurable.GetBlurSize(), c.size);
+        EXPECT_FALSE(blurable.IsSnapshotPending());
+        EXPECT_FALSE(child->isVisible());
+        const juce::Image blurred = blurable.GetBlurredSnapshot();
+        ASSERT_TRUE(blurred.isValid());
+        EXPECT_EQ(blurred.getPixelAt(101, 50).getRed() > 0, c.redCrossesTheEdge) << "just right of the edge";
+
+        DeclarativeUI::Testing::CallSlot<void()>(blurable, "ResetBlur");
+        EXPECT_EQ(blurable.GetMode(), BlurableComponent::kNone);
+        EXPECT_TRUE(child->isVisible());
+        EXPECT_FALSE(blurable.GetBlurredSnapshot().isValid());
+    }
+}
+
 TEST_F(BlurableTest, NeedsOpenGLAsksTheChildrenWhenThereAreAny)
 {
     EXPECT_FALSE(blurable.NeedsOpenGL()) << "a software child only";

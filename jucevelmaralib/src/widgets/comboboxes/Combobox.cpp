@@ -33,7 +33,18 @@ Combobox::RenamedElementsPolicy PolicyFromName(const std::string& name)
     return Combobox::RenamedElementsPolicy::view;
 }
 
+Combobox::MenuRunner& MenuRunnerSlot()
+{
+    static Combobox::MenuRunner runner;
+    return runner;
+}
+
 }  // namespace
+
+void Combobox::SetMenuRunner(MenuRunner runner)
+{
+    MenuRunnerSlot() = std::move(runner);
+}
 
 Combobox::Combobox(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                    const std::vector<int>& paramIds)
@@ -466,7 +477,8 @@ int Combobox::ShowPopup()
         if (standardHeight >= 1)
             options = options.withMaximumNumColumns(1);
     }
-    const int chosen = popup.showMenu(options);
+    const MenuRunner& runner = MenuRunnerSlot();
+    const int chosen = runner ? runner(popup, options) : popup.showMenu(options);
     ApplyMenuResult(chosen);
     return chosen;
 }

@@ -9,6 +9,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ namespace Velmara::JuceVelmaraLib {
 class Combobox : public ComboboxView, public DeclarativeUI::IViewControlled {
 public:
     enum class RenamedElementsPolicy { view = 0, dropdown = 1, full = 2 };
+    // Shows a built menu modally and answers the chosen item id (0: dismissed); tests replace it
+    // (null: JUCE's menu).
+    using MenuRunner = std::function<int(juce::PopupMenu& menu, const juce::PopupMenu::Options& options)>;
+    static void SetMenuRunner(MenuRunner runner);
 
     Combobox(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
              const std::vector<int>& paramIds);
@@ -51,7 +56,8 @@ public:
     ComboboxMenu BuildMenu();
     // Applies a chosen item id of the menu built last (0: dismissed).
     void ApplyMenuResult(int id);
-    // Builds the menu, runs it modally and applies the choice; returns the chosen id.
+    // Builds the menu, runs it modally (through the menu runner when one is set) and applies the
+    // choice; returns the chosen id.
     int ShowPopup();
 
     int GetDisplayValue() const { return mDisplayValue; }

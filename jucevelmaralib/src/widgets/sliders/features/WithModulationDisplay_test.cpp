@@ -1,7 +1,7 @@
 #include "jucevelmaralib/src/widgets/sliders/features/WithModulationDisplay.h"
 
+#include "jucevelmaralib/src/widgets/sliders/ModulationEditGroup.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/FeatureSliderTest.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/ModulationManagerStub.h"
 
 #include "declarativecore/testing/XmlTestSupport.h"
 
@@ -53,7 +53,7 @@ protected:
         });
     }
 
-    Testing::ModulationManagerStub manager;
+    ModulationEditGroup manager;
     std::vector<int> hasModulation;
 };
 

@@ -1,8 +1,8 @@
-#include "tscc/src/Controller/core/LoggingConfiguration.h"
+#include "basictools/log/LoggingConfiguration.h"
 
 #include <gtest/gtest.h>
 
-namespace Velmara::Tessaro {
+namespace Velmara {
 namespace {
 
 TEST(LoggingConfiguration, AnotherProgramsLogTakesTheConfiguredFilesPlace)
@@ -22,4 +22,4 @@ TEST(LoggingConfiguration, AnotherProgramsLogTakesTheConfiguredFilesPlace)
 }
 
 }  // namespace
-}  // namespace Velmara::Tessaro
+}  // namespace Velmara

@@ -1,4 +1,4 @@
-#include "tscc/src/Controller/core/LoggingConfiguration.h"
+#include "basictools/log/LoggingConfiguration.h"
 
 #include "basictools/log/CLog.h"
 #include "basictools/log/CLogConfig.h"
@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace Velmara::Tessaro {
+namespace Velmara {
 
 std::string LogFileNamed(const std::string& outputFile, const std::string& logName)
 {
@@ -31,4 +31,4 @@ void LoadLoggingConfiguration(const std::string& logName)
     Resources::GetInstance()->SetResourcesFolder(PathTools::GetParentFolder(path));
 }
 
-}  // namespace Velmara::Tessaro
+}  // namespace Velmara

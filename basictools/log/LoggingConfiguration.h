@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Velmara::Tessaro {
+namespace Velmara {
 
 // Loads "log.conf" when the resources have one; its folder becomes the resources folder. Both
 // programs call it first in their start-up, so that nothing logged during it is lost. A program
@@ -14,4 +14,4 @@ void LoadLoggingConfiguration(const std::string& logName = {});
 // as it is when either is empty.
 std::string LogFileNamed(const std::string& outputFile, const std::string& logName);
 
-}  // namespace Velmara::Tessaro
+}  // namespace Velmara

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gallery/src/model/ParameterHost.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+class IWidgetTimer;
+}
+
+namespace Velmara::Gallery {
+
+// Moves the page parameters named by its fake levels (the n-th as voice n of FakeLevelAt) on a
+// widget timer, from the time it was made: each one is set at once, then every kTickMs. The host
+// outlives the driver. GUI thread only.
+class FakeLevelDriver {
+public:
+    // A name the host does not hold throws std::invalid_argument; no names, no timer.
+    FakeLevelDriver(ParameterHost& host, const std::vector<std::string>& names);
+    ~FakeLevelDriver();
+    FakeLevelDriver(const FakeLevelDriver&) = delete;
+    FakeLevelDriver& operator=(const FakeLevelDriver&) = delete;
+
+    static constexpr int kTickMs = 40;
+
+private:
+    void Tick();
+
+    ParameterHost& mHost;
+    std::vector<std::uint32_t> mIds;
+    std::uint32_t mStart;
+    std::unique_ptr<JuceVelmaraLib::DeclarativeUI::IWidgetTimer> mTimer;
+};
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,38 @@
+#include "gallery/src/GalleryBuilder.h"
+
+#include "gallery/src/model/HostParameter.h"
+#include "gallery/src/model/ParameterHost.h"
+
+namespace Velmara::Gallery {
+
+GalleryBuilder::GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, ParameterHost& host,
+                               std::map<std::string, std::string>& preferences)
+    : UIBuilder(root), mHost(host), mPreferences(preferences)
+{}
+
+JuceVelmaraLib::IParameterController* GalleryBuilder::CreateParameterController(
+    std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent*,
+    JuceVelmaraLib::DeclarativeUI::IParameterView* view)
+{
+    if (paramId == 0 || paramId > mHost.GetSpecs().size())
+        return nullptr;
+    return new HostParameter(mHost, paramId, view);
+}
+
+std::optional<std::uint32_t> GalleryBuilder::GetParameterId(const std::string& name)
+{
+    return mHost.FindId(name);
+}
+
+std::string GalleryBuilder::GetPreference(const std::string& name) const
+{
+    const auto found = mPreferences.find(name);
+    return found == mPreferences.end() ? std::string() : found->second;
+}
+
+void GalleryBuilder::SetPreference(const std::string& name, const std::string& value)
+{
+    mPreferences[name] = value;
+}
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include <map>
+#include <string>
+
+namespace Velmara::Gallery {
+
+class ParameterHost;
+
+// The gallery's builder: widgets are bound to the host's parameters by name, and the preferences
+// are the given map (the chosen skin and language among them). Host and map outlive the builder.
+class GalleryBuilder : public JuceVelmaraLib::DeclarativeUI::UIBuilder {
+public:
+    GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, ParameterHost& host,
+                   std::map<std::string, std::string>& preferences);
+
+    // A controller over the host's parameter; null for an id the host does not have.
+    JuceVelmaraLib::IParameterController* CreateParameterController(
+        std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent* component,
+        JuceVelmaraLib::DeclarativeUI::IParameterView* view) override;
+    void ParameterControllerHook(JuceVelmaraLib::IParameterController*, std::int32_t) override {}
+    // The host's id of the name; nothing for a name it does not declare.
+    std::optional<std::uint32_t> GetParameterId(const std::string& name) override;
+    std::string GetProductName() const override { return "ToolkitGallery"; }
+
+    std::string GetPreference(const std::string& name) const override;
+    void SetPreference(const std::string& name, const std::string& value) override;
+
+private:
+    ParameterHost& mHost;
+    std::map<std::string, std::string>& mPreferences;
+};
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,62 @@
+#include "gallery/src/GalleryLookBar.h"
+
+#include <algorithm>
+
+namespace Velmara::Gallery {
+namespace {
+
+const std::vector<std::string> kLanguageCodes = {"en", "fr", "de"};
+
+// Replaces the box's items with the texts (ids from 1) and selects the chosen one, else the first.
+void Fill(juce::ComboBox& box, const std::vector<std::string>& texts, const std::string& chosen)
+{
+    box.clear(juce::dontSendNotification);
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        box.addItem(texts[index], static_cast<int>(index + 1));
+    const auto found = std::find(texts.begin(), texts.end(), chosen);
+    box.setSelectedItemIndex(found == texts.end() ? 0 : static_cast<int>(found - texts.begin()),
+                             juce::dontSendNotification);
+}
+
+}  // namespace
+
+GalleryLookBar::GalleryLookBar()
+{
+    for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage}) {
+        box->onChange = [this] { Chosen(); };
+        box->setColour(juce::ComboBox::backgroundColourId, juce::Colour(0xFF2A2B30u));
+        box->setColour(juce::ComboBox::textColourId, juce::Colour(0xFFE6E6E6u));
+        box->setColour(juce::ComboBox::arrowColourId, juce::Colour(0xFF9A9CA3u));
+        box->setColour(juce::ComboBox::outlineColourId, juce::Colour(0xFF3A3B42u));
+        addAndMakeVisible(box);
+    }
+    mSize.setTooltip("Size");
+    mSkin.setTooltip("Skin");
+    mLanguage.setTooltip("Language");
+}
+
+void GalleryLookBar::Show(const PageLook& look, const std::vector<std::string>& skins)
+{
+    Fill(mSize, PageSizes(), look.size);
+    Fill(mSkin, skins, look.skin);
+    Fill(mLanguage, kLanguageCodes, look.language);
+}
+
+void GalleryLookBar::Chosen()
+{
+    PageLook look;
+    look.size = mSize.getText().toStdString();
+    look.skin = mSkin.getText().toStdString();
+    look.language = mLanguage.getText().toStdString();
+    if (onLookChosen)
+        onLookChosen(look);
+}
+
+void GalleryLookBar::resized()
+{
+    juce::Rectangle<int> area = getLocalBounds().reduced(8, 4);
+    for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage})
+        box->setBounds(area.removeFromTop(30).reduced(0, 2));
+}
+
+}  // namespace Velmara::Gallery

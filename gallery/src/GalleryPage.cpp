@@ -1,0 +1,113 @@
+#include "gallery/src/GalleryPage.h"
+
+#include "gallery/src/FakeLevelDriver.h"
+#include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/model/FakeLevels.h"
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+#include "basictools/log/CLog.h"
+#include "declarativecore/ParsedXmlFile.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Velmara::Gallery {
+namespace {
+
+const std::vector<std::string> kLanguages = {"en", "fr", "de"};
+
+float IndexOf(const std::vector<std::string>& items, const std::string& item)
+{
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? 0.0f : static_cast<float>(found - items.begin());
+}
+
+ParameterSpec ItemParameter(const char* name, const std::vector<std::string>& items, const std::string& chosen)
+{
+    ParameterSpec spec;
+    spec.name = name;
+    spec.items = items;
+    spec.defaultValue = IndexOf(items, chosen);
+    return spec;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PageSizes()
+{
+    static const std::vector<std::string> sizes = {"200%", "100%"};
+    return sizes;
+}
+
+GalleryPage::GalleryPage(const std::string& file, const PageLook& look)
+    : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
+{
+    if (!look.skin.empty())
+        mPreferences["__SKIN__"] = look.skin;
+    mPreferences["__LANGUAGE__"] = look.language;
+    mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences);
+    try {
+        Build(file, look);
+    } catch (const std::exception& error) {
+        Fail(file, error.what());
+    }
+}
+
+GalleryPage::~GalleryPage()
+{
+    mLevels.reset();
+    mBuilder.reset();
+    mRoot.reset();
+}
+
+void GalleryPage::Build(const std::string& file, const PageLook& look)
+{
+    const std::unique_ptr<JuceVelmaraLib::DeclarativeUI::ParsedXmlFile> parsed =
+        JuceVelmaraLib::DeclarativeUI::LoadParsedXmlFile(file);
+    if (!parsed || !parsed->GetRoot())
+        return Fail(file, "the file is missing or empty");
+    mDescription = ReadPageDescription(*parsed->GetRoot());
+    AddParameters(look);
+    if (!mBuilder->BuildUI(file, {}, {}, false))
+        return Fail(file, mBuilder->GetLastError());
+    mBuilder->SetResolution(look.size);
+    ShowValues();
+    mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()));
+}
+
+void GalleryPage::AddParameters(const PageLook& look)
+{
+    mHost.Add(ItemParameter(kSizeParameter, PageSizes(), look.size));
+    mHost.Add(ItemParameter(kLanguageParameter, kLanguages, look.language));
+    mOwnParametersFrom = mHost.GetSpecs().size();
+    for (const ParameterSpec& spec : mDescription.parameters)
+        mHost.Add(spec);
+}
+
+void GalleryPage::ShowValues()
+{
+    // As when a device's values arrive after its view is built: views that show a value only
+    // when told of it (texts, value labels) show the host's values from the start.
+    for (const auto& [name, entry] : mBuilder->GetShared().components)
+        if (auto* bound = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(entry.component))
+            bound->RefreshAllParams();
+}
+
+void GalleryPage::Fail(const std::string& file, const std::string& reason)
+{
+    mError = reason.empty() ? std::string("the page did not build") : reason;
+    LOG_ERROR("gallery", "Page ", file, " did not build: ", mError);
+}
+
+std::vector<std::string> GalleryPage::GetReadout() const
+{
+    std::vector<std::string> lines;
+    for (std::size_t index = mOwnParametersFrom; index < mHost.GetSpecs().size(); ++index) {
+        const auto id = static_cast<std::uint32_t>(index + 1);
+        lines.push_back(mHost.GetSpec(id).name + ": " + mHost.GetValueText(id));
+    }
+    return lines;
+}
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gallery/src/model/PageFile.h"
+#include "gallery/src/model/ParameterHost.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+class SmartComponent;
+}
+
+namespace Velmara::Gallery {
+
+class FakeLevelDriver;
+class GalleryBuilder;
+
+// How a page is drawn: the window size step ("100%" or "200%"), the skin (empty: the file's
+// default) and the language code.
+struct PageLook {
+    std::string size = "100%";
+    std::string skin;
+    std::string language = "en";
+};
+
+// The size steps a page file's resolutions list, the reference last.
+const std::vector<std::string>& PageSizes();
+
+// One page file built: its description, its parameters in a host of their own and the built
+// component tree. GUI thread only.
+class GalleryPage {
+public:
+    // Builds the file (a full path). Never throws: a page that does not build keeps the reason in
+    // GetError, logged on the "gallery" channel, and an empty root.
+    GalleryPage(const std::string& file, const PageLook& look);
+    ~GalleryPage();
+    GalleryPage(const GalleryPage&) = delete;
+    GalleryPage& operator=(const GalleryPage&) = delete;
+
+    bool IsBuilt() const { return mError.empty(); }
+    const std::string& GetError() const { return mError; }
+    const PageDescription& GetDescription() const { return mDescription; }
+    ParameterHost& GetHost() { return mHost; }
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& GetRoot() { return *mRoot; }
+    GalleryBuilder& GetBuilder() { return *mBuilder; }
+    // "<name>: <value text>" for each parameter the page declares, in its order.
+    std::vector<std::string> GetReadout() const;
+
+    // The parameters every page has before its own: the size step and the language.
+    static constexpr const char* kSizeParameter = "GALLERY_Size";
+    static constexpr const char* kLanguageParameter = "GALLERY_Language";
+
+private:
+    void Build(const std::string& file, const PageLook& look);
+    void AddParameters(const PageLook& look);
+    void ShowValues();
+    void Fail(const std::string& file, const std::string& reason);
+
+    std::map<std::string, std::string> mPreferences;
+    ParameterHost mHost;
+    PageDescription mDescription;
+    std::size_t mOwnParametersFrom = 0;
+    // The builder goes first, then the components, then the host their controllers listen to.
+    std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot;
+    std::unique_ptr<GalleryBuilder> mBuilder;
+    // Moves the page's fake levels (ReadFakeLevels) once it is built.
+    std::unique_ptr<FakeLevelDriver> mLevels;
+    std::string mError;
+};
+
+}  // namespace Velmara::Gallery

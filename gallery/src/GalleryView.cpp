@@ -1,0 +1,139 @@
+#include "gallery/src/GalleryView.h"
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+namespace Velmara::Gallery {
+namespace {
+
+const juce::Colour kPanel(0xFF1E1F22u);
+const juce::Colour kText(0xFFE6E6E6u);
+const juce::Colour kDimText(0xFF9A9CA3u);
+const juce::Colour kSelected(0xFF3A5F8Fu);
+const juce::Colour kErrorText(0xFFFF6B6Bu);
+
+void StyleLabel(juce::Label& label, float height, juce::Colour colour)
+{
+    label.setFont(juce::Font(height));
+    label.setColour(juce::Label::textColourId, colour);
+    label.setJustificationType(juce::Justification::topLeft);
+}
+
+}  // namespace
+
+GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look)
+    : mPages(std::move(pages)), mLook(std::move(look)), mList("Pages", this)
+{
+    mList.setRowHeight(28);
+    mList.setColour(juce::ListBox::backgroundColourId, kPanel);
+    StyleLabel(mTitle, 18.0f, kText);
+    StyleLabel(mDescription, 13.0f, kDimText);
+    StyleLabel(mError, 14.0f, kErrorText);
+    StyleLabel(mReadout, 13.0f, kText);
+    for (juce::Component* part : std::initializer_list<juce::Component*>{&mList, &mLookBar, &mTitle, &mDescription,
+                                                                       &mViewport, &mError, &mReadout})
+        addAndMakeVisible(part);
+    mError.setVisible(false);
+    mLookBar.onLookChosen = [this](const PageLook& chosen) { SetLook(chosen); };
+    setSize(1440, 860);
+}
+
+GalleryView::~GalleryView()
+{
+    DropPage();
+}
+
+void GalleryView::DropPage()
+{
+    mViewport.setViewedComponent(nullptr, false);
+    if (mPage && mReadoutListener != 0)
+        mPage->GetHost().RemoveListener(mReadoutListener);
+    mReadoutListener = 0;
+    mPage.reset();
+}
+
+void GalleryView::ShowPage(int index)
+{
+    if (index < 0 || index >= GetPageCount())
+        return;
+    DropPage();
+    mShown = index;
+    const PageEntry& entry = mPages[static_cast<std::size_t>(index)];
+    mTitle.setText(entry.description.title, juce::dontSendNotification);
+    mDescription.setText(entry.description.description, juce::dontSendNotification);
+    mPage = std::make_unique<GalleryPage>(entry.file, mLook);
+    mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
+                   juce::dontSendNotification);
+    mError.setVisible(!mPage->IsBuilt());
+    if (mPage->IsBuilt())
+        mViewport.setViewedComponent(&mPage->GetRoot(), false);
+    mReadoutListener = mPage->GetHost().AddListener([this](std::uint32_t) { RefreshReadout(); });
+    RefreshReadout();
+    ShowLook();
+    if (mList.getSelectedRow() != index)
+        mList.selectRow(index);
+    resized();
+    if (onPageShown)
+        onPageShown(index);
+}
+
+void GalleryView::SetLook(const PageLook& look)
+{
+    mLook = look;
+    ShowPage(mShown);
+}
+
+void GalleryView::ShowLook()
+{
+    std::vector<std::string> skins;
+    for (const auto& skin : mPage->GetBuilder().GetSkins())
+        skins.push_back(skin.name);
+    mLookBar.Show(mLook, skins);
+}
+
+void GalleryView::RefreshReadout()
+{
+    juce::StringArray lines;
+    if (mPage)
+        for (const std::string& line : mPage->GetReadout())
+            lines.add(line);
+    mReadout.setText(lines.joinIntoString("\n"), juce::dontSendNotification);
+}
+
+void GalleryView::resized()
+{
+    juce::Rectangle<int> area = getLocalBounds();
+    juce::Rectangle<int> column = area.removeFromLeft(kListWidth);
+    mLookBar.setBounds(column.removeFromBottom(GalleryLookBar::kHeight));
+    mList.setBounds(column);
+    mReadout.setBounds(area.removeFromRight(kReadoutWidth).reduced(8));
+    juce::Rectangle<int> header = area.removeFromTop(kHeaderHeight).reduced(8, 4);
+    mTitle.setBounds(header.removeFromTop(24));
+    mDescription.setBounds(header);
+    mViewport.setBounds(area);
+    mError.setBounds(area.reduced(16));
+}
+
+void GalleryView::paint(juce::Graphics& g)
+{
+    g.fillAll(kPanel.darker(0.3f));
+}
+
+void GalleryView::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected)
+{
+    if (row < 0 || row >= GetPageCount())
+        return;
+    if (selected)
+        g.fillAll(kSelected);
+    const PageEntry& entry = mPages[static_cast<std::size_t>(row)];
+    g.setColour(entry.error.empty() ? kText : kErrorText);
+    g.setFont(14.0f);
+    g.drawText(entry.description.title, 10, 0, width - 14, height, juce::Justification::centredLeft, true);
+}
+
+void GalleryView::selectedRowsChanged(int lastRowSelected)
+{
+    if (lastRowSelected >= 0 && lastRowSelected != mShown)
+        ShowPage(lastRowSelected);
+}
+
+}  // namespace Velmara::Gallery

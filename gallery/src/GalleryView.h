@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gallery/src/GalleryLookBar.h"
+#include "gallery/src/GalleryPage.h"
+#include "gallery/src/model/PageList.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Velmara::Gallery {
+
+// The gallery's window content: the page list on the left; on the right the shown page's title and
+// line, the page in a scrolling viewport (or the reason it did not build) and the readout of its
+// bound values, refreshed on every change.
+class GalleryView : public juce::Component, private juce::ListBoxModel {
+public:
+    explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {});
+    ~GalleryView() override;
+
+    // Builds and shows the listed page (an index out of range shows nothing new); selects it in the
+    // list. The page shown before goes.
+    void ShowPage(int index);
+    // Rebuilds the shown page with the new look.
+    void SetLook(const PageLook& look);
+    const PageLook& GetLook() const { return mLook; }
+    // Told with the index of every page shown.
+    std::function<void(int)> onPageShown;
+
+    int GetPageCount() const { return static_cast<int>(mPages.size()); }
+    const std::vector<PageEntry>& GetPages() const { return mPages; }
+    int GetShownIndex() const { return mShown; }
+    // Null before the first page.
+    GalleryPage* GetPage() const { return mPage.get(); }
+    juce::String GetReadoutText() const { return mReadout.getText(); }
+    juce::String GetErrorText() const { return mError.getText(); }
+    juce::Viewport& GetViewport() { return mViewport; }
+
+    void resized() override;
+    void paint(juce::Graphics& g) override;
+
+    static constexpr int kListWidth = 220;
+    static constexpr int kHeaderHeight = 52;
+    static constexpr int kReadoutWidth = 220;
+
+private:
+    int getNumRows() override { return GetPageCount(); }
+    void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected) override;
+    void selectedRowsChanged(int lastRowSelected) override;
+    void RefreshReadout();
+    void ShowLook();
+    void DropPage();
+
+    std::vector<PageEntry> mPages;
+    PageLook mLook;
+    juce::ListBox mList;
+    GalleryLookBar mLookBar;
+    juce::Label mTitle;
+    juce::Label mDescription;
+    juce::Label mError;
+    juce::Label mReadout;
+    juce::Viewport mViewport;
+    std::unique_ptr<GalleryPage> mPage;
+    int mReadoutListener = 0;
+    int mShown = -1;
+};
+
+}  // namespace Velmara::Gallery

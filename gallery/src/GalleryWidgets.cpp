@@ -1,0 +1,21 @@
+#include "gallery/src/GalleryWidgets.h"
+
+#include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "gallery/src/ModulationEditSwitch.h"
+#include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
+
+namespace Velmara::Gallery {
+
+void RegisterGalleryWidgets()
+{
+    static const bool registered = [] {
+        auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
+        JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,66 @@
+#include "gallery/src/model/FakeLevels.h"
+
+#include "declarativecore/ParsedXmlFile.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace Velmara::Gallery {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::ParsedXmlFile;
+
+std::unique_ptr<ParsedXmlFile> ParsePage(const std::string& text)
+{
+    return std::make_unique<ParsedXmlFile>(ParsedXmlFile::kDefaultNodes, "<test>", text);
+}
+
+TEST(FakeLevels, ABeatHoldsItsPeakThenFallsTowardsAQuarterOfIt)
+{
+    struct Case {
+        int voice;
+        std::int64_t ms;
+        float level;
+    };
+    for (const Case c : {Case{0, 0, 0.5f}, Case{0, kFakePeakHoldMs, 0.5f},
+                         Case{0, 499, 0.5f * (0.25f + 0.75f * std::exp(-(499.0f - kFakePeakHoldMs) / 160.0f))},
+                         Case{0, 500, 0.3f}, Case{0, 3500, 1.0f}, Case{0, 4000, 0.5f},
+                         Case{1, 0, 0.4f}, Case{1, 2000, 1.0f}, Case{0, -20, 0.5f}}) {
+        SCOPED_TRACE("voice " + std::to_string(c.voice) + " at " + std::to_string(c.ms) + " ms");
+        EXPECT_FLOAT_EQ(FakeLevelAt(c.voice, c.ms), c.level);
+    }
+}
+
+TEST(FakeLevels, EveryVoiceReachesFullScaleInOneBeatOfEightWhereA40MsTickSeesItAndStaysInRange)
+{
+    for (int voice : {0, 1, 2}) {
+        std::set<std::int64_t> clippingBeats;
+        // A meter's 40 ms ticks, from any start within a beat.
+        for (std::int64_t start = 0; start < 40; start += 7)
+            for (std::int64_t ms = start; ms < 8 * kFakeBeatMs + start; ms += 40) {
+                const float level = FakeLevelAt(voice, ms);
+                ASSERT_GE(level, 0.0f);
+                ASSERT_LE(level, 1.0f);
+                if (level >= 1.0f)
+                    clippingBeats.insert((ms / kFakeBeatMs + 3 * voice) % 8);
+            }
+        EXPECT_EQ(clippingBeats, std::set<std::int64_t>{7}) << "voice " << voice;
+    }
+}
+
+TEST(FakeLevels, APageNamesItsMovingParametersInOrder)
+{
+    const auto file = ParsePage(R"(<rootnode><gallery-page title="Meters" description="d">
+        <param name="L"/><fake-level param="L"/><fake-level param="R"/></gallery-page></rootnode>)");
+    EXPECT_THAT(ReadFakeLevels(*file->GetRoot()), testing::ElementsAre("L", "R"));
+    EXPECT_THAT(ReadFakeLevels(*ParsePage("<rootnode/>")->GetRoot()), testing::IsEmpty());
+    const auto unnamed = ParsePage(R"(<rootnode><gallery-page><fake-level/></gallery-page></rootnode>)");
+    EXPECT_THROW(ReadFakeLevels(*unnamed->GetRoot()), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery

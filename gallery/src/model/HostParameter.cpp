@@ -1,0 +1,50 @@
+#include "gallery/src/model/HostParameter.h"
+
+#include "declarativecore/IParameterView.h"
+
+namespace Velmara::Gallery {
+
+HostParameter::HostParameter(ParameterHost& host, std::uint32_t id,
+                             JuceVelmaraLib::DeclarativeUI::IParameterView* view)
+    : mHost(host), mId(id), mSpec(host.GetSpec(id)), mView(view)
+{
+    if (mSpec.items.empty()) {
+        mRange.mMin = static_cast<float>(mSpec.min);
+        mRange.mMax = static_cast<float>(mSpec.max);
+    } else {
+        mRange.mMax = static_cast<float>(mSpec.items.size() > 1 ? mSpec.items.size() - 1 : 1);
+    }
+    if (mView)
+        mListener = mHost.AddListener([this](std::uint32_t changed) {
+            // A view hears of its own parameters only: one bound to others throws for an id it lacks.
+            if (changed == mId)
+                mView->UpdateViewFromModel(changed);
+        });
+}
+
+HostParameter::~HostParameter()
+{
+    if (mListener != 0)
+        mHost.RemoveListener(mListener);
+}
+
+void HostParameter::SetValue(float value, bool notify)
+{
+    mHost.SetNormalised(mId, value, notify ? 0 : mListener);
+}
+
+JuceVelmaraLib::IParameterController::RawValue HostParameter::GetRawValue() const
+{
+    std::vector<std::uint8_t>& data = mHost.GetData(mId);
+    if (data.empty())
+        return {};
+    return {data.data(), static_cast<std::uint32_t>(data.size())};
+}
+
+void HostParameter::SetRawValue(const void* bytes, std::uint32_t size, bool notify)
+{
+    if (IsRawData())
+        mHost.SetData(mId, bytes, size, notify ? 0 : mListener);
+}
+
+}  // namespace Velmara::Gallery

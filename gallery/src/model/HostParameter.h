@@ -1,0 +1,54 @@
+#pragma once
+
+#include "declarativecore/IParameterController.h"
+#include "gallery/src/model/ParameterHost.h"
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+class IParameterView;
+}
+
+namespace Velmara::Gallery {
+
+// The binding of one widget to one parameter of the host: the widget's writes change the host's
+// value, and every change the others make is told to the widget's view. Both the host and the view
+// (may be null) outlive it.
+class HostParameter : public JuceVelmaraLib::IParameterController {
+public:
+    HostParameter(ParameterHost& host, std::uint32_t id, JuceVelmaraLib::DeclarativeUI::IParameterView* view);
+    ~HostParameter() override;
+    HostParameter(const HostParameter&) = delete;
+    HostParameter& operator=(const HostParameter&) = delete;
+
+    float GetValue() const override { return mHost.GetNormalised(mId); }
+    // A data parameter's bytes in the host; nothing for the others.
+    RawValue GetRawValue() const override;
+    std::string GetValueAsString() const override { return {}; }
+    std::uint32_t GetColourValue() const override { return 0; }
+    bool HasName() const override { return true; }
+    bool IsDiscrete() const override { return !mSpec.items.empty(); }
+    int GetNbItems() const override { return static_cast<int>(mSpec.items.size()); }
+    bool IsResetable() const override { return true; }
+    float GetDefaultValue() const override { return ParameterHost::ToNormalised(mSpec, mSpec.defaultValue); }
+    const std::string& GetName() const override { return mSpec.name; }
+    const std::string& GetDisplayName() const override { return mSpec.name; }
+    std::string GetValueText() const override { return mHost.GetValueText(mId); }
+    const std::string& GetShortName() const override { return mSpec.name; }
+    const std::string& GetUnit() const override { return mSpec.unit; }
+    const std::vector<std::string>& GetItemList() const override { return mSpec.items; }
+    const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
+    bool IsRawData() const override { return !mSpec.floats.empty(); }
+    int GetDataSize() const override { return static_cast<int>(mSpec.floats.size() * sizeof(float)); }
+    // Without notify the widget's own view is not told.
+    void SetValue(float value, bool notify) override;
+    void SetRawValue(const void* bytes, std::uint32_t size, bool notify) override;
+
+private:
+    ParameterHost& mHost;
+    std::uint32_t mId;
+    const ParameterSpec mSpec;
+    JuceVelmaraLib::DeclarativeUI::IParameterView* mView;
+    MappingTools::MappedRange mRange;
+    int mListener = 0;
+};
+
+}  // namespace Velmara::Gallery

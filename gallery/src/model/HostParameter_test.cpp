@@ -1,0 +1,43 @@
+#include "gallery/src/model/HostParameter.h"
+
+#include "declarativecore/IParameterView.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Velmara::Gallery {
+namespace {
+
+// A view that records the ids it is told of.
+struct RecordingView : JuceVelmaraLib::DeclarativeUI::IParameterView {
+    void UpdateViewFromModel(std::uint32_t paramId) override { told.push_back(paramId); }
+    void GetParamValueAsString(std::string&, int) override {}
+    std::vector<std::uint32_t> told;
+};
+
+ParameterSpec Named(const char* name)
+{
+    ParameterSpec spec;
+    spec.name = name;
+    return spec;
+}
+
+TEST(HostParameter, AViewHearsOfItsOwnParameterOnlyAndNotOfItsOwnWriteWithoutNotify)
+{
+    ParameterHost host;
+    const std::uint32_t level = host.Add(Named("Level"));
+    const std::uint32_t other = host.Add(Named("Other"));
+    RecordingView view;
+    HostParameter bound(host, level, &view);
+
+    host.SetNormalised(other, 0.5f);
+    host.SetNormalised(level, 0.25f);
+    bound.SetValue(0.75f, false);
+    bound.SetValue(0.5f, true);
+    EXPECT_THAT(view.told, testing::ElementsAre(level, level));
+    EXPECT_FLOAT_EQ(bound.GetValue(), 0.5f);
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery

@@ -1,0 +1,101 @@
+#include "gallery/src/model/PageFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace Velmara::Gallery {
+namespace {
+
+using JuceVelmaraLib::Attribute;
+using JuceVelmaraLib::XmlNode;
+
+std::string TextOf(const XmlNode& element, const char* name)
+{
+    const JuceVelmaraLib::XmlAttribute* attribute = Attribute(element, name);
+    return attribute ? std::string(JuceVelmaraLib::ValueOf(*attribute)) : std::string();
+}
+
+std::string RequiredText(const XmlNode& element, const char* name, const std::string& where)
+{
+    std::string text = TextOf(element, name);
+    if (text.empty())
+        throw std::invalid_argument(where + " has no " + name);
+    return text;
+}
+
+double NumberOf(const XmlNode& element, const char* name, double fallback, const std::string& where)
+{
+    const std::string text = TextOf(element, name);
+    if (text.empty())
+        return fallback;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(where + ": " + name + "=\"" + text + "\" is not a number");
+    return value;
+}
+
+// The "floats" attribute: numbers separated by commas or spaces.
+std::vector<float> FloatsOf(const XmlNode& element, const std::string& where)
+{
+    std::string text = TextOf(element, "floats");
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::vector<float> floats;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (true) {
+        while (at != end && *at == ' ')
+            ++at;
+        if (at == end)
+            return floats;
+        float value = 0.0f;
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || (next != end && *next != ' '))
+            throw std::invalid_argument(where + ": floats=\"" + TextOf(element, "floats") + "\" is not a list of numbers");
+        floats.push_back(value);
+        at = next;
+    }
+}
+
+ParameterSpec ReadParameter(const XmlNode& element)
+{
+    ParameterSpec spec;
+    spec.name = RequiredText(element, "name", "a parameter");
+    const std::string where = "parameter " + spec.name;
+    spec.min = NumberOf(element, "min", 0.0, where);
+    spec.max = NumberOf(element, "max", 1.0, where);
+    spec.defaultValue = NumberOf(element, "default", spec.min, where);
+    spec.unit = TextOf(element, "unit");
+    spec.floats = FloatsOf(element, where);
+    for (const XmlNode* item = element.first_node("item"); item; item = item->next_sibling("item"))
+        spec.items.push_back(RequiredText(*item, "text", "an item of " + where));
+    if (!spec.items.empty() && !Attribute(element, "default"))
+        spec.defaultValue = 0.0;
+    return spec;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadPageList(const XmlNode& root)
+{
+    std::vector<std::string> files;
+    for (const XmlNode* page = root.first_node("page"); page; page = page->next_sibling("page"))
+        files.push_back(RequiredText(*page, "file", "a page of the list"));
+    return files;
+}
+
+PageDescription ReadPageDescription(const XmlNode& root)
+{
+    const XmlNode* page = root.first_node("gallery-page");
+    if (!page)
+        throw std::invalid_argument("no gallery-page element");
+    PageDescription description;
+    description.title = RequiredText(*page, "title", "the gallery-page element");
+    description.description = RequiredText(*page, "description", "page " + description.title);
+    for (const XmlNode* param = page->first_node("param"); param; param = param->next_sibling("param"))
+        description.parameters.push_back(ReadParameter(*param));
+    return description;
+}
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "declarativecore/XmlAccess.h"
+#include "gallery/src/model/ParameterHost.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery {
+
+// What a page file says of itself in its "gallery-page" element: the title in the page list, the
+// one line under it and the parameters its widgets are bound to.
+struct PageDescription {
+    std::string title;
+    std::string description;
+    std::vector<ParameterSpec> parameters;
+};
+
+// The "page" elements of the page list's root, in order: each "file" attribute, a path below the
+// gallery folder. A page without a file throws std::invalid_argument.
+std::vector<std::string> ReadPageList(const JuceVelmaraLib::XmlNode& root);
+
+// The "gallery-page" element of a page file's root. A missing element, title or description, a
+// parameter without a name and a number that does not read throw std::invalid_argument naming it.
+PageDescription ReadPageDescription(const JuceVelmaraLib::XmlNode& root);
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,159 @@
+#pragma once
+
+// Test support of the gallery (header only: the tests give the resources folder): the program's resources and widget families, the gallery window
+// on the desktop over the shipped page list, and the error lines logged meanwhile.
+
+#include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryView.h"
+#include "gallery/src/GalleryWidgets.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+
+#include "basictools/system/Resources.h"
+
+#include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
+
+#include "basictools/testing/LogCapture.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+
+// The pixels in which two images of one size differ.
+inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+    return count;
+}
+
+// Writes the image as a PNG file, replacing the file.
+inline void SavePng(const juce::Image& image, const std::filesystem::path& file)
+{
+    juce::File target(file.string());
+    target.deleteFile();
+    juce::FileOutputStream stream(target);
+    ASSERT_TRUE(stream.openedOk()) << file;
+    juce::PNGImageFormat().writeImageToStream(image, stream);
+}
+
+class GalleryTest : public ::testing::Test {
+protected:
+    GalleryTest();
+    ~GalleryTest() override;
+
+    // The shipped list file.
+    static std::string PageListFile();
+    // The gallery window over the pages, shown on the desktop; it lives until the next call.
+    GalleryView& Open(std::vector<PageEntry> pages, const PageLook& look = {});
+    GalleryView& OpenShipped(const PageLook& look = {}) { return Open(LoadPageList(PageListFile()), look); }
+    // Shows the listed page of that title; fails the test when there is none or it did not build.
+    void ShowPageTitled(GalleryView& view, const std::string& title);
+    // The built component of the shown page with that title; fails the test when there is none.
+    juce::Component& PageComponent(const std::string& title);
+    // A left-button mouse event at a point of the component, handed to the peer of the window that
+    // shows it as the display would (JUCE finds the component under the point).
+    void Mouse(juce::Component& component, juce::Point<int> at, bool down);
+    // A press and a release at the centre of the component.
+    void Click(juce::Component& component);
+    // The window's content painted into an image.
+    juce::Image Snapshot();
+
+    std::vector<std::string> Errors() const { return mLog.ErrorLines(); }
+
+    JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
+    juce::ScopedJuceInitialiser_GUI mJuce;
+    Velmara::Testing::LogCapture mLog{
+        {"gui", "gallery", "description", "param", "parameters", "common", "replaced", "init"}, "warning"};
+    std::unique_ptr<GalleryView> mView;
+    juce::int64 mTime = juce::Time::currentTimeMillis();
+};
+
+inline GalleryTest::GalleryTest()
+{
+    Resources::GetInstance()->SetResourcesFolder(TESSARO_TEST_RESOURCES_DIR);
+    RegisterGalleryWidgets();
+    juce::LookAndFeel::setDefaultLookAndFeel(JuceVelmaraLib::ALookAndFeel::GetInstance());
+}
+
+inline GalleryTest::~GalleryTest()
+{
+    mView.reset();
+    // The pages' look and feel sections made the look and feel with its colours and fonts: they go
+    // before JUCE shuts down.
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    JuceVelmaraLib::ALookAndFeel::DestroyInstance();
+    JuceVelmaraLib::AColour::DestroyInstance();
+    JuceVelmaraLib::VelmaraImageManager::DestroyInstance();
+}
+
+inline std::string GalleryTest::PageListFile()
+{
+    return std::string(TESSARO_TEST_RESOURCES_DIR) + "/gallery/Pages.xml";
+}
+
+inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLook& look)
+{
+    mView.reset();
+    mView = std::make_unique<GalleryView>(std::move(pages), look);
+    mView->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+    mView->setVisible(true);
+    return *mView;
+}
+
+inline void GalleryTest::ShowPageTitled(GalleryView& view, const std::string& title)
+{
+    const std::optional<std::size_t> index = FindPage(view.GetPages(), title);
+    ASSERT_TRUE(index) << title;
+    view.ShowPage(static_cast<int>(*index));
+    ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
+}
+
+inline void GalleryTest::Mouse(juce::Component& component, juce::Point<int> at, bool down)
+{
+    juce::ComponentPeer* peer = component.getPeer();
+    ASSERT_NE(peer, nullptr) << component.getName() << " shows in no window";
+    const juce::Point<float> position = peer->globalToLocal(component.localPointToGlobal(at.toFloat()));
+    const juce::ModifierKeys buttons = down ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys();
+    juce::ModifierKeys::currentModifiers = buttons;
+    peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                           mTime += 20);
+}
+
+inline void GalleryTest::Click(juce::Component& component)
+{
+    const juce::Point<int> centre = component.getLocalBounds().getCentre();
+    Mouse(component, centre, false);
+    Mouse(component, centre, true);
+    Mouse(component, centre, false);
+}
+
+inline juce::Component& GalleryTest::PageComponent(const std::string& title)
+{
+    GalleryPage* page = mView ? mView->GetPage() : nullptr;
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* found =
+        page ? page->GetBuilder().FindComponent(title) : nullptr;
+    if (!found)
+        throw std::runtime_error("no component " + title + " on the shown page");
+    return *found;
+}
+
+inline juce::Image GalleryTest::Snapshot()
+{
+    return mView->createComponentSnapshot(mView->getLocalBounds());
+}
+
+}  // namespace Velmara::Gallery::Testing

@@ -1,0 +1,44 @@
+#include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
+
+#include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/actions/UIActions.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
+#include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
+#include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
+#include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
+#include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
+#include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, DeclarativeUI::ActionFactory& actions,
+                            const SliderTagSet& sliderTags)
+{
+    RegisterEffectComponents(factory);
+    RegisterWindowComponents(factory);
+    RegisterTooltipsComponents(factory);
+    RegisterMessageManagerComponents(factory);
+    RegisterButtonsComponents(factory);
+    RegisterDialogsComponents(factory);
+    RegisterTextBoxComponents(factory);
+    RegisterVuMeterComponents(factory);
+    RegisterPresetWidgetComponents(factory);
+    RegisterComboboxComponents(factory);
+    RegisterSmallWidgetsComponents(factory);
+    RegisterListsComponents(factory);
+    RegisterUIActions(actions);
+    RegisterClassicSliderComponents(factory);
+    RegisterAccessibilityComponents(factory);
+    RegisterSampleMemoryComponents(factory);
+    RegisterSliderComponents(factory, sliderTags);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
