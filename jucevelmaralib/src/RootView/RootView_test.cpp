@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -496,6 +497,53 @@ TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
 
     viewComponent.DetachOpenGL();
     EXPECT_TRUE(shows({{{110, 40}, juce::Colours::blue}})) << "in software again";
+    view->removeFromDesktop();
+}
+
+// A repaint in the tree has a frame composed of its area alone, and a frame no change asked for
+// composes nothing: the window keeps showing the whole picture either way. A frame of everything
+// comes only when asked for.
+TEST_F(RootView, TheOpenGLFramesComposeOnlyWhatChanged)
+{
+    ViewOpenGLAttachment* gl = MakeOpenGLView();
+    viewComponent.SetFillColour(juce::Colour(0xff404040));
+    view->setVisible(true);
+    view->addToDesktop(0);
+    viewComponent.AttachToView();
+    SmartComponentGLRenderer* renderer = gl->GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    auto owned = std::make_unique<Patch>(juce::Colours::red);
+    Patch* patch = owned.get();
+    viewComponent.addAndMakeVisible(*owned);
+    patch->setBounds(100, 30, 40, 20);
+    viewComponent.AddOwnedChild(std::move(owned));
+    patch->AttachToView();
+
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](juce::Colour colour) {
+        const juce::Image shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
+               shown.getPixelAt(10, 10) == juce::Colour(0xff404040);
+    };
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
+    const auto composedSince = [&](std::uint64_t mark) { return renderer->GetComposedArea() - mark; };
+
+    std::uint64_t mark = renderer->GetComposedArea();
+    patch->SetFillColour(juce::Colours::blue);
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
+    EXPECT_EQ(composedSince(mark), 40u * 20u) << "the patch's area alone";
+
+    mark = renderer->GetComposedArea();
+    const std::uint64_t frames = renderer->GetFrames();
+    renderer->GetContext().triggerRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return renderer->GetFrames() > frames; }));
+    EXPECT_EQ(composedSince(mark), 0u);
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
+
+    mark = renderer->GetComposedArea();
+    renderer->GetState().RequestRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return composedSince(mark) > 0; }));
+    EXPECT_EQ(composedSince(mark), 200u * 100u) << "the whole view";
     view->removeFromDesktop();
 }
 

@@ -65,12 +65,21 @@ void ViewComp::AttachToBaseView(BaseView* view)
                 if (result == 1 && self)
                     self->Reinstall();
             });
-            view->mGuiReady = false;
-            view->repaint();
+            SetGuiReady(*view, false);
             return;
         }
     }
-    view->mGuiReady = true;
+    SetGuiReady(*view, true);
+}
+
+void ViewComp::SetGuiReady(BaseView& view, bool ready)
+{
+    view.mGuiReady = ready;
+    view.repaint();
+    // The OpenGL frames compose the view's own painting anew only when asked to.
+    if (mOpenGL != nullptr)
+        if (IOpenGLRenderContext* context = mOpenGL->GetRenderContext())
+            context->RequestRepaint();
 }
 
 void ViewComp::Reinstall()
