@@ -441,6 +441,8 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
         <smartcomponent x="0" y="0" w="20" h="20" title="Built"/></components>)"));
     ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
     EXPECT_EQ(builder->FindComponent("Built")->GetRenderContext(), gl->GetRenderContext());
+    // What it built goes first: it paints with the builder's scale, on the next frame too.
+    viewComponent.DeleteOwnedChild(builder->FindComponent("Built"));
     builder.reset();
     EXPECT_EQ(viewComponent.GetRenderContext(), gl->GetRenderContext())
         << "the view component's own scale again";

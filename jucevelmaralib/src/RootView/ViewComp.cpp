@@ -65,21 +65,12 @@ void ViewComp::AttachToBaseView(BaseView* view)
                 if (result == 1 && self)
                     self->Reinstall();
             });
-            SetGuiReady(*view, false);
+            view->mGuiReady = false;
+            view->repaint();
             return;
         }
     }
-    SetGuiReady(*view, true);
-}
-
-void ViewComp::SetGuiReady(BaseView& view, bool ready)
-{
-    view.mGuiReady = ready;
-    view.repaint();
-    // The OpenGL frames compose the view's own painting anew only when asked to.
-    if (mOpenGL != nullptr)
-        if (IOpenGLRenderContext* context = mOpenGL->GetRenderContext())
-            context->RequestRepaint();
+    view->mGuiReady = true;
 }
 
 void ViewComp::Reinstall()

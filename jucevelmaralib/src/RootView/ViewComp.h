@@ -105,8 +105,6 @@ public:
 private:
     friend class BaseView;
     void EmitGuiWillRebuild() { mGuiWillRebuild(); }
-    // Shows or hides the view's error panel, painted by the view itself.
-    void SetGuiReady(BaseView& view, bool ready);
 
     // The tree's scale provider until a builder wraps it: scale 1 and the OpenGL render state.
     struct ViewScale : IScaleProvider {

@@ -28,9 +28,8 @@ SmartComponentGLRenderer::~SmartComponentGLRenderer()
 
 void SmartComponentGLRenderer::Attach(bool paintComponents)
 {
-    const bool layered = paintComponents && &mRoot != &mTarget;
-    mContext.setComponentPaintingEnabled(paintComponents && !layered);
-    if (layered)
+    mContext.setComponentPaintingEnabled(paintComponents);
+    if (paintComponents && &mRoot != &mTarget)
         InstallSoftwareLayer();
     mState.SetContext(&mContext);
     mStartTime = juce::Time::getMillisecondCounterHiRes();
@@ -52,10 +51,9 @@ void SmartComponentGLRenderer::Detach()
 
 void SmartComponentGLRenderer::InstallSoftwareLayer()
 {
-    const auto lockOf = [this] { return &mState.GetMessageLock(); };
-    auto layer = std::make_unique<PaintedTexture>(mRoot, lockOf, [this] { ScheduleFrame(); }, true);
+    auto layer = std::make_unique<PaintedTexture>(
+        mRoot, [this] { return &mState.GetMessageLock(); }, [this] { ScheduleFrame(); }, true);
     mSoftwareLayer = layer.get();
-    mTargetLayer = std::make_unique<PaintedTexture>(mTarget, lockOf);
     // JUCE repaints the root when its cached image changes, here and on removal.
     mRoot.setCachedComponentImage(layer.release());
 }
@@ -82,7 +80,6 @@ void SmartComponentGLRenderer::RemoveSoftwareLayer()
         return;
     mSoftwareLayer = nullptr;
     mRoot.setCachedComponentImage(nullptr);
-    mTargetLayer.reset();
 }
 
 void SmartComponentGLRenderer::newOpenGLContextCreated()
@@ -146,16 +143,15 @@ void SmartComponentGLRenderer::DrawLayeredFrame()
     const bool repainted = mRepaintsPending.exchange(false);
     // Without a picture to keep, everything goes straight into the window.
     const bool picture = EnsurePicture(width, height);
+    const bool whole = requested || !kept || !picture;
     juce::RectangleList<int> areas(mRoot.getLocalBounds());
-    if (requested || !kept || !picture) {
-        mTargetLayer->invalidateAll();
-    } else if (repainted) {
+    if (!whole && repainted) {
         areas = mSoftwareLayer->GetDirtyRegion();
         areas.clipTo(mRoot.getLocalBounds());
         areas.consolidate();
-    } else {
-        // Nothing changed since the last frame (JUCE's after an exposure, one another caller
-        // triggered): the kept picture alone.
+    } else if (!whole) {
+        // Nothing of the root changed since the last frame (JUCE's for the target's own painting
+        // or after an exposure, one another caller triggered): the kept picture alone.
         areas.clear();
     }
     if (picture)
@@ -200,9 +196,6 @@ void SmartComponentGLRenderer::ComposeArea(juce::Rectangle<int> area)
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     mRoot.RenderOpenGLChildren({0, 0});
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    mTargetLayer->Draw(mState, width, height);
     mState.PopClip();
 }
 
@@ -225,8 +218,6 @@ void SmartComponentGLRenderer::openGLContextClosing()
         mPicture->release();
         mPicture.reset();
     }
-    if (mTargetLayer != nullptr)
-        mTargetLayer->releaseResources();
     if (mSoftwareLayer != nullptr)
         mSoftwareLayer->releaseResources();
     mRoot.OnOpenGLContextClosing();

@@ -18,14 +18,15 @@ namespace Velmara::JuceVelmaraLib {
 // meanwhile), it clears the frame, runs the tree's OpenGL pass from the root and, when capture is
 // on, reads the frame into the capture image. The owner gives the tree the render state through
 // its scale provider (IScaleProvider::GetOpenGLRenderContext answering GetState()).
-// Attached to a target that hosts the root, with the components painted, the renderer draws the
-// whole picture itself (JUCE's component painting stays off): the root's software painting (a
-// PaintedTexture, repainted where it changed) under the tree's OpenGL pass, and the target's own
-// painting over both, composed into a picture kept in a frame buffer between frames. The root's
-// repaints stay with the renderer, which has a frame drawn for them at most every
-// kFrameIntervalMs; that frame composes only their areas. A frame the render state's
-// RequestRepaint, a new picture size or the first frame asks for composes everything; any other
-// (JUCE's after an exposure) composes nothing. Every frame copies the whole picture to the
+// Attached to a target that hosts the root, with the components painted, the root's software
+// painting is kept in a frame buffer of its own (a PaintedTexture, repainted where it changed)
+// and drawn under the tree's OpenGL pass, so that the OpenGL parts show over the software parts
+// as in the view's snapshot; JUCE paints what the target itself paints over both. The two root
+// layers are composed into a picture kept in a frame buffer between frames. The root's repaints
+// stay with the renderer, which has a frame drawn for them at most every kFrameIntervalMs; that
+// frame composes only their areas. A frame the render state's RequestRepaint, a new picture size
+// or the first frame asks for composes everything; any other (JUCE's for the target's own
+// painting, after an exposure) composes nothing. Every frame copies the whole picture to the
 // window, whose contents a swap leaves undefined.
 class SmartComponentGLRenderer : private juce::OpenGLRenderer, private juce::Timer {
 public:
@@ -91,8 +92,6 @@ private:
     OpenGLGraphicalUtility mState;
     // The root's software painting while attached with it; owned by the root as its cached image.
     PaintedTexture* mSoftwareLayer = nullptr;
-    // The target's own painting (the root's shows nothing in it), drawn over the OpenGL pass.
-    std::unique_ptr<PaintedTexture> mTargetLayer;
     // The composed picture, kept between frames (render thread).
     std::unique_ptr<juce::OpenGLFrameBuffer> mPicture;
     // Set by the root's repaints since the last frame.
