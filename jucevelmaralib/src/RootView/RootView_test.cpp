@@ -461,24 +461,36 @@ public:
 
 // On the screen, the OpenGL parts of the tree show over the view component's software painting,
 // and a software repaint reaches the screen through the OpenGL frames.
-TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
-{
-    ViewOpenGLAttachment* gl = MakeOpenGLView();
-    viewComponent.SetFillColour(juce::Colour(0xff404040));
-    view->setVisible(true);
-    view->addToDesktop(0);
-    viewComponent.AttachToView();
-    ASSERT_NE(gl->GetRenderer(), nullptr);
-    const auto add = [&](std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds) {
+// An OpenGL view on the screen, its view component filled dark grey.
+class OpenGLViewOnScreen : public RootView {
+protected:
+    ViewOpenGLAttachment* ShowOpenGLView()
+    {
+        ViewOpenGLAttachment* gl = MakeOpenGLView();
+        viewComponent.SetFillColour(juce::Colour(0xff404040));
+        view->setVisible(true);
+        view->addToDesktop(0);
+        viewComponent.AttachToView();
+        return gl;
+    }
+    // The child shown in the view component at the bounds, attached to the view.
+    SmartComponent* AddChild(std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds)
+    {
         SmartComponent* added = child.get();
         viewComponent.addAndMakeVisible(*child);
         added->setBounds(bounds);
         viewComponent.AddOwnedChild(std::move(child));
         added->AttachToView();
         return added;
-    };
-    add(std::make_unique<GreenBox>(), {20, 30, 40, 20});
-    SmartComponent* patch = add(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
+    }
+};
+
+TEST_F(OpenGLViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
+{
+    ViewOpenGLAttachment* gl = ShowOpenGLView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+    AddChild(std::make_unique<GreenBox>(), {20, 30, 40, 20});
+    SmartComponent* patch = AddChild(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
 
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](std::initializer_list<std::pair<juce::Point<int>, juce::Colour>> expected) {
@@ -505,21 +517,12 @@ TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
 // A repaint in the tree has a frame composed of its area alone, and a frame no change asked for
 // composes nothing: the window keeps showing the whole picture either way. A frame of everything
 // comes only when asked for.
-TEST_F(RootView, TheOpenGLFramesComposeOnlyWhatChanged)
+TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
 {
-    ViewOpenGLAttachment* gl = MakeOpenGLView();
-    viewComponent.SetFillColour(juce::Colour(0xff404040));
-    view->setVisible(true);
-    view->addToDesktop(0);
-    viewComponent.AttachToView();
+    ViewOpenGLAttachment* gl = ShowOpenGLView();
     SmartComponentGLRenderer* renderer = gl->GetRenderer();
     ASSERT_NE(renderer, nullptr);
-    auto owned = std::make_unique<Patch>(juce::Colours::red);
-    Patch* patch = owned.get();
-    viewComponent.addAndMakeVisible(*owned);
-    patch->setBounds(100, 30, 40, 20);
-    viewComponent.AddOwnedChild(std::move(owned));
-    patch->AttachToView();
+    SmartComponent* patch = AddChild(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
 
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) {
