@@ -158,7 +158,8 @@ void SmartComponentGLRenderer::DrawLayeredFrame()
         glBindFramebuffer(GL_FRAMEBUFFER, mPicture->getFrameBufferID());
     for (const juce::Rectangle<int>& area : areas) {
         ComposeArea(area);
-        mComposedArea += static_cast<std::uint64_t>(area.getWidth()) * static_cast<std::uint64_t>(area.getHeight());
+        mComposedArea += static_cast<std::uint64_t>(area.getWidth()) *
+                         static_cast<std::uint64_t>(area.getHeight());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     glViewport(0, 0, width, height);
