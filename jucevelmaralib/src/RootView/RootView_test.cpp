@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -440,6 +441,8 @@ TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
         <smartcomponent x="0" y="0" w="20" h="20" title="Built"/></components>)"));
     ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
     EXPECT_EQ(builder->FindComponent("Built")->GetRenderContext(), gl->GetRenderContext());
+    // What it built goes first: it paints with the builder's scale, on the next frame too.
+    viewComponent.DeleteOwnedChild(builder->FindComponent("Built"));
     builder.reset();
     EXPECT_EQ(viewComponent.GetRenderContext(), gl->GetRenderContext())
         << "the view component's own scale again";
@@ -458,24 +461,36 @@ public:
 
 // On the screen, the OpenGL parts of the tree show over the view component's software painting,
 // and a software repaint reaches the screen through the OpenGL frames.
-TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
-{
-    ViewOpenGLAttachment* gl = MakeOpenGLView();
-    viewComponent.SetFillColour(juce::Colour(0xff404040));
-    view->setVisible(true);
-    view->addToDesktop(0);
-    viewComponent.AttachToView();
-    ASSERT_NE(gl->GetRenderer(), nullptr);
-    const auto add = [&](std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds) {
+// An OpenGL view on the screen, its view component filled dark grey.
+class OpenGLViewOnScreen : public RootView {
+protected:
+    ViewOpenGLAttachment* ShowOpenGLView()
+    {
+        ViewOpenGLAttachment* gl = MakeOpenGLView();
+        viewComponent.SetFillColour(juce::Colour(0xff404040));
+        view->setVisible(true);
+        view->addToDesktop(0);
+        viewComponent.AttachToView();
+        return gl;
+    }
+    // The child shown in the view component at the bounds, attached to the view.
+    SmartComponent* AddChild(std::unique_ptr<SmartComponent> child, juce::Rectangle<int> bounds)
+    {
         SmartComponent* added = child.get();
         viewComponent.addAndMakeVisible(*child);
         added->setBounds(bounds);
         viewComponent.AddOwnedChild(std::move(child));
         added->AttachToView();
         return added;
-    };
-    add(std::make_unique<GreenBox>(), {20, 30, 40, 20});
-    SmartComponent* patch = add(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
+    }
+};
+
+TEST_F(OpenGLViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
+{
+    ViewOpenGLAttachment* gl = ShowOpenGLView();
+    ASSERT_NE(gl->GetRenderer(), nullptr);
+    AddChild(std::make_unique<GreenBox>(), {20, 30, 40, 20});
+    SmartComponent* patch = AddChild(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
 
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](std::initializer_list<std::pair<juce::Point<int>, juce::Colour>> expected) {
@@ -496,6 +511,44 @@ TEST_F(RootView, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
 
     viewComponent.DetachOpenGL();
     EXPECT_TRUE(shows({{{110, 40}, juce::Colours::blue}})) << "in software again";
+    view->removeFromDesktop();
+}
+
+// A repaint in the tree has a frame composed of its area alone, and a frame no change asked for
+// composes nothing: the window keeps showing the whole picture either way. A frame of everything
+// comes only when asked for.
+TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
+{
+    ViewOpenGLAttachment* gl = ShowOpenGLView();
+    SmartComponentGLRenderer* renderer = gl->GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    SmartComponent* patch = AddChild(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
+
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](juce::Colour colour) {
+        const juce::Image shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
+               shown.getPixelAt(10, 10) == juce::Colour(0xff404040);
+    };
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
+    const auto composedSince = [&](std::uint64_t mark) { return renderer->GetComposedArea() - mark; };
+
+    std::uint64_t mark = renderer->GetComposedArea();
+    patch->SetFillColour(juce::Colours::blue);
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
+    EXPECT_EQ(composedSince(mark), 40u * 20u) << "the patch's area alone";
+
+    mark = renderer->GetComposedArea();
+    const std::uint64_t frames = renderer->GetFrames();
+    renderer->GetContext().triggerRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return renderer->GetFrames() > frames; }));
+    EXPECT_EQ(composedSince(mark), 0u);
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
+
+    mark = renderer->GetComposedArea();
+    renderer->GetState().RequestRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return composedSince(mark) > 0; }));
+    EXPECT_EQ(composedSince(mark), 200u * 100u) << "the whole view";
     view->removeFromDesktop();
 }
 

@@ -37,7 +37,8 @@ bool EnsureFrameBuffer(std::unique_ptr<juce::OpenGLFrameBuffer>& frameBuffer, in
     if (context == nullptr)
         return false;
     auto created = std::make_unique<juce::OpenGLFrameBuffer>();
-    if (!created->initialise(*const_cast<juce::OpenGLContext*>(context), width, height))
+    if (!OpenGLGraphicalUtility::InitialiseFrameBuffer(*created, *const_cast<juce::OpenGLContext*>(context),
+                                                       width, height))
         return false;
     frameBuffer = std::move(created);
     return true;

@@ -197,6 +197,15 @@ void OpenGLGraphicalUtility::SetSegmentUniforms(int margin, const PointList& poi
     }
 }
 
+bool OpenGLGraphicalUtility::InitialiseFrameBuffer(juce::OpenGLFrameBuffer& frameBuffer,
+                                                   juce::OpenGLContext& context, int width, int height)
+{
+    const GLuint previous = BoundFrameBuffer();
+    const bool made = frameBuffer.initialise(context, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    return made;
+}
+
 int OpenGLGraphicalUtility::RenderToFrameBufferOrtho(const std::function<void()>& render,
                                                      juce::OpenGLFrameBuffer* frameBuffer, float orthoWidth,
                                                      float orthoHeight)

@@ -125,6 +125,12 @@ void OpenGLGraphicalUtility::PopClip()
         mViewportStack.pop_back();
 }
 
+void OpenGLGraphicalUtility::RestrictClip(juce::Rectangle<int> logical)
+{
+    if (!mClipStack.empty())
+        mClipStack.back() = mClipStack.back().getIntersection(ScaledToPixels(logical, mRenderScale));
+}
+
 void OpenGLGraphicalUtility::ApplyClip()
 {
     if (mClipStack.empty() || mViewportStack.empty())
@@ -198,6 +204,7 @@ int OpenGLGraphicalUtility::LogGLErrors(IGLApi& api, const char* sourceFile, int
 
 void OpenGLGraphicalUtility::RequestRepaint()
 {
+    mWholeFrameRequested = true;
     if (mContext != nullptr)
         mContext->triggerRepaint();
 }

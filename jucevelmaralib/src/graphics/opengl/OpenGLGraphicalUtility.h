@@ -6,6 +6,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -98,6 +99,8 @@ public:
 
     void PushClip(juce::Rectangle<int> logical) override;
     void PopClip() override;
+    // Narrows the innermost clip to the area (logical, y up), its viewport kept.
+    void RestrictClip(juce::Rectangle<int> logical);
     void ApplyClip();
     std::optional<juce::Rectangle<int>> GetCurrentClip() const override;
     std::optional<juce::Rectangle<int>> GetCurrentViewport() const;
@@ -115,7 +118,10 @@ public:
     bool HasOpenGLContext() const override { return mContext != nullptr; }
     bool GetNeedsOpenGL() const override { return mNeedsOpenGL; }
     void SetNeedsOpenGL(bool needs) override { mNeedsOpenGL = needs; }
+    // A frame of the whole view: a change that names no area.
     void RequestRepaint() override;
+    // Whether a whole frame was asked for since the last call (render thread).
+    bool TakeWholeFrameRequest() { return mWholeFrameRequested.exchange(false); }
     const juce::AffineTransform& GetCurrentTransform() const override { return mTransform; }
     void SetCurrentTransform(const juce::AffineTransform& transform) override { mTransform = transform; }
     void PrepareChildState() override;
@@ -155,6 +161,10 @@ public:
     static void SetSegmentUniforms(int margin, const PointList& points, int count,
                                    juce::Rectangle<float> rect, IShaderProgram* program,
                                    const std::function<void(IShaderProgram*)>& perBand);
+    // Makes the frame buffer at the size (false when that fails) and binds the frame buffer bound
+    // before again: JUCE's binds the window's, which would take what a frame draws next.
+    static bool InitialiseFrameBuffer(juce::OpenGLFrameBuffer& frameBuffer, juce::OpenGLContext& context,
+                                      int width, int height);
     // The frame buffer's texture id; -1 without a frame buffer.
     static int RenderToFrameBufferOrtho(const std::function<void()>& render,
                                         juce::OpenGLFrameBuffer* frameBuffer, float orthoWidth,
@@ -186,6 +196,7 @@ private:
     bool mNeedsOpenGL = false;
     RenderThreadLock mMessageLock;
     std::function<void()> mViewRenderer;
+    std::atomic<bool> mWholeFrameRequested{false};
 };
 
 }  // namespace Velmara::JuceVelmaraLib

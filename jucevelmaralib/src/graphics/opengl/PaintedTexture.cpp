@@ -7,8 +7,11 @@ namespace Velmara::JuceVelmaraLib {
 using namespace juce::gl;
 
 PaintedTexture::PaintedTexture(juce::Component& owner, std::function<RenderThreadLock*()> lockOf,
-                               std::function<void()> onInvalidated)
-    : mOwner(owner), mLockOf(std::move(lockOf)), mOnInvalidated(std::move(onInvalidated))
+                               std::function<void()> onInvalidated, bool keepsRepaints)
+    : mOwner(owner),
+      mLockOf(std::move(lockOf)),
+      mOnInvalidated(std::move(onInvalidated)),
+      mKeepsRepaints(keepsRepaints)
 {}
 
 PaintedTexture::~PaintedTexture() = default;
@@ -20,7 +23,7 @@ bool PaintedTexture::invalidateAll()
         mDirty.add(mOwner.getLocalBounds());
     if (mOnInvalidated)
         mOnInvalidated();
-    return true;
+    return !mKeepsRepaints;
 }
 
 bool PaintedTexture::invalidate(const juce::Rectangle<int>& area)
@@ -28,7 +31,7 @@ bool PaintedTexture::invalidate(const juce::Rectangle<int>& area)
     mDirty.add(area);
     if (mOnInvalidated)
         mOnInvalidated();
-    return true;
+    return !mKeepsRepaints;
 }
 
 void PaintedTexture::releaseResources()
@@ -56,7 +59,8 @@ int PaintedTexture::UpdateTexture(float scale)
     const int height = static_cast<int>(static_cast<float>(mOwner.getHeight()) * scale);
     if (!mFrameBuffer->isValid() || mFrameBuffer->getWidth() != width ||
         mFrameBuffer->getHeight() != height) {
-        if (width <= 0 || height <= 0 || !mFrameBuffer->initialise(*context, width, height))
+        if (width <= 0 || height <= 0 ||
+            !OpenGLGraphicalUtility::InitialiseFrameBuffer(*mFrameBuffer, *context, width, height))
             return -1;
         invalidateAll();
     }

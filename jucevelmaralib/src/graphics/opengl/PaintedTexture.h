@@ -18,9 +18,10 @@ namespace Velmara::JuceVelmaraLib {
 class PaintedTexture : public juce::CachedComponentImage {
 public:
     // The lock of the view's render state, asked at each update (null: one of its own); the
-    // callback runs after every invalidation.
+    // callback runs after every invalidation, which goes on to the owner's parent unless
+    // keepsRepaints (the callback then has the frame drawn).
     PaintedTexture(juce::Component& owner, std::function<RenderThreadLock*()> lockOf,
-                   std::function<void()> onInvalidated = {});
+                   std::function<void()> onInvalidated = {}, bool keepsRepaints = false);
     ~PaintedTexture() override;
 
     void paint(juce::Graphics&) override {}
@@ -46,6 +47,7 @@ private:
     juce::Component& mOwner;
     std::function<RenderThreadLock*()> mLockOf;
     std::function<void()> mOnInvalidated;
+    bool mKeepsRepaints;
     juce::RectangleList<int> mDirty;
     std::unique_ptr<juce::OpenGLFrameBuffer> mFrameBuffer;
     RenderThreadLock mOwnLock;

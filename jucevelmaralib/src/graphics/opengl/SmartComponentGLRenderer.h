@@ -6,7 +6,10 @@
 
 #include <juce_opengl/juce_opengl.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -16,11 +19,20 @@ namespace Velmara::JuceVelmaraLib {
 // on, reads the frame into the capture image. The owner gives the tree the render state through
 // its scale provider (IScaleProvider::GetOpenGLRenderContext answering GetState()).
 // Attached to a target that hosts the root, with the components painted, the root's software
-// painting is kept in a frame buffer of its own (a PaintedTexture, repainted where it changed) and
-// drawn under the tree's OpenGL pass, so that the OpenGL parts show over the software parts as in
-// the view's snapshot; JUCE paints what the target itself paints over both.
-class SmartComponentGLRenderer : private juce::OpenGLRenderer {
+// painting is kept in a frame buffer of its own (a PaintedTexture, repainted where it changed)
+// and drawn under the tree's OpenGL pass, so that the OpenGL parts show over the software parts
+// as in the view's snapshot; JUCE paints what the target itself paints over both. The two root
+// layers are composed into a picture kept in a frame buffer between frames. The root's repaints
+// stay with the renderer, which has a frame drawn for them at most every kFrameIntervalMs; that
+// frame composes only their areas. A frame the render state's RequestRepaint, a new picture size
+// or the first frame asks for composes everything; any other (JUCE's for the target's own
+// painting, after an exposure) composes nothing. Every frame copies the whole picture to the
+// window, whose contents a swap leaves undefined.
+class SmartComponentGLRenderer : private juce::OpenGLRenderer, private juce::Timer {
 public:
+    // With the layers, the shortest time between two frames that repaints ask for: the meters' tick.
+    static constexpr int kFrameIntervalMs = 40;
+
     explicit SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root);
     // The context attaches to the target, which covers the root at its origin (a view hosting the
     // tree's root).
@@ -32,6 +44,10 @@ public:
     // target's root under the OpenGL pass, the rest (a root that is its own target) over it.
     void Attach(bool paintComponents);
     void Detach();
+    // The frames drawn so far, and the area (in the root's pixels) that their compositions of the
+    // layers covered in all (render thread writes).
+    std::uint64_t GetFrames() const { return mFrames; }
+    std::uint64_t GetComposedArea() const { return mComposedArea; }
     OpenGLGraphicalUtility& GetState() { return mState; }
     juce::OpenGLContext& GetContext() { return mContext; }
     // Called on the render thread after each frame, with the lock held and the context current.
@@ -52,9 +68,21 @@ private:
     void newOpenGLContextCreated() override;
     void renderOpenGL() override;
     void openGLContextClosing() override;
-    // The tree's OpenGL content over a cleared frame, over the root's software painting when
-    // that is kept.
-    void DrawFrame(bool withSoftwarePainting);
+    // The tree's OpenGL content over a cleared frame.
+    void DrawFrame();
+    // With the layers: the areas that changed composed into the kept picture, which then goes to
+    // the window.
+    void DrawLayeredFrame();
+    // The kept picture copied to the window's frame buffer (bound), when it has the viewport's size.
+    void ShowPicture();
+    // Every layer within the area (logical, y down) of the bound frame buffer, over a clear.
+    void ComposeArea(juce::Rectangle<int> area);
+    // The picture's frame buffer at the size (a new one is empty); false (and none) when it
+    // cannot be made.
+    bool EnsurePicture(int width, int height);
+    // Message thread: a frame for the root's repaints, once the interval since the last is over.
+    void ScheduleFrame();
+    void timerCallback() override;
     void InstallSoftwareLayer();
     void RemoveSoftwareLayer();
 
@@ -64,6 +92,13 @@ private:
     OpenGLGraphicalUtility mState;
     // The root's software painting while attached with it; owned by the root as its cached image.
     PaintedTexture* mSoftwareLayer = nullptr;
+    // The composed picture, kept between frames (render thread).
+    std::unique_ptr<juce::OpenGLFrameBuffer> mPicture;
+    // Set by the root's repaints since the last frame.
+    std::atomic<bool> mRepaintsPending{false};
+    std::atomic<double> mLastFrameAt{0.0};
+    std::atomic<std::uint64_t> mFrames{0};
+    std::atomic<std::uint64_t> mComposedArea{0};
     std::function<void()> mAfterFrame;
     std::function<void()> mBeforeFrame;
     std::function<void()> mOnClosing;

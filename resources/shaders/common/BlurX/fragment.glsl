@@ -11,9 +11,9 @@ void main()
     vec2 texel = vec2(1.0 / max(width, 1.0), 0.0);
     int radius = int(clamp(blurSize, 1.0, 32.0));
     vec4 sum = vec4(0.0);
-    for (int i = -32; i <= 32; ++i) {
-        if (i < -radius || i > radius)
-            continue;
+    // Bounded by the radius: Mesa's llvmpipe reads the texture in every iteration of a loop,
+    // the skipped ones too.
+    for (int i = -radius; i <= radius; ++i) {
         sum += texture2D(texture0, vTexCoord + texel * float(i));
     }
     gl_FragColor = sum / float(2 * radius + 1) * bloom * vColour;

@@ -14,9 +14,9 @@ void main()
     int radius = int(min(ceil(3.0 * s), 48.0));
     vec4 sum = vec4(0.0);
     float total = 0.0;
-    for (int i = -48; i <= 48; ++i) {
-        if (i < -radius || i > radius)
-            continue;
+    // Bounded by the radius: Mesa's llvmpipe reads the texture in every iteration of a loop,
+    // the skipped ones too.
+    for (int i = -radius; i <= radius; ++i) {
         float weight = exp(-float(i * i) / (2.0 * s * s));
         sum += texture2D(sourceTexture, vTexCoord + texel * float(i)) * weight;
         total += weight;

@@ -185,7 +185,8 @@ void TessaroVuMeter::RenderOpenGL()
 
     if (mFrameBuffer == nullptr) {
         mFrameBuffer = std::make_unique<juce::OpenGLFrameBuffer>();
-        mFrameBuffer->initialise(*juce::OpenGLContext::getCurrentContext(), getWidth(), getHeight());
+        OpenGLGraphicalUtility::InitialiseFrameBuffer(
+            *mFrameBuffer, *juce::OpenGLContext::getCurrentContext(), getWidth(), getHeight());
     }
     // The off-screen pass leaves its own viewport and scissor: the view's are put back after it.
     GLint viewport[4];
