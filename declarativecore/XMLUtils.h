@@ -77,7 +77,7 @@ struct SavedConstant {
     std::string name;
     Kind kind = Kind::Text;
     double number = 0.0;
-    std::string text;
+    std::string text{};
     std::uint32_t colour = 0;
 };
 // Puts a saved constant back into its table when that name is absent.

@@ -270,8 +270,9 @@ TEST(BoundedReaders, ClampedNumbersAreLoggedWithTheirReason)
         Velmara::Testing::LogCapture log({"gui"});
         EXPECT_EQ(XMLUtils::ClampAttributeNumber(c.value, -2.0, 10.0, "a", "too slow"), c.limited) << c.value;
         EXPECT_EQ(log.LinesWith("[XML] Attribute a").size(), std::string(c.logged).empty() ? 0u : 1u);
-        if (!std::string(c.logged).empty())
+        if (!std::string(c.logged).empty()) {
             EXPECT_EQ(log.LinesWith(c.logged).size(), 1u) << log.Text();
+        }
     }
 }
 

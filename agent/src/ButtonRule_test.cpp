@@ -33,8 +33,9 @@ TEST_P(ButtonRuleTest, ThePressDoesWhatThePreferenceSays)
     rule.Run(USB::UniqueDeviceIdentifier(0x1234, 0xE502, "uid", c.serial));
     EXPECT_EQ(window.Calls(), c.window);
     EXPECT_EQ(launcher.Launched(), c.launched);
-    if (c.windowExists)
+    if (c.windowExists) {
         EXPECT_EQ(asked, std::vector<std::string>{kButtonBehaviorPreference});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,9 +24,9 @@ using nlohmann::json;
 // One fenced block marked "example": "$ curl ...", the status, and an optional JSON fragment.
 struct Example {
     int line = 0;
-    std::string command;
+    std::string command{};
     int status = 0;
-    std::string fragment;
+    std::string fragment{};
 };
 
 std::vector<Example> ReadExamples(const std::string& path)

@@ -333,8 +333,9 @@ TEST_P(BodyLimitTest, BodiesAreCapped)
         GetParam().body));
     const std::string head = client.ReadHead().value_or("(no answer)");
     EXPECT_TRUE(head.starts_with(GetParam().statusLine)) << head;
-    if (std::string_view(GetParam().statusLine).ends_with("413"))
+    if (std::string_view(GetParam().statusLine).ends_with("413")) {
         EXPECT_TRUE(client.ReadAll().starts_with(R"({"error":"Payload Too Large","message":")")) << head;
+    }
 }
 
 const std::string kSixteen = "[1,2,3,4,5,6,78]";

@@ -401,8 +401,9 @@ TEST_P(BadUnitsFiles, AreReportedAsTheSimulatorsOwnError)
         FAIL() << "no error";
     } catch (const SimUnitsError& error) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message));
-        if (c.content)
+        if (c.content) {
             EXPECT_THAT(error.what(), ::testing::StartsWith("invalid simulated units file " + path + ": "));
+        }
     }
 }
 

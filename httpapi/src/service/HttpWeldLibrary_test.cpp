@@ -51,8 +51,9 @@ protected:
     {
         ApiServerFixture::TearDown();
         mServer = nullptr;
-        if (mService != nullptr)
+        if (mService != nullptr) {
             EXPECT_EQ(mWeld.Destroy(mService, 1), 0);
+        }
     }
 
     void CreateAndPlug()

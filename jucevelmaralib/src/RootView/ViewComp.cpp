@@ -16,7 +16,10 @@ namespace {
 int WindowFrameHeight(const juce::Component& component)
 {
     const juce::ComponentPeer* peer = component.getPeer();
-    return peer ? peer->getFrameSize().getTopAndBottom() : 0;
+    if (peer == nullptr)
+        return 0;
+    const auto frame = peer->getFrameSizeIfPresent();
+    return frame ? frame->getTopAndBottom() : 0;
 }
 
 JuceAlertPresenter& DefaultAlertPresenter()

@@ -171,7 +171,7 @@ TEST(GradientPaint, AnAngularPixelMatchesTheSweepFormula)
     fill.SetUseGradient(true);
     fill.SetAbsoluteBounds({0, 0, 100, 100});
     const juce::Image image = GraphicsTest::Render(100, 100, [&](juce::Graphics& g) { fill.Draw(g); });
-    for (const auto [x, y] : {std::pair{80, 50}, std::pair{50, 80}, std::pair{20, 30}, std::pair{60, 10}})
+    for (const auto& [x, y] : {std::pair{80, 50}, std::pair{50, 80}, std::pair{20, 30}, std::pair{60, 10}})
         ExpectColourNear(image.getPixelAt(x, y), SweepAt(x, y), 2);
 }
 
@@ -184,7 +184,7 @@ TEST(GradientPaint, AnAngularStrokeFollowsTheSweepOutsideTheShape)
     stroke.SetThickness(6.0f);
     stroke.SetShape(DrawableShape(DrawableShape::Rectangle, {10, 10, 80, 80}));
     const juce::Image image = GraphicsTest::Render(100, 100, [&](juce::Graphics& g) { stroke.Draw(g); });
-    for (const auto [x, y] : {std::pair{30, 8}, std::pair{91, 60}, std::pair{70, 11}})
+    for (const auto& [x, y] : {std::pair{30, 8}, std::pair{91, 60}, std::pair{70, 11}})
         ExpectColourNear(image.getPixelAt(x, y), SweepAt(x, y), 2);
 }
 

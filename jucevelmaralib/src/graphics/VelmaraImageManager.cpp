@@ -348,7 +348,7 @@ void VelmaraImageManager::SetImageFolders()
     const std::string parent = std::filesystem::path(trimmed).parent_path().string();
     std::string shared;
     std::error_code error;
-    for (const std::string candidate :
+    for (const std::string& candidate :
          {resourcesFolder.empty() ? std::string() : trimmed + "/../Shared",
           resources.GetProgramDataFolder().empty() ? std::string()
                                                    : resources.GetProgramDataFolder() + "/Velmara/Shared"})

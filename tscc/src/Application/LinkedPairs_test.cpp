@@ -89,9 +89,11 @@ TEST_P(LinkedPairsOfEachModel, ALinkedPairIsFramedAsOneStrip)
     ASSERT_TRUE(harness.PumpUntil([&] { return Linked() && Frame().isShowing(); })) << Linked();
     // One frame round both halves.
     const juce::Rectangle<int> frame = Frame().getScreenBounds();
-    for (const char* half : {row.left, row.right})
-        if (harness.Get(Half(half)).isShowing())
+    for (const char* half : {row.left, row.right}) {
+        if (harness.Get(Half(half)).isShowing()) {
             EXPECT_TRUE(frame.contains(harness.Get(Half(half)).getScreenBounds())) << half;
+        }
+    }
     EXPECT_EQ(PixelOnTheFrame(), line);
 
     harness.ClickInTurn(row.toggle);

@@ -29,8 +29,8 @@ enum class ConverterType {
 
 // One "child" of a converter: the values of one index.
 struct ConverterChild {
-    std::string text;
-    std::string styleText;  // colour as AARRGGBB, or the gradient's stops
+    std::string text{};
+    std::string styleText{};  // colour as AARRGGBB, or the gradient's stops
     std::int32_t int1 = 0;
     std::int32_t int2 = 0;
     std::int32_t int3 = 0;

@@ -22,7 +22,7 @@ struct TooltipItem {
     std::string paramName;
     // When it has attributes, shown instead of the text; its opaque black ranges take the popup's
     // text colour.
-    juce::AttributedString attributed;
+    juce::AttributedString attributed{};
 };
 
 // The items of parameter descriptions, in order.

@@ -29,8 +29,9 @@ TEST(ScaleTableTest, FindScaleMatchesWholeNamesExactly)
     for (const Case& c : cases) {
         const ScaleRow* row = FindScale(c.name);
         EXPECT_EQ(row == nullptr ? 0u : row->record.mask, c.mask) << c.name;
-        if (row != nullptr)
+        if (row != nullptr) {
             EXPECT_EQ(row->name, c.name);
+        }
     }
 }
 

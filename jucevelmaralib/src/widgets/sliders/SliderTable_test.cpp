@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
@@ -21,7 +22,9 @@ namespace {
 template <typename Part>
 bool IsA(ISlider& slider)
 {
-    if constexpr (kSliderPartBuilt<Part>)
+    if constexpr (std::is_base_of_v<Part, ISlider>)
+        return true;
+    else if constexpr (kSliderPartBuilt<Part>)
         return dynamic_cast<Part*>(&slider) != nullptr;
     else
         return false;

@@ -20,7 +20,7 @@ struct GraduationAxis {
 // graduations and between sub-graduations. Without a sub-step there are no sub-graduations.
 struct GraduationSteps {
     float step = 0.1f;
-    std::optional<float> subStep;
+    std::optional<float> subStep{};
     float factor = 1.0f;
     float minDistance = 15.0f;
     float subMinDistance = 5.0f;

@@ -230,8 +230,9 @@ TEST_P(MeterLevelsOnScreen, EachMeterIsFilledToItsLevelAndFollowsIt)
     FixMeters({{row.loud.parameter, row.loud.word, row.quiet.db},
                {row.quiet.parameter, row.quiet.word, row.loud.db}});
     ExpectTheScreenShowsTheLevels();
-    if (GetParam().openGL)
+    if (GetParam().openGL) {
         EXPECT_TRUE(harness.View().GetViewComp().HasRendered());
+    }
 }
 
 // Two inputs of each model's first page.
