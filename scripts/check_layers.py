@@ -31,6 +31,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "windows", "glgraphics"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
+    ("jucevelmaralib/src/PresetDatabase", "presetdatabase", ["presets"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
