@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 
 #include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 #include "jucevelmaralib/src/PresetDatabase/SqliteEngine.h"
 
 #include <system_error>
@@ -82,7 +83,10 @@ Database OpenPresetDatabase(const std::filesystem::path& folder, SleepFunction s
     if (check.state != FileState::Usable)
         LOG_ERROR(kDatabaseLogCategory, "The preset database ", file.string(), " cannot be opened (code ", check.code, ", ",
                   check.error, "): the preset library is not connected");
-    return Database(std::move(engine), connection, std::move(sleep), std::move(clock));
+    Database database(std::move(engine), connection, std::move(sleep), std::move(clock));
+    if (database.IsConnected())
+        CreateMissingTables(database);
+    return database;
 }
 
 }  // namespace Velmara::JuceVelmaraLib
