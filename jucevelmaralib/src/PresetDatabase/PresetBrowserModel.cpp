@@ -1,0 +1,403 @@
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
+
+#include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/SaveValidation.h"
+
+#include <charconv>
+#include <optional>
+
+namespace Velmara::JuceVelmaraLib {
+
+namespace {
+
+// Rows per bulk statement, well inside the engine's limit of bound values.
+constexpr std::size_t kRowsPerStatement = 200;
+
+template <typename Number>
+Number ToNumber(const char* text)
+{
+    Number number = 0;
+    if (text != nullptr)
+        std::from_chars(text, text + std::char_traits<char>::length(text), number);
+    return number;
+}
+
+std::string ToText(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+bool IsOne(const char* text)
+{
+    return text != nullptr && std::string_view(text) == "1";
+}
+
+// One clean-up: rows of table whose key column no row of the referencing table names.
+struct OrphanRule {
+    const char* table;
+    const char* referencingColumn;
+    const char* referencingTable;
+    const char* condition;
+    const char* keyColumn;
+};
+
+constexpr OrphanRule kOrphanRules[] = {
+    {"Packs", "pack", "Preset_Id", "factory = 0", "key_id"},
+    {"Types", "type", "Preset_Id", "", "key_id"},
+    {"Types_V2", "type_v2", "Preset_Id", "", "key_id"},
+    {"Subtypes_V2", "subtype_v2", "Preset_Id", "", "key_id"},
+    {"Sound_Designers", "sound_designer", "Preset_Id", "", "key_id"},
+    {"Artists", "artist", "Preset_Id", "", "key_id"},
+    {"Characteristics", "characteristic_key", "Preset_Characteristics", "", "key_id"},
+    {"Characteristics_Types", "type_key", "Characteristics", "", "key_id"},
+    {"Preset_Tags_V2", "key_id", "Tags_V2", "", "tag_key"},
+    {"Preset_Metadata", "key_id", "Preset_Id", "", "preset_key"},
+    {"Preset_Characteristics", "key_id", "Preset_Id", "", "preset_key"},
+    {"Preset_ProductIds", "key_id", "Preset_Id", "", "preset_key"},
+};
+
+std::string OrphanStatement(const OrphanRule& rule)
+{
+    std::string sql = std::string("DELETE FROM ") + rule.table + " WHERE " + rule.keyColumn +
+                      " NOT IN (SELECT DISTINCT " + rule.referencingColumn + " FROM " + rule.referencingTable + ")";
+    if (*rule.condition != '\0')
+        sql += std::string(" AND ") + rule.condition;
+    return sql;
+}
+
+}  // namespace
+
+int PresetBrowserModel::ReadKey(const Sql& sql)
+{
+    std::string key;
+    mDatabase.Execute(sql, Database::CollectText, &key);
+    return ToNumber<int>(key.c_str());
+}
+
+int PresetBrowserModel::GetOrInsertPack(const std::string& name, bool factory)
+{
+    if (name.empty())
+        return 0;
+    mDatabase.Execute(Sql("INSERT OR IGNORE INTO Packs (name, factory) VALUES (?, ?)",
+                          {name, std::int64_t{factory ? 1 : 0}}));
+    return GetPackKey(name, factory);
+}
+
+int PresetBrowserModel::GetOrInsertTypeV2(const std::string& name)
+{
+    if (name.empty())
+        return 0;
+    mDatabase.Execute(Sql("INSERT OR IGNORE INTO Types_V2 (name) VALUES (?)", {name}));
+    return GetTypeKey(name);
+}
+
+int PresetBrowserModel::GetOrInsertSubtypeV2(const std::string& subtype, const std::string& type)
+{
+    const int typeKey = GetTypeKey(type);
+    if (typeKey == 0)
+        return 0;
+    mDatabase.Execute(Sql("INSERT OR IGNORE INTO Subtypes_V2 (name, type_key) VALUES (?, ?)",
+                          {subtype, std::int64_t{typeKey}}));
+    return GetSubtypeKey(subtype, type);
+}
+
+int PresetBrowserModel::GetPackKey(const std::string& name, bool factory)
+{
+    if (name.empty())
+        return 0;
+    return ReadKey(Sql("SELECT key_id FROM Packs WHERE name = ? AND factory = ?", {name, std::int64_t{factory ? 1 : 0}}));
+}
+
+int PresetBrowserModel::GetTypeKey(const std::string& type)
+{
+    if (type.empty())
+        return 0;
+    return ReadKey(Sql("SELECT key_id FROM Types_V2 WHERE name = ?", {type}));
+}
+
+int PresetBrowserModel::GetSubtypeKey(const std::string& subtype, const std::string& type)
+{
+    const int typeKey = GetTypeKey(type);
+    if (subtype.empty() || typeKey == 0)
+        return 0;
+    return ReadKey(Sql("SELECT key_id FROM Subtypes_V2 WHERE name = ? AND type_key = ?", {subtype, std::int64_t{typeKey}}));
+}
+
+int PresetBrowserModel::GetPresetKeyFromPath(const std::string& path)
+{
+    return ReadKey(Sql("SELECT key_id FROM Preset_Id WHERE file_path = ?", {path}));
+}
+
+void PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows)
+{
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+        Sql statement(prefix);
+        const std::size_t end = std::min(rows.size(), first + kRowsPerStatement);
+        for (std::size_t row = first; row < end; ++row) {
+            statement += row == first ? "(" : ", (";
+            for (std::size_t column = 0; column < rows[row].size(); ++column)
+                statement += (column == 0 ? Sql() : Sql(", ")) + Bound(rows[row][column]);
+            statement += ")";
+        }
+        mDatabase.Execute(statement);
+    }
+}
+
+void PresetBrowserModel::InsertNames(const char* table, const std::set<std::string>& names)
+{
+    std::vector<std::vector<SqlValue>> rows;
+    for (const std::string& name : names)
+        rows.push_back({name});
+    InsertRows(std::string("INSERT OR IGNORE INTO ") + table + " (name) VALUES ", rows);
+}
+
+void PresetBrowserModel::InsertPacks(const std::set<std::pair<std::string, bool>>& packs)
+{
+    std::vector<std::vector<SqlValue>> rows;
+    for (const auto& [name, factory] : packs)
+        rows.push_back({name, std::int64_t{factory ? 1 : 0}});
+    InsertRows("INSERT OR IGNORE INTO Packs (name,factory) VALUES ", rows);
+}
+
+void PresetBrowserModel::InsertSoundDesigners(const std::set<std::string>& names)
+{
+    InsertNames("Sound_Designers", names);
+}
+
+void PresetBrowserModel::InsertArtists(const std::set<std::string>& names)
+{
+    std::set<std::string> named = names;
+    named.erase("");
+    InsertNames("Artists", named);
+}
+
+void PresetBrowserModel::InsertTypesV2(const std::set<std::string>& names)
+{
+    InsertNames("Types_V2", names);
+}
+
+void PresetBrowserModel::InsertTypes(const std::set<std::string>& names)
+{
+    InsertNames("Types", names);
+}
+
+void PresetBrowserModel::InsertSubtypesV2(const std::set<std::pair<std::string, std::string>>& subtypes)
+{
+    std::vector<std::vector<SqlValue>> rows;
+    for (const auto& [subtype, type] : subtypes) {
+        const int typeKey = GetTypeKey(type);
+        if (typeKey == 0) {
+            LOG_ERROR(kDatabaseLogCategory, "InsertSubtypesV2: the type \"", type, "\" has no key, subtype \"",
+                      subtype, "\" left out");
+            continue;
+        }
+        rows.push_back({subtype, std::int64_t{typeKey}});
+    }
+    InsertRows("INSERT OR IGNORE INTO Subtypes_V2 (name,type_key) VALUES ", rows);
+}
+
+void PresetBrowserModel::InsertCharacteristics(const std::map<std::string, std::vector<std::string>>& characteristics)
+{
+    std::vector<std::vector<SqlValue>> types;
+    std::vector<std::vector<SqlValue>> names;
+    for (const auto& [type, list] : characteristics) {
+        types.push_back({type});
+        for (const std::string& name : list)
+            names.push_back({name, type});
+    }
+    InsertRows("INSERT OR IGNORE INTO Characteristics_Types (name) VALUES ", types);
+    for (std::size_t first = 0; first < names.size(); first += kRowsPerStatement) {
+        Sql statement("INSERT OR IGNORE INTO Characteristics (name, type_key) VALUES ");
+        const std::size_t end = std::min(names.size(), first + kRowsPerStatement);
+        for (std::size_t row = first; row < end; ++row)
+            statement += Sql(row == first ? "(" : ", (") + Bound(names[row][0]) +
+                         ", (SELECT key_id FROM Characteristics_Types WHERE name = " + Bound(names[row][1]) + "))";
+        mDatabase.Execute(statement);
+    }
+}
+
+int PresetBrowserModel::SyncVariations(int index, std::int32_t product, bool write)
+{
+    if (product == 0)
+        return 1;
+    const std::optional<InstrumentVariations> variations = InstrumentRegistry::GetVariations(product);
+    if (!variations)
+        return 1;
+    std::string name = InstrumentRegistry::GetInstrumentNameOrEmpty(product);
+    std::string displayName = InstrumentRegistry::GetDisplayNameOrEmpty(product);
+    if (variations->names.empty()) {
+        index = 0;
+    } else {
+        if (index < 0 || static_cast<std::size_t>(index) >= variations->names.size())
+            return 1;
+        name = displayName = variations->names[static_cast<std::size_t>(index)];
+    }
+    const Sql lookup("SELECT key_id,name FROM Variations WHERE variation_idx = ? AND instrument_id = ?",
+                     {std::int64_t{index}, std::int64_t{product}});
+    std::vector<std::string> found;
+    mDatabase.Query(lookup, &found);
+    if (write && (found.size() < 2 || found[1] != name)) {
+        if (found.empty())
+            mDatabase.Execute(Sql("INSERT OR IGNORE INTO Variations (name, display_name, variation_idx, instrument_id) "
+                                  "VALUES (?, ?, ?, ?)",
+                                  {name, displayName, std::int64_t{index}, std::int64_t{product}}));
+        else
+            mDatabase.Execute(Sql("UPDATE Variations SET name=?, display_name=? WHERE key_id=?",
+                                  {name, displayName, std::int64_t{ToNumber<int>(found[0].c_str())}}));
+        found.clear();
+        mDatabase.Query(lookup, &found);
+    }
+    const int key = found.empty() ? 0 : ToNumber<int>(found[0].c_str());
+    if (key != 1)
+        return key;
+    const int moved = std::max(ReadKey("SELECT MAX(key_id) FROM Variations") + 1, 2);
+    mDatabase.Execute(Sql("UPDATE Variations SET key_id=? WHERE key_id=1", {std::int64_t{moved}}));
+    return moved;
+}
+
+void PresetBrowserModel::SetFavorite(const std::vector<int>& keys, bool favorite)
+{
+    if (keys.empty())
+        return;
+    mDatabase.Execute(Sql("UPDATE Preset_Id SET favorite = ") + Bound(std::int64_t{favorite ? 1 : 0}) +
+                      " WHERE key_id IN ( " + BoundList({keys.begin(), keys.end()}) + " )");
+}
+
+void PresetBrowserModel::SetPresetMetadata(int presetKey, const std::map<std::string, std::string>& metadata)
+{
+    mDatabase.Execute(Sql("DELETE FROM Preset_Metadata WHERE preset_key = ?", {std::int64_t{presetKey}}));
+    std::vector<std::vector<SqlValue>> rows;
+    for (const auto& [name, value] : metadata)
+        rows.push_back({std::int64_t{presetKey}, name, value});
+    InsertRows("INSERT OR REPLACE INTO Preset_Metadata (preset_key, name, value) VALUES ", rows);
+}
+
+void PresetBrowserModel::SetPresetProductIds(int presetKey, const std::vector<int>& productIds)
+{
+    mDatabase.Execute(Sql("DELETE FROM Preset_ProductIds WHERE preset_key = ?", {std::int64_t{presetKey}}));
+    std::vector<std::vector<SqlValue>> rows;
+    for (int product : productIds)
+        rows.push_back({std::int64_t{presetKey}, std::int64_t{product}});
+    InsertRows("INSERT OR IGNORE INTO Preset_ProductIds (preset_key, product_id) VALUES ", rows);
+}
+
+void PresetBrowserModel::DeleteAllOrphans(bool inTransaction)
+{
+    std::optional<ScopedTransaction> transaction;
+    if (inTransaction)
+        transaction.emplace(mDatabase);
+    for (const OrphanRule& rule : kOrphanRules)
+        mDatabase.Execute(OrphanStatement(rule));
+    if (transaction)
+        transaction->Commit();
+}
+
+int PresetBrowserModel::SetStatus(const std::string& name, const std::string& value)
+{
+    return mDatabase.Execute(Sql("INSERT OR REPLACE INTO Status (name, value, timestamp) VALUES (?, ?, ?)",
+                                 {name, value, mDatabase.GetTimestampString()}));
+}
+
+int PresetBrowserModel::GetStatus(const std::string& name, std::string& value, std::uint64_t& timestamp)
+{
+    struct Target {
+        std::string& value;
+        std::uint64_t& timestamp;
+    } target{value, timestamp};
+    value.clear();
+    timestamp = 0;
+    const RowCallback read = [](void* argument, int columns, char** values, char**) {
+        auto& out = *static_cast<Target*>(argument);
+        if (columns == 2) {
+            out.value = ToText(values[0]);
+            out.timestamp = std::stoull(ToText(values[1]));
+        }
+        return 0;
+    };
+    return mDatabase.Execute(Sql("SELECT value,timestamp FROM Status WHERE name = ?", {name}), read, &target);
+}
+
+int PresetBrowserModel::ReadPresetRow(void* argument, int columns, char** values, char**)
+{
+    constexpr int kColumns = 18;
+    if (columns < kColumns)
+        return 0;
+    PresetDataId& id = static_cast<std::vector<PresetDataId>*>(argument)->emplace_back();
+    id.name = ToText(values[1]);
+    id.instrument = ToNumber<int>(values[2]);
+    id.instrumentVersion = ToText(values[3]);
+    id.soundDesigner = ToText(values[4]);
+    id.type = ToText(values[5]);
+    id.bank = ToText(values[6]);
+    id.isFavorite = IsOne(values[7]);
+    id.isFactory = IsOne(values[8]);
+    id.comment = ToText(values[9]);
+    id.mode = ToNumber<int>(values[10]);
+    id.timestamp = ToNumber<std::uint64_t>(values[11]);
+    id.variationIndex = ToNumber<int>(values[12]);
+    id.subtype = ToText(values[14]);
+    id.artist = ToText(values[15]);
+    id.instrumentPart1 = ToNumber<std::int32_t>(values[16]);
+    id.instrumentPart2 = ToNumber<std::int32_t>(values[17]);
+    return 0;
+}
+
+int PresetBrowserModel::ReadListRow(void* argument, int columns, char** values, char**)
+{
+    if (columns < 26 || columns > 29)
+        return 0;
+    ResultEntry entry;
+    PresetDataId& id = entry.preset;
+    id.name = ToText(values[1]);
+    id.type = ToText(values[2]);
+    id.bank = ToText(values[3]);
+    entry.key = ToNumber<int>(values[4]);
+    entry.filePath = ToText(values[5]);
+    id.soundDesigner = ToText(values[6]);
+    id.subtype = ToText(values[8]);
+    id.instrument = ToNumber<int>(values[11]);
+    id.isFavorite = IsOne(values[12]);
+    id.isFactory = IsOne(values[13]);
+    id.mode = ToNumber<int>(values[14]);
+    entry.featured = values[15] != nullptr;
+    id.variationIndex = ToNumber<int>(values[16]);
+    id.instrumentPart1 = ToNumber<std::int32_t>(values[17]);
+    id.instrumentPart2 = ToNumber<std::int32_t>(values[18]);
+    id.instrumentPart1VariationIdx = ToNumber<int>(values[19]);
+    id.instrumentPart2VariationIdx = ToNumber<int>(values[20]);
+    id.instrumentVersion = ToText(values[21]);
+    id.instVersionPart1 = ToText(values[22]);
+    id.instVersionPart2 = ToText(values[23]);
+    entry.soundbayFactory = IsOne(values[24]);
+    id.artist = ToText(values[25]);
+    static_cast<PresetBrowserModel*>(argument)->mResults.push_back(std::move(entry));
+    return 0;
+}
+
+void PresetBrowserModel::ClearResults()
+{
+    mResults.clear();
+    mSelectedIndex = -1;
+}
+
+std::vector<std::string> PresetBrowserModel::GetEntryPaths(const std::vector<int>& indices) const
+{
+    std::vector<std::string> paths;
+    for (int index : indices)
+        if (index >= 0 && static_cast<std::size_t>(index) < mResults.size())
+            paths.push_back(mResults[static_cast<std::size_t>(index)].filePath);
+    return paths;
+}
+
+int PresetBrowserModel::CheckName(const std::string& name)
+{
+    return IsReservedSystemName(name);
+}
+
+std::string PresetBrowserModel::ValidateName(const std::string& kind, int code)
+{
+    return JuceVelmaraLib::ValidateName(kind, code);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
