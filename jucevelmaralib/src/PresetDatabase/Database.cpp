@@ -152,8 +152,8 @@ int Database::Execute(const Sql& sql, RowCallback callback, void* argument)
     return result;
 }
 
-int Database::RunWithRetries(DatabaseConnection connection, const Sql& sql, RowCallback callback, void* argument,
-                             std::string& error)
+int Database::RunWithRetries(DatabaseConnection connection, const Sql& sql, RowCallback callback,
+                             void* argument, std::string& error)
 {
     int result = 1;
     try {
@@ -256,7 +256,8 @@ ScopedTransaction::ScopedTransaction(Database& database)
     {
         std::lock_guard lock(transactions->mutex);
         if (!transactions->open.insert(mConnection).second) {
-            LOG_ERROR(kDatabaseLogCategory, "ScopedTransaction: could not begin a transaction on this connection.");
+            LOG_ERROR(kDatabaseLogCategory,
+                      "ScopedTransaction: could not begin a transaction on this connection.");
             return;
         }
     }

@@ -63,7 +63,8 @@ public:
 
     Database();
     // Takes the default connection (null: not connected), which the database closes.
-    Database(DatabaseEngine engine, DatabaseConnection defaultConnection, SleepFunction sleep, WallClock clock);
+    Database(DatabaseEngine engine, DatabaseConnection defaultConnection, SleepFunction sleep,
+             WallClock clock);
     ~Database();
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;

@@ -44,7 +44,9 @@ struct ScriptedEngine {
             ++expansions;
             return sql.text;
         };
-        engine.open = [this] { return reinterpret_cast<DatabaseConnection>(static_cast<std::intptr_t>(100 + ++opened)); };
+        engine.open = [this] {
+            return reinterpret_cast<DatabaseConnection>(static_cast<std::intptr_t>(100 + ++opened));
+        };
         engine.close = [this](DatabaseConnection connection) { closed.push_back(connection); };
         return engine;
     }
@@ -54,11 +56,13 @@ const DatabaseConnection kDefault = reinterpret_cast<DatabaseConnection>(static_
 
 struct DatabaseTest : ::testing::Test {
     // Restarted by a test that needs a fresh record or another level.
-    std::optional<Testing::LogCapture> capture{std::in_place, std::initializer_list<const char*>{"database"}, "notice"};
+    std::optional<Testing::LogCapture> capture{std::in_place, std::initializer_list<const char*>{"database"},
+                                               "notice"};
     Testing::LogCapture& log = *capture;
     ScriptedEngine engine;
     std::vector<std::chrono::milliseconds> sleeps;
-    Database database{engine.Bind(), kDefault, [this](std::chrono::milliseconds pause) { sleeps.push_back(pause); },
+    Database database{engine.Bind(), kDefault,
+                      [this](std::chrono::milliseconds pause) { sleeps.push_back(pause); },
                       [] { return std::chrono::system_clock::time_point{}; }};
 };
 
@@ -100,17 +104,17 @@ TEST_P(BusyRetries, RetryABusyEngineThreeTimes50msApart)
     EXPECT_EQ(log.LinesWith("[execute] UPDATE Packs").size(), 1U) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Database, BusyRetries,
-    ::testing::Values(BusyCase{"busy four times", {5, 5, 5, 5}, 4, 3, 5, 1},
-                      BusyCase{"busy once, then done", {5, 0}, 2, 1, 0, 0},
-                      BusyCase{"busy, then a failure", {5, 1}, 2, 1, 1, 1},
-                      BusyCase{"done at once", {0}, 1, 0, 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Database, BusyRetries,
+                         ::testing::Values(BusyCase{"busy four times", {5, 5, 5, 5}, 4, 3, 5, 1},
+                                           BusyCase{"busy once, then done", {5, 0}, 2, 1, 0, 0},
+                                           BusyCase{"busy, then a failure", {5, 1}, 2, 1, 1, 1},
+                                           BusyCase{"done at once", {0}, 1, 0, 0, 0}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST_F(DatabaseTest, AFailureLogsItsCodeTheEngineTextAndTheStatement)
 {
@@ -119,7 +123,8 @@ TEST_F(DatabaseTest, AFailureLogsItsCodeTheEngineTextAndTheStatement)
         std::string line;
     } cases[] = {
         {{1, ""}, "[execute] query failed with error code 1 (Unknown sqlite error): SELECT x"},
-        {{19, "UNIQUE constraint failed"}, "[execute] query failed with error code 19 (UNIQUE constraint failed): SELECT x"},
+        {{19, "UNIQUE constraint failed"},
+         "[execute] query failed with error code 19 (UNIQUE constraint failed): SELECT x"},
     };
     for (const Case& c : cases) {
         capture.reset();
@@ -142,7 +147,8 @@ TEST_F(DatabaseTest, AThrowingEngineGivesTheLastCodeItReturned)
             return Database::Busy;
         throw std::runtime_error("engine failed");
     };
-    Database failing(std::move(throwing), kDefault, [](std::chrono::milliseconds) {}, RealWallClock());
+    Database failing(
+        std::move(throwing), kDefault, [](std::chrono::milliseconds) {}, RealWallClock());
 
     EXPECT_EQ(failing.Execute("SELECT 1"), Database::Busy);
     EXPECT_EQ(log.LinesWith("[execute] PREVIOUS CMD THROW").size(), 1U);
@@ -176,7 +182,8 @@ TEST_F(DatabaseTest, ANestedScopeIsRejectedAndRunsNothing)
     }
 
     EXPECT_EQ(engine.statements, (std::vector<std::string>{"BEGIN IMMEDIATE", "COMMIT"}));
-    EXPECT_EQ(log.LinesWith("ScopedTransaction: could not begin a transaction on this connection.").size(), 1U);
+    EXPECT_EQ(log.LinesWith("ScopedTransaction: could not begin a transaction on this connection.").size(),
+              1U);
 }
 
 TEST_F(DatabaseTest, AScopeRollsBackUnlessItsCommitSucceeded)
@@ -230,7 +237,11 @@ TEST_F(DatabaseTest, TheDatabaseClosesItsConnections)
 TEST(DatabaseText, EscapeQuotesDoublesEveryApostrophe)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"its", "its"}, {"it's", "it''s"}, {"''", "''''"}, {"", ""}, {"x'); DROP TABLE Packs;--", "x''); DROP TABLE Packs;--"}};
+        {"its", "its"},
+        {"it's", "it''s"},
+        {"''", "''''"},
+        {"", ""},
+        {"x'); DROP TABLE Packs;--", "x''); DROP TABLE Packs;--"}};
     for (const auto& [text, escaped] : cases)
         EXPECT_EQ(Database::EscapeQuotes(text), escaped) << text;
 }

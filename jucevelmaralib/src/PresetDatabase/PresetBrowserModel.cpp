@@ -60,7 +60,8 @@ constexpr OrphanRule kOrphanRules[] = {
 std::string OrphanStatement(const OrphanRule& rule)
 {
     std::string sql = std::string("DELETE FROM ") + rule.table + " WHERE " + rule.keyColumn +
-                      " NOT IN (SELECT DISTINCT " + rule.referencingColumn + " FROM " + rule.referencingTable + ")";
+                      " NOT IN (SELECT DISTINCT " + rule.referencingColumn + " FROM " +
+                      rule.referencingTable + ")";
     if (*rule.condition != '\0')
         sql += std::string(" AND ") + rule.condition;
     return sql;
@@ -106,7 +107,8 @@ int PresetBrowserModel::GetPackKey(const std::string& name, bool factory)
 {
     if (name.empty())
         return 0;
-    return ReadKey(Sql("SELECT key_id FROM Packs WHERE name = ? AND factory = ?", {name, std::int64_t{factory ? 1 : 0}}));
+    return ReadKey(Sql("SELECT key_id FROM Packs WHERE name = ? AND factory = ?",
+                       {name, std::int64_t{factory ? 1 : 0}}));
 }
 
 int PresetBrowserModel::GetTypeKey(const std::string& type)
@@ -121,7 +123,8 @@ int PresetBrowserModel::GetSubtypeKey(const std::string& subtype, const std::str
     const int typeKey = GetTypeKey(type);
     if (subtype.empty() || typeKey == 0)
         return 0;
-    return ReadKey(Sql("SELECT key_id FROM Subtypes_V2 WHERE name = ? AND type_key = ?", {subtype, std::int64_t{typeKey}}));
+    return ReadKey(Sql("SELECT key_id FROM Subtypes_V2 WHERE name = ? AND type_key = ?",
+                       {subtype, std::int64_t{typeKey}}));
 }
 
 int PresetBrowserModel::GetPresetKeyFromPath(const std::string& path)
@@ -188,8 +191,8 @@ void PresetBrowserModel::InsertSubtypesV2(const std::set<std::pair<std::string, 
     for (const auto& [subtype, type] : subtypes) {
         const int typeKey = GetTypeKey(type);
         if (typeKey == 0) {
-            LOG_ERROR(kDatabaseLogCategory, "InsertSubtypesV2: the type \"", type, "\" has no key, subtype \"",
-                      subtype, "\" left out");
+            LOG_ERROR(kDatabaseLogCategory, "InsertSubtypesV2: the type \"", type,
+                      "\" has no key, subtype \"", subtype, "\" left out");
             continue;
         }
         rows.push_back({subtype, std::int64_t{typeKey}});
@@ -197,7 +200,8 @@ void PresetBrowserModel::InsertSubtypesV2(const std::set<std::pair<std::string, 
     InsertRows("INSERT OR IGNORE INTO Subtypes_V2 (name,type_key) VALUES ", rows);
 }
 
-void PresetBrowserModel::InsertCharacteristics(const std::map<std::string, std::vector<std::string>>& characteristics)
+void PresetBrowserModel::InsertCharacteristics(
+    const std::map<std::string, std::vector<std::string>>& characteristics)
 {
     std::vector<std::vector<SqlValue>> types;
     std::vector<std::vector<SqlValue>> names;
@@ -212,7 +216,8 @@ void PresetBrowserModel::InsertCharacteristics(const std::map<std::string, std::
         const std::size_t end = std::min(names.size(), first + kRowsPerStatement);
         for (std::size_t row = first; row < end; ++row)
             statement += Sql(row == first ? "(" : ", (") + Bound(names[row][0]) +
-                         ", (SELECT key_id FROM Characteristics_Types WHERE name = " + Bound(names[row][1]) + "))";
+                         ", (SELECT key_id FROM Characteristics_Types WHERE name = " + Bound(names[row][1]) +
+                         "))";
         mDatabase.Execute(statement);
     }
 }
@@ -239,9 +244,10 @@ int PresetBrowserModel::SyncVariations(int index, std::int32_t product, bool wri
     mDatabase.Query(lookup, &found);
     if (write && (found.size() < 2 || found[1] != name)) {
         if (found.empty())
-            mDatabase.Execute(Sql("INSERT OR IGNORE INTO Variations (name, display_name, variation_idx, instrument_id) "
-                                  "VALUES (?, ?, ?, ?)",
-                                  {name, displayName, std::int64_t{index}, std::int64_t{product}}));
+            mDatabase.Execute(
+                Sql("INSERT OR IGNORE INTO Variations (name, display_name, variation_idx, instrument_id) "
+                    "VALUES (?, ?, ?, ?)",
+                    {name, displayName, std::int64_t{index}, std::int64_t{product}}));
         else
             mDatabase.Execute(Sql("UPDATE Variations SET name=?, display_name=? WHERE key_id=?",
                                   {name, displayName, std::int64_t{ToNumber<int>(found[0].c_str())}}));

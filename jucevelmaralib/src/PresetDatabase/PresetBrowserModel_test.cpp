@@ -47,14 +47,16 @@ struct PresetBrowserModelTest : ::testing::Test {
         const int pack = model.GetOrInsertPack("Bank", false);
         const int type = model.GetOrInsertTypeV2("Keys");
         model.InsertSoundDesigners({"Ann"});
-        ASSERT_EQ(model.GetDatabase().Execute(
-                      Sql("INSERT OR IGNORE INTO Instruments (key_id, name, version) VALUES (1, 'Synth', '1');"
-                          "INSERT OR IGNORE INTO Variations (key_id, instrument_id) VALUES (1, 1);"
-                          "INSERT INTO Preset_Id (key_id, name, type_v2, subtype_v2, instrument_key, sound_designer, "
-                          "pack, file_path, time_last_save) VALUES (?, 'Lead', ?, ?, 1, 1, ?, ?, ?)",
-                          {std::int64_t{key}, std::int64_t{type}, std::int64_t{model.GetOrInsertSubtypeV2("Electric", "Keys")},
-                           std::int64_t{pack}, path, timeLastSave})),
-                  0);
+        ASSERT_EQ(
+            model.GetDatabase().Execute(Sql(
+                "INSERT OR IGNORE INTO Instruments (key_id, name, version) VALUES (1, 'Synth', '1');"
+                "INSERT OR IGNORE INTO Variations (key_id, instrument_id) VALUES (1, 1);"
+                "INSERT INTO Preset_Id (key_id, name, type_v2, subtype_v2, instrument_key, sound_designer, "
+                "pack, file_path, time_last_save) VALUES (?, 'Lead', ?, ?, 1, 1, ?, ?, ?)",
+                {std::int64_t{key}, std::int64_t{type},
+                 std::int64_t{model.GetOrInsertSubtypeV2("Electric", "Keys")}, std::int64_t{pack}, path,
+                 timeLastSave})),
+            0);
     }
 
     Testing::TempFolder folder;
@@ -85,7 +87,8 @@ TEST_F(PresetBrowserModelTest, ASubtypeOfAnUnknownTypeIsLeftOutOfTheBulkInsert)
     model.InsertTypesV2({"Keys"});
     model.InsertSubtypesV2({{"Electric", "Keys"}, {"Acid", "Unknown"}, {"Grand", "Keys"}});
 
-    EXPECT_EQ(Rows("SELECT name FROM Subtypes_V2 ORDER BY name"), (std::vector<std::string>{"Electric", "Grand"}));
+    EXPECT_EQ(Rows("SELECT name FROM Subtypes_V2 ORDER BY name"),
+              (std::vector<std::string>{"Electric", "Grand"}));
     ASSERT_EQ(log.ErrorLines().size(), 1U);
     EXPECT_NE(log.ErrorLines()[0].find("\"Acid\""), std::string::npos);
 }
@@ -131,9 +134,10 @@ TEST_F(PresetBrowserModelTest, VariationsComeFromTheRegistryAndNeverKeepKeyOne)
 
 TEST_F(PresetBrowserModelTest, ARowHoldingKeyOneMovesPastTheLargestKey)
 {
-    ASSERT_EQ(model.GetDatabase().Execute("INSERT INTO Variations (key_id, name, variation_idx, instrument_id) "
-                                          "VALUES (1, 'Mono', 0, 4243), (7, 'x', 9, 9)"),
-              0);
+    ASSERT_EQ(
+        model.GetDatabase().Execute("INSERT INTO Variations (key_id, name, variation_idx, instrument_id) "
+                                    "VALUES (1, 'Mono', 0, 4243), (7, 'x', 9, 9)"),
+        0);
     EXPECT_EQ(model.SyncVariations(0, kVariedSynth, false), 8);
     EXPECT_EQ(Rows("SELECT key_id FROM Variations WHERE name = 'Mono'"), std::vector<std::string>{"8"});
 }
@@ -178,7 +182,7 @@ TEST_F(PresetBrowserModelTest, ASaveAfter2038ReadsBack)
     AddPreset(3, "/p/a", "2218000000");
 
     std::vector<PresetDataId> ids;
-    ASSERT_EQ(model.GetDatabase().Execute(SqlSelectPresetDetails + " WHERE pi.key_id = 3",
+    ASSERT_EQ(model.GetDatabase().Execute(SqlSelectPresetDetails() + " WHERE pi.key_id = 3",
                                           PresetBrowserModel::ReadPresetRow, &ids),
               0);
 
@@ -194,7 +198,7 @@ TEST_F(PresetBrowserModelTest, EntryPathsSkipIndicesOutsideTheList)
 {
     AddPreset(3, "/p/a");
     AddPreset(5, "/p/b");
-    const std::string list = SqlSelectDistinctPresetList + SqlFromPresets + SqlPresetListJoins + "1" +
+    const std::string list = SqlSelectDistinctPresetList() + SqlFromPresets + SqlPresetListJoins() + "1" +
                              SqlJoinAllowed + " ORDER BY pi.key_id";
     ASSERT_EQ(model.GetDatabase().Execute(list, PresetBrowserModel::ReadListRow, &model), 0);
     ASSERT_EQ(model.Results().size(), 2U);
@@ -230,8 +234,9 @@ TEST_F(PresetBrowserModelTest, TheStatusKeepsTheLastValueAndItsTime)
 
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)
 {
-    const std::pair<const char*, int> cases[] = {{"", 1},     {"con", 4}, {"COM9", 4},    {"COM0", 0}, {"CON.txt", 0},
-                                                 {" x.", 2},  {"x.", 3},  {"a/b", 6},     {"Lead", 0}};
+    const std::pair<const char*, int> cases[] = {{"", 1},     {"con", 4},     {"COM9", 4},
+                                                 {"COM0", 0}, {"CON.txt", 0}, {" x.", 2},
+                                                 {"x.", 3},   {"a/b", 6},     {"Lead", 0}};
     for (const auto& [name, code] : cases)
         EXPECT_EQ(PresetBrowserModel::CheckName(name), code) << '"' << name << '"';
     EXPECT_EQ(PresetBrowserModel::ValidateName("bank", 3), "This bank name cannot start or end with a dot.");

@@ -50,7 +50,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file, const WallCloc
 }
 
 // Opens and checks the file once; the connection stays open only when usable.
-Check OpenChecked(const std::filesystem::path& file, const DatabaseEngine& engine, DatabaseConnection& connection)
+Check OpenChecked(const std::filesystem::path& file, const DatabaseEngine& engine,
+                  DatabaseConnection& connection)
 {
     SqliteOpening opening = OpenSqliteConnection(file);
     connection = opening.connection;
@@ -76,13 +77,13 @@ Database OpenPresetDatabase(const std::filesystem::path& folder, SleepFunction s
     Check check = OpenChecked(file, engine, connection);
     if (check.state == FileState::Corrupt) {
         const std::filesystem::path kept = SetAside(file, clock);
-        LOG_ERROR(kDatabaseLogCategory, "The preset database ", file.string(), " could not be read (code ", check.code,
-                  ", ", check.error, "): kept as ", kept.string(), ", a fresh one is made");
+        LOG_ERROR(kDatabaseLogCategory, "The preset database ", file.string(), " could not be read (code ",
+                  check.code, ", ", check.error, "): kept as ", kept.string(), ", a fresh one is made");
         check = OpenChecked(file, engine, connection);
     }
     if (check.state != FileState::Usable)
-        LOG_ERROR(kDatabaseLogCategory, "The preset database ", file.string(), " cannot be opened (code ", check.code, ", ",
-                  check.error, "): the preset library is not connected");
+        LOG_ERROR(kDatabaseLogCategory, "The preset database ", file.string(), " cannot be opened (code ",
+                  check.code, ", ", check.error, "): the preset library is not connected");
     Database database(std::move(engine), connection, std::move(sleep), std::move(clock));
     if (database.IsConnected())
         CreateMissingTables(database);

@@ -16,7 +16,10 @@ using namespace std::chrono_literals;
 const auto kNow = std::chrono::system_clock::time_point(1'800'000'000s);
 
 struct PresetDatabaseFileTest : ::testing::Test {
-    Database Open() { return OpenPresetDatabase(folder.Path(), RealSleep(), [] { return kNow; }); }
+    Database Open()
+    {
+        return OpenPresetDatabase(folder.Path(), RealSleep(), [] { return kNow; });
+    }
 
     std::vector<std::string> Rows(Database& database, const Sql& sql, int columns = -1)
     {
@@ -26,7 +29,8 @@ struct PresetDatabaseFileTest : ::testing::Test {
     }
 
     Testing::TempFolder folder;
-    std::optional<Testing::LogCapture> capture{std::in_place, std::initializer_list<const char*>{"database"}, "notice"};
+    std::optional<Testing::LogCapture> capture{std::in_place, std::initializer_list<const char*>{"database"},
+                                               "notice"};
     Testing::LogCapture& log = *capture;
 };
 
@@ -75,7 +79,8 @@ TEST_F(PresetDatabaseFileTest, BoundTextIsStoredAsItIsAndLoggedQuoted)
 TEST_F(PresetDatabaseFileTest, ValuesAndPlaceholdersMustMatch)
 {
     Database database = Open();
-    const Sql cases[] = {Sql("SELECT ?, ?", {std::int64_t{1}}), Sql("SELECT ?", {std::int64_t{1}, std::int64_t{2}})};
+    const Sql cases[] = {Sql("SELECT ?, ?", {std::int64_t{1}}),
+                         Sql("SELECT ?", {std::int64_t{1}, std::int64_t{2}})};
     for (const Sql& sql : cases)
         EXPECT_EQ(database.Execute(sql), 25) << sql.text;
 }

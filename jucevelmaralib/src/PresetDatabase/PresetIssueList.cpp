@@ -7,10 +7,11 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-PresetIssue& PresetIssueList::AddIssue(std::int32_t kind, const std::string& message, const PresetData& preset)
+PresetIssue& PresetIssueList::AddIssue(std::int32_t kind, const std::string& message,
+                                       const PresetData& preset)
 {
-    const std::filesystem::path folder =
-        std::filesystem::path(mRootFolder) / InstrumentRegistry::GetPresetFolderNameOrEmpty(preset.id.instrument);
+    const std::filesystem::path folder = std::filesystem::path(mRootFolder) /
+                                         InstrumentRegistry::GetPresetFolderNameOrEmpty(preset.id.instrument);
     const std::string path = PresetSlots::GetPresetFilePath(preset.id, folder, preset.id.isFactory).string();
     return mIssues[kind].emplace_back(PresetIssue{path, path, message, preset, kind});
 }
@@ -21,8 +22,9 @@ bool PresetIssueList::RemoveIssue(const PresetIssue& issue)
     if (kind == mIssues.end())
         return false;
     std::vector<PresetIssue>& list = kind->second;
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&](const PresetIssue& other) { return other.IdentityPath == issue.IdentityPath; });
+    const auto found = std::find_if(list.begin(), list.end(), [&](const PresetIssue& other) {
+        return other.IdentityPath == issue.IdentityPath;
+    });
     if (found != list.end())
         list.erase(found);
     if (list.empty())

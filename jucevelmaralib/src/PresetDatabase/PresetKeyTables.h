@@ -6,7 +6,17 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The browser's search categories.
-enum class FilterCategory { Instrument, Type, Subtype, Style, Bank, StoreBank, StorePreset, Designer, Artist };
+enum class FilterCategory {
+    Instrument,
+    Type,
+    Subtype,
+    Style,
+    Bank,
+    StoreBank,
+    StorePreset,
+    Designer,
+    Artist
+};
 
 // The name shown to the user; a value outside the nine categories throws std::runtime_error
 // "Invalid filter type conversion.".

@@ -7,8 +7,7 @@ namespace Velmara::JuceVelmaraLib {
 
 PresetSaveAsHelper::PresetSaveAsHelper(std::function<bool()> soundDesignMode, WallClock clock)
     : mSoundDesignMode(std::move(soundDesignMode)), mClock(std::move(clock))
-{
-}
+{}
 
 PresetDataId PresetSaveAsHelper::MakePresetIdToSave() const
 {

@@ -13,8 +13,7 @@ struct SaveAs : PresetSaveAsHelper {
     explicit SaveAs(bool soundDesign)
         : PresetSaveAsHelper([soundDesign] { return soundDesign; },
                              [] { return std::chrono::system_clock::time_point(2'218'000'000'500ms); })
-    {
-    }
+    {}
     bool CheckSaveRequest() override { return true; }
     bool CheckExistingPresetUpdate() override { return true; }
     bool ConfirmFactoryOverwrite() override { return true; }

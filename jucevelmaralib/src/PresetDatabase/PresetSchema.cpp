@@ -186,7 +186,9 @@ int CreateMissingTables(Database& database)
     return transaction.Commit() ? 0 : 1;
 }
 
-const std::string SqlPresetListColumns =
+const std::string& SqlPresetListColumns()
+{
+    static const std::string text =
     " " + Joined({"pi.name AS pName", "t.name AS typeName", "p.name AS pkName", "pi.key_id AS pKey",
                   "pi.file_path AS pPath", "sd.name AS sdName", "p.name AS packName", "st.name AS subtypeName",
                   "i.name AS iName", "pi.key_id AS pID", "pi.instrument_key", "pi.favorite", "p.factory", "pi.mode",
@@ -195,10 +197,18 @@ const std::string SqlPresetListColumns =
                   "pi.instrument_version_part1", "pi.instrument_version_part2", "pi.soundbay_factory",
                   "a.name AS artistName"},
                  ", ");
+    return text;
+}
 
-const std::string SqlSelectDistinctPresetList = "SELECT DISTINCT(pi.key_id)," + SqlPresetListColumns;
+const std::string& SqlSelectDistinctPresetList()
+{
+    static const std::string text = "SELECT DISTINCT(pi.key_id)," + SqlPresetListColumns();
+    return text;
+}
 
-const std::string SqlPresetListJoins =
+const std::string& SqlPresetListJoins()
+{
+    static const std::string text =
     "INNER JOIN Types_V2 t ON t.key_id = pi.type_v2 "
     "LEFT OUTER JOIN Subtypes_V2 st ON st.key_id = pi.subtype_v2 "
     "INNER JOIN Instruments i ON i.key_id = pi.instrument_key "
@@ -209,21 +219,37 @@ const std::string SqlPresetListJoins =
     "LEFT JOIN Artists a ON a.key_id = pi.artist "
     "INNER JOIN Sound_Designers sd ON sd.key_id = pi.sound_designer "
     "LEFT OUTER JOIN Featured f ON f.preset_key = pi.key_id AND f.instrument_key = ";
+    return text;
+}
 
-const std::string SqlPresetDetailColumns =
+const std::string& SqlPresetDetailColumns()
+{
+    static const std::string text =
     "SELECT pi.key_id, pi.name AS presetName, i.key_id AS instruID, pi.instrument_version AS instruVers, sd.name AS "
     "sdName, t.name AS typeName, p.name AS pkName, pi.favorite AS pFav, p.factory as pkFactory, pi.comment, pi.mode, "
     "pi.time_last_save, pi.instrument_variation_key_id,pi.hide_in_browser, st.name AS subtypeName, COALESCE(a.name, "
     "'') AS artistName,pi.instrument_key_part1, pi.instrument_key_part2";
+    return text;
+}
 
-const std::string SqlPresetDetailJoins =
+const std::string& SqlPresetDetailJoins()
+{
+    static const std::string text =
     "INNER JOIN Instruments i ON i.key_id = pi.instrument_key INNER JOIN Types_V2 t ON t.key_id = pi.type_v2 INNER "
     "JOIN Subtypes_V2 st ON st.key_id = pi.subtype_v2 INNER JOIN Sound_Designers sd ON sd.key_id = pi.sound_designer "
     "INNER JOIN Packs p ON p.key_id = pi.pack LEFT JOIN Artists a ON a.key_id = pi.artist ";
+    return text;
+}
 
-const std::string SqlSelectPresetDetails = SqlPresetDetailColumns + SqlFromPresetsDetail + SqlPresetDetailJoins;
+const std::string& SqlSelectPresetDetails()
+{
+    static const std::string text = SqlPresetDetailColumns() + SqlFromPresetsDetail + SqlPresetDetailJoins();
+    return text;
+}
 
-const std::string SqlSelectPresetsForIds =
+const std::string& SqlSelectPresetsForIds()
+{
+    static const std::string text =
     "SELECT pi.key_id AS pID, pi.comment, pi.name AS pName, pack AS pack_id, i.key_id AS iName, sd.name AS sdName, "
     "COALESCE(a.name, '') AS artist, pi.type_v2 AS type_id, t.name AS typeName, p.name AS pkName, pi.favorite AS "
     "pFav, pi.file_path AS pPath, pi.subtype_v2 AS subtype_id, st.name AS subtype_name, p.factory FROM Preset_Id pi "
@@ -231,5 +257,7 @@ const std::string SqlSelectPresetsForIds =
     "JOIN Instruments i ON i.key_id = pi.instrument_key INNER JOIN Sound_Designers sd ON sd.key_id = "
     "pi.sound_designer LEFT JOIN Artists a ON a.key_id = pi.artist INNER JOIN Packs p ON p.key_id = pi.pack WHERE "
     "pi.key_id IN (";
+    return text;
+}
 
 }  // namespace Velmara::JuceVelmaraLib

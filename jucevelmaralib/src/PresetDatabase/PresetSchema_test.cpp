@@ -88,26 +88,31 @@ TEST_F(PresetSchemaTest, TheConstraintsDecideWhatIsStored)
 
 TEST_F(PresetSchemaTest, ThePresetListNeedsTheAllowedJoinAndKeepsItsColumnOrder)
 {
-    ASSERT_EQ(database->Execute(
-                  "INSERT INTO Instruments (key_id, name, version) VALUES (1, 'Synth', '1.0');"
-                  "INSERT INTO Types_V2 (key_id, name) VALUES (1, 'Keys');"
-                  "INSERT INTO Packs (key_id, name) VALUES (1, 'Bank');"
-                  "INSERT INTO Sound_Designers (key_id, name) VALUES (1, 'Ann');"
-                  "INSERT INTO Variations (key_id, instrument_id) VALUES (1, 1);"
-                  "INSERT INTO Preset_Id (key_id, name, type_v2, instrument_key, sound_designer, pack, file_path, "
-                  "time_last_save, instrument_variation_part1_key_id, instrument_variation_part2_key_id) VALUES (7, "
-                  "'Lead', 1, 1, 1, 1, '/p/Lead', '0', 0, 0)"),
-              0);
-    const std::string list = SqlSelectDistinctPresetList + SqlFromPresets + SqlPresetListJoins + "1";
+    ASSERT_EQ(
+        database->Execute(
+            "INSERT INTO Instruments (key_id, name, version) VALUES (1, 'Synth', '1.0');"
+            "INSERT INTO Types_V2 (key_id, name) VALUES (1, 'Keys');"
+            "INSERT INTO Packs (key_id, name) VALUES (1, 'Bank');"
+            "INSERT INTO Sound_Designers (key_id, name) VALUES (1, 'Ann');"
+            "INSERT INTO Variations (key_id, instrument_id) VALUES (1, 1);"
+            "INSERT INTO Preset_Id (key_id, name, type_v2, instrument_key, sound_designer, pack, file_path, "
+            "time_last_save, instrument_variation_part1_key_id, instrument_variation_part2_key_id) VALUES "
+            "(7, "
+            "'Lead', 1, 1, 1, 1, '/p/Lead', '0', 0, 0)"),
+        0);
+    const std::string list = SqlSelectDistinctPresetList() + SqlFromPresets + SqlPresetListJoins() + "1";
 
     std::vector<std::vector<std::string>> rows;
     ASSERT_EQ(database->Execute(list + SqlJoinAllowed, CollectWithNulls, &rows), 0);
 
     const std::vector<std::string> expected{
-        "7", "Lead", "Keys", "Bank", "7", "/p/Lead", "Ann", "Bank",  // key, names, path, designer, bank
-        "NULL", "Synth", "7", "1", "0", "0", "0",                   // subtype, instrument, id, favourite, factory, mode
-        "NULL", "1", "0", "0", "0", "NULL", "NULL",                 // featured, allowed, variations and parts
-        "", "", "", "0", "NULL"};                                   // versions, host factory, artist
+        "7",       "Lead",  "Keys", "Bank", "7",
+        "/p/Lead", "Ann",   "Bank",  // key, names, path, designer, bank
+        "NULL",    "Synth", "7",    "1",    "0",
+        "0",       "0",  // subtype, instrument, id, favourite, factory, mode
+        "NULL",    "1",     "0",    "0",    "0",
+        "NULL",    "NULL",                            // featured, allowed, variations and parts
+        "",        "",      "",     "0",    "NULL"};  // versions, host factory, artist
     EXPECT_EQ(rows, std::vector<std::vector<std::string>>{expected});
     EXPECT_NE(database->Execute(list), 0);
 }

@@ -25,12 +25,14 @@ int BindValue(sqlite3_stmt* statement, int index, const SqlValue& value)
     if (const auto* real = std::get_if<double>(&value))
         return sqlite3_bind_double(statement, index, *real);
     if (const auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
+                                 SQLITE_STATIC);
     return sqlite3_bind_null(statement, index);
 }
 
 // Binds the statement's placeholders to the next values.
-int BindNext(sqlite3_stmt* statement, const std::vector<SqlValue>& values, std::size_t& next, std::string& error)
+int BindNext(sqlite3_stmt* statement, const std::vector<SqlValue>& values, std::size_t& next,
+             std::string& error)
 {
     const int count = sqlite3_bind_parameter_count(statement);
     for (int index = 1; index <= count; ++index) {
@@ -86,7 +88,8 @@ int CallBack(sqlite3_stmt* statement, RowCallback callback, void* argument)
     return callback(argument, count, values.data(), names.data());
 }
 
-int Execute(DatabaseConnection connection, const Sql& sql, RowCallback callback, void* argument, std::string& error)
+int Execute(DatabaseConnection connection, const Sql& sql, RowCallback callback, void* argument,
+            std::string& error)
 {
     sqlite3* db = Handle(connection);
     return ForEachStatement(db, sql, error, [&](sqlite3_stmt* statement) {
@@ -111,7 +114,8 @@ std::string Expand(DatabaseConnection connection, const Sql& sql)
     std::string expanded;
     std::string error;
     const int result = ForEachStatement(Handle(connection), sql, error, [&](sqlite3_stmt* statement) {
-        const std::unique_ptr<char, decltype(&sqlite3_free)> text(sqlite3_expanded_sql(statement), sqlite3_free);
+        const std::unique_ptr<char, decltype(&sqlite3_free)> text(sqlite3_expanded_sql(statement),
+                                                                  sqlite3_free);
         if (text == nullptr)
             return SQLITE_NOMEM;
         expanded += expanded.empty() ? "" : " ";
@@ -150,7 +154,8 @@ DatabaseEngine SqliteEngine(const std::filesystem::path& file)
     engine.open = [file] { return OpenSqliteConnection(file).connection; };
     engine.close = Close;
     engine.checkpoint = [](DatabaseConnection connection) {
-        return sqlite3_wal_checkpoint_v2(Handle(connection), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return sqlite3_wal_checkpoint_v2(Handle(connection), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                         nullptr);
     };
     return engine;
 }

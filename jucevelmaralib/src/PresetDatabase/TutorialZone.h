@@ -29,12 +29,10 @@ struct TutorialZone {
 struct TutorialTooltip : TutorialZone {
     TutorialTooltip(std::string name, ZoneBounds bounds, std::string text)
         : TutorialZone(std::move(name), bounds), Text(std::move(text))
-    {
-    }
+    {}
     TutorialTooltip(std::string name, std::string text)
         : TutorialZone(std::move(name), {}), Text(std::move(text)), WithoutBounds(true)
-    {
-    }
+    {}
 
     std::string Text;
     bool WithoutBounds = false;
