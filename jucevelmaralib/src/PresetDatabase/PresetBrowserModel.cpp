@@ -132,6 +132,65 @@ int PresetBrowserModel::GetPresetKeyFromPath(const std::string& path)
     return ReadKey(Sql("SELECT key_id FROM Preset_Id WHERE file_path = ?", {path}));
 }
 
+int PresetBrowserModel::GetCharacteristicTypeKey(const std::string& name)
+{
+    if (name.empty())
+        return 0;
+    return ReadKey(Sql("SELECT key_id FROM Characteristics_Types WHERE name = ?", {name}));
+}
+
+std::vector<std::string> PresetBrowserModel::FindPacksByNameCaseInsensitive(const std::string& name)
+{
+    std::vector<std::string> names;
+    mDatabase.Query(Sql("SELECT name FROM Packs WHERE LOWER(name) = LOWER(?)", {name}), &names);
+    return names;
+}
+
+void PresetBrowserModel::ConfirmPackName(const std::string& name, const AskUseExistingBank& ask,
+                                         const std::function<void(bool, const std::string&)>& done)
+{
+    const std::vector<std::string> existing = FindPacksByNameCaseInsensitive(name);
+    if (!existing.empty() && existing.front() != name)
+        ask(existing.front(), name, done);
+    else
+        done(true, name);
+}
+
+PresetBrowserModel::LookupTables PresetBrowserModel::LoadLookupTables()
+{
+    LookupTables tables;
+    for (const auto& row : ReadTable("SELECT name, factory, key_id FROM Packs"))
+        tables.packs[{row[0], row[1] == "1"}] = ToNumber<int>(row[2].c_str());
+    const std::pair<const char*, std::map<std::string, int>*> named[] = {
+        {"SELECT name, key_id FROM Sound_Designers", &tables.soundDesigners},
+        {"SELECT name, key_id FROM Artists", &tables.artists},
+        {"SELECT name, key_id FROM Types_V2", &tables.typesV2},
+        {"SELECT name, key_id FROM Types", &tables.types}};
+    for (const auto& [statement, map] : named)
+        for (const auto& row : ReadTable(statement))
+            (*map)[row[0]] = ToNumber<int>(row[1].c_str());
+    for (const auto& row : ReadTable("SELECT name, type_key, key_id FROM Subtypes_V2"))
+        tables.subtypes[{row[0], ToNumber<int>(row[1].c_str())}] = ToNumber<int>(row[2].c_str());
+    for (const auto& row : ReadTable("SELECT c.name, ct.name, c.key_id FROM Characteristics c INNER JOIN "
+                                     "Characteristics_Types ct ON ct.key_id = c.type_key"))
+        tables.characteristics[{row[0], row[1]}] = ToNumber<int>(row[2].c_str());
+    return tables;
+}
+
+std::vector<std::vector<std::string>> PresetBrowserModel::ReadTable(const Sql& sql)
+{
+    std::vector<std::vector<std::string>> rows;
+    const RowCallback read = [](void* argument, int columns, char** values, char**) {
+        auto& out = *static_cast<std::vector<std::vector<std::string>>*>(argument);
+        auto& row = out.emplace_back();
+        for (int i = 0; i < columns; ++i)
+            row.push_back(ToText(values[i]));
+        return 0;
+    };
+    mDatabase.Execute(sql, read, &rows);
+    return rows;
+}
+
 void PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows)
 {
     for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
@@ -222,6 +281,28 @@ void PresetBrowserModel::InsertCharacteristics(
     }
 }
 
+void PresetBrowserModel::SyncInstruments(const std::set<std::int32_t>& products)
+{
+    std::vector<std::vector<SqlValue>> rows;
+    for (std::int32_t product : products)
+        rows.push_back({std::int64_t{product}, InstrumentRegistry::GetInstrumentNameOrEmpty(product),
+                        InstrumentRegistry::GetDisplayNameOrEmpty(product),
+                        std::int64_t{InstrumentRegistry::GetMajorVersion(product)},
+                        std::int64_t{InstrumentRegistry::GetCategory(product)}});
+    InsertRows("INSERT OR IGNORE INTO Instruments (key_id, name, display_name, version, category_id) VALUES ",
+               rows);
+    for (std::int32_t product : products) {
+        const std::optional<InstrumentVariations> variations = InstrumentRegistry::GetVariations(product);
+        if (!variations) {
+            LOG_ERROR(kDatabaseLogCategory, "Instrument info not found for instrument id ", product, ".");
+            continue;
+        }
+        const int count = std::max<int>(1, static_cast<int>(variations->names.size()));
+        for (int index = 0; index < count; ++index)
+            SyncVariations(index, product, true);
+    }
+}
+
 int PresetBrowserModel::SyncVariations(int index, std::int32_t product, bool write)
 {
     if (product == 0)
@@ -260,6 +341,77 @@ int PresetBrowserModel::SyncVariations(int index, std::int32_t product, bool wri
     const int moved = std::max(ReadKey("SELECT MAX(key_id) FROM Variations") + 1, 2);
     mDatabase.Execute(Sql("UPDATE Variations SET key_id=? WHERE key_id=1", {std::int64_t{moved}}));
     return moved;
+}
+
+void PresetBrowserModel::UpdatePresetRow(const PresetRowUpdate& u)
+{
+    Sql sql = Sql("UPDATE Preset_Id SET time_last_save=") + Bound(std::to_string(u.timeLastSave));
+    const auto set = [&sql](const char* column, const SqlValue& value) {
+        sql += Sql(", ") + column + "=" + Bound(value);
+    };
+    const auto setKey = [&set](const char* column, const std::optional<int>& key) {
+        if (key)
+            set(column, std::int64_t{*key});
+    };
+    const auto setText = [&set](const char* column, const std::optional<std::string>& text) {
+        if (text)
+            set(column, *text);
+    };
+    setKey("sound_designer", u.soundDesigner);
+    setKey("artist", u.artist);
+    if (u.favorite)
+        set("favorite", std::int64_t{*u.favorite ? 1 : 0});
+    setText("comment", u.comment);
+    setKey("type_v2", u.typeV2);
+    setKey("subtype_v2", u.subtypeV2);
+    setKey("pack", u.pack);
+    setKey("instrument_variation_key_id", u.variation);
+    setText("name", u.name);
+    setText("file_path", u.filePath);
+    setKey("mode", u.mode);
+    setKey("instrument_key", u.instrument);
+    setKey("instrument_key_part1", u.instrumentPart1);
+    setKey("instrument_key_part2", u.instrumentPart2);
+    setKey("instrument_variation_part1_key_id", u.variationPart1);
+    setKey("instrument_variation_part2_key_id", u.variationPart2);
+    set("hide_in_browser", std::int64_t{u.hideInBrowser ? 1 : 0});
+    setText("instrument_version", u.instrumentVersion);
+    setText("instrument_version_part1", u.instrumentVersionPart1);
+    setText("instrument_version_part2", u.instrumentVersionPart2);
+    mDatabase.Execute(sql + " WHERE key_id = " + Bound(std::int64_t{u.presetKey}));
+    if (u.metadata)
+        SetPresetMetadata(u.presetKey, *u.metadata);
+}
+
+void PresetBrowserModel::LinkPresetToCharacteristics(
+    int presetKey, const std::map<std::string, std::vector<std::string>>& characteristics,
+    const LookupTables& lookups)
+{
+    mDatabase.Execute(
+        Sql("DELETE FROM Preset_Characteristics WHERE preset_key = ?", {std::int64_t{presetKey}}));
+    for (const auto& [kind, names] : characteristics) {
+        std::vector<std::vector<SqlValue>> rows;
+        for (const std::string& name : names) {
+            const auto found = lookups.characteristics.find({name, kind});
+            if (found == lookups.characteristics.end() || found->second == 0) {
+                LOG_ERROR(kDatabaseLogCategory, "Some characteristics are missing in the database");
+                return;
+            }
+            rows.push_back({std::int64_t{presetKey}, std::int64_t{found->second}});
+        }
+        InsertRows("INSERT OR IGNORE INTO Preset_Characteristics (preset_key, characteristic_key) VALUES ",
+                   rows);
+    }
+}
+
+void PresetBrowserModel::RenamePresetPath(const std::string& oldPath, const std::string& newPath)
+{
+    mDatabase.Execute(Sql("UPDATE Preset_Id SET file_path = ? WHERE file_path = ?", {newPath, oldPath}));
+}
+
+void PresetBrowserModel::RenamePack(const std::string& oldName, const std::string& newName)
+{
+    mDatabase.Execute(Sql("UPDATE Packs SET name=? WHERE name=?", {newName, oldName}));
 }
 
 void PresetBrowserModel::SetFavorite(const std::vector<int>& keys, bool favorite)

@@ -4,7 +4,9 @@
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,6 +28,37 @@ public:
         bool soundbayFactory = false;
     };
 
+    // Name-to-key maps of a folder scan, taken once after its bulk inserts.
+    struct LookupTables {
+        std::map<std::pair<std::string, bool>, int> packs;  // (name, factory)
+        std::map<std::string, int> soundDesigners;
+        std::map<std::string, int> artists;
+        std::map<std::string, int> typesV2;
+        std::map<std::string, int> types;
+        std::map<std::pair<std::string, int>, int> subtypes;                 // (name, type key)
+        std::map<std::pair<std::string, std::string>, int> characteristics;  // (name, kind)
+    };
+
+    // One rewrite of a preset row: unset members leave their columns as they are.
+    struct PresetRowUpdate {
+        int presetKey = 0;
+        std::uint64_t timeLastSave = 0;
+        std::optional<int> soundDesigner, artist, typeV2, subtypeV2, pack, variation;
+        std::optional<bool> favorite;
+        std::optional<std::string> comment, name, filePath;
+        std::optional<int> mode;
+        int instrument = 0, instrumentPart1 = 0, instrumentPart2 = 0;
+        int variationPart1 = 1, variationPart2 = 1;
+        bool hideInBrowser = false;
+        std::optional<std::string> instrumentVersion, instrumentVersionPart1, instrumentVersionPart2;
+        std::optional<std::map<std::string, std::string>> metadata;
+    };
+
+    // Asks whether to use the existing bank in place of the requested name; calls done with the
+    // answer and the existing name.
+    using AskUseExistingBank = std::function<void(const std::string& existing, const std::string& requested,
+                                                  std::function<void(bool, const std::string&)> done)>;
+
     explicit PresetBrowserModel(Database database) : mDatabase(std::move(database)) {}
 
     Database& GetDatabase() { return mDatabase; }
@@ -39,6 +72,14 @@ public:
     int GetTypeKey(const std::string& type);
     int GetSubtypeKey(const std::string& subtype, const std::string& type);
     int GetPresetKeyFromPath(const std::string& path);
+    int GetCharacteristicTypeKey(const std::string& name);
+    // The pack names equal to the name but for letter case.
+    std::vector<std::string> FindPacksByNameCaseInsensitive(const std::string& name);
+    // Done at once with (true, name) unless a pack of that name in other letters exists: then the
+    // user is asked whether to use it.
+    void ConfirmPackName(const std::string& name, const AskUseExistingBank& ask,
+                         const std::function<void(bool, const std::string&)>& done);
+    LookupTables LoadLookupTables();
 
     // Bulk inserts that keep existing rows; nothing for an empty set.
     void InsertPacks(const std::set<std::pair<std::string, bool>>& packs);
@@ -52,11 +93,23 @@ public:
     // Characteristic kinds and the names under each.
     void InsertCharacteristics(const std::map<std::string, std::vector<std::string>>& characteristics);
 
+    // An Instruments row per product from the registry (empty names, version and category 0 when
+    // unknown), then the variations of each; a product without a variation list is logged.
+    void SyncInstruments(const std::set<std::int32_t>& products);
     // The key of the product's variation row, made or renamed from the registry when write is set;
     // 1 without a product, a variation list or with an index outside it. Key 1 is reserved: a row
     // holding it moves to max(MAX(key_id) + 1, 2).
     int SyncVariations(int index, std::int32_t product, bool write);
 
+    void UpdatePresetRow(const PresetRowUpdate& update);
+    // Replaces the preset's characteristic links; stops at the first kind holding a name without a
+    // key (logged), keeping the kinds linked before it.
+    void LinkPresetToCharacteristics(int presetKey,
+                                     const std::map<std::string, std::vector<std::string>>& characteristics,
+                                     const LookupTables& lookups);
+    void RenamePresetPath(const std::string& oldPath, const std::string& newPath);
+    // Renames the user and the factory pack of that name.
+    void RenamePack(const std::string& oldName, const std::string& newName);
     void SetFavorite(const std::vector<int>& keys, bool favorite);
     void SetPresetMetadata(int presetKey, const std::map<std::string, std::string>& metadata);
     void SetPresetProductIds(int presetKey, const std::vector<int>& productIds);
@@ -86,6 +139,8 @@ public:
 
 private:
     int ReadKey(const Sql& sql);
+    // Every row, NULL read as empty text.
+    std::vector<std::vector<std::string>> ReadTable(const Sql& sql);
     // One statement per chunk of rows: prefix, then "(?, ...)" tuples joined by ", ".
     void InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows);
     void InsertNames(const char* table, const std::set<std::string>& names);

@@ -232,6 +232,111 @@ TEST_F(PresetBrowserModelTest, TheStatusKeepsTheLastValueAndItsTime)
     EXPECT_EQ(value, "done");
 }
 
+TEST_F(PresetBrowserModelTest, InstrumentsComeFromTheRegistryWithTheirVariations)
+{
+    const std::size_t lines = log.Lines().size();
+    model.SyncInstruments({});
+    EXPECT_EQ(log.Lines().size(), lines);
+
+    model.SyncInstruments({kVariedSynth, 99});
+
+    EXPECT_EQ(Rows("SELECT key_id, name, version, category_id FROM Instruments ORDER BY key_id"),
+              (std::vector<std::string>{"99", "", "0", "0", "4243", "Synth", "1", "0"}));
+    EXPECT_EQ(Rows("SELECT name FROM Variations ORDER BY key_id"),
+              (std::vector<std::string>{"Mono", "Poly"}));
+    EXPECT_EQ(log.LinesWith("Instrument info not found for instrument id 99.").size(), 1U);
+}
+
+TEST_F(PresetBrowserModelTest, APresetRowRewriteLeavesUnsetColumnsAsTheyAre)
+{
+    AddPreset(3, "/p/a");
+    PresetBrowserModel::PresetRowUpdate update;
+    update.presetKey = 3;
+    update.timeLastSave = 2'218'000'000;
+    update.comment = "";
+    update.favorite = true;
+    update.filePath = "/p/b";
+    update.metadata = std::map<std::string, std::string>{{"Artist", "Bea"}};
+
+    model.UpdatePresetRow(update);
+
+    EXPECT_EQ(Rows("SELECT name, file_path, time_last_save, favorite, comment FROM Preset_Id"),
+              (std::vector<std::string>{"Lead", "/p/b", "2218000000", "1", ""}));
+    EXPECT_EQ(Rows("SELECT name, value FROM Preset_Metadata"), (std::vector<std::string>{"Artist", "Bea"}));
+    EXPECT_EQ(log.LinesWith(", comment='', ").size(), 1U);
+}
+
+TEST_F(PresetBrowserModelTest, CharacteristicLinksStopAtTheFirstUnknownName)
+{
+    AddPreset(3, "/p/a");
+    model.InsertCharacteristics({{"Genre", {"Ambient"}}, {"Mood", {"Dark"}}});
+    const PresetBrowserModel::LookupTables lookups = model.LoadLookupTables();
+
+    model.LinkPresetToCharacteristics(3, {{"Genre", {"Ambient"}}, {"Mood", {"Dark", "Bright"}}}, lookups);
+
+    EXPECT_EQ(Rows("SELECT c.name FROM Preset_Characteristics pc JOIN Characteristics c ON c.key_id = "
+                   "pc.characteristic_key WHERE pc.preset_key = 3"),
+              std::vector<std::string>{"Ambient"});
+    EXPECT_EQ(log.LinesWith("Some characteristics are missing in the database").size(), 1U);
+}
+
+TEST_F(PresetBrowserModelTest, TheLookupTablesMapNamesToKeys)
+{
+    AddPreset(3, "/p/a");
+    const PresetBrowserModel::LookupTables lookups = model.LoadLookupTables();
+
+    EXPECT_EQ(lookups.packs.at({"Bank", false}), model.GetPackKey("Bank", false));
+    EXPECT_EQ(lookups.typesV2.at("Keys"), model.GetTypeKey("Keys"));
+    EXPECT_EQ(lookups.subtypes.at({"Electric", model.GetTypeKey("Keys")}),
+              model.GetSubtypeKey("Electric", "Keys"));
+    EXPECT_EQ(lookups.soundDesigners.at("Ann"), 1);
+}
+
+TEST_F(PresetBrowserModelTest, APackNameInOtherLettersAsksToUseTheExistingBank)
+{
+    model.GetOrInsertPack("Bank", false);
+    struct Case {
+        const char* name;
+        bool userAccepts;
+        bool asked;
+        bool accepted;
+        const char* result;
+    } cases[] = {
+        {"BANK", true, true, true, "Bank"},
+        {"bank", false, true, false, "Bank"},
+        {"Bank", false, false, true, "Bank"},
+        {"Other", false, false, true, "Other"},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        std::optional<std::pair<bool, std::string>> answer;
+        model.ConfirmPackName(
+            c.name,
+            [&](const std::string& existing, const std::string&, auto done) {
+                asked = true;
+                done(c.userAccepts, existing);
+            },
+            [&](bool accepted, const std::string& name) { answer.emplace(accepted, name); });
+        EXPECT_EQ(asked, c.asked) << c.name;
+        ASSERT_TRUE(answer.has_value()) << c.name;
+        EXPECT_EQ(*answer, std::make_pair(c.accepted, std::string(c.result))) << c.name;
+    }
+}
+
+TEST_F(PresetBrowserModelTest, RenamingMovesPathsAndBothPacksOfTheName)
+{
+    AddPreset(3, "/p/a");
+    model.GetOrInsertPack("Bank", true);
+
+    model.RenamePresetPath("/p/a", "/p/b");
+    model.RenamePack("Bank", "Bob's");
+
+    EXPECT_EQ(model.GetPresetKeyFromPath("/p/b"), 3);
+    EXPECT_EQ(model.GetPresetKeyFromPath("/p/a"), 0);
+    EXPECT_EQ(Rows("SELECT name, factory FROM Packs ORDER BY factory"),
+              (std::vector<std::string>{"Bob's", "0", "Bob's", "1"}));
+}
+
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)
 {
     const std::pair<const char*, int> cases[] = {{"", 1},     {"con", 4},     {"COM9", 4},
