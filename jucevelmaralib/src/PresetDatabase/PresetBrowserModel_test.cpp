@@ -4,6 +4,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +336,24 @@ TEST_F(PresetBrowserModelTest, RenamingMovesPathsAndBothPacksOfTheName)
     EXPECT_EQ(model.GetPresetKeyFromPath("/p/a"), 0);
     EXPECT_EQ(Rows("SELECT name, factory FROM Packs ORDER BY factory"),
               (std::vector<std::string>{"Bob's", "0", "Bob's", "1"}));
+}
+
+TEST_F(PresetBrowserModelTest, ASearchRanksNameMatchesBeforeCommentMatches)
+{
+    AddPreset(3, "/p/a");
+    AddPreset(5, "/p/b");
+    ASSERT_EQ(model.GetDatabase().Execute("UPDATE Preset_Id SET name = 'Warm Pad' WHERE key_id = 3;"
+                                          "UPDATE Preset_Id SET comment = 'a warm one' WHERE key_id = 5"),
+              0);
+    Sql where;
+    AppendCondition(where, "search_found IS NOT NULL");
+    const Sql list =
+        BuildListSelect("WARM") + SqlPresetListJoins() + "1" + SqlJoinAllowed + where +
+        BuildOrderBy({.primary = SortColumn::Name, .secondary = SortColumn::Name, .searchRankFirst = true});
+
+    ASSERT_EQ(model.GetDatabase().Execute(list, PresetBrowserModel::ReadListRow, &model), 0);
+
+    EXPECT_EQ(model.GetEntryPaths({0, 1}), (std::vector<std::string>{"/p/a", "/p/b"}));
 }
 
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)
