@@ -116,6 +116,36 @@ public:
     // Rows nothing refers to any more; factory packs stay. In its own transaction when asked.
     void DeleteAllOrphans(bool inTransaction);
 
+    // Tags (PresetBrowserModelTags.cpp). Keys are 0 when not found or for an empty name.
+    struct TagRow {
+        std::string name;
+        std::string displayName;
+        std::string color;
+        bool operator==(const TagRow&) const = default;
+    };
+    std::vector<TagRow> GetTags(bool shownInMenuOnly);
+    std::vector<std::string> GetPresetTags(const std::string& filePath);
+    std::set<std::string> GetTagsOfPresets(const std::vector<std::string>& filePaths);
+    int GetTagKey(const std::string& name);
+    std::string GetTagNameByDisplayName(const std::string& displayName);
+    bool TagDisplayNameExists(const std::string& displayName);
+    // A plain insert: a name or display name that exists fails and changes nothing.
+    void AddTag(const std::string& name, const std::string& displayName, int idx, bool shownInMenu,
+                const std::string& color);
+    void UpdateTag(int key, const std::string& name, const std::string& displayName, int idx,
+                   bool shownInMenu, const std::string& color);
+    void SetTagShownInMenu(int key, bool shown);
+
+    // Playlists and their songs, per instrument.
+    std::vector<std::string> GetPlaylistNames(std::int32_t instrument);
+    void AddPlaylist(const std::string& name, std::int32_t instrument, int idx);
+    int GetPlaylistKey(const std::string& name, std::int32_t instrument);
+    bool PlaylistExists(const std::string& name, std::int32_t instrument);
+    void DeletePlaylistPresets(int playlistKey);
+    void AddPlaylistSong(int playlistKey, const std::string& song, int idx);
+    int GetSongKey(int playlistKey, const std::string& song);
+    bool PlaylistSongExists(const std::string& playlist, std::int32_t instrument, const std::string& song);
+
     // Status rows: value and the time of the write.
     int SetStatus(const std::string& name, const std::string& value);
     int GetStatus(const std::string& name, std::string& value, std::uint64_t& timestamp);
