@@ -4,6 +4,8 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -531,6 +533,52 @@ int PresetBrowserModel::ReadListRow(void* argument, int columns, char** values, 
     id.artist = ToText(values[25]);
     static_cast<PresetBrowserModel*>(argument)->mResults.push_back(std::move(entry));
     return 0;
+}
+
+void PresetBrowserModel::SetCurrentPreset(const PresetDataId& preset, const std::string& path, int index)
+{
+    if (path.empty()) {
+        ClearCurrentPreset();
+        return;
+    }
+    if (preset.instrument == 0)
+        return;
+    mCurrentPreset = preset;
+    mCurrentPresetPath = path;
+    mCurrentIndex = index;
+}
+
+void PresetBrowserModel::ClearCurrentPreset()
+{
+    mCurrentPreset = PresetDataId();
+    mCurrentPresetPath.clear();
+    mCurrentIndex = -1;
+}
+
+std::string PresetBrowserModel::NormalizePath(const std::filesystem::path& path, bool againstCurrentFolder)
+{
+    std::error_code error;
+    std::filesystem::path normal =
+        againstCurrentFolder ? std::filesystem::canonical(std::filesystem::absolute(path, error), error)
+                             : std::filesystem::weakly_canonical(path, error);
+    std::string text = error ? path.string() : normal.string();
+    std::replace(text.begin(), text.end(), '\\', '/');
+    if (text.size() >= 3 && text[1] == ':' && text[2] == '/')
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string PresetBrowserModel::GetRelativePresetPath(const std::filesystem::path& path) const
+{
+    const std::string text = NormalizePath(path, false);
+    return text.substr(std::min(text.size(), NormalizePath(mPresetsRoot, true).size()));
+}
+
+PresetDataId PresetBrowserModel::GetEntry(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= mResults.size())
+        return {};
+    return mResults[static_cast<std::size_t>(index)].preset;
 }
 
 void PresetBrowserModel::ClearResults()

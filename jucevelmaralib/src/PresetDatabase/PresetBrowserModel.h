@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -155,7 +156,24 @@ public:
     static int ReadPresetRow(void* argument, int columns, char** values, char** names);
     static int ReadListRow(void* argument, int columns, char** values, char** names);
 
+    // An empty path clears the current preset; a preset without an instrument changes nothing.
+    void SetCurrentPreset(const PresetDataId& preset, const std::string& path, int index);
+    void ClearCurrentPreset();
+    const PresetDataId& CurrentPreset() const { return mCurrentPreset; }
+    const std::string& CurrentPresetPath() const { return mCurrentPresetPath; }
+    int CurrentIndex() const { return mCurrentIndex; }
+
+    // The path with '/' separators, canonical (resolved against the current folder) when asked,
+    // else weakly canonical; its plain text when the file system fails. A drive letter is
+    // upper-cased.
+    static std::string NormalizePath(const std::filesystem::path& path, bool againstCurrentFolder);
+    // The path without as many leading characters as the presets root folder has.
+    std::string GetRelativePresetPath(const std::filesystem::path& path) const;
+    void SetPresetsRootFolder(std::filesystem::path root) { mPresetsRoot = std::move(root); }
+
     const std::vector<ResultEntry>& Results() const { return mResults; }
+    // The entry's preset, or an empty one outside the list.
+    PresetDataId GetEntry(int index) const;
     void ClearResults();
     // The file paths of the entries, in the order of the indices; others are skipped.
     std::vector<std::string> GetEntryPaths(const std::vector<int>& indices) const;
@@ -176,8 +194,12 @@ private:
     void InsertNames(const char* table, const std::set<std::string>& names);
 
     Database mDatabase;
+    PresetDataId mCurrentPreset;
+    std::string mCurrentPresetPath;
+    int mCurrentIndex = -1;
     std::vector<ResultEntry> mResults;
     int mSelectedIndex = -1;
+    std::filesystem::path mPresetsRoot;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -356,6 +356,35 @@ TEST_F(PresetBrowserModelTest, ASearchRanksNameMatchesBeforeCommentMatches)
     EXPECT_EQ(model.GetEntryPaths({0, 1}), (std::vector<std::string>{"/p/a", "/p/b"}));
 }
 
+TEST_F(PresetBrowserModelTest, TheCurrentPresetNeedsAnInstrumentAndAPath)
+{
+    PresetDataId lead("Bank", "Lead", "Keys", "Ann");
+    lead.instrument = kVariedSynth;
+    PresetDataId noInstrument = lead;
+    noInstrument.instrument = 0;
+
+    model.SetCurrentPreset(lead, "/p/a", 4);
+    EXPECT_EQ(model.CurrentPreset(), lead);
+    EXPECT_EQ(model.CurrentIndex(), 4);
+    model.SetCurrentPreset(noInstrument, "/p/b", 5);
+    EXPECT_EQ(model.CurrentPresetPath(), "/p/a");
+    model.SetCurrentPreset(lead, "", 6);
+    EXPECT_EQ(model.CurrentPreset(), PresetDataId());
+    EXPECT_EQ(model.CurrentPresetPath(), "");
+    EXPECT_EQ(model.CurrentIndex(), -1);
+    EXPECT_EQ(model.GetEntry(0), PresetDataId());
+}
+
+TEST_F(PresetBrowserModelTest, PresetPathsAreKeptRelativeToTheRootFolder)
+{
+    const std::string root = folder.MakeFolder("Presets");
+    model.SetPresetsRootFolder(root);
+
+    EXPECT_EQ(model.GetRelativePresetPath(folder.Path() / "Presets/Synth/User/Lead"), "/Synth/User/Lead");
+    EXPECT_EQ(model.GetRelativePresetPath(folder.Path() / "Presets/./Synth/../Synth/Pad"), "/Synth/Pad");
+    EXPECT_EQ(PresetBrowserModel::NormalizePath("c:/missing/x", false), "C:/missing/x");
+}
+
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)
 {
     const std::pair<const char*, int> cases[] = {{"", 1},     {"con", 4},     {"COM9", 4},
