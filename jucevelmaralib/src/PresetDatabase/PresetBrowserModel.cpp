@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 
 #include <algorithm>
@@ -451,6 +452,44 @@ void PresetBrowserModel::DeleteAllOrphans(bool inTransaction)
         mDatabase.Execute(OrphanStatement(rule));
     if (transaction)
         transaction->Commit();
+}
+
+std::vector<std::string> PresetBrowserModel::GetSubtypesOfType(const std::string& type, std::int32_t product)
+{
+    std::vector<std::string> names;
+    mDatabase.Query(
+        Sql("SELECT DISTINCT(st.name) FROM Subtypes_V2 st INNER JOIN Preset_Id pi ON pi.subtype_v2 = "
+            "st.key_id INNER JOIN Types_V2 t ON t.key_id = st.type_key WHERE t.key_id = ? AND st.name != ''",
+            {std::int64_t{GetTypeKey(type)}}),
+        &names);
+    const PresetTaxonomy::NameLists& table = PresetTaxonomy::GetTypeTable(product);
+    if (const auto found = table.find(type); found != table.end())
+        for (const std::string& subtype : found->second)
+            if (std::find(names.begin(), names.end(), subtype) == names.end())
+                names.push_back(subtype);
+    std::stable_sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> PresetBrowserModel::FindTypeOfSubtype(std::int32_t product,
+                                                                 const std::string& subtype)
+{
+    for (const auto& [type, subtypes] : PresetTaxonomy::GetTypeTable(product))
+        if (std::find(subtypes.begin(), subtypes.end(), subtype) != subtypes.end())
+            return type;
+    return std::nullopt;
+}
+
+std::string PresetBrowserModel::GetTypeLabel(const PresetDataId& preset) const
+{
+    std::string label = preset.subtype.empty() ? preset.type : preset.subtype;
+    if (InstrumentRegistry::IsEffect(CurrentProductId()))
+        return label;
+    if (preset.subtype == "Other")
+        label = "Other " + preset.type;
+    if (mTypeLabelMode == 2)
+        label = preset.type + " > " + preset.subtype;
+    return label;
 }
 
 int PresetBrowserModel::SetStatus(const std::string& name, const std::string& value)

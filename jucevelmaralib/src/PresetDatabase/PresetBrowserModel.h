@@ -147,6 +147,15 @@ public:
     int GetSongKey(int playlistKey, const std::string& song);
     bool PlaylistSongExists(const std::string& playlist, std::int32_t instrument, const std::string& song);
 
+    // The subtype names of the presets of that type and those of the product's taxonomy, sorted.
+    std::vector<std::string> GetSubtypesOfType(const std::string& type, std::int32_t product);
+    // The first type of the product's taxonomy that lists the subtype.
+    static std::optional<std::string> FindTypeOfSubtype(std::int32_t product, const std::string& subtype);
+    // The subtype, else the type; outside an effect "Other <type>" for the subtype "Other", and
+    // "<type> > <subtype>" in mode 2.
+    std::string GetTypeLabel(const PresetDataId& preset) const;
+    void SetTypeLabelMode(int mode) { mTypeLabelMode = mode; }
+
     // Status rows: value and the time of the write.
     int SetStatus(const std::string& name, const std::string& value);
     int GetStatus(const std::string& name, std::string& value, std::uint64_t& timestamp);
@@ -200,6 +209,7 @@ private:
     std::vector<ResultEntry> mResults;
     int mSelectedIndex = -1;
     std::filesystem::path mPresetsRoot;
+    int mTypeLabelMode = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -3,11 +3,14 @@
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -383,6 +386,48 @@ TEST_F(PresetBrowserModelTest, PresetPathsAreKeptRelativeToTheRootFolder)
     EXPECT_EQ(model.GetRelativePresetPath(folder.Path() / "Presets/Synth/User/Lead"), "/Synth/User/Lead");
     EXPECT_EQ(model.GetRelativePresetPath(folder.Path() / "Presets/./Synth/../Synth/Pad"), "/Synth/Pad");
     EXPECT_EQ(PresetBrowserModel::NormalizePath("c:/missing/x", false), "C:/missing/x");
+}
+
+TEST_F(PresetBrowserModelTest, SubtypesComeFromThePresetsAndTheTaxonomy)
+{
+    AddPreset(3, "/p/a");
+    ASSERT_EQ(model.GetDatabase().Execute(
+                  "INSERT INTO Types_V2 (name) VALUES ('Bass');"
+                  "INSERT INTO Subtypes_V2 (name, type_key) SELECT 'Acid', key_id FROM Types_V2 "
+                  "WHERE name = 'Bass';"
+                  "UPDATE Preset_Id SET subtype_v2 = (SELECT MAX(key_id) FROM Subtypes_V2)"),
+              0);
+
+    EXPECT_EQ(model.GetSubtypesOfType("Bass", 0),
+              (std::vector<std::string>{"Acid", "Bass Line", "Hard Bass", "Plucked Bass", "Soft Bass",
+                                        "Sub Bass"}));
+    std::vector<std::string> keys = PresetTaxonomy::GetTypeTable(0).at("Keys");
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(model.GetSubtypesOfType("Keys", 0), keys);
+    EXPECT_EQ(PresetBrowserModel::FindTypeOfSubtype(0, "Sub Bass"), "Bass");
+    EXPECT_EQ(PresetBrowserModel::FindTypeOfSubtype(0, "Acid"), std::nullopt);
+}
+
+TEST_F(PresetBrowserModelTest, TheTypeLabelShowsTheSubtypeOrTheType)
+{
+    struct Case {
+        const char* type;
+        const char* subtype;
+        int mode;
+        const char* label;
+    } cases[] = {
+        {"Bass", "Sub Bass", 0, "Sub Bass"},
+        {"Bass", "", 0, "Bass"},
+        {"Bass", "Other", 0, "Other Bass"},
+        {"Bass", "Other", 2, "Bass > Other"},
+    };
+    for (const Case& c : cases) {
+        PresetDataId preset;
+        preset.type = c.type;
+        preset.subtype = c.subtype;
+        model.SetTypeLabelMode(c.mode);
+        EXPECT_EQ(model.GetTypeLabel(preset), c.label) << c.subtype << " " << c.mode;
+    }
 }
 
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)
