@@ -1,4 +1,5 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
@@ -136,6 +137,7 @@ TEST_F(PresetDatabaseFileTest, AGarbageFileIsKeptBesideAFreshOne)
     ASSERT_TRUE(database.IsConnected());
     EXPECT_EQ(Rows(database, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
     EXPECT_EQ(Rows(database, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(Rows(database, SqlCountTables), std::vector<std::string>{"38"});
     const auto kept = folder.Path() / "presets.db.corrupt-1800000000";
     EXPECT_EQ(Testing::ReadFile(kept), garbage);
     ASSERT_EQ(log.ErrorLines().size(), 1U);
