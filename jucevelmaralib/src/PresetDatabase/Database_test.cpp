@@ -56,9 +56,9 @@ const DatabaseConnection kDefault = reinterpret_cast<DatabaseConnection>(static_
 
 struct DatabaseTest : ::testing::Test {
     // Restarted by a test that needs a fresh record or another level.
-    std::optional<Testing::LogCapture> capture{std::in_place, std::initializer_list<const char*>{"database"},
-                                               "notice"};
-    Testing::LogCapture& log = *capture;
+    std::optional<Velmara::Testing::LogCapture> capture{
+        std::in_place, std::initializer_list<const char*>{"database"}, "notice"};
+    Velmara::Testing::LogCapture& log = *capture;
     ScriptedEngine engine;
     std::vector<std::chrono::milliseconds> sleeps;
     Database database{engine.Bind(), kDefault,

@@ -25,8 +25,8 @@ struct PresetTagsTest : ::testing::Test {
             0);
     }
 
-    Testing::TempFolder folder;
-    Testing::LogCapture log{{"database"}, "notice"};
+    Velmara::Testing::TempFolder folder;
+    Velmara::Testing::LogCapture log{{"database"}, "notice"};
     PresetBrowserModel model{OpenPresetDatabase(folder.Path())};
 };
 

@@ -2,8 +2,8 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
-#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
@@ -22,20 +22,12 @@ constexpr std::int32_t kPlainPiano = 4244;  // registered without variations
 const auto kStatusTime = std::chrono::system_clock::time_point(1'900'000'000s);
 
 struct PresetBrowserModelTest : ::testing::Test {
-    PresetBrowserModelTest()
+    static InstrumentInfo Instrument(const char* name, std::vector<std::string> variations)
     {
-        InstrumentInfo synth;
-        synth.InstrumentName = "Synth";
-        synth.VariationNames = {"Mono", "Poly"};
-        InstrumentRegistry::Register(kVariedSynth, synth);
-        InstrumentInfo piano;
-        piano.InstrumentName = "Piano";
-        InstrumentRegistry::Register(kPlainPiano, piano);
-    }
-    ~PresetBrowserModelTest() override
-    {
-        InstrumentRegistry::Unregister(kVariedSynth);
-        InstrumentRegistry::Unregister(kPlainPiano);
+        InstrumentInfo info;
+        info.InstrumentName = name;
+        info.VariationNames = std::move(variations);
+        return info;
     }
 
     std::vector<std::string> Rows(const Sql& sql)
@@ -63,8 +55,10 @@ struct PresetBrowserModelTest : ::testing::Test {
             0);
     }
 
-    Testing::TempFolder folder;
-    Testing::LogCapture log{{"database"}, "notice"};
+    Testing::ScopedInstrument synth{kVariedSynth, Instrument("Synth", {"Mono", "Poly"})};
+    Testing::ScopedInstrument piano{kPlainPiano, Instrument("Piano", {})};
+    Velmara::Testing::TempFolder folder;
+    Velmara::Testing::LogCapture log{{"database"}, "notice"};
     PresetBrowserModel model{OpenPresetDatabase(folder.Path(), RealSleep(), [] { return kStatusTime; })};
 };
 

@@ -29,10 +29,10 @@ struct PresetDatabaseFileTest : ::testing::Test {
         return values;
     }
 
-    Testing::TempFolder folder;
-    std::optional<Testing::LogCapture> capture{std::in_place, std::initializer_list<const char*>{"database"},
-                                               "notice"};
-    Testing::LogCapture& log = *capture;
+    Velmara::Testing::TempFolder folder;
+    std::optional<Velmara::Testing::LogCapture> capture{
+        std::in_place, std::initializer_list<const char*>{"database"}, "notice"};
+    Velmara::Testing::LogCapture& log = *capture;
 };
 
 TEST_F(PresetDatabaseFileTest, QueryMovesTheValuesOfARowUpPastItsNulls)
@@ -139,7 +139,7 @@ TEST_F(PresetDatabaseFileTest, AGarbageFileIsKeptBesideAFreshOne)
     EXPECT_EQ(Rows(database, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
     EXPECT_EQ(Rows(database, SqlCountTables), std::vector<std::string>{"38"});
     const auto kept = folder.Path() / "presets.db.corrupt-1800000000";
-    EXPECT_EQ(Testing::ReadFile(kept), garbage);
+    EXPECT_EQ(Velmara::Testing::ReadFile(kept), garbage);
     ASSERT_EQ(log.ErrorLines().size(), 1U);
     EXPECT_NE(log.ErrorLines()[0].find(kept.string()), std::string::npos);
 }

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetIssueList.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,12 @@ namespace {
 constexpr std::int32_t kSynth = 4242;
 
 struct PresetIssueListTest : ::testing::Test {
-    PresetIssueListTest()
+    static InstrumentInfo Synth()
     {
         InstrumentInfo info;
         info.PresetFolderName = "Synth";
-        InstrumentRegistry::Register(kSynth, info);
+        return info;
     }
-    ~PresetIssueListTest() override { InstrumentRegistry::Unregister(kSynth); }
 
     static PresetData Preset(const std::string& name, std::int32_t instrument = kSynth)
     {
@@ -26,6 +25,7 @@ struct PresetIssueListTest : ::testing::Test {
         return preset;
     }
 
+    Testing::ScopedInstrument synth{kSynth, Synth()};
     PresetIssueList list{"/root"};
 };
 

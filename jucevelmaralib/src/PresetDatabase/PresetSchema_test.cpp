@@ -34,8 +34,8 @@ struct PresetSchemaTest : ::testing::Test {
         database.emplace(OpenPresetDatabase(folder.Path()));
     }
 
-    Testing::TempFolder folder;
-    Testing::LogCapture log{{"database"}, "notice"};
+    Velmara::Testing::TempFolder folder;
+    Velmara::Testing::LogCapture log{{"database"}, "notice"};
     std::optional<Database> database{OpenPresetDatabase(folder.Path())};
 };
 
