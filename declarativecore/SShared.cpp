@@ -53,9 +53,17 @@ constexpr std::string_view kItemListOpening = "item_list(";
 SShared::SShared() = default;
 SShared::~SShared() = default;
 
+const RegisteredComponent* SShared::FindRegisteredComponent(std::string_view name) const
+{
+    const RegisteredComponent* component = FindIn(components, name);
+    while (!component && deferredChildren && deferredChildren->BuildHolding(name))
+        component = FindIn(components, name);
+    return component;
+}
+
 Signals* SShared::GetSignalsByName(const std::string& name)
 {
-    if (const RegisteredComponent* component = FindIn(components, name))
+    if (const RegisteredComponent* component = FindRegisteredComponent(name))
         return component->signals;
     if (const RegisteredListener* listener = FindIn(listeners, name)) {
         if (!listener->signals)
@@ -70,7 +78,7 @@ Signals* SShared::GetSignalsByName(const std::string& name)
 
 Slots* SShared::GetSlotsByName(const std::string& name)
 {
-    if (const RegisteredComponent* component = FindIn(components, name))
+    if (const RegisteredComponent* component = FindRegisteredComponent(name))
         return component->slots;
     if (const RegisteredListener* listener = FindIn(listeners, name)) {
         if (!listener->slots)
@@ -99,9 +107,17 @@ std::string SShared::ResolveConstants(const char* text, std::size_t length)
     return stlutils::join(",", items.begin(), items.end());
 }
 
-SmartComponent* SShared::FindComponent(std::string_view name) const
+SmartComponent* SShared::FindComponentNow(std::string_view name) const
 {
     const RegisteredComponent* component = FindIn(components, name);
+    while (!component && deferredChildren && deferredChildren->BuildHoldingNow(name))
+        component = FindIn(components, name);
+    return component ? component->component : nullptr;
+}
+
+SmartComponent* SShared::FindComponent(std::string_view name) const
+{
+    const RegisteredComponent* component = FindRegisteredComponent(name);
     return component ? component->component : nullptr;
 }
 
@@ -116,6 +132,8 @@ JuceVelmaraLib::MultiSampleMemory* SShared::FindSampleMemory(std::uint32_t memor
 ISmartComponentListener* SShared::FindComponentListener(std::string_view name) const
 {
     const RegisteredListener* listener = FindIn(listeners, name);
+    while (!listener && deferredChildren && deferredChildren->BuildHolding(name))
+        listener = FindIn(listeners, name);
     return listener ? listener->listener.get() : nullptr;
 }
 

@@ -69,6 +69,17 @@ struct RegisteredSampleMemory {
     Signals* signals = nullptr;
 };
 
+// Components whose children are built later than the rest, when first needed.
+class IDeferredChildren {
+public:
+    virtual ~IDeferredChildren() = default;
+    // Builds the waiting children that include a component of that name; false when none do.
+    // While the actions section runs, this throws instead, so that the action waits for them.
+    virtual bool BuildHolding(std::string_view name) = 0;
+    // The same, building also while the actions section runs.
+    virtual bool BuildHoldingNow(std::string_view name) = 0;
+};
+
 // The build context of the UI builder, and the evaluation state of a parameter file load:
 // constants, registries of everything built so far, and the lookups with their failure texts.
 struct SShared : BasicShared {
@@ -84,7 +95,12 @@ struct SShared : BasicShared {
     std::string ResolveConstants(const char* text, std::size_t length) override;
     using BasicShared::ResolveConstants;
 
+    // The registered component of that name, its children built first when they were waiting.
+    const RegisteredComponent* FindRegisteredComponent(std::string_view name) const;
     SmartComponent* FindComponent(std::string_view name) const;
+    // For an action that works on the model whatever shows: the component, built now also while
+    // the actions section runs.
+    SmartComponent* FindComponentNow(std::string_view name) const;
     ISmartComponentListener* FindComponentListener(std::string_view name) const;
     // The first sample memory of that index; null when none.
     JuceVelmaraLib::MultiSampleMemory* FindSampleMemory(std::uint32_t memoryIndex) const;
@@ -136,6 +152,8 @@ struct SShared : BasicShared {
     tsl::robin_map<std::string, StyleEntry> styles;
     tsl::robin_map<std::string, TemplateEntry> templates;
     tsl::robin_map<std::string, RegisteredComponent> components;
+    // The children still to build (not owned); null when none wait.
+    IDeferredChildren* deferredChildren = nullptr;
     tsl::robin_map<std::string, RegisteredListener> listeners;
     std::vector<RegisteredSampleMemory> sampleMemories;
     bool insideTemplate = false;

@@ -62,6 +62,7 @@ UIBuilder::UIBuilder(SmartComponent* root, IPresetManager* presetManager,
             "UIBuilder::UIBuilder", __LINE__);
     mShared.rootComponent = root;
     mShared.controllerGenerator = this;
+    mShared.deferredChildren = &mDeferred;
     mShared.guiFolder = Resources::GetInstance()->GetResourcesFolder();
     mShared.SetParamIdLookup([this](const std::string& name) { return GetParameterId(name); });
     InstallTemplateExpander(mShared);
@@ -102,8 +103,11 @@ bool UIBuilder::BuildUI(const std::string& xmlFile, const std::string& instrumen
     mMainFile = xmlFile;
     mInstrumentResourcesPath = instrumentResourcesPath;
     mBuildStart = std::chrono::steady_clock::now();
+    mDeferred.Clear();
+    mActionWalks.clear();
     mStylesDocument.reset();
     mTemplatesDocument.reset();
+    mKeptDocuments.clear();
     mShared.styles.clear();
     mShared.templates.clear();
 
@@ -135,12 +139,14 @@ bool UIBuilder::BuildUIFromXML(const std::string& file, XmlNode* componentsNode)
         SetCurrentFile(file);
         const IncludeChain::Link link = mShared.includeChain.Enter(file);
         mShared.effectsCreator = mFactory.GetEffectsCreator();
-        const std::unique_ptr<ParsedXmlFile> parsed = LoadParsedXmlFile(file);
+        std::unique_ptr<ParsedXmlFile> parsed = LoadParsedXmlFile(file);
         XmlNode* root = parsed ? parsed->GetRoot() : nullptr;
         if (!root)
             LOG_ERROR("gui", " Error on opening XML document ", mMainFile);
         xml_tools::RequireNode(root, kUIBuilderUtilsOrigin, __LINE__, "rootnode");
         RunSections(*root, componentsNode, ok);
+        if (!mDeferred.Empty())
+            mKeptDocuments.push_back(std::move(parsed));
     } catch (const std::exception& error) {
         const std::string text = error.what();
         if (text.find(kStrayClosingTag) != std::string::npos)
@@ -166,6 +172,7 @@ void UIBuilder::ReportFailure(const std::string& detail)
 
 void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
 {
+    mLoadHooksRun = false;
     mShared.SetSyntaxVersion(SyntaxVersionOf(root));
     if (!componentsNode)
         mAccessibilityLayers.reset();
@@ -209,19 +216,27 @@ void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
 
 void UIBuilder::RunAfterLoadHooks()
 {
-    {
-        const auto timer = PhaseTimer("InitAfterAllGUILoaded", ELogLevel::info);
-        for (const auto& [name, entry] : mShared.components)
-            if (entry.component)
-                entry.component->InitAfterAllGUILoaded(mShared);
-        for (const auto& [name, entry] : mShared.listeners)
-            if (entry.listener)
-                entry.listener->onAllGUILoaded();
-    }
-    const auto timer = PhaseTimer("InitAsynchronouslyAtTheEnd (not asynchronous for now)", ELogLevel::info);
+    // Copies: a step may build waiting children, which then run these steps themselves.
+    mLoadHooksRun = true;
+    std::vector<SmartComponent*> components;
+    components.reserve(mShared.components.size());
     for (const auto& [name, entry] : mShared.components)
         if (entry.component)
-            entry.component->InitAsynchronouslyAtTheEnd();
+            components.push_back(entry.component);
+    std::vector<ISmartComponentListener*> listeners;
+    for (const auto& [name, entry] : mShared.listeners)
+        if (entry.listener)
+            listeners.push_back(entry.listener.get());
+    {
+        const auto timer = PhaseTimer("InitAfterAllGUILoaded", ELogLevel::info);
+        for (SmartComponent* component : components)
+            component->InitAfterAllGUILoaded(mShared);
+        for (ISmartComponentListener* listener : listeners)
+            listener->onAllGUILoaded();
+    }
+    const auto timer = PhaseTimer("InitAsynchronouslyAtTheEnd (not asynchronous for now)", ELogLevel::info);
+    for (SmartComponent* component : components)
+        component->InitAsynchronouslyAtTheEnd();
 }
 
 void UIBuilder::ReportTimings() const

@@ -6,6 +6,7 @@
 #include "declarativecore/SShared.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/UIBuilder/DeferredChildren.h"
 #include "jucevelmaralib/src/UIBuilder/IAccessibilityLayers.h"
 #include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 #include "jucevelmaralib/src/graphics/IDrawable.h"
@@ -19,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -138,6 +141,22 @@ public:
     // Builds a registered template under the parent with the variables as constants meanwhile.
     void BuildTemplate(const std::string& name, SmartComponent* parent,
                        const std::map<std::string, TemplateVariable>& variables);
+    // A hidden "smartcomponent" or "toplevel" gets its children when it is first shown, or when
+    // a component among them is looked up by name, with the constants, size and scale of the
+    // build at its place; the actions that name them wait for them. On by default.
+    void SetChildrenDeferred(bool deferred) { mDeferChildren = deferred; }
+    bool HasDeferredChildren() const { return !mDeferred.Empty(); }
+    // Builds every child still waiting (a check of a whole file); false when one failed (logged).
+    bool BuildDeferredChildren();
+    // Runs `use` on the named component now when it is built, else once the children holding it
+    // are (a state to give it, kept until it exists); a later call for the same name replaces one
+    // still waiting. A name no build registers keeps it for the builder's life.
+    void WithComponent(const std::string& name, std::function<void(SmartComponent&)> use);
+    // Runs every later build of waiting children inside the scope (the application's image size).
+    void SetDeferredBuildScope(std::function<void(const std::function<void()>& build)> scope)
+    {
+        mDeferredBuildScope = std::move(scope);
+    }
     // The element-name factory: null when no entry, slider or application step builds it.
     std::unique_ptr<SmartComponent> CreateComponent(XmlNode& node, const std::string& elementName,
                                                     const std::string& title, bool& buildChildren);
@@ -266,6 +285,18 @@ private:
     void RegisterTextTooltip(SmartComponent& component);
     void ReleaseSharedServices();
     void BuildComponentsSection(XmlNode& root, XmlNode* componentsNode);
+    // Children of a hidden container: deferred (true) or to build now.
+    bool DeferChildren(const std::string& elementName, XmlNode& element, SmartComponent& container, int depth);
+    // The titles that building the element's children would register; false when a child has no
+    // title or comes from another file (the build then says what is wrong, or reads the file).
+    bool CollectTitles(XmlNode& element, std::unordered_set<std::string>& titles);
+    void BuildWaitingChildren(DeferredChildren::Entry& entry);
+    void RunWaitingActions(const DeferredChildren::Entry& entry);
+    // The after-load steps of what a build of waiting children added after the whole GUI's.
+    void InitLateBuild(std::size_t firstComponent, std::size_t firstListener);
+    void RunWaitingUses();
+    void WalkActions(XmlNode& actions, std::size_t walk, const std::set<std::size_t>* only);
+    void RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf);
     void RunAfterLoadHooks();
     void ReportTimings() const;
     void ReportFailure(const std::string& text);
@@ -339,6 +370,32 @@ private:
     ISmartComponentListener* mTutorialEditorListener = nullptr;
     Performance::ITimingSink* mTimingSink = nullptr;
     std::uint32_t mOptionFlags = 0;
+
+    // Walks of the actions section, each with its constants at the start, so that an action
+    // waiting for children can run in its place again.
+    struct ActionWalk {
+        XmlNode* actions = nullptr;
+        BuildConstants constants;
+        std::size_t firstLeaf = 0;
+        bool waited = false;
+    };
+    bool mDeferChildren = true;
+    // Inside a file component: its file goes when it is built, so nothing waits.
+    int mFileComponentDepth = 0;
+    // The main file, kept for the children that wait.
+    std::vector<std::unique_ptr<ParsedXmlFile>> mKeptDocuments;
+    std::vector<ActionWalk> mActionWalks;
+    std::size_t mActionLeaves = 0;
+    // The after-load steps of the whole GUI have run: later builds run their own.
+    bool mLoadHooksRun = false;
+    // What builds of waiting children after the whole GUI's register, for their after-load steps.
+    std::vector<SmartComponent*> mAddedComponents;
+    std::vector<ISmartComponentListener*> mAddedListeners;
+    int mLateBuilds = 0;
+    std::size_t mLateErrors = 0;
+    std::function<void(const std::function<void()>& build)> mDeferredBuildScope;
+    std::map<std::string, std::function<void(SmartComponent&)>> mWaitingUses;
+    DeferredChildren mDeferred{[this](DeferredChildren::Entry& entry) { BuildWaitingChildren(entry); }};
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -40,9 +40,41 @@ bool MatchesBroadcast(const std::string& name, const std::string& destination)
 
 bool UIBuilder::BuildActionsNode(XmlNode& actions)
 {
-    ForEachChildNode(actions, mShared, NumericLoopVariables | TimingLogs,
-                     [this](XmlNode* element) { BuildActionElement(*element); });
+    // The constants only while children may still wait: after the build, when none do, a walk
+    // (a template built at run time) keeps nothing.
+    const bool mayWait = mDeferChildren && (!mLoadHooksRun || !mDeferred.Empty());
+    const std::size_t walk = mActionWalks.size();
+    mActionWalks.push_back({&actions, mayWait ? BuildConstants::Take(mShared) : BuildConstants{}, mActionLeaves});
+    WalkActions(actions, walk, nullptr);
+    if (!mActionWalks[walk].waited && walk + 1 == mActionWalks.size())
+        mActionWalks.pop_back();
     return true;
+}
+
+void UIBuilder::WalkActions(XmlNode& actions, std::size_t walk, const std::set<std::size_t>* only)
+{
+    ForEachChildNode(actions, mShared, NumericLoopVariables | TimingLogs, [&](XmlNode* element) {
+        if (NameOf(*element) == "actions") {
+            WalkActions(*element, walk, only);
+            return;
+        }
+        const std::size_t leaf = mActionLeaves++;
+        if (!only || only->contains(leaf))
+            RunActionLeaf(*element, walk, leaf);
+    });
+}
+
+void UIBuilder::RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf)
+{
+    try {
+        const DeferredChildren::LookupMode waiting(mDeferred, true);
+        BuildActionElement(element);
+    } catch (const WaitForChildren& wait) {
+        const XmlAttribute* title = Attribute(element, "title");
+        mDeferred.Wait(*wait.entry, walk, leaf,
+                       title ? mShared.BasicShared::ResolveConstants(ValueOf(*title)) : std::string());
+        mActionWalks[walk].waited = true;
+    }
 }
 
 void UIBuilder::BuildActionElement(XmlNode& element)
@@ -94,8 +126,11 @@ void UIBuilder::RegisterAction(const std::string& elementName, const std::string
     }
     if (mShared.components.contains(title))
         THROW_UIBUILDER_ERROR("Name already used for component " + title + ".");
+    ISmartComponentListener* listener = action.listener.get();
     if (!mShared.listeners.emplace(title, std::move(action)).second)
         THROW_UIBUILDER_ERROR("ComponentListener " + title + " already found.");
+    if (mLateBuilds > 0)
+        mAddedListeners.push_back(listener);
 }
 
 RegisteredListener UIBuilder::CreateAction(XmlNode& node, const std::string& elementName,
@@ -123,6 +158,8 @@ bool UIBuilder::BuildConnectNode(XmlNode& element)
     if (!signals)
         THROW_UIBUILDER_ERROR("connect: Attribute (src) required not defined");
     const XmlAttribute* subname = Attribute(element, "subname");
+    // A source built already may send at once: what it reaches is built now.
+    const DeferredChildren::LookupMode building(mDeferred, false);
     if (destination == "*" || (subname && xml_tools::GetAttributeBool("connect", subname))) {
         BroadcastConnection(signals, signal, source, slot, destination);
         return true;
@@ -135,6 +172,7 @@ bool UIBuilder::BuildConnectNode(XmlNode& element)
 void UIBuilder::BroadcastConnection(Signals* signals, const std::string& signal, const std::string& source,
                                     const std::string& slot, const std::string& destination)
 {
+    mDeferred.BuildAll();
     for (const auto& [name, entry] : mShared.components)
         if (entry.slots && MatchesBroadcast(name, destination) &&
             !SignalConnector(signals, entry.slots).Connect(signal, slot))
@@ -165,6 +203,8 @@ bool UIBuilder::BuildMultiConnectNode(XmlNode& element)
     }
     if (sources.empty() || destinations.empty())
         THROW_UIBUILDER_ERROR("[multi_connect] Missing sources or destinations");
+    // Connected one by one: what they name is built now, so that none is connected twice.
+    const DeferredChildren::LookupMode building(mDeferred, false);
     for (const std::string& source : sources)
         for (const std::string& destination : destinations) {
             if (!selfConnection && source == destination)
@@ -182,8 +222,8 @@ bool UIBuilder::BuildMultiConnectNode(XmlNode& element)
 
 Signals* UIBuilder::FindSignals(const std::string& name) const
 {
-    if (const auto component = mShared.components.find(name); component != mShared.components.end())
-        return component->second.signals;
+    if (const RegisteredComponent* component = mShared.FindRegisteredComponent(name))
+        return component->signals;
     if (const auto listener = mShared.listeners.find(name); listener != mShared.listeners.end())
         return listener->second.signals;
     return nullptr;

@@ -37,6 +37,18 @@ std::int64_t MicrosecondsSince(std::chrono::steady_clock::time_point start)
         .count();
 }
 
+// Counts one more level for its life.
+class NestingLevel {
+public:
+    explicit NestingLevel(int& level) : mLevel(++level) {}
+    ~NestingLevel() { --mLevel; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int& mLevel;
+};
+
 bool HasChildNodes(const XmlNode& element)
 {
     return element.first_node() != nullptr;
@@ -103,7 +115,8 @@ void UIBuilder::BuildComponentNode(XmlNode& element, SmartComponent* parent, int
     SmartComponent* component = AddComponent(parent, std::move(created), element);
     mElementTimes[name] += MicrosecondsSince(start);
 
-    if (buildChildren && !BuildChildrenNodes(element, component, depth + 1))
+    if (buildChildren && !DeferChildren(name, element, *component, depth) &&
+        !BuildChildrenNodes(element, component, depth + 1))
         THROW_UIBUILDER_ERROR("[XML] Error to build children of node " + name + " title = " + title);
     start = std::chrono::steady_clock::now();
     component->UpdateAfterChildrenLoading();
@@ -121,8 +134,34 @@ SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<
     parent->AddOwnedChild(std::move(component));
     if (!mShared.components.emplace(name, RegisteredComponent{added, added, added}).second)
         THROW_UIBUILDER_ERROR("Component " + name + " already found.");
+    if (mLateBuilds > 0)
+        mAddedComponents.push_back(added);
     RegisterTextTooltip(*added);
     return added;
+}
+
+bool UIBuilder::CollectTitles(XmlNode& element, std::unordered_set<std::string>& titles)
+{
+    bool complete = true;
+    ForEachChildNode(element, mShared, NumericLoopVariables, [&](XmlNode* child) {
+        const std::string name = ResolveGenericElementName(*child);
+        if (name == "components") {
+            complete = CollectTitles(*child, titles) && complete;
+            return;
+        }
+        if (name == "params" || IsSkipped(name))
+            return;
+        const XmlAttribute* title = Attribute(*child, "title");
+        if (name == "xmlfile_component" || !title) {
+            complete = false;  // the build says what is wrong
+            return;
+        }
+        titles.insert(mShared.BasicShared::ResolveConstants(ValueOf(*title)));
+        const ComponentFactory::Entry* entry = mFactory.Find(name);
+        if (!entry || !entry->buildsOwnChildren)
+            complete = CollectTitles(*child, titles) && complete;
+    });
+    return complete;
 }
 
 void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, XmlNode& element)
@@ -134,6 +173,7 @@ void UIBuilder::BuildXMLFileComponentNode(SmartComponent* parent, int depth, Xml
     const std::string fileName =
         XMLUtils::GetRequiredStringAttribute(mShared, "filename", &element, nullptr, {});
     LOG_INFO("gui", "Read xmlfilecomponent ", fileName);
+    const NestingLevel inside(mFileComponentDepth);
     IncludeXmlFile(fileName, [&](XmlNode& root) {
         mConstants.BuildConstantsAndMacrosNode(root.first_node("constants"), false);
         BuildPredefinedStylesNode(root.first_node("predefined-styles"));

@@ -158,6 +158,7 @@ protected:
     {
         std::vector<UserSetting> settings;
         std::set<std::string> names;
+        EXPECT_TRUE(harness.BuildEveryPage());
         USBParameterSet& parameters = harness.Controller().Parameters();
         for (auto* widget : Testing::BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
             for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i) {

@@ -65,6 +65,7 @@ TEST_F(DeviceViewTSOctavo, NoControlOffersTheSettingsTheUnitLacks)
     for (int out = 1; out <= 8; ++out)
         lacking.insert("Analog Output " + std::to_string(out) + " Gain");
     std::vector<std::string> offered;
+    ASSERT_TRUE(harness.BuildEveryPage());
     for (auto* widget : BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
         for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i)
             if (const auto* bound = widget->GetParamControllerAt(i); bound != nullptr && lacking.count(bound->GetName()))

@@ -84,10 +84,14 @@ TEST_F(ShippedGuiTest, TheBaseGuiBuildsWithTheNamesTheViewBinds)
          {"Device View", "No Device", "Tessaro Toolbar", "Toolbar_Settings_Button", "Loading UI Screen",
           "Toolbar_bottom_Description", "MessagePopup", "TextInputPopup"})
         EXPECT_NE(mView->FindBaseComponent(name), nullptr) << name;
-    EXPECT_NE(mView->FindBaseComponent("No Device")->FindOwnedChild("No Device Label"), nullptr);
     EXPECT_EQ(mView->GetResolutions(), Parameter("BASE_Size").mItems);
     mView->ShowNoDevice(true, "Please connect your TSLoft");
-    EXPECT_TRUE(mView->FindBaseComponent("No Device")->isVisible());
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& noDevice = *mView->FindBaseComponent("No Device");
+    EXPECT_TRUE(noDevice.isVisible());
+    // Shown, the panel has its label, which says it.
+    ASSERT_NE(noDevice.FindOwnedChild("No Device Label"), nullptr);
+    EXPECT_EQ(noDevice.FindOwnedChild("No Device Label")->GetText(), "Please connect your TSLoft");
+    EXPECT_TRUE(mView->GetBaseBuilder()->BuildDeferredChildren()) << mView->GetBaseBuilder()->GetLastError();
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
@@ -97,7 +101,10 @@ TEST_F(ShippedGuiTest, EveryDeviceGuiBuildsAgainstItsModelsParameters)
     for (const fs::path& folder : DeviceFolders()) {
         SCOPED_TRACE(folder.filename().string());
         LoadModel(folder);
-        EXPECT_NE(mView->GetDeviceBuilder(), nullptr);
+        ASSERT_NE(mView->GetDeviceBuilder(), nullptr);
+        // The pages not shown yet too.
+        EXPECT_TRUE(mView->GetDeviceBuilder()->BuildDeferredChildren()) << mView->GetDeviceBuilder()->GetLastError();
+        EXPECT_FALSE(mView->GetDeviceBuilder()->HasDeferredChildren());
         EXPECT_EQ(Errors(), std::vector<std::string>());
     }
 }

@@ -174,6 +174,11 @@ std::unique_ptr<TessaroUIBuilder> TessaroView::NewBuilder(SmartComponent* root)
     RegisterWidgetLibraries();
     std::unique_ptr<TessaroUIBuilder> builder = CreateUIBuilder(root, &mPresetManager);
     builder->SetController(mController);
+    // Pages built when first shown take their images at the size the rest was built with.
+    builder->SetDeferredBuildScope([](const std::function<void()>& build) {
+        const ScopedImageSize fullSize(kBuildImageSize);
+        build();
+    });
     if (mController)
         mController->LoadPreferences();
     return builder;
@@ -410,8 +415,13 @@ void TessaroView::ReleaseOpenGL(SmartComponent& component)
 
 void TessaroView::SetUpgradeProgress(bool show)
 {
-    if (SmartComponent* bar = FindDeviceComponent("Upgrade Status Bar"))
-        bar->setVisible(show);
+    WithDeviceComponent("Upgrade Status Bar", [show](SmartComponent& bar) { bar.setVisible(show); });
+}
+
+void TessaroView::WithDeviceComponent(const std::string& title, std::function<void(SmartComponent&)> use)
+{
+    if (mDeviceBuilder)
+        mDeviceBuilder->WithComponent(title, std::move(use));
 }
 
 void TessaroView::Press(const std::string& title, bool withExit)
@@ -465,13 +475,14 @@ void TessaroView::LayoutOwnedChildren()
 
 void TessaroView::ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device)
 {
-    SmartComponent* label = FindDeviceComponent("Firmware Warning Label");
-    if (!label || device.pid != TessaroLib::ProductId::TS2)
+    if (device.pid != TessaroLib::ProductId::TS2)
         return;
-    label->Text().SetFitMode(JuceVelmaraLib::TextDrawable::MultiLine);
-    label->repaint();
-    label->SetText("Please make sure the Tessaro power supply is connected to the unit and your speakers are "
-                   "unplugged");
+    WithDeviceComponent("Firmware Warning Label", [](SmartComponent& label) {
+        label.Text().SetFitMode(JuceVelmaraLib::TextDrawable::MultiLine);
+        label.repaint();
+        label.SetText("Please make sure the Tessaro power supply is connected to the unit and your speakers are "
+                      "unplugged");
+    });
 }
 
 void TessaroView::UpdateUpgradeButtons(int productState, bool updateAvailable)
@@ -500,10 +511,10 @@ void TessaroView::UpdateUpgradeButtons(int productState, bool updateAvailable)
         default:
             break;
     }
-    if (SmartComponent* button = FindDeviceComponent("Upgrade Latest Button"))
-        button->setEnabled(latest);
-    if (SmartComponent* button = FindDeviceComponent("Firmware Upgrade Button"))
-        button->setEnabled(firmware);
+    // The settings window's buttons take the state when it is built, if it is not yet.
+    WithDeviceComponent("Upgrade Latest Button", [latest](SmartComponent& button) { button.setEnabled(latest); });
+    WithDeviceComponent("Firmware Upgrade Button",
+                        [firmware](SmartComponent& button) { button.setEnabled(firmware); });
 }
 
 bool TessaroView::ApplySkin(const std::string& name)

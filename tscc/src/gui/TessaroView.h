@@ -117,6 +117,10 @@ public:
 private:
     std::unique_ptr<TessaroUIBuilder> NewBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root);
     void BindBaseParameters();
+    // Gives the device GUI's component a state now, or when its page is built (nothing without
+    // a device GUI).
+    void WithDeviceComponent(const std::string& title,
+                             std::function<void(JuceVelmaraLib::DeclarativeUI::SmartComponent&)> use);
     void BindText(const std::string& title, const std::string& parameter,
                   std::function<std::string(const JuceVelmaraLib::IParameterController&)> format);
     // The base GUI's "MessagePopup" reports the errors that "BASE_ShowErrorPopup" raises; its "Ok"

@@ -244,9 +244,9 @@ void Expression::CreateSignalConnection(bool mustExist)
         if (argument.source.empty() || argument.signal.empty())
             continue;
         DeclarativeUI::Signals* source = nullptr;
-        if (const auto component = mContext->components.find(argument.source);
-            component != mContext->components.end())
-            source = component->second.signals;
+        if (const DeclarativeUI::RegisteredComponent* component =
+                mContext->FindRegisteredComponent(argument.source))
+            source = component->signals;
         else if (const auto action = mContext->listeners.find(argument.source);
                  action != mContext->listeners.end())
             source = action->second.signals;

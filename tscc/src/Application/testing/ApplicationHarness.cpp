@@ -8,6 +8,7 @@
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
 
@@ -202,6 +203,12 @@ TessaroController& ApplicationHarness::Controller() const
 TessaroView& ApplicationHarness::View() const
 {
     return *App().View();
+}
+
+bool ApplicationHarness::BuildEveryPage() const
+{
+    TessaroUIBuilder* builder = View().GetDeviceBuilder();
+    return builder != nullptr && builder->BuildDeferredChildren();
 }
 
 TessaroPresetFileManager& ApplicationHarness::PresetFiles() const

@@ -124,6 +124,9 @@ public:
     TessaroApplication& App() const;
     TessaroController& Controller() const;
     TessaroView& View() const;
+    // The device view's pages and panels not shown yet built, for a walk over its whole tree;
+    // false when one failed.
+    bool BuildEveryPage() const;
     TessaroPresetFileManager& PresetFiles() const;
     Simulator::Simulator& Sim() const { return *mSim; }
     std::vector<Simulator::SimRequest> Requests() const { return mSim->Requests(); }

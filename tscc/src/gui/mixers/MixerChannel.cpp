@@ -126,7 +126,9 @@ std::unique_ptr<MixerChannel> MixerChannel::Create(JuceVelmaraLib::XmlNode& node
     JuceVelmaraLib::DeclarativeUI::ParametersAttributes parameters;
     JuceVelmaraLib::DeclarativeUI::ReadParametersAttributes(node, parameters, name, shared, "param");
 
-    auto* mixer = dynamic_cast<MixerComponent*>(shared.FindComponent(mixerName));
+    // The channel keeps the unit's mixer rules (solo and meter states, stereo pairs) whatever page
+    // shows, with its mixer's channel list: the mixer is built now.
+    auto* mixer = dynamic_cast<MixerComponent*>(shared.FindComponentNow(mixerName));
     if (mixer == nullptr)
         LOG_WARNING("gui", "No Mixer for MixerChannel " + name);
     auto channel = std::make_unique<MixerChannel>(name, parameters.paramIds, parameters.paramNames, shared,

@@ -11,6 +11,7 @@
 namespace Velmara::Tessaro {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+using JuceVelmaraLib::DeclarativeUI::SShared;
 
 namespace {
 
@@ -22,8 +23,8 @@ bool Contains(const std::vector<MixerChannel*>& channels, const MixerChannel* ch
 
 }  // namespace
 
-MixerComponent::MixerComponent(const std::string& name, SmartComponent* root)
-    : SmartComponent(name), mRoot(root)
+MixerComponent::MixerComponent(const std::string& name, const SShared* shared)
+    : SmartComponent(name), mShared(shared)
 {
     setInterceptsMouseClicks(true, true);
     RegisterSlot<void(int)>("EnableCopyMix", [this](int enable) { mCopyMixEnabled = enable > 0; });
@@ -43,7 +44,7 @@ MixerComponent::~MixerComponent() = default;
 std::unique_ptr<SmartComponent> MixerComponent::Create(
     const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation)
 {
-    return std::make_unique<MixerComponent>(creation.title, creation.shared.rootComponent);
+    return std::make_unique<MixerComponent>(creation.title, &creation.shared);
 }
 
 int MixerComponent::PositionOf(const MixerChannel* channel) const
@@ -209,8 +210,8 @@ void MixerComponent::CopyMix(const std::string& targetName)
 {
     if (!mCopyMixEnabled || targetName == GetName())
         return;
-    auto* target = mRoot != nullptr ? dynamic_cast<MixerComponent*>(mRoot->FindOwnedChild(targetName, true))
-                                    : nullptr;
+    // Through the build's names: a mixer on a page not shown yet is built by the look-up.
+    auto* target = mShared != nullptr ? dynamic_cast<MixerComponent*>(mShared->FindComponent(targetName)) : nullptr;
     if (target == nullptr) {
         LOG_ERROR("gui", "Cannot find CopyMix target Mixer: " + targetName);
         return;

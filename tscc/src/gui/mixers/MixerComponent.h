@@ -30,7 +30,8 @@ public:
     static constexpr int kBorder = 29;
     static constexpr std::int64_t kCopyQuietMs = 500;
 
-    MixerComponent(const std::string& name, JuceVelmaraLib::DeclarativeUI::SmartComponent* root);
+    // The target of CopyMix is found among the build's components (may be null: none found).
+    MixerComponent(const std::string& name, const JuceVelmaraLib::DeclarativeUI::SShared* shared);
     ~MixerComponent() override;
 
     static std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> Create(
@@ -58,7 +59,7 @@ private:
 
     std::vector<MixerChannel*> mChannels;
     std::vector<MixerChannel*> mSelection;
-    JuceVelmaraLib::DeclarativeUI::SmartComponent* mRoot;
+    const JuceVelmaraLib::DeclarativeUI::SShared* mShared;
     bool mCopyMixEnabled = false;
     bool mBusy = false;
     std::vector<MixerChannel*> mCopyBuffer;

@@ -1,0 +1,172 @@
+// Children of hidden containers built when first needed, and the actions that wait for them.
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+
+#include "basictools/log/CLog.h"
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+
+namespace {
+
+bool IsContainer(std::string_view elementName)
+{
+    return elementName == "smartcomponent" || elementName == "toplevel";
+}
+
+// What the model tells every view once a whole GUI is loaded: the value of each bound parameter.
+template <typename T>
+void ShowModelValues(T* built)
+{
+    auto* view = dynamic_cast<IViewControlled*>(built);
+    if (!view)
+        return;
+    for (const ParamEntry& entry : view->GetParams())
+        if (entry.paramId != -1)
+            view->UpdateViewFromModel(static_cast<std::uint32_t>(entry.paramId));
+}
+
+}  // namespace
+
+bool UIBuilder::DeferChildren(const std::string& elementName, XmlNode& element, SmartComponent& container,
+                              int depth)
+{
+    // A template built at run time gets its children at once, as before.
+    const bool building = !mLoadHooksRun || mLateBuilds > 0;
+    if (!mDeferChildren || !building || mFileComponentDepth > 0 || container.isVisible() ||
+        !IsContainer(elementName) || !element.first_node())
+        return false;
+    auto entry = std::make_unique<DeferredChildren::Entry>();
+    if (!CollectTitles(element, entry->names) || entry->names.empty())
+        return false;
+    entry->container = &container;
+    entry->element = &element;
+    entry->depth = depth;
+    entry->constants = BuildConstants::Take(mShared);
+    entry->width = container.getWidth();
+    entry->height = container.getHeight();
+    entry->scale = mScale.factor;
+    mDeferred.Add(std::move(entry));
+    return true;
+}
+
+void UIBuilder::WithComponent(const std::string& name, std::function<void(SmartComponent&)> use)
+{
+    if (const auto found = mShared.components.find(name); found != mShared.components.end()) {
+        mWaitingUses.erase(name);
+        use(*found->second.component);
+    } else {
+        mWaitingUses[name] = std::move(use);
+    }
+}
+
+bool UIBuilder::BuildDeferredChildren()
+{
+    const std::size_t errors = mLateErrors;
+    mDeferred.BuildAll();
+    return mLateErrors == errors;
+}
+
+void UIBuilder::BuildWaitingChildren(DeferredChildren::Entry& entry)
+{
+    const std::size_t firstComponent = mAddedComponents.size();
+    const std::size_t firstListener = mAddedListeners.size();
+    const auto build = [&] {
+        const auto timer = PhaseTimer("Children of " + entry.container->GetName(), ELogLevel::info);
+        // The container's place and the tree's scale come back after the build.
+        struct Restore {
+            UIBuilder& builder;
+            SmartComponent& container;
+            const juce::Rectangle<int> bounds = container.getBounds();
+            const float scale = builder.mScale.factor;
+            ~Restore()
+            {
+                builder.SetRootScale(scale);
+                container.setBounds(bounds);
+            }
+        } restore{*this, *entry.container};
+        const ScopedBuildConstants constants(mShared, std::move(entry.constants));
+        SetRootScale(entry.scale);
+        entry.container->setSize(entry.width, entry.height);
+        BuildChildrenNodes(*entry.element, entry.container, entry.depth + 1);
+        RunWaitingActions(entry);
+    };
+    if (!mLoadHooksRun) {
+        build();  // an error fails the whole build, as it would have without the wait
+        return;
+    }
+    // After the whole GUI's after-load steps: the outermost build runs them for all it added.
+    const bool outermost = mLateBuilds++ == 0;
+    const auto reportingErrors = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            ++mLateErrors;
+            mLastError = "[XML] Error building the children of " + entry.container->GetName() + ": " +
+                         error.what();
+            LOG_ERROR("gui", mLastError);
+        }
+    };
+    reportingErrors([&] { mDeferredBuildScope ? mDeferredBuildScope(build) : build(); });
+    --mLateBuilds;
+    if (!outermost)
+        return;
+    reportingErrors([&] { InitLateBuild(firstComponent, firstListener); });
+    mAddedComponents.resize(firstComponent);
+    mAddedListeners.resize(firstListener);
+    RunWaitingUses();
+}
+
+void UIBuilder::RunWaitingUses()
+{
+    // Taken out first: a use may build more, which runs this again.
+    std::vector<std::pair<SmartComponent*, std::function<void(SmartComponent&)>>> ready;
+    for (auto use = mWaitingUses.begin(); use != mWaitingUses.end();) {
+        const auto found = mShared.components.find(use->first);
+        if (found == mShared.components.end()) {
+            ++use;
+            continue;
+        }
+        ready.emplace_back(found->second.component, std::move(use->second));
+        use = mWaitingUses.erase(use);
+    }
+    for (auto& [component, use] : ready)
+        use(*component);
+}
+
+void UIBuilder::RunWaitingActions(const DeferredChildren::Entry& entry)
+{
+    if (entry.waitingActions.empty())
+        return;
+    const auto timer = PhaseTimer("Actions waiting for " + entry.container->GetName(), ELogLevel::info);
+    for (const auto& [walk, leaves] : entry.waitingActions) {
+        const std::size_t position = mActionLeaves;
+        const ScopedBuildConstants constants(mShared, mActionWalks[walk].constants);
+        mActionLeaves = mActionWalks[walk].firstLeaf;
+        WalkActions(*mActionWalks[walk].actions, walk, &leaves);
+        mActionLeaves = position;
+    }
+}
+
+void UIBuilder::InitLateBuild(std::size_t firstComponent, std::size_t firstListener)
+{
+    // Copies: these steps may build more waiting children, which add to the lists.
+    const std::vector<SmartComponent*> components(mAddedComponents.begin() + firstComponent,
+                                                  mAddedComponents.end());
+    const std::vector<ISmartComponentListener*> listeners(mAddedListeners.begin() + firstListener,
+                                                          mAddedListeners.end());
+    for (SmartComponent* component : components)
+        component->InitAfterAllGUILoaded(mShared);
+    for (ISmartComponentListener* listener : listeners)
+        listener->onAllGUILoaded();
+    for (SmartComponent* component : components)
+        component->InitAsynchronouslyAtTheEnd();
+    for (SmartComponent* component : components)
+        ShowModelValues(component);
+    for (ISmartComponentListener* listener : listeners)
+        ShowModelValues(listener);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

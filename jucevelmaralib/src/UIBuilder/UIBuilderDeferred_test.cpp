@@ -1,0 +1,166 @@
+// Hidden containers get their children when first shown or looked up, as they would have had them
+// at the start; actions that name those children wait for them.
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Two hidden pages made in a loop, each with labels of an inner loop placed after their siblings,
+// and a hidden box inside; one page shown from the start.
+constexpr const char* kPages = R"(<components w="400" h="300">
+    <smartcomponent title="Shown" x="0" y="0" w="PW" h="50">
+        <label title="Shown Label" x="5" y="5" w="40" h="10" text="s"/>
+    </smartcomponent>
+    <for src="P" in="A,B" src2="n" from2="1" to2="2">
+        <smartcomponent title="${P} Page" x="0" y="50" w="PW" h="PH-50" hide="1">
+            <for src="i" from="1" to="2">
+                <label title="${P} ${i}" x="10+${i}*20" y="PYE+2" w="PW/4" h="10" text="${P}${i}/${n}"/>
+            </for>
+            <smartcomponent title="${P} Box" x="PXE" y="PYB" w="30" h="30" hide="1">
+                <label title="${P} Inner" x="2" y="2" w="PW-4" h="PH-4" text="inner ${P}"/>
+            </smartcomponent>
+        </smartcomponent>
+    </for>
+</components>)";
+
+const std::vector<std::string> kChildren = {"A 1", "A 2", "A Box", "A Inner", "B 1", "B 2", "B Box", "B Inner"};
+
+class DeferredChildrenTest : public ActionsTest {
+protected:
+    bool Registered(const std::string& name) { return builder->GetShared().components.contains(name); }
+
+    // Each child with its parent, bounds on screen and text.
+    std::map<std::string, std::string> Tree()
+    {
+        std::map<std::string, std::string> tree;
+        for (const std::string& name : kChildren) {
+            SmartComponent& child = Component(name);
+            tree[name] = child.getParentComponent()->getName().toStdString() + " " +
+                         child.getScreenBounds().toString().toStdString() + " " + child.GetText();
+        }
+        return tree;
+    }
+};
+
+struct TreeCase {
+    const char* what;
+    bool resizedBeforeShown;
+};
+
+class DeferredTree : public DeferredChildrenTest, public ::testing::WithParamInterface<TreeCase> {};
+
+// The pages are shown in the other order than built, and the boxes found by name; the tree is the
+// one a build of everything at the start makes, also when the root changed size in between.
+TEST_P(DeferredTree, IsTheTreeBuiltAtTheStart)
+{
+    const auto resize = [&] {
+        if (GetParam().resizedBeforeShown)
+            root->setSize(800, 150);
+    };
+    builder->SetChildrenDeferred(false);
+    ASSERT_TRUE(Build(GuiFile(kPages))) << builder->GetLastError();
+    resize();
+    const std::map<std::string, std::string> atStart = Tree();
+
+    ReplaceBuilder([](SmartComponent* fresh) { return std::make_unique<TestBuilder>(fresh); });
+    ASSERT_TRUE(Build(GuiFile(kPages))) << builder->GetLastError();
+    resize();
+    Component("B Page").setVisible(true);
+    Component("A Page").setVisible(true);
+    EXPECT_EQ(Tree(), atStart);
+    EXPECT_TRUE(builder->BuildDeferredChildren());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DeferredTree,
+                         ::testing::Values(TreeCase{"AtTheBuildsSize", false}, TreeCase{"Resized", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DeferredChildrenTest, APageIsBuiltWhenShownOrWhenAChildIsLookedUp)
+{
+    ASSERT_TRUE(Build(GuiFile(kPages))) << builder->GetLastError();
+    EXPECT_TRUE(Registered("Shown Label"));
+    EXPECT_EQ(Component("A Page").getNumChildComponents(), 0);
+    EXPECT_FALSE(Registered("A 1"));
+    EXPECT_FALSE(Registered("B 1"));
+
+    Component("A Page").setVisible(true);
+    EXPECT_TRUE(Registered("A 1"));
+    EXPECT_FALSE(Registered("A Inner"));  // its box is still hidden
+    EXPECT_FALSE(Registered("B 1"));
+
+    SmartComponent* inner = builder->FindComponent("B Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetText(), "inner B");
+    EXPECT_FALSE(Component("B Page").isVisible());  // found, not shown
+    EXPECT_TRUE(Registered("B 2"));
+    EXPECT_EQ(builder->FindComponent("Absent"), nullptr);
+}
+
+TEST_F(DeferredChildrenTest, ActionsNamingChildrenNotBuiltWaitForThemAndThenWork)
+{
+    ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
+        <probe w="FILL" h="FILL" x="0" y="0" title="Sender"/>
+        <probe w="FILL" h="FILL" x="0" y="0" title="Receiver"/>
+        <connect signal="Out" src="Sender" slot="SetWidth" dest="A 1"/>
+        <for src="i" from="1" to="2">
+            <connect signal="TextChanged" src="B ${i}" slot="InText" dest="Receiver"/>
+        </for>
+        <expression title="B Width" x="0" y="0" w="FILL" h="FILL" type="int" evaluate="7" dest="B 2"
+                    slot="SetWidth"/>
+    </actions>)")))
+        << builder->GetLastError();
+    // A source built already may send at once: the page it reaches is built with it.
+    EXPECT_TRUE(Registered("A 1"));
+    EXPECT_FALSE(Registered("B 1"));
+    Probe("Sender").out(33);
+    EXPECT_EQ(Component("A 1").getWidth(), 33);
+
+    Component("B Page").setVisible(true);
+    EXPECT_EQ(Component("B 2").getWidth(), 7);
+    Component("B 1").SetText("one");
+    Component("B 2").SetText("two");
+    EXPECT_EQ(Probe("Receiver").texts, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(DeferredChildrenTest, LookingUpAWaitingActionBuildsWhatItWaitsFor)
+{
+    ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
+        <expression title="B Width" x="0" y="0" w="FILL" h="FILL" type="int" evaluate="7" dest="B 2"
+                    slot="SetWidth"/>
+    </actions>)")))
+        << builder->GetLastError();
+    EXPECT_FALSE(Registered("B 2"));
+    EXPECT_NE(builder->FindComponentListener("B Width"), nullptr);
+    EXPECT_EQ(Component("B 2").getWidth(), 7);
+}
+
+TEST_F(DeferredChildrenTest, AFaultInAPageNotShownIsReportedWhenItIsBuilt)
+{
+    const std::string file = GuiFile(R"(<components w="400" h="300">
+        <smartcomponent title="Page" x="0" y="0" w="PW" h="PH" hide="1">
+            <nosuchwidget title="Odd" x="0" y="0" w="10" h="10"/>
+        </smartcomponent>
+    </components>)");
+    builder->SetChildrenDeferred(false);
+    EXPECT_FALSE(Build(file));
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("unknown xml node named 'nosuchwidget'"));
+
+    ReplaceBuilder([](SmartComponent* fresh) { return std::make_unique<TestBuilder>(fresh); });
+    ASSERT_TRUE(Build(file)) << builder->GetLastError();
+    EXPECT_FALSE(builder->BuildDeferredChildren());
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("unknown xml node named 'nosuchwidget'"));
+    EXPECT_FALSE(builder->HasDeferredChildren());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing
