@@ -289,7 +289,7 @@ void PresetBrowserModel::SyncInstruments(const std::set<std::int32_t>& products)
     std::vector<std::vector<SqlValue>> rows;
     for (std::int32_t product : products)
         rows.push_back({std::int64_t{product}, InstrumentRegistry::GetInstrumentNameOrEmpty(product),
-                        InstrumentRegistry::GetDisplayNameOrEmpty(product),
+                        InstrumentRegistry::GetDatabaseDisplayName(product).value_or(""),
                         std::int64_t{InstrumentRegistry::GetMajorVersion(product)},
                         std::int64_t{InstrumentRegistry::GetCategory(product)}});
     InsertRows("INSERT OR IGNORE INTO Instruments (key_id, name, display_name, version, category_id) VALUES ",
@@ -314,7 +314,7 @@ int PresetBrowserModel::SyncVariations(int index, std::int32_t product, bool wri
     if (!variations)
         return 1;
     std::string name = InstrumentRegistry::GetInstrumentNameOrEmpty(product);
-    std::string displayName = InstrumentRegistry::GetDisplayNameOrEmpty(product);
+    std::string displayName = InstrumentRegistry::GetDatabaseDisplayName(product).value_or("");
     if (variations->names.empty()) {
         index = 0;
     } else {

@@ -22,10 +22,12 @@ constexpr std::int32_t kPlainPiano = 4244;  // registered without variations
 const auto kStatusTime = std::chrono::system_clock::time_point(1'900'000'000s);
 
 struct PresetBrowserModelTest : ::testing::Test {
-    static InstrumentInfo Instrument(const char* name, std::vector<std::string> variations)
+    static InstrumentInfo Instrument(const char* name, std::vector<std::string> variations,
+                                     const char* displayName = "")
     {
         InstrumentInfo info;
         info.InstrumentName = name;
+        info.DisplayName = displayName;
         info.VariationNames = std::move(variations);
         return info;
     }
@@ -56,7 +58,7 @@ struct PresetBrowserModelTest : ::testing::Test {
     }
 
     Testing::ScopedInstrument synth{kVariedSynth, Instrument("Synth", {"Mono", "Poly"})};
-    Testing::ScopedInstrument piano{kPlainPiano, Instrument("Piano", {})};
+    Testing::ScopedInstrument piano{kPlainPiano, Instrument("Piano", {}, "Grand Piano")};
     Velmara::Testing::TempFolder folder;
     Velmara::Testing::LogCapture log{{"database"}, "notice"};
     PresetBrowserModel model{OpenPresetDatabase(folder.Path(), RealSleep(), [] { return kStatusTime; })};
@@ -236,12 +238,13 @@ TEST_F(PresetBrowserModelTest, InstrumentsComeFromTheRegistryWithTheirVariations
     model.SyncInstruments({});
     EXPECT_EQ(log.Lines().size(), lines);
 
-    model.SyncInstruments({kVariedSynth, 99});
+    model.SyncInstruments({kVariedSynth, kPlainPiano, 99});
 
-    EXPECT_EQ(Rows("SELECT key_id, name, version, category_id FROM Instruments ORDER BY key_id"),
-              (std::vector<std::string>{"99", "", "0", "0", "4243", "Synth", "1", "0"}));
-    EXPECT_EQ(Rows("SELECT name FROM Variations ORDER BY key_id"),
-              (std::vector<std::string>{"Mono", "Poly"}));
+    EXPECT_EQ(Rows("SELECT key_id, name, display_name, version, category_id FROM Instruments ORDER BY key_id"),
+              (std::vector<std::string>{"99", "", "", "0", "0", "4243", "Synth", "Synth", "1", "0", "4244",
+                                        "Piano", "Grand Piano", "1", "0"}));
+    EXPECT_EQ(Rows("SELECT name, display_name FROM Variations ORDER BY key_id"),
+              (std::vector<std::string>{"Mono", "Mono", "Poly", "Poly", "Piano", "Grand Piano"}));
     EXPECT_EQ(log.LinesWith("Instrument info not found for instrument id 99.").size(), 1U);
 }
 
