@@ -454,6 +454,20 @@ void PresetBrowserModel::DeleteAllOrphans(bool inTransaction)
         transaction->Commit();
 }
 
+std::string PresetBrowserModel::FindPresetFilePath(const PresetDataId& preset, bool withFactory)
+{
+    if (preset.hideInBrowser != 0)
+        return {};
+    Sql sql("SELECT file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = pi.pack WHERE pi.name = ? AND "
+            "pi.instrument_key = ? AND p.name = ? AND pi.hide_in_browser = 0",
+            {preset.name, std::int64_t{preset.instrument}, preset.bank});
+    if (withFactory)
+        sql += Sql(" AND p.factory = ?", {std::int64_t{preset.isFactory ? 1 : 0}});
+    std::string path;
+    mDatabase.Execute(sql, Database::CollectText, &path);
+    return path;
+}
+
 std::vector<std::string> PresetBrowserModel::GetSubtypesOfType(const std::string& type, std::int32_t product)
 {
     std::vector<std::string> names;
@@ -535,6 +549,7 @@ int PresetBrowserModel::ReadPresetRow(void* argument, int columns, char** values
     id.mode = ToNumber<int>(values[10]);
     id.timestamp = ToNumber<std::uint64_t>(values[11]);
     id.variationIndex = ToNumber<int>(values[12]);
+    id.hideInBrowser = ToNumber<int>(values[13]);
     id.subtype = ToText(values[14]);
     id.artist = ToText(values[15]);
     id.instrumentPart1 = ToNumber<std::int32_t>(values[16]);

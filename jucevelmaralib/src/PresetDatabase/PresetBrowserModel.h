@@ -147,6 +147,9 @@ public:
     int GetSongKey(int playlistKey, const std::string& song);
     bool PlaylistSongExists(const std::string& playlist, std::int32_t instrument, const std::string& song);
 
+    // The file of the listed preset of that name, instrument and bank (of its factory flag too when
+    // withFactory is set), the last one found; empty for a hidden preset (no statement) or none.
+    std::string FindPresetFilePath(const PresetDataId& preset, bool withFactory);
     // The subtype names of the presets of that type and those of the product's taxonomy, sorted.
     std::vector<std::string> GetSubtypesOfType(const std::string& type, std::int32_t product);
     // The first type of the product's taxonomy that lists the subtype.

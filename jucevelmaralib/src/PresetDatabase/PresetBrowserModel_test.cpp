@@ -194,6 +194,52 @@ TEST_F(PresetBrowserModelTest, ASaveAfter2038ReadsBack)
     EXPECT_EQ(ids[0].soundDesigner, "Ann");
 }
 
+TEST_F(PresetBrowserModelTest, APresetFileIsFoundByNameInstrumentAndBankUnlessHidden)
+{
+    AddPreset(3, "/p/user-lead");
+    const int factoryBank = model.GetOrInsertPack("Bank", true);
+    ASSERT_EQ(model.GetDatabase().Execute(
+                  Sql("INSERT INTO Preset_Id (key_id, name, instrument_key, sound_designer, pack, file_path, "
+                      "time_last_save, hide_in_browser) VALUES (4, 'Lead', 1, 1, ?, '/p/factory-lead', 0, 0), "
+                      "(5, 'Pad', 1, 1, ?, '/p/pad', 0, 0), (6, 'Hidden', 1, 1, ?, '/p/hidden', 0, 1);"
+                      "UPDATE Preset_Id SET type_v2 = ?, subtype_v2 = ? WHERE key_id = 6",
+                      {std::int64_t{factoryBank}, std::int64_t{factoryBank}, std::int64_t{factoryBank},
+                       std::int64_t{model.GetTypeKey("Keys")},
+                       std::int64_t{model.GetSubtypeKey("Electric", "Keys")}})),
+              0);
+    const auto preset = [](const char* name, int instrument, bool factory) {
+        PresetDataId id("Bank", name, "", "");
+        id.instrument = instrument;
+        id.isFactory = factory;
+        return id;
+    };
+    struct Case {
+        const char* what;
+        PresetDataId preset;
+        bool withFactory;
+        const char* path;
+    } cases[] = {
+        {"user bank", preset("Lead", 1, false), true, "/p/user-lead"},
+        {"factory bank", preset("Lead", 1, true), true, "/p/factory-lead"},
+        {"factory flag left out", preset("Pad", 1, false), false, "/p/pad"},
+        {"factory flag differs", preset("Pad", 1, false), true, ""},
+        {"other instrument", preset("Lead", 2, false), true, ""},
+        {"hidden row", preset("Hidden", 1, true), true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(model.FindPresetFilePath(c.preset, c.withFactory), c.path) << c.what;
+
+    std::vector<PresetDataId> hidden;
+    ASSERT_EQ(model.GetDatabase().Execute(SqlSelectPresetDetails() + " WHERE pi.key_id = 6",
+                                          PresetBrowserModel::ReadPresetRow, &hidden),
+              0);
+    ASSERT_EQ(hidden.size(), 1U);
+    EXPECT_EQ(hidden[0].hideInBrowser, 1);
+    const std::size_t lines = log.Lines().size();
+    EXPECT_EQ(model.FindPresetFilePath(hidden[0], false), "");
+    EXPECT_EQ(log.Lines().size(), lines);
+}
+
 TEST_F(PresetBrowserModelTest, EntryPathsSkipIndicesOutsideTheList)
 {
     AddPreset(3, "/p/a");
