@@ -5,6 +5,8 @@
 #include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -504,6 +506,18 @@ std::string PresetBrowserModel::GetTypeLabel(const PresetDataId& preset) const
     if (mTypeLabelMode == 2)
         label = preset.type + " > " + preset.subtype;
     return label;
+}
+
+std::optional<std::string> PresetBrowserModel::GetProductUrl(std::int32_t product, const std::string& key,
+                                                             const ProductInfoSource& info)
+{
+    nlohmann::json values;
+    if (!info || !info(product, values) || !values.is_object())
+        return std::nullopt;
+    const auto link = values.find(key);
+    if (link == values.end() || !link->is_string() || link->get_ref<const std::string&>().empty())
+        return std::nullopt;
+    return link->get<std::string>();
 }
 
 int PresetBrowserModel::SetStatus(const std::string& name, const std::string& value)

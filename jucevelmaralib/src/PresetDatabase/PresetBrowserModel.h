@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -158,6 +160,15 @@ public:
     // "<type> > <subtype>" in mode 2.
     std::string GetTypeLabel(const PresetDataId& preset) const;
     void SetTypeLabelMode(int mode) { mTypeLabelMode = mode; }
+
+    // Fills a product's information (a JSON object of named links) and answers whether it did; a
+    // preset manager's GetProductInfo.
+    using ProductInfoSource = std::function<bool(std::int32_t product, nlohmann::json& info)>;
+    // The text under the key ("ResourcesUrl", "FAQUrl") of the product's information, for the
+    // caller to open; none without information, without the key or for a value that is not a
+    // non-empty text.
+    static std::optional<std::string> GetProductUrl(std::int32_t product, const std::string& key,
+                                                    const ProductInfoSource& info);
 
     // Status rows: value and the time of the write.
     int SetStatus(const std::string& name, const std::string& value);

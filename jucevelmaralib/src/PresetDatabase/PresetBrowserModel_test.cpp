@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -471,6 +472,35 @@ TEST_F(PresetBrowserModelTest, TheTypeLabelShowsTheSubtypeOrTheType)
         model.SetTypeLabelMode(c.mode);
         EXPECT_EQ(model.GetTypeLabel(preset), c.label) << c.subtype << " " << c.mode;
     }
+}
+
+TEST(PresetBrowserModelLinks, AProductLinkNeedsTheInformationAndANonEmptyText)
+{
+    struct Case {
+        const char* what;
+        bool supplied;
+        const char* information;
+        std::optional<std::string> url;
+    } cases[] = {
+        {"no information", false, R"({"FAQUrl": "https://example.com/faq"})", std::nullopt},
+        {"the link", true, R"({"FAQUrl": "https://example.com/faq", "ResourcesUrl": "r"})",
+         "https://example.com/faq"},
+        {"no such key", true, R"({"ResourcesUrl": "https://example.com/r"})", std::nullopt},
+        {"an empty text", true, R"({"FAQUrl": ""})", std::nullopt},
+        {"not a text", true, R"({"FAQUrl": null})", std::nullopt},
+        {"not an object", true, R"(["FAQUrl"])", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::int32_t asked = 0;
+        const auto source = [&](std::int32_t product, nlohmann::json& info) {
+            asked = product;
+            info = nlohmann::json::parse(c.information);
+            return c.supplied;
+        };
+        EXPECT_EQ(PresetBrowserModel::GetProductUrl(7, "FAQUrl", source), c.url) << c.what;
+        EXPECT_EQ(asked, 7) << c.what;
+    }
+    EXPECT_EQ(PresetBrowserModel::GetProductUrl(7, "FAQUrl", {}), std::nullopt);
 }
 
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)
