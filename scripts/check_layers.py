@@ -38,6 +38,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Buttons", "buttons", ["tooltips", "effects", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/dialogs", "dialogs", ["buttons", "smartcomponent", "uibuilder", "windows"]),
+    ("jucevelmaralib/src/PresetDatabasePopups", "presetdatabase_popups", ["presetdatabase", "dialogs"]),
     ("jucevelmaralib/src/widgets/TextBoxes", "textboxes", ["dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "windows", "smartcomponent", "uibuilder"]),

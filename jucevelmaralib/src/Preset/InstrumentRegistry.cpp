@@ -104,6 +104,12 @@ std::int32_t InstrumentRegistry::GetCategory(std::int32_t id)
     return info ? info->Category : 0;
 }
 
+std::int32_t InstrumentRegistry::GetSubCategory(std::int32_t id)
+{
+    const auto info = Find(id);
+    return info ? info->SubCategory : 0;
+}
+
 std::optional<std::uint32_t> InstrumentRegistry::GetBuildNumber(std::int32_t id)
 {
     const auto info = Find(id);
@@ -159,6 +165,11 @@ std::string InstrumentRegistry::GetDisplayNameOrEmpty(std::int32_t id)
     return GetDisplayName(id).value_or("");
 }
 
+std::optional<std::string> InstrumentRegistry::GetDatabaseDisplayName(std::int32_t id)
+{
+    return GetDisplayName(id);
+}
+
 std::optional<std::string> InstrumentRegistry::GetPresetFolderName(std::int32_t id)
 {
     const auto info = Find(id);
@@ -170,6 +181,11 @@ std::optional<std::string> InstrumentRegistry::GetPresetFolderName(std::int32_t 
 std::string InstrumentRegistry::GetPresetFolderNameOrEmpty(std::int32_t id)
 {
     return GetPresetFolderName(id).value_or("");
+}
+
+std::optional<std::string> InstrumentRegistry::GetFactoryBankName(std::int32_t id)
+{
+    return GetPresetFolderName(id);
 }
 
 std::string InstrumentRegistry::GetApplicationPresetFolderName()

@@ -21,6 +21,7 @@ struct InstrumentInfo {
     std::uint32_t BuildNumber = 0;          // 65535: development build
     std::string Slug;
     std::int32_t Category = 0;    // 9: effect
+    std::int32_t SubCategory = 0;
     std::int32_t PresetMode = 0;  // 0 single, 1 multi, 2 both
     std::int32_t PartCount = 0;
     std::unordered_map<std::int32_t, std::string> SlotPrefixNames;  // -1: template with ${N}, ${N+1}
@@ -60,6 +61,8 @@ public:
     static bool Contains(std::int32_t id);
     static bool IsEffect(std::int32_t id);
     static std::int32_t GetCategory(std::int32_t id);
+    // 0 for id 0 and (logged) for an unknown id.
+    static std::int32_t GetSubCategory(std::int32_t id);
     static std::int32_t GetMajorVersion(std::int32_t id);
     // Nothing for id 0 or an unknown id (logged).
     static std::optional<std::uint32_t> GetBuildNumber(std::int32_t id);
@@ -69,8 +72,12 @@ public:
     static std::string GetInstrumentNameOrEmpty(std::int32_t id);
     static std::optional<std::string> GetDisplayName(std::int32_t id);
     static std::string GetDisplayNameOrEmpty(std::int32_t id);
+    // The display name the preset database stores in its Instruments and Variations rows.
+    static std::optional<std::string> GetDatabaseDisplayName(std::int32_t id);
     static std::optional<std::string> GetPresetFolderName(std::int32_t id);
     static std::string GetPresetFolderNameOrEmpty(std::int32_t id);
+    // The product's folder below the presets root: its preset folder name.
+    static std::optional<std::string> GetFactoryBankName(std::int32_t id);
     static std::string GetApplicationPresetFolderName();
     static std::optional<std::string> GetResourceFolderName(std::int32_t id);
     static std::optional<std::string> GetSlug(std::int32_t id);

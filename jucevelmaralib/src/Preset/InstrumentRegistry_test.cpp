@@ -24,6 +24,8 @@ TEST(InstrumentRegistry, IdZeroAnswersDefaultsWithoutLogging)
     EXPECT_EQ(Registry::GetPresetMode(0), 2);
     EXPECT_EQ(Registry::GetPresetMode(std::nullopt), 2);
     EXPECT_FALSE(Registry::IsMultiPartInstrument(0));
+    EXPECT_EQ(Registry::GetSubCategory(0), 0);
+    EXPECT_EQ(Registry::GetFactoryBankName(0), std::nullopt);
     EXPECT_EQ(Registry::GetSlotNaming(1, 0), (std::pair<std::string, std::string>{}));
     EXPECT_TRUE(log.LinesWith(kNotFound).empty());
 }
@@ -35,11 +37,14 @@ TEST(InstrumentRegistry, EachLookupOfAnUnknownIdLogsOnce)
     EXPECT_EQ(Registry::GetMajorVersion(42), 0);
     EXPECT_EQ(Registry::GetVariations(42), std::nullopt);
     EXPECT_EQ(Registry::GetPartCount(42), 0);
-    EXPECT_EQ(log.LinesWith("Instrument Id not found: 42").size(), 4u);
+    EXPECT_EQ(Registry::GetSubCategory(42), 0);
+    EXPECT_EQ(Registry::GetDatabaseDisplayName(42), std::nullopt);
+    EXPECT_EQ(Registry::GetFactoryBankName(42), std::nullopt);
+    EXPECT_EQ(log.LinesWith("Instrument Id not found: 42").size(), 7u);
     EXPECT_FALSE(Registry::Contains(42));
     EXPECT_EQ(Registry::FindInstrument("Anything"), 0);
     EXPECT_EQ(Registry::GetVariationNameOrEmpty(42, -1), "");
-    EXPECT_EQ(log.LinesWith(kNotFound).size(), 4u);
+    EXPECT_EQ(log.LinesWith(kNotFound).size(), 7u);
 }
 
 TEST(InstrumentRegistry, RegisteredProductAnswersFromItsRecord)
@@ -51,6 +56,7 @@ TEST(InstrumentRegistry, RegisteredProductAnswersFromItsRecord)
     info.Version = {0, 4, 2};
     info.BuildNumber = 65535;
     info.Category = kEffectCategory;
+    info.SubCategory = 3;
     info.VariationNames = {"A", "B"};
     info.VariationParameter = "Variation";
     const ScopedInstrument product(7, info);
@@ -61,7 +67,10 @@ TEST(InstrumentRegistry, RegisteredProductAnswersFromItsRecord)
     EXPECT_EQ(Registry::GetBuildNumber(7), 65535u);
     EXPECT_EQ(Registry::GetBuildNumber(0), std::nullopt);
     EXPECT_EQ(Registry::GetDisplayName(7), "Synth");
+    EXPECT_EQ(Registry::GetDatabaseDisplayName(7), "Synth");
     EXPECT_EQ(Registry::GetPresetFolderName(7), "SynthPresets");
+    EXPECT_EQ(Registry::GetFactoryBankName(7), "SynthPresets");
+    EXPECT_EQ(Registry::GetSubCategory(7), 3);
     EXPECT_EQ(Registry::FindInstrument("SynthPresets"), 7);
     EXPECT_EQ(Registry::FindInstrument("Synth V"), 0);
     EXPECT_EQ(Registry::GetVariationName(7, 1), "B");

@@ -56,6 +56,7 @@ struct PresetDataId {
 
     // Not archived.
     std::string customText = "Custom";
+    int hideInBrowser = 0;  // from the preset's database row; not 0: the browser does not list it
 
     // Not archived and not compared: what the program marks on a preset while it runs.
     struct RuntimeFlags {

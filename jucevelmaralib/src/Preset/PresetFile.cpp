@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
+#include "jucevelmaralib/src/Preset/PresetFolders.h"
 #include "jucevelmaralib/src/Preset/PresetInstruments.h"
 #include "jucevelmaralib/src/Preset/PresetMigration.h"
 
@@ -188,8 +189,8 @@ fs::path PresetData::FactoryModifiedInfoPath(const fs::path& path)
     const fs::path b = bankFolder.parent_path().filename();
     const fs::path a = bankFolder.parent_path().parent_path().filename();
     const fs::path root = bankFolder.parent_path().parent_path().parent_path();
-    const fs::path bank = c == "Vintage Factory" ? fs::path("Factory") : c;
-    return root / "FactoryEdit" / a / b / bank / (path.filename().string() + ".info");
+    const fs::path bank = c == "Vintage Factory" ? fs::path(kFactoryFolderName) : c;
+    return root / kFactoryEditFolderName / a / b / bank / (path.filename().string() + ".info");
 }
 
 bool PresetData::ReadFactoryModifiedInfo(const fs::path& path, PresetDataId& id)

@@ -7,6 +7,21 @@
 // the pack images; the presets that ship with the program are read from the program data folder.
 namespace Velmara::JuceVelmaraLib {
 
+// The folder names of the preset tree and of the shared data folder.
+inline constexpr const char* kFactoryFolderName = "Factory";          // factory banks
+inline constexpr const char* kUserFolderName = "User";                // user banks
+inline constexpr const char* kFactoryEditFolderName = "FactoryEdit";  // side files of factory presets
+inline constexpr const char* kSharedFolderName = "Shared";            // the shared data folder
+inline constexpr const char* kTagsFolderName = "Tags";                // the tag files, inside "Shared"
+inline constexpr const char* kPlaylistsFolderName = "Playlists";
+inline constexpr const char* kTemporaryFolderName = "tmp";
+
+// The folder of factory or of user banks.
+inline const char* BankFolderName(bool factory)
+{
+    return factory ? kFactoryFolderName : kUserFolderName;
+}
+
 // <user data>/presets, created when missing (a failure to create it is thrown). Logged on
 // "description" as "[CONF] Presets located on <folder>".
 std::string GetPresetsRootFolder();

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Preset/PresetInstruments.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetFolders.h"
 
 #include "basictools/log/CLog.h"
 
@@ -87,7 +88,7 @@ bool UpdateSlotInstruments(PresetData& data)
 std::filesystem::path GetRelativePresetPath(const PresetDataId& id)
 {
     return std::filesystem::path(InstrumentRegistry::GetPresetFolderNameOrEmpty(id.instrument)) /
-           (id.isFactory ? "Factory" : "User") / id.bank / id.name;
+           BankFolderName(id.isFactory) / id.bank / id.name;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::PresetInstruments

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetFolders.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/log/CLog.h"
@@ -233,7 +234,7 @@ std::pair<int, int> GetMainInstrument(const PresetData& data)
 std::filesystem::path GetPresetFilePath(const PresetDataId& id, const std::filesystem::path& folder,
                                         bool isFactory)
 {
-    return folder / (isFactory ? "Factory" : "User") / id.bank / id.name;
+    return folder / BankFolderName(isFactory) / id.bank / id.name;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::PresetSlots

@@ -5,6 +5,8 @@
 #include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -289,7 +291,7 @@ void PresetBrowserModel::SyncInstruments(const std::set<std::int32_t>& products)
     std::vector<std::vector<SqlValue>> rows;
     for (std::int32_t product : products)
         rows.push_back({std::int64_t{product}, InstrumentRegistry::GetInstrumentNameOrEmpty(product),
-                        InstrumentRegistry::GetDisplayNameOrEmpty(product),
+                        InstrumentRegistry::GetDatabaseDisplayName(product).value_or(""),
                         std::int64_t{InstrumentRegistry::GetMajorVersion(product)},
                         std::int64_t{InstrumentRegistry::GetCategory(product)}});
     InsertRows("INSERT OR IGNORE INTO Instruments (key_id, name, display_name, version, category_id) VALUES ",
@@ -314,7 +316,7 @@ int PresetBrowserModel::SyncVariations(int index, std::int32_t product, bool wri
     if (!variations)
         return 1;
     std::string name = InstrumentRegistry::GetInstrumentNameOrEmpty(product);
-    std::string displayName = InstrumentRegistry::GetDisplayNameOrEmpty(product);
+    std::string displayName = InstrumentRegistry::GetDatabaseDisplayName(product).value_or("");
     if (variations->names.empty()) {
         index = 0;
     } else {
@@ -454,6 +456,20 @@ void PresetBrowserModel::DeleteAllOrphans(bool inTransaction)
         transaction->Commit();
 }
 
+std::string PresetBrowserModel::FindPresetFilePath(const PresetDataId& preset, bool withFactory)
+{
+    if (preset.hideInBrowser != 0)
+        return {};
+    Sql sql("SELECT file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = pi.pack WHERE pi.name = ? AND "
+            "pi.instrument_key = ? AND p.name = ? AND pi.hide_in_browser = 0",
+            {preset.name, std::int64_t{preset.instrument}, preset.bank});
+    if (withFactory)
+        sql += Sql(" AND p.factory = ?", {std::int64_t{preset.isFactory ? 1 : 0}});
+    std::string path;
+    mDatabase.Execute(sql, Database::CollectText, &path);
+    return path;
+}
+
 std::vector<std::string> PresetBrowserModel::GetSubtypesOfType(const std::string& type, std::int32_t product)
 {
     std::vector<std::string> names;
@@ -490,6 +506,18 @@ std::string PresetBrowserModel::GetTypeLabel(const PresetDataId& preset) const
     if (mTypeLabelMode == 2)
         label = preset.type + " > " + preset.subtype;
     return label;
+}
+
+std::optional<std::string> PresetBrowserModel::GetProductUrl(std::int32_t product, const std::string& key,
+                                                             const ProductInfoSource& info)
+{
+    nlohmann::json values;
+    if (!info || !info(product, values) || !values.is_object())
+        return std::nullopt;
+    const auto link = values.find(key);
+    if (link == values.end() || !link->is_string() || link->get_ref<const std::string&>().empty())
+        return std::nullopt;
+    return link->get<std::string>();
 }
 
 int PresetBrowserModel::SetStatus(const std::string& name, const std::string& value)
@@ -535,6 +563,7 @@ int PresetBrowserModel::ReadPresetRow(void* argument, int columns, char** values
     id.mode = ToNumber<int>(values[10]);
     id.timestamp = ToNumber<std::uint64_t>(values[11]);
     id.variationIndex = ToNumber<int>(values[12]);
+    id.hideInBrowser = ToNumber<int>(values[13]);
     id.subtype = ToText(values[14]);
     id.artist = ToText(values[15]);
     id.instrumentPart1 = ToNumber<std::int32_t>(values[16]);

@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -147,6 +149,9 @@ public:
     int GetSongKey(int playlistKey, const std::string& song);
     bool PlaylistSongExists(const std::string& playlist, std::int32_t instrument, const std::string& song);
 
+    // The file of the listed preset of that name, instrument and bank (of its factory flag too when
+    // withFactory is set), the last one found; empty for a hidden preset (no statement) or none.
+    std::string FindPresetFilePath(const PresetDataId& preset, bool withFactory);
     // The subtype names of the presets of that type and those of the product's taxonomy, sorted.
     std::vector<std::string> GetSubtypesOfType(const std::string& type, std::int32_t product);
     // The first type of the product's taxonomy that lists the subtype.
@@ -155,6 +160,15 @@ public:
     // "<type> > <subtype>" in mode 2.
     std::string GetTypeLabel(const PresetDataId& preset) const;
     void SetTypeLabelMode(int mode) { mTypeLabelMode = mode; }
+
+    // Fills a product's information (a JSON object of named links) and answers whether it did; a
+    // preset manager's GetProductInfo.
+    using ProductInfoSource = std::function<bool(std::int32_t product, nlohmann::json& info)>;
+    // The text under the key ("ResourcesUrl", "FAQUrl") of the product's information, for the
+    // caller to open; none without information, without the key or for a value that is not a
+    // non-empty text.
+    static std::optional<std::string> GetProductUrl(std::int32_t product, const std::string& key,
+                                                    const ProductInfoSource& info);
 
     // Status rows: value and the time of the write.
     int SetStatus(const std::string& name, const std::string& value);

@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -22,10 +23,12 @@ constexpr std::int32_t kPlainPiano = 4244;  // registered without variations
 const auto kStatusTime = std::chrono::system_clock::time_point(1'900'000'000s);
 
 struct PresetBrowserModelTest : ::testing::Test {
-    static InstrumentInfo Instrument(const char* name, std::vector<std::string> variations)
+    static InstrumentInfo Instrument(const char* name, std::vector<std::string> variations,
+                                     const char* displayName = "")
     {
         InstrumentInfo info;
         info.InstrumentName = name;
+        info.DisplayName = displayName;
         info.VariationNames = std::move(variations);
         return info;
     }
@@ -56,7 +59,7 @@ struct PresetBrowserModelTest : ::testing::Test {
     }
 
     Testing::ScopedInstrument synth{kVariedSynth, Instrument("Synth", {"Mono", "Poly"})};
-    Testing::ScopedInstrument piano{kPlainPiano, Instrument("Piano", {})};
+    Testing::ScopedInstrument piano{kPlainPiano, Instrument("Piano", {}, "Grand Piano")};
     Velmara::Testing::TempFolder folder;
     Velmara::Testing::LogCapture log{{"database"}, "notice"};
     PresetBrowserModel model{OpenPresetDatabase(folder.Path(), RealSleep(), [] { return kStatusTime; })};
@@ -192,6 +195,52 @@ TEST_F(PresetBrowserModelTest, ASaveAfter2038ReadsBack)
     EXPECT_EQ(ids[0].soundDesigner, "Ann");
 }
 
+TEST_F(PresetBrowserModelTest, APresetFileIsFoundByNameInstrumentAndBankUnlessHidden)
+{
+    AddPreset(3, "/p/user-lead");
+    const int factoryBank = model.GetOrInsertPack("Bank", true);
+    ASSERT_EQ(model.GetDatabase().Execute(
+                  Sql("INSERT INTO Preset_Id (key_id, name, instrument_key, sound_designer, pack, file_path, "
+                      "time_last_save, hide_in_browser) VALUES (4, 'Lead', 1, 1, ?, '/p/factory-lead', 0, 0), "
+                      "(5, 'Pad', 1, 1, ?, '/p/pad', 0, 0), (6, 'Hidden', 1, 1, ?, '/p/hidden', 0, 1);"
+                      "UPDATE Preset_Id SET type_v2 = ?, subtype_v2 = ? WHERE key_id = 6",
+                      {std::int64_t{factoryBank}, std::int64_t{factoryBank}, std::int64_t{factoryBank},
+                       std::int64_t{model.GetTypeKey("Keys")},
+                       std::int64_t{model.GetSubtypeKey("Electric", "Keys")}})),
+              0);
+    const auto preset = [](const char* name, int instrument, bool factory) {
+        PresetDataId id("Bank", name, "", "");
+        id.instrument = instrument;
+        id.isFactory = factory;
+        return id;
+    };
+    struct Case {
+        const char* what;
+        PresetDataId preset;
+        bool withFactory;
+        const char* path;
+    } cases[] = {
+        {"user bank", preset("Lead", 1, false), true, "/p/user-lead"},
+        {"factory bank", preset("Lead", 1, true), true, "/p/factory-lead"},
+        {"factory flag left out", preset("Pad", 1, false), false, "/p/pad"},
+        {"factory flag differs", preset("Pad", 1, false), true, ""},
+        {"other instrument", preset("Lead", 2, false), true, ""},
+        {"hidden row", preset("Hidden", 1, true), true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(model.FindPresetFilePath(c.preset, c.withFactory), c.path) << c.what;
+
+    std::vector<PresetDataId> hidden;
+    ASSERT_EQ(model.GetDatabase().Execute(SqlSelectPresetDetails() + " WHERE pi.key_id = 6",
+                                          PresetBrowserModel::ReadPresetRow, &hidden),
+              0);
+    ASSERT_EQ(hidden.size(), 1U);
+    EXPECT_EQ(hidden[0].hideInBrowser, 1);
+    const std::size_t lines = log.Lines().size();
+    EXPECT_EQ(model.FindPresetFilePath(hidden[0], false), "");
+    EXPECT_EQ(log.Lines().size(), lines);
+}
+
 TEST_F(PresetBrowserModelTest, EntryPathsSkipIndicesOutsideTheList)
 {
     AddPreset(3, "/p/a");
@@ -236,12 +285,13 @@ TEST_F(PresetBrowserModelTest, InstrumentsComeFromTheRegistryWithTheirVariations
     model.SyncInstruments({});
     EXPECT_EQ(log.Lines().size(), lines);
 
-    model.SyncInstruments({kVariedSynth, 99});
+    model.SyncInstruments({kVariedSynth, kPlainPiano, 99});
 
-    EXPECT_EQ(Rows("SELECT key_id, name, version, category_id FROM Instruments ORDER BY key_id"),
-              (std::vector<std::string>{"99", "", "0", "0", "4243", "Synth", "1", "0"}));
-    EXPECT_EQ(Rows("SELECT name FROM Variations ORDER BY key_id"),
-              (std::vector<std::string>{"Mono", "Poly"}));
+    EXPECT_EQ(Rows("SELECT key_id, name, display_name, version, category_id FROM Instruments ORDER BY key_id"),
+              (std::vector<std::string>{"99", "", "", "0", "0", "4243", "Synth", "Synth", "1", "0", "4244",
+                                        "Piano", "Grand Piano", "1", "0"}));
+    EXPECT_EQ(Rows("SELECT name, display_name FROM Variations ORDER BY key_id"),
+              (std::vector<std::string>{"Mono", "Mono", "Poly", "Poly", "Piano", "Grand Piano"}));
     EXPECT_EQ(log.LinesWith("Instrument info not found for instrument id 99.").size(), 1U);
 }
 
@@ -422,6 +472,35 @@ TEST_F(PresetBrowserModelTest, TheTypeLabelShowsTheSubtypeOrTheType)
         model.SetTypeLabelMode(c.mode);
         EXPECT_EQ(model.GetTypeLabel(preset), c.label) << c.subtype << " " << c.mode;
     }
+}
+
+TEST(PresetBrowserModelLinks, AProductLinkNeedsTheInformationAndANonEmptyText)
+{
+    struct Case {
+        const char* what;
+        bool supplied;
+        const char* information;
+        std::optional<std::string> url;
+    } cases[] = {
+        {"no information", false, R"({"FAQUrl": "https://example.com/faq"})", std::nullopt},
+        {"the link", true, R"({"FAQUrl": "https://example.com/faq", "ResourcesUrl": "r"})",
+         "https://example.com/faq"},
+        {"no such key", true, R"({"ResourcesUrl": "https://example.com/r"})", std::nullopt},
+        {"an empty text", true, R"({"FAQUrl": ""})", std::nullopt},
+        {"not a text", true, R"({"FAQUrl": null})", std::nullopt},
+        {"not an object", true, R"(["FAQUrl"])", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::int32_t asked = 0;
+        const auto source = [&](std::int32_t product, nlohmann::json& info) {
+            asked = product;
+            info = nlohmann::json::parse(c.information);
+            return c.supplied;
+        };
+        EXPECT_EQ(PresetBrowserModel::GetProductUrl(7, "FAQUrl", source), c.url) << c.what;
+        EXPECT_EQ(asked, 7) << c.what;
+    }
+    EXPECT_EQ(PresetBrowserModel::GetProductUrl(7, "FAQUrl", {}), std::nullopt);
 }
 
 TEST(PresetBrowserModelNames, NamesThatCannotBeFilesGetTheirCode)

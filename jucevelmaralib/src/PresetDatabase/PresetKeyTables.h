@@ -38,4 +38,13 @@ struct DefaultTag {
 // The default tag of exactly that name, or none.
 std::optional<DefaultTag> FindDefaultTag(const std::string& name);
 
+// Preference and state keys of the browser's views.
+inline constexpr const char* kPrefResultListColumn2Type = "Pref_presetbrowserresultlist_column2_type";
+inline constexpr const char* kPrefResultListFavorites = "Pref_presetbrowserresultlist_favorites";
+inline constexpr const char* kPrefResultListFeatured = "Pref_presetbrowserresultlist_featured";
+inline constexpr const char* kPrefSoundStorePacksViewedCount = "Pref_SoundStore_PacksViewedCount";
+inline constexpr const char* kSoundDesignExportFolderPathKey = "SoundDesign_export_folder_path";
+// The tag of the liked presets.
+inline constexpr const char* kLikedTagName = "Liked";
+
 }  // namespace Velmara::JuceVelmaraLib

@@ -7,6 +7,8 @@
 #include "jucevelmaralib/src/Preset/SaveValidation.h"
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -104,6 +106,9 @@ public:
     virtual bool IsSoundDesignModeAvailable() { return false; }
     virtual bool IsSoundDesignWindowAvailable() { return false; }
     virtual bool GetLoadModeFlag() { return false; }
+    // Fills the product's information, a JSON object of named links ("ResourcesUrl", "FAQUrl"),
+    // and answers whether it did.
+    virtual bool GetProductInfo(std::int32_t /*product*/, nlohmann::json& /*info*/) { return false; }
     virtual void OnPartParametersChanging(bool /*begin*/, int /*part*/) {}
     virtual bool GetStoredFlag() { return mStoredFlag; }
     virtual void SetStoredFlag(bool flag) { mStoredFlag = flag; }

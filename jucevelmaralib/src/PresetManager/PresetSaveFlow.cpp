@@ -218,7 +218,7 @@ void IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
 bool IPresetManager::WriteTemporary(std::string& outPath, const std::vector<std::string>& names,
                                     const PresetData& data)
 {
-    fs::path path = fs::path(GetUserPresetsFolder()) / "tmp";
+    fs::path path = fs::path(GetUserPresetsFolder()) / kTemporaryFolderName;
     for (const std::string& name : names) {
         if (!ImportNames::IsUsableAsFileName(name)) {
             LOG_LOCATED(::ELogLevel::error, kCategory,
