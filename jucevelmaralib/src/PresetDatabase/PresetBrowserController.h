@@ -1,0 +1,92 @@
+#pragma once
+
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// The browser controller over the preset database: keeps the rows in step with the preset folders
+// of the presets root (<root>/<product folder>/<group>/<bank>/<preset>), lists banks, deletes
+// presets and user banks, and tells its listeners when the lists change. Headless.
+class PresetBrowserController : public IPresetBrowserController {
+public:
+    // A text written in front of a statement (such as a common table expression) and a condition
+    // written after its "WHERE ".
+    struct ProductCondition {
+        Sql prefix;
+        Sql condition;
+    };
+
+    PresetBrowserController(Database database, std::filesystem::path presetsRoot);
+
+    PresetBrowserModel& GetModel() { return mModel; }
+    void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
+    // Called by RefreshPresetLists and UpdateBrowser.
+    std::function<void(bool batchFinished)> onPresetListsChanged;
+    std::function<void(bool rerunQuery, bool scrollToSelection)> onBrowserUpdate;
+
+    // Reads every preset file under root's bank folders (the bank filter, when not empty, names the
+    // one bank to read, letters in any case) and adds the new ones to the database, committing after
+    // every 33rd. A file that cannot be read is skipped (its reader logs it). False when the folder
+    // is missing or no file was added.
+    bool ProcessPresetsFiles(const std::filesystem::path& root, const std::string& bankFilter, bool forceHidden);
+
+    // Inserts the row of a new preset file and its links; inside the caller's transaction.
+    virtual void AddPresetFromFile(const PresetDataId& id, const std::string& path,
+                                   const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,
+                                   bool hidden);
+    // Presets of the listed products; with restricted false, presets of every product.
+    virtual ProductCondition BuildProductCondition(const std::vector<std::int32_t>& products, bool restricted) const;
+    // "( prod.product_id IS NULL OR prod.product_id IN (...) )": presets without product ids pass.
+    static Sql BuildProductClause(const std::vector<std::int64_t>& productIds);
+
+    // The bank names of the current instrument's factory or user presets, sorted.
+    std::vector<std::string> GetBankNames(bool factory);
+    // The row, then the file (only inside the presets root). False when either fails.
+    virtual bool DeletePreset(int key, const std::string& path);
+    // A user bank of the current instrument: its presets, its folder and its pack row. "Factory",
+    // names that cannot be a folder name and unknown banks are refused (false).
+    bool DeleteBank(const std::string& bankName);
+
+    // IPresetBrowserController
+    void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
+    bool Exists(const PresetDataId& id, bool presetLevel) override;
+    std::string GetPresetFilePath(const PresetDataId& id) override;
+    bool IsPresetNameTaken(const std::string& name) override;
+    bool IsBankNameTaken(const std::string& bank) override;
+    void OnPresetDataLoaded(const PresetData&) override {}
+    void OnBeforeSave(const PresetData&) override {}
+    void OnPresetLoaded(bool) override {}
+    void MarkPresetOpened(const std::string& path) override;
+    void RefreshPresetLists(bool batchFinished) override;
+    void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
+    std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
+    Playlist GetPlaylist() const override { return {}; }
+    std::vector<int> GetInstrumentKeys() const override;
+
+private:
+    struct PendingPresetFile {
+        PresetDataId id;
+        std::string path;
+        std::int64_t lastWriteTime = 0;
+    };
+
+    // Registers the names the files use, then adds their rows in transactions of 33.
+    void AddPresets(const std::vector<PendingPresetFile>& pending, bool hidden);
+    // The preset's row and its links.
+    bool DeletePresetRow(int key);
+    bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
+
+    PresetBrowserModel mModel;
+    std::filesystem::path mPresetsRoot;
+    std::int32_t mInstrument = 0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
