@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,18 @@ public:
     struct ProductCondition {
         Sql prefix;
         Sql condition;
+    };
+
+    // What the preset list shows.
+    struct Filter {
+        std::string search;
+        int viewMode = 0;  // 0 all, 1 favourites, 2 the tag's presets, 3 user presets
+        std::string tag;
+        bool singleResult = false;  // " LIMIT 1 ", no grouping
+        OrderOptions order;
+        std::vector<std::string> banks;   // any of them
+        std::vector<std::string> styles;  // any of them, or every one with matchAllStyles
+        bool matchAllStyles = false;
     };
 
     PresetBrowserController(Database database, std::filesystem::path presetsRoot);
@@ -46,6 +59,13 @@ public:
     virtual ProductCondition BuildProductCondition(const std::vector<std::int32_t>& products, bool restricted) const;
     // "( prod.product_id IS NULL OR prod.product_id IN (...) )": presets without product ids pass.
     static Sql BuildProductClause(const std::vector<std::int64_t>& productIds);
+
+    // The preset list statement of the filter (PresetBrowserControllerFilter.cpp).
+    Sql BuildFilterQuery(const Filter& filter);
+    // Runs it into the model's results.
+    void FilterPresetList(const Filter& filter);
+    // The product ids the current instrument's presets carry.
+    std::vector<std::int64_t> GetPresetProductIds();
 
     // The bank names of the current instrument's factory or user presets, sorted.
     std::vector<std::string> GetBankNames(bool factory);

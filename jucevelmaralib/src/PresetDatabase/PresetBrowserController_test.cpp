@@ -40,6 +40,7 @@ struct PresetBrowserControllerTest : ::testing::Test {
         data.id.bank = bank;
         data.id.instrument = kBrowsedSynth;
         data.id.type = "Bass";
+        data.id.variationIndex = 0;  // "Mono": the list joins the variation row
         EXPECT_TRUE(PresetData::WritePresetFile(path, data)) << path;
         return path;
     }
@@ -221,6 +222,90 @@ TEST_F(PresetBrowserControllerTest, OpeningAPresetNotesItsTime)
     PresetDataId id("My Bank", "Bass 1", "", "");
     id.instrument = kBrowsedSynth;
     EXPECT_EQ(controller.GetFilePath(id), preset.generic_string());
+}
+
+struct PresetFilterTest : PresetBrowserControllerTest {
+    PresetFilterTest()
+    {
+        Preset("Both", {"Dark", "Warm"});
+        Preset("Dark only", {"Dark"});
+        Preset("Both again", {"Warm", "Dark"});
+        EXPECT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
+    }
+
+    // Two product ids each: the product join gives every style row twice.
+    void Preset(const std::string& name, std::vector<std::string> styles)
+    {
+        PresetDataId id;
+        id.characteristics = {{"Timbre", std::move(styles)}};
+        id.storeProductIds = {7, 9};
+        WritePreset("My Bank", name, id);
+    }
+
+    std::vector<std::string> Listed(const PresetBrowserController::Filter& filter)
+    {
+        controller.FilterPresetList(filter);
+        std::vector<std::string> names;
+        for (const auto& entry : controller.GetModel().Results())
+            names.push_back(entry.preset.name);
+        return names;
+    }
+};
+
+TEST_F(PresetFilterTest, StylesMatchAnyOrEvery)
+{
+    struct Case {
+        std::vector<std::string> styles;
+        bool matchAll;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {{"Dark", "Warm"}, false, {"Both", "Both again", "Dark only"}},
+        {{"Dark", "Warm"}, true, {"Both", "Both again"}},
+        {{"Warm"}, true, {"Both", "Both again"}},
+        {{}, true, {"Both", "Both again", "Dark only"}},
+    };
+    for (const Case& c : cases) {
+        PresetBrowserController::Filter filter;
+        filter.styles = c.styles;
+        filter.matchAllStyles = c.matchAll;
+        EXPECT_EQ(Listed(filter), c.names) << c.styles.size() << c.matchAll;
+    }
+}
+
+TEST_F(PresetFilterTest, TheFilterShapesTheStatement)
+{
+    struct Case {
+        const char* what;
+        PresetBrowserController::Filter filter;
+        const char* fragment;
+        std::size_t rows;
+    };
+    PresetBrowserController::Filter single;
+    single.singleResult = true;
+    single.styles = {"Dark", "Warm"};
+    single.matchAllStyles = true;
+    PresetBrowserController::Filter user;
+    user.viewMode = 3;
+    PresetBrowserController::Filter favourites;
+    favourites.viewMode = 1;
+    PresetBrowserController::Filter bank;
+    bank.banks = {"Other", "My Bank"};
+    for (const Case& c : {Case{"single", single, " LIMIT 1 ", 1}, Case{"user", user, " (p.factory = 0) ", 3},
+                          Case{"favourites", favourites, " (pi.favorite = 1) ", 0},
+                          Case{"bank", bank, " (p.name = ? OR p.name = ?) ", 3}}) {
+        const Sql sql = controller.BuildFilterQuery(c.filter);
+        EXPECT_NE(sql.text.find(c.fragment), std::string::npos) << c.what << ": " << sql.text;
+        EXPECT_EQ(Listed(c.filter).size(), c.rows) << c.what;
+    }
+    EXPECT_EQ(controller.BuildFilterQuery(single).text.find("GROUP BY"), std::string::npos);
+}
+
+TEST_F(PresetFilterTest, TheProductClauseListsThePresetsProductIds)
+{
+    EXPECT_EQ(controller.GetPresetProductIds(), (std::vector<std::int64_t>{7, 9}));
+    EXPECT_NE(controller.BuildFilterQuery({}).text.find("( prod.product_id IS NULL OR prod.product_id IN (?,?) )"),
+              std::string::npos);
 }
 
 }  // namespace
