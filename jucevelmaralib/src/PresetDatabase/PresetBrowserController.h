@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 
 #include <cstdint>
@@ -37,6 +38,16 @@ public:
         bool matchAllStyles = false;
     };
 
+    // The presets of a bank, type or styles, for the loader and the toolbar.
+    struct PresetsQuery {
+        std::string bank;
+        int factoryChoice = 2;  // 0 factory, 1 user, 2 both
+        std::string type;
+        std::string subtype;
+        std::vector<std::string> characteristics;  // every one of them
+        int mode = 2;                              // 0 single, 1 multi, 2 both
+    };
+
     PresetBrowserController(Database database, std::filesystem::path presetsRoot);
 
     PresetBrowserModel& GetModel() { return mModel; }
@@ -64,6 +75,11 @@ public:
     Sql BuildFilterQuery(const Filter& filter);
     // Runs it into the model's results.
     void FilterPresetList(const Filter& filter);
+    // The visible presets of the query and the current instrument (any without one), each once.
+    std::vector<PresetDataId> GetPresetsByTypesAndPacks(const PresetsQuery& query);
+    // The category's names that visible presets of the browser's instruments use and that contain
+    // the search text in any letter case.
+    Sql BuildSuggestionQuery(FilterCategory category, const std::string& search) const;
     // The product ids the current instrument's presets carry.
     std::vector<std::int64_t> GetPresetProductIds();
 

@@ -308,5 +308,53 @@ TEST_F(PresetFilterTest, TheProductClauseListsThePresetsProductIds)
               std::string::npos);
 }
 
+TEST_F(PresetFilterTest, PresetsOfEqualNameInOtherBanksAreListedApart)
+{
+    PresetDataId id;
+    id.characteristics = {{"Timbre", {"Dark", "Warm"}}};
+    WritePreset("Other", "Both", id);
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "Other", false));
+    struct Case {
+        PresetBrowserController::PresetsQuery query;
+        std::vector<std::string> banks;
+    };
+    PresetBrowserController::PresetsQuery both;
+    both.characteristics = {"Dark", "Warm"};
+    PresetBrowserController::PresetsQuery other = both;
+    other.bank = "Other";
+    PresetBrowserController::PresetsQuery warm;
+    warm.characteristics = {"Warm"};
+    warm.factoryChoice = 0;
+    for (const Case& c : {Case{both, {"My Bank", "My Bank", "Other"}}, Case{other, {"Other"}}, Case{warm, {}}}) {
+        std::vector<std::string> banks;
+        for (const PresetDataId& preset : controller.GetPresetsByTypesAndPacks(c.query))
+            banks.push_back(preset.bank);
+        std::sort(banks.begin(), banks.end());
+        EXPECT_EQ(banks, c.banks) << c.query.bank;
+    }
+}
+
+TEST_F(PresetFilterTest, SuggestionsWithAndWithoutInstruments)
+{
+    struct Case {
+        std::int32_t instrument;
+        FilterCategory category;
+        const char* search;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{kBrowsedSynth, FilterCategory::Style, "AR", {"Dark", "Warm"}},
+                          Case{0, FilterCategory::Style, "dark", {"Dark"}},
+                          Case{0, FilterCategory::Bank, "bank", {"My Bank"}},
+                          Case{kBrowsedSynth + 1, FilterCategory::Type, "", {}}}) {
+        controller.SetCurrentInstrument(c.instrument);
+        std::vector<std::string> names;
+        EXPECT_EQ(controller.GetModel().GetDatabase().Query(
+                      controller.BuildSuggestionQuery(c.category, c.search) + " ORDER BY t.name", &names),
+                  0)
+            << c.instrument;
+        EXPECT_EQ(names, c.names) << c.instrument << " " << c.search;
+    }
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
