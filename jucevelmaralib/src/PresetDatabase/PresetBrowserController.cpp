@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <map>
 #include <set>
@@ -150,6 +151,53 @@ void PresetBrowserController::AddPresets(const std::vector<PendingPresetFile>& p
         }
     }
     transaction.Commit();
+}
+
+void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::int32_t>& products)
+{
+    const ProductCondition restriction = BuildProductCondition(products, true);
+    std::vector<std::string> rows;
+    mModel.GetDatabase().Query(restriction.prefix +
+                                   "SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = "
+                                   "pi.pack WHERE " +
+                                   restriction.condition + " ORDER BY pi.file_path",
+                               &rows, 2);
+    std::vector<std::int64_t> missing;
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
+        std::error_code error;
+        if (!fs::exists(rows[i + 1], error))
+            missing.push_back(std::stoll(rows[i]));
+    }
+    if (!missing.empty()) {
+        ScopedTransaction transaction(mModel.GetDatabase());
+        for (std::int64_t key : missing)
+            DeletePresetRow(static_cast<int>(key));
+        transaction.Commit();
+    }
+    mModel.DeleteAllOrphans(true);
+    ScopedTransaction transaction(mModel.GetDatabase());
+    for (std::int32_t product : products)
+        IncrementUpdateCounter(MakeUpdateCounterName(product));
+    transaction.Commit();
+    if (mModel.GetDatabase().IsConnected())
+        mModel.GetDatabase().Checkpoint();
+}
+
+std::string PresetBrowserController::MakeUpdateCounterName(std::int32_t product)
+{
+    return "UpdateCounter" + std::to_string(product);
+}
+
+void PresetBrowserController::IncrementUpdateCounter(const std::string& name)
+{
+    std::string value;
+    std::uint64_t timestamp = 0;
+    if (mModel.GetStatus(name, value, timestamp) != 0)
+        return;
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+    const bool number = !value.empty() && error == std::errc() && end == value.data() + value.size();
+    mModel.SetStatus(name, number ? std::to_string(count + 1) : "0");
 }
 
 void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const std::string& path,

@@ -62,6 +62,15 @@ public:
     // is missing or no file was added.
     bool ProcessPresetsFiles(const std::filesystem::path& root, const std::string& bankFilter, bool forceHidden);
 
+    // Removes the rows of the products' presets whose file is gone, then the names no row uses, and
+    // counts one more update of each product.
+    void RemoveMissingPresetFiles(const std::vector<std::int32_t>& products);
+    // "UpdateCounter<product>".
+    static std::string MakeUpdateCounterName(std::int32_t product);
+    // The status row's number plus one; "0" for an empty or non-numeric value; nothing when it
+    // cannot be read.
+    void IncrementUpdateCounter(const std::string& name);
+
     // Inserts the row of a new preset file and its links; inside the caller's transaction.
     virtual void AddPresetFromFile(const PresetDataId& id, const std::string& path,
                                    const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,

@@ -213,6 +213,28 @@ TEST_F(PresetBrowserControllerTest, DeletePresetRemovesTheRowThenOnlyAFileInside
     EXPECT_TRUE(fs::exists(outside));
 }
 
+TEST_F(PresetBrowserControllerTest, PresetsWhoseFileIsGoneLeaveAndTheirProductCounts)
+{
+    const fs::path gone = WritePreset("Gone Bank", "Bass 1");
+    WritePreset("My Bank", "Lead 1");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
+    fs::remove(gone);
+    struct Case {
+        const char* before;  // none: no status row
+        const char* after;
+    };
+    for (const Case& c : {Case{nullptr, "0"}, Case{"0", "1"}, Case{"41", "42"}, Case{"x1", "0"}}) {
+        if (c.before)
+            controller.GetModel().SetStatus("UpdateCounter" + std::to_string(kBrowsedSynth), c.before);
+        controller.RemoveMissingPresetFiles({kBrowsedSynth});
+        EXPECT_EQ(Rows("SELECT value FROM Status WHERE name = 'UpdateCounter" + std::to_string(kBrowsedSynth) + "'"),
+                  std::vector<std::string>{c.after})
+            << (c.before ? c.before : "none");
+    }
+    EXPECT_EQ(Rows("SELECT name FROM Preset_Id"), std::vector<std::string>{"Lead 1"});
+    EXPECT_EQ(Rows("SELECT name FROM Packs"), std::vector<std::string>{"My Bank"});
+}
+
 TEST_F(PresetBrowserControllerTest, OpeningAPresetNotesItsTime)
 {
     const fs::path preset = WritePreset("My Bank", "Bass 1");
