@@ -97,13 +97,20 @@ PresetBrowserController::PresetBrowserController(Database database, fs::path pre
 bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, const std::string& bankFilter,
                                                   bool forceHidden)
 {
+    KnownPresetFiles none;
+    return ProcessPresetsFiles(root, none, bankFilter, forceHidden);
+}
+
+bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPresetFiles& known,
+                                                  const std::string& bankFilter, bool forceHidden)
+{
     if (!fs::exists(root)) {
         LOG_LOCATED(::ELogLevel::error, kCategory, "[DIR NOT FOUND] Cannot process presets ",
                     QuotedPath(root.generic_string()));
         return false;
     }
     LOG_INFO(kCategory, "Populating presets ", QuotedPath(root.generic_string()));
-    std::vector<PendingPresetFile> pending;
+    std::vector<PendingPresetFile> updates, additions;
     for (const fs::directory_entry& group : fs::directory_iterator(root)) {
         if (!group.is_directory() || group.path().filename() == kPlaylistsFolder)
             continue;
@@ -111,46 +118,111 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, const st
             if (!bank.is_directory() ||
                 (!bankFilter.empty() && !EqualIgnoringCase(bank.path().filename().string(), bankFilter)))
                 continue;
-            for (const fs::directory_entry& file : fs::directory_iterator(bank.path())) {
-                const std::string name = file.path().filename().string();
-                if (!file.is_regular_file() || (name.size() > 1 && name.front() == '.'))
-                    continue;
-                PendingPresetFile item{{}, file.path().generic_string(), LastWriteSeconds(file.path())};
-                if (!PresetData::ReadPresetId(file.path(), item.id,
-                                              PresetData::kCheckAgainstFileSystem | PresetData::kUpdate))
-                    continue;
-                if ((item.id.instrumentPart1 != 0 && !InstrumentRegistry::Contains(item.id.instrumentPart1)) ||
-                    (item.id.instrumentPart2 != 0 && !InstrumentRegistry::Contains(item.id.instrumentPart2)))
-                    continue;
-                if (item.id.soundDesigner.empty())
-                    item.id.soundDesigner = name;
-                pending.push_back(std::move(item));
-            }
+            for (const fs::directory_entry& file : fs::directory_iterator(bank.path()))
+                QueuePresetFile(file, known, updates, additions);
         }
     }
-    if (pending.empty())
+    if (updates.empty() && additions.empty())
         return false;
-    AddPresets(pending, forceHidden);
+    WritePresets(updates, additions, forceHidden);
     return true;
 }
 
-void PresetBrowserController::AddPresets(const std::vector<PendingPresetFile>& pending, bool hidden)
+void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, KnownPresetFiles& known,
+                                              std::vector<PendingPresetFile>& updates,
+                                              std::vector<PendingPresetFile>& additions)
+{
+    const std::string name = file.path().filename().string();
+    if (!file.is_regular_file() || (name.size() > 1 && name.front() == '.'))
+        return;
+    const std::string path = file.path().generic_string();
+    const std::int64_t time = LastWriteSeconds(file.path());
+    const auto read = [&file](PresetDataId& id) {
+        return PresetData::ReadPresetId(file.path(), id, PresetData::kCheckAgainstFileSystem | PresetData::kUpdate) &&
+               (id.instrumentPart1 == 0 || InstrumentRegistry::Contains(id.instrumentPart1)) &&
+               (id.instrumentPart2 == 0 || InstrumentRegistry::Contains(id.instrumentPart2));
+    };
+    if (const auto found = known.find(path); found != known.end()) {
+        std::uint64_t recorded = 0;
+        const std::string& text = found->second.lastWriteTime;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), recorded);
+        if (error != std::errc() || end != text.data() + text.size() || recorded == static_cast<std::uint64_t>(time))
+            return;
+        PendingPresetFile item{{}, found->second.key, time};
+        if (read(item.id))
+            updates.push_back(std::move(item));
+        else
+            known.erase(found);
+        return;
+    }
+    PendingPresetFile item{{}, path, time};
+    if (!read(item.id))
+        return;
+    if (item.id.soundDesigner.empty())
+        item.id.soundDesigner = name;
+    additions.push_back(std::move(item));
+}
+
+void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>& updates,
+                                           const std::vector<PendingPresetFile>& additions, bool hidden)
 {
     std::vector<PresetDataId> ids;
-    for (const PendingPresetFile& item : pending)
-        ids.push_back(item.id);
+    for (const auto* queue : {&updates, &additions})
+        for (const PendingPresetFile& item : *queue)
+            ids.push_back(item.id);
     RegisterNames(mModel, ids);
     const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
     ScopedTransaction transaction(mModel.GetDatabase());
     int counter = 0;
-    for (const PendingPresetFile& item : pending) {
-        AddPresetFromFile(item.id, item.path, lookups, item.lastWriteTime, hidden);
+    const auto next = [&] {
         if (++counter == kPresetsPerCommit) {
             transaction.CommitAndBegin();
             counter = 0;
         }
+    };
+    for (const PendingPresetFile& item : updates) {
+        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        next();
+    }
+    for (const PendingPresetFile& item : additions) {
+        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        next();
     }
     transaction.Commit();
+}
+
+void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
+                                                   const PresetBrowserModel::LookupTables& lookups,
+                                                   std::int64_t lastWriteTime, bool hidden)
+{
+    try {
+        PresetBrowserModel::PresetRowUpdate update;
+        update.presetKey = std::stoi(key);
+        update.timeLastSave = static_cast<std::uint64_t>(lastWriteTime);
+        update.pack = static_cast<int>(KeyOf(lookups.packs, std::pair{id.bank, id.isFactory}));
+        update.soundDesigner = static_cast<int>(KeyOf(lookups.soundDesigners, id.soundDesigner));
+        update.artist = static_cast<int>(KeyOf(lookups.artists, id.artist));
+        update.typeV2 = static_cast<int>(KeyOf(lookups.typesV2, id.type));
+        update.subtypeV2 = static_cast<int>(KeyOf(lookups.subtypes, std::pair{id.subtype, *update.typeV2}));
+        update.variation = mModel.SyncVariations(id.variationIndex, id.instrument, false);
+        update.variationPart1 = mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
+        update.variationPart2 = mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
+        update.favorite = id.isFavorite;
+        update.comment = id.comment;
+        update.mode = id.mode;
+        update.hideInBrowser = hidden;
+        update.instrument = id.instrument;
+        update.instrumentPart1 = id.instrumentPart1;
+        update.instrumentPart2 = id.instrumentPart2;
+        update.instrumentVersion = id.instrumentVersion;
+        update.instrumentVersionPart1 = id.instVersionPart1;
+        update.instrumentVersionPart2 = id.instVersionPart2;
+        mModel.UpdatePresetRow(update);
+        mModel.LinkPresetToCharacteristics(update.presetKey, id.characteristics, lookups);
+        mModel.SetPresetProductIds(update.presetKey, id.storeProductIds);
+    } catch (const std::exception&) {
+        LOG_ERROR(kDatabaseLogCategory, "Error on updatePresetFromFile ", id.ToString());
+    }
 }
 
 void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::int32_t>& products)
@@ -330,7 +402,7 @@ void PresetBrowserController::RecordSavedPreset(const PresetDataId& id, const st
         DeletePresetRow(key);
     std::error_code error;
     const auto time = fs::exists(path, error) ? LastWriteSeconds(path) : 0;
-    AddPresets({{id, generic, time}}, false);
+    WritePresets({}, {{id, generic, time}}, false);
 }
 
 bool PresetBrowserController::Exists(const PresetDataId& id, bool presetLevel)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,13 @@ public:
         int mode = 2;                              // 0 single, 1 multi, 2 both
     };
 
+    // A recorded file's last-write time (decimal seconds) and its preset key, by generic path.
+    struct KnownPresetFile {
+        std::string lastWriteTime;
+        std::string key;
+    };
+    using KnownPresetFiles = std::unordered_map<std::string, KnownPresetFile>;
+
     PresetBrowserController(Database database, std::filesystem::path presetsRoot);
 
     PresetBrowserModel& GetModel() { return mModel; }
@@ -61,6 +69,10 @@ public:
     // every 33rd. A file that cannot be read is skipped (its reader logs it). False when the folder
     // is missing or no file was added.
     bool ProcessPresetsFiles(const std::filesystem::path& root, const std::string& bankFilter, bool forceHidden);
+    // The same, with the files already recorded: one whose time differs is read again and its row
+    // rewritten; one that cannot be read leaves the map; an unchanged or unparsable time is skipped.
+    bool ProcessPresetsFiles(const std::filesystem::path& root, KnownPresetFiles& known,
+                             const std::string& bankFilter, bool forceHidden);
 
     // Removes the rows of the products' presets whose file is gone, then the names no row uses, and
     // counts one more update of each product.
@@ -75,6 +87,10 @@ public:
     virtual void AddPresetFromFile(const PresetDataId& id, const std::string& path,
                                    const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,
                                    bool hidden);
+    // Rewrites a known preset's row and links; errors are logged, never thrown.
+    void UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
+                              const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,
+                              bool hidden);
     // Presets of the listed products; with restricted false, presets of every product.
     virtual ProductCondition BuildProductCondition(const std::vector<std::int32_t>& products, bool restricted) const;
     // "( prod.product_id IS NULL OR prod.product_id IN (...) )": presets without product ids pass.
@@ -119,12 +135,16 @@ public:
 private:
     struct PendingPresetFile {
         PresetDataId id;
-        std::string path;
+        std::string pathOrKey;  // an addition's path, an update's key
         std::int64_t lastWriteTime = 0;
     };
 
-    // Registers the names the files use, then adds their rows in transactions of 33.
-    void AddPresets(const std::vector<PendingPresetFile>& pending, bool hidden);
+    void QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
+                         std::vector<PendingPresetFile>& updates, std::vector<PendingPresetFile>& additions);
+    // Registers the names the files use, then writes the updates and the additions, committing
+    // after every 33rd.
+    void WritePresets(const std::vector<PendingPresetFile>& updates, const std::vector<PendingPresetFile>& additions,
+                      bool hidden);
     // The preset's row and its links.
     bool DeletePresetRow(int key);
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;

@@ -108,6 +108,36 @@ TEST_F(PresetBrowserControllerTest, RowsAreCommittedAfterEvery33rdPreset)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Preset_Id"), std::vector<std::string>{"131"});
 }
 
+TEST_F(PresetBrowserControllerTest, KnownFilesAreRewrittenOnlyWhenTheirTimeDiffers)
+{
+    const fs::path path = WritePreset("My Bank", "Bass 1");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
+    const std::vector<std::string> row = Rows("SELECT key_id, time_last_save FROM Preset_Id");
+    ASSERT_EQ(row.size(), 2u);
+    PresetDataId changed;
+    changed.comment = "rewritten";
+    WritePreset("My Bank", "Bass 1", changed);
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    const std::string newTime = std::to_string(std::stoll(row[1]) + 5);
+
+    struct Case {
+        std::string recorded;
+        bool queued;
+        std::string comment;
+    };
+    for (const Case& c : {Case{newTime, false, ""}, Case{"not a time", false, ""}, Case{row[1], true, "rewritten"}}) {
+        PresetBrowserController::KnownPresetFiles known{{path.generic_string(), {c.recorded, row[0]}}};
+        EXPECT_EQ(controller.ProcessPresetsFiles(SynthFolder(), known, "", false), c.queued) << c.recorded;
+        EXPECT_EQ(Rows("SELECT comment FROM Preset_Id"), std::vector<std::string>{c.comment}) << c.recorded;
+    }
+    EXPECT_EQ(Rows("SELECT key_id, time_last_save FROM Preset_Id"), (std::vector<std::string>{row[0], newTime}));
+
+    std::ofstream(path, std::ios::trunc) << "damaged";
+    PresetBrowserController::KnownPresetFiles known{{path.generic_string(), {"1", row[0]}}};
+    EXPECT_FALSE(controller.ProcessPresetsFiles(SynthFolder(), known, "", false));
+    EXPECT_TRUE(known.empty());
+}
+
 TEST_F(PresetBrowserControllerTest, TheRowCarriesItsNamesAndLinks)
 {
     PresetDataId id;
