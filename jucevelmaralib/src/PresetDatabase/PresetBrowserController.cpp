@@ -459,10 +459,10 @@ std::vector<int> PresetBrowserController::GetInstrumentKeys() const
 
 bool PresetBrowserController::IsInsidePresetsRoot(const fs::path& path) const
 {
-    std::error_code error;
-    const fs::path root = fs::weakly_canonical(mPresetsRoot, error);
-    const fs::path target = fs::weakly_canonical(path, error);
-    if (error)
+    std::error_code rootError, targetError;
+    const fs::path root = fs::weakly_canonical(mPresetsRoot, rootError);
+    const fs::path target = fs::weakly_canonical(path, targetError);
+    if (rootError || targetError)
         return false;
     const fs::path relative = target.lexically_relative(root);
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
