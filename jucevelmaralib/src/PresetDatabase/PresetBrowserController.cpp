@@ -24,9 +24,8 @@ constexpr const char* kPlaylistsFolder = "Playlists";
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::toupper(x) == std::toupper(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 std::int64_t LastWriteSeconds(const fs::path& path)
@@ -138,7 +137,8 @@ void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, K
     const std::string path = file.path().generic_string();
     const std::int64_t time = LastWriteSeconds(file.path());
     const auto read = [&file](PresetDataId& id) {
-        return PresetData::ReadPresetId(file.path(), id, PresetData::kCheckAgainstFileSystem | PresetData::kUpdate) &&
+        return PresetData::ReadPresetId(file.path(), id,
+                                        PresetData::kCheckAgainstFileSystem | PresetData::kUpdate) &&
                (id.instrumentPart1 == 0 || InstrumentRegistry::Contains(id.instrumentPart1)) &&
                (id.instrumentPart2 == 0 || InstrumentRegistry::Contains(id.instrumentPart2));
     };
@@ -146,7 +146,8 @@ void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, K
         std::uint64_t recorded = 0;
         const std::string& text = found->second.lastWriteTime;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), recorded);
-        if (error != std::errc() || end != text.data() + text.size() || recorded == static_cast<std::uint64_t>(time))
+        if (error != std::errc() || end != text.data() + text.size() ||
+            recorded == static_cast<std::uint64_t>(time))
             return;
         PendingPresetFile item{{}, found->second.key, time};
         if (read(item.id))
@@ -205,8 +206,10 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.typeV2 = static_cast<int>(KeyOf(lookups.typesV2, id.type));
         update.subtypeV2 = static_cast<int>(KeyOf(lookups.subtypes, std::pair{id.subtype, *update.typeV2}));
         update.variation = mModel.SyncVariations(id.variationIndex, id.instrument, false);
-        update.variationPart1 = mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
-        update.variationPart2 = mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
+        update.variationPart1 =
+            mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
+        update.variationPart2 =
+            mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
         update.favorite = id.isFavorite;
         update.comment = id.comment;
         update.mode = id.mode;
@@ -229,11 +232,12 @@ void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::in
 {
     const ProductCondition restriction = BuildProductCondition(products, true);
     std::vector<std::string> rows;
-    mModel.GetDatabase().Query(restriction.prefix +
-                                   "SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = "
-                                   "pi.pack WHERE " +
-                                   restriction.condition + " ORDER BY pi.file_path",
-                               &rows, 2);
+    mModel.GetDatabase().Query(
+        restriction.prefix +
+            "SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = "
+            "pi.pack WHERE " +
+            restriction.condition + " ORDER BY pi.file_path",
+        &rows, 2);
     std::vector<std::int64_t> missing;
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
         std::error_code error;
@@ -304,11 +308,12 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
         std::int64_t{hidden ? 1 : 0},
         KeyOf(lookups.artists, id.artist),
     };
-    Sql insert("INSERT INTO Preset_Id (name, type, type_v2, subtype_v2, instrument_key, sound_designer, pack, "
-               "comment, file_path, time_last_save, favorite, instrument_variation_key_id, mode, "
-               "instrument_key_part1, instrument_key_part2, instrument_variation_part1_key_id, "
-               "instrument_variation_part2_key_id, instrument_version, instrument_version_part1, "
-               "instrument_version_part2, hide_in_browser, artist) VALUES (");
+    Sql insert(
+        "INSERT INTO Preset_Id (name, type, type_v2, subtype_v2, instrument_key, sound_designer, pack, "
+        "comment, file_path, time_last_save, favorite, instrument_variation_key_id, mode, "
+        "instrument_key_part1, instrument_key_part2, instrument_variation_part1_key_id, "
+        "instrument_variation_part2_key_id, instrument_version, instrument_version_part1, "
+        "instrument_version_part2, hide_in_browser, artist) VALUES (");
     for (std::size_t i = 0; i < values.size(); ++i)
         insert += Sql(i == 0 ? "" : ", ") + Bound(values[i]);
     if (mModel.GetDatabase().Execute(insert + ")") != 0)
@@ -340,11 +345,11 @@ Sql PresetBrowserController::BuildProductClause(const std::vector<std::int64_t>&
 std::vector<std::string> PresetBrowserController::GetBankNames(bool factory)
 {
     std::vector<std::string> names;
-    mModel.GetDatabase().Query(
-        Sql("SELECT DISTINCT p.name FROM Packs p INNER JOIN Preset_Id pi ON pi.pack = p.key_id WHERE p.factory = ? "
-            "AND pi.instrument_key = ? ORDER BY p.name",
-            {std::int64_t{factory ? 1 : 0}, std::int64_t{mInstrument}}),
-        &names);
+    mModel.GetDatabase().Query(Sql("SELECT DISTINCT p.name FROM Packs p INNER JOIN Preset_Id pi ON pi.pack = "
+                                   "p.key_id WHERE p.factory = ? "
+                                   "AND pi.instrument_key = ? ORDER BY p.name",
+                                   {std::int64_t{factory ? 1 : 0}, std::int64_t{mInstrument}}),
+                               &names);
     return names;
 }
 
@@ -376,17 +381,19 @@ bool PresetBrowserController::DeleteBank(const std::string& bankName)
     if (std::find(banks.begin(), banks.end(), bankName) == banks.end())
         return false;
     std::vector<std::string> rows;
-    mModel.GetDatabase().Query(Sql("SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON "
-                                   "p.key_id = pi.pack WHERE p.name = ? AND p.factory = 0 AND pi.instrument_key = ?",
-                                   {bankName, std::int64_t{mInstrument}}),
-                               &rows, 2);
+    mModel.GetDatabase().Query(
+        Sql("SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON "
+            "p.key_id = pi.pack WHERE p.name = ? AND p.factory = 0 AND pi.instrument_key = ?",
+            {bankName, std::int64_t{mInstrument}}),
+        &rows, 2);
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
         DeletePreset(std::stoi(rows[i]), rows[i + 1]);
     const fs::path folder = mPresetsRoot / InstrumentRegistry::GetPresetFolderNameOrEmpty(mInstrument) /
                             "User" / bankName;
     std::error_code error;
     if (IsInsidePresetsRoot(folder) && fs::exists(folder, error) && !fs::remove(folder, error))
-        LOG_ERROR(kCategory, "Failed to remove:`", folder.generic_string(), "` with error:`", error.message(), "`");
+        LOG_ERROR(kCategory, "Failed to remove:`", folder.generic_string(), "` with error:`", error.message(),
+                  "`");
     mModel.GetDatabase().Execute(
         Sql("DELETE FROM Packs WHERE name = ? AND key_id NOT IN (SELECT pack FROM Preset_Id)", {bankName}));
     mModel.DeleteAllOrphans(true);

@@ -68,7 +68,8 @@ public:
     // one bank to read, letters in any case) and adds the new ones to the database, committing after
     // every 33rd. A file that cannot be read is skipped (its reader logs it). False when the folder
     // is missing or no file was added.
-    bool ProcessPresetsFiles(const std::filesystem::path& root, const std::string& bankFilter, bool forceHidden);
+    bool ProcessPresetsFiles(const std::filesystem::path& root, const std::string& bankFilter,
+                             bool forceHidden);
     // The same, with the files already recorded: one whose time differs is read again and its row
     // rewritten; one that cannot be read leaves the map; an unchanged or unparsable time is skipped.
     bool ProcessPresetsFiles(const std::filesystem::path& root, KnownPresetFiles& known,
@@ -85,14 +86,15 @@ public:
 
     // Inserts the row of a new preset file and its links; inside the caller's transaction.
     virtual void AddPresetFromFile(const PresetDataId& id, const std::string& path,
-                                   const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,
-                                   bool hidden);
+                                   const PresetBrowserModel::LookupTables& lookups,
+                                   std::int64_t lastWriteTime, bool hidden);
     // Rewrites a known preset's row and links; errors are logged, never thrown.
     void UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
                               const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,
                               bool hidden);
     // Presets of the listed products; with restricted false, presets of every product.
-    virtual ProductCondition BuildProductCondition(const std::vector<std::int32_t>& products, bool restricted) const;
+    virtual ProductCondition BuildProductCondition(const std::vector<std::int32_t>& products,
+                                                   bool restricted) const;
     // "( prod.product_id IS NULL OR prod.product_id IN (...) )": presets without product ids pass.
     static Sql BuildProductClause(const std::vector<std::int64_t>& productIds);
 
@@ -143,8 +145,8 @@ private:
                          std::vector<PendingPresetFile>& updates, std::vector<PendingPresetFile>& additions);
     // Registers the names the files use, then writes the updates and the additions, committing
     // after every 33rd.
-    void WritePresets(const std::vector<PendingPresetFile>& updates, const std::vector<PendingPresetFile>& additions,
-                      bool hidden);
+    void WritePresets(const std::vector<PendingPresetFile>& updates,
+                      const std::vector<PendingPresetFile>& additions, bool hidden);
     // The preset's row and its links.
     bool DeletePresetRow(int key);
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;

@@ -11,7 +11,8 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kJoinProductIds = " LEFT OUTER JOIN Preset_ProductIds prod ON prod.preset_key = pi.key_id ";
+constexpr const char* kJoinProductIds =
+    " LEFT OUTER JOIN Preset_ProductIds prod ON prod.preset_key = pi.key_id ";
 
 // " (column = ? OR column = ?) " for the values; empty for none.
 Sql AnyOf(const char* column, const std::vector<std::string>& values)
@@ -27,14 +28,14 @@ Sql AnyOf(const char* column, const std::vector<std::string>& values)
 Sql ViewModeCondition(const PresetBrowserController::Filter& filter)
 {
     switch (filter.viewMode) {
-    case 1:
-        return " (pi.favorite = 1) ";
-    case 2:
-        return Sql(" (tags.name = ") + Bound(filter.tag) + ") ";
-    case 3:
-        return " (p.factory = 0) ";
-    default:
-        return {};
+        case 1:
+            return " (pi.favorite = 1) ";
+        case 2:
+            return Sql(" (tags.name = ") + Bound(filter.tag) + ") ";
+        case 3:
+            return " (p.factory = 0) ";
+        default:
+            return {};
     }
 }
 
@@ -121,9 +122,10 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
     const std::string table = FilterCategoryTable(category);
     const std::string column = FilterCategoryColumn(category);
     Sql sql("SELECT DISTINCT(t.name) FROM " + table + " t ");
-    sql += table == "Characteristics" ? "INNER JOIN Preset_Characteristics pc ON pc." + column +
-                                            " = t.key_id LEFT  JOIN Preset_Id pi ON pi.key_id = pc.preset_key "
-                                      : "LEFT JOIN Preset_Id pi ON pi." + column + " = t.key_id ";
+    sql += table == "Characteristics"
+               ? "INNER JOIN Preset_Characteristics pc ON pc." + column +
+                     " = t.key_id LEFT  JOIN Preset_Id pi ON pi.key_id = pc.preset_key "
+               : "LEFT JOIN Preset_Id pi ON pi." + column + " = t.key_id ";
     sql += "WHERE pi.hide_in_browser = 0 ";
     sql += InstrumentsCondition(GetInstrumentKeys());
     return sql + " AND LOWER(t.name) LIKE " + Bound("%" + Lowered(search) + "%") + " ";
@@ -133,12 +135,13 @@ std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
     std::vector<std::string> values;
-    mModel.GetDatabase().Query(products.prefix +
-                                   "SELECT DISTINCT ppid.product_id FROM Preset_ProductIds ppid LEFT OUTER JOIN "
-                                   "Preset_Id pi ON pi.key_id = ppid.preset_key INNER JOIN Packs p ON p.key_id = "
-                                   "pi.pack WHERE " +
-                                   products.condition,
-                               &values);
+    mModel.GetDatabase().Query(
+        products.prefix +
+            "SELECT DISTINCT ppid.product_id FROM Preset_ProductIds ppid LEFT OUTER JOIN "
+            "Preset_Id pi ON pi.key_id = ppid.preset_key INNER JOIN Packs p ON p.key_id = "
+            "pi.pack WHERE " +
+            products.condition,
+        &values);
     std::set<std::int64_t> ids;
     for (const std::string& value : values)
         ids.insert(std::stoll(value));

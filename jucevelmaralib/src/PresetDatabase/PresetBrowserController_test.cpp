@@ -63,8 +63,9 @@ struct PresetBrowserControllerTest : ::testing::Test {
     fs::path root = folder.Path() / "presets";
     Velmara::Testing::LogCapture log{{"preset", "database"}, "notice"};
     PresetBrowserController controller{
-        OpenPresetDatabase(folder.Path(), RealSleep(),
-                           [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)); }),
+        OpenPresetDatabase(
+            folder.Path(), RealSleep(),
+            [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)); }),
         root};
 };
 
@@ -73,8 +74,9 @@ TEST_F(PresetBrowserControllerTest, AMissingRootFolderIsOneErrorLine)
     EXPECT_FALSE(controller.ProcessPresetsFiles(root / "Nope", "", false));
     const std::vector<std::string> errors = log.ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("[DIR NOT FOUND] Cannot process presets \"" + (root / "Nope").generic_string() + "\""),
-              std::string::npos);
+    EXPECT_NE(
+        errors[0].find("[DIR NOT FOUND] Cannot process presets \"" + (root / "Nope").generic_string() + "\""),
+        std::string::npos);
 }
 
 TEST_F(PresetBrowserControllerTest, TheBankFilterIgnoresLetterCase)
@@ -86,7 +88,8 @@ TEST_F(PresetBrowserControllerTest, TheBankFilterIgnoresLetterCase)
         std::vector<std::string> names;
     };
     for (const Case& c : {Case{"Nothing", {}}, Case{"my bank", {"Bass 1"}}, Case{"", {"Bass 1", "Lead 1"}}}) {
-        EXPECT_EQ(controller.ProcessPresetsFiles(SynthFolder(), c.filter, false), !c.names.empty()) << c.filter;
+        EXPECT_EQ(controller.ProcessPresetsFiles(SynthFolder(), c.filter, false), !c.names.empty())
+            << c.filter;
         EXPECT_EQ(Rows("SELECT name FROM Preset_Id ORDER BY name"), c.names) << c.filter;
         controller.GetModel().GetDatabase().Execute("DELETE FROM Preset_Id");
     }
@@ -102,7 +105,8 @@ TEST_F(PresetBrowserControllerTest, RowsAreCommittedAfterEvery33rdPreset)
         for (int i = 0; i < c.presets; ++i)
             WritePreset("Bank " + std::to_string(c.presets), "P" + std::to_string(i));
         const std::size_t before = Count(log.Lines(), "[execute] COMMIT");
-        EXPECT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "Bank " + std::to_string(c.presets), false));
+        EXPECT_TRUE(
+            controller.ProcessPresetsFiles(SynthFolder(), "Bank " + std::to_string(c.presets), false));
         EXPECT_EQ(Count(log.Lines(), "[execute] COMMIT") - before, c.commits) << c.presets;
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Preset_Id"), std::vector<std::string>{"131"});
@@ -125,12 +129,14 @@ TEST_F(PresetBrowserControllerTest, KnownFilesAreRewrittenOnlyWhenTheirTimeDiffe
         bool queued;
         std::string comment;
     };
-    for (const Case& c : {Case{newTime, false, ""}, Case{"not a time", false, ""}, Case{row[1], true, "rewritten"}}) {
+    for (const Case& c :
+         {Case{newTime, false, ""}, Case{"not a time", false, ""}, Case{row[1], true, "rewritten"}}) {
         PresetBrowserController::KnownPresetFiles known{{path.generic_string(), {c.recorded, row[0]}}};
         EXPECT_EQ(controller.ProcessPresetsFiles(SynthFolder(), known, "", false), c.queued) << c.recorded;
         EXPECT_EQ(Rows("SELECT comment FROM Preset_Id"), std::vector<std::string>{c.comment}) << c.recorded;
     }
-    EXPECT_EQ(Rows("SELECT key_id, time_last_save FROM Preset_Id"), (std::vector<std::string>{row[0], newTime}));
+    EXPECT_EQ(Rows("SELECT key_id, time_last_save FROM Preset_Id"),
+              (std::vector<std::string>{row[0], newTime}));
 
     std::ofstream(path, std::ios::trunc) << "damaged";
     PresetBrowserController::KnownPresetFiles known{{path.generic_string(), {"1", row[0]}}};
@@ -146,11 +152,13 @@ TEST_F(PresetBrowserControllerTest, TheRowCarriesItsNamesAndLinks)
     const fs::path path = WritePreset("My Bank", "Bass 1", id);
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
 
-    EXPECT_EQ(Rows("SELECT pi.name, p.name, p.factory, sd.name, pi.instrument_key, pi.file_path, pi.hide_in_browser "
-                   "FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = pi.pack INNER JOIN Sound_Designers sd ON "
-                   "sd.key_id = pi.sound_designer"),
-              (std::vector<std::string>{"Bass 1", "My Bank", "0", "Bass 1", std::to_string(kBrowsedSynth),
-                                        path.generic_string(), "0"}));
+    EXPECT_EQ(
+        Rows(
+            "SELECT pi.name, p.name, p.factory, sd.name, pi.instrument_key, pi.file_path, pi.hide_in_browser "
+            "FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = pi.pack INNER JOIN Sound_Designers sd ON "
+            "sd.key_id = pi.sound_designer"),
+        (std::vector<std::string>{"Bass 1", "My Bank", "0", "Bass 1", std::to_string(kBrowsedSynth),
+                                  path.generic_string(), "0"}));
     EXPECT_EQ(Rows("SELECT c.name FROM Preset_Characteristics pc INNER JOIN Characteristics c ON c.key_id = "
                    "pc.characteristic_key ORDER BY c.name"),
               (std::vector<std::string>{"Dark", "Warm"}));
@@ -162,7 +170,8 @@ TEST_F(PresetBrowserControllerTest, UnreadableAndDotFilesAreSkipped)
 {
     WritePreset("My Bank", "Bass 1");
     std::ofstream(SynthFolder() / "User" / "My Bank" / "Broken") << "not a preset";
-    fs::copy_file(SynthFolder() / "User" / "My Bank" / "Bass 1", SynthFolder() / "User" / "My Bank" / ".Bass 2");
+    fs::copy_file(SynthFolder() / "User" / "My Bank" / "Bass 1",
+                  SynthFolder() / "User" / "My Bank" / ".Bass 2");
 
     EXPECT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
     EXPECT_EQ(Rows("SELECT name FROM Preset_Id"), std::vector<std::string>{"Bass 1"});
@@ -214,7 +223,9 @@ TEST_F(PresetBrowserControllerTest, DeleteBankRemovesItsPresetsFolderAndPack)
     const fs::path kept = WritePreset("Another", "Lead 1");
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
     std::vector<std::string> journal;
-    controller.onPresetListsChanged = [&](bool batch) { journal.push_back("lists " + std::to_string(batch)); };
+    controller.onPresetListsChanged = [&](bool batch) {
+        journal.push_back("lists " + std::to_string(batch));
+    };
     controller.onBrowserUpdate = [&](bool rerun, bool scroll) {
         journal.push_back("browser " + std::to_string(rerun) + std::to_string(scroll));
     };
@@ -257,7 +268,8 @@ TEST_F(PresetBrowserControllerTest, PresetsWhoseFileIsGoneLeaveAndTheirProductCo
         if (c.before)
             controller.GetModel().SetStatus("UpdateCounter" + std::to_string(kBrowsedSynth), c.before);
         controller.RemoveMissingPresetFiles({kBrowsedSynth});
-        EXPECT_EQ(Rows("SELECT value FROM Status WHERE name = 'UpdateCounter" + std::to_string(kBrowsedSynth) + "'"),
+        EXPECT_EQ(Rows("SELECT value FROM Status WHERE name = 'UpdateCounter" +
+                       std::to_string(kBrowsedSynth) + "'"),
                   std::vector<std::string>{c.after})
             << (c.before ? c.before : "none");
     }
@@ -356,8 +368,9 @@ TEST_F(PresetFilterTest, TheFilterShapesTheStatement)
 TEST_F(PresetFilterTest, TheProductClauseListsThePresetsProductIds)
 {
     EXPECT_EQ(controller.GetPresetProductIds(), (std::vector<std::int64_t>{7, 9}));
-    EXPECT_NE(controller.BuildFilterQuery({}).text.find("( prod.product_id IS NULL OR prod.product_id IN (?,?) )"),
-              std::string::npos);
+    EXPECT_NE(
+        controller.BuildFilterQuery({}).text.find("( prod.product_id IS NULL OR prod.product_id IN (?,?) )"),
+        std::string::npos);
 }
 
 TEST_F(PresetFilterTest, PresetsOfEqualNameInOtherBanksAreListedApart)
@@ -377,7 +390,8 @@ TEST_F(PresetFilterTest, PresetsOfEqualNameInOtherBanksAreListedApart)
     PresetBrowserController::PresetsQuery warm;
     warm.characteristics = {"Warm"};
     warm.factoryChoice = 0;
-    for (const Case& c : {Case{both, {"My Bank", "My Bank", "Other"}}, Case{other, {"Other"}}, Case{warm, {}}}) {
+    for (const Case& c :
+         {Case{both, {"My Bank", "My Bank", "Other"}}, Case{other, {"Other"}}, Case{warm, {}}}) {
         std::vector<std::string> banks;
         for (const PresetDataId& preset : controller.GetPresetsByTypesAndPacks(c.query))
             banks.push_back(preset.bank);
