@@ -405,11 +405,13 @@ bool PresetBrowserController::DeleteBank(const std::string& bankName)
 void PresetBrowserController::RecordSavedPreset(const PresetDataId& id, const std::string& path)
 {
     const std::string generic = fs::path(path).generic_string();
-    if (const int key = mModel.GetPresetKeyFromPath(generic); key > 0)
-        DeletePresetRow(key);
     std::error_code error;
     const auto time = fs::exists(path, error) ? LastWriteSeconds(path) : 0;
-    WritePresets({}, {{id, generic, time}}, false);
+    // A preset saved over keeps its row, so its key, favourite mark and links stay.
+    if (const int key = mModel.GetPresetKeyFromPath(generic); key > 0)
+        WritePresets({{id, std::to_string(key), time}}, {}, false);
+    else
+        WritePresets({}, {{id, generic, time}}, false);
 }
 
 bool PresetBrowserController::Exists(const PresetDataId& id, bool presetLevel)

@@ -254,6 +254,29 @@ TEST_F(PresetBrowserControllerTest, DeletePresetRemovesTheRowThenOnlyAFileInside
     EXPECT_TRUE(fs::exists(outside));
 }
 
+TEST_F(PresetBrowserControllerTest, APresetSavedOverKeepsItsRowAndItsTags)
+{
+    const fs::path preset = WritePreset("My Bank", "Bass 1");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
+    const int key = controller.GetModel().GetPresetKeyFromPath(preset.generic_string());
+    Database& database = controller.GetModel().GetDatabase();
+    ASSERT_EQ(database.Execute(Sql("INSERT INTO Tags_V2 (name, display_name) VALUES ('Blue', 'Blue')")), 0);
+    ASSERT_EQ(database.Execute(Sql("INSERT INTO Preset_Tags_V2 (preset_key, tag_key, date_added) "
+                                   "SELECT ?, key_id, '0' FROM Tags_V2",
+                                   {std::int64_t{key}})),
+              0);
+    PresetDataId id("My Bank", "Bass 1", "", "");
+    id.instrument = kBrowsedSynth;
+    id.type = "Lead";
+    id.variationIndex = 0;
+
+    controller.RecordSavedPreset(id, preset.generic_string());
+    EXPECT_EQ(controller.GetModel().GetPresetKeyFromPath(preset.generic_string()), key);
+    EXPECT_EQ(Rows("SELECT t.name FROM Preset_Id pi JOIN Types_V2 t ON t.key_id = pi.type_v2"),
+              std::vector<std::string>{"Lead"});
+    EXPECT_EQ(Rows("SELECT preset_key FROM Preset_Tags_V2"), std::vector<std::string>{std::to_string(key)});
+}
+
 TEST_F(PresetBrowserControllerTest, PresetsWhoseFileIsGoneLeaveAndTheirProductCounts)
 {
     const fs::path gone = WritePreset("Gone Bank", "Bass 1");
