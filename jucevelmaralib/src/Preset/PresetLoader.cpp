@@ -25,7 +25,7 @@ std::string InstrumentLabel(std::int32_t id)
 
 // Every non-zero instrument of the preset is one the browser serves (or, without a browser, one
 // the registry knows).
-bool UsesOnlyAllowedInstruments(const PresetData& data, const PresetBrowserController* browser)
+bool UsesOnlyAllowedInstruments(const PresetData& data, const IPresetBrowserController* browser)
 {
     std::vector<int> allowed = browser ? browser->GetInstrumentKeys()
                                        : InstrumentRegistry::GetAllInstruments();
@@ -98,7 +98,7 @@ void PresetLoader::OnBrowserRequest(const PresetLoadRequest& request)
         mOwner.SetModified(true);
         mOwner.NotifyPresetChanged();
     }
-    PresetBrowserController* browser = mOwner.GetBrowserController();
+    IPresetBrowserController* browser = mOwner.GetBrowserController();
     if (!browser)
         throw std::runtime_error("The preset Browser Controller hasn't been created yet");
     browser->OnPresetLoaded(request.part != 0);
@@ -175,7 +175,7 @@ int PresetLoader::PrepareReadPreset(const PresetLoadRequest& request, PresetData
     if (request.part != 0)
         return 0;
     mLastLoadedPath.clear();
-    if (PresetBrowserController* browser = mOwner.GetBrowserController())
+    if (IPresetBrowserController* browser = mOwner.GetBrowserController())
         browser->SetTimeLastOpen(PathWithSlashes(request.path));
     return 0;
 }

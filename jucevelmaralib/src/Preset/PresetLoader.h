@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 
 #include <atomic>
@@ -28,7 +28,7 @@ public:
 
     virtual void OnPartLoadRequested(int part) = 0;
     virtual PresetData GetCurrentPresetCopy() const = 0;
-    virtual PresetBrowserController* GetBrowserController() const = 0;
+    virtual IPresetBrowserController* GetBrowserController() const = 0;
     // Applies the preset through the manager's parameter wrapper and makes it current.
     virtual bool LoadPreset(PresetData& data, const PresetLoadRequest& request) = 0;
     virtual void SetModified(bool modified) = 0;

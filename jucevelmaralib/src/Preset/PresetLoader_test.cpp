@@ -27,7 +27,7 @@ class FakeOwner : public IPresetLoaderOwner {
 public:
     void OnPartLoadRequested(int part) override { requestedParts.push_back(part); }
     PresetData GetCurrentPresetCopy() const override { return current; }
-    PresetBrowserController* GetBrowserController() const override { return browser; }
+    IPresetBrowserController* GetBrowserController() const override { return browser; }
     bool LoadPreset(PresetData& data, const PresetLoadRequest&) override
     {
         loaded.push_back(data);
@@ -42,7 +42,7 @@ public:
     }
 
     PresetData current;
-    PresetBrowserController* browser = nullptr;
+    IPresetBrowserController* browser = nullptr;
     bool listeners = true;
     std::vector<int> requestedParts;
     std::vector<PresetData> loaded;
@@ -101,7 +101,7 @@ TEST_F(PresetLoaderTest, MissingWholePresetIsReportedAndNothingApplied)
 TEST_F(PresetLoaderTest, LoadsAndTellsTheBrowser)
 {
     const fs::path path = Write(Preset());
-    EXPECT_CALL(mBrowser, SetTimeLastOpen(path.string()));
+    EXPECT_CALL(mBrowser, MarkPresetOpened(path.string()));
     EXPECT_CALL(mBrowser, OnPresetLoaded(false));
     PresetLoadRequest request{path, 0, 5};
     request.markModified = true;

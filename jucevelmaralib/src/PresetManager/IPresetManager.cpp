@@ -42,7 +42,7 @@ public:
 
     void OnPartLoadRequested(int part) override { mManager.OnPartLoadRequested(part); }
     PresetData GetCurrentPresetCopy() const override { return mManager.mCurrent; }
-    PresetBrowserController* GetBrowserController() const override { return mManager.mBrowser.get(); }
+    IPresetBrowserController* GetBrowserController() const override { return mManager.mBrowser.get(); }
     bool LoadPreset(PresetData& data, const PresetLoadRequest& request) override
     {
         return mManager.LoadPreset(data, request);
@@ -134,12 +134,12 @@ void IPresetManager::SetParamWrapper(std::unique_ptr<IPresetParamWrapper> wrappe
         mWrapper->SetManager(this);
 }
 
-void IPresetManager::SetPresetBrowserController(std::unique_ptr<PresetBrowserController> controller)
+void IPresetManager::SetPresetBrowserController(std::unique_ptr<IPresetBrowserController> controller)
 {
     mBrowser = std::move(controller);
 }
 
-PresetBrowserController& IPresetManager::GetPresetBrowserControllerOrThrow() const
+IPresetBrowserController& IPresetManager::GetPresetBrowserControllerOrThrow() const
 {
     if (!mBrowser)
         throw std::runtime_error("The preset Browser Controller hasn't been created yet");

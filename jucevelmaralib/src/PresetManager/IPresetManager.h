@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 #include "jucevelmaralib/src/Preset/PresetBundle.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/Preset/PresetLoader.h"
@@ -64,10 +64,10 @@ public:
     // Takes ownership; the wrapper is told its manager.
     void SetParamWrapper(std::unique_ptr<IPresetParamWrapper> wrapper);
     IPresetParamWrapper* GetParamWrapper() const { return mWrapper.get(); }
-    void SetPresetBrowserController(std::unique_ptr<PresetBrowserController> controller);
-    PresetBrowserController* GetPresetBrowserController() const { return mBrowser.get(); }
+    void SetPresetBrowserController(std::unique_ptr<IPresetBrowserController> controller);
+    IPresetBrowserController* GetPresetBrowserController() const { return mBrowser.get(); }
     // Throws std::runtime_error "The preset Browser Controller hasn't been created yet".
-    PresetBrowserController& GetPresetBrowserControllerOrThrow() const;
+    IPresetBrowserController& GetPresetBrowserControllerOrThrow() const;
 
     const PresetData& GetCurrentPreset() const { return mCurrent; }
     const std::string& GetCurrentPresetPath() const { return mCurrentPath; }
@@ -227,7 +227,7 @@ private:
     std::set<IListener*> mListeners;
     std::unique_ptr<MessageListener> mMessageListener;
     std::string mWorkingFolder;
-    std::unique_ptr<PresetBrowserController> mBrowser;
+    std::unique_ptr<IPresetBrowserController> mBrowser;
     std::unique_ptr<LoaderOwner> mLoaderOwner;
     std::unique_ptr<PresetLoader> mLoader;
     PresetData mCurrent;

@@ -44,9 +44,9 @@ bool HasSafeNames(const PresetDataId& id)
 }
 
 // The preset path of the playlist's current entry; empty when there is no valid one.
-std::string CurrentPlaylistPath(const PresetBrowserController& browser)
+std::string CurrentPlaylistPath(const IPresetBrowserController& browser)
 {
-    const PresetBrowserController::Playlist playlist = browser.GetPlaylist();
+    const IPresetBrowserController::Playlist playlist = browser.GetPlaylist();
     if (playlist.currentIndex < 0 ||
         static_cast<std::size_t>(playlist.currentIndex) >= playlist.entries.size())
         return {};

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
-#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 
 #include "basictools/log/CLog.h"
 

@@ -2,23 +2,23 @@
 
 // Test support: a preset browser controller and drag source to script and check.
 
-#include "jucevelmaralib/src/Preset/PresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 
 #include <gmock/gmock.h>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class MockPresetBrowserController : public PresetBrowserController {
+class MockPresetBrowserController : public IPresetBrowserController {
 public:
     MOCK_METHOD(void, RecordSavedPreset, (const PresetDataId&, const std::string&), (override));
     MOCK_METHOD(bool, Exists, (const PresetDataId&, bool), (override));
-    MOCK_METHOD(std::string, GetFilePath, (const PresetDataId&), (override));
+    MOCK_METHOD(std::string, GetPresetFilePath, (const PresetDataId&), (override));
     MOCK_METHOD(bool, IsPresetNameTaken, (const std::string&), (override));
     MOCK_METHOD(bool, IsBankNameTaken, (const std::string&), (override));
     MOCK_METHOD(void, OnPresetDataLoaded, (const PresetData&), (override));
     MOCK_METHOD(void, OnBeforeSave, (const PresetData&), (override));
     MOCK_METHOD(void, OnPresetLoaded, (bool), (override));
-    MOCK_METHOD(void, SetTimeLastOpen, (const std::string&), (override));
+    MOCK_METHOD(void, MarkPresetOpened, (const std::string&), (override));
     MOCK_METHOD(void, RefreshPresetLists, (bool), (override));
     MOCK_METHOD(void, UpdateBrowser, (bool, bool), (override));
     MOCK_METHOD(std::string, GetPresetsFolder, (), (const, override));

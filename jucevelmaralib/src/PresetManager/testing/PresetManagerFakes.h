@@ -72,7 +72,7 @@ public:
 };
 
 // A browser that knows the banks and presets it is given.
-class FakeBrowserController : public PresetBrowserController {
+class FakeBrowserController : public IPresetBrowserController {
 public:
     explicit FakeBrowserController(std::string folder) : presetsFolder(std::move(folder)) {}
 
@@ -91,7 +91,7 @@ public:
         return presetLevel ? takenPresets.count(id.bank + "/" + id.name) > 0 : takenBanks.count(id.bank) > 0;
     }
     bool IsBankNameTaken(const std::string& bank) override { return takenBanks.count(bank) > 0; }
-    std::string GetFilePath(const PresetDataId& id) override
+    std::string GetPresetFilePath(const PresetDataId& id) override
     {
         const auto found = files.find(id.bank + "/" + id.name);
         return found == files.end() ? std::string() : found->second;
@@ -99,7 +99,7 @@ public:
     bool IsPresetNameTaken(const std::string&) override { return false; }
     void OnPresetDataLoaded(const PresetData& data) override { journal.push_back("Loaded " + data.id.name); }
     void OnPresetLoaded(bool) override {}
-    void SetTimeLastOpen(const std::string&) override {}
+    void MarkPresetOpened(const std::string&) override {}
     void OnBeforeSave(const PresetData& data) override { journal.push_back("BeforeSave " + data.id.name); }
     void RefreshPresetLists(bool batchFinished) override
     {

@@ -9,7 +9,7 @@ namespace Velmara::JuceVelmaraLib {
 
 // What the preset model asks of a product's preset browser (its database and lists). The control
 // center has no browser; tests give their own.
-class PresetBrowserController {
+class IPresetBrowserController {
 public:
     struct PlaylistEntry {
         bool flag = false;
@@ -20,14 +20,15 @@ public:
         int currentIndex = -1;
     };
 
-    virtual ~PresetBrowserController() = default;
+    virtual ~IPresetBrowserController() = default;
 
     // The database entry of a preset agrees with the file just written.
     virtual void RecordSavedPreset(const PresetDataId& id, const std::string& path) = 0;
     // With presetLevel false whether the identity's bank exists, else whether its preset does.
     virtual bool Exists(const PresetDataId& id, bool presetLevel) = 0;
     // The file the database knows for the identity; empty when none.
-    virtual std::string GetFilePath(const PresetDataId& id) = 0;
+    virtual std::string GetPresetFilePath(const PresetDataId& id) = 0;
+    std::string GetFilePath(const PresetDataId& id) { return GetPresetFilePath(id); }
     virtual bool IsPresetNameTaken(const std::string& name) = 0;
     virtual bool IsBankNameTaken(const std::string& bank) = 0;
 
@@ -35,7 +36,9 @@ public:
     virtual void OnBeforeSave(const PresetData& data) = 0;
     // After a load request was applied; partLoaded when a part, not the whole preset, was loaded.
     virtual void OnPresetLoaded(bool partLoaded) = 0;
-    virtual void SetTimeLastOpen(const std::string& path) = 0;
+    // The database notes that the preset file at path was opened now.
+    virtual void MarkPresetOpened(const std::string& path) = 0;
+    void SetTimeLastOpen(const std::string& path) { MarkPresetOpened(path); }
 
     virtual void RefreshPresetLists(bool batchFinished) = 0;
     virtual void UpdateBrowser(bool rerunQuery, bool scrollToSelection) = 0;

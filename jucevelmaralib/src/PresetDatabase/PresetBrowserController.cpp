@@ -1,0 +1,480 @@
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+
+#include "basictools/log/CLog.h"
+#include "basictools/log/LogText.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <map>
+#include <set>
+#include <system_error>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCategory = "preset";
+constexpr int kPresetsPerCommit = 33;
+constexpr const char* kPlaylistsFolder = "Playlists";
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+std::int64_t LastWriteSeconds(const fs::path& path)
+{
+    const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(path));
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+// A name that may become one folder below its parent.
+bool IsFolderName(const std::string& name)
+{
+    return PresetBrowserModel::CheckName(name) == 0 && name.find("..") == std::string::npos &&
+           name.find_first_of("/\\") == std::string::npos;
+}
+
+// The names the presets use, registered before their rows.
+void RegisterNames(PresetBrowserModel& model, const std::vector<PresetDataId>& ids)
+{
+    std::set<std::int32_t> instruments;
+    std::set<std::string> types, legacyTypes, designers, artists;
+    std::set<std::pair<std::string, std::string>> subtypes;
+    std::set<std::pair<std::string, bool>> packs;
+    std::map<std::string, std::vector<std::string>> characteristics;
+    for (const PresetDataId& id : ids) {
+        for (std::int32_t product : {id.instrument, id.instrumentPart1, id.instrumentPart2})
+            if (product != 0)
+                instruments.insert(product);
+        types.insert(id.type);
+        legacyTypes.insert(id.legacyType);
+        subtypes.insert({id.subtype, id.type});
+        designers.insert(id.soundDesigner);
+        artists.insert(id.artist);
+        packs.insert({id.bank, id.isFactory});
+        for (const auto& [kind, names] : id.characteristics) {
+            std::vector<std::string>& known = characteristics[kind];
+            for (const std::string& name : names)
+                if (std::find(known.begin(), known.end(), name) == known.end())
+                    known.push_back(name);
+        }
+    }
+    ScopedTransaction transaction(model.GetDatabase());
+    model.SyncInstruments(instruments);
+    model.InsertTypesV2(types);
+    model.InsertTypes(legacyTypes);
+    model.InsertSubtypesV2(subtypes);
+    model.InsertSoundDesigners(designers);
+    model.InsertArtists(artists);
+    model.InsertPacks(packs);
+    model.InsertCharacteristics(characteristics);
+    transaction.Commit();
+}
+
+template <typename Map, typename Key>
+std::int64_t KeyOf(const Map& map, const Key& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+PresetBrowserController::PresetBrowserController(Database database, fs::path presetsRoot)
+    : mModel(std::move(database)), mPresetsRoot(std::move(presetsRoot))
+{
+    mModel.SetPresetsRootFolder(mPresetsRoot);
+}
+
+bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, const std::string& bankFilter,
+                                                  bool forceHidden)
+{
+    KnownPresetFiles none;
+    return ProcessPresetsFiles(root, none, bankFilter, forceHidden);
+}
+
+bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPresetFiles& known,
+                                                  const std::string& bankFilter, bool forceHidden)
+{
+    if (!fs::exists(root)) {
+        LOG_LOCATED(::ELogLevel::error, kCategory, "[DIR NOT FOUND] Cannot process presets ",
+                    QuotedPath(root.generic_string()));
+        return false;
+    }
+    LOG_INFO(kCategory, "Populating presets ", QuotedPath(root.generic_string()));
+    std::vector<PendingPresetFile> updates, additions;
+    for (const fs::directory_entry& group : fs::directory_iterator(root)) {
+        if (!group.is_directory() || group.path().filename() == kPlaylistsFolder)
+            continue;
+        for (const fs::directory_entry& bank : fs::directory_iterator(group.path())) {
+            if (!bank.is_directory() ||
+                (!bankFilter.empty() && !EqualIgnoringCase(bank.path().filename().string(), bankFilter)))
+                continue;
+            for (const fs::directory_entry& file : fs::directory_iterator(bank.path()))
+                QueuePresetFile(file, known, updates, additions);
+        }
+    }
+    if (updates.empty() && additions.empty())
+        return false;
+    WritePresets(updates, additions, forceHidden);
+    return true;
+}
+
+void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, KnownPresetFiles& known,
+                                              std::vector<PendingPresetFile>& updates,
+                                              std::vector<PendingPresetFile>& additions)
+{
+    const std::string name = file.path().filename().string();
+    if (!file.is_regular_file() || (name.size() > 1 && name.front() == '.'))
+        return;
+    const std::string path = file.path().generic_string();
+    const std::int64_t time = LastWriteSeconds(file.path());
+    const auto read = [&file](PresetDataId& id) {
+        return PresetData::ReadPresetId(file.path(), id,
+                                        PresetData::kCheckAgainstFileSystem | PresetData::kUpdate) &&
+               (id.instrumentPart1 == 0 || InstrumentRegistry::Contains(id.instrumentPart1)) &&
+               (id.instrumentPart2 == 0 || InstrumentRegistry::Contains(id.instrumentPart2));
+    };
+    if (const auto found = known.find(path); found != known.end()) {
+        std::uint64_t recorded = 0;
+        const std::string& text = found->second.lastWriteTime;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), recorded);
+        if (error != std::errc() || end != text.data() + text.size() ||
+            recorded == static_cast<std::uint64_t>(time))
+            return;
+        PendingPresetFile item{{}, found->second.key, time};
+        if (read(item.id))
+            updates.push_back(std::move(item));
+        else
+            known.erase(found);
+        return;
+    }
+    PendingPresetFile item{{}, path, time};
+    if (!read(item.id))
+        return;
+    if (item.id.soundDesigner.empty())
+        item.id.soundDesigner = name;
+    additions.push_back(std::move(item));
+}
+
+void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>& updates,
+                                           const std::vector<PendingPresetFile>& additions, bool hidden)
+{
+    std::vector<PresetDataId> ids;
+    for (const auto* queue : {&updates, &additions})
+        for (const PendingPresetFile& item : *queue)
+            ids.push_back(item.id);
+    RegisterNames(mModel, ids);
+    const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
+    ScopedTransaction transaction(mModel.GetDatabase());
+    int counter = 0;
+    const auto next = [&] {
+        if (++counter == kPresetsPerCommit) {
+            transaction.CommitAndBegin();
+            counter = 0;
+        }
+    };
+    for (const PendingPresetFile& item : updates) {
+        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        next();
+    }
+    for (const PendingPresetFile& item : additions) {
+        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        next();
+    }
+    transaction.Commit();
+}
+
+void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
+                                                   const PresetBrowserModel::LookupTables& lookups,
+                                                   std::int64_t lastWriteTime, bool hidden)
+{
+    try {
+        PresetBrowserModel::PresetRowUpdate update;
+        update.presetKey = std::stoi(key);
+        update.timeLastSave = static_cast<std::uint64_t>(lastWriteTime);
+        update.pack = static_cast<int>(KeyOf(lookups.packs, std::pair{id.bank, id.isFactory}));
+        update.soundDesigner = static_cast<int>(KeyOf(lookups.soundDesigners, id.soundDesigner));
+        update.artist = static_cast<int>(KeyOf(lookups.artists, id.artist));
+        update.typeV2 = static_cast<int>(KeyOf(lookups.typesV2, id.type));
+        update.subtypeV2 = static_cast<int>(KeyOf(lookups.subtypes, std::pair{id.subtype, *update.typeV2}));
+        update.variation = mModel.SyncVariations(id.variationIndex, id.instrument, false);
+        update.variationPart1 =
+            mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
+        update.variationPart2 =
+            mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
+        update.favorite = id.isFavorite;
+        update.comment = id.comment;
+        update.mode = id.mode;
+        update.hideInBrowser = hidden;
+        update.instrument = id.instrument;
+        update.instrumentPart1 = id.instrumentPart1;
+        update.instrumentPart2 = id.instrumentPart2;
+        update.instrumentVersion = id.instrumentVersion;
+        update.instrumentVersionPart1 = id.instVersionPart1;
+        update.instrumentVersionPart2 = id.instVersionPart2;
+        mModel.UpdatePresetRow(update);
+        mModel.LinkPresetToCharacteristics(update.presetKey, id.characteristics, lookups);
+        mModel.SetPresetProductIds(update.presetKey, id.storeProductIds);
+    } catch (const std::exception&) {
+        LOG_ERROR(kDatabaseLogCategory, "Error on updatePresetFromFile ", id.ToString());
+    }
+}
+
+void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::int32_t>& products)
+{
+    const ProductCondition restriction = BuildProductCondition(products, true);
+    std::vector<std::string> rows;
+    mModel.GetDatabase().Query(
+        restriction.prefix +
+            "SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = "
+            "pi.pack WHERE " +
+            restriction.condition + " ORDER BY pi.file_path",
+        &rows, 2);
+    std::vector<std::int64_t> missing;
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2) {
+        std::error_code error;
+        if (!fs::exists(rows[i + 1], error))
+            missing.push_back(std::stoll(rows[i]));
+    }
+    if (!missing.empty()) {
+        ScopedTransaction transaction(mModel.GetDatabase());
+        for (std::int64_t key : missing)
+            DeletePresetRow(static_cast<int>(key));
+        transaction.Commit();
+    }
+    mModel.DeleteAllOrphans(true);
+    ScopedTransaction transaction(mModel.GetDatabase());
+    for (std::int32_t product : products)
+        IncrementUpdateCounter(MakeUpdateCounterName(product));
+    transaction.Commit();
+    if (mModel.GetDatabase().IsConnected())
+        mModel.GetDatabase().Checkpoint();
+}
+
+std::string PresetBrowserController::MakeUpdateCounterName(std::int32_t product)
+{
+    return "UpdateCounter" + std::to_string(product);
+}
+
+void PresetBrowserController::IncrementUpdateCounter(const std::string& name)
+{
+    std::string value;
+    std::uint64_t timestamp = 0;
+    if (mModel.GetStatus(name, value, timestamp) != 0)
+        return;
+    std::uint64_t count = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+    const bool number = !value.empty() && error == std::errc() && end == value.data() + value.size();
+    mModel.SetStatus(name, number ? std::to_string(count + 1) : "0");
+}
+
+void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const std::string& path,
+                                                const PresetBrowserModel::LookupTables& lookups,
+                                                std::int64_t lastWriteTime, bool hidden)
+{
+    const std::int64_t typeV2 = KeyOf(lookups.typesV2, id.type);
+    const auto variation = [this](int index, std::int32_t product) -> std::int64_t {
+        return mModel.SyncVariations(index, product, false);
+    };
+    const std::vector<SqlValue> values = {
+        id.name,
+        KeyOf(lookups.types, id.legacyType),
+        typeV2,
+        KeyOf(lookups.subtypes, std::pair{id.subtype, static_cast<int>(typeV2)}),
+        std::int64_t{id.instrument},
+        KeyOf(lookups.soundDesigners, id.soundDesigner),
+        KeyOf(lookups.packs, std::pair{id.bank, id.isFactory}),
+        id.comment,
+        path,
+        std::to_string(lastWriteTime),
+        std::int64_t{id.isFavorite ? 1 : 0},
+        variation(id.variationIndex, id.instrument),
+        std::int64_t{id.mode},
+        std::int64_t{id.instrumentPart1},
+        std::int64_t{id.instrumentPart2},
+        variation(id.instrumentPart1VariationIdx, id.instrumentPart1),
+        variation(id.instrumentPart2VariationIdx, id.instrumentPart2),
+        id.instrumentVersion,
+        id.instVersionPart1,
+        id.instVersionPart2,
+        std::int64_t{hidden ? 1 : 0},
+        KeyOf(lookups.artists, id.artist),
+    };
+    Sql insert(
+        "INSERT INTO Preset_Id (name, type, type_v2, subtype_v2, instrument_key, sound_designer, pack, "
+        "comment, file_path, time_last_save, favorite, instrument_variation_key_id, mode, "
+        "instrument_key_part1, instrument_key_part2, instrument_variation_part1_key_id, "
+        "instrument_variation_part2_key_id, instrument_version, instrument_version_part1, "
+        "instrument_version_part2, hide_in_browser, artist) VALUES (");
+    for (std::size_t i = 0; i < values.size(); ++i)
+        insert += Sql(i == 0 ? "" : ", ") + Bound(values[i]);
+    if (mModel.GetDatabase().Execute(insert + ")") != 0)
+        return;
+    const int key = mModel.GetPresetKeyFromPath(path);
+    mModel.LinkPresetToCharacteristics(key, id.characteristics, lookups);
+    mModel.SetPresetProductIds(key, id.storeProductIds);
+}
+
+PresetBrowserController::ProductCondition PresetBrowserController::BuildProductCondition(
+    const std::vector<std::int32_t>& products, bool restricted) const
+{
+    if (!restricted)
+        return {{}, " 1 "};
+    std::vector<std::int64_t> keys(products.begin(), products.end());
+    return {{}, Sql(" pi.instrument_key IN (") + BoundList(keys) + ") "};
+}
+
+Sql PresetBrowserController::BuildProductClause(const std::vector<std::int64_t>& productIds)
+{
+    std::vector<std::int64_t> sorted = productIds;
+    std::sort(sorted.begin(), sorted.end());
+    Sql clause("( prod.product_id IS NULL ");
+    if (!sorted.empty())
+        clause += Sql("OR prod.product_id IN (") + BoundList(sorted) + ") ";
+    return clause + ")";
+}
+
+std::vector<std::string> PresetBrowserController::GetBankNames(bool factory)
+{
+    std::vector<std::string> names;
+    mModel.GetDatabase().Query(Sql("SELECT DISTINCT p.name FROM Packs p INNER JOIN Preset_Id pi ON pi.pack = "
+                                   "p.key_id WHERE p.factory = ? "
+                                   "AND pi.instrument_key = ? ORDER BY p.name",
+                                   {std::int64_t{factory ? 1 : 0}, std::int64_t{mInstrument}}),
+                               &names);
+    return names;
+}
+
+bool PresetBrowserController::DeletePresetRow(int key)
+{
+    const Sql where(" WHERE preset_key = ?;", {std::int64_t{key}});
+    Sql remove = Sql("DELETE FROM Preset_Characteristics") + where + "DELETE FROM Preset_ProductIds" + where +
+                 "DELETE FROM Preset_Metadata" + where + "DELETE FROM Preset_Tags_V2" + where +
+                 Sql("DELETE FROM Preset_Id WHERE key_id = ?", {std::int64_t{key}});
+    return mModel.GetDatabase().Execute(remove) == 0;
+}
+
+bool PresetBrowserController::DeletePreset(int key, const std::string& path)
+{
+    if (!DeletePresetRow(key) || !IsInsidePresetsRoot(path))
+        return false;
+    std::error_code error;
+    fs::remove(path, error);
+    if (error)
+        LOG_ERROR(kCategory, "Failed to remove:`", path, "` with error:`", error.message(), "`");
+    return !error;
+}
+
+bool PresetBrowserController::DeleteBank(const std::string& bankName)
+{
+    if (bankName == "Factory" || !IsFolderName(bankName))
+        return false;
+    const std::vector<std::string> banks = GetBankNames(false);
+    if (std::find(banks.begin(), banks.end(), bankName) == banks.end())
+        return false;
+    std::vector<std::string> rows;
+    mModel.GetDatabase().Query(
+        Sql("SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON "
+            "p.key_id = pi.pack WHERE p.name = ? AND p.factory = 0 AND pi.instrument_key = ?",
+            {bankName, std::int64_t{mInstrument}}),
+        &rows, 2);
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
+        DeletePreset(std::stoi(rows[i]), rows[i + 1]);
+    const fs::path folder = mPresetsRoot / InstrumentRegistry::GetPresetFolderNameOrEmpty(mInstrument) /
+                            "User" / bankName;
+    std::error_code error;
+    if (IsInsidePresetsRoot(folder) && fs::exists(folder, error) && !fs::remove(folder, error))
+        LOG_ERROR(kCategory, "Failed to remove:`", folder.generic_string(), "` with error:`", error.message(),
+                  "`");
+    mModel.GetDatabase().Execute(
+        Sql("DELETE FROM Packs WHERE name = ? AND key_id NOT IN (SELECT pack FROM Preset_Id)", {bankName}));
+    mModel.DeleteAllOrphans(true);
+    RefreshPresetLists(true);
+    UpdateBrowser(true, true);
+    return true;
+}
+
+void PresetBrowserController::RecordSavedPreset(const PresetDataId& id, const std::string& path)
+{
+    const std::string generic = fs::path(path).generic_string();
+    std::error_code error;
+    const auto time = fs::exists(path, error) ? LastWriteSeconds(path) : 0;
+    // A preset saved over keeps its row, so its key, favourite mark and links stay.
+    if (const int key = mModel.GetPresetKeyFromPath(generic); key > 0)
+        WritePresets({{id, std::to_string(key), time}}, {}, false);
+    else
+        WritePresets({}, {{id, generic, time}}, false);
+}
+
+bool PresetBrowserController::Exists(const PresetDataId& id, bool presetLevel)
+{
+    if (!presetLevel)
+        return mModel.GetPackKey(id.bank, id.isFactory) > 0;
+    return !mModel.FindPresetFilePath(id, true).empty();
+}
+
+std::string PresetBrowserController::GetPresetFilePath(const PresetDataId& id)
+{
+    const fs::path folder = mPresetsRoot / InstrumentRegistry::GetPresetFolderNameOrEmpty(id.instrument);
+    return PresetSlots::GetPresetFilePath(id, folder, id.isFactory).generic_string();
+}
+
+bool PresetBrowserController::IsPresetNameTaken(const std::string& name)
+{
+    std::vector<std::string> count;
+    mModel.GetDatabase().Query(Sql("SELECT COUNT(*) FROM Preset_Id WHERE name = ? AND instrument_key = ?",
+                                   {name, std::int64_t{mInstrument}}),
+                               &count);
+    return !count.empty() && count.front() != "0";
+}
+
+bool PresetBrowserController::IsBankNameTaken(const std::string& bank)
+{
+    return !mModel.FindPacksByNameCaseInsensitive(bank).empty();
+}
+
+void PresetBrowserController::MarkPresetOpened(const std::string& path)
+{
+    const int key = mModel.GetPresetKeyFromPath(PresetBrowserModel::NormalizePath(path, false));
+    if (key >= 1)
+        mModel.GetDatabase().Execute(Sql("UPDATE Preset_Id SET time_last_open = ? WHERE key_id = ?",
+                                         {mModel.GetDatabase().GetTimestampString(), std::int64_t{key}}));
+}
+
+void PresetBrowserController::RefreshPresetLists(bool batchFinished)
+{
+    if (onPresetListsChanged)
+        onPresetListsChanged(batchFinished);
+}
+
+void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelection)
+{
+    if (onBrowserUpdate)
+        onBrowserUpdate(rerunQuery, scrollToSelection);
+}
+
+std::vector<int> PresetBrowserController::GetInstrumentKeys() const
+{
+    return mInstrument == 0 ? std::vector<int>{} : std::vector<int>{mInstrument};
+}
+
+bool PresetBrowserController::IsInsidePresetsRoot(const fs::path& path) const
+{
+    std::error_code rootError, targetError;
+    const fs::path root = fs::weakly_canonical(mPresetsRoot, rootError);
+    const fs::path target = fs::weakly_canonical(path, targetError);
+    if (rootError || targetError)
+        return false;
+    const fs::path relative = target.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+}  // namespace Velmara::JuceVelmaraLib

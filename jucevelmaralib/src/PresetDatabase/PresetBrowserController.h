@@ -1,0 +1,159 @@
+#pragma once
+
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// The browser controller over the preset database: keeps the rows in step with the preset folders
+// of the presets root (<root>/<product folder>/<group>/<bank>/<preset>), lists banks, deletes
+// presets and user banks, and tells its listeners when the lists change. Headless.
+class PresetBrowserController : public IPresetBrowserController {
+public:
+    // A text written in front of a statement (such as a common table expression) and a condition
+    // written after its "WHERE ".
+    struct ProductCondition {
+        Sql prefix;
+        Sql condition;
+    };
+
+    // What the preset list shows.
+    struct Filter {
+        std::string search;
+        int viewMode = 0;  // 0 all, 1 favourites, 2 the tag's presets, 3 user presets
+        std::string tag;
+        bool singleResult = false;  // " LIMIT 1 ", no grouping
+        OrderOptions order;
+        std::vector<std::string> banks;   // any of them
+        std::vector<std::string> styles;  // any of them, or every one with matchAllStyles
+        bool matchAllStyles = false;
+    };
+
+    // The presets of a bank, type or styles, for the loader and the toolbar.
+    struct PresetsQuery {
+        std::string bank;
+        int factoryChoice = 2;  // 0 factory, 1 user, 2 both
+        std::string type;
+        std::string subtype;
+        std::vector<std::string> characteristics;  // every one of them
+        int mode = 2;                              // 0 single, 1 multi, 2 both
+    };
+
+    // A recorded file's last-write time (decimal seconds) and its preset key, by generic path.
+    struct KnownPresetFile {
+        std::string lastWriteTime;
+        std::string key;
+    };
+    using KnownPresetFiles = std::unordered_map<std::string, KnownPresetFile>;
+
+    PresetBrowserController(Database database, std::filesystem::path presetsRoot);
+
+    PresetBrowserModel& GetModel() { return mModel; }
+    void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
+    // Called by RefreshPresetLists and UpdateBrowser.
+    std::function<void(bool batchFinished)> onPresetListsChanged;
+    std::function<void(bool rerunQuery, bool scrollToSelection)> onBrowserUpdate;
+
+    // Reads every preset file under root's bank folders (the bank filter, when not empty, names the
+    // one bank to read, letters in any case) and adds the new ones to the database, committing after
+    // every 33rd. A file that cannot be read is skipped (its reader logs it). False when the folder
+    // is missing or no file was added.
+    bool ProcessPresetsFiles(const std::filesystem::path& root, const std::string& bankFilter,
+                             bool forceHidden);
+    // The same, with the files already recorded: one whose time differs is read again and its row
+    // rewritten; one that cannot be read leaves the map; an unchanged or unparsable time is skipped.
+    bool ProcessPresetsFiles(const std::filesystem::path& root, KnownPresetFiles& known,
+                             const std::string& bankFilter, bool forceHidden);
+
+    // Removes the rows of the products' presets whose file is gone, then the names no row uses, and
+    // counts one more update of each product.
+    void RemoveMissingPresetFiles(const std::vector<std::int32_t>& products);
+    // "UpdateCounter<product>".
+    static std::string MakeUpdateCounterName(std::int32_t product);
+    // The status row's number plus one; "0" for an empty or non-numeric value; nothing when it
+    // cannot be read.
+    void IncrementUpdateCounter(const std::string& name);
+
+    // Inserts the row of a new preset file and its links; inside the caller's transaction.
+    virtual void AddPresetFromFile(const PresetDataId& id, const std::string& path,
+                                   const PresetBrowserModel::LookupTables& lookups,
+                                   std::int64_t lastWriteTime, bool hidden);
+    // Rewrites a known preset's row and links; errors are logged, never thrown.
+    void UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
+                              const PresetBrowserModel::LookupTables& lookups, std::int64_t lastWriteTime,
+                              bool hidden);
+    // Presets of the listed products; with restricted false, presets of every product.
+    virtual ProductCondition BuildProductCondition(const std::vector<std::int32_t>& products,
+                                                   bool restricted) const;
+    // "( prod.product_id IS NULL OR prod.product_id IN (...) )": presets without product ids pass.
+    static Sql BuildProductClause(const std::vector<std::int64_t>& productIds);
+
+    // The preset list statement of the filter (PresetBrowserControllerFilter.cpp).
+    Sql BuildFilterQuery(const Filter& filter);
+    // Runs it into the model's results.
+    void FilterPresetList(const Filter& filter);
+    // The visible presets of the query and the current instrument (any without one), each once.
+    std::vector<PresetDataId> GetPresetsByTypesAndPacks(const PresetsQuery& query);
+    // The category's names that visible presets of the browser's instruments use and that contain
+    // the search text in any letter case.
+    Sql BuildSuggestionQuery(FilterCategory category, const std::string& search) const;
+    // The product ids the current instrument's presets carry.
+    std::vector<std::int64_t> GetPresetProductIds();
+
+    // The bank names of the current instrument's factory or user presets, sorted.
+    std::vector<std::string> GetBankNames(bool factory);
+    // The row, then the file (only inside the presets root). False when either fails.
+    virtual bool DeletePreset(int key, const std::string& path);
+    // A user bank of the current instrument: its presets, its folder and its pack row. "Factory",
+    // names that cannot be a folder name and unknown banks are refused (false).
+    bool DeleteBank(const std::string& bankName);
+
+    // IPresetBrowserController
+    void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
+    bool Exists(const PresetDataId& id, bool presetLevel) override;
+    std::string GetPresetFilePath(const PresetDataId& id) override;
+    bool IsPresetNameTaken(const std::string& name) override;
+    bool IsBankNameTaken(const std::string& bank) override;
+    void OnPresetDataLoaded(const PresetData&) override {}
+    void OnBeforeSave(const PresetData&) override {}
+    void OnPresetLoaded(bool) override {}
+    void MarkPresetOpened(const std::string& path) override;
+    void RefreshPresetLists(bool batchFinished) override;
+    void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
+    std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
+    Playlist GetPlaylist() const override { return {}; }
+    std::vector<int> GetInstrumentKeys() const override;
+
+private:
+    struct PendingPresetFile {
+        PresetDataId id;
+        std::string pathOrKey;  // an addition's path, an update's key
+        std::int64_t lastWriteTime = 0;
+    };
+
+    void QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
+                         std::vector<PendingPresetFile>& updates, std::vector<PendingPresetFile>& additions);
+    // Registers the names the files use, then writes the updates and the additions, committing
+    // after every 33rd.
+    void WritePresets(const std::vector<PendingPresetFile>& updates,
+                      const std::vector<PendingPresetFile>& additions, bool hidden);
+    // The preset's row and its links.
+    bool DeletePresetRow(int key);
+    bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
+
+    PresetBrowserModel mModel;
+    std::filesystem::path mPresetsRoot;
+    std::int32_t mInstrument = 0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
