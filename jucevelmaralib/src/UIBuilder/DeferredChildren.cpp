@@ -42,15 +42,29 @@ DeferredChildren::~DeferredChildren()
 
 void DeferredChildren::Add(std::unique_ptr<Entry> entry)
 {
+    if (entry->shownBy == nullptr)
+        entry->shownBy = entry->container;
     entry->container->addComponentListener(this);
+    entry->shownBy->addComponentListener(this);
     mEntries.push_back(std::move(entry));
 }
 
 void DeferredChildren::Clear()
 {
-    for (const auto& entry : mEntries)
+    for (const auto& entry : mEntries) {
         entry->container->removeComponentListener(this);
+        entry->shownBy->removeComponentListener(this);
+    }
     mEntries.clear();
+}
+
+void DeferredChildren::Release(const Entry& entry)
+{
+    for (juce::Component* component : {static_cast<juce::Component*>(entry.container), entry.shownBy})
+        if (std::none_of(mEntries.begin(), mEntries.end(), [&](const auto& held) {
+                return held->container == component || held->shownBy == component;
+            }))
+            component->removeComponentListener(this);
 }
 
 void DeferredChildren::BuildAll()
@@ -90,17 +104,25 @@ void DeferredChildren::componentVisibilityChanged(juce::Component& component)
 {
     if (!component.isVisible())
         return;
-    const auto found = std::find_if(mEntries.begin(), mEntries.end(),
-                                    [&](const auto& entry) { return entry->container == &component; });
-    if (found != mEntries.end()) {
-        const LookupMode building(*this, false);
+    const LookupMode building(*this, false);
+    // One at a time: a build may take other entries out.
+    const auto next = [&] {
+        return std::find_if(mEntries.begin(), mEntries.end(),
+                            [&](const auto& entry) { return entry->shownBy == &component; });
+    };
+    for (auto found = next(); found != mEntries.end(); found = next())
         Build(**found);
-    }
 }
 
 void DeferredChildren::componentBeingDeleted(juce::Component& component)
 {
-    std::erase_if(mEntries, [&](const auto& entry) { return entry->container == &component; });
+    std::vector<std::unique_ptr<Entry>> gone;
+    for (auto& entry : mEntries)
+        if (entry->container == &component || entry->shownBy == &component)
+            gone.push_back(std::move(entry));
+    std::erase(mEntries, nullptr);
+    for (const auto& entry : gone)
+        Release(*entry);
 }
 
 void DeferredChildren::Build(Entry& entry)
@@ -109,7 +131,7 @@ void DeferredChildren::Build(Entry& entry)
                                     [&](const auto& held) { return held.get() == &entry; });
     std::unique_ptr<Entry> taken = std::move(*found);
     mEntries.erase(found);
-    taken->container->removeComponentListener(this);
+    Release(*taken);
     mBuild(*taken);
 }
 

@@ -50,6 +50,8 @@ class DeferredChildren final : public IDeferredChildren, private juce::Component
 public:
     struct Entry {
         SmartComponent* container = nullptr;
+        // The container or a hidden component above it: its first showing builds the children.
+        juce::Component* shownBy = nullptr;
         XmlNode* element = nullptr;
         int depth = 0;
         BuildConstants constants;
@@ -102,6 +104,8 @@ private:
     void componentBeingDeleted(juce::Component& component) override;
     // Takes the entry out of the list, then builds it.
     void Build(Entry& entry);
+    // Stops listening to the entry's components that no entry left names.
+    void Release(const Entry& entry);
 
     Builder mBuild;
     std::vector<std::unique_ptr<Entry>> mEntries;

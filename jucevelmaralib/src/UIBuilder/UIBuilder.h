@@ -145,6 +145,10 @@ public:
     // a component among them is looked up by name, with the constants, size and scale of the
     // build at its place; the actions that name them wait for them. On by default.
     void SetChildrenDeferred(bool deferred) { mDeferChildren = deferred; }
+    // Elements of this name (a component whose children are only its look) inside a hidden
+    // container also get their children when that container is first shown or a name among them
+    // is looked up, also when the container's own children are built earlier.
+    void DeferChildrenOf(std::string elementName) { mDeferredElements.insert(std::move(elementName)); }
     bool HasDeferredChildren() const { return !mDeferred.Empty(); }
     // Builds every child still waiting (a check of a whole file); false when one failed (logged).
     bool BuildDeferredChildren();
@@ -287,6 +291,9 @@ private:
     void BuildComponentsSection(XmlNode& root, XmlNode* componentsNode);
     // Children of a hidden container: deferred (true) or to build now.
     bool DeferChildren(const std::string& elementName, XmlNode& element, SmartComponent& container, int depth);
+    // The hidden component whose first showing builds the container's children: the container, or
+    // for an element of DeferChildrenOf the nearest hidden one above it below the root; null for none.
+    juce::Component* HiddenHolder(std::string_view elementName, SmartComponent& container) const;
     // The titles that building the element's children would register; false when a child has no
     // title or comes from another file (the build then says what is wrong, or reads the file).
     bool CollectTitles(XmlNode& element, std::unordered_set<std::string>& titles);
@@ -380,6 +387,7 @@ private:
         bool waited = false;
     };
     bool mDeferChildren = true;
+    std::set<std::string, std::less<>> mDeferredElements;
     // Inside a file component: its file goes when it is built, so nothing waits.
     int mFileComponentDepth = 0;
     // The main file, kept for the children that wait.

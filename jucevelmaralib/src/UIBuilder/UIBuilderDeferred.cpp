@@ -35,13 +35,16 @@ bool UIBuilder::DeferChildren(const std::string& elementName, XmlNode& element, 
 {
     // A template built at run time gets its children at once, as before.
     const bool building = !mLoadHooksRun || mLateBuilds > 0;
-    if (!mDeferChildren || !building || mFileComponentDepth > 0 || container.isVisible() ||
-        !IsContainer(elementName) || !element.first_node())
+    if (!mDeferChildren || !building || mFileComponentDepth > 0 || !element.first_node())
+        return false;
+    juce::Component* shownBy = HiddenHolder(elementName, container);
+    if (!shownBy)
         return false;
     auto entry = std::make_unique<DeferredChildren::Entry>();
     if (!CollectTitles(element, entry->names) || entry->names.empty())
         return false;
     entry->container = &container;
+    entry->shownBy = shownBy;
     entry->element = &element;
     entry->depth = depth;
     entry->constants = BuildConstants::Take(mShared);
@@ -50,6 +53,19 @@ bool UIBuilder::DeferChildren(const std::string& elementName, XmlNode& element, 
     entry->scale = mScale.factor;
     mDeferred.Add(std::move(entry));
     return true;
+}
+
+juce::Component* UIBuilder::HiddenHolder(std::string_view elementName, SmartComponent& container) const
+{
+    if (IsContainer(elementName))
+        return container.isVisible() ? nullptr : &container;
+    if (!mDeferredElements.contains(elementName))
+        return nullptr;
+    for (juce::Component* above = &container; above != nullptr && above != mShared.rootComponent;
+         above = above->getParentComponent())
+        if (!above->isVisible())
+            return above;
+    return nullptr;
 }
 
 void UIBuilder::WithComponent(const std::string& name, std::function<void(SmartComponent&)> use)

@@ -144,6 +144,57 @@ TEST_F(DeferredChildrenTest, LookingUpAWaitingActionBuildsWhatItWaitsFor)
     EXPECT_EQ(Component("B 2").getWidth(), 7);
 }
 
+// A page whose holder of strips a look-up builds early; a holder on the page shown from the start.
+constexpr const char* kHolders = R"(<components w="400" h="300">
+    <smartcomponent title="Shown" x="0" y="0" w="PW" h="50">
+        <smartcomponentover title="Shown Holder" x="0" y="0" w="PW" h="PH">
+            <label title="Shown Strip" x="0" y="0" w="20" h="10" text="s"/>
+        </smartcomponentover>
+    </smartcomponent>
+    <smartcomponent title="Page" x="0" y="50" w="PW" h="PH-50" hide="1">
+        <label title="Page Label" x="0" y="0" w="40" h="10" text="p"/>
+        <smartcomponent title="Box" x="0" y="20" w="PW" h="100">
+            <smartcomponentover title="Holder" x="0" y="0" w="PW" h="PH">
+                <label title="Strip" x="5" y="5" w="PW-10" h="10" text="strip"/>
+            </smartcomponentover>
+        </smartcomponent>
+    </smartcomponent>
+</components>)";
+
+struct HolderCase {
+    const char* what;
+    bool shown;  // else the strip is looked up
+};
+
+class DeferredHolder : public DeferredChildrenTest, public ::testing::WithParamInterface<HolderCase> {};
+
+// The holder's element waits with its page: found early it comes without its children, which the
+// page's showing or their own look-up builds, as a build at the start would have placed them.
+TEST_P(DeferredHolder, GetsItsChildrenWhenItsPageShowsOrTheyAreLookedUp)
+{
+    builder->DeferChildrenOf("smartcomponentover");
+    ASSERT_TRUE(Build(GuiFile(kHolders))) << builder->GetLastError();
+    EXPECT_TRUE(Registered("Shown Strip"));
+    ASSERT_NE(builder->FindComponent("Holder"), nullptr);
+    EXPECT_TRUE(Registered("Page Label"));
+    EXPECT_FALSE(Registered("Strip"));
+    EXPECT_EQ(Component("Holder").getNumChildComponents(), 0);
+
+    if (GetParam().shown)
+        Component("Page").setVisible(true);
+    else
+        EXPECT_NE(builder->FindComponent("Strip"), nullptr);
+    ASSERT_TRUE(Registered("Strip"));
+    EXPECT_EQ(Component("Strip").getParentComponent(), &Component("Holder"));
+    EXPECT_EQ(Component("Strip").getBounds(), juce::Rectangle<int>(5, 5, 390, 10));
+    EXPECT_EQ(Component("Strip").GetText(), "strip");
+    EXPECT_FALSE(builder->HasDeferredChildren());
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, DeferredHolder,
+                         ::testing::Values(HolderCase{"PageShown", true}, HolderCase{"StripLookedUp", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(DeferredChildrenTest, AFaultInAPageNotShownIsReportedWhenItIsBuilt)
 {
     const std::string file = GuiFile(R"(<components w="400" h="300">

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -83,6 +84,40 @@ TEST_F(RackPagesBuiltWhenShown, SwitchingPagesBackAndForthKeepsThePagesControls)
     EXPECT_EQ(harness.Get("Midi Page").getNumChildComponents(), children);
     EXPECT_EQ(harness.TextOf("Midi Source 1"), "DIN");
     EXPECT_EQ(harness.ValueOf("MidiSource_1"), 1.0f / 3.0f);
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The mixers keep the unit's rules with their pages never shown: a solo silences the other
+// channels' meters, joining a pair into a stereo channel mutes it and pans its halves apart. The
+// strips are built when the page shows, with that state.
+TEST_F(RackPagesBuiltWhenShown, TheMixersRulesHoldWithTheirPagesNeverShown)
+{
+    for (const auto& [mix, key] : {std::pair<std::string, int>{"Main", '2'}, {"Cue", '3'}}) {
+        SCOPED_TRACE(mix);
+        EXPECT_TRUE(Built(mix + " Mixer Channels"));
+        EXPECT_FALSE(Built(mix + " 1 Fader"));
+
+        Write(mix + "MixSoloChannel_0", 1.0f);
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return harness.ValueOf(mix + "MixVuMeterEnabled_1") == 0.0f &&
+                   harness.ValueOf(mix + "MixVuMeterEnabled_2") == 0.0f;
+        }));
+        EXPECT_EQ(harness.ValueOf(mix + "MixVuMeterEnabled_0"), 1.0f);
+
+        Write(mix + "MixChanStereoShow_1", 1.0f);
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return harness.ValueOf(mix + "MixMuteChannel_2") == 1.0f &&
+                   harness.ValueOf(mix + "MixMuteChannel_3") == 1.0f &&
+                   harness.ValueOf(mix + "MixPanChannel_2") == 0.0f && harness.ValueOf(mix + "MixPanChannel_3") == 1.0f;
+        }));
+        EXPECT_FALSE(Built(mix + " 1 Fader"));
+
+        ASSERT_TRUE(Press(key));
+        ASSERT_TRUE(Built(mix + " 1 Fader"));
+        EXPECT_TRUE(harness.Get(mix + " 1 Vu").isEnabled());
+        EXPECT_FALSE(harness.Get(mix + " 2 Vu").isEnabled());
+        EXPECT_FALSE(harness.Get(mix + " 3 Vu").isEnabled());
+    }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

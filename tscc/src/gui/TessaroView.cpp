@@ -174,6 +174,9 @@ std::unique_ptr<TessaroUIBuilder> TessaroView::NewBuilder(SmartComponent* root)
     RegisterWidgetLibraries();
     std::unique_ptr<TessaroUIBuilder> builder = CreateUIBuilder(root, &mPresetManager);
     builder->SetController(mController);
+    // A mixer on a page not shown yet is built for its channels, which keep the unit's mixer rules;
+    // its strips wait for the page.
+    builder->DeferChildrenOf("mixer");
     // Pages built when first shown take their images at the size the rest was built with.
     builder->SetDeferredBuildScope([](const std::function<void()>& build) {
         const ScopedImageSize fullSize(kBuildImageSize);

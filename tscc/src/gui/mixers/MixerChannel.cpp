@@ -127,7 +127,7 @@ std::unique_ptr<MixerChannel> MixerChannel::Create(JuceVelmaraLib::XmlNode& node
     JuceVelmaraLib::DeclarativeUI::ReadParametersAttributes(node, parameters, name, shared, "param");
 
     // The channel keeps the unit's mixer rules (solo and meter states, stereo pairs) whatever page
-    // shows, with its mixer's channel list: the mixer is built now.
+    // shows, with its mixer's channel list: the mixer is built now, its strips when its page shows.
     auto* mixer = dynamic_cast<MixerComponent*>(shared.FindComponentNow(mixerName));
     if (mixer == nullptr)
         LOG_WARNING("gui", "No Mixer for MixerChannel " + name);
