@@ -99,6 +99,22 @@ bool JsonFile<T>::SerializeJsonFile(const std::string& path, const T& record)
     return true;
 }
 
+template <typename T>
+bool JsonFile<T>::WriteToDatabase()
+{
+    ScopedTransaction transaction(mModel.GetDatabase());
+    return !mDamaged && WriteRows() && (!transaction.IsBegun() || transaction.Commit());
+}
+
+template <typename T>
+bool JsonFile<T>::Save(bool withDatabase)
+{
+    ScopedTransaction transaction(mModel.GetDatabase());
+    if (mDamaged || (withDatabase && !WriteRows()) || !SerializeJsonFile(mPath, mRecord))
+        return false;
+    return !transaction.IsBegun() || transaction.Commit();
+}
+
 template bool ReadJsonRecord(std::string_view, nlohmann::json&, JsonData::Tag&, std::string&);
 template bool ReadJsonRecord(std::string_view, nlohmann::json&, JsonData::Playlist&, std::string&);
 template std::string WriteJsonRecord(const JsonData::Tag&);

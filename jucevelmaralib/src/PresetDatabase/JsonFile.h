@@ -39,9 +39,11 @@ public:
     JsonFile(const JsonFile&) = delete;
     JsonFile& operator=(const JsonFile&) = delete;
 
-    // With withDatabase the rows first; false (the file untouched) when they or the write fail.
-    virtual bool Save(bool withDatabase) = 0;
-    virtual bool WriteToDatabase() = 0;
+    // Writes the file, with withDatabase after the rows, which are committed only with the file
+    // written. False (file and rows as they were) on any failure or for a damaged file.
+    virtual bool Save(bool withDatabase);
+    // The rows in one transaction; false (rows as they were) on a failure or for a damaged file.
+    virtual bool WriteToDatabase();
 
     // Fills document and record from the file; a missing file leaves both unchanged and is no
     // failure. A file that cannot be read, parsed or converted logs "[INVALID JSON] The json file
@@ -62,6 +64,9 @@ public:
     bool IsDamaged() const { return mDamaged; }
 
 protected:
+    // The statements of WriteToDatabase, inside the caller's transaction.
+    virtual bool WriteRows() = 0;
+
     PresetBrowserController& mOwner;
     PresetBrowserModel& mModel;
     std::string mName;

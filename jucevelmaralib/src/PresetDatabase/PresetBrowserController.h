@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+
+class PlaylistFile;
 
 // The browser controller over the preset database: keeps the rows in step with the preset folders
 // of the presets root (<root>/<product folder>/<group>/<bank>/<preset>), lists banks, deletes
@@ -139,10 +142,21 @@ private:
         PresetDataId id;
         std::string pathOrKey;  // an addition's path, an update's key
         std::int64_t lastWriteTime = 0;
+        bool underPlaylists = false;  // written hidden
+    };
+    struct PendingFiles {
+        std::vector<PendingPresetFile> updates, additions;
     };
 
-    void QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
-                         std::vector<PendingPresetFile>& updates, std::vector<PendingPresetFile>& additions);
+    // Whether the file is a preset (queued when new or changed).
+    bool QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
+                         PendingFiles& pending, bool underPlaylists);
+    // The playlist tree (PresetBrowserControllerPlaylists.cpp): one playlist file per folder, the
+    // first preset of each slot folder of its songs queued and added; other entries of the folder
+    // are deleted.
+    std::vector<std::unique_ptr<PlaylistFile>> QueuePlaylists(const std::filesystem::path& folder,
+                                                             std::int32_t product, KnownPresetFiles& known,
+                                                             PendingFiles& pending);
     // Registers the names the files use, then writes the updates and the additions, committing
     // after every 33rd.
     void WritePresets(const std::vector<PendingPresetFile>& updates,

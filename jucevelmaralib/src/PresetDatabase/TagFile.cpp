@@ -102,24 +102,9 @@ std::map<std::string, std::string> TagFile::CheckPresets()
     return keys;
 }
 
-bool TagFile::WriteToDatabase()
-{
-    ScopedTransaction transaction(mModel.GetDatabase());
-    return WriteRows() && (!transaction.IsBegun() || transaction.Commit());
-}
-
-bool TagFile::Save(bool withDatabase)
-{
-    // The rows are committed only with the file written.
-    ScopedTransaction transaction(mModel.GetDatabase());
-    if (mDamaged || (withDatabase && !WriteRows()) || !SerializeJsonFile(mPath, mRecord))
-        return false;
-    return !transaction.IsBegun() || transaction.Commit();
-}
-
 bool TagFile::WriteRows()
 {
-    if (mDamaged || mTagKey.empty())
+    if (mTagKey.empty())
         return false;
     const std::map<std::string, std::string> keys = CheckPresets();
     Database& database = mModel.GetDatabase();

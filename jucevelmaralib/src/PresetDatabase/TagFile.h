@@ -27,18 +27,12 @@ public:
     // one the database knows is deleted through the controller.
     std::map<std::string, std::string> CheckPresets();
 
-    // Replaces the tag's Preset_Tags_V2 rows in one transaction; false (rows as they were) on a
-    // failed statement or a damaged file.
-    bool WriteToDatabase() override;
-    // The rows are committed only when the file was written too.
-    bool Save(bool withDatabase) override;
-
     const std::string& GetTagKey() const { return mTagKey; }
 
 private:
     void Init();
-    // The statements of WriteToDatabase, inside the caller's transaction.
-    bool WriteRows();
+    // Replaces the tag's Preset_Tags_V2 rows.
+    bool WriteRows() override;
 
     std::string mTagKey;
 };
