@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 
-#include "jucevelmaralib/src/PresetDatabase/UserPresetsFixture.h"
+#include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 
 namespace Velmara::JuceVelmaraLib {
 namespace {

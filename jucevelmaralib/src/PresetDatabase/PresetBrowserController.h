@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
+#include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -62,6 +63,7 @@ public:
     PresetBrowserController(Database database, std::filesystem::path presetsRoot);
 
     PresetBrowserModel& GetModel() { return mModel; }
+    TagsController& GetTagsController() { return mTags; }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     // Called by RefreshPresetLists and UpdateBrowser.
     std::function<void(bool batchFinished)> onPresetListsChanged;
@@ -168,6 +170,7 @@ private:
     PresetBrowserModel mModel;
     std::filesystem::path mPresetsRoot;
     std::int32_t mInstrument = 0;
+    TagsController mTags{*this};
 };
 
 }  // namespace Velmara::JuceVelmaraLib

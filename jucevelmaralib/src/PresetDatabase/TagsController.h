@@ -10,7 +10,8 @@ namespace Velmara::JuceVelmaraLib {
 
 class PresetBrowserController;
 
-// The tags the browser shows and the user's tag operations, over the tag files and their rows.
+// The tags the browser shows and the user's tag operations, over the tag files and their rows; a
+// member of the browser controller.
 // Runs on the message thread. A tag name outside the default tags makes the operations that take
 // one throw Velmara::CException (from TagFile).
 class TagsController {

@@ -2,7 +2,7 @@
 
 #include "basictools/core/CException.h"
 #include "jucevelmaralib/src/PresetDatabase/TagFile.h"
-#include "jucevelmaralib/src/PresetDatabase/UserPresetsFixture.h"
+#include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 
 #include <chrono>
 
@@ -28,7 +28,7 @@ struct TagsControllerTest : Testing::UserPresetsFixture {
                         {tag}));
     }
 
-    TagsController tags{controller};
+    TagsController& tags = controller.GetTagsController();
 };
 
 TEST_F(TagsControllerTest, TaggingAPresetWritesOneLineAndOneRow)

@@ -1,7 +1,7 @@
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
-#include "jucevelmaralib/src/PresetDatabase/UserPresetsFixture.h"
+#include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 
 namespace Velmara::JuceVelmaraLib {
 namespace {

@@ -1,5 +1,5 @@
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
-#include "jucevelmaralib/src/PresetDatabase/UserPresetsFixture.h"
+#include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistLegacyImporter.h"
 #include "ziptool/src/ZipFile.h"
