@@ -248,18 +248,15 @@ bool PlaylistFile::WriteRows()
     const std::map<std::string, std::string> keys = CheckPresets();
     const int playlist = std::stoi(mPlaylistKey);
     mModel.DeletePlaylistPresets(playlist);
-    Sql insert("INSERT INTO Playlist_Presets (preset_key, playlist_key, song_key, idx, uuid) VALUES ");
-    bool any = false;
+    std::vector<std::vector<SqlValue>> rows;
     for (const JsonData::Song& song : mRecord.songs) {
         const std::int64_t songKey = mModel.GetSongKey(playlist, song.name);
-        for (const JsonData::PlaylistPreset& preset : song.presets) {
-            insert += Sql(any ? ", (?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?)",
-                          {std::stoll(keys.at(preset.path)), std::int64_t{playlist}, songKey,
-                           std::int64_t{preset.idx}, preset.uuid});
-            any = true;
-        }
+        for (const JsonData::PlaylistPreset& preset : song.presets)
+            rows.push_back({std::stoll(keys.at(preset.path)), std::int64_t{playlist}, songKey,
+                            std::int64_t{preset.idx}, preset.uuid});
     }
-    return !any || mModel.GetDatabase().Execute(insert) == 0;
+    return mModel.InsertRows("INSERT INTO Playlist_Presets (preset_key, playlist_key, song_key, idx, uuid) VALUES ",
+                             rows);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -35,6 +35,7 @@ TEST_F(PlaylistFileTest, TheScanReadsThePlaylistsFolder)
 {
     WriteSlotPreset("Live", "Intro", "aaaa-0001", "Bass 1");
     WriteSlotPreset("Live", "Intro", "aaaa-0002", "Lead 1");
+    WriteSlotPreset("Live", "Intro", "aaaa-0002", "Lead 2");  // a slot holds one preset
     WriteSlotPreset("Live", "Outro", "aaaa-0003", "Pad 1");
     WriteText(SynthFolder() / "Playlists" / "stray.txt", "x");
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
@@ -44,6 +45,7 @@ TEST_F(PlaylistFileTest, TheScanReadsThePlaylistsFolder)
     ASSERT_EQ(rows.size(), 18u);
     PlaylistFile file = Open("Live");
     ASSERT_EQ(file.GetRecord().songs.size(), 2u);
+    EXPECT_EQ(file.FindSong("Intro")->presets.size(), 2u);
     for (std::size_t i = 0; i < rows.size(); i += 6) {
         EXPECT_EQ(rows[i], "Live");
         EXPECT_EQ(rows[i + 5], "1") << "playlist presets are hidden from the browser";

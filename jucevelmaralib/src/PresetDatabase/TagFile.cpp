@@ -111,16 +111,11 @@ bool TagFile::WriteRows()
     const std::int64_t tag = std::stoll(mTagKey);
     if (database.Execute(Sql("DELETE FROM Preset_Tags_V2 WHERE tag_key = ?", {tag})) != 0)
         return false;
-    Sql insert("INSERT INTO Preset_Tags_V2 (preset_key, tag_key, date_added) VALUES ");
-    bool any = false;
-    for (const JsonData::TaggedPreset& preset : mRecord.presets) {
-        const std::string& key = keys.at(preset.path);
-        if (key.empty())
-            continue;
-        insert += Sql(any ? ", (?, ?, ?)" : "(?, ?, ?)", {std::stoll(key), tag, std::to_string(preset.dateAdded)});
-        any = true;
-    }
-    return !any || database.Execute(insert) == 0;
+    std::vector<std::vector<SqlValue>> rows;
+    for (const JsonData::TaggedPreset& preset : mRecord.presets)
+        if (const std::string& key = keys.at(preset.path); !key.empty())
+            rows.push_back({std::stoll(key), tag, std::to_string(preset.dateAdded)});
+    return mModel.InsertRows("INSERT INTO Preset_Tags_V2 (preset_key, tag_key, date_added) VALUES ", rows);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

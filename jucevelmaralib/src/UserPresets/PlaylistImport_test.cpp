@@ -89,7 +89,13 @@ struct PlaylistImportTest : Testing::UserPresetsFixture {
 TEST_F(PlaylistImportTest, ABundleImportedTwiceGetsAFreeNameAndFreshUuids)
 {
     const std::string bundle = LiveBundle();
-    ASSERT_TRUE(Import(bundle));
+    ASSERT_TRUE(playlists.StartImport(bundle));
+    ASSERT_TRUE(playlists.WaitForImport());
+    EXPECT_TRUE(playlists.GetPlaylists().empty()) << "Refresh waits for the message thread";
+    ASSERT_EQ(posted.size(), 1u);
+    posted.front()();
+    posted.clear();
+    EXPECT_EQ(playlists.GetPlaylists().size(), 1u);
     const std::string first = (PlaylistsFolder() / "Live/Intro/u-1/Bass 1").generic_string();
     EXPECT_EQ(PresetRows("Live"), (std::vector<std::string>{"Intro", "u-1", first}));
 
