@@ -153,8 +153,9 @@ bool PlaylistController::ImportInNewThread(const std::string& bundlePath)
     }
     if (!temporary.empty())
         ClearPath(temporary);
-    std::error_code notEmpty;
-    fs::remove(root / "tmp", notEmpty);  // only when nothing else is kept there
+    std::error_code error;
+    if (fs::is_directory(root / "tmp", error))
+        fs::remove(root / "tmp", error);  // only when nothing else is kept there
     return imported;
 }
 

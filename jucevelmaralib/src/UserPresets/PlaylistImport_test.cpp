@@ -159,6 +159,24 @@ TEST_F(PlaylistImportTest, AnImportNeverReplacesAPlaylistFolder)
     EXPECT_FALSE(fs::exists(root / "tmp"));
 }
 
+TEST_F(PlaylistImportTest, EachImportUnpacksIntoAFreshFolder)
+{
+    WriteText(root / "tmp" / "Live" / "Stale.txt", "left by an earlier run");
+    ASSERT_TRUE(Import(LiveBundle()));
+    EXPECT_FALSE(fs::exists(PlaylistsFolder() / "Live" / "Stale.txt"));
+    EXPECT_EQ(ReadText(root / "tmp" / "Live" / "Stale.txt"), "left by an earlier run");
+    EXPECT_EQ(fs::directory_iterator(root / "tmp")->path().filename(), "Live") << "nothing of the import is left";
+}
+
+TEST_F(PlaylistImportTest, AnUnexpectedFailureIsCaughtAndAnsweredFalse)
+{
+    WriteText(root / "tmp", "a file where the temporary folders go");
+    EXPECT_FALSE(Import(LiveBundle()));
+    EXPECT_EQ(log.LinesWith("[PlaylistController::Import] Failed to import : ").size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(root / "tmp"));
+    EXPECT_FALSE(fs::exists(PlaylistsFolder() / "Live"));
+}
+
 TEST_F(PlaylistImportTest, ALegacyBundleBecomesOnePlaylistWithASongPerLegacyPlaylist)
 {
     std::map<std::string, std::string> entries;
