@@ -68,7 +68,7 @@ void TagFile::AddPreset(const std::string& absolutePath)
     const bool wasEmpty = presets.empty();
     presets.push_back({fs::path(absolutePath).filename().string(), relative,
                        static_cast<std::uint64_t>(now.count())});
-    if (wasEmpty && !mRecord.showInMenu && !mTagKey.empty()) {
+    if (wasEmpty && !mRecord.showInMenu && !mTagKey.empty() && !mDamaged) {
         mModel.SetTagShownInMenu(std::stoi(mTagKey), true);
         mRecord.showInMenu = true;
     }

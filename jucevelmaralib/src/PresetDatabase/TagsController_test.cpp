@@ -110,7 +110,7 @@ TEST_F(TagsControllerTest, ADamagedFileKeepsItsRowsAndItsBytes)
     const std::string lead = AddPreset("My Bank", "Lead 1");
     ASSERT_TRUE(tags.AddPresetsToTag({bass}, "Red"));
     const std::vector<std::string> rows = TagRows("Red");
-    for (const std::string damaged : {std::string("{\"color\":"), std::string(50, '[') + std::string(50, ']')}) {
+    for (const std::string& damaged : {std::string("{\"color\":"), std::string(50, '[') + std::string(50, ']')}) {
         WriteText(TagPath("Red"), damaged);
         EXPECT_FALSE(tags.AddPresetsToTag({lead}, "Red"));
         EXPECT_EQ(ReadText(TagPath("Red")), damaged);
@@ -118,6 +118,15 @@ TEST_F(TagsControllerTest, ADamagedFileKeepsItsRowsAndItsBytes)
     }
     EXPECT_EQ(log.LinesWith("[INVALID JSON] The json file is not valid " + TagPath("Red").generic_string()).size(),
               2u);
+}
+
+TEST_F(TagsControllerTest, ADamagedHiddenTagStaysHidden)
+{
+    const std::string bass = AddPreset("My Bank", "Bass 1");
+    TagFile("Purple", controller);
+    WriteText(TagPath("Purple"), "not json");
+    EXPECT_FALSE(tags.AddPresetsToTag({bass}, "Purple"));
+    EXPECT_EQ(Rows("SELECT show_in_menu FROM Tags_V2 WHERE name = 'Purple'"), std::vector<std::string>{"0"});
 }
 
 TEST_F(TagsControllerTest, AFailedFileWriteIsFalseAndLeavesTheRows)

@@ -1,5 +1,6 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/ImportedFiles.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistLegacyImporter.h"
