@@ -111,7 +111,7 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
     }
     LOG_INFO(kCategory, "Populating presets ", QuotedPath(root.generic_string()));
     PendingFiles pending;
-    std::vector<std::unique_ptr<PlaylistFile>> playlists;
+    std::deque<PlaylistFile> playlists;
     for (const fs::directory_entry& group : fs::directory_iterator(root)) {
         if (!group.is_directory())
             continue;
@@ -131,8 +131,8 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
     const bool queued = !pending.updates.empty() || !pending.additions.empty();
     if (queued)
         WritePresets(pending.updates, pending.additions, forceHidden);
-    for (const std::unique_ptr<PlaylistFile>& playlist : playlists)
-        playlist->Save(true);
+    for (PlaylistFile& playlist : playlists)
+        playlist.Save(true);
     return queued;
 }
 

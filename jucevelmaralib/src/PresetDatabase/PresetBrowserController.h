@@ -7,9 +7,9 @@
 #include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -156,9 +156,8 @@ private:
     // The playlist tree (PresetBrowserControllerPlaylists.cpp): one playlist file per folder, the
     // first preset of each slot folder of its songs queued and added; other entries of the folder
     // are deleted.
-    std::vector<std::unique_ptr<PlaylistFile>> QueuePlaylists(const std::filesystem::path& folder,
-                                                             std::int32_t product, KnownPresetFiles& known,
-                                                             PendingFiles& pending);
+    std::deque<PlaylistFile> QueuePlaylists(const std::filesystem::path& folder, std::int32_t product,
+                                            KnownPresetFiles& known, PendingFiles& pending);
     // Registers the names the files use, then writes the updates and the additions, committing
     // after every 33rd.
     void WritePresets(const std::vector<PendingPresetFile>& updates,
@@ -168,9 +167,9 @@ private:
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
 
     PresetBrowserModel mModel;
+    TagsController mTags{*this};
     std::filesystem::path mPresetsRoot;
     std::int32_t mInstrument = 0;
-    TagsController mTags{*this};
 };
 
 }  // namespace Velmara::JuceVelmaraLib

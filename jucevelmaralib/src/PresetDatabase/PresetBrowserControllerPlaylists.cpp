@@ -3,18 +3,17 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-std::vector<std::unique_ptr<PlaylistFile>> PresetBrowserController::QueuePlaylists(
+std::deque<PlaylistFile> PresetBrowserController::QueuePlaylists(
     const std::filesystem::path& folder, std::int32_t product, KnownPresetFiles& known, PendingFiles& pending)
 {
     namespace fs = std::filesystem;
-    std::vector<std::unique_ptr<PlaylistFile>> playlists;
+    std::deque<PlaylistFile> playlists;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (!entry.is_directory()) {
             fs::remove(entry.path());
             continue;
         }
-        auto& playlist = playlists.emplace_back(
-            std::make_unique<PlaylistFile>(entry.path().filename().string(), product, *this, true, false));
+        PlaylistFile& playlist = playlists.emplace_back(entry.path().filename().string(), product, *this, true, false);
         for (const fs::directory_entry& song : fs::directory_iterator(entry.path())) {
             if (!song.is_directory())
                 continue;
@@ -28,7 +27,7 @@ std::vector<std::unique_ptr<PlaylistFile>> PresetBrowserController::QueuePlaylis
                         break;
                     }
             }
-            playlist->AddPresetsToSong(song.path().filename().string(), slots);
+            playlist.AddPresetsToSong(song.path().filename().string(), slots);
         }
     }
     return playlists;
