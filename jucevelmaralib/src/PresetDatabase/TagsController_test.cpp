@@ -191,6 +191,17 @@ TEST_F(TagsControllerTest, RenameTagReportsAFailedUpdate)
     EXPECT_FALSE(fs::exists(TagPath("Red"))) << "no file written";
 }
 
+TEST_F(TagsControllerTest, RenameTagKeepsTheOldNameWhenTheFileCannotBeWritten)
+{
+    TagFile("Red", controller);
+    std::string error;
+    EXPECT_FALSE(tags.RenameTag("Red", "Red", "Bad \xff", error));  // not UTF-8: the file refuses it
+    EXPECT_EQ(error, "This tag could not be saved");
+    EXPECT_EQ(Rows("SELECT display_name FROM Tags_V2 WHERE name = 'Red'"), std::vector<std::string>{"Red"});
+    EXPECT_EQ(log.LinesWith("[INVALID JSON] The json data is not valid " + TagPath("Red").generic_string()).size(),
+              1u);
+}
+
 TEST_F(TagsControllerTest, TheSelectedDisplayName)
 {
     tags.SetEditMode(true);
