@@ -251,6 +251,9 @@ bool PlaylistFile::WriteRows()
     std::vector<std::vector<SqlValue>> rows;
     for (const JsonData::Song& song : mRecord.songs) {
         const std::int64_t songKey = mModel.GetSongKey(playlist, song.name);
+        // Songs already registered keep the order of the file.
+        mModel.GetDatabase().Execute(
+            Sql("UPDATE Playlist_Songs SET idx = ? WHERE key_id = ?", {std::int64_t{song.idx}, songKey}));
         for (const JsonData::PlaylistPreset& preset : song.presets)
             rows.push_back({std::stoll(keys.at(preset.path)), std::int64_t{playlist}, songKey,
                             std::int64_t{preset.idx}, preset.uuid});

@@ -50,7 +50,7 @@ public:
 
 private:
     void Init(std::int32_t product);
-    // Replaces the playlist's Playlist_Presets rows.
+    // Replaces the playlist's Playlist_Presets rows; the songs' rows take the file's order.
     bool WriteRows() override;
     std::filesystem::path SongFolder(const std::string& song) const;
 

@@ -97,19 +97,8 @@ bool PlaylistController::SelectRow(int row, bool)
 
 bool PlaylistController::CreatePlaylist(const std::string& name, std::string& error)
 {
-    if (IsImporting()) {
-        error = "A playlist is being imported";
+    if (!CheckNewPlaylistName(name, error))
         return false;
-    }
-    if (!PlaylistLegacyImporter::IsFolderName(name)) {
-        const int code = PresetBrowserModel::CheckName(name);
-        error = PresetBrowserModel::ValidateName("Playlist", code == 0 ? 6 : code);
-        return false;
-    }
-    if (mModel.PlaylistExists(name, mProduct)) {
-        error = "This playlist already exists";
-        return false;
-    }
     if (!PlaylistFile(name, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots()).Save(true)) {
         ForgetPlaylist(name);
         error = "The playlist could not be saved";
@@ -117,6 +106,20 @@ bool PlaylistController::CreatePlaylist(const std::string& name, std::string& er
     }
     Refresh();
     return true;
+}
+
+bool PlaylistController::CheckNewPlaylistName(const std::string& name, std::string& error)
+{
+    std::error_code missing;
+    if (IsImporting())
+        error = "A playlist is being imported";
+    else if (const int code = PresetBrowserModel::CheckName(name); !PlaylistLegacyImporter::IsFolderName(name))
+        error = PresetBrowserModel::ValidateName("Playlist", code == 0 ? 6 : code);
+    else if (mModel.PlaylistExists(name, mProduct) || fs::exists(PlaylistFolder(name), missing))
+        error = "This playlist already exists";
+    else
+        return true;
+    return false;
 }
 
 bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist)
@@ -128,7 +131,7 @@ bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& pa
         std::string song;
         for (int n = 1; song.empty() || file.FindSong(song) != nullptr; ++n)
             song = GetSongWord(false) + " " + std::to_string(n);
-        const fs::path folder = ProductFolder() / "Playlists" / playlist / song;
+        const fs::path folder = PlaylistFolder(playlist) / song;
         for (const std::string& path : paths) {
             const std::string uuid = PlaylistLegacyImporter::MakeUuid();
             const fs::path copy = folder / uuid / fs::path(path).filename();
@@ -154,7 +157,7 @@ bool PlaylistController::DeletePlaylist(const std::string& name)
     if (IsImporting() || !PlaylistLegacyImporter::IsFolderName(name) || !mModel.PlaylistExists(name, mProduct))
         return false;
     ForgetPlaylist(name);
-    const bool removed = PlaylistLegacyImporter::ClearPath(ProductFolder() / "Playlists" / name);
+    const bool removed = PlaylistLegacyImporter::ClearPath(PlaylistFolder(name));
     mBrowser.RemoveMissingPresetFiles({mProduct});
     Refresh();
     return removed;

@@ -41,6 +41,17 @@ public:
     bool AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist);
     // Its rows and its folder.
     bool DeletePlaylist(const std::string& name);
+    // The edits of PlaylistEdits.cpp. Each refuses while an import runs, and a name that cannot be
+    // a folder or is taken, with the reason in error.
+    // Moves the playlist's folder, file, rows and preset paths to the new name.
+    bool RenamePlaylist(const std::string& oldName, const std::string& newName, std::string& error);
+    // An empty song at the end.
+    bool AddSong(const std::string& playlist, const std::string& song, std::string& error);
+    // The songs, their folders, rows and presets.
+    bool DeleteSongs(const std::string& playlist, const std::vector<std::string>& songs);
+    // The bundle of the playlist: its folder zipped, the folder's name first in every entry; the
+    // target is replaced atomically.
+    bool ExportPlaylist(const std::string& name, const std::filesystem::path& target);
     // Whether a bundle of that instrument may be imported here: the product's folder name.
     bool AcceptsInstrument(const std::string& instrument) const;
     // The product's recorded preset files, so that an import's scan reads only the new ones.
@@ -64,6 +75,9 @@ public:
 
 private:
     std::filesystem::path ProductFolder() const;
+    std::filesystem::path PlaylistFolder(const std::string& name) const { return ProductFolder() / "Playlists" / name; }
+    // Whether the name may be a new playlist's; else the reason in error.
+    bool CheckNewPlaylistName(const std::string& name, std::string& error);
     // The playlist's rows (presets, songs, the playlist).
     void ForgetPlaylist(const std::string& name);
     // Unpacks the bundle into the temporary folder and imports what it holds.

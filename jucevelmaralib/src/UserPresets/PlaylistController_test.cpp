@@ -157,5 +157,74 @@ TEST_F(PlaylistControllerTest, CreateAddAndDeleteAPlaylist)
     EXPECT_TRUE(playlists.GetPlaylists().empty());
 }
 
+struct PlaylistEditsTest : PlaylistControllerTest {
+    // "Gig" with Bass 1 copied into its song "Song 1".
+    void MakeGig()
+    {
+        std::string error;
+        ASSERT_TRUE(playlists.CreatePlaylist("Gig", error)) << error;
+        ASSERT_TRUE(playlists.AddPresetsToPlaylist({AddPreset("My Bank", "Bass 1")}, "Gig"));
+    }
+
+    std::vector<std::string> PlaylistPresetPaths()
+    {
+        return Rows("SELECT p.name, s.name, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
+                    "p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON s.key_id = pp.song_key INNER JOIN "
+                    "Preset_Id pi ON pi.key_id = pp.preset_key ORDER BY s.idx");
+    }
+};
+
+TEST_F(PlaylistEditsTest, RenamingMovesTheFolderTheFileTheRowsAndThePaths)
+{
+    MakeGig();
+    playlists.OpenPlaylist("Gig");
+    const std::string uuid = playlists.GetSongs().at(0).presets.at(0).uuid;
+    std::string error;
+    ASSERT_TRUE(playlists.RenamePlaylist("Gig", "Show", error)) << error;
+    const std::string moved = (SynthFolder() / "Playlists/Show/Song 1" / uuid / "Bass 1").generic_string();
+    EXPECT_TRUE(fs::exists(moved));
+    EXPECT_TRUE(fs::exists(SynthFolder() / "Playlists/Show/Show.json"));
+    EXPECT_FALSE(fs::exists(SynthFolder() / "Playlists/Gig"));
+    EXPECT_EQ(PlaylistPresetPaths(), (std::vector<std::string>{"Show", "Song 1", moved}));
+    EXPECT_EQ(playlists.GetCurrentPlaylist(), "Show");
+    EXPECT_EQ(playlists.GetSongs().at(0).presets.at(0).filePath, moved);
+    // A rescan finds the same rows.
+    controller.ProcessPresetsFiles(SynthFolder(), "", false);
+    EXPECT_EQ(PlaylistPresetPaths(), (std::vector<std::string>{"Show", "Song 1", moved}));
+
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    } refusals[] = {
+        {"Nope", "Other", "This playlist does not exist"},
+        {"Show", "Show", "This playlist already exists"},
+        {"Show", "a/b", "This Playlist name is not allowed."},
+    };
+    ASSERT_EQ(PresetBrowserModel::ValidateName("Playlist", 6), "This Playlist name is not allowed.");
+    for (const Case& c : refusals) {
+        EXPECT_FALSE(playlists.RenamePlaylist(c.from, c.to, error)) << c.to;
+        EXPECT_EQ(error, c.error) << c.to;
+    }
+}
+
+TEST_F(PlaylistEditsTest, SongsAreAddedAndDeletedWithTheirFoldersRowsAndPresets)
+{
+    MakeGig();
+    std::string error;
+    ASSERT_TRUE(playlists.AddSong("Gig", "Verse", error)) << error;
+    EXPECT_FALSE(playlists.AddSong("Gig", "Verse", error));
+    EXPECT_EQ(error, "This song already exists");
+    EXPECT_TRUE(fs::is_directory(SynthFolder() / "Playlists/Gig/Verse"));
+    ASSERT_TRUE(playlists.DeleteSongs("Gig", {"Song 1"}));
+    EXPECT_FALSE(fs::exists(SynthFolder() / "Playlists/Gig/Song 1"));
+    EXPECT_TRUE(PlaylistPresetPaths().empty());
+    EXPECT_EQ(Rows("SELECT name, idx FROM Playlist_Songs"), (std::vector<std::string>{"Verse", "0"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Preset_Id"), std::vector<std::string>{"1"}) << "the copy left the library";
+    PlaylistFile file("Gig", Testing::kUserPresetsSynth, controller, true, false);
+    ASSERT_EQ(file.GetRecord().songs.size(), 1u);
+    EXPECT_EQ(file.GetRecord().songs[0].idx, 0);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

@@ -113,6 +113,20 @@ TEST_F(PlaylistImportTest, ABundleImportedTwiceGetsAFreeNameAndFreshUuids)
     EXPECT_EQ(playlists.GetPlaylists()[1].name, "Live (1)");
 }
 
+TEST_F(PlaylistImportTest, AnExportedPlaylistImportsAsACopy)
+{
+    ASSERT_TRUE(Import(LiveBundle()));
+    const fs::path bundle = Staging() / "exported" / "Live.zip";
+    fs::create_directories(bundle.parent_path());
+    ASSERT_TRUE(playlists.ExportPlaylist("Live", bundle));
+    ASSERT_TRUE(Import(bundle.string()));
+    const std::vector<std::string> copy = PresetRows("Live (1)");
+    ASSERT_EQ(copy.size(), 3u);
+    EXPECT_NE(copy[1], "u-1");
+    EXPECT_TRUE(fs::exists(copy[2]));
+    EXPECT_FALSE(playlists.ExportPlaylist("Nope", bundle));
+}
+
 TEST_F(PlaylistImportTest, BadBundlesFailWithTheirTextAndLeaveEverythingAsItWas)
 {
     ASSERT_TRUE(Import(LiveBundle()));
