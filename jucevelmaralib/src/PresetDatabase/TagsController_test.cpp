@@ -77,6 +77,20 @@ TEST_F(TagsControllerTest, TheFirstPresetShowsAHiddenTagOnce)
     EXPECT_TRUE(TagRows("Green").empty());
 }
 
+TEST_F(TagsControllerTest, TheBrowserReloadsOnlyWhileItListsATag)
+{
+    const std::string bass = AddPreset("My Bank", "Bass 1");
+    int updates = 0;
+    controller.onBrowserUpdate = [&](bool, bool) { ++updates; };
+    for (const auto& [selection, expected] :
+         std::vector<std::pair<std::string, int>>{{"", 0}, {"Liked", 0}, {"Orange", 1}}) {
+        tags.SetSelection(selection);
+        updates = 0;
+        ASSERT_TRUE(tags.AddPresetsToTag({bass}, "Red"));
+        EXPECT_EQ(updates, expected) << selection;
+    }
+}
+
 TEST_F(TagsControllerTest, TaggingTwiceKeepsTheFirstDate)
 {
     const std::string bass = AddPreset("My Bank", "Bass 1");
