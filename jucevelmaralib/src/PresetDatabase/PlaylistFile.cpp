@@ -7,7 +7,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 
 namespace Velmara::JuceVelmaraLib {

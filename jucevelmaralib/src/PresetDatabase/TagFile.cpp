@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <optional>
 #include <system_error>
 
 namespace Velmara::JuceVelmaraLib {

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/UserPresets/PlaylistLegacyImporter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace Velmara::JuceVelmaraLib {

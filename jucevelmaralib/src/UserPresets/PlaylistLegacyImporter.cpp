@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
 namespace Velmara::JuceVelmaraLib::PlaylistLegacyImporter {
