@@ -215,6 +215,10 @@ TEST_F(PlaylistImportTest, ALegacyBundleBecomesOnePlaylistWithASongPerLegacyPlay
     playlists.OpenPlaylist("Show");
     ASSERT_EQ(playlists.GetSongs().size(), 2u);
     EXPECT_EQ(playlists.GetSongs()[1].name, "Set B");
+    // The same content in a bundle the user renamed: a second playlist.
+    ASSERT_TRUE(Import(WriteZip("Renamed.zip", entries)));
+    EXPECT_EQ(log.LinesWith("Playlist filename has been changed from Show.tsplaylist to Renamed").size(), 1u);
+    EXPECT_EQ(PresetRows("Show (1)").size(), 6u);
 }
 
 TEST_F(PlaylistImportTest, LegacyNamesThatCannotBeFoldersAreRefused)
