@@ -4,6 +4,7 @@
 #include "basictools/log/LogText.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
+#include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -109,36 +110,43 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
         return false;
     }
     LOG_INFO(kCategory, "Populating presets ", QuotedPath(root.generic_string()));
-    std::vector<PendingPresetFile> updates, additions;
+    PendingFiles pending;
+    std::deque<PlaylistFile> playlists;
     for (const fs::directory_entry& group : fs::directory_iterator(root)) {
-        if (!group.is_directory() || group.path().filename() == kPlaylistsFolder)
+        if (!group.is_directory())
             continue;
+        if (group.path().filename() == kPlaylistsFolder) {
+            playlists = QueuePlaylists(group.path(), InstrumentRegistry::FindInstrument(root.filename().string()),
+                                       known, pending);
+            continue;
+        }
         for (const fs::directory_entry& bank : fs::directory_iterator(group.path())) {
             if (!bank.is_directory() ||
                 (!bankFilter.empty() && !EqualIgnoringCase(bank.path().filename().string(), bankFilter)))
                 continue;
             for (const fs::directory_entry& file : fs::directory_iterator(bank.path()))
-                QueuePresetFile(file, known, updates, additions);
+                QueuePresetFile(file, known, pending, false);
         }
     }
-    if (updates.empty() && additions.empty())
-        return false;
-    WritePresets(updates, additions, forceHidden);
-    return true;
+    const bool queued = !pending.updates.empty() || !pending.additions.empty();
+    if (queued)
+        WritePresets(pending.updates, pending.additions, forceHidden);
+    for (PlaylistFile& playlist : playlists)
+        playlist.Save(true);
+    return queued;
 }
 
-void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, KnownPresetFiles& known,
-                                              std::vector<PendingPresetFile>& updates,
-                                              std::vector<PendingPresetFile>& additions)
+bool PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, KnownPresetFiles& known,
+                                              PendingFiles& pending, bool underPlaylists)
 {
     const std::string name = file.path().filename().string();
     if (!file.is_regular_file() || (name.size() > 1 && name.front() == '.'))
-        return;
+        return false;
     const std::string path = file.path().generic_string();
     const std::int64_t time = LastWriteSeconds(file.path());
-    const auto read = [&file](PresetDataId& id) {
-        return PresetData::ReadPresetId(file.path(), id,
-                                        PresetData::kCheckAgainstFileSystem | PresetData::kUpdate) &&
+    const int flags = underPlaylists ? PresetData::kUpdate : PresetData::kCheckAgainstFileSystem | PresetData::kUpdate;
+    const auto read = [&file, flags](PresetDataId& id) {
+        return PresetData::ReadPresetId(file.path(), id, flags) &&
                (id.instrumentPart1 == 0 || InstrumentRegistry::Contains(id.instrumentPart1)) &&
                (id.instrumentPart2 == 0 || InstrumentRegistry::Contains(id.instrumentPart2));
     };
@@ -146,22 +154,25 @@ void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, K
         std::uint64_t recorded = 0;
         const std::string& text = found->second.lastWriteTime;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), recorded);
-        if (error != std::errc() || end != text.data() + text.size() ||
-            recorded == static_cast<std::uint64_t>(time))
-            return;
-        PendingPresetFile item{{}, found->second.key, time};
-        if (read(item.id))
-            updates.push_back(std::move(item));
-        else
+        if (error != std::errc() || end != text.data() + text.size())
+            return false;
+        if (recorded == static_cast<std::uint64_t>(time))
+            return true;
+        PendingPresetFile item{{}, found->second.key, time, underPlaylists};
+        if (!read(item.id)) {
             known.erase(found);
-        return;
+            return false;
+        }
+        pending.updates.push_back(std::move(item));
+        return true;
     }
-    PendingPresetFile item{{}, path, time};
+    PendingPresetFile item{{}, path, time, underPlaylists};
     if (!read(item.id))
-        return;
+        return false;
     if (item.id.soundDesigner.empty())
         item.id.soundDesigner = name;
-    additions.push_back(std::move(item));
+    pending.additions.push_back(std::move(item));
+    return true;
 }
 
 void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>& updates,
@@ -182,11 +193,11 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
         }
     };
     for (const PendingPresetFile& item : updates) {
-        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden || item.underPlaylists);
         next();
     }
     for (const PendingPresetFile& item : additions) {
-        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden || item.underPlaylists);
         next();
     }
     transaction.Commit();

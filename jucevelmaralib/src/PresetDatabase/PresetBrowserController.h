@@ -4,8 +4,10 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
+#include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +16,8 @@
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+
+class PlaylistFile;
 
 // The browser controller over the preset database: keeps the rows in step with the preset folders
 // of the presets root (<root>/<product folder>/<group>/<bank>/<preset>), lists banks, deletes
@@ -59,6 +63,7 @@ public:
     PresetBrowserController(Database database, std::filesystem::path presetsRoot);
 
     PresetBrowserModel& GetModel() { return mModel; }
+    TagsController& GetTagsController() { return mTags; }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     // Called by RefreshPresetLists and UpdateBrowser.
     std::function<void(bool batchFinished)> onPresetListsChanged;
@@ -139,10 +144,20 @@ private:
         PresetDataId id;
         std::string pathOrKey;  // an addition's path, an update's key
         std::int64_t lastWriteTime = 0;
+        bool underPlaylists = false;  // written hidden
+    };
+    struct PendingFiles {
+        std::vector<PendingPresetFile> updates, additions;
     };
 
-    void QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
-                         std::vector<PendingPresetFile>& updates, std::vector<PendingPresetFile>& additions);
+    // Whether the file is a preset (queued when new or changed).
+    bool QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
+                         PendingFiles& pending, bool underPlaylists);
+    // The playlist tree (PresetBrowserControllerPlaylists.cpp): one playlist file per folder, the
+    // first preset of each slot folder of its songs queued and added; other entries of the folder
+    // are deleted.
+    std::deque<PlaylistFile> QueuePlaylists(const std::filesystem::path& folder, std::int32_t product,
+                                            KnownPresetFiles& known, PendingFiles& pending);
     // Registers the names the files use, then writes the updates and the additions, committing
     // after every 33rd.
     void WritePresets(const std::vector<PendingPresetFile>& updates,
@@ -152,6 +167,7 @@ private:
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
 
     PresetBrowserModel mModel;
+    TagsController mTags{*this};
     std::filesystem::path mPresetsRoot;
     std::int32_t mInstrument = 0;
 };

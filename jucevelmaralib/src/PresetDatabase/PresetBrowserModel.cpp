@@ -196,7 +196,7 @@ std::vector<std::vector<std::string>> PresetBrowserModel::ReadTable(const Sql& s
     return rows;
 }
 
-void PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows)
+bool PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows)
 {
     for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
         Sql statement(prefix);
@@ -207,8 +207,10 @@ void PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector
                 statement += (column == 0 ? Sql() : Sql(", ")) + Bound(rows[row][column]);
             statement += ")";
         }
-        mDatabase.Execute(statement);
+        if (mDatabase.Execute(statement) != 0)
+            return false;
     }
+    return true;
 }
 
 void PresetBrowserModel::InsertNames(const char* table, const std::set<std::string>& names)

@@ -84,6 +84,9 @@ public:
                          const std::function<void(bool, const std::string&)>& done);
     LookupTables LoadLookupTables();
 
+    // One statement per chunk of rows: prefix, then "(?, ...)" tuples joined by ", ". False at the
+    // first failing chunk (the ones before it stay written).
+    bool InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows);
     // Bulk inserts that keep existing rows; nothing for an empty set.
     void InsertPacks(const std::set<std::pair<std::string, bool>>& packs);
     void InsertSoundDesigners(const std::set<std::string>& names);
@@ -212,8 +215,6 @@ private:
     int ReadKey(const Sql& sql);
     // Every row, NULL read as empty text.
     std::vector<std::vector<std::string>> ReadTable(const Sql& sql);
-    // One statement per chunk of rows: prefix, then "(?, ...)" tuples joined by ", ".
-    void InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows);
     void InsertNames(const char* table, const std::set<std::string>& names);
 
     Database mDatabase;
