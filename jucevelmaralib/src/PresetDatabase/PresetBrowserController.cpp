@@ -220,6 +220,7 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.instrumentVersion = id.instrumentVersion;
         update.instrumentVersionPart1 = id.instVersionPart1;
         update.instrumentVersionPart2 = id.instVersionPart2;
+        update.metadata = id.keyValues;
         mModel.UpdatePresetRow(update);
         mModel.LinkPresetToCharacteristics(update.presetKey, id.characteristics, lookups);
         mModel.SetPresetProductIds(update.presetKey, id.storeProductIds);
@@ -321,6 +322,7 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
     const int key = mModel.GetPresetKeyFromPath(path);
     mModel.LinkPresetToCharacteristics(key, id.characteristics, lookups);
     mModel.SetPresetProductIds(key, id.storeProductIds);
+    mModel.SetPresetMetadata(key, id.keyValues);
 }
 
 PresetBrowserController::ProductCondition PresetBrowserController::BuildProductCondition(
