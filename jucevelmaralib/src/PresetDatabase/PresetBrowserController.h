@@ -5,9 +5,13 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -37,7 +41,14 @@ public:
         std::vector<std::string> banks;   // any of them
         std::vector<std::string> styles;  // any of them, or every one with matchAllStyles
         bool matchAllStyles = false;
+        std::vector<std::string> types;        // any of them
+        std::vector<std::string> instruments;  // variation names, of the preset or one of its parts
+        std::vector<std::string> artists;      // any of them
+        std::vector<std::string> designers;    // any of them
     };
+
+    // An instrument a listed preset uses: (variation's instrument, part 1, part 2).
+    using InstrumentTriple = std::array<std::int64_t, 3>;
 
     // The presets of a bank, type or styles, for the loader and the toolbar.
     struct PresetsQuery {
@@ -100,8 +111,20 @@ public:
 
     // The preset list statement of the filter (PresetBrowserControllerFilter.cpp).
     Sql BuildFilterQuery(const Filter& filter);
-    // Runs it into the model's results.
+    // Runs it into the model's results (shuffled in random order, favourites kept first in view
+    // mode 1), logs its time on "timing" and, unless single-result, collects the instruments of the
+    // presets the filter reaches without its product, artist and designer conditions.
     void FilterPresetList(const Filter& filter);
+    // The statement of those instruments.
+    Sql BuildReachedInstrumentsQuery(const Filter& filter);
+    const std::set<InstrumentTriple>& GetReachedInstruments() const { return mReachedInstruments; }
+    void SetRandomOrder(bool random) { mRandomOrder = random; }
+    // A condition over the "metadata" rows (Preset_Metadata) every query adds; empty for none.
+    void SetMetadataCondition(Sql condition) { mMetadataCondition = std::move(condition); }
+    // Restricts every query to the current instrument's variation of that name; an empty or unknown
+    // name (logged) lifts the restriction. A change refreshes the lists and the browser.
+    void SelectVariation(const std::string& name);
+    std::optional<std::int64_t> GetVariationKey() const { return mVariationKey; }
     // The visible presets of the query and the current instrument (any without one), each once.
     std::vector<PresetDataId> GetPresetsByTypesAndPacks(const PresetsQuery& query);
     // The category's names that visible presets of the browser's instruments use and that contain
@@ -135,6 +158,12 @@ public:
     std::vector<int> GetInstrumentKeys() const override;
 
 private:
+    // The statement parts of the filter: prefix, joins and the conditions, each empty or a clause.
+    struct FilterParts {
+        Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
+    };
+    FilterParts BuildFilterParts(const Filter& filter);
+
     struct PendingPresetFile {
         PresetDataId id;
         std::string pathOrKey;  // an addition's path, an update's key
@@ -154,6 +183,12 @@ private:
     PresetBrowserModel mModel;
     std::filesystem::path mPresetsRoot;
     std::int32_t mInstrument = 0;
+    std::string mVariationName;
+    std::optional<std::int64_t> mVariationKey;
+    Sql mMetadataCondition;
+    bool mRandomOrder = false;
+    std::mt19937 mRandom{std::random_device{}()};
+    std::set<InstrumentTriple> mReachedInstruments;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

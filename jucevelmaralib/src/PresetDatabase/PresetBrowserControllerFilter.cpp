@@ -3,9 +3,12 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
+#include "basictools/log/CLog.h"
+
 #include <algorithm>
 #include <cctype>
-
+#include <chrono>
+#include <initializer_list>
 #include <set>
 
 namespace Velmara::JuceVelmaraLib {
@@ -14,15 +17,31 @@ namespace {
 constexpr const char* kJoinProductIds =
     " LEFT OUTER JOIN Preset_ProductIds prod ON prod.preset_key = pi.key_id ";
 
-// " (column = ? OR column = ?) " for the values; empty for none.
-Sql AnyOf(const char* column, const std::vector<std::string>& values)
+// " (column = ? OR column = ?) " for the values, each compared with every column; empty for none.
+Sql AnyOf(std::initializer_list<const char*> columns, const std::vector<std::string>& values)
 {
     if (values.empty())
         return {};
     Sql condition(" (");
-    for (std::size_t i = 0; i < values.size(); ++i)
-        condition += Sql(i == 0 ? "" : " OR ") + column + " = " + Bound(values[i]);
+    bool first = true;
+    for (const std::string& value : values)
+        for (const char* column : columns) {
+            condition += Sql(first ? "" : " OR ") + column + " = " + Bound(value);
+            first = false;
+        }
     return condition + ") ";
+}
+
+// Rows of SqlSelectPresetInstrumentKeys into a std::set<InstrumentTriple>; NULL and empty are 0.
+int ReadInstrumentTriple(void* argument, int columns, char** values, char**)
+{
+    if (columns < 3)
+        return 0;
+    PresetBrowserController::InstrumentTriple triple{};
+    for (std::size_t i = 0; i < triple.size(); ++i)
+        triple[i] = values[i] == nullptr || *values[i] == '\0' ? 0 : std::stoll(values[i]);
+    static_cast<std::set<PresetBrowserController::InstrumentTriple>*>(argument)->insert(triple);
+    return 0;
 }
 
 Sql ViewModeCondition(const PresetBrowserController::Filter& filter)
@@ -97,12 +116,17 @@ std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(con
     }
     if (query.mode != 2)
         AppendCondition(where, Sql("  pi.mode =") + Bound(std::int64_t{query.mode}));
+    if (mVariationKey)
+        AppendCondition(where, Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey));
     AppendCondition(where, " pi.hide_in_browser=0 ");
+    AppendCondition(where, mMetadataCondition);
     AppendCondition(where, BuildProductClause(GetPresetProductIds()));
     if (mInstrument != 0)
         AppendCondition(where, products.condition);
 
     Sql body = Sql(SqlFromPresetsDetail) + SqlPresetDetailJoins() + SqlJoinAllowed + kJoinProductIds;
+    if (!mMetadataCondition.text.empty())
+        body += SqlJoinPresetMetadata;
     if (!query.characteristics.empty())
         body += SqlJoinPresetCharacteristics;
     body += where;
@@ -128,6 +152,8 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
                : "LEFT JOIN Preset_Id pi ON pi." + column + " = t.key_id ";
     sql += "WHERE pi.hide_in_browser = 0 ";
     sql += InstrumentsCondition(GetInstrumentKeys());
+    if (mVariationKey)
+        sql += Sql(" AND pi.instrument_variation_key_id = ") + Bound(*mVariationKey);
     return sql + " AND LOWER(t.name) LIKE " + Bound("%" + Lowered(search) + "%") + " ";
 }
 
@@ -148,25 +174,45 @@ std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
     return {ids.begin(), ids.end()};
 }
 
+PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(const Filter& filter)
+{
+    FilterParts parts;
+    const ProductCondition products = BuildProductCondition({mInstrument}, true);
+    parts.prefix = products.prefix;
+    parts.products = products.condition;
+    if (!filter.styles.empty())
+        parts.joins += SqlJoinPresetCharacteristics;
+    parts.joins += kJoinProductIds;
+    parts.joins += SqlJoinAllowed;
+    if (filter.viewMode == 2)
+        parts.joins += SqlJoinPresetTags;
+    if (!mMetadataCondition.text.empty())
+        parts.joins += SqlJoinPresetMetadata;
+
+    AppendCondition(parts.base, BuildProductClause(GetPresetProductIds()));
+    AppendCondition(parts.base, ViewModeCondition(filter));
+    if (mVariationKey)
+        AppendCondition(parts.base, Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey) + " ");
+    parts.banks = AnyOf({"p.name"}, filter.banks);
+    parts.types = AnyOf({"t.name"}, filter.types);
+    parts.styles = AnyOf({"c.name"}, filter.styles);
+    parts.instruments = AnyOf({"v.name", "v1.name", "v2.name"}, filter.instruments);
+    parts.artists = AnyOf({"a.name"}, filter.artists);
+    parts.designers = AnyOf({"sd.name"}, filter.designers);
+    if (!filter.search.empty())
+        parts.search = " search_found ";
+    if (!mMetadataCondition.text.empty())
+        parts.search += Sql(parts.search.text.empty() ? " " : " AND ") + mMetadataCondition;
+    return parts;
+}
+
 Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 {
-    const ProductCondition products = BuildProductCondition({mInstrument}, true);
-    Sql joins;
-    if (!filter.styles.empty())
-        joins += SqlJoinPresetCharacteristics;
-    joins += kJoinProductIds;
-    joins += SqlJoinAllowed;
-    if (filter.viewMode == 2)
-        joins += SqlJoinPresetTags;
-
-    Sql where;
-    AppendCondition(where, BuildProductClause(GetPresetProductIds()));
-    AppendCondition(where, ViewModeCondition(filter));
-    AppendCondition(where, AnyOf("p.name", filter.banks));
-    AppendCondition(where, AnyOf("c.name", filter.styles));
-    AppendCondition(where, products.condition);
-    if (!filter.search.empty())
-        AppendCondition(where, " search_found ");
+    const FilterParts parts = BuildFilterParts(filter);
+    Sql where = parts.base;
+    for (const Sql* condition : {&parts.banks, &parts.types, &parts.styles, &parts.products,
+                                 &parts.instruments, &parts.artists, &parts.designers, &parts.search})
+        AppendCondition(where, *condition);
     // The product join repeats a preset's rows: count its distinct styles.
     if (filter.matchAllStyles && !filter.styles.empty() && !filter.singleResult)
         where += " GROUP BY pi.key_id HAVING COUNT(DISTINCT pc.characteristic_key) = " +
@@ -174,14 +220,64 @@ Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 
     OrderOptions order = filter.order;
     order.searchRankFirst = !filter.search.empty();
-    return products.prefix + BuildListSelect(filter.search) + SqlPresetListJoins() + "0" + joins + where +
+    return parts.prefix + BuildListSelect(filter.search) + SqlPresetListJoins() + "0" + parts.joins + where +
            BuildOrderBy(order) + (filter.singleResult ? " LIMIT 1 " : "");
+}
+
+Sql PresetBrowserController::BuildReachedInstrumentsQuery(const Filter& filter)
+{
+    const FilterParts parts = BuildFilterParts(filter);
+    Sql where = parts.base;
+    for (const Sql* condition :
+         {&parts.banks, &parts.types, &parts.styles, &parts.instruments, &parts.search})
+        AppendCondition(where, *condition);
+    return parts.prefix + SqlSelectPresetInstrumentKeys + BuildSearchRank(filter.search) + SqlFromPresets +
+           SqlPresetListJoins() + "0" + parts.joins + where;
 }
 
 void PresetBrowserController::FilterPresetList(const Filter& filter)
 {
+    const auto start = std::chrono::steady_clock::now();
     mModel.ClearResults();
     mModel.GetDatabase().Execute(BuildFilterQuery(filter), PresetBrowserModel::ReadListRow, &mModel);
+    if (mRandomOrder) {
+        std::vector<PresetBrowserModel::ResultEntry>& results = mModel.Results();
+        const auto favourites = filter.viewMode == 1
+                                    ? std::find_if(results.begin(), results.end(),
+                                                   [](const auto& entry) { return !entry.preset.isFavorite; })
+                                    : results.begin();
+        std::shuffle(results.begin(), favourites, mRandom);
+        std::shuffle(favourites, results.end(), mRandom);
+    }
+    if (!filter.singleResult) {
+        mReachedInstruments.clear();
+        mModel.GetDatabase().Execute(BuildReachedInstrumentsQuery(filter), ReadInstrumentTriple,
+                                     &mReachedInstruments);
+    }
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    LOG_INFO("timing", "Time to filterPresetList : ", elapsed.count(), " ms");
+}
+
+void PresetBrowserController::SelectVariation(const std::string& name)
+{
+    const bool changed = name != mVariationName;
+    mVariationName = name;
+    mVariationKey.reset();
+    if (!name.empty()) {
+        std::vector<std::string> keys;
+        mModel.GetDatabase().Query(Sql("SELECT key_id FROM Variations WHERE name = ? AND instrument_id = ?",
+                                       {name, std::int64_t{mInstrument}}),
+                                   &keys);
+        if (keys.empty())
+            LOG_LOCATED(::ELogLevel::error, "preset", "Could not find variation ", name, " in database !");
+        else
+            mVariationKey = std::stoll(keys.front());
+    }
+    if (changed) {
+        RefreshPresetLists(true);
+        UpdateBrowser(true, true);
+    }
 }
 
 }  // namespace Velmara::JuceVelmaraLib

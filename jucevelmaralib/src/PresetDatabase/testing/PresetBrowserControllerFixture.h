@@ -22,7 +22,7 @@ inline InstrumentInfo BrowsedSynthInfo()
     InstrumentInfo info;
     info.ProductName = "Synth";
     info.InstrumentName = "Synth";
-    info.VariationNames = {"Mono"};
+    info.VariationNames = {"Mono", "Poly"};
     return info;
 }
 
@@ -42,10 +42,22 @@ struct PresetBrowserControllerTest : ::testing::Test {
         data.id.name = name;
         data.id.bank = bank;
         data.id.instrument = kBrowsedSynth;
-        data.id.type = "Bass";
-        data.id.variationIndex = 0;  // "Mono": the list joins the variation row
+        if (data.id.type.empty())
+            data.id.type = "Bass";
+        if (data.id.variationIndex < 0)
+            data.id.variationIndex = 0;  // "Mono": the list joins the variation row
         EXPECT_TRUE(PresetData::WritePresetFile(path, data)) << path;
         return path;
+    }
+
+    // The names of the filter's list.
+    std::vector<std::string> Listed(const PresetBrowserController::Filter& filter)
+    {
+        controller.FilterPresetList(filter);
+        std::vector<std::string> names;
+        for (const auto& entry : controller.GetModel().Results())
+            names.push_back(entry.preset.name);
+        return names;
     }
 
     std::vector<std::string> Rows(const Sql& sql)
@@ -89,15 +101,6 @@ struct PresetFilterTest : PresetBrowserControllerTest {
         id.characteristics = {{"Timbre", std::move(styles)}};
         id.storeProductIds = {7, 9};
         WritePreset("My Bank", name, id);
-    }
-
-    std::vector<std::string> Listed(const PresetBrowserController::Filter& filter)
-    {
-        controller.FilterPresetList(filter);
-        std::vector<std::string> names;
-        for (const auto& entry : controller.GetModel().Results())
-            names.push_back(entry.preset.name);
-        return names;
     }
 };
 
