@@ -34,13 +34,6 @@ std::int64_t LastWriteSeconds(const fs::path& path)
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-// A name that may become one folder below its parent.
-bool IsFolderName(const std::string& name)
-{
-    return PresetBrowserModel::CheckName(name) == 0 && name.find("..") == std::string::npos &&
-           name.find_first_of("/\\") == std::string::npos;
-}
-
 // The names the presets use, registered before their rows.
 void RegisterNames(PresetBrowserModel& model, const std::vector<PresetDataId>& ids)
 {
@@ -375,35 +368,6 @@ bool PresetBrowserController::DeletePreset(int key, const std::string& path)
     return !error;
 }
 
-bool PresetBrowserController::DeleteBank(const std::string& bankName)
-{
-    if (bankName == "Factory" || !IsFolderName(bankName))
-        return false;
-    const std::vector<std::string> banks = GetBankNames(false);
-    if (std::find(banks.begin(), banks.end(), bankName) == banks.end())
-        return false;
-    std::vector<std::string> rows;
-    mModel.GetDatabase().Query(
-        Sql("SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON "
-            "p.key_id = pi.pack WHERE p.name = ? AND p.factory = 0 AND pi.instrument_key = ?",
-            {bankName, std::int64_t{mInstrument}}),
-        &rows, 2);
-    for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
-        DeletePreset(std::stoi(rows[i]), rows[i + 1]);
-    const fs::path folder = mPresetsRoot / InstrumentRegistry::GetPresetFolderNameOrEmpty(mInstrument) /
-                            "User" / bankName;
-    std::error_code error;
-    if (IsInsidePresetsRoot(folder) && fs::exists(folder, error) && !fs::remove(folder, error))
-        LOG_ERROR(kCategory, "Failed to remove:`", folder.generic_string(), "` with error:`", error.message(),
-                  "`");
-    mModel.GetDatabase().Execute(
-        Sql("DELETE FROM Packs WHERE name = ? AND key_id NOT IN (SELECT pack FROM Preset_Id)", {bankName}));
-    mModel.DeleteAllOrphans(true);
-    RefreshPresetLists(true);
-    UpdateBrowser(true, true);
-    return true;
-}
-
 void PresetBrowserController::RecordSavedPreset(const PresetDataId& id, const std::string& path)
 {
     const std::string generic = fs::path(path).generic_string();
@@ -470,8 +434,13 @@ std::vector<int> PresetBrowserController::GetInstrumentKeys() const
 
 bool PresetBrowserController::IsInsidePresetsRoot(const fs::path& path) const
 {
+    return IsInside(mPresetsRoot, path);
+}
+
+bool PresetBrowserController::IsInside(const fs::path& folder, const fs::path& path)
+{
     std::error_code rootError, targetError;
-    const fs::path root = fs::weakly_canonical(mPresetsRoot, rootError);
+    const fs::path root = fs::weakly_canonical(folder, rootError);
     const fs::path target = fs::weakly_canonical(path, targetError);
     if (rootError || targetError)
         return false;

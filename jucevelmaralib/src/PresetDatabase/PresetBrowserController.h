@@ -137,9 +137,17 @@ public:
     std::vector<std::string> GetBankNames(bool factory);
     // The row, then the file (only inside the presets root). False when either fails.
     virtual bool DeletePreset(int key, const std::string& path);
-    // A user bank of the current instrument: its presets, its folder and its pack row. "Factory",
+    // A user bank of the current instrument (PresetBrowserControllerBanks.cpp): its presets, its
+    // folder, "<root>/<bank>.json", its image, its shared data folder and its pack row. "Factory",
     // names that cannot be a folder name and unknown banks are refused (false).
     bool DeleteBank(const std::string& bankName);
+    // Moves a user bank of the current instrument to the new name: its folder, its image, its
+    // presets' files (their stored bank rewritten) and rows; other instruments' presets keep the old
+    // bank. "Factory", "Soundbay Factory", names that cannot be a folder name, an unknown old name,
+    // a taken new name and a failed folder move are refused (false).
+    bool RenameBank(const std::string& oldName, const std::string& newName);
+    // Called with a bank image's path before the image is removed or renamed.
+    std::function<void(const std::filesystem::path&)> onForgetImage;
 
     // IPresetBrowserController
     void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
@@ -179,6 +187,13 @@ private:
     // The preset's row and its links.
     bool DeletePresetRow(int key);
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
+    // Inside the folder once both resolve, the folder itself excluded.
+    static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+    // <root>/../images/an8_images/packs/<bank>.png
+    std::filesystem::path BankImagePath(const std::string& bank) const;
+    // The current instrument's user bank folder, empty for a name that cannot be a folder name or a
+    // folder outside the root.
+    std::filesystem::path UserBankFolder(const std::string& bank) const;
 
     PresetBrowserModel mModel;
     std::filesystem::path mPresetsRoot;
