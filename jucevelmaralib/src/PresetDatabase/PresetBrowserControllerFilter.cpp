@@ -17,21 +17,6 @@ namespace {
 constexpr const char* kJoinProductIds =
     " LEFT OUTER JOIN Preset_ProductIds prod ON prod.preset_key = pi.key_id ";
 
-// " (column = ? OR column = ?) " for the values, each compared with every column; empty for none.
-Sql AnyOf(std::initializer_list<const char*> columns, const std::vector<std::string>& values)
-{
-    if (values.empty())
-        return {};
-    Sql condition(" (");
-    bool first = true;
-    for (const std::string& value : values)
-        for (const char* column : columns) {
-            condition += Sql(first ? "" : " OR ") + column + " = " + Bound(value);
-            first = false;
-        }
-    return condition + ") ";
-}
-
 // Rows of SqlSelectPresetInstrumentKeys into a std::set<InstrumentTriple>; NULL and empty are 0.
 int ReadInstrumentTriple(void* argument, int columns, char** values, char**)
 {
@@ -193,12 +178,12 @@ PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(c
     AppendCondition(parts.base, ViewModeCondition(filter));
     if (mVariationKey)
         AppendCondition(parts.base, Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey) + " ");
-    parts.banks = AnyOf({"p.name"}, filter.banks);
-    parts.types = AnyOf({"t.name"}, filter.types);
-    parts.styles = AnyOf({"c.name"}, filter.styles);
-    parts.instruments = AnyOf({"v.name", "v1.name", "v2.name"}, filter.instruments);
-    parts.artists = AnyOf({"a.name"}, filter.artists);
-    parts.designers = AnyOf({"sd.name"}, filter.designers);
+    parts.banks = BuildAnyOfCondition({"p.name"}, filter.banks);
+    parts.types = BuildAnyOfCondition({"t.name"}, filter.types);
+    parts.styles = BuildAnyOfCondition({"c.name"}, filter.styles);
+    parts.instruments = BuildAnyOfCondition({"v.name", "v1.name", "v2.name"}, filter.instruments);
+    parts.artists = BuildAnyOfCondition({"a.name"}, filter.artists);
+    parts.designers = BuildAnyOfCondition({"sd.name"}, filter.designers);
     if (!filter.search.empty())
         parts.search = " search_found ";
     if (!mMetadataCondition.text.empty())
