@@ -22,7 +22,9 @@ struct ActiveFilterListTest : ::testing::Test {
             FilterSet::Hooks hooks;
             hooks.toggled = [this] { list.Sync(); };
             auto& set = owned.emplace_back(std::make_unique<FilterSet>(
-                FilterSet::Options{.enabled = category != FilterCategory::Instrument}, &owner, hooks));
+                FilterSet::Options{.label = FilterCategoryName(category),
+                                   .enabled = category != FilterCategory::Instrument},
+                &owner, hooks));
             auto& view = views[category];
             set->SetGroups({{"Group", {}}});
             set->AddView(&view);

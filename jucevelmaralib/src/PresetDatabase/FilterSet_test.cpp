@@ -96,7 +96,7 @@ TEST(FilterSetTest, ASelectionHoldingAllFiltersNothing)
     };
     for (const Case& c : cases) {
         Journal journal;
-        FilterSet set({.hasAll = c.hasAll}, nullptr, journal.Hooks());
+        FilterSet set({.label = "Test", .hasAll = c.hasAll}, nullptr, journal.Hooks());
         set.SetSelection(c.before, false);
         set.SetSelection(c.given, true);
         EXPECT_EQ(set.ToVector(), c.after) << c.what;
@@ -120,10 +120,10 @@ TEST(FilterSetTest, ReloadReadsTheFirstColumnAfterAllAndKeepsOnlyValuesStillTher
         Values selected;
     };
     const std::vector<Case> cases = {
-        {"owned", {.hasAll = true}, true, true, {"All", "A", "B"}, {"A"}},
-        {"All hidden", {.hasAll = true, .allHidden = true}, true, true, {"A", "B"}, {"A"}},
+        {"owned", {.label = "Test", .hasAll = true}, true, true, {"All", "A", "B"}, {"A"}},
+        {"All hidden", {.label = "Test", .hasAll = true, .allHidden = true}, true, true, {"A", "B"}, {"A"}},
         {"selection left", {}, true, false, {"A", "B"}, {"A", "Gone"}},
-        {"detached", {.hasAll = true}, false, true, {"All"}, {}},
+        {"detached", {.label = "Test", .hasAll = true}, false, true, {"All"}, {}},
     };
     for (const Case& c : cases) {
         FilterSet set(c.options, c.owned ? &database : nullptr, sorted);
@@ -140,7 +140,7 @@ TEST(FilterSetTest, ReloadReadsTheFirstColumnAfterAllAndKeepsOnlyValuesStillTher
 
 TEST(FilterSetTest, AViewIsFilledOnceWithTheValues)
 {
-    FilterSet set({.hasAll = true}, nullptr);
+    FilterSet set({.label = "Test", .hasAll = true}, nullptr);
     set.SetValues({"Bass", "Lead"});
     FakeFilterView view;
     set.AddView(&view);
@@ -153,7 +153,7 @@ TEST(FilterSetTest, AViewIsFilledOnceWithTheValues)
 
 TEST(FilterSetTest, GroupValuesOfAKnownGroupOnly)
 {
-    FilterSet offered({.hasAll = true}, nullptr);
+    FilterSet offered({.label = "Test", .hasAll = true}, nullptr);
     FilterSet plain({}, nullptr);
     for (FilterSet* set : {&offered, &plain})
         set->SetGroups({{"Mood", {"Dark", "Warm"}}, {"Genre", {"Pop"}}, {"Mood", {"Other"}}});
