@@ -166,6 +166,7 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
             ids.push_back(item.id);
     RegisterNames(mModel, ids);
     const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
+    mVariationKeys.emplace();
     ScopedTransaction transaction(mModel.GetDatabase());
     int counter = 0;
     const auto next = [&] {
@@ -183,6 +184,7 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
         next();
     }
     transaction.Commit();
+    mVariationKeys.reset();
 }
 
 void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
@@ -198,11 +200,9 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.artist = static_cast<int>(KeyOf(lookups.artists, id.artist));
         update.typeV2 = static_cast<int>(KeyOf(lookups.typesV2, id.type));
         update.subtypeV2 = static_cast<int>(KeyOf(lookups.subtypes, std::pair{id.subtype, *update.typeV2}));
-        update.variation = mModel.SyncVariations(id.variationIndex, id.instrument, false);
-        update.variationPart1 =
-            mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
-        update.variationPart2 =
-            mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
+        update.variation = VariationKey(id.variationIndex, id.instrument);
+        update.variationPart1 = VariationKey(id.instrumentPart1VariationIdx, id.instrumentPart1);
+        update.variationPart2 = VariationKey(id.instrumentPart2VariationIdx, id.instrumentPart2);
         update.favorite = id.isFavorite;
         update.comment = id.comment;
         update.mode = id.mode;
@@ -253,6 +253,16 @@ void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::in
         mModel.GetDatabase().Checkpoint();
 }
 
+int PresetBrowserController::VariationKey(int index, std::int32_t product)
+{
+    if (!mVariationKeys)
+        return mModel.SyncVariations(index, product, false);
+    const auto [entry, added] = mVariationKeys->try_emplace({index, product}, 0);
+    if (added)
+        entry->second = mModel.SyncVariations(index, product, false);
+    return entry->second;
+}
+
 std::string PresetBrowserController::MakeUpdateCounterName(std::int32_t product)
 {
     return "UpdateCounter" + std::to_string(product);
@@ -276,7 +286,7 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
 {
     const std::int64_t typeV2 = KeyOf(lookups.typesV2, id.type);
     const auto variation = [this](int index, std::int32_t product) -> std::int64_t {
-        return mModel.SyncVariations(index, product, false);
+        return VariationKey(index, product);
     };
     const std::vector<SqlValue> values = {
         id.name,
@@ -310,9 +320,11 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
         "instrument_version_part2, hide_in_browser, artist) VALUES (");
     for (std::size_t i = 0; i < values.size(); ++i)
         insert += Sql(i == 0 ? "" : ", ") + Bound(values[i]);
-    if (mModel.GetDatabase().Execute(insert + ")") != 0)
+    std::string inserted;
+    if (mModel.GetDatabase().Execute(insert + ") RETURNING key_id", Database::CollectText, &inserted) != 0 ||
+        inserted.empty())
         return;
-    const int key = mModel.GetPresetKeyFromPath(path);
+    const int key = std::stoi(inserted);
     mModel.LinkPresetToCharacteristics(key, id.characteristics, lookups);
     mModel.SetPresetProductIds(key, id.storeProductIds);
     mModel.SetPresetMetadata(key, id.keyValues);

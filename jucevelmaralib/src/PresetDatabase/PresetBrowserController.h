@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -171,6 +172,14 @@ private:
         Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
     };
     FilterParts BuildFilterParts(const Filter& filter);
+    static Sql ComposeFilterQuery(const Filter& filter, const FilterParts& parts);
+    // The product ids of the last read, its product condition and the database's version then.
+    struct ProductIdsCache {
+        Sql prefix, condition;
+        std::vector<std::string> version;
+        std::vector<std::int64_t> ids;
+    };
+    static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
 
     struct PendingPresetFile {
         PresetDataId id;
@@ -186,6 +195,9 @@ private:
                       const std::vector<PendingPresetFile>& additions, bool hidden);
     // The preset's row and its links.
     bool DeletePresetRow(int key);
+    // The key of the product's variation row; read once per (index, product) while presets are
+    // written.
+    int VariationKey(int index, std::int32_t product);
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
     // Inside the folder once both resolve, the folder itself excluded.
     static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
@@ -204,6 +216,8 @@ private:
     bool mRandomOrder = false;
     std::mt19937 mRandom{std::random_device{}()};
     std::set<InstrumentTriple> mReachedInstruments;
+    ProductIdsCache mProductIdsCache;
+    std::optional<std::map<std::pair<int, std::int32_t>, int>> mVariationKeys;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

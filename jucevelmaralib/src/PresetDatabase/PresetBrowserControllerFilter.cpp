@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kJoinProductIds =
     " LEFT OUTER JOIN Preset_ProductIds prod ON prod.preset_key = pi.key_id ";
 
-// Rows of SqlSelectPresetInstrumentKeys into a std::set<InstrumentTriple>; NULL and empty are 0.
+// Rows of (instrument, part 1, part 2) into a std::set<InstrumentTriple>; NULL and empty are 0.
 int ReadInstrumentTriple(void* argument, int columns, char** values, char**)
 {
     if (columns < 3)
@@ -145,6 +145,15 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
 std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
+    // The ids change only with the rows: a read stays good until this connection writes or another
+    // one commits, and for the same condition.
+    std::vector<std::string> version;
+    mModel.GetDatabase().Query("SELECT total_changes(), data_version FROM pragma_data_version", &version);
+    ProductIdsCache& cache = mProductIdsCache;
+    if (version.size() == 2 && cache.version == version && cache.prefix.text == products.prefix.text &&
+        cache.prefix.values == products.prefix.values && cache.condition.text == products.condition.text &&
+        cache.condition.values == products.condition.values)
+        return cache.ids;
     std::vector<std::string> values;
     mModel.GetDatabase().Query(
         products.prefix +
@@ -156,7 +165,8 @@ std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
     std::set<std::int64_t> ids;
     for (const std::string& value : values)
         ids.insert(std::stoll(value));
-    return {ids.begin(), ids.end()};
+    cache = {products.prefix, products.condition, std::move(version), {ids.begin(), ids.end()}};
+    return cache.ids;
 }
 
 PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(const Filter& filter)
@@ -193,7 +203,11 @@ PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(c
 
 Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 {
-    const FilterParts parts = BuildFilterParts(filter);
+    return ComposeFilterQuery(filter, BuildFilterParts(filter));
+}
+
+Sql PresetBrowserController::ComposeFilterQuery(const Filter& filter, const FilterParts& parts)
+{
     Sql where = parts.base;
     for (const Sql* condition : {&parts.banks, &parts.types, &parts.styles, &parts.products,
                                  &parts.instruments, &parts.artists, &parts.designers, &parts.search})
@@ -211,20 +225,28 @@ Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 
 Sql PresetBrowserController::BuildReachedInstrumentsQuery(const Filter& filter)
 {
-    const FilterParts parts = BuildFilterParts(filter);
+    return ComposeReachedInstrumentsQuery(filter, BuildFilterParts(filter));
+}
+
+Sql PresetBrowserController::ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts)
+{
     Sql where = parts.base;
     for (const Sql* condition :
          {&parts.banks, &parts.types, &parts.styles, &parts.instruments, &parts.search})
         AppendCondition(where, *condition);
-    return parts.prefix + SqlSelectPresetInstrumentKeys + BuildSearchRank(filter.search) + SqlFromPresets +
+    // Each triple once: the rows are as many as the presets.
+    return parts.prefix + "SELECT DISTINCT v.instrument_id, pi.instrument_key_part1, pi.instrument_key_part2" +
+           BuildSearchRank(filter.search) + SqlFromPresets +
            SqlPresetListJoins() + "0" + parts.joins + where;
 }
 
 void PresetBrowserController::FilterPresetList(const Filter& filter)
 {
     const auto start = std::chrono::steady_clock::now();
+    // The product ids are read once for both statements.
+    const FilterParts parts = BuildFilterParts(filter);
     mModel.ClearResults();
-    mModel.GetDatabase().Execute(BuildFilterQuery(filter), PresetBrowserModel::ReadListRow, &mModel);
+    mModel.GetDatabase().Execute(ComposeFilterQuery(filter, parts), PresetBrowserModel::ReadListRow, &mModel);
     if (mRandomOrder) {
         std::vector<PresetBrowserModel::ResultEntry>& results = mModel.Results();
         const auto favourites = filter.viewMode == 1
@@ -236,7 +258,7 @@ void PresetBrowserController::FilterPresetList(const Filter& filter)
     }
     if (!filter.singleResult) {
         mReachedInstruments.clear();
-        mModel.GetDatabase().Execute(BuildReachedInstrumentsQuery(filter), ReadInstrumentTriple,
+        mModel.GetDatabase().Execute(ComposeReachedInstrumentsQuery(filter, parts), ReadInstrumentTriple,
                                      &mReachedInstruments);
     }
     const auto elapsed =

@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/PresetDatabase/testing/PresetBrowserControllerFixture.h"
 
+#include <thread>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -178,6 +180,25 @@ TEST(PresetBrowserControllerTiming, EveryFilteredListLogsItsTime)
     const std::vector<std::string> lines = log.LinesWith("Time to filterPresetList : ");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(" ms"), std::string::npos);
+}
+
+TEST_F(PresetFilterTest, TheProductIdsFollowEveryChangeOfTheRowsAndTheInstrument)
+{
+    ASSERT_EQ(controller.GetPresetProductIds(), (std::vector<std::int64_t>{7, 9}));
+    PresetDataId id;
+    id.storeProductIds = {11};
+    WritePreset("Other", "Eleven", id);
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "Other", false));
+    EXPECT_EQ(controller.GetPresetProductIds(), (std::vector<std::int64_t>{7, 9, 11}));
+
+    // A commit on another thread's connection.
+    std::thread writer([this] {
+        controller.GetModel().GetDatabase().Execute("DELETE FROM Preset_ProductIds WHERE product_id = 7");
+    });
+    writer.join();
+    EXPECT_EQ(controller.GetPresetProductIds(), (std::vector<std::int64_t>{9, 11}));
+    controller.SetCurrentInstrument(kBrowsedSynth + 1);
+    EXPECT_TRUE(controller.GetPresetProductIds().empty());
 }
 
 }  // namespace

@@ -575,7 +575,8 @@ int PresetBrowserModel::ReadListRow(void* argument, int columns, char** values, 
 {
     if (columns < 26 || columns > 29)
         return 0;
-    ResultEntry entry;
+    // Filled in place: an entry is large to move.
+    ResultEntry& entry = static_cast<PresetBrowserModel*>(argument)->mResults.emplace_back();
     PresetDataId& id = entry.preset;
     id.name = ToText(values[1]);
     id.type = ToText(values[2]);
@@ -599,7 +600,6 @@ int PresetBrowserModel::ReadListRow(void* argument, int columns, char** values, 
     id.instVersionPart2 = ToText(values[23]);
     entry.soundbayFactory = IsOne(values[24]);
     id.artist = ToText(values[25]);
-    static_cast<PresetBrowserModel*>(argument)->mResults.push_back(std::move(entry));
     return 0;
 }
 
