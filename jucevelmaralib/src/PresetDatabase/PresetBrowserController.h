@@ -173,13 +173,15 @@ private:
     };
     FilterParts BuildFilterParts(const Filter& filter);
     static Sql ComposeFilterQuery(const Filter& filter, const FilterParts& parts);
-    // The product ids of the last read, its product condition and the database's version then.
+    static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
+    // The product ids of the last read, its product condition, and the connection and its version
+    // of the database then.
     struct ProductIdsCache {
         Sql prefix, condition;
+        DatabaseConnection connection = nullptr;
         std::vector<std::string> version;
         std::vector<std::int64_t> ids;
     };
-    static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
 
     struct PendingPresetFile {
         PresetDataId id;

@@ -1,9 +1,8 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
+#include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
-
-#include "basictools/log/CLog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,27 +144,29 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
 std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
-    // The ids change only with the rows: a read stays good until this connection writes or another
-    // one commits, and for the same condition.
+    // The ids change only with the rows: a read stays good for the same condition until this
+    // connection writes or another one commits.
+    Database& database = mModel.GetDatabase();
+    const DatabaseConnection connection = database.GetThreadConnection();
     std::vector<std::string> version;
-    mModel.GetDatabase().Query("SELECT total_changes(), data_version FROM pragma_data_version", &version);
+    database.Query("SELECT total_changes(), data_version FROM pragma_data_version", &version);
     ProductIdsCache& cache = mProductIdsCache;
-    if (version.size() == 2 && cache.version == version && cache.prefix.text == products.prefix.text &&
-        cache.prefix.values == products.prefix.values && cache.condition.text == products.condition.text &&
+    if (version.size() == 2 && cache.connection == connection && cache.version == version &&
+        cache.prefix.text == products.prefix.text && cache.prefix.values == products.prefix.values &&
+        cache.condition.text == products.condition.text &&
         cache.condition.values == products.condition.values)
         return cache.ids;
     std::vector<std::string> values;
-    mModel.GetDatabase().Query(
-        products.prefix +
-            "SELECT DISTINCT ppid.product_id FROM Preset_ProductIds ppid LEFT OUTER JOIN "
-            "Preset_Id pi ON pi.key_id = ppid.preset_key INNER JOIN Packs p ON p.key_id = "
-            "pi.pack WHERE " +
-            products.condition,
-        &values);
+    database.Query(products.prefix +
+                       "SELECT DISTINCT ppid.product_id FROM Preset_ProductIds ppid LEFT OUTER JOIN "
+                       "Preset_Id pi ON pi.key_id = ppid.preset_key INNER JOIN Packs p ON p.key_id = "
+                       "pi.pack WHERE " +
+                       products.condition,
+                   &values);
     std::set<std::int64_t> ids;
     for (const std::string& value : values)
         ids.insert(std::stoll(value));
-    cache = {products.prefix, products.condition, std::move(version), {ids.begin(), ids.end()}};
+    cache = {products.prefix, products.condition, connection, std::move(version), {ids.begin(), ids.end()}};
     return cache.ids;
 }
 
@@ -235,9 +236,9 @@ Sql PresetBrowserController::ComposeReachedInstrumentsQuery(const Filter& filter
          {&parts.banks, &parts.types, &parts.styles, &parts.instruments, &parts.search})
         AppendCondition(where, *condition);
     // Each triple once: the rows are as many as the presets.
-    return parts.prefix + "SELECT DISTINCT v.instrument_id, pi.instrument_key_part1, pi.instrument_key_part2" +
-           BuildSearchRank(filter.search) + SqlFromPresets +
-           SqlPresetListJoins() + "0" + parts.joins + where;
+    return parts.prefix +
+           "SELECT DISTINCT v.instrument_id, pi.instrument_key_part1, pi.instrument_key_part2" +
+           BuildSearchRank(filter.search) + SqlFromPresets + SqlPresetListJoins() + "0" + parts.joins + where;
 }
 
 void PresetBrowserController::FilterPresetList(const Filter& filter)
