@@ -435,8 +435,15 @@ void PresetBrowserController::RefreshPresetLists(bool batchFinished)
 
 void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelection)
 {
+    // The browser's own notifications during the refresh come back here.
+    if (mUpdatingBrowser)
+        return;
+    mUpdatingBrowser = true;
+    if (rerunQuery)
+        FilterPresetList(Filter(mFilter));
     if (onBrowserUpdate)
         onBrowserUpdate(rerunQuery, scrollToSelection);
+    mUpdatingBrowser = false;
 }
 
 std::vector<int> PresetBrowserController::GetInstrumentKeys() const

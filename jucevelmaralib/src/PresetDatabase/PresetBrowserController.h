@@ -46,6 +46,7 @@ public:
         std::vector<std::string> instruments;  // variation names, of the preset or one of its parts
         std::vector<std::string> artists;      // any of them
         std::vector<std::string> designers;    // any of them
+        std::vector<std::string> subtypes;     // counted by the active-filter tests only
     };
 
     // An instrument a listed preset uses: (variation's instrument, part 1, part 2).
@@ -120,6 +121,18 @@ public:
     Sql BuildReachedInstrumentsQuery(const Filter& filter);
     const std::set<InstrumentTriple>& GetReachedInstruments() const { return mReachedInstruments; }
     void SetRandomOrder(bool random) { mRandomOrder = random; }
+    // The random order on for a value above 0, then the browser refreshed with its query.
+    void SetRandomPresetMode(int value);
+    // The filter the browser's refresh runs.
+    Filter& CurrentFilter() { return mFilter; }
+    // Two types or more, or any bank, style, instrument, artist, designer, subtype or search text.
+    bool HasActiveFilters() const;
+    // The same without looking at the types.
+    bool HasOtherActiveFilters() const;
+    // The type names of the visible presets in the bank (any for an empty name), of factory (0),
+    // user (1) or any (2) banks, of the mode (2 any), of the instrument when asked, sorted by name.
+    std::vector<std::string> GetTypes(int mode, const std::string& bank, int factoryChoice,
+                                      std::int32_t instrument, bool useInstrument);
     // A condition over the "metadata" rows (Preset_Metadata) every query adds; empty for none.
     void SetMetadataCondition(Sql condition) { mMetadataCondition = std::move(condition); }
     // Restricts every query to the current instrument's variation of that name; an empty or unknown
@@ -161,6 +174,8 @@ public:
     void OnPresetLoaded(bool) override {}
     void MarkPresetOpened(const std::string& path) override;
     void RefreshPresetLists(bool batchFinished) override;
+    // With rerunQuery the current filter's list first; then onBrowserUpdate. A call made while one
+    // runs does nothing.
     void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
     std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
     Playlist GetPlaylist() const override { return {}; }
@@ -172,6 +187,8 @@ private:
         Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
     };
     FilterParts BuildFilterParts(const Filter& filter);
+    // " pi.instrument_variation_key_id = ? " with the selected variation; empty without one.
+    Sql VariationCondition() const;
     static Sql ComposeFilterQuery(const Filter& filter, const FilterParts& parts);
     static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
     // The product ids of the last read, its product condition, and the connection and its version
@@ -216,6 +233,8 @@ private:
     std::optional<std::int64_t> mVariationKey;
     Sql mMetadataCondition;
     bool mRandomOrder = false;
+    Filter mFilter;
+    bool mUpdatingBrowser = false;
     std::mt19937 mRandom{std::random_device{}()};
     std::set<InstrumentTriple> mReachedInstruments;
     ProductIdsCache mProductIdsCache;

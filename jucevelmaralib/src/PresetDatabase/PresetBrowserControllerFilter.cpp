@@ -28,6 +28,24 @@ int ReadInstrumentTriple(void* argument, int columns, char** values, char**)
     return 0;
 }
 
+// Empty for no bank, for both kinds (2) and any mode (2).
+Sql BankCondition(const std::string& bank)
+{
+    return bank.empty() ? Sql() : Sql(" p.name = ") + Bound(bank);
+}
+
+Sql FactoryCondition(int factoryChoice)  // 0 factory, 1 user
+{
+    if (factoryChoice != 0 && factoryChoice != 1)
+        return {};
+    return Sql(" p.factory = ") + Bound(std::int64_t{factoryChoice == 0 ? 1 : 0});
+}
+
+Sql ModeCondition(int mode)
+{
+    return mode == 2 ? Sql() : Sql("  pi.mode =") + Bound(std::int64_t{mode});
+}
+
 Sql ViewModeCondition(const PresetBrowserController::Filter& filter)
 {
     switch (filter.viewMode) {
@@ -84,10 +102,8 @@ std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(con
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
     Sql where;
-    if (!query.bank.empty())
-        AppendCondition(where, Sql(" p.name = ") + Bound(query.bank));
-    if (query.factoryChoice == 0 || query.factoryChoice == 1)
-        AppendCondition(where, Sql(" p.factory = ") + Bound(std::int64_t{query.factoryChoice == 0 ? 1 : 0}));
+    AppendCondition(where, BankCondition(query.bank));
+    AppendCondition(where, FactoryCondition(query.factoryChoice));
     if (!query.type.empty())
         AppendCondition(where, Sql("t.name = ") + Bound(query.type) + " ");
     if (!query.subtype.empty())
@@ -98,10 +114,8 @@ std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(con
             names += Sql(i == 0 ? "" : " , ") + Bound(query.characteristics[i]);
         AppendCondition(where, names + " )");
     }
-    if (query.mode != 2)
-        AppendCondition(where, Sql("  pi.mode =") + Bound(std::int64_t{query.mode}));
-    if (mVariationKey)
-        AppendCondition(where, Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey));
+    AppendCondition(where, ModeCondition(query.mode));
+    AppendCondition(where, VariationCondition());
     AppendCondition(where, " pi.hide_in_browser=0 ");
     AppendCondition(where, mMetadataCondition);
     AppendCondition(where, BuildProductClause(GetPresetProductIds()));
@@ -137,8 +151,13 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
     sql += "WHERE pi.hide_in_browser = 0 ";
     sql += InstrumentsCondition(GetInstrumentKeys());
     if (mVariationKey)
-        sql += Sql(" AND pi.instrument_variation_key_id = ") + Bound(*mVariationKey);
+        sql += Sql(" AND") + VariationCondition();
     return sql + " AND LOWER(t.name) LIKE " + Bound("%" + Lowered(search) + "%") + " ";
+}
+
+Sql PresetBrowserController::VariationCondition() const
+{
+    return mVariationKey ? Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey) + " " : Sql();
 }
 
 std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
@@ -187,8 +206,7 @@ PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(c
 
     AppendCondition(parts.base, BuildProductClause(GetPresetProductIds()));
     AppendCondition(parts.base, ViewModeCondition(filter));
-    if (mVariationKey)
-        AppendCondition(parts.base, Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey) + " ");
+    AppendCondition(parts.base, VariationCondition());
     parts.banks = BuildAnyOfCondition({"p.name"}, filter.banks);
     parts.types = BuildAnyOfCondition({"t.name"}, filter.types);
     parts.styles = BuildAnyOfCondition({"c.name"}, filter.styles);
@@ -286,6 +304,50 @@ void PresetBrowserController::SelectVariation(const std::string& name)
         RefreshPresetLists(true);
         UpdateBrowser(true, true);
     }
+}
+
+void PresetBrowserController::SetRandomPresetMode(int value)
+{
+    SetRandomOrder(value > 0);
+    UpdateBrowser(true, true);
+}
+
+bool PresetBrowserController::HasOtherActiveFilters() const
+{
+    const Filter& f = mFilter;
+    return !f.artists.empty() || !f.designers.empty() || !f.instruments.empty() || !f.styles.empty() ||
+           !f.banks.empty() || !f.subtypes.empty() || !f.search.empty();
+}
+
+bool PresetBrowserController::HasActiveFilters() const
+{
+    // One type alone is the browser's type tab, not a filter.
+    return mFilter.types.size() >= 2 || HasOtherActiveFilters();
+}
+
+std::vector<std::string> PresetBrowserController::GetTypes(int mode, const std::string& bank,
+                                                           int factoryChoice, std::int32_t instrument,
+                                                           bool useInstrument)
+{
+    Sql where;
+    AppendCondition(where, BankCondition(bank));
+    AppendCondition(where, FactoryCondition(factoryChoice));
+    AppendCondition(where, ModeCondition(mode));
+    if (useInstrument)
+        AppendCondition(where, Sql(" pi.instrument_key =") + Bound(std::int64_t{instrument}));
+    AppendCondition(where, VariationCondition());
+    AppendCondition(where, " (pi.hide_in_browser = 0) ");
+    AppendCondition(where, mMetadataCondition);
+    Sql sql(
+        "SELECT DISTINCT(t.name) FROM Types_V2 t INNER JOIN Preset_Id pi ON pi.type_v2 = t.key_id INNER JOIN "
+        "Packs p ON pi.pack = p.key_id ");
+    if (useInstrument)
+        sql += " INNER JOIN Instruments i ON i.key_id = pi.instrument_key ";
+    if (!mMetadataCondition.text.empty())
+        sql += SqlJoinPresetMetadata;
+    std::vector<std::string> types;
+    mModel.GetDatabase().Query(sql + where + " ORDER BY LOWER(t.name) ASC", &types, 1);
+    return types;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

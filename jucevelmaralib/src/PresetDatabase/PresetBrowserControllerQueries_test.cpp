@@ -157,6 +157,91 @@ TEST_F(PresetCategoriesTest, TheReachedInstrumentsLeaveOutTheArtistAndDesignerCo
     }
 }
 
+TEST_F(PresetCategoriesTest, TypesOfTheVisiblePresetsByBankKindModeInstrumentAndVariation)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        const char* bank;
+        int factoryChoice;
+        std::int32_t instrument;
+        bool useInstrument;
+        std::vector<std::string> types;
+    };
+    const std::vector<std::string> all = {"Bass", "Lead", "Pad"};
+    const std::vector<Case> cases = {
+        {"any", 2, "", 2, 0, false, all},
+        {"user bank", 2, "My Bank", 1, 0, false, all},
+        {"factory", 2, "", 0, 0, false, {}},
+        {"other bank", 2, "Other", 2, 0, false, {}},
+        {"instrument", 0, "", 2, kBrowsedSynth, true, all},
+        {"other instrument", 2, "", 2, kBrowsedSynth + 1, true, {}},
+        {"multi mode", 1, "", 2, 0, false, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(controller.GetTypes(c.mode, c.bank, c.factoryChoice, c.instrument, c.useInstrument),
+                  c.types)
+            << c.what;
+    controller.SelectVariation("Poly");
+    EXPECT_EQ(controller.GetTypes(2, "", 2, 0, false), std::vector<std::string>{"Lead"});
+}
+
+TEST_F(PresetCategoriesTest, TheBrowserRefreshRunsTheCurrentFilterOnceAtATime)
+{
+    int refreshes = 0;
+    controller.onBrowserUpdate = [&](bool, bool) {
+        ++refreshes;
+        controller.UpdateBrowser(true, true);  // the widget's own notification
+    };
+    controller.CurrentFilter().types = {"Lead"};
+    controller.UpdateBrowser(true, false);
+    EXPECT_EQ(refreshes, 1);
+    ASSERT_EQ(controller.GetModel().Results().size(), 1u);
+    EXPECT_EQ(controller.GetModel().Results()[0].preset.name, "B");
+
+    controller.CurrentFilter().types.clear();
+    controller.UpdateBrowser(false, false);  // the list stays
+    EXPECT_EQ(controller.GetModel().Results().size(), 1u);
+    controller.SetRandomPresetMode(1);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_EQ(controller.GetModel().Results().size(), 3u);
+}
+
+TEST_F(PresetBrowserControllerTest, OneTypeAloneIsNoActiveFilter)
+{
+    using Filter = PresetBrowserController::Filter;
+    struct Case {
+        const char* what;
+        Filter filter;
+        bool active;
+        bool other;
+    };
+    const auto with = [](auto member, std::vector<std::string> values) {
+        Filter f;
+        f.*member = std::move(values);
+        return f;
+    };
+    Filter search;
+    search.search = "pad";
+    const std::vector<Case> cases = {
+        {"none", {}, false, false},
+        {"one type", with(&Filter::types, {"Bass"}), false, false},
+        {"two types", with(&Filter::types, {"Bass", "Lead"}), true, false},
+        {"subtype", with(&Filter::subtypes, {"Sub"}), true, true},
+        {"bank", with(&Filter::banks, {"My Bank"}), true, true},
+        {"style", with(&Filter::styles, {"Dark"}), true, true},
+        {"instrument", with(&Filter::instruments, {"Mono"}), true, true},
+        {"artist", with(&Filter::artists, {"Ann"}), true, true},
+        {"designer", with(&Filter::designers, {"Dee"}), true, true},
+        {"search", search, true, true},
+    };
+    for (const Case& c : cases) {
+        controller.CurrentFilter() = c.filter;
+        EXPECT_EQ(controller.HasActiveFilters(), c.active) << c.what;
+        EXPECT_EQ(controller.HasOtherActiveFilters(), c.other) << c.what;
+    }
+}
+
 TEST_F(PresetBrowserControllerTest, RandomOrderShufflesTheSameRows)
 {
     for (int i = 0; i < 30; ++i)
