@@ -3,16 +3,26 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
+
+// A key's number; 0 for a text that is no key.
+int KeyNumber(const std::string& key)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    return error == std::errc() && end == key.data() + key.size() ? number : 0;
+}
 
 // "(?,?)" for the keys.
 Sql KeyList(const std::vector<std::string>& keys)
 {
     std::vector<std::int64_t> numbers;
     for (const std::string& key : keys)
-        numbers.push_back(std::stoll(key));
+        numbers.push_back(KeyNumber(key));
     return Sql("(") + BoundList(numbers) + ")";
 }
 
@@ -124,7 +134,7 @@ void PresetSelectionInfo::ApplyCharacteristics(const Characteristics& characteri
     mModel.InsertCharacteristics(names);
     const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
     if (mInfo.presetKeys.size() == 1) {
-        Link(std::stoi(mInfo.presetKeys.front()), characteristics, lookups);
+        Link(KeyNumber(mInfo.presetKeys.front()), characteristics, lookups);
         return;
     }
     for (std::size_t i = 0; i < mInfo.presetKeys.size(); ++i) {
@@ -144,7 +154,7 @@ void PresetSelectionInfo::ApplyCharacteristics(const Characteristics& characteri
             for (const auto& [name, selected] : entries)
                 if (selected)
                     Add(merged, type, name);
-        Link(std::stoi(mInfo.presetKeys[i]), merged, lookups);
+        Link(KeyNumber(mInfo.presetKeys[i]), merged, lookups);
     }
 }
 
