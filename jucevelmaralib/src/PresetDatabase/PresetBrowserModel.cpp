@@ -185,14 +185,7 @@ PresetBrowserModel::LookupTables PresetBrowserModel::LoadLookupTables()
 std::vector<std::vector<std::string>> PresetBrowserModel::ReadTable(const Sql& sql)
 {
     std::vector<std::vector<std::string>> rows;
-    const RowCallback read = [](void* argument, int columns, char** values, char**) {
-        auto& out = *static_cast<std::vector<std::vector<std::string>>*>(argument);
-        auto& row = out.emplace_back();
-        for (int i = 0; i < columns; ++i)
-            row.push_back(ToText(values[i]));
-        return 0;
-    };
-    mDatabase.Execute(sql, read, &rows);
+    mDatabase.Execute(sql, Database::CollectTable, &rows);
     return rows;
 }
 

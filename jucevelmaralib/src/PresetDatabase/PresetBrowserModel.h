@@ -170,9 +170,6 @@ public:
     static std::optional<std::string> GetProductUrl(std::int32_t product, const std::string& key,
                                                     const ProductInfoSource& info);
 
-    // Every row, NULL read as empty text.
-    std::vector<std::vector<std::string>> ReadTable(const Sql& sql);
-
     // Status rows: value and the time of the write.
     int SetStatus(const std::string& name, const std::string& value);
     int GetStatus(const std::string& name, std::string& value, std::uint64_t& timestamp);
@@ -215,6 +212,8 @@ public:
 
 private:
     int ReadKey(const Sql& sql);
+    // Every row, NULL read as empty text.
+    std::vector<std::vector<std::string>> ReadTable(const Sql& sql);
     // One statement per chunk of rows: prefix, then "(?, ...)" tuples joined by ", ".
     void InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows);
     void InsertNames(const char* table, const std::set<std::string>& names);

@@ -33,6 +33,13 @@ void Add(Characteristics& characteristics, const std::string& type, const std::s
         names.push_back(name);
 }
 
+std::vector<std::vector<std::string>> ReadTable(Database& database, const Sql& sql)
+{
+    std::vector<std::vector<std::string>> rows;
+    database.Execute(sql, Database::CollectTable, &rows);
+    return rows;
+}
+
 }  // namespace
 
 std::string& PresetInfo::Text(Field field)
@@ -78,7 +85,8 @@ void PresetSelectionInfo::LoadFromKeys(const std::vector<int>& keys)
     constexpr F kColumns[] = {F::Comment,  F::Name,       F::PackKey,    F::InstrumentKey, F::SoundDesigner,
                               F::Artist,   F::TypeKey,    F::TypeName,   F::BankName,      F::Favorite,
                               F::FilePath, F::SubtypeKey, F::SubtypeName};
-    for (const auto& row : mModel.ReadTable(Sql(SqlSelectPresetsForIds()) + BoundList(numbers) + ")")) {
+    for (const auto& row :
+         ReadTable(mModel.GetDatabase(), Sql(SqlSelectPresetsForIds()) + BoundList(numbers) + ")")) {
         if (row.size() < std::size(kColumns) + 2)
             continue;
         mInfo.presetKeys.push_back(row[0]);
@@ -116,8 +124,8 @@ Characteristics PresetSelectionInfo::LoadCharacteristics(int index)
         return characteristics;
     const bool one = index >= 0 && static_cast<std::size_t>(index) < mInfo.presetKeys.size();
     const Sql keys = KeyList(one ? std::vector<std::string>{mInfo.presetKeys[index]} : mInfo.presetKeys);
-    for (const auto& row :
-         mModel.ReadTable(Sql(SqlSelectPresetCharacteristics) + keys + SqlOrderPresetCharacteristics))
+    for (const auto& row : ReadTable(mModel.GetDatabase(), Sql(SqlSelectPresetCharacteristics) + keys +
+                                                               SqlOrderPresetCharacteristics))
         if (row.size() == 2)
             Add(characteristics, row[1], row[0]);
     return characteristics;
