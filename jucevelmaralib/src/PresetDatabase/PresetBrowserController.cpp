@@ -35,13 +35,6 @@ std::int64_t LastWriteSeconds(const fs::path& path)
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-// A name that may become one folder below its parent.
-bool IsFolderName(const std::string& name)
-{
-    return PresetBrowserModel::CheckName(name) == 0 && name.find("..") == std::string::npos &&
-           name.find_first_of("/\\") == std::string::npos;
-}
-
 // The names the presets use, registered before their rows.
 void RegisterNames(PresetBrowserModel& model, const std::vector<PresetDataId>& ids)
 {
@@ -184,6 +177,7 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
             ids.push_back(item.id);
     RegisterNames(mModel, ids);
     const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
+    mVariationKeys.emplace();
     ScopedTransaction transaction(mModel.GetDatabase());
     int counter = 0;
     const auto next = [&] {
@@ -201,6 +195,7 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
         next();
     }
     transaction.Commit();
+    mVariationKeys.reset();
 }
 
 void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
@@ -216,11 +211,9 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.artist = static_cast<int>(KeyOf(lookups.artists, id.artist));
         update.typeV2 = static_cast<int>(KeyOf(lookups.typesV2, id.type));
         update.subtypeV2 = static_cast<int>(KeyOf(lookups.subtypes, std::pair{id.subtype, *update.typeV2}));
-        update.variation = mModel.SyncVariations(id.variationIndex, id.instrument, false);
-        update.variationPart1 =
-            mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
-        update.variationPart2 =
-            mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
+        update.variation = VariationKey(id.variationIndex, id.instrument);
+        update.variationPart1 = VariationKey(id.instrumentPart1VariationIdx, id.instrumentPart1);
+        update.variationPart2 = VariationKey(id.instrumentPart2VariationIdx, id.instrumentPart2);
         update.favorite = id.isFavorite;
         update.comment = id.comment;
         update.mode = id.mode;
@@ -231,6 +224,7 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.instrumentVersion = id.instrumentVersion;
         update.instrumentVersionPart1 = id.instVersionPart1;
         update.instrumentVersionPart2 = id.instVersionPart2;
+        update.metadata = id.keyValues;
         mModel.UpdatePresetRow(update);
         mModel.LinkPresetToCharacteristics(update.presetKey, id.characteristics, lookups);
         mModel.SetPresetProductIds(update.presetKey, id.storeProductIds);
@@ -270,6 +264,16 @@ void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::in
         mModel.GetDatabase().Checkpoint();
 }
 
+int PresetBrowserController::VariationKey(int index, std::int32_t product)
+{
+    if (!mVariationKeys)
+        return mModel.SyncVariations(index, product, false);
+    const auto [entry, added] = mVariationKeys->try_emplace({index, product}, 0);
+    if (added)
+        entry->second = mModel.SyncVariations(index, product, false);
+    return entry->second;
+}
+
 std::string PresetBrowserController::MakeUpdateCounterName(std::int32_t product)
 {
     return "UpdateCounter" + std::to_string(product);
@@ -293,7 +297,7 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
 {
     const std::int64_t typeV2 = KeyOf(lookups.typesV2, id.type);
     const auto variation = [this](int index, std::int32_t product) -> std::int64_t {
-        return mModel.SyncVariations(index, product, false);
+        return VariationKey(index, product);
     };
     const std::vector<SqlValue> values = {
         id.name,
@@ -327,11 +331,14 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
         "instrument_version_part2, hide_in_browser, artist) VALUES (");
     for (std::size_t i = 0; i < values.size(); ++i)
         insert += Sql(i == 0 ? "" : ", ") + Bound(values[i]);
-    if (mModel.GetDatabase().Execute(insert + ")") != 0)
+    std::string inserted;
+    if (mModel.GetDatabase().Execute(insert + ") RETURNING key_id", Database::CollectText, &inserted) != 0 ||
+        inserted.empty())
         return;
-    const int key = mModel.GetPresetKeyFromPath(path);
+    const int key = std::stoi(inserted);
     mModel.LinkPresetToCharacteristics(key, id.characteristics, lookups);
     mModel.SetPresetProductIds(key, id.storeProductIds);
+    mModel.SetPresetMetadata(key, id.keyValues);
 }
 
 PresetBrowserController::ProductCondition PresetBrowserController::BuildProductCondition(
@@ -382,35 +389,6 @@ bool PresetBrowserController::DeletePreset(int key, const std::string& path)
     if (error)
         LOG_ERROR(kCategory, "Failed to remove:`", path, "` with error:`", error.message(), "`");
     return !error;
-}
-
-bool PresetBrowserController::DeleteBank(const std::string& bankName)
-{
-    if (bankName == "Factory" || !IsFolderName(bankName))
-        return false;
-    const std::vector<std::string> banks = GetBankNames(false);
-    if (std::find(banks.begin(), banks.end(), bankName) == banks.end())
-        return false;
-    std::vector<std::string> rows;
-    mModel.GetDatabase().Query(
-        Sql("SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON "
-            "p.key_id = pi.pack WHERE p.name = ? AND p.factory = 0 AND pi.instrument_key = ?",
-            {bankName, std::int64_t{mInstrument}}),
-        &rows, 2);
-    for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
-        DeletePreset(std::stoi(rows[i]), rows[i + 1]);
-    const fs::path folder = mPresetsRoot / InstrumentRegistry::GetPresetFolderNameOrEmpty(mInstrument) /
-                            "User" / bankName;
-    std::error_code error;
-    if (IsInsidePresetsRoot(folder) && fs::exists(folder, error) && !fs::remove(folder, error))
-        LOG_ERROR(kCategory, "Failed to remove:`", folder.generic_string(), "` with error:`", error.message(),
-                  "`");
-    mModel.GetDatabase().Execute(
-        Sql("DELETE FROM Packs WHERE name = ? AND key_id NOT IN (SELECT pack FROM Preset_Id)", {bankName}));
-    mModel.DeleteAllOrphans(true);
-    RefreshPresetLists(true);
-    UpdateBrowser(true, true);
-    return true;
 }
 
 void PresetBrowserController::RecordSavedPreset(const PresetDataId& id, const std::string& path)
@@ -468,8 +446,15 @@ void PresetBrowserController::RefreshPresetLists(bool batchFinished)
 
 void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelection)
 {
+    // The browser's own notifications during the refresh come back here.
+    if (mUpdatingBrowser)
+        return;
+    mUpdatingBrowser = true;
+    if (rerunQuery)
+        FilterPresetList(Filter(mFilter));
     if (onBrowserUpdate)
         onBrowserUpdate(rerunQuery, scrollToSelection);
+    mUpdatingBrowser = false;
 }
 
 std::vector<int> PresetBrowserController::GetInstrumentKeys() const
@@ -479,8 +464,13 @@ std::vector<int> PresetBrowserController::GetInstrumentKeys() const
 
 bool PresetBrowserController::IsInsidePresetsRoot(const fs::path& path) const
 {
+    return IsInside(mPresetsRoot, path);
+}
+
+bool PresetBrowserController::IsInside(const fs::path& folder, const fs::path& path)
+{
     std::error_code rootError, targetError;
-    const fs::path root = fs::weakly_canonical(mPresetsRoot, rootError);
+    const fs::path root = fs::weakly_canonical(folder, rootError);
     const fs::path target = fs::weakly_canonical(path, targetError);
     if (rootError || targetError)
         return false;

@@ -198,6 +198,8 @@ public:
     void SetPresetsRootFolder(std::filesystem::path root) { mPresetsRoot = std::move(root); }
 
     const std::vector<ResultEntry>& Results() const { return mResults; }
+    // The entries, to reorder in place.
+    std::vector<ResultEntry>& Results() { return mResults; }
     // The entry's preset, or an empty one outside the list.
     PresetDataId GetEntry(int index) const;
     void ClearResults();
