@@ -55,13 +55,15 @@ TEST_F(PresetBrowserControllerTest, RowsAreCommittedAfterEvery33rdPreset)
 TEST_F(PresetBrowserControllerTest, KnownFilesAreRewrittenOnlyWhenTheirTimeDiffers)
 {
     const fs::path path = WritePreset("My Bank", "Bass 1");
+    const fs::file_time_type written = fs::last_write_time(path);
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
     const std::vector<std::string> row = Rows("SELECT key_id, time_last_save FROM Preset_Id");
     ASSERT_EQ(row.size(), 2u);
     PresetDataId changed;
     changed.comment = "rewritten";
     WritePreset("My Bank", "Bass 1", changed);
-    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    // From the first write's time: the rewrite may fall in a later second.
+    fs::last_write_time(path, written + std::chrono::seconds(5));
     const std::string newTime = std::to_string(std::stoll(row[1]) + 5);
 
     struct Case {
