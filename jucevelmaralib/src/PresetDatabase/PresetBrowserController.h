@@ -1,9 +1,11 @@
 #pragma once
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetSelectionInfo.h"
 #include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
 #include <array>
@@ -168,6 +170,47 @@ public:
     // Called with a bank image's path before the image is removed or renamed.
     std::function<void(const std::filesystem::path&)> onForgetImage;
 
+    // The preset manager's side and the result list; not owned, either may be null.
+    void SetHost(IPresetBrowserHost* host) { mHost = host; }
+    void SetListView(IPresetListView* view) { mListView = view; }
+
+    // Saving (PresetBrowserControllerSave.cpp). Whether a save or an information edit may go
+    // ahead: request holds the values entered, previous those before the edit; message gets the
+    // reason of a refusal.
+    bool CheckSaveRules(const PresetInfo& request, const PresetInfo& previous, std::string& message);
+    struct SaveRequest {
+        int part = 0;  // 0 the whole preset
+        bool rejected = false;
+    };
+    // The identity "Save As" writes, of the current preset or of the request's part (stored back
+    // in the request); a factory preset outside the sound-design mode, or one without a name or a
+    // bank, sets the rejection.
+    PresetDataId PrepareSaveAs(SaveRequest& request);
+    // Every name, kind after kind.
+    static std::vector<std::string> FlattenCharacteristics(const Characteristics& characteristics);
+
+    // The selection (PresetBrowserControllerSelection.cpp). Deletes the presets of the list's
+    // selected rows, refreshes, then selects and loads the row at the old selection's index (the
+    // one before it when that was the last).
+    void DeleteSelectedPresets();
+    // Selects the first result of that file; false (no row selected) when none.
+    bool SelectPresetByPath(const std::string& path);
+    // The model's selection and the list's row; an empty path clears them.
+    void SelectPreset(const PresetDataId& id, const std::string& path);
+    // Loads the first result, if any, while IsLoadingFirstResult is true.
+    void LoadFirstResult();
+    bool IsLoadingFirstResult() const { return mLoadingFirstResult; }
+    // Shows the host's current preset (its first part for a multi-part instrument in mode 0) when
+    // the database lists it.
+    void ShowCurrentPreset(int arg);
+    // The identity of the listed preset, with its variation index, characteristics and metadata;
+    // an empty identity when no row matches.
+    PresetDataId ReadPresetIdByPath(const std::string& path);
+    PresetDataId ReadPresetIdFromDatabase(const Sql& condition);
+    // Called to load the result at the index, and to show the preset of the key.
+    std::function<void(int index)> onLoadPreset;
+    std::function<void(int key, int arg)> onShowPreset;
+
     // IPresetBrowserController
     void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
     bool Exists(const PresetDataId& id, bool presetLevel) override;
@@ -255,6 +298,9 @@ private:
     std::set<InstrumentTriple> mReachedInstruments;
     ProductIdsCache mProductIdsCache;
     std::optional<std::map<std::pair<int, std::int32_t>, int>> mVariationKeys;
+    IPresetBrowserHost* mHost = nullptr;
+    IPresetListView* mListView = nullptr;
+    bool mLoadingFirstResult = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// A preset manager's side whose answers the test sets; it records the events.
+struct FakePresetBrowserHost : IPresetBrowserHost {
+    struct Event {
+        std::string category, action, value;
+        bool flag = false;
+    };
+
+    bool IsSoundDesignMode() override { return soundDesign; }
+    bool IsFactoryPreset(const PresetDataId& id) override
+    {
+        return factoryPresets.count({id.bank, id.name}) > 0;
+    }
+    void ReportEvent(const std::string& category, const std::string& action, const std::string& value,
+                     bool flag) override
+    {
+        events.push_back({category, action, value, flag});
+    }
+    PresetDataId GetCurrentPresetId() override { return current; }
+    std::vector<PresetDataId> GetPartIdentities() override { return parts; }
+
+    bool soundDesign = false;
+    std::set<std::pair<std::string, std::string>> factoryPresets;  // (bank, name)
+    PresetDataId current;
+    std::vector<PresetDataId> parts;
+    std::vector<Event> events;
+};
+
+// A result list whose selected rows the test sets; it records the rows it is told to select.
+struct FakePresetListView : IPresetListView {
+    std::vector<int> GetSelectedRows() const override { return selected; }
+    void SelectRow(int index, bool) override { selectedByController.push_back(index); }
+
+    std::vector<int> selected;
+    std::vector<int> selectedByController;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
