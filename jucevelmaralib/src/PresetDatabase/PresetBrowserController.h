@@ -158,9 +158,11 @@ public:
     std::vector<std::string> GetBankNames(bool factory);
     // The row, then the file (only inside the presets root). False when either fails.
     virtual bool DeletePreset(int key, const std::string& path);
-    // A user bank of the current instrument (PresetBrowserControllerBanks.cpp): its presets, its
-    // folder, "<root>/<bank>.json", its image, its shared data folder and its pack row. "Factory",
-    // names that cannot be a folder name and unknown banks are refused (false).
+    // A bank of the current instrument (PresetBrowserControllerBanks.cpp), factory or user: its
+    // presets (of every instrument when the current one is multi-part), "<root>/<bank>.json", its
+    // image, its shared data folder, the emptied factory and user bank folders of the instruments
+    // whose presets went, and its pack rows. "Factory", names that cannot be a folder name and
+    // unknown banks are refused (false); a failure on the way is logged and the refresh still runs.
     bool DeleteBank(const std::string& bankName);
     // Moves a user bank of the current instrument to the new name: its folder, its image, its
     // presets' files (their stored bank rewritten) and rows; other instruments' presets keep the old
@@ -280,9 +282,10 @@ private:
     static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
     // <root>/../images/an8_images/packs/<bank>.png
     std::filesystem::path BankImagePath(const std::string& bank) const;
-    // The current instrument's user bank folder, empty for a name that cannot be a folder name or a
-    // folder outside the root.
-    std::filesystem::path UserBankFolder(const std::string& bank) const;
+    // The instrument's factory or user bank folder, empty for a name that cannot be a folder name or
+    // a folder outside the root.
+    std::filesystem::path BankFolder(const std::string& bank, std::int32_t instrument, bool factory) const;
+    void DeleteBankFiles(const std::string& bankName);
 
     PresetBrowserModel mModel;
     TagsController mTags{*this};
