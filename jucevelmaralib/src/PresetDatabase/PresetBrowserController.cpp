@@ -85,6 +85,7 @@ PresetBrowserController::PresetBrowserController(Database database, fs::path pre
     : mModel(std::move(database)), mPresetsRoot(std::move(presetsRoot))
 {
     mModel.SetPresetsRootFolder(mPresetsRoot);
+    MakeFilterSets();
 }
 
 bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, const std::string& bankFilter,

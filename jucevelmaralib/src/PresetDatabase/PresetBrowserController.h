@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/ActiveFilterList.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
@@ -172,6 +173,19 @@ public:
     // Called with a bank image's path before the image is removed or renamed.
     std::function<void(const std::filesystem::path&)> onForgetImage;
 
+    // The filter sets of the browser's seven categories (PresetBrowserControllerFilterSets.cpp): a
+    // change of a set's selection becomes the current filter's values of its category and refreshes
+    // the browser; a toggle reports its usage to the host and synchronises the active filter list.
+    // std::out_of_range for the store categories.
+    FilterSet& GetFilterSet(FilterCategory category) { return mFilterSets.at(category); }
+    ActiveFilterList& GetActiveFilters() { return mActiveFilters; }
+    // Reloads every set's values (the current instrument's variations, the names the browser's
+    // presets use, the styles grouped by kind and the subtypes by type), keeping what is still
+    // selected, then the current filter and the active filter list follow.
+    void RefreshFilterViews();
+    // The search text of the current filter; a non-empty one is reported to the host.
+    void SetSearchText(const std::string& text);
+
     // The preset manager's side and the result list; not owned, either may be null.
     void SetHost(IPresetBrowserHost* host) { mHost = host; }
     void SetListView(IPresetListView* view) { mListView = view; }
@@ -282,6 +296,9 @@ private:
     static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
     // <root>/../images/an8_images/packs/<bank>.png
     std::filesystem::path BankImagePath(const std::string& bank) const;
+    void MakeFilterSets();
+    // The current filter's values of the category.
+    std::vector<std::string>& FilterValues(FilterCategory category);
     // The instrument's factory or user bank folder, empty for a name that cannot be a folder name or
     // a folder outside the root.
     std::filesystem::path BankFolder(const std::string& bank, std::int32_t instrument, bool factory) const;
@@ -301,6 +318,9 @@ private:
     std::set<InstrumentTriple> mReachedInstruments;
     ProductIdsCache mProductIdsCache;
     std::optional<std::map<std::pair<int, std::int32_t>, int>> mVariationKeys;
+    std::map<FilterCategory, FilterSet> mFilterSets;
+    BrowserFilterSets mBrowserFilterSets;
+    ActiveFilterList mActiveFilters{&mBrowserFilterSets};
     IPresetBrowserHost* mHost = nullptr;
     IPresetListView* mListView = nullptr;
     bool mLoadingFirstResult = false;

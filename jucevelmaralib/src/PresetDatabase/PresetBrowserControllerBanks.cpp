@@ -92,6 +92,7 @@ bool PresetBrowserController::DeleteBank(const std::string& bankName)
     }
     mModel.DeleteAllOrphans(true);
     RefreshPresetLists(true);
+    RefreshFilterViews();
     UpdateBrowser(true, true);
     return true;
 }
@@ -176,6 +177,7 @@ bool PresetBrowserController::RenameBank(const std::string& oldName, const std::
     transaction.Commit();
     DeleteUnusedPacks(database, oldName, true);
     RefreshPresetLists(true);
+    RefreshFilterViews();
     UpdateBrowser(true, true);
     return true;
 }
