@@ -147,12 +147,15 @@ public:
     // name (logged) lifts the restriction. A change refreshes the lists and the browser.
     void SelectVariation(const std::string& name);
     std::optional<std::int64_t> GetVariationKey() const { return mVariationKey; }
+    // The visible presets of the mode (2 any) and of the instrument, or of the browser's instruments
+    // without useInstrument, each once, by name.
+    std::vector<PresetDataId> GetPresets(int mode, std::int32_t instrument, bool useInstrument);
     // The visible presets of the query and the current instrument (any without one), each once.
     std::vector<PresetDataId> GetPresetsByTypesAndPacks(const PresetsQuery& query);
     // The category's names that visible presets of the browser's instruments use and that contain
     // the search text in any letter case.
     Sql BuildSuggestionQuery(FilterCategory category, const std::string& search) const;
-    // The product ids the current instrument's presets carry.
+    // The product ids the current instrument's presets carry, as the host adjusts them.
     std::vector<std::int64_t> GetPresetProductIds();
 
     // The bank names of the current instrument's factory or user presets, sorted.
@@ -238,8 +241,9 @@ public:
     void OnPresetLoaded(bool) override {}
     void MarkPresetOpened(const std::string& path) override;
     void RefreshPresetLists(bool batchFinished) override;
-    // With rerunQuery the current filter's list first; then onBrowserUpdate. A call made while one
-    // runs does nothing.
+    // With rerunQuery the current filter's list first; then onBrowserUpdate, and the list's
+    // multiple-selection hook when it had two rows or more selected. A call made while one runs
+    // does nothing.
     void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
     std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
     Playlist GetPlaylist() const override { return {}; }
@@ -251,10 +255,15 @@ private:
         Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
     };
     FilterParts BuildFilterParts(const Filter& filter);
+    // From " FROM Preset_Id pi " to the joins of the preset detail queries.
+    Sql PresetDetailBody(bool withCharacteristics) const;
     // " pi.instrument_variation_key_id = ? " with the selected variation; empty without one.
     Sql VariationCondition() const;
     static Sql ComposeFilterQuery(const Filter& filter, const FilterParts& parts);
     static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
+    // The product ids the current instrument's presets carry, read again only when the database or
+    // the product condition changed.
+    std::vector<std::int64_t> ReadPresetProductIds();
     // The product ids of the last read, its product condition, and the connection and its version
     // of the database then.
     struct ProductIdsCache {

@@ -92,6 +92,17 @@ TEST_F(SelectionTest, NoSelectedRowDeletesNothing)
     EXPECT_TRUE(loads.empty());
 }
 
+TEST_F(SelectionTest, ARefreshOfSeveralSelectedRowsRunsTheListsHook)
+{
+    for (const std::vector<int>& rows : {std::vector<int>{}, {1}, {0, 2}})
+        for (bool rerun : {false, true}) {
+            list.selected = rows;
+            list.multipleSelectionRefreshes = 0;
+            controller.UpdateBrowser(rerun, false);
+            EXPECT_EQ(list.multipleSelectionRefreshes, rows.size() >= 2 ? 1 : 0) << rows.size() << rerun;
+        }
+}
+
 TEST_F(SelectionTest, SelectingByPath)
 {
     EXPECT_TRUE(controller.SelectPresetByPath(PathOf("B")));

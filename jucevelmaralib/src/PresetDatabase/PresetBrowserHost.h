@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/PresetData.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     virtual PresetDataId GetCurrentPresetId() = 0;
     // One identity per part of the current multi preset.
     virtual std::vector<PresetDataId> GetPartIdentities() = 0;
+    // May change the product ids the browser reads.
+    virtual void AdjustProductIds(std::vector<std::int64_t>& ids) = 0;
 };
 
 // The browser's result list as the controller drives it.
@@ -32,6 +35,8 @@ public:
     virtual std::vector<int> GetSelectedRows() const = 0;
     // -1 selects no row; notify tells the list to report the change to its listeners.
     virtual void SelectRow(int index, bool notify) = 0;
+    // After a refresh of the browser while two rows or more were selected.
+    virtual void OnMultipleSelectionRefreshed() = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -28,21 +28,28 @@ struct FakePresetBrowserHost : IPresetBrowserHost {
     }
     PresetDataId GetCurrentPresetId() override { return current; }
     std::vector<PresetDataId> GetPartIdentities() override { return parts; }
+    void AdjustProductIds(std::vector<std::int64_t>& ids) override
+    {
+        ids.insert(ids.end(), addedProductIds.begin(), addedProductIds.end());
+    }
 
     bool soundDesign = false;
     std::set<std::pair<std::string, std::string>> factoryPresets;  // (bank, name)
     PresetDataId current;
     std::vector<PresetDataId> parts;
     std::vector<Event> events;
+    std::vector<std::int64_t> addedProductIds;
 };
 
 // A result list whose selected rows the test sets; it records the rows it is told to select.
 struct FakePresetListView : IPresetListView {
     std::vector<int> GetSelectedRows() const override { return selected; }
     void SelectRow(int index, bool) override { selectedByController.push_back(index); }
+    void OnMultipleSelectionRefreshed() override { ++multipleSelectionRefreshes; }
 
     std::vector<int> selected;
     std::vector<int> selectedByController;
+    int multipleSelectionRefreshes = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
