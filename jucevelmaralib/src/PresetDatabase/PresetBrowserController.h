@@ -186,6 +186,9 @@ public:
     // presets use, the styles grouped by kind and the subtypes by type), keeping what is still
     // selected, then the current filter and the active filter list follow.
     void RefreshFilterViews();
+    // A search suggestion of the category picked: its value joins the selection (store categories
+    // are not the browser's: false).
+    bool SelectFilterValue(FilterCategory category, const std::string& value);
     // The search text of the current filter; a non-empty one is reported to the host.
     void SetSearchText(const std::string& text);
 
@@ -205,6 +208,12 @@ public:
     // in the request); a factory preset outside the sound-design mode, or one without a name or a
     // bank, sets the rejection.
     PresetDataId PrepareSaveAs(SaveRequest& request);
+    // The preset file extensions of the import and export dialogs, and their filter text.
+    void SetPresetFileExtensions(const std::string& extension, const std::string& backupExtension)
+    {
+        mPresetFileFilter = PresetSelectionInfo::BuildPresetFileFilter(extension, backupExtension);
+    }
+    const std::string& GetPresetFileFilter() const { return mPresetFileFilter; }
     // Every name, kind after kind.
     static std::vector<std::string> FlattenCharacteristics(const Characteristics& characteristics);
 
@@ -333,6 +342,7 @@ private:
     IPresetBrowserHost* mHost = nullptr;
     IPresetListView* mListView = nullptr;
     bool mLoadingFirstResult = false;
+    std::string mPresetFileFilter;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

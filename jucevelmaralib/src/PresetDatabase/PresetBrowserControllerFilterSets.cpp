@@ -115,6 +115,16 @@ void PresetBrowserController::RefreshFilterViews()
     mActiveFilters.Sync();
 }
 
+bool PresetBrowserController::SelectFilterValue(FilterCategory category, const std::string& value)
+{
+    const auto found = mFilterSets.find(category);
+    if (found == mFilterSets.end())
+        return false;
+    if (!found->second.IsSelected(value))
+        found->second.Toggle(value, true, true);
+    return true;
+}
+
 void PresetBrowserController::SetSearchText(const std::string& text)
 {
     mFilter.search = text;

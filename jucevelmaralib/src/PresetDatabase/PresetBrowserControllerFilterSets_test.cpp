@@ -108,6 +108,17 @@ TEST_F(FilterSetsTest, ADeletedBankLeavesTheViewTheSelectionAndTheChips)
     EXPECT_EQ(timbres.values, Names{});
 }
 
+TEST_F(FilterSetsTest, APickedSuggestionJoinsItsCategorysSelection)
+{
+    EXPECT_TRUE(controller.SelectFilterValue(FilterCategory::Bank, "Another"));
+    EXPECT_TRUE(controller.SelectFilterValue(FilterCategory::Bank, "Another"));  // stays selected
+    EXPECT_TRUE(controller.SelectFilterValue(FilterCategory::Type, "Pad"));
+    EXPECT_FALSE(controller.SelectFilterValue(FilterCategory::StoreBank, "Another"));
+    EXPECT_EQ(controller.CurrentFilter().banks, Names{"Another"});
+    EXPECT_EQ(ListedNames(), Names{"Pad 1"});
+    EXPECT_EQ(Chips(), (Names{"Another", "Pad"}));  // in the order picked
+}
+
 TEST_F(FilterSetsTest, ASearchTextIsReportedWhenNotEmpty)
 {
     controller.SetSearchText("");
