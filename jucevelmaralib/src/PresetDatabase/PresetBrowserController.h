@@ -186,6 +186,23 @@ public:
     // presets use, the styles grouped by kind and the subtypes by type), keeping what is still
     // selected, then the current filter and the active filter list follow.
     void RefreshFilterViews();
+    // The browser's menu: groups of entries, each with its kind.
+    struct MenuEntry {
+        std::string name;
+        int kind = 0;
+        int value = 0;
+        bool operator==(const MenuEntry&) const = default;
+    };
+    struct MenuGroup {
+        std::string name;
+        int kind = 0;
+        std::vector<MenuEntry> entries;
+    };
+    static constexpr int kFavoritesMenuKind = 6, kLikedSoundsKind = 7, kTagEntryKind = 8;
+    std::vector<MenuGroup>& GetMenuModel() { return mMenu; }
+    // Refills the group "My Favorites" (made at the end when missing): "Liked Sounds" with the
+    // result list's liked value (0 without a list), then one entry per tag shown in the menu.
+    void RebuildFavouritesMenu();
     // A search suggestion of the category picked: its value joins the selection (store categories
     // are not the browser's: false).
     bool SelectFilterValue(FilterCategory category, const std::string& value);
@@ -343,6 +360,7 @@ private:
     IPresetListView* mListView = nullptr;
     bool mLoadingFirstResult = false;
     std::string mPresetFileFilter;
+    std::vector<MenuGroup> mMenu;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -123,6 +124,20 @@ bool PresetBrowserController::SelectFilterValue(FilterCategory category, const s
     if (!found->second.IsSelected(value))
         found->second.Toggle(value, true, true);
     return true;
+}
+
+void PresetBrowserController::RebuildFavouritesMenu()
+{
+    constexpr const char* kFavorites = "My Favorites";
+    auto group = std::find_if(mMenu.begin(), mMenu.end(), [](const MenuGroup& candidate) {
+        return candidate.name == kFavorites && candidate.kind == kFavoritesMenuKind;
+    });
+    if (group == mMenu.end())
+        group = mMenu.insert(mMenu.end(), MenuGroup{kFavorites, kFavoritesMenuKind, {}});
+    group->entries = {
+        {"Liked Sounds", kLikedSoundsKind, mListView != nullptr ? mListView->GetLikedSoundsValue() : 0}};
+    for (const PresetBrowserModel::TagRow& tag : mModel.GetTags(true))
+        group->entries.push_back({tag.name, kTagEntryKind, 0});
 }
 
 void PresetBrowserController::SetSearchText(const std::string& text)

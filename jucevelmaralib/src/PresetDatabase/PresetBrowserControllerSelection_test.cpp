@@ -103,6 +103,31 @@ TEST_F(SelectionTest, ARefreshOfSeveralSelectedRowsRunsTheListsHook)
         }
 }
 
+TEST_F(SelectionTest, TheFavouritesMenuIsRefilledInItsPlace)
+{
+    using Entry = PresetBrowserController::MenuEntry;
+    controller.GetModel().AddTag("Blue", "Blue", 0, true, "0087CC");
+    controller.GetModel().AddTag("Secret", "Secret", 1, false, "000000");
+    auto& menu = controller.GetMenuModel();
+    menu.push_back({"Other", 1, {{"Keep", 1, 0}}});
+    menu.push_back({"My Favorites", 3, {}});  // another kind: not the favourites group
+    list.likedSoundsValue = 4;
+
+    controller.RebuildFavouritesMenu();
+    controller.GetModel().AddTag("Green", "Green", 2, true, "00AA00");
+    controller.RebuildFavouritesMenu();
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0].entries, (std::vector<Entry>{{"Keep", 1, 0}}));
+    EXPECT_TRUE(menu[1].entries.empty());
+    EXPECT_EQ(menu[2].name, "My Favorites");
+    EXPECT_EQ(menu[2].kind, 6);
+    EXPECT_EQ(menu[2].entries, (std::vector<Entry>{{"Liked Sounds", 7, 4}, {"Blue", 8, 0}, {"Green", 8, 0}}));
+
+    controller.SetListView(nullptr);
+    controller.RebuildFavouritesMenu();
+    EXPECT_EQ(menu[2].entries.front(), (Entry{"Liked Sounds", 7, 0}));
+}
+
 TEST_F(SelectionTest, SelectingByPath)
 {
     EXPECT_TRUE(controller.SelectPresetByPath(PathOf("B")));

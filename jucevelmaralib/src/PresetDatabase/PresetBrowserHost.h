@@ -35,6 +35,8 @@ public:
     virtual std::vector<int> GetSelectedRows() const = 0;
     // -1 selects no row; notify tells the list to report the change to its listeners.
     virtual void SelectRow(int index, bool notify) = 0;
+    // The value the favourites menu's "Liked Sounds" entry carries.
+    virtual int GetLikedSoundsValue() const = 0;
     // After a refresh of the browser while two rows or more were selected.
     virtual void OnMultipleSelectionRefreshed() = 0;
 };

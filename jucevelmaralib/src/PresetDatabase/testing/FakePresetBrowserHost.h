@@ -45,11 +45,13 @@ struct FakePresetBrowserHost : IPresetBrowserHost {
 struct FakePresetListView : IPresetListView {
     std::vector<int> GetSelectedRows() const override { return selected; }
     void SelectRow(int index, bool) override { selectedByController.push_back(index); }
+    int GetLikedSoundsValue() const override { return likedSoundsValue; }
     void OnMultipleSelectionRefreshed() override { ++multipleSelectionRefreshes; }
 
     std::vector<int> selected;
     std::vector<int> selectedByController;
     int multipleSelectionRefreshes = 0;
+    int likedSoundsValue = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
