@@ -17,7 +17,8 @@ constexpr const char* kMultipleSelection = "Multiple Selection";
 constexpr const char* kExistingPreset =
     "You are trying to update to an existing preset.\nOperation not permitted.";
 
-std::int32_t ProductNumber(const std::string& text)
+// The number of a decimal text; 0 for any other text.
+std::int32_t DecimalNumber(const std::string& text)
 {
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -42,7 +43,7 @@ bool PresetBrowserController::CheckSaveRules(const PresetInfo& request, const Pr
     PresetDataId working;
     working.name = request.name;
     working.bank = request.bankName;
-    working.instrument = ProductNumber(previous.instrumentKey);
+    working.instrument = DecimalNumber(previous.instrumentKey);
     working.isFactory = soundDesign;
     const std::size_t selected = mListView != nullptr ? mListView->GetSelectedRows().size() : 0;
 
@@ -58,7 +59,7 @@ bool PresetBrowserController::CheckSaveRules(const PresetInfo& request, const Pr
         for (const std::string& key : previous.presetKeys) {
             std::vector<std::string> paths;
             mModel.GetDatabase().Query(
-                Sql("SELECT file_path FROM Preset_Id WHERE key_id = ?", {std::int64_t{ProductNumber(key)}}),
+                Sql("SELECT file_path FROM Preset_Id WHERE key_id = ?", {std::int64_t{DecimalNumber(key)}}),
                 &paths);
             PresetDataId moved = ReadPresetIdByPath(paths.empty() ? std::string() : paths.front());
             moved.bank = request.bankName;
