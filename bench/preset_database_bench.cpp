@@ -1,14 +1,23 @@
 // The preset database's access layer against bare sqlite3_exec of the same text in the same run:
 // 10,000 presets' rows and links written in 33-preset transactions, the preset list over them
-// (all rows, and a name search), and opening the 10,000-preset file with its check.
+// (all rows, and a name search), and opening the 10,000-preset file with its check. Then the
+// browser controller: the scan of 10,000 generated preset files into an empty presets.db against
+// the bare replay of the statements it ran, the unchanged rescan, and filterPresetList against its
+// bare statement.
 #include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/Preset/PresetArchive.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
+#include "jucevelmaralib/src/PresetDatabase/SqliteEngine.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,8 +82,12 @@ std::string Spliced(const Sql& sql)
         const SqlValue& value = sql.values[next++];
         if (const auto* number = std::get_if<std::int64_t>(&value))
             text += std::to_string(*number);
+        else if (const auto* real = std::get_if<double>(&value))
+            text += std::to_string(*real);
+        else if (const auto* string = std::get_if<std::string>(&value))
+            text += "'" + Database::EscapeQuotes(*string) + "'";
         else
-            text += "'" + Database::EscapeQuotes(std::get<std::string>(value)) + "'";
+            text += "NULL";
     }
     return text;
 }
@@ -163,10 +176,10 @@ void QueryLayer(benchmark::State& state, const std::string& sql)
     state.counters["values"] = static_cast<double>(values);
 }
 
-void QueryBare(benchmark::State& state, const std::string& sql)
+void QueryBare(benchmark::State& state, const std::string& sql, const std::filesystem::path& folder)
 {
     sqlite3* db = nullptr;
-    sqlite3_open((Library().folder.Path() / kPresetDatabaseFileName).c_str(), &db);
+    sqlite3_open((folder / kPresetDatabaseFileName).c_str(), &db);
     std::size_t values = 0;
     for (auto _ : state) {
         std::vector<std::string> rows;
@@ -192,7 +205,7 @@ void BM_ListAllLayer(benchmark::State& state)
 }
 void BM_ListAllBare(benchmark::State& state)
 {
-    QueryBare(state, kAllRows);
+    QueryBare(state, kAllRows, Library().folder.Path());
 }
 void BM_SearchLayer(benchmark::State& state)
 {
@@ -200,7 +213,7 @@ void BM_SearchLayer(benchmark::State& state)
 }
 void BM_SearchBare(benchmark::State& state)
 {
-    QueryBare(state, kSearch);
+    QueryBare(state, kSearch, Library().folder.Path());
 }
 BENCHMARK(BM_ListAllBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListAllLayer)->Unit(benchmark::kMillisecond);
@@ -216,5 +229,165 @@ void BM_OpenWithCheck(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenWithCheck)->Unit(benchmark::kMillisecond);
+
+// The scan's load: 10,000 preset files of one product in 30 user banks, with types, subtypes,
+// designers, two styles and two product ids each, written once.
+constexpr std::int32_t kScannedSynth = 4501;
+
+InstrumentInfo ScannedSynthInfo()
+{
+    InstrumentInfo info;
+    info.ProductName = info.InstrumentName = "Synth";
+    info.VariationNames = {"Mono", "Poly"};
+    return info;
+}
+
+struct GeneratedPresets {
+    GeneratedPresets()
+    {
+        for (int i = 0; i < kPresets; ++i) {
+            PresetData preset;
+            preset.id.name = "Preset " + std::to_string(i) + (i % 7 == 0 ? " Bass" : "");
+            preset.id.bank = "Bank " + std::to_string(i % 30);
+            preset.id.instrument = kScannedSynth;
+            preset.id.type = "Type " + std::to_string(i % 10);
+            preset.id.subtype = "Sub " + std::to_string(i % 3);
+            preset.id.soundDesigner = "Designer " + std::to_string(i % 20);
+            preset.id.comment = "It's a comment";
+            preset.id.variationIndex = i % 2;
+            preset.id.characteristics = {{"Mood", {i % 2 == 0 ? "Dark" : "Warm", "Calm"}}};
+            preset.id.storeProductIds = {7, 9};
+            const std::filesystem::path path = Synth() / "User" / preset.id.bank / preset.id.name;
+            std::filesystem::create_directories(path.parent_path());
+            std::ostringstream bytes;
+            PresetArchive::Write(bytes, preset);
+            std::ofstream(path, std::ios::binary) << bytes.str();
+        }
+    }
+
+    std::filesystem::path Synth() const { return folder.Path() / "presets" / "Synth"; }
+
+    Testing::ScopedInstrument synth{kScannedSynth, ScannedSynthInfo()};
+    Velmara::Testing::TempFolder folder;
+};
+
+GeneratedPresets& Generated()
+{
+    static GeneratedPresets presets;
+    return presets;
+}
+
+// A controller over a fresh presets.db; with a record, its engine records every statement it runs.
+struct RecordingController {
+    explicit RecordingController(std::vector<Sql>* record)
+    {
+        Database database = OpenPresetDatabase(folder.Path());
+        if (record != nullptr) {
+            const std::filesystem::path file = folder.Path() / kPresetDatabaseFileName;
+            DatabaseEngine engine = SqliteEngine(file);
+            engine.execute = [execute = engine.execute, record](DatabaseConnection connection, const Sql& sql,
+                                                                RowCallback callback, void* argument,
+                                                                std::string& error) {
+                record->push_back(sql);
+                return execute(connection, sql, callback, argument, error);
+            };
+            database = Database(std::move(engine), OpenSqliteConnection(file).connection,
+                                Velmara::RealSleep(), Velmara::RealWallClock());
+        }
+        controller.emplace(std::move(database), Generated().Synth().parent_path());
+        controller->SetCurrentInstrument(kScannedSynth);
+    }
+
+    Velmara::Testing::TempFolder folder;
+    std::optional<PresetBrowserController> controller;
+};
+
+void BM_ScanIntoEmptyDatabase(benchmark::State& state)
+{
+    Generated();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordingController fresh(nullptr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(fresh.controller->ProcessPresetsFiles(Generated().Synth(), "", false));
+        state.PauseTiming();
+        fresh.controller.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kPresets);
+}
+BENCHMARK(BM_ScanIntoEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The statements of one scan, replayed with their values spliced in on a bare connection: the
+// database's share of the scan.
+void BM_ScanStatementsBare(benchmark::State& state)
+{
+    std::vector<Sql> statements;
+    {
+        RecordingController recorded(&statements);
+        recorded.controller->ProcessPresetsFiles(Generated().Synth(), "", false);
+    }
+    std::vector<std::string> texts;
+    for (const Sql& sql : statements)
+        texts.push_back(Spliced(sql));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Velmara::Testing::TempFolder folder;
+        OpenPresetDatabase(folder.Path());
+        sqlite3* db = nullptr;
+        sqlite3_open((folder.Path() / kPresetDatabaseFileName).c_str(), &db);
+        state.ResumeTiming();
+        for (const std::string& text : texts)
+            sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_ScanStatementsBare)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One scanned library shared by the rescan and the list.
+RecordingController& Scanned()
+{
+    static RecordingController scanned(nullptr);
+    static const bool filled = scanned.controller->ProcessPresetsFiles(Generated().Synth(), "", false);
+    benchmark::DoNotOptimize(filled);
+    return scanned;
+}
+
+void BM_RescanUnchanged(benchmark::State& state)
+{
+    PresetBrowserController& controller = *Scanned().controller;
+    bool queued = false;
+    for (auto _ : state) {
+        // The recorded files, as a caller reads them.
+        std::vector<std::string> rows;
+        controller.GetModel().GetDatabase().Query("SELECT file_path, time_last_save, key_id FROM Preset_Id",
+                                                  &rows, 3);
+        PresetBrowserController::KnownPresetFiles known;
+        known.reserve(rows.size() / 3);
+        for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
+            known.emplace(rows[i], PresetBrowserController::KnownPresetFile{rows[i + 1], rows[i + 2]});
+        queued = controller.ProcessPresetsFiles(Generated().Synth(), known, "", false);
+    }
+    state.counters["queued"] = queued ? 1 : 0;
+}
+BENCHMARK(BM_RescanUnchanged)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FilterPresetListLayer(benchmark::State& state)
+{
+    PresetBrowserController& controller = *Scanned().controller;
+    for (auto _ : state)
+        controller.FilterPresetList({});
+    state.counters["rows"] = static_cast<double>(controller.GetModel().Results().size());
+}
+BENCHMARK(BM_FilterPresetListLayer)->Unit(benchmark::kMillisecond);
+
+void BM_FilterPresetListBare(benchmark::State& state)
+{
+    QueryBare(state, Spliced(Scanned().controller->BuildFilterQuery({})), Scanned().folder.Path());
+}
+BENCHMARK(BM_FilterPresetListBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace

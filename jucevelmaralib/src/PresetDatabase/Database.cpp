@@ -236,6 +236,14 @@ int Database::CollectRows(void* argument, int columns, char** values, char**)
     return 0;
 }
 
+int Database::CollectTable(void* argument, int columns, char** values, char**)
+{
+    auto& row = static_cast<std::vector<std::vector<std::string>>*>(argument)->emplace_back();
+    for (int i = 0; i < columns; ++i)
+        row.emplace_back(values[i] == nullptr ? "" : values[i]);
+    return 0;
+}
+
 int Database::CollectUnsigned(void* argument, int columns, char** values, char**)
 {
     if (columns != 1 || values[0] == nullptr)

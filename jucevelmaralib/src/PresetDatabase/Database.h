@@ -87,6 +87,8 @@ public:
     static int CollectText(void* argument, int columns, char** values, char** names);
     // Argument QueryRows*: see Query.
     static int CollectRows(void* argument, int columns, char** values, char** names);
+    // Argument std::vector<std::vector<std::string>>*: every row, NULL read as empty text.
+    static int CollectTable(void* argument, int columns, char** values, char** names);
     // Argument std::uint32_t*: a one-column row's decimal value; throws std::invalid_argument or
     // std::out_of_range on other text (caught by Execute).
     static int CollectUnsigned(void* argument, int columns, char** values, char** names);

@@ -4,6 +4,7 @@
 #include "basictools/log/LogText.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
+#include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,13 +33,6 @@ std::int64_t LastWriteSeconds(const fs::path& path)
 {
     const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(path));
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-}
-
-// A name that may become one folder below its parent.
-bool IsFolderName(const std::string& name)
-{
-    return PresetBrowserModel::CheckName(name) == 0 && name.find("..") == std::string::npos &&
-           name.find_first_of("/\\") == std::string::npos;
 }
 
 // The names the presets use, registered before their rows.
@@ -109,36 +103,43 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
         return false;
     }
     LOG_INFO(kCategory, "Populating presets ", QuotedPath(root.generic_string()));
-    std::vector<PendingPresetFile> updates, additions;
+    PendingFiles pending;
+    std::deque<PlaylistFile> playlists;
     for (const fs::directory_entry& group : fs::directory_iterator(root)) {
-        if (!group.is_directory() || group.path().filename() == kPlaylistsFolder)
+        if (!group.is_directory())
             continue;
+        if (group.path().filename() == kPlaylistsFolder) {
+            playlists = QueuePlaylists(group.path(), InstrumentRegistry::FindInstrument(root.filename().string()),
+                                       known, pending);
+            continue;
+        }
         for (const fs::directory_entry& bank : fs::directory_iterator(group.path())) {
             if (!bank.is_directory() ||
                 (!bankFilter.empty() && !EqualIgnoringCase(bank.path().filename().string(), bankFilter)))
                 continue;
             for (const fs::directory_entry& file : fs::directory_iterator(bank.path()))
-                QueuePresetFile(file, known, updates, additions);
+                QueuePresetFile(file, known, pending, false);
         }
     }
-    if (updates.empty() && additions.empty())
-        return false;
-    WritePresets(updates, additions, forceHidden);
-    return true;
+    const bool queued = !pending.updates.empty() || !pending.additions.empty();
+    if (queued)
+        WritePresets(pending.updates, pending.additions, forceHidden);
+    for (PlaylistFile& playlist : playlists)
+        playlist.Save(true);
+    return queued;
 }
 
-void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, KnownPresetFiles& known,
-                                              std::vector<PendingPresetFile>& updates,
-                                              std::vector<PendingPresetFile>& additions)
+bool PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, KnownPresetFiles& known,
+                                              PendingFiles& pending, bool underPlaylists)
 {
     const std::string name = file.path().filename().string();
     if (!file.is_regular_file() || (name.size() > 1 && name.front() == '.'))
-        return;
+        return false;
     const std::string path = file.path().generic_string();
     const std::int64_t time = LastWriteSeconds(file.path());
-    const auto read = [&file](PresetDataId& id) {
-        return PresetData::ReadPresetId(file.path(), id,
-                                        PresetData::kCheckAgainstFileSystem | PresetData::kUpdate) &&
+    const int flags = underPlaylists ? PresetData::kUpdate : PresetData::kCheckAgainstFileSystem | PresetData::kUpdate;
+    const auto read = [&file, flags](PresetDataId& id) {
+        return PresetData::ReadPresetId(file.path(), id, flags) &&
                (id.instrumentPart1 == 0 || InstrumentRegistry::Contains(id.instrumentPart1)) &&
                (id.instrumentPart2 == 0 || InstrumentRegistry::Contains(id.instrumentPart2));
     };
@@ -146,22 +147,25 @@ void PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, K
         std::uint64_t recorded = 0;
         const std::string& text = found->second.lastWriteTime;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), recorded);
-        if (error != std::errc() || end != text.data() + text.size() ||
-            recorded == static_cast<std::uint64_t>(time))
-            return;
-        PendingPresetFile item{{}, found->second.key, time};
-        if (read(item.id))
-            updates.push_back(std::move(item));
-        else
+        if (error != std::errc() || end != text.data() + text.size())
+            return false;
+        if (recorded == static_cast<std::uint64_t>(time))
+            return true;
+        PendingPresetFile item{{}, found->second.key, time, underPlaylists};
+        if (!read(item.id)) {
             known.erase(found);
-        return;
+            return false;
+        }
+        pending.updates.push_back(std::move(item));
+        return true;
     }
-    PendingPresetFile item{{}, path, time};
+    PendingPresetFile item{{}, path, time, underPlaylists};
     if (!read(item.id))
-        return;
+        return false;
     if (item.id.soundDesigner.empty())
         item.id.soundDesigner = name;
-    additions.push_back(std::move(item));
+    pending.additions.push_back(std::move(item));
+    return true;
 }
 
 void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>& updates,
@@ -173,6 +177,7 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
             ids.push_back(item.id);
     RegisterNames(mModel, ids);
     const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
+    mVariationKeys.emplace();
     ScopedTransaction transaction(mModel.GetDatabase());
     int counter = 0;
     const auto next = [&] {
@@ -182,14 +187,15 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
         }
     };
     for (const PendingPresetFile& item : updates) {
-        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden || item.underPlaylists);
         next();
     }
     for (const PendingPresetFile& item : additions) {
-        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden);
+        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden || item.underPlaylists);
         next();
     }
     transaction.Commit();
+    mVariationKeys.reset();
 }
 
 void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const std::string& key,
@@ -205,11 +211,9 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.artist = static_cast<int>(KeyOf(lookups.artists, id.artist));
         update.typeV2 = static_cast<int>(KeyOf(lookups.typesV2, id.type));
         update.subtypeV2 = static_cast<int>(KeyOf(lookups.subtypes, std::pair{id.subtype, *update.typeV2}));
-        update.variation = mModel.SyncVariations(id.variationIndex, id.instrument, false);
-        update.variationPart1 =
-            mModel.SyncVariations(id.instrumentPart1VariationIdx, id.instrumentPart1, false);
-        update.variationPart2 =
-            mModel.SyncVariations(id.instrumentPart2VariationIdx, id.instrumentPart2, false);
+        update.variation = VariationKey(id.variationIndex, id.instrument);
+        update.variationPart1 = VariationKey(id.instrumentPart1VariationIdx, id.instrumentPart1);
+        update.variationPart2 = VariationKey(id.instrumentPart2VariationIdx, id.instrumentPart2);
         update.favorite = id.isFavorite;
         update.comment = id.comment;
         update.mode = id.mode;
@@ -220,6 +224,7 @@ void PresetBrowserController::UpdatePresetFromFile(const PresetDataId& id, const
         update.instrumentVersion = id.instrumentVersion;
         update.instrumentVersionPart1 = id.instVersionPart1;
         update.instrumentVersionPart2 = id.instVersionPart2;
+        update.metadata = id.keyValues;
         mModel.UpdatePresetRow(update);
         mModel.LinkPresetToCharacteristics(update.presetKey, id.characteristics, lookups);
         mModel.SetPresetProductIds(update.presetKey, id.storeProductIds);
@@ -259,6 +264,16 @@ void PresetBrowserController::RemoveMissingPresetFiles(const std::vector<std::in
         mModel.GetDatabase().Checkpoint();
 }
 
+int PresetBrowserController::VariationKey(int index, std::int32_t product)
+{
+    if (!mVariationKeys)
+        return mModel.SyncVariations(index, product, false);
+    const auto [entry, added] = mVariationKeys->try_emplace({index, product}, 0);
+    if (added)
+        entry->second = mModel.SyncVariations(index, product, false);
+    return entry->second;
+}
+
 std::string PresetBrowserController::MakeUpdateCounterName(std::int32_t product)
 {
     return "UpdateCounter" + std::to_string(product);
@@ -282,7 +297,7 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
 {
     const std::int64_t typeV2 = KeyOf(lookups.typesV2, id.type);
     const auto variation = [this](int index, std::int32_t product) -> std::int64_t {
-        return mModel.SyncVariations(index, product, false);
+        return VariationKey(index, product);
     };
     const std::vector<SqlValue> values = {
         id.name,
@@ -316,11 +331,14 @@ void PresetBrowserController::AddPresetFromFile(const PresetDataId& id, const st
         "instrument_version_part2, hide_in_browser, artist) VALUES (");
     for (std::size_t i = 0; i < values.size(); ++i)
         insert += Sql(i == 0 ? "" : ", ") + Bound(values[i]);
-    if (mModel.GetDatabase().Execute(insert + ")") != 0)
+    std::string inserted;
+    if (mModel.GetDatabase().Execute(insert + ") RETURNING key_id", Database::CollectText, &inserted) != 0 ||
+        inserted.empty())
         return;
-    const int key = mModel.GetPresetKeyFromPath(path);
+    const int key = std::stoi(inserted);
     mModel.LinkPresetToCharacteristics(key, id.characteristics, lookups);
     mModel.SetPresetProductIds(key, id.storeProductIds);
+    mModel.SetPresetMetadata(key, id.keyValues);
 }
 
 PresetBrowserController::ProductCondition PresetBrowserController::BuildProductCondition(
@@ -371,35 +389,6 @@ bool PresetBrowserController::DeletePreset(int key, const std::string& path)
     if (error)
         LOG_ERROR(kCategory, "Failed to remove:`", path, "` with error:`", error.message(), "`");
     return !error;
-}
-
-bool PresetBrowserController::DeleteBank(const std::string& bankName)
-{
-    if (bankName == "Factory" || !IsFolderName(bankName))
-        return false;
-    const std::vector<std::string> banks = GetBankNames(false);
-    if (std::find(banks.begin(), banks.end(), bankName) == banks.end())
-        return false;
-    std::vector<std::string> rows;
-    mModel.GetDatabase().Query(
-        Sql("SELECT pi.key_id, pi.file_path FROM Preset_Id pi INNER JOIN Packs p ON "
-            "p.key_id = pi.pack WHERE p.name = ? AND p.factory = 0 AND pi.instrument_key = ?",
-            {bankName, std::int64_t{mInstrument}}),
-        &rows, 2);
-    for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
-        DeletePreset(std::stoi(rows[i]), rows[i + 1]);
-    const fs::path folder = mPresetsRoot / InstrumentRegistry::GetPresetFolderNameOrEmpty(mInstrument) /
-                            "User" / bankName;
-    std::error_code error;
-    if (IsInsidePresetsRoot(folder) && fs::exists(folder, error) && !fs::remove(folder, error))
-        LOG_ERROR(kCategory, "Failed to remove:`", folder.generic_string(), "` with error:`", error.message(),
-                  "`");
-    mModel.GetDatabase().Execute(
-        Sql("DELETE FROM Packs WHERE name = ? AND key_id NOT IN (SELECT pack FROM Preset_Id)", {bankName}));
-    mModel.DeleteAllOrphans(true);
-    RefreshPresetLists(true);
-    UpdateBrowser(true, true);
-    return true;
 }
 
 void PresetBrowserController::RecordSavedPreset(const PresetDataId& id, const std::string& path)
@@ -457,8 +446,15 @@ void PresetBrowserController::RefreshPresetLists(bool batchFinished)
 
 void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelection)
 {
+    // The browser's own notifications during the refresh come back here.
+    if (mUpdatingBrowser)
+        return;
+    mUpdatingBrowser = true;
+    if (rerunQuery)
+        FilterPresetList(Filter(mFilter));
     if (onBrowserUpdate)
         onBrowserUpdate(rerunQuery, scrollToSelection);
+    mUpdatingBrowser = false;
 }
 
 std::vector<int> PresetBrowserController::GetInstrumentKeys() const
@@ -468,8 +464,13 @@ std::vector<int> PresetBrowserController::GetInstrumentKeys() const
 
 bool PresetBrowserController::IsInsidePresetsRoot(const fs::path& path) const
 {
+    return IsInside(mPresetsRoot, path);
+}
+
+bool PresetBrowserController::IsInside(const fs::path& folder, const fs::path& path)
+{
     std::error_code rootError, targetError;
-    const fs::path root = fs::weakly_canonical(mPresetsRoot, rootError);
+    const fs::path root = fs::weakly_canonical(folder, rootError);
     const fs::path target = fs::weakly_canonical(path, targetError);
     if (rootError || targetError)
         return false;

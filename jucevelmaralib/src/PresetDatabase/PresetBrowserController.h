@@ -4,16 +4,25 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
+#include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+
+class PlaylistFile;
 
 // The browser controller over the preset database: keeps the rows in step with the preset folders
 // of the presets root (<root>/<product folder>/<group>/<bank>/<preset>), lists banks, deletes
@@ -37,7 +46,15 @@ public:
         std::vector<std::string> banks;   // any of them
         std::vector<std::string> styles;  // any of them, or every one with matchAllStyles
         bool matchAllStyles = false;
+        std::vector<std::string> types;        // any of them
+        std::vector<std::string> instruments;  // variation names, of the preset or one of its parts
+        std::vector<std::string> artists;      // any of them
+        std::vector<std::string> designers;    // any of them
+        std::vector<std::string> subtypes;     // counted by the active-filter tests only
     };
+
+    // An instrument a listed preset uses: (variation's instrument, part 1, part 2).
+    using InstrumentTriple = std::array<std::int64_t, 3>;
 
     // The presets of a bank, type or styles, for the loader and the toolbar.
     struct PresetsQuery {
@@ -59,6 +76,7 @@ public:
     PresetBrowserController(Database database, std::filesystem::path presetsRoot);
 
     PresetBrowserModel& GetModel() { return mModel; }
+    TagsController& GetTagsController() { return mTags; }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     // Called by RefreshPresetLists and UpdateBrowser.
     std::function<void(bool batchFinished)> onPresetListsChanged;
@@ -100,8 +118,32 @@ public:
 
     // The preset list statement of the filter (PresetBrowserControllerFilter.cpp).
     Sql BuildFilterQuery(const Filter& filter);
-    // Runs it into the model's results.
+    // Runs it into the model's results (shuffled in random order, favourites kept first in view
+    // mode 1), logs its time on "timing" and, unless single-result, collects the instruments of the
+    // presets the filter reaches without its product, artist and designer conditions.
     void FilterPresetList(const Filter& filter);
+    // The statement of those instruments.
+    Sql BuildReachedInstrumentsQuery(const Filter& filter);
+    const std::set<InstrumentTriple>& GetReachedInstruments() const { return mReachedInstruments; }
+    void SetRandomOrder(bool random) { mRandomOrder = random; }
+    // The random order on for a value above 0, then the browser refreshed with its query.
+    void SetRandomPresetMode(int value);
+    // The filter the browser's refresh runs.
+    Filter& CurrentFilter() { return mFilter; }
+    // Two types or more, or any bank, style, instrument, artist, designer, subtype or search text.
+    bool HasActiveFilters() const;
+    // The same without looking at the types.
+    bool HasOtherActiveFilters() const;
+    // The type names of the visible presets in the bank (any for an empty name), of factory (0),
+    // user (1) or any (2) banks, of the mode (2 any), of the instrument when asked, sorted by name.
+    std::vector<std::string> GetTypes(int mode, const std::string& bank, int factoryChoice,
+                                      std::int32_t instrument, bool useInstrument);
+    // A condition over the "metadata" rows (Preset_Metadata) every query adds; empty for none.
+    void SetMetadataCondition(Sql condition) { mMetadataCondition = std::move(condition); }
+    // Restricts every query to the current instrument's variation of that name; an empty or unknown
+    // name (logged) lifts the restriction. A change refreshes the lists and the browser.
+    void SelectVariation(const std::string& name);
+    std::optional<std::int64_t> GetVariationKey() const { return mVariationKey; }
     // The visible presets of the query and the current instrument (any without one), each once.
     std::vector<PresetDataId> GetPresetsByTypesAndPacks(const PresetsQuery& query);
     // The category's names that visible presets of the browser's instruments use and that contain
@@ -114,9 +156,17 @@ public:
     std::vector<std::string> GetBankNames(bool factory);
     // The row, then the file (only inside the presets root). False when either fails.
     virtual bool DeletePreset(int key, const std::string& path);
-    // A user bank of the current instrument: its presets, its folder and its pack row. "Factory",
+    // A user bank of the current instrument (PresetBrowserControllerBanks.cpp): its presets, its
+    // folder, "<root>/<bank>.json", its image, its shared data folder and its pack row. "Factory",
     // names that cannot be a folder name and unknown banks are refused (false).
     bool DeleteBank(const std::string& bankName);
+    // Moves a user bank of the current instrument to the new name: its folder, its image, its
+    // presets' files (their stored bank rewritten) and rows; other instruments' presets keep the old
+    // bank. "Factory", "Soundbay Factory", names that cannot be a folder name, an unknown old name,
+    // a taken new name and a failed folder move are refused (false).
+    bool RenameBank(const std::string& oldName, const std::string& newName);
+    // Called with a bank image's path before the image is removed or renamed.
+    std::function<void(const std::filesystem::path&)> onForgetImage;
 
     // IPresetBrowserController
     void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
@@ -129,31 +179,82 @@ public:
     void OnPresetLoaded(bool) override {}
     void MarkPresetOpened(const std::string& path) override;
     void RefreshPresetLists(bool batchFinished) override;
+    // With rerunQuery the current filter's list first; then onBrowserUpdate. A call made while one
+    // runs does nothing.
     void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
     std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
     Playlist GetPlaylist() const override { return {}; }
     std::vector<int> GetInstrumentKeys() const override;
 
 private:
+    // The statement parts of the filter: prefix, joins and the conditions, each empty or a clause.
+    struct FilterParts {
+        Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
+    };
+    FilterParts BuildFilterParts(const Filter& filter);
+    // " pi.instrument_variation_key_id = ? " with the selected variation; empty without one.
+    Sql VariationCondition() const;
+    static Sql ComposeFilterQuery(const Filter& filter, const FilterParts& parts);
+    static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
+    // The product ids of the last read, its product condition, and the connection and its version
+    // of the database then.
+    struct ProductIdsCache {
+        Sql prefix, condition;
+        DatabaseConnection connection = nullptr;
+        std::vector<std::string> version;
+        std::vector<std::int64_t> ids;
+    };
+
     struct PendingPresetFile {
         PresetDataId id;
         std::string pathOrKey;  // an addition's path, an update's key
         std::int64_t lastWriteTime = 0;
+        bool underPlaylists = false;  // written hidden
+    };
+    struct PendingFiles {
+        std::vector<PendingPresetFile> updates, additions;
     };
 
-    void QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
-                         std::vector<PendingPresetFile>& updates, std::vector<PendingPresetFile>& additions);
+    // Whether the file is a preset (queued when new or changed).
+    bool QueuePresetFile(const std::filesystem::directory_entry& file, KnownPresetFiles& known,
+                         PendingFiles& pending, bool underPlaylists);
+    // The playlist tree (PresetBrowserControllerPlaylists.cpp): one playlist file per folder, the
+    // first preset of each slot folder of its songs queued and added; other entries of the folder
+    // are deleted.
+    std::deque<PlaylistFile> QueuePlaylists(const std::filesystem::path& folder, std::int32_t product,
+                                            KnownPresetFiles& known, PendingFiles& pending);
     // Registers the names the files use, then writes the updates and the additions, committing
     // after every 33rd.
     void WritePresets(const std::vector<PendingPresetFile>& updates,
                       const std::vector<PendingPresetFile>& additions, bool hidden);
     // The preset's row and its links.
     bool DeletePresetRow(int key);
+    // The key of the product's variation row; read once per (index, product) while presets are
+    // written.
+    int VariationKey(int index, std::int32_t product);
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
+    // Inside the folder once both resolve, the folder itself excluded.
+    static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+    // <root>/../images/an8_images/packs/<bank>.png
+    std::filesystem::path BankImagePath(const std::string& bank) const;
+    // The current instrument's user bank folder, empty for a name that cannot be a folder name or a
+    // folder outside the root.
+    std::filesystem::path UserBankFolder(const std::string& bank) const;
 
     PresetBrowserModel mModel;
+    TagsController mTags{*this};
     std::filesystem::path mPresetsRoot;
     std::int32_t mInstrument = 0;
+    std::string mVariationName;
+    std::optional<std::int64_t> mVariationKey;
+    Sql mMetadataCondition;
+    bool mRandomOrder = false;
+    Filter mFilter;
+    bool mUpdatingBrowser = false;
+    std::mt19937 mRandom{std::random_device{}()};
+    std::set<InstrumentTriple> mReachedInstruments;
+    ProductIdsCache mProductIdsCache;
+    std::optional<std::map<std::pair<int, std::int32_t>, int>> mVariationKeys;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,11 +1,13 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
+#include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 
 #include <algorithm>
 #include <cctype>
-
+#include <chrono>
+#include <initializer_list>
 #include <set>
 
 namespace Velmara::JuceVelmaraLib {
@@ -14,15 +16,34 @@ namespace {
 constexpr const char* kJoinProductIds =
     " LEFT OUTER JOIN Preset_ProductIds prod ON prod.preset_key = pi.key_id ";
 
-// " (column = ? OR column = ?) " for the values; empty for none.
-Sql AnyOf(const char* column, const std::vector<std::string>& values)
+// Rows of (instrument, part 1, part 2) into a std::set<InstrumentTriple>; NULL and empty are 0.
+int ReadInstrumentTriple(void* argument, int columns, char** values, char**)
 {
-    if (values.empty())
+    if (columns < 3)
+        return 0;
+    PresetBrowserController::InstrumentTriple triple{};
+    for (std::size_t i = 0; i < triple.size(); ++i)
+        triple[i] = values[i] == nullptr || *values[i] == '\0' ? 0 : std::stoll(values[i]);
+    static_cast<std::set<PresetBrowserController::InstrumentTriple>*>(argument)->insert(triple);
+    return 0;
+}
+
+// Empty for no bank, for both kinds (2) and any mode (2).
+Sql BankCondition(const std::string& bank)
+{
+    return bank.empty() ? Sql() : Sql(" p.name = ") + Bound(bank);
+}
+
+Sql FactoryCondition(int factoryChoice)  // 0 factory, 1 user
+{
+    if (factoryChoice != 0 && factoryChoice != 1)
         return {};
-    Sql condition(" (");
-    for (std::size_t i = 0; i < values.size(); ++i)
-        condition += Sql(i == 0 ? "" : " OR ") + column + " = " + Bound(values[i]);
-    return condition + ") ";
+    return Sql(" p.factory = ") + Bound(std::int64_t{factoryChoice == 0 ? 1 : 0});
+}
+
+Sql ModeCondition(int mode)
+{
+    return mode == 2 ? Sql() : Sql("  pi.mode =") + Bound(std::int64_t{mode});
 }
 
 Sql ViewModeCondition(const PresetBrowserController::Filter& filter)
@@ -81,10 +102,8 @@ std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(con
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
     Sql where;
-    if (!query.bank.empty())
-        AppendCondition(where, Sql(" p.name = ") + Bound(query.bank));
-    if (query.factoryChoice == 0 || query.factoryChoice == 1)
-        AppendCondition(where, Sql(" p.factory = ") + Bound(std::int64_t{query.factoryChoice == 0 ? 1 : 0}));
+    AppendCondition(where, BankCondition(query.bank));
+    AppendCondition(where, FactoryCondition(query.factoryChoice));
     if (!query.type.empty())
         AppendCondition(where, Sql("t.name = ") + Bound(query.type) + " ");
     if (!query.subtype.empty())
@@ -95,14 +114,17 @@ std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(con
             names += Sql(i == 0 ? "" : " , ") + Bound(query.characteristics[i]);
         AppendCondition(where, names + " )");
     }
-    if (query.mode != 2)
-        AppendCondition(where, Sql("  pi.mode =") + Bound(std::int64_t{query.mode}));
+    AppendCondition(where, ModeCondition(query.mode));
+    AppendCondition(where, VariationCondition());
     AppendCondition(where, " pi.hide_in_browser=0 ");
+    AppendCondition(where, mMetadataCondition);
     AppendCondition(where, BuildProductClause(GetPresetProductIds()));
     if (mInstrument != 0)
         AppendCondition(where, products.condition);
 
     Sql body = Sql(SqlFromPresetsDetail) + SqlPresetDetailJoins() + SqlJoinAllowed + kJoinProductIds;
+    if (!mMetadataCondition.text.empty())
+        body += SqlJoinPresetMetadata;
     if (!query.characteristics.empty())
         body += SqlJoinPresetCharacteristics;
     body += where;
@@ -128,45 +150,87 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
                : "LEFT JOIN Preset_Id pi ON pi." + column + " = t.key_id ";
     sql += "WHERE pi.hide_in_browser = 0 ";
     sql += InstrumentsCondition(GetInstrumentKeys());
+    if (mVariationKey)
+        sql += Sql(" AND") + VariationCondition();
     return sql + " AND LOWER(t.name) LIKE " + Bound("%" + Lowered(search) + "%") + " ";
+}
+
+Sql PresetBrowserController::VariationCondition() const
+{
+    return mVariationKey ? Sql(" pi.instrument_variation_key_id = ") + Bound(*mVariationKey) + " " : Sql();
 }
 
 std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
+    // The ids change only with the rows: a read stays good for the same condition until this
+    // connection writes or another one commits.
+    Database& database = mModel.GetDatabase();
+    const DatabaseConnection connection = database.GetThreadConnection();
+    std::vector<std::string> version;
+    database.Query("SELECT total_changes(), data_version FROM pragma_data_version", &version);
+    ProductIdsCache& cache = mProductIdsCache;
+    if (version.size() == 2 && cache.connection == connection && cache.version == version &&
+        cache.prefix.text == products.prefix.text && cache.prefix.values == products.prefix.values &&
+        cache.condition.text == products.condition.text &&
+        cache.condition.values == products.condition.values)
+        return cache.ids;
     std::vector<std::string> values;
-    mModel.GetDatabase().Query(
-        products.prefix +
-            "SELECT DISTINCT ppid.product_id FROM Preset_ProductIds ppid LEFT OUTER JOIN "
-            "Preset_Id pi ON pi.key_id = ppid.preset_key INNER JOIN Packs p ON p.key_id = "
-            "pi.pack WHERE " +
-            products.condition,
-        &values);
+    database.Query(products.prefix +
+                       "SELECT DISTINCT ppid.product_id FROM Preset_ProductIds ppid LEFT OUTER JOIN "
+                       "Preset_Id pi ON pi.key_id = ppid.preset_key INNER JOIN Packs p ON p.key_id = "
+                       "pi.pack WHERE " +
+                       products.condition,
+                   &values);
     std::set<std::int64_t> ids;
     for (const std::string& value : values)
         ids.insert(std::stoll(value));
-    return {ids.begin(), ids.end()};
+    cache = {products.prefix, products.condition, connection, std::move(version), {ids.begin(), ids.end()}};
+    return cache.ids;
+}
+
+PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(const Filter& filter)
+{
+    FilterParts parts;
+    const ProductCondition products = BuildProductCondition({mInstrument}, true);
+    parts.prefix = products.prefix;
+    parts.products = products.condition;
+    if (!filter.styles.empty())
+        parts.joins += SqlJoinPresetCharacteristics;
+    parts.joins += kJoinProductIds;
+    parts.joins += SqlJoinAllowed;
+    if (filter.viewMode == 2)
+        parts.joins += SqlJoinPresetTags;
+    if (!mMetadataCondition.text.empty())
+        parts.joins += SqlJoinPresetMetadata;
+
+    AppendCondition(parts.base, BuildProductClause(GetPresetProductIds()));
+    AppendCondition(parts.base, ViewModeCondition(filter));
+    AppendCondition(parts.base, VariationCondition());
+    parts.banks = BuildAnyOfCondition({"p.name"}, filter.banks);
+    parts.types = BuildAnyOfCondition({"t.name"}, filter.types);
+    parts.styles = BuildAnyOfCondition({"c.name"}, filter.styles);
+    parts.instruments = BuildAnyOfCondition({"v.name", "v1.name", "v2.name"}, filter.instruments);
+    parts.artists = BuildAnyOfCondition({"a.name"}, filter.artists);
+    parts.designers = BuildAnyOfCondition({"sd.name"}, filter.designers);
+    if (!filter.search.empty())
+        parts.search = " search_found ";
+    if (!mMetadataCondition.text.empty())
+        parts.search += Sql(parts.search.text.empty() ? " " : " AND ") + mMetadataCondition;
+    return parts;
 }
 
 Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 {
-    const ProductCondition products = BuildProductCondition({mInstrument}, true);
-    Sql joins;
-    if (!filter.styles.empty())
-        joins += SqlJoinPresetCharacteristics;
-    joins += kJoinProductIds;
-    joins += SqlJoinAllowed;
-    if (filter.viewMode == 2)
-        joins += SqlJoinPresetTags;
+    return ComposeFilterQuery(filter, BuildFilterParts(filter));
+}
 
-    Sql where;
-    AppendCondition(where, BuildProductClause(GetPresetProductIds()));
-    AppendCondition(where, ViewModeCondition(filter));
-    AppendCondition(where, AnyOf("p.name", filter.banks));
-    AppendCondition(where, AnyOf("c.name", filter.styles));
-    AppendCondition(where, products.condition);
-    if (!filter.search.empty())
-        AppendCondition(where, " search_found ");
+Sql PresetBrowserController::ComposeFilterQuery(const Filter& filter, const FilterParts& parts)
+{
+    Sql where = parts.base;
+    for (const Sql* condition : {&parts.banks, &parts.types, &parts.styles, &parts.products,
+                                 &parts.instruments, &parts.artists, &parts.designers, &parts.search})
+        AppendCondition(where, *condition);
     // The product join repeats a preset's rows: count its distinct styles.
     if (filter.matchAllStyles && !filter.styles.empty() && !filter.singleResult)
         where += " GROUP BY pi.key_id HAVING COUNT(DISTINCT pc.characteristic_key) = " +
@@ -174,14 +238,116 @@ Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 
     OrderOptions order = filter.order;
     order.searchRankFirst = !filter.search.empty();
-    return products.prefix + BuildListSelect(filter.search) + SqlPresetListJoins() + "0" + joins + where +
+    return parts.prefix + BuildListSelect(filter.search) + SqlPresetListJoins() + "0" + parts.joins + where +
            BuildOrderBy(order) + (filter.singleResult ? " LIMIT 1 " : "");
+}
+
+Sql PresetBrowserController::BuildReachedInstrumentsQuery(const Filter& filter)
+{
+    return ComposeReachedInstrumentsQuery(filter, BuildFilterParts(filter));
+}
+
+Sql PresetBrowserController::ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts)
+{
+    Sql where = parts.base;
+    for (const Sql* condition :
+         {&parts.banks, &parts.types, &parts.styles, &parts.instruments, &parts.search})
+        AppendCondition(where, *condition);
+    // Each triple once: the rows are as many as the presets.
+    return parts.prefix +
+           "SELECT DISTINCT v.instrument_id, pi.instrument_key_part1, pi.instrument_key_part2" +
+           BuildSearchRank(filter.search) + SqlFromPresets + SqlPresetListJoins() + "0" + parts.joins + where;
 }
 
 void PresetBrowserController::FilterPresetList(const Filter& filter)
 {
+    const auto start = std::chrono::steady_clock::now();
+    // The product ids are read once for both statements.
+    const FilterParts parts = BuildFilterParts(filter);
     mModel.ClearResults();
-    mModel.GetDatabase().Execute(BuildFilterQuery(filter), PresetBrowserModel::ReadListRow, &mModel);
+    mModel.GetDatabase().Execute(ComposeFilterQuery(filter, parts), PresetBrowserModel::ReadListRow, &mModel);
+    if (mRandomOrder) {
+        std::vector<PresetBrowserModel::ResultEntry>& results = mModel.Results();
+        const auto favourites = filter.viewMode == 1
+                                    ? std::find_if(results.begin(), results.end(),
+                                                   [](const auto& entry) { return !entry.preset.isFavorite; })
+                                    : results.begin();
+        std::shuffle(results.begin(), favourites, mRandom);
+        std::shuffle(favourites, results.end(), mRandom);
+    }
+    if (!filter.singleResult) {
+        mReachedInstruments.clear();
+        mModel.GetDatabase().Execute(ComposeReachedInstrumentsQuery(filter, parts), ReadInstrumentTriple,
+                                     &mReachedInstruments);
+    }
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    LOG_INFO("timing", "Time to filterPresetList : ", elapsed.count(), " ms");
+}
+
+void PresetBrowserController::SelectVariation(const std::string& name)
+{
+    const bool changed = name != mVariationName;
+    mVariationName = name;
+    mVariationKey.reset();
+    if (!name.empty()) {
+        std::vector<std::string> keys;
+        mModel.GetDatabase().Query(Sql("SELECT key_id FROM Variations WHERE name = ? AND instrument_id = ?",
+                                       {name, std::int64_t{mInstrument}}),
+                                   &keys);
+        if (keys.empty())
+            LOG_LOCATED(::ELogLevel::error, "preset", "Could not find variation ", name, " in database !");
+        else
+            mVariationKey = std::stoll(keys.front());
+    }
+    if (changed) {
+        RefreshPresetLists(true);
+        UpdateBrowser(true, true);
+    }
+}
+
+void PresetBrowserController::SetRandomPresetMode(int value)
+{
+    SetRandomOrder(value > 0);
+    UpdateBrowser(true, true);
+}
+
+bool PresetBrowserController::HasOtherActiveFilters() const
+{
+    const Filter& f = mFilter;
+    return !f.artists.empty() || !f.designers.empty() || !f.instruments.empty() || !f.styles.empty() ||
+           !f.banks.empty() || !f.subtypes.empty() || !f.search.empty();
+}
+
+bool PresetBrowserController::HasActiveFilters() const
+{
+    // One type alone is the browser's type tab, not a filter.
+    return mFilter.types.size() >= 2 || HasOtherActiveFilters();
+}
+
+std::vector<std::string> PresetBrowserController::GetTypes(int mode, const std::string& bank,
+                                                           int factoryChoice, std::int32_t instrument,
+                                                           bool useInstrument)
+{
+    Sql where;
+    AppendCondition(where, BankCondition(bank));
+    AppendCondition(where, FactoryCondition(factoryChoice));
+    AppendCondition(where, ModeCondition(mode));
+    if (useInstrument)
+        AppendCondition(where, Sql(" pi.instrument_key =") + Bound(std::int64_t{instrument}));
+    AppendCondition(where, VariationCondition());
+    AppendCondition(where, " (pi.hide_in_browser = 0) ");
+    AppendCondition(where, mMetadataCondition);
+    Sql sql(
+        "SELECT DISTINCT(t.name) FROM Types_V2 t INNER JOIN Preset_Id pi ON pi.type_v2 = t.key_id INNER JOIN "
+        "Packs p ON pi.pack = p.key_id ");
+    if (useInstrument)
+        sql += " INNER JOIN Instruments i ON i.key_id = pi.instrument_key ";
+    if (!mMetadataCondition.text.empty())
+        sql += SqlJoinPresetMetadata;
+    std::vector<std::string> types;
+    mModel.GetDatabase().Query(sql + where + " ORDER BY LOWER(t.name) ASC", &types, 1);
+    return types;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

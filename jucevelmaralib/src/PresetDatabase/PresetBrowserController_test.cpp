@@ -1,11 +1,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
-#include "basictools/testing/LogCapture.h"
-#include "basictools/testing/TestEnvironment.h"
-#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
-#include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
-
-#include <gtest/gtest.h>
+#include "jucevelmaralib/src/PresetDatabase/testing/PresetBrowserControllerFixture.h"
 
 #include <fstream>
 
@@ -13,61 +8,6 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::int32_t kBrowsedSynth = 4301;
-
-InstrumentInfo BrowsedSynthInfo()
-{
-    InstrumentInfo info;
-    info.ProductName = "Synth";
-    info.InstrumentName = "Synth";
-    info.VariationNames = {"Mono"};
-    return info;
-}
-
-struct PresetBrowserControllerTest : ::testing::Test {
-    PresetBrowserControllerTest() { controller.SetCurrentInstrument(kBrowsedSynth); }
-
-    fs::path SynthFolder() const { return root / "Synth"; }
-
-    fs::path WritePreset(const std::string& bank, const std::string& name, PresetDataId id = {})
-    {
-        const fs::path path = SynthFolder() / "User" / bank / name;
-        fs::create_directories(path.parent_path());
-        PresetData data;
-        data.id = std::move(id);
-        data.id.name = name;
-        data.id.bank = bank;
-        data.id.instrument = kBrowsedSynth;
-        data.id.type = "Bass";
-        data.id.variationIndex = 0;  // "Mono": the list joins the variation row
-        EXPECT_TRUE(PresetData::WritePresetFile(path, data)) << path;
-        return path;
-    }
-
-    std::vector<std::string> Rows(const Sql& sql)
-    {
-        std::vector<std::string> values;
-        EXPECT_EQ(controller.GetModel().GetDatabase().Query(sql, &values), 0) << sql.text;
-        return values;
-    }
-
-    std::size_t Count(const std::vector<std::string>& lines, const std::string& text)
-    {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-
-    Testing::ScopedInstrument synth{kBrowsedSynth, BrowsedSynthInfo()};
-    Velmara::Testing::TempFolder folder;
-    fs::path root = folder.Path() / "presets";
-    Velmara::Testing::LogCapture log{{"preset", "database"}, "notice"};
-    PresetBrowserController controller{
-        OpenPresetDatabase(
-            folder.Path(), RealSleep(),
-            [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)); }),
-        root};
-};
 
 TEST_F(PresetBrowserControllerTest, AMissingRootFolderIsOneErrorLine)
 {
@@ -115,13 +55,15 @@ TEST_F(PresetBrowserControllerTest, RowsAreCommittedAfterEvery33rdPreset)
 TEST_F(PresetBrowserControllerTest, KnownFilesAreRewrittenOnlyWhenTheirTimeDiffers)
 {
     const fs::path path = WritePreset("My Bank", "Bass 1");
+    const fs::file_time_type written = fs::last_write_time(path);
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
     const std::vector<std::string> row = Rows("SELECT key_id, time_last_save FROM Preset_Id");
     ASSERT_EQ(row.size(), 2u);
     PresetDataId changed;
     changed.comment = "rewritten";
     WritePreset("My Bank", "Bass 1", changed);
-    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+    // From the first write's time: the rewrite may fall in a later second.
+    fs::last_write_time(path, written + std::chrono::seconds(5));
     const std::string newTime = std::to_string(std::stoll(row[1]) + 5);
 
     struct Case {
@@ -310,34 +252,6 @@ TEST_F(PresetBrowserControllerTest, OpeningAPresetNotesItsTime)
     id.instrument = kBrowsedSynth;
     EXPECT_EQ(controller.GetFilePath(id), preset.generic_string());
 }
-
-struct PresetFilterTest : PresetBrowserControllerTest {
-    PresetFilterTest()
-    {
-        Preset("Both", {"Dark", "Warm"});
-        Preset("Dark only", {"Dark"});
-        Preset("Both again", {"Warm", "Dark"});
-        EXPECT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
-    }
-
-    // Two product ids each: the product join gives every style row twice.
-    void Preset(const std::string& name, std::vector<std::string> styles)
-    {
-        PresetDataId id;
-        id.characteristics = {{"Timbre", std::move(styles)}};
-        id.storeProductIds = {7, 9};
-        WritePreset("My Bank", name, id);
-    }
-
-    std::vector<std::string> Listed(const PresetBrowserController::Filter& filter)
-    {
-        controller.FilterPresetList(filter);
-        std::vector<std::string> names;
-        for (const auto& entry : controller.GetModel().Results())
-            names.push_back(entry.preset.name);
-        return names;
-    }
-};
 
 TEST_F(PresetFilterTest, StylesMatchAnyOrEvery)
 {

@@ -185,18 +185,11 @@ PresetBrowserModel::LookupTables PresetBrowserModel::LoadLookupTables()
 std::vector<std::vector<std::string>> PresetBrowserModel::ReadTable(const Sql& sql)
 {
     std::vector<std::vector<std::string>> rows;
-    const RowCallback read = [](void* argument, int columns, char** values, char**) {
-        auto& out = *static_cast<std::vector<std::vector<std::string>>*>(argument);
-        auto& row = out.emplace_back();
-        for (int i = 0; i < columns; ++i)
-            row.push_back(ToText(values[i]));
-        return 0;
-    };
-    mDatabase.Execute(sql, read, &rows);
+    mDatabase.Execute(sql, Database::CollectTable, &rows);
     return rows;
 }
 
-void PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows)
+bool PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows)
 {
     for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
         Sql statement(prefix);
@@ -207,8 +200,10 @@ void PresetBrowserModel::InsertRows(const std::string& prefix, const std::vector
                 statement += (column == 0 ? Sql() : Sql(", ")) + Bound(rows[row][column]);
             statement += ")";
         }
-        mDatabase.Execute(statement);
+        if (mDatabase.Execute(statement) != 0)
+            return false;
     }
+    return true;
 }
 
 void PresetBrowserModel::InsertNames(const char* table, const std::set<std::string>& names)
@@ -575,7 +570,8 @@ int PresetBrowserModel::ReadListRow(void* argument, int columns, char** values, 
 {
     if (columns < 26 || columns > 29)
         return 0;
-    ResultEntry entry;
+    // Filled in place: an entry is large to move.
+    ResultEntry& entry = static_cast<PresetBrowserModel*>(argument)->mResults.emplace_back();
     PresetDataId& id = entry.preset;
     id.name = ToText(values[1]);
     id.type = ToText(values[2]);
@@ -599,7 +595,6 @@ int PresetBrowserModel::ReadListRow(void* argument, int columns, char** values, 
     id.instVersionPart2 = ToText(values[23]);
     entry.soundbayFactory = IsOne(values[24]);
     id.artist = ToText(values[25]);
-    static_cast<PresetBrowserModel*>(argument)->mResults.push_back(std::move(entry));
     return 0;
 }
 

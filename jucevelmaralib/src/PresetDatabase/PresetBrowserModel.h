@@ -84,6 +84,9 @@ public:
                          const std::function<void(bool, const std::string&)>& done);
     LookupTables LoadLookupTables();
 
+    // One statement per chunk of rows: prefix, then "(?, ...)" tuples joined by ", ". False at the
+    // first failing chunk (the ones before it stay written).
+    bool InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows);
     // Bulk inserts that keep existing rows; nothing for an empty set.
     void InsertPacks(const std::set<std::pair<std::string, bool>>& packs);
     void InsertSoundDesigners(const std::set<std::string>& names);
@@ -195,6 +198,8 @@ public:
     void SetPresetsRootFolder(std::filesystem::path root) { mPresetsRoot = std::move(root); }
 
     const std::vector<ResultEntry>& Results() const { return mResults; }
+    // The entries, to reorder in place.
+    std::vector<ResultEntry>& Results() { return mResults; }
     // The entry's preset, or an empty one outside the list.
     PresetDataId GetEntry(int index) const;
     void ClearResults();
@@ -212,8 +217,6 @@ private:
     int ReadKey(const Sql& sql);
     // Every row, NULL read as empty text.
     std::vector<std::vector<std::string>> ReadTable(const Sql& sql);
-    // One statement per chunk of rows: prefix, then "(?, ...)" tuples joined by ", ".
-    void InsertRows(const std::string& prefix, const std::vector<std::vector<SqlValue>>& rows);
     void InsertNames(const char* table, const std::set<std::string>& names);
 
     Database mDatabase;

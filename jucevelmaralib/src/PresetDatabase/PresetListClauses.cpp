@@ -85,6 +85,20 @@ Sql BuildListSelect(const std::string& search)
     return Sql(SqlSelectDistinctPresetList()) + BuildSearchRank(search) + SqlFromPresets;
 }
 
+Sql BuildAnyOfCondition(std::initializer_list<const char*> columns, const std::vector<std::string>& values)
+{
+    if (values.empty())
+        return {};
+    Sql condition(" (");
+    bool first = true;
+    for (const std::string& value : values)
+        for (const char* column : columns) {
+            condition += Sql(first ? "" : " OR ") + column + " = " + Bound(value);
+            first = false;
+        }
+    return condition + ") ";
+}
+
 void AppendCondition(Sql& clause, const Sql& condition)
 {
     if (condition.text.empty())

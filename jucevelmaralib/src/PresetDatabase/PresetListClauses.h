@@ -2,7 +2,9 @@
 
 #include "jucevelmaralib/src/PresetDatabase/Sql.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -33,6 +35,10 @@ Sql BuildSearchRank(const std::string& search);
 
 // The head of the preset list: its columns, the search rank and " FROM Preset_Id pi ".
 Sql BuildListSelect(const std::string& search);
+
+// " (column = ? OR column = ?) ": each value compared with every column, the values bound; empty
+// for no values.
+Sql BuildAnyOfCondition(std::initializer_list<const char*> columns, const std::vector<std::string>& values);
 
 // Appends a non-empty condition after " WHERE " (an empty clause) or " AND ".
 void AppendCondition(Sql& clause, const Sql& condition);

@@ -76,15 +76,19 @@ int ForEachStatement(sqlite3* db, const Sql& sql, std::string& error, Run run)
     return SQLITE_OK;
 }
 
-int CallBack(sqlite3_stmt* statement, RowCallback callback, void* argument)
+// The buffers are the statement's, kept from row to row; the names are read at its first row.
+int CallBack(sqlite3_stmt* statement, RowCallback callback, void* argument, std::vector<char*>& values,
+             std::vector<char*>& names)
 {
     const int count = sqlite3_column_count(statement);
-    std::vector<char*> values(count);
-    std::vector<char*> names(count);
-    for (int i = 0; i < count; ++i) {
-        values[i] = reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(statement, i)));
-        names[i] = const_cast<char*>(sqlite3_column_name(statement, i));
+    if (names.empty()) {
+        names.resize(count);
+        for (int i = 0; i < count; ++i)
+            names[i] = const_cast<char*>(sqlite3_column_name(statement, i));
     }
+    values.resize(count);
+    for (int i = 0; i < count; ++i)
+        values[i] = reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(statement, i)));
     return callback(argument, count, values.data(), names.data());
 }
 
@@ -93,6 +97,7 @@ int Execute(DatabaseConnection connection, const Sql& sql, RowCallback callback,
 {
     sqlite3* db = Handle(connection);
     return ForEachStatement(db, sql, error, [&](sqlite3_stmt* statement) {
+        std::vector<char*> values, names;
         for (;;) {
             const int step = sqlite3_step(statement);
             if (step == SQLITE_DONE)
@@ -101,7 +106,7 @@ int Execute(DatabaseConnection connection, const Sql& sql, RowCallback callback,
                 error = sqlite3_errmsg(db);
                 return step;
             }
-            if (callback != nullptr && CallBack(statement, callback, argument) != 0) {
+            if (callback != nullptr && CallBack(statement, callback, argument, values, names) != 0) {
                 error = "query aborted";
                 return SQLITE_ABORT;
             }

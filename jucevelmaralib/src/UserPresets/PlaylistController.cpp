@@ -1,0 +1,222 @@
+#include "jucevelmaralib/src/UserPresets/PlaylistController.h"
+
+#include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
+#include "jucevelmaralib/src/UserPresets/PlaylistLegacyImporter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+namespace Velmara::JuceVelmaraLib {
+
+namespace fs = std::filesystem;
+
+PlaylistController::PlaylistController(PresetBrowserController& browser, std::int32_t product, Poster poster,
+                                       PresetLoader loader)
+    : IPlaylistController(browser, product, true), mPoster(std::move(poster)), mLoader(std::move(loader))
+{
+}
+
+PlaylistController::~PlaylistController()
+{
+    if (mImport.valid())
+        mImport.wait();
+}
+
+fs::path PlaylistController::ProductFolder() const
+{
+    return fs::path(mBrowser.GetPresetsFolder()) / InstrumentRegistry::GetFactoryBankName(mProduct).value_or("");
+}
+
+void PlaylistController::Refresh()
+{
+    std::vector<std::string> rows;
+    mModel.GetDatabase().Query(Sql("SELECT name, key_id FROM Playlists_V2 WHERE instrument_key = ? ORDER BY idx",
+                                   {std::int64_t{mProduct}}),
+                               &rows, 2);
+    mPlaylists.clear();
+    for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
+        mPlaylists.push_back({rows[i], std::stoi(rows[i + 1])});
+    const bool open = std::any_of(mPlaylists.begin(), mPlaylists.end(),
+                                  [this](const PlaylistListEntry& entry) { return entry.name == mCurrentPlaylist; });
+    if (open) {
+        OpenPlaylist(mCurrentPlaylist);
+        return;
+    }
+    mCurrentPlaylist.clear();
+    mSongs.clear();
+    mRows.clear();
+    mCurrentRow = -1;
+    ForEachView([](IView& view) { view.Rebuild(); });
+}
+
+void PlaylistController::OpenPlaylist(const std::string& name)
+{
+    PlaylistFile file(name, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
+    const std::string root = fs::path(mBrowser.GetPresetsFolder()).generic_string();
+    const int playlistKey = file.GetPlaylistKey().empty() ? 0 : std::stoi(file.GetPlaylistKey());
+    mSongs.clear();
+    mRows.clear();
+    for (const JsonData::Song& song : file.GetRecord().songs) {
+        PlaylistSong& entry = mSongs.emplace_back();
+        entry.index = static_cast<int>(mSongs.size()) - 1;
+        entry.key = mModel.GetSongKey(playlistKey, song.name);
+        entry.name = song.name;
+        for (const JsonData::PlaylistPreset& preset : song.presets) {
+            std::error_code error;
+            const std::string path = root + preset.path;
+            entry.presets.push_back({static_cast<int>(entry.presets.size()), entry.index, preset.name, path,
+                                     preset.uuid, fs::exists(path, error)});
+        }
+        mRows.push_back({true, entry, {}});
+        for (const PlaylistPresetEntry& preset : entry.presets)
+            mRows.push_back({false, {}, preset});
+    }
+    const bool same = name == mCurrentPlaylist;
+    mCurrentPlaylist = name;
+    const auto current = std::find_if(mRows.begin(), mRows.end(), [this](const PlaylistRow& row) {
+        return !row.isSong && row.preset.uuid == mCurrentPresetUuid;
+    });
+    mCurrentRow = same && current != mRows.end() ? static_cast<int>(current - mRows.begin()) : -1;
+    ForEachView([](IView& view) { view.Rebuild(); });
+}
+
+bool PlaylistController::SelectRow(int row, bool)
+{
+    if (!IsRow(row))
+        return false;
+    mCurrentRow = row;
+    const PlaylistRow& selected = mRows[static_cast<std::size_t>(row)];
+    ForEachView([row](IView& view) { view.SetCurrentRow(row); });
+    if (selected.isSong)
+        return false;
+    mCurrentPresetUuid = selected.preset.uuid;
+    return mLoader && mLoader(selected.preset.filePath);
+}
+
+bool PlaylistController::CreatePlaylist(const std::string& name, std::string& error)
+{
+    if (!CheckNewPlaylistName(name, error))
+        return false;
+    if (!PlaylistFile(name, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots()).Save(true)) {
+        ForgetPlaylist(name);
+        error = "The playlist could not be saved";
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+bool PlaylistController::CheckNewPlaylistName(const std::string& name, std::string& error)
+{
+    std::error_code missing;
+    if (IsImporting())
+        error = "A playlist is being imported";
+    else if (const int code = PresetBrowserModel::CheckName(name); !PlaylistLegacyImporter::IsFolderName(name))
+        error = PresetBrowserModel::ValidateName("Playlist", code == 0 ? 6 : code);
+    else if (mModel.PlaylistExists(name, mProduct) || fs::exists(PlaylistFolder(name), missing))
+        error = "This playlist already exists";
+    else
+        return true;
+    return false;
+}
+
+bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist)
+{
+    if (IsImporting() || !mModel.PlaylistExists(playlist, mProduct))
+        return false;
+    {
+        PlaylistFile file(playlist, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
+        std::string song;
+        for (int n = 1; song.empty() || file.FindSong(song) != nullptr; ++n)
+            song = GetSongWord(false) + " " + std::to_string(n);
+        const fs::path folder = PlaylistFolder(playlist) / song;
+        for (const std::string& path : paths) {
+            const std::string uuid = PlaylistLegacyImporter::MakeUuid();
+            const fs::path copy = folder / uuid / fs::path(path).filename();
+            std::error_code error;
+            fs::create_directories(copy.parent_path(), error);
+            if (!error)
+                fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
+            if (error)
+                LOG_ERROR("playlists", "Cannot copy ", path, " to ", copy.generic_string(), " : ", error.message());
+            else
+                file.AddPresetsToSong(song, {{uuid, copy.generic_string()}});
+        }
+        if (!file.Save(false))
+            return false;
+    }
+    const bool scanned = ProcessPresetsFromImport();
+    Refresh();
+    return scanned;
+}
+
+bool PlaylistController::DeletePlaylist(const std::string& name)
+{
+    if (IsImporting() || !PlaylistLegacyImporter::IsFolderName(name) || !mModel.PlaylistExists(name, mProduct))
+        return false;
+    ForgetPlaylist(name);
+    const bool removed = PlaylistLegacyImporter::ClearPath(PlaylistFolder(name));
+    mBrowser.RemoveMissingPresetFiles({mProduct});
+    Refresh();
+    return removed;
+}
+
+void PlaylistController::ForgetPlaylist(const std::string& name)
+{
+    const int key = mModel.GetPlaylistKey(name, mProduct);
+    if (key == 0)
+        return;
+    const Sql where(" WHERE playlist_key = ?;", {std::int64_t{key}});
+    ScopedTransaction transaction(mModel.GetDatabase());
+    mModel.GetDatabase().Execute(Sql("DELETE FROM Playlist_Presets") + where + "DELETE FROM Playlist_Songs" + where +
+                                 Sql("DELETE FROM Playlists_V2 WHERE key_id = ?", {std::int64_t{key}}));
+    transaction.Commit();
+}
+
+bool PlaylistController::AcceptsInstrument(const std::string& instrument) const
+{
+    return !instrument.empty() && instrument == InstrumentRegistry::GetFactoryBankName(mProduct).value_or("");
+}
+
+void PlaylistController::GetImportPresetInfo(PresetBrowserController::KnownPresetFiles& info)
+{
+    std::vector<std::string> rows;
+    mModel.GetDatabase().Query(
+        Sql("SELECT file_path, time_last_save, key_id FROM Preset_Id WHERE instrument_key = ?", {std::int64_t{mProduct}}),
+        &rows, 3);
+    for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
+        info[rows[i]] = {rows[i + 1], rows[i + 2]};
+}
+
+bool PlaylistController::StartImport(const std::string& bundlePath)
+{
+    if (IsImporting())
+        return false;
+    if (mImport.valid())
+        mImport.get();
+    mImport = std::async(std::launch::async, [this, bundlePath, alive = std::weak_ptr<bool>(mAlive)] {
+        const bool imported = ImportInNewThread(bundlePath);
+        if (imported)
+            mPoster([this, alive] {
+                if (alive.lock())
+                    Refresh();
+            });
+        return imported;
+    });
+    return true;
+}
+
+bool PlaylistController::IsImporting() const
+{
+    return mImport.valid() && mImport.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool PlaylistController::WaitForImport()
+{
+    return mImport.valid() && mImport.get();
+}
+
+}  // namespace Velmara::JuceVelmaraLib
