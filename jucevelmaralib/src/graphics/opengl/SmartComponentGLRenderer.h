@@ -32,7 +32,8 @@ namespace Velmara::JuceVelmaraLib {
 // Where the display can show parts of the back buffer (SubBufferCopy) and the target paints
 // nothing over the root, the renderer shows the frames itself, JUCE painting no component layer
 // and swapping nothing: the back buffer keeps the picture, a frame copies only the areas it
-// composed into it and shows those; a frame that composed nothing shows the whole picture.
+// composed into it and shows those; a frame that composed nothing, the first after an exposure
+// and the first after a swap show the whole picture.
 // Otherwise every frame copies the whole picture to the window, JUCE draws its component layer
 // over it and swaps, which leaves the back buffer undefined.
 class SmartComponentGLRenderer : private juce::OpenGLRenderer, private juce::Timer {
