@@ -13,6 +13,8 @@ function(velmara_patch_juce_modules out_var)
   find_program(VELMARA_PATCH_PROGRAM patch REQUIRED)
   file(GLOB patches CONFIGURE_DEPENDS "${VELMARA_JUCE_PATCH_DIR}/*.patch")
   list(SORT patches)
+  # An edited patch configures again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${patches})
   set(modules "")
   foreach(patch_file IN LISTS patches)
     get_filename_component(name "${patch_file}" NAME)
