@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/FactoryPatches.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetMacros.h"
 #include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 
 #include "basictools/log/CLog.h"
@@ -329,16 +330,6 @@ void ShiftMacroAssignments(PresetData& data, const std::string& prefix, const st
         }
         return value;
     });
-}
-
-bool RemoveMacroMappings(PresetData& data)
-{
-    bool removed = false;
-    for (const std::string macro : kMacros) {
-        for (int slot = 1; slot <= kMacroSlots; ++slot)
-            removed |= data.stringValues.erase(macro + "_Mapped" + std::to_string(slot)) != 0;
-    }
-    return removed;
 }
 
 bool UpdateSlotVariationIndex(PresetData& data, int kind)
