@@ -114,8 +114,8 @@ bool PlaylistController::CheckNewPlaylistName(const std::string& name, std::stri
     std::error_code missing;
     if (IsImporting())
         error = "A playlist is being imported";
-    else if (const int code = PresetBrowserModel::CheckName(name); !PlaylistLegacyImporter::IsFolderName(name))
-        error = PresetBrowserModel::ValidateName("Playlist", code == 0 ? 6 : code);
+    else if (!CheckFolderName("Playlist", name, error))
+        return false;
     else if (mModel.PlaylistExists(name, mProduct) || fs::exists(PlaylistFolder(name), missing))
         error = "This playlist already exists";
     else
@@ -123,32 +123,20 @@ bool PlaylistController::CheckNewPlaylistName(const std::string& name, std::stri
     return false;
 }
 
+bool PlaylistController::CheckFolderName(const std::string& kind, const std::string& name, std::string& error)
+{
+    if (PlaylistLegacyImporter::IsFolderName(name))
+        return true;
+    const int code = PresetBrowserModel::CheckName(name);
+    error = PresetBrowserModel::ValidateName(kind, code == 0 ? 6 : code);
+    return false;
+}
+
 bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist)
 {
     if (IsImporting() || !mModel.PlaylistExists(playlist, mProduct))
         return false;
-    {
-        PlaylistFile file(playlist, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
-        std::string song;
-        for (int n = 1; song.empty() || file.FindSong(song) != nullptr; ++n)
-            song = GetSongWord(false) + " " + std::to_string(n);
-        const fs::path folder = PlaylistFolder(playlist) / song;
-        for (const std::string& path : paths) {
-            const std::string uuid = PlaylistLegacyImporter::MakeUuid();
-            const fs::path copy = folder / uuid / fs::path(path).filename();
-            std::error_code error;
-            fs::create_directories(copy.parent_path(), error);
-            if (!error)
-                fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
-            if (error)
-                LOG_ERROR("playlists", "Cannot copy ", path, " to ", copy.generic_string(), " : ", error.message());
-            else
-                file.AddPresetsToSong(song, {{uuid, copy.generic_string()}});
-        }
-        if (!file.Save(false))
-            return false;
-    }
-    const bool scanned = ProcessPresetsFromImport();
+    const bool scanned = CopyPresetsIntoSong(playlist, "", 0, {paths.begin(), paths.end()});
     Refresh();
     return scanned;
 }

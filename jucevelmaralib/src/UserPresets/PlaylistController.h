@@ -1,7 +1,9 @@
 #pragma once
 
+#include "jucevelmaralib/src/UserPresets/DraggedPreset.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -39,12 +41,44 @@ public:
     bool CreatePlaylist(const std::string& name, std::string& error);
     // Copies the presets into a new song of the playlist and scans them in.
     bool AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist);
+    // The edits of PlaylistMoves.cpp. Each refuses while an import runs. A copied preset goes into a
+    // folder of a fresh uuid in its song, is converted and scanned in. An after-row index names a
+    // row of the open playlist: after a song row is the start of its song, after a preset row the
+    // place after that preset in its song; -1 is the start of the first song; -2, a row outside the
+    // rows or another playlist than the open one is the end of the last song (a new one when the
+    // playlist has none).
+    // Copies the files of the presets into the playlist after the row.
+    bool AddPresets(const std::vector<DraggedPreset>& presets, const std::string& playlist, int afterRow);
+    // Copies the clipboard's presets into the playlist ("" the open one) after the row; false for an
+    // empty clipboard.
+    bool PasteClipboard(int afterRow, const std::string& playlist);
+    // Moves the presets of the open playlist named by their uuids after the row (a moved row given
+    // steps back to the nearest row that stays). A preset that changes song moves its folder along.
+    bool MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets, int afterRow);
+    // Moves the songs of the open playlist named after the song of that index (-1: to the start), in
+    // their order; a moved target steps back to the nearest song that stays.
+    bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong);
+    // Moves the playlist at from to the index to; the files and rows of the playlists take their new
+    // order. False for an index outside the list.
+    bool MovePlaylist(int from, int to);
+    // The presets of those rows of the open playlist, their folders inside it and their rows; song
+    // rows are ignored. False when no preset row is given or the file cannot be saved.
+    bool DeletePresets(const std::set<int>& rows);
     // Its rows and its folder.
     bool DeletePlaylist(const std::string& name);
     // The edits of PlaylistEdits.cpp. Each refuses while an import runs, and a name that cannot be
     // a folder or is taken, with the reason in error.
     // Moves the playlist's folder, file, rows and preset paths to the new name.
     bool RenamePlaylist(const std::string& oldName, const std::string& newName, std::string& error);
+    // A copy of the playlist under the new name, its presets in folders of fresh uuids, scanned in.
+    bool DuplicatePlaylist(const std::string& source, const std::string& newName, std::string& error);
+    // Renames the song, its folder and its presets' paths.
+    bool RenameSong(const std::string& playlist, const std::string& oldName, const std::string& newName,
+                    std::string& error);
+    // Renames the preset of that uuid, listed under oldName: its file, the name stored in it, its
+    // entry and its row.
+    bool RenamePreset(const std::string& playlist, const std::string& oldName, const std::string& uuid,
+                      const std::string& newName, std::string& error);
     // An empty song at the end.
     bool AddSong(const std::string& playlist, const std::string& song, std::string& error);
     // The songs, their folders, rows and presets.
@@ -78,6 +112,23 @@ private:
     std::filesystem::path PlaylistFolder(const std::string& name) const { return ProductFolder() / "Playlists" / name; }
     // Whether the name may be a new playlist's; else the reason in error.
     bool CheckNewPlaylistName(const std::string& name, std::string& error);
+    // Whether the name may be a folder's; else the reason for a name of that kind ("Song") in error.
+    static bool CheckFolderName(const std::string& kind, const std::string& name, std::string& error);
+    // Where an after-row index of the open playlist inserts into the playlist: (song, position).
+    std::pair<std::string, std::size_t> InsertionPoint(const std::string& playlist, int afterRow) const;
+    // Copies the files into the song ("" a new one) at the position under fresh uuids (the song made
+    // when missing); the file is saved without its rows and the copies scanned in. False when no
+    // file of several could be copied.
+    bool CopyPresetsIntoSong(const std::string& playlist, const std::string& song, std::size_t position,
+                             const std::vector<std::filesystem::path>& paths);
+    // Replaces the open playlist's songs and presets by those of the rows, in their order, and saves
+    // it; presets whose song changed move their folders.
+    bool ApplyRows(const std::vector<PlaylistRow>& rows);
+    // The copies of InsertionPoint's place.
+    bool InsertCopies(const std::string& playlist, int afterRow, const std::vector<std::filesystem::path>& paths);
+    // The preset's folder when its file lies in <playlist folder>/<song>/<uuid>/; else empty.
+    std::filesystem::path OwnedPresetFolder(const std::string& playlist, const std::string& song,
+                                            const std::string& uuid, const std::string& absolutePath) const;
     // The playlist's rows (presets, songs, the playlist).
     void ForgetPlaylist(const std::string& name);
     // Unpacks the bundle into the temporary folder and imports what it holds.
