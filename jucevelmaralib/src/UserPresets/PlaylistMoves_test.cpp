@@ -339,5 +339,74 @@ TEST_F(PlaylistMovesTest, TheBrowserControllerEndsItsPlaylistControllerBeforeIts
     EXPECT_TRUE(fs::exists(SynthFolder() / "Playlists/Gig (1)/Gig (1).json"));
 }
 
+struct RecordingMenu : IPlaylistsMenu {
+    void RebuildItems(bool recreate) override { rebuilds.push_back(recreate); }
+    void SetSelectedIndex(int) override {}
+    void OpenPlaylistsView() override {}
+    std::vector<bool> rebuilds;
+};
+
+TEST_F(PlaylistMovesTest, ANewPlaylistTakesTheDroppedPresetsAndOpensWhenAsked)
+{
+    RecordingMenu menu;
+    playlists.SetPlaylistsMenu(&menu);
+    std::string error;
+    ASSERT_TRUE(playlists.CreatePlaylist("Set", error, false, {}));
+    EXPECT_EQ(menu.rebuilds, std::vector<bool>{true});
+    EXPECT_EQ(playlists.GetCurrentPlaylistTitle(), "");
+
+    ASSERT_TRUE(playlists.CreatePlaylist("Gig", error, true, Dragged({2, 0}))) << error;
+    EXPECT_EQ(playlists.GetCurrentPlaylistTitle(), "Gig");
+    EXPECT_EQ(OpenLayout(), (Layout{"Song 1", "Song 1/Pad 1", "Song 1/Bass 1"}));
+    EXPECT_EQ(DatabaseLayout("Gig"), OpenLayout());
+    EXPECT_FALSE(playlists.CreatePlaylist("Gig", error, true, Dragged({1})));
+    EXPECT_EQ(error, "This playlist already exists");
+    EXPECT_EQ(OpenLayout(), (Layout{"Song 1", "Song 1/Pad 1", "Song 1/Bass 1"}));
+    playlists.SetPlaylistsMenu(nullptr);
+}
+
+TEST_F(PlaylistMovesTest, TheSongsOfAPlaylistAreReadWithoutOpeningIt)
+{
+    MakeGig();
+    std::string error;
+    ASSERT_TRUE(playlists.CreatePlaylist("Other", error, true, {}));
+    std::vector<PlaylistSong> songs;
+    playlists.GetSongs(playlists.GetPlaylist(0), songs);
+    ASSERT_EQ(songs.size(), 2u);
+    EXPECT_EQ(songs[1].name, "B");
+    ASSERT_EQ(songs[0].presets.size(), 2u);
+    EXPECT_EQ(songs[0].presets[1].name, "Lead 1");
+    EXPECT_TRUE(songs[0].presets[1].available);
+    EXPECT_EQ(playlists.GetCurrentPlaylistTitle(), "Other");
+
+    playlists.GetSongs({"Nope", -1}, songs);
+    EXPECT_TRUE(songs.empty());
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Playlists_V2 WHERE name = 'Nope'"), std::vector<std::string>{"0"})
+        << "asking registers no playlist";
+}
+
+TEST_F(PlaylistMovesTest, AnImportTellsThePlaylistsNameBeforeItsPresetsAreScanned)
+{
+    struct Told : PlaylistController {
+        using PlaylistController::PlaylistController;
+        void OnPlaylistImported(const std::string& name) override
+        {
+            std::vector<std::string> count;
+            mModel.GetDatabase().Query(Sql("SELECT COUNT(*) FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
+                                           "p.key_id = pp.playlist_key WHERE p.name = ?",
+                                           {name}),
+                                       &count);
+            told.push_back(name + " with " + count.at(0));
+        }
+        std::vector<std::string> told;
+    } importing{controller, Testing::kUserPresetsSynth, [](std::function<void()>) {}};
+    MakeGig();
+    const fs::path bundle = folder.Path() / "Gig.tsplaylist";
+    ASSERT_TRUE(playlists.ExportPlaylist("Gig", bundle));
+    ASSERT_TRUE(importing.ImportInNewThread(bundle.generic_string()));
+    EXPECT_EQ(importing.told, std::vector<std::string>{"Gig (1) with 0"});
+    EXPECT_EQ(DatabaseLayout("Gig (1)"), (Layout{"A", "A/Bass 1", "A/Lead 1", "B", "B/Pad 1"}));
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
