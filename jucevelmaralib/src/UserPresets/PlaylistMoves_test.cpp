@@ -339,6 +339,17 @@ TEST_F(PlaylistMovesTest, TheBrowserControllerEndsItsPlaylistControllerBeforeIts
     EXPECT_TRUE(fs::exists(SynthFolder() / "Playlists/Gig (1)/Gig (1).json"));
 }
 
+TEST_F(PlaylistMovesTest, ADuplicateThatCannotBeCopiedLeavesNothing)
+{
+    std::string error;
+    ASSERT_TRUE(playlists.CreatePlaylist("Gig", error)) << error;
+    fs::remove_all(SynthFolder() / "Playlists/Gig");
+    EXPECT_FALSE(playlists.DuplicatePlaylist("Gig", "Gig Copy", error));
+    EXPECT_EQ(error, "The playlist could not be duplicated");
+    EXPECT_FALSE(fs::exists(SynthFolder() / "Playlists/Gig Copy"));
+    EXPECT_EQ(Rows("SELECT name FROM Playlists_V2"), std::vector<std::string>{"Gig"});
+}
+
 struct RecordingMenu : IPlaylistsMenu {
     void RebuildItems(bool recreate) override { rebuilds.push_back(recreate); }
     void SetSelectedIndex(int) override {}
