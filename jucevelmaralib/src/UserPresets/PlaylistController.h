@@ -62,7 +62,8 @@ public:
     // empty clipboard.
     bool PasteClipboard(int afterRow, const std::string& playlist) override;
     // Moves the presets of the open playlist named by their uuids after the row (a moved row given
-    // steps back to the nearest row that stays). A preset that changes song moves its folder along.
+    // steps back to the nearest row that stays). A preset that changes song moves its folder along
+    // when both songs' names can be folders.
     bool MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets, int afterRow) override;
     // Moves the songs of the open playlist named after the song of that index (-1: to the start), in
     // their order; a moved target steps back to the nearest song that stays.
@@ -126,8 +127,8 @@ private:
     // Where an after-row index of the open playlist inserts into the playlist: (song, position).
     std::pair<std::string, std::size_t> InsertionPoint(const std::string& playlist, int afterRow) const;
     // Copies the files into the song ("" a new one) at the position under fresh uuids (the song made
-    // when missing); the file is saved without its rows and the copies scanned in. False when no
-    // file of several could be copied.
+    // when missing); the file is saved without its rows and the copies scanned in. False for a song
+    // whose name cannot be a folder's, and when no file of several could be copied.
     bool CopyPresetsIntoSong(const std::string& playlist, const std::string& song, std::size_t position,
                              const std::vector<std::filesystem::path>& paths);
     // Replaces the open playlist's songs and presets by those of the rows, in their order, and saves
@@ -135,7 +136,8 @@ private:
     bool ApplyRows(const std::vector<PlaylistRow>& rows);
     // The copies of InsertionPoint's place.
     bool InsertCopies(const std::string& playlist, int afterRow, const std::vector<std::filesystem::path>& paths);
-    // The preset's folder when its file lies in <playlist folder>/<song>/<uuid>/; else empty.
+    // The preset's folder when its file lies in <playlist folder>/<song>/<uuid>/ and song and uuid
+    // are folder names; else empty.
     std::filesystem::path OwnedPresetFolder(const std::string& playlist, const std::string& song,
                                             const std::string& uuid, const std::string& absolutePath) const;
     // The playlist's rows (presets, songs, the playlist).

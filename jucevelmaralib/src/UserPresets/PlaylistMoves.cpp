@@ -27,6 +27,8 @@ std::string FreeSongName(PlaylistFile& file, const std::string& word)
 fs::path PlaylistController::OwnedPresetFolder(const std::string& playlist, const std::string& song,
                                                const std::string& uuid, const std::string& absolutePath) const
 {
+    if (!PlaylistLegacyImporter::IsFolderName(song) || !PlaylistLegacyImporter::IsFolderName(uuid))
+        return {};
     const fs::path folder = PlaylistFolder(playlist) / song / uuid;
     const std::string prefix = folder.generic_string() + "/";
     return absolutePath.starts_with(prefix) ? folder : fs::path();
@@ -57,6 +59,10 @@ bool PlaylistController::CopyPresetsIntoSong(const std::string& playlist, const 
     {
         PlaylistFile file(playlist, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
         const std::string song = songName.empty() ? FreeSongName(file, GetSongWord(false)) : songName;
+        if (!PlaylistLegacyImporter::IsFolderName(song)) {
+            LOG_ERROR(kMovesCategory, "Cannot copy presets into the song ", song, " of ", playlist);
+            return false;
+        }
         std::vector<std::pair<std::string, std::string>> copies;
         for (const fs::path& path : paths) {
             const std::string uuid = PlaylistLegacyImporter::MakeUuid();
@@ -134,7 +140,7 @@ bool PlaylistController::ApplyRows(const std::vector<PlaylistRow>& rows)
         const std::string& from = mSongs[static_cast<std::size_t>(row.preset.songIndex)].name;
         const std::string& to = songs.back().name;
         if (const fs::path folder = OwnedPresetFolder(mCurrentPlaylist, from, preset.uuid, root + preset.path);
-            from != to && !folder.empty()) {
+            from != to && !folder.empty() && PlaylistLegacyImporter::IsFolderName(to)) {
             const fs::path moved = PlaylistFolder(mCurrentPlaylist) / to / preset.uuid;
             std::error_code error;
             fs::rename(folder, moved, error);

@@ -350,6 +350,26 @@ TEST_F(PlaylistMovesTest, ADuplicateThatCannotBeCopiedLeavesNothing)
     EXPECT_EQ(Rows("SELECT name FROM Playlists_V2"), std::vector<std::string>{"Gig"});
 }
 
+TEST_F(PlaylistMovesTest, ASongNamedLikeAPathReceivesNoFile)
+{
+    MakeGig();
+    {
+        PlaylistFile file("Gig", Testing::kUserPresetsSynth, controller, true, false);
+        file.AddSong("../Out", -1);
+        ASSERT_TRUE(file.Save(true));
+    }
+    playlists.OpenPlaylist("Gig");
+    ASSERT_EQ(playlists.GetRows().at(5).song.name, "../Out");
+    const fs::path outside = SynthFolder() / "Playlists/Out";
+    EXPECT_FALSE(playlists.AddPresets(Dragged({0}), "Gig", 5));
+    EXPECT_TRUE(playlists.MovePresets("Gig", {Entry(1)}, 5));
+    EXPECT_TRUE(fs::is_empty(outside));
+    const PlaylistPresetEntry moved = playlists.GetRows().back().preset;
+    EXPECT_EQ(moved.name, "Bass 1");
+    EXPECT_NE(moved.filePath.find("/Playlists/Gig/A/"), std::string::npos) << "its folder stays";
+    EXPECT_TRUE(fs::exists(moved.filePath));
+}
+
 struct RecordingMenu : IPlaylistsMenu {
     void RebuildItems(bool recreate) override { rebuilds.push_back(recreate); }
     void SetSelectedIndex(int) override {}
