@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
-#include "jucevelmaralib/src/UserPresets/DraggedPreset.h"
+#include "jucevelmaralib/src/Preset/DraggedPreset.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistsMenu.h"
 
 #include <cstdint>

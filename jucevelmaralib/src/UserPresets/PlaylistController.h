@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/UserPresets/DraggedPreset.h"
+#include "jucevelmaralib/src/Preset/DraggedPreset.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
 #include <filesystem>

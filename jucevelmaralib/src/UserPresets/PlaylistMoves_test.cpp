@@ -104,15 +104,6 @@ TEST_F(PlaylistMovesTest, DroppedPresetsAreCopiedWhereTheyLand)
     EXPECT_EQ(OpenLayout(), (Layout{"A", "A/Bass 1", "A/Pad 1", "A/Lead 1", "B", "B/Pad 1"}));
 }
 
-TEST_F(PlaylistMovesTest, ADraggedPresetKeepsItsPathInWideCharacters)
-{
-    const std::string path = (root / "Bäss 1").generic_string();
-    const DraggedPreset dragged(MakePreset("My Bank", "Bäss 1"), path);
-    EXPECT_EQ(dragged.path.substr(dragged.path.size() - 6), L"B\u00e4ss 1");
-    EXPECT_EQ(dragged.GetPath().generic_string(), path);
-    EXPECT_EQ(dragged.data.id.name, "Bäss 1");
-}
-
 TEST_F(PlaylistMovesTest, MovedPresetsLandAfterTheRowAndTakeTheirFoldersAlong)
 {
     struct Case {

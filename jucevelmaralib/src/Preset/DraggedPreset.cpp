@@ -1,4 +1,4 @@
-#include "jucevelmaralib/src/UserPresets/DraggedPreset.h"
+#include "jucevelmaralib/src/Preset/DraggedPreset.h"
 
 #include "basictools/stlutils/UnicodeText.h"
 
