@@ -279,7 +279,8 @@ bool MigrateParameters(PresetData& data, unsigned part)
         !(InstrumentRegistry::IsMultiPartInstrument(kPresetHostProduct) && data.id.instrumentPart1 != 0 &&
           data.id.instrumentPart2 != 0)) {
         LOG_NOTICE("common", "Remove macros on slot 0 on soundbay single preset");
-        RemoveMacroMappings(data);
+        // Qualified: argument lookup also finds the macro list's function of that name.
+        PresetMigration::RemoveMacroMappings(data);
     }
     if (data.id.isFactory)
         ApplyFactoryPatch(data, product);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -22,6 +23,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class IPlaylistController;
 class PlaylistFile;
 
 // The browser controller over the preset database: keeps the rows in step with the preset folders
@@ -77,6 +79,10 @@ public:
 
     PresetBrowserModel& GetModel() { return mModel; }
     TagsController& GetTagsController() { return mTags; }
+    // The application's one playlist controller, handed to the playlist widgets; null until set.
+    // Held here and destroyed before the model it works on.
+    void SetPlaylistController(std::shared_ptr<IPlaylistController> playlists) { mPlaylists = std::move(playlists); }
+    IPlaylistController* GetPlaylistController() const { return mPlaylists.get(); }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     // Called by RefreshPresetLists and UpdateBrowser.
     std::function<void(bool batchFinished)> onPresetListsChanged;
@@ -255,6 +261,8 @@ private:
     std::set<InstrumentTriple> mReachedInstruments;
     ProductIdsCache mProductIdsCache;
     std::optional<std::map<std::pair<int, std::int32_t>, int>> mVariationKeys;
+    // Last: it goes first, while the model it uses is still there.
+    std::shared_ptr<IPlaylistController> mPlaylists;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
