@@ -280,7 +280,7 @@ bool MigrateParameters(PresetData& data, unsigned part)
           data.id.instrumentPart2 != 0)) {
         LOG_NOTICE("common", "Remove macros on slot 0 on soundbay single preset");
         // Qualified: argument lookup also finds the macro list's function of that name.
-        PresetMigration::RemoveMacroMappings(data);
+        RemoveMacroMappings(data);
     }
     if (data.id.isFactory)
         ApplyFactoryPatch(data, product);
