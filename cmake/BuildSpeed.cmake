@@ -18,7 +18,7 @@ set(TESSARO_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
 
 # Unity builds join this many sources of a target into one compilation (scripts/test.sh turns them
 # on with CMAKE_UNITY_BUILD; a developer's build keeps one compilation per file).
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
 
 # _tessaro_join_sources(<target>): the target's unity build, in place of CMake's. CMake's batch files
 # include each source by its absolute path, so their text differs between clones and the compiler

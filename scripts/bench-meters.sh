@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The CPU the control center's window spends on moving meters: one simulated unit of the model, its
 # meters silent (idle) and then every meter on a sine sweep (moving), with OpenGL on and off, all in
-# one run under a virtual X display with Mesa. Prints the share of one core for each of the four.
+# one run under a virtual X display with Mesa. Prints the share of one core for each case; the
+# "opengl-whole" rows draw through OpenGL with every frame going to the window whole
+# (TESSARO_OPENGL_WHOLE_FRAMES), as where the display cannot show parts of a frame.
 #
 # Usage: bench-meters.sh [<model>] [<seconds measured>]
 #   <model>    TS2, TSLoft, TSOctavo or TSRack16 (default TSOctavo)
@@ -40,15 +42,16 @@ write_units() {
   printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": [%s]}]}\n' "$model" "$meters" >"$file"
 }
 
-# Runs the program on the units file with the extra arguments; prints its CPU in % of one core
-# over the measured seconds, after the window has settled (scripts/measure-window.sh).
+# Runs the program on the units file with the extra arguments and the variables of $environment;
+# prints its CPU in % of one core over the measured seconds, after the window has settled
+# (scripts/measure-window.sh).
 measure() {
   local units="$1"
   shift
   local home="$scratch/home-$RANDOM"
   mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
-  XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
-    TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" \
+  env "${environment[@]}" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_RUNTIME_DIR="$home/runtime" TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" \
     "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$program" --disable-auto-update "$@" |
     awk '{ print $1 }'
 }
@@ -56,11 +59,13 @@ measure() {
 write_units "$scratch/idle.json" 0
 write_units "$scratch/moving.json" 1
 printf '%s, %d meters, %d s measured per case (%% of one core)\n' "$model" "$count" "$seconds"
-printf '%-10s %8s %8s %8s\n' path idle moving added
-for path in opengl software; do
+printf '%-12s %8s %8s %8s\n' path idle moving added
+for path in opengl opengl-whole software; do
   arguments=()
   [[ "$path" == software ]] && arguments=(--no-opengl)
+  environment=()
+  [[ "$path" == opengl-whole ]] && environment=(TESSARO_OPENGL_WHOLE_FRAMES=1)
   idle=$(measure "$scratch/idle.json" "${arguments[@]}")
   moving=$(measure "$scratch/moving.json" "${arguments[@]}")
-  printf '%-10s %8s %8s %8s\n' "$path" "$idle" "$moving" "$(awk -v a="$moving" -v b="$idle" 'BEGIN { printf "%.1f", a - b }')"
+  printf '%-12s %8s %8s %8s\n' "$path" "$idle" "$moving" "$(awk -v a="$moving" -v b="$idle" 'BEGIN { printf "%.1f", a - b }')"
 done

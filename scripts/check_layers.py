@@ -32,6 +32,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", []),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetDatabase", "presetdatabase", ["presets"]),
+    ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
@@ -100,11 +101,11 @@ LIBRARIES = [
     ("updater/app", "updater", ["updater_core"]),
     ("bench", "bench",
      ["tscc_core", "simulator", "smartcomponent", "usbemulation", "server_core_testing", "basictools_testing",
-      "httpweld_service_testing", "presetdatabase"]),
+      "httpweld_service_testing", "presetdatabase", "presets_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
-                       "classicsliders", "tscc_core", "agent_core"]),
+                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand

@@ -7,8 +7,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache mold pkg-config git python3
-  # JUCE 7.0.5 and what it needs on Linux
-  juce-modules-source juce-tools
+  # JUCE 7.0.5 and what it needs on Linux; patch applies our patches to it (docs/juce-patches.md)
+  juce-modules-source juce-tools patch
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev
   libgl-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libasound2-dev
   # libraries

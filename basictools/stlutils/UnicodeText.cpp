@@ -61,4 +61,14 @@ std::string WideToUtf8(std::wstring_view text)
     return result;
 }
 
+std::wstring Utf8ToWide(std::string_view text)
+{
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), Replacement);
+    std::wstring result;
+    for (auto at = valid.begin(); at != valid.end();)
+        result += static_cast<wchar_t>(utf8::next(at, valid.end()));
+    return result;
+}
+
 }  // namespace stlutils

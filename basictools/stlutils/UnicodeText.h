@@ -16,4 +16,7 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // becomes '?'.
 std::string WideToUtf8(std::wstring_view text);
 
+// The wide string (UTF-32 on this platform) of UTF-8 text; each invalid sequence becomes '?'.
+std::wstring Utf8ToWide(std::string_view text);
+
 }  // namespace stlutils

@@ -44,6 +44,14 @@ TEST(WideToUtf8Test, ConvertsCodePointsAndReplacesTheRest)
     EXPECT_EQ(stlutils::WideToUtf8(std::wstring{L'a', 0xD800, 0xDFFF, 0x110000, -1, L'z'}), "a????z");
 }
 
+TEST(Utf8ToWideTest, ConvertsCodePointsAndReplacesInvalidSequences)
+{
+    EXPECT_EQ(stlutils::Utf8ToWide("/tmp/\xc3\xa9.bin"), L"/tmp/\u00e9.bin");
+    EXPECT_EQ(stlutils::Utf8ToWide("\xf0\x9f\x8e\xb5"), std::wstring{0x1F3B5});
+    EXPECT_EQ(stlutils::Utf8ToWide("a\xc3z\xff"), L"a?z?");
+    EXPECT_EQ(stlutils::WideToUtf8(stlutils::Utf8ToWide("B\xc3\xa4ss 1")), "B\xc3\xa4ss 1");
+}
+
 TEST(Utf8ToUtf16Test, ConvertsValidTextAndThrowsOnInvalid)
 {
     EXPECT_EQ(stlutils::Utf8ToUtf16("Clock \xc3\xa9 \xf0\x9f\x8e\xb5"),

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Exists(const fs::path& path)
+bool ExistsWithoutError(const fs::path& path)
 {
     std::error_code error;
     return fs::exists(path, error) && !error;
@@ -29,7 +29,7 @@ bool Exists(const fs::path& path)
 
 bool FileVersionFinder::FindVersion(std::string& version, bool& itemFound)
 {
-    itemFound = Exists(mPath);
+    itemFound = ExistsWithoutError(mPath);
     if (!itemFound || !PathTools::GetFileVersion(mPath.string(), version))
         return false;
     LOG_DEBUG(kUpdateManagerCategory, "FileVersion: Found version ", version, " for item ", mPath.string());
@@ -38,7 +38,7 @@ bool FileVersionFinder::FindVersion(std::string& version, bool& itemFound)
 
 bool JsonVersionFinder::FindVersion(std::string& version, bool& itemFound)
 {
-    itemFound = Exists(mPath);
+    itemFound = ExistsWithoutError(mPath);
     if (!itemFound)
         return false;
     try {
@@ -109,7 +109,7 @@ bool RegKeyVersionFinder::FindVersion(std::string& version, bool& itemFound)
     if (!mSubFolder.empty())
         path /= mSubFolder;
     path /= mFilePath;
-    if (!Exists(path))
+    if (!ExistsWithoutError(path))
         return false;
     itemFound = true;
     if (!PathTools::GetFileVersion(path.string(), version))

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/FactoryPatches.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetMacros.h"
 #include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 
 #include "basictools/log/CLog.h"
@@ -278,6 +279,7 @@ bool MigrateParameters(PresetData& data, unsigned part)
         !(InstrumentRegistry::IsMultiPartInstrument(kPresetHostProduct) && data.id.instrumentPart1 != 0 &&
           data.id.instrumentPart2 != 0)) {
         LOG_NOTICE("common", "Remove macros on slot 0 on soundbay single preset");
+        // Qualified: argument lookup also finds the macro list's function of that name.
         RemoveMacroMappings(data);
     }
     if (data.id.isFactory)
@@ -329,16 +331,6 @@ void ShiftMacroAssignments(PresetData& data, const std::string& prefix, const st
         }
         return value;
     });
-}
-
-bool RemoveMacroMappings(PresetData& data)
-{
-    bool removed = false;
-    for (const std::string macro : kMacros) {
-        for (int slot = 1; slot <= kMacroSlots; ++slot)
-            removed |= data.stringValues.erase(macro + "_Mapped" + std::to_string(slot)) != 0;
-    }
-    return removed;
 }
 
 bool UpdateSlotVariationIndex(PresetData& data, int kind)

@@ -34,8 +34,6 @@ void RenumberMacroAssignments(PresetData& data, const std::string& prefix, const
 void ShiftMacroAssignments(PresetData& data, const std::string& prefix, const std::string& macro,
                            const std::vector<std::uint32_t>& thresholds,
                            const std::vector<std::uint32_t>& increments);
-// Removes the unprefixed assignments "Macro<N>_Mapped<M>"; true when one was removed.
-bool RemoveMacroMappings(PresetData& data);
 
 // The variation of the preset (kind 0) or of part 1 or 2 from its selecting parameter; false when
 // that parameter is missing.

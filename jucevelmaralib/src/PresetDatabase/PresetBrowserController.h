@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -25,6 +26,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class IPlaylistController;
 class PlaylistFile;
 
 // The browser controller over the preset database: keeps the rows in step with the preset folders
@@ -80,6 +82,10 @@ public:
 
     PresetBrowserModel& GetModel() { return mModel; }
     TagsController& GetTagsController() { return mTags; }
+    // The application's one playlist controller, handed to the playlist widgets; null until set.
+    // Held here and destroyed before the model it works on.
+    void SetPlaylistController(std::shared_ptr<IPlaylistController> playlists) { mPlaylists = std::move(playlists); }
+    IPlaylistController* GetPlaylistController() const { return mPlaylists.get(); }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     // Called by RefreshPresetLists and UpdateBrowser.
     std::function<void(bool batchFinished)> onPresetListsChanged;
@@ -361,6 +367,8 @@ private:
     bool mLoadingFirstResult = false;
     std::string mPresetFileFilter;
     std::vector<MenuGroup> mMenu;
+    // Last: it goes first, while the model it uses is still there.
+    std::shared_ptr<IPlaylistController> mPlaylists;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

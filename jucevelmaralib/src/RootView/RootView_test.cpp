@@ -115,10 +115,10 @@ protected:
         viewComponent.SetAlertPresenter(&alert);
     }
     // A 200 x 100 view whose view component draws through OpenGL once it attaches to the view.
-    ViewOpenGLAttachment* MakeOpenGLView()
+    ViewOpenGLAttachment* MakeOpenGLView(bool presentsFrames = true)
     {
         MakeView();
-        auto attachment = std::make_unique<ViewOpenGLAttachment>();
+        auto attachment = std::make_unique<ViewOpenGLAttachment>(presentsFrames);
         ViewOpenGLAttachment* gl = attachment.get();
         viewComponent.SetOpenGLAttachment(std::move(attachment));
         viewComponent.AttachToBaseView(view.get());
@@ -464,9 +464,9 @@ public:
 // An OpenGL view on the screen, its view component filled dark grey.
 class OpenGLViewOnScreen : public RootView {
 protected:
-    ViewOpenGLAttachment* ShowOpenGLView()
+    ViewOpenGLAttachment* ShowOpenGLView(bool presentsFrames = true)
     {
-        ViewOpenGLAttachment* gl = MakeOpenGLView();
+        ViewOpenGLAttachment* gl = MakeOpenGLView(presentsFrames);
         viewComponent.SetFillColour(juce::Colour(0xff404040));
         view->setVisible(true);
         view->addToDesktop(0);
@@ -482,6 +482,16 @@ protected:
         viewComponent.AddOwnedChild(std::move(child));
         added->AttachToView();
         return added;
+    }
+    // The OpenGL view shown with a red patch at the bounds in its tree.
+    struct ShownView {
+        SmartComponentGLRenderer* renderer = nullptr;
+        SmartComponent* patch = nullptr;
+    };
+    ShownView ShowWithPatch(juce::Rectangle<int> bounds, bool presentsFrames = true)
+    {
+        ViewOpenGLAttachment* gl = ShowOpenGLView(presentsFrames);
+        return {gl->GetRenderer(), AddChild(std::make_unique<Patch>(juce::Colours::red), bounds)};
     }
 };
 
@@ -519,11 +529,8 @@ TEST_F(OpenGLViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfIts
 // comes only when asked for.
 TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
 {
-    ViewOpenGLAttachment* gl = ShowOpenGLView();
-    SmartComponentGLRenderer* renderer = gl->GetRenderer();
+    const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20});
     ASSERT_NE(renderer, nullptr);
-    SmartComponent* patch = AddChild(std::make_unique<Patch>(juce::Colours::red), {100, 30, 40, 20});
-
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) {
         const juce::Image shown = screen.Grab(*view);
@@ -550,6 +557,120 @@ TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return composedSince(mark) > 0; }));
     EXPECT_EQ(composedSince(mark), 200u * 100u) << "the whole view";
     view->removeFromDesktop();
+}
+
+// Whether the renderer shows the frames itself (the display offers the copy of parts of the back
+// buffer under Mesa) or every frame goes to the window whole, a repaint in the tree reaches the
+// screen; shown by the renderer, it shows the repainted area alone, and a frame no repaint of the
+// tree asked for (after an exposure, say) shows everything.
+class OpenGLViewPresentation : public OpenGLViewOnScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OpenGLViewPresentation, ARepaintShowsItsAreaAloneWhenTheRendererShowsTheFrames)
+{
+    const bool presents = GetParam();
+    const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20}, presents);
+    ASSERT_NE(renderer, nullptr);
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](juce::Colour colour) {
+        const juce::Image shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(110, 40) == colour && shown.getPixelAt(139, 49) == colour &&
+               shown.getPixelAt(10, 10) == juce::Colour(0xff404040) &&
+               shown.getPixelAt(199, 99) == juce::Colour(0xff404040);
+    };
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
+    EXPECT_EQ(renderer->GetContext().areFramesPresentedByRenderer(), presents);
+    const auto presentedSince = [&](std::uint64_t mark) { return renderer->GetPresentedArea() - mark; };
+
+    std::uint64_t mark = renderer->GetPresentedArea();
+    patch->SetFillColour(juce::Colours::blue);
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
+    EXPECT_EQ(presentedSince(mark), presents ? 40u * 20u : 0u);
+
+    // Each frame without a repaint of the tree shows all of the window.
+    mark = renderer->GetPresentedArea();
+    const std::uint64_t presentedFrames = renderer->GetPresentedFrames();
+    const std::uint64_t frames = renderer->GetFrames();
+    renderer->GetContext().triggerRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return renderer->GetFrames() > frames; }));
+    EXPECT_EQ(presentedSince(mark), (renderer->GetPresentedFrames() - presentedFrames) * 200u * 100u);
+    EXPECT_EQ(renderer->GetPresentedFrames() > presentedFrames, presents);
+    EXPECT_TRUE(shows(juce::Colours::blue));
+    view->removeFromDesktop();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownByTheRendererOrWhole, OpenGLViewPresentation, ::testing::Bool());
+
+// A component in the view beside the tree shows through JUCE's component layer: the renderer
+// leaves the frames to JUCE while it is there, and shows them itself again once it is gone.
+TEST_F(OpenGLViewOnScreen, AComponentBesideTheTreeHasJuceShowTheFrames)
+{
+    const auto [renderer, patch] = ShowWithPatch({20, 30, 40, 20});
+    ASSERT_NE(renderer, nullptr);
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](juce::Colour beside, juce::Colour tree) {
+        const juce::Image shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(155, 65) == beside && shown.getPixelAt(30, 40) == tree;
+    };
+    const juce::Colour background(0xff404040);
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(background, juce::Colours::red); }));
+    ASSERT_TRUE(renderer->GetContext().areFramesPresentedByRenderer());
+
+    Patch beside(juce::Colours::yellow);
+    beside.setBounds(150, 60, 20, 20);
+    view->addAndMakeVisible(beside);
+    patch->SetFillColour(juce::Colours::blue);
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil(
+        [&] { return shows(juce::Colours::yellow, juce::Colours::blue); }));
+    EXPECT_FALSE(renderer->GetContext().areFramesPresentedByRenderer());
+
+    view->removeChildComponent(&beside);
+    patch->SetFillColour(juce::Colours::red);
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        renderer->GetContext().triggerRepaint();
+        return shows(background, juce::Colours::red);
+    }));
+    EXPECT_TRUE(renderer->GetContext().areFramesPresentedByRenderer());
+    view->removeFromDesktop();
+}
+
+// Repaints the patch at every message-loop turn of its timer, so that frames keep coming.
+class Repainter : private juce::Timer {
+public:
+    explicit Repainter(juce::Component& target) : mTarget(target) { startTimer(5); }
+    ~Repainter() override { stopTimer(); }
+
+private:
+    void timerCallback() override { mTarget.repaint(); }
+    juce::Component& mTarget;
+};
+
+// While frames are drawn the window is hidden, shown, minimised, taken off the desktop and the
+// OpenGL context detached and deleted: the message thread never waits for ever on the render
+// thread, and the render thread does not call into the deleted renderer (AddressSanitizer).
+TEST_F(OpenGLViewOnScreen, HidingMinimisingAndClosingTheWindowWhileFramesAreDrawnStopsCleanly)
+{
+    const auto [renderer, patch] = ShowWithPatch({20, 30, 40, 20});
+    ASSERT_NE(renderer, nullptr);
+    const Repainter repainter(*patch);
+    const auto framesGo = [renderer = renderer] {
+        const std::uint64_t frames = renderer->GetFrames();
+        return JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return renderer->GetFrames() > frames + 2; });
+    };
+    ASSERT_TRUE(framesGo());
+    view->setVisible(false);
+    view->setVisible(true);
+    EXPECT_TRUE(framesGo()) << "shown again";
+    if (juce::ComponentPeer* peer = view->getPeer()) {
+        peer->setMinimised(true);
+        peer->setMinimised(false);
+    }
+    EXPECT_TRUE(framesGo()) << "after the minimising";
+    view->removeFromDesktop();
+    view->addToDesktop(0);
+    EXPECT_TRUE(framesGo()) << "on the desktop again";
+    view->removeFromDesktop();
+    viewComponent.DetachOpenGL();
+    EXPECT_FALSE(viewComponent.HasRendered());
 }
 
 TEST_F(RootView, WorkRunsWithTheViewsContextCurrentOnlyWhileOneExists)

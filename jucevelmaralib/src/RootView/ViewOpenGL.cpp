@@ -21,7 +21,7 @@ std::optional<int> OpenGLMajorVersion(const char* version)
     return version[0] - '0';
 }
 
-ViewOpenGLAttachment::ViewOpenGLAttachment() = default;
+ViewOpenGLAttachment::ViewOpenGLAttachment(bool presentsFrames) : mPresentsFrames(presentsFrames) {}
 
 ViewOpenGLAttachment::~ViewOpenGLAttachment()
 {
@@ -35,8 +35,16 @@ void ViewOpenGLAttachment::Attach(ViewComp& viewComponent, BaseView& view)
         return;
     mAttachment = std::make_shared<int>(0);
     mRenderer = std::make_unique<SmartComponentGLRenderer>(viewComponent, view);
+    mRenderer->SetPresentsFrames(mPresentsFrames);
     mRenderer->SetFrameGate(
         [&viewComponent] { return viewComponent.IsRenderingEnabled() && viewComponent.isVisible(); });
+    // The view's own painting shows only with its error panel or with children beside the tree.
+    mRenderer->SetTargetPaintsOverRoot([&view, &viewComponent] {
+        const auto beside = [&viewComponent](const juce::Component* child) {
+            return child != &viewComponent && child->isVisible();
+        };
+        return !view.IsGuiReady() || std::any_of(view.getChildren().begin(), view.getChildren().end(), beside);
+    });
     mRenderer->SetOnContextCreated([this, &viewComponent, &view] {
         mContextCreated = true;
         CheckVersion(viewComponent, view);

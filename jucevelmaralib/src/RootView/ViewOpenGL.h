@@ -28,7 +28,8 @@ std::optional<int> OpenGLMajorVersion(const char* version);
 // frames follow its frame rate.
 class ViewOpenGLAttachment : public ViewComp::IOpenGLAttachment {
 public:
-    ViewOpenGLAttachment();
+    // With presentsFrames off, every frame goes to the window whole (SmartComponentGLRenderer).
+    explicit ViewOpenGLAttachment(bool presentsFrames = true);
     ~ViewOpenGLAttachment() override;
 
     void Attach(ViewComp& viewComponent, BaseView& view) override;
@@ -47,6 +48,7 @@ private:
     // Render thread, after a frame: the rendered flag and the frame statistics.
     void FrameDone(ViewComp& viewComponent);
 
+    bool mPresentsFrames;
     std::unique_ptr<SmartComponentGLRenderer> mRenderer;
     // Asks for the frames at the view component's rate while it has a per-frame callback.
     std::unique_ptr<IWidgetTimer> mFrameTicker;

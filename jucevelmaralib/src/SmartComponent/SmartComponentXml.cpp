@@ -19,7 +19,7 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
 
-constexpr const char* kOrigin =
+constexpr const char* kXmlOrigin =
     "Velmara::JuceVelmaraLib::DeclarativeUI::SmartComponent::GetSmartComponentAttribute";
 
 // The colours a component's own look and feel starts from, taken from the one in force.
@@ -29,9 +29,9 @@ constexpr std::array<int, 28> kCopiedLookAndFeelColours = {
     0x1000e00, 0x1000281, 0x1000200, 0x1000205, 0x1000206, 0x1000207, 0x1000202,
     0x1000203, 0x1000201, 0x1000204, 0x1001b00, 0x1001c00, 0x1001c10, 0x1001700};
 
-[[noreturn]] void Fail(const std::string& text, int line)
+[[noreturn]] void FailXml(const std::string& text, int line)
 {
-    throw CException(text, kOrigin, line);
+    throw CException(text, kXmlOrigin, line);
 }
 
 // Splits at every separator, keeping empty items ("1," is two items).
@@ -170,7 +170,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
     if (excluded) {
         const std::vector<std::string> items = SplitKeepingEmpty(read.Resolved(*excluded), ',');
         if (items.size() != 4)
-            Fail("Excluded region must explicit x, y, w & h coordinates for component " + name, __LINE__);
+            FailXml("Excluded region must explicit x, y, w & h coordinates for component " + name, __LINE__);
         const double regionW = read.Expression(items[2]);
         const double regionH = read.Expression(items[3]);
         const double regionX = items[0] == "c" ? (w - regionW) * 0.5 : read.Expression(items[0]);
@@ -182,7 +182,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
         const auto items =
             shared.GetStyledAttributeList(&element, read.mStyle, "extend-painting-bounds-by", ",");
         if (items.size() != 4)
-            Fail("Extended painting bounds must explicit l, t, r & b offsets for component " + name,
+            FailXml("Extended painting bounds must explicit l, t, r & b offsets for component " + name,
                  __LINE__);
         const double l = read.Expression(items[0]);
         const double t = read.Expression(items[1]);
@@ -202,7 +202,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
     if (!hoverImage)
         hoverImage = read.Find("bg-image-hover");
     if (hoverImage && !c.SetBackgroundImageHover(read.Resolved(*hoverImage)))
-        Fail("Can't find background image hover " + std::string(ValueOf(*hoverImage)) + " for component " +
+        FailXml("Can't find background image hover " + std::string(ValueOf(*hoverImage)) + " for component " +
                  name,
              __LINE__);
     c.mBgImageCorners = read.StyledBool("bg-image-corners", false);
@@ -225,7 +225,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
     if (const auto image =
             GetStyledOptionalStringAttribute(shared, "disable-bg-image", &element, read.mStyle);
         image && !c.SetDisabledBackgroundImage(*image))
-        Fail("Can't find disabled background image " + *image + " for component " + name, __LINE__);
+        FailXml("Can't find disabled background image " + *image + " for component " + name, __LINE__);
     if (const auto colour = read.Colour("opengl-overlay-color"))
         c.mOpenGLOverlayColour = *colour;
     if (const XmlAttribute* disable = read.Find("disable"))
@@ -248,7 +248,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
         const std::string containerName = read.Resolved(*container);
         c.mTooltipSettings.container = shared.FindComponent(containerName);
         if (!c.mTooltipSettings.container)
-            Fail("The tooltip container " + containerName + " has not been found.", __LINE__);
+            FailXml("The tooltip container " + containerName + " has not been found.", __LINE__);
     }
 
     // Visibility, clipping, hosted variants, noise.
@@ -256,7 +256,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
         c.setVisible(false);
     if (read.PlainBool("clip-children", false)) {
         if (excluded)
-            Fail(name + ": excluded-region and clip-children are incompatible", __LINE__);
+            FailXml(name + ": excluded-region and clip-children are incompatible", __LINE__);
         c.SetClipChildren(true, read.PlainBool("clip-inside-borders", false));
     } else {
         c.SetClipChildren(false, false);
@@ -270,7 +270,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
     }
     if (read.StyledBool("bg-noise", false)) {
         const XmlAttribute* texture = read.Find("bg-noise-texture");
-        XMLUtils::GetAttributeRequired(kOrigin, __LINE__, texture, "bg-noise-texture", {});
+        XMLUtils::GetAttributeRequired(kXmlOrigin, __LINE__, texture, "bg-noise-texture", {});
         c.SetNoiseTexture(read.Resolved(*texture));
         c.SetBackgroundNoise(true, read.Float("bg-noise-alpha", 1.0f));
     }
@@ -281,11 +281,11 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
     if (!popupPosition.empty()) {
         const std::vector<std::string> items = SplitKeepingEmpty(popupPosition, ',');
         if (items.size() != 2)
-            Fail("Poupup position must be defined as a string \"x,y\" for component " + name, __LINE__);
+            FailXml("Poupup position must be defined as a string \"x,y\" for component " + name, __LINE__);
         const std::optional<int> x = ParseIntegerText(items[0]);
         const std::optional<int> y = ParseIntegerText(items[1]);
         if (!x || !y)
-            Fail("x and y position for popup must be integers for component " + name, __LINE__);
+            FailXml("x and y position for popup must be integers for component " + name, __LINE__);
         c.mPopupPosition = {*x, *y};
     }
 
@@ -320,10 +320,10 @@ void SmartComponent::ReadTextFitting(const XmlNode& element, const XmlNode* styl
                                                 constants);
     };
     if (fitHeight && fitWidth)
-        Fail(name + ": fit-height-to-text and fit-width-to-text are incompatible", __LINE__);
+        FailXml(name + ": fit-height-to-text and fit-width-to-text are incompatible", __LINE__);
     if (fitHeight) {
         if (Text().GetEllipsize())
-            Fail(name + ": fit-height-to-text=\"1\" is not compatible with ellipsize=\"1\"", __LINE__);
+            FailXml(name + ": fit-height-to-text=\"1\" is not compatible with ellipsize=\"1\"", __LINE__);
         SetFitHeightToText(true);
         if (Text().GetFitMode() == TextDrawable::MultiLine) {
             mPaddingForFitToText = padding();
@@ -331,7 +331,7 @@ void SmartComponent::ReadTextFitting(const XmlNode& element, const XmlNode* styl
         }
     } else if (fitWidth) {
         if (Text().GetFitMode() == TextDrawable::MultiLine)
-            Fail(name + ": fit-width-to-text and text-multiline are incompatible", __LINE__);
+            FailXml(name + ": fit-width-to-text and text-multiline are incompatible", __LINE__);
         SetFitWidthToText(true);
         mPaddingForFitToText = padding();
         FitWidthToText();
@@ -342,7 +342,7 @@ void SmartComponent::ReadEffects(const XmlNode& element, const XmlNode* style, S
 {
     if (!shared.effectsCreator) {
         if (FindStyledAttribute(style, &element, "fx1"))
-            Fail(GetName() + ": effects (\"fx1\") are not available in this build", __LINE__);
+            FailXml(GetName() + ": effects (\"fx1\") are not available in this build", __LINE__);
         return;
     }
     if (auto effects = shared.effectsCreator(*this, &element, style, shared))

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/DraggedPreset.h"
+#include "jucevelmaralib/src/UserPresets/IPlaylistsMenu.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -83,16 +86,63 @@ public:
     // "<song word> <n>" for the first n from 1 the open playlist has no song of.
     std::string MakeUniqueSongName() const;
 
+    // The menu told when the playlist list changes; null for none.
+    void SetPlaylistsMenu(IPlaylistsMenu* menu) { mPlaylistsMenu = menu; }
+    IPlaylistsMenu* GetPlaylistsMenu() const { return mPlaylistsMenu; }
+    // An empty playlist of the product, not opened.
+    bool CreatePlaylist(const std::string& name, std::string& error) { return CreatePlaylist(name, error, false, {}); }
+
+    // The operations the playlist widgets, the toolbar and the preset manager call. Those that
+    // change playlists answer false on failure, with the reason in error where they take one.
+    virtual std::string GetPlaylistWord(bool plural) const = 0;
     virtual std::string GetSongWord(bool plural) const = 0;
     // The extension of playlist bundles, with its dot.
     virtual std::string GetPlaylistFileExtension() const = 0;
+    // The playlist's songs with their presets, as OpenPlaylist would hold them.
+    virtual void GetSongs(const PlaylistListEntry& playlist, std::vector<PlaylistSong>& songs) = 0;
     // Songs of a fixed number of preset slots: presets keep their indexes.
     virtual bool HasFixedPresetSlots() const = 0;
+    // The number of those slots; 0 without fixed slots.
+    virtual int GetPresetSlotsPerSong() const = 0;
+    // The title of the open playlist; empty when none is open.
+    virtual std::string GetCurrentPlaylistTitle() const = 0;
     virtual void ReloadPlaylist(const std::string& name) = 0;
     // Reloads the playlists and rebuilds the views; on the message thread after an import.
     virtual void Refresh() = 0;
+    // A new playlist of the product holding copies of the presets (in a first song), opened when
+    // open is set.
+    virtual bool CreatePlaylist(const std::string& name, std::string& error, bool open,
+                                const std::vector<DraggedPreset>& presets) = 0;
+    virtual bool DuplicatePlaylist(const std::string& source, const std::string& newName, std::string& error) = 0;
+    virtual void OpenPlaylist(const std::string& name) = 0;
+    virtual bool MovePlaylist(int from, int to) = 0;
+    virtual bool MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets,
+                             int afterRow) = 0;
+    virtual bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong) = 0;
+    // Told after every click on a row of the playlists menu; nothing by default.
+    virtual void OnPlaylistsMenuClicked() {}
+    // Told the name of an imported playlist before its presets are scanned, on the import's
+    // thread; nothing by default.
+    virtual void OnPlaylistImported(const std::string&) {}
+    virtual bool AddSong(const std::string& playlist, const std::string& song, std::string& error) = 0;
+    virtual bool RenameSong(const std::string& playlist, const std::string& oldName, const std::string& newName,
+                            std::string& error) = 0;
+    virtual bool RenamePreset(const std::string& playlist, const std::string& oldName, const std::string& uuid,
+                              const std::string& newName, std::string& error) = 0;
+    virtual bool RenamePlaylist(const std::string& oldName, const std::string& newName, std::string& error) = 0;
+    virtual bool DeletePlaylist(const std::string& name) = 0;
+    virtual bool DeleteSongs(const std::string& playlist, const std::vector<std::string>& songs) = 0;
+    virtual bool AddPresets(const std::vector<DraggedPreset>& presets, const std::string& playlist, int afterRow) = 0;
+    virtual bool PasteClipboard(int afterRow, const std::string& playlist) = 0;
+    virtual bool DeletePresets(const std::set<int>& rows) = 0;
     // Makes the row current and loads its preset; false when nothing was loaded.
     virtual bool SelectRow(int row, bool fromUser) = 0;
+    virtual bool ExportPlaylist(const std::string& name, const std::filesystem::path& target) = 0;
+    virtual bool AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist) = 0;
+    // Whether a bundle made for that instrument may be imported here.
+    virtual bool AcceptsInstrument(const std::string& instrument) const = 0;
+    // The recorded preset files the scan of an import starts from.
+    virtual void GetImportPresetInfo(PresetBrowserController::KnownPresetFiles& info) = 0;
 
     const std::vector<PlaylistListEntry>& GetPlaylists() const { return mPlaylists; }
     const std::vector<PlaylistSong>& GetSongs() const { return mSongs; }
@@ -117,6 +167,7 @@ protected:
 
     PresetBrowserController& mBrowser;
     PresetBrowserModel& mModel;
+    IPlaylistsMenu* mPlaylistsMenu = nullptr;
     std::vector<IView*> mViews;
     std::vector<PlaylistListEntry> mPlaylists;
     std::vector<PlaylistSong> mSongs;

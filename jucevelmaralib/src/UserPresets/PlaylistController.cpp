@@ -39,6 +39,8 @@ void PlaylistController::Refresh()
     mPlaylists.clear();
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
         mPlaylists.push_back({rows[i], std::stoi(rows[i + 1])});
+    if (mPlaylistsMenu != nullptr)
+        mPlaylistsMenu->RebuildItems(true);
     const bool open = std::any_of(mPlaylists.begin(), mPlaylists.end(),
                                   [this](const PlaylistListEntry& entry) { return entry.name == mCurrentPlaylist; });
     if (open) {
@@ -52,16 +54,15 @@ void PlaylistController::Refresh()
     ForEachView([](IView& view) { view.Rebuild(); });
 }
 
-void PlaylistController::OpenPlaylist(const std::string& name)
+std::vector<PlaylistSong> PlaylistController::ReadSongs(const std::string& name)
 {
     PlaylistFile file(name, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
     const std::string root = fs::path(mBrowser.GetPresetsFolder()).generic_string();
     const int playlistKey = file.GetPlaylistKey().empty() ? 0 : std::stoi(file.GetPlaylistKey());
-    mSongs.clear();
-    mRows.clear();
+    std::vector<PlaylistSong> songs;
     for (const JsonData::Song& song : file.GetRecord().songs) {
-        PlaylistSong& entry = mSongs.emplace_back();
-        entry.index = static_cast<int>(mSongs.size()) - 1;
+        PlaylistSong& entry = songs.emplace_back();
+        entry.index = static_cast<int>(songs.size()) - 1;
         entry.key = mModel.GetSongKey(playlistKey, song.name);
         entry.name = song.name;
         for (const JsonData::PlaylistPreset& preset : song.presets) {
@@ -70,8 +71,23 @@ void PlaylistController::OpenPlaylist(const std::string& name)
             entry.presets.push_back({static_cast<int>(entry.presets.size()), entry.index, preset.name, path,
                                      preset.uuid, fs::exists(path, error)});
         }
-        mRows.push_back({true, entry, {}});
-        for (const PlaylistPresetEntry& preset : entry.presets)
+    }
+    return songs;
+}
+
+void PlaylistController::GetSongs(const PlaylistListEntry& playlist, std::vector<PlaylistSong>& songs)
+{
+    songs = playlist.name.empty() || !mModel.PlaylistExists(playlist.name, mProduct) ? std::vector<PlaylistSong>()
+                                                                                      : ReadSongs(playlist.name);
+}
+
+void PlaylistController::OpenPlaylist(const std::string& name)
+{
+    mSongs = ReadSongs(name);
+    mRows.clear();
+    for (const PlaylistSong& song : mSongs) {
+        mRows.push_back({true, song, {}});
+        for (const PlaylistPresetEntry& preset : song.presets)
             mRows.push_back({false, {}, preset});
     }
     const bool same = name == mCurrentPlaylist;
@@ -96,7 +112,8 @@ bool PlaylistController::SelectRow(int row, bool)
     return mLoader && mLoader(selected.preset.filePath);
 }
 
-bool PlaylistController::CreatePlaylist(const std::string& name, std::string& error)
+bool PlaylistController::CreatePlaylist(const std::string& name, std::string& error, bool open,
+                                        const std::vector<DraggedPreset>& presets)
 {
     if (!CheckNewPlaylistName(name, error))
         return false;
@@ -105,7 +122,14 @@ bool PlaylistController::CreatePlaylist(const std::string& name, std::string& er
         error = "The playlist could not be saved";
         return false;
     }
+    std::vector<fs::path> paths;
+    for (const DraggedPreset& preset : presets)
+        paths.push_back(preset.GetPath());
+    if (!paths.empty())
+        CopyPresetsIntoSong(name, "", 0, paths);
     Refresh();
+    if (open)
+        OpenPlaylist(name);
     return true;
 }
 
@@ -114,8 +138,8 @@ bool PlaylistController::CheckNewPlaylistName(const std::string& name, std::stri
     std::error_code missing;
     if (IsImporting())
         error = "A playlist is being imported";
-    else if (const int code = PresetBrowserModel::CheckName(name); !PlaylistLegacyImporter::IsFolderName(name))
-        error = PresetBrowserModel::ValidateName("Playlist", code == 0 ? 6 : code);
+    else if (!CheckFolderName("Playlist", name, error))
+        return false;
     else if (mModel.PlaylistExists(name, mProduct) || fs::exists(PlaylistFolder(name), missing))
         error = "This playlist already exists";
     else
@@ -123,32 +147,20 @@ bool PlaylistController::CheckNewPlaylistName(const std::string& name, std::stri
     return false;
 }
 
+bool PlaylistController::CheckFolderName(const std::string& kind, const std::string& name, std::string& error)
+{
+    if (PlaylistLegacyImporter::IsFolderName(name))
+        return true;
+    const int code = PresetBrowserModel::CheckName(name);
+    error = PresetBrowserModel::ValidateName(kind, code == 0 ? 6 : code);
+    return false;
+}
+
 bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist)
 {
     if (IsImporting() || !mModel.PlaylistExists(playlist, mProduct))
         return false;
-    {
-        PlaylistFile file(playlist, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
-        std::string song;
-        for (int n = 1; song.empty() || file.FindSong(song) != nullptr; ++n)
-            song = GetSongWord(false) + " " + std::to_string(n);
-        const fs::path folder = PlaylistFolder(playlist) / song;
-        for (const std::string& path : paths) {
-            const std::string uuid = PlaylistLegacyImporter::MakeUuid();
-            const fs::path copy = folder / uuid / fs::path(path).filename();
-            std::error_code error;
-            fs::create_directories(copy.parent_path(), error);
-            if (!error)
-                fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
-            if (error)
-                LOG_ERROR("playlists", "Cannot copy ", path, " to ", copy.generic_string(), " : ", error.message());
-            else
-                file.AddPresetsToSong(song, {{uuid, copy.generic_string()}});
-        }
-        if (!file.Save(false))
-            return false;
-    }
-    const bool scanned = ProcessPresetsFromImport();
+    const bool scanned = CopyPresetsIntoSong(playlist, "", 0, {paths.begin(), paths.end()});
     Refresh();
     return scanned;
 }

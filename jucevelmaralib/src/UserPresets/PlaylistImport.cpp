@@ -236,8 +236,7 @@ bool PlaylistController::FinishImport(const fs::path& imported, const std::strin
         if (!file.Save(false))
             return false;
     }
-    if (onPlaylistImported)
-        onPlaylistImported(name);
+    OnPlaylistImported(name);
     return ProcessPresetsFromImport();
 }
 

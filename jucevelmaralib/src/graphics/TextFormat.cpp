@@ -10,7 +10,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kOrigin = "Velmara::JuceVelmaraLib::TextDrawable::GetJustificationFromAttribute";
+constexpr const char* kJustificationOrigin = "Velmara::JuceVelmaraLib::TextDrawable::GetJustificationFromAttribute";
 
 }  // namespace
 
@@ -22,7 +22,7 @@ int GetJustificationFromAttribute(const std::string& text, const std::string& dr
         return static_cast<int>(number);
     const std::string quoted = drawableName + ": \"" + text + "\".";
     if (text.empty() || text.size() > 2)
-        throw CException("Bad justification type for drawable " + quoted, kOrigin, 931);
+        throw CException("Bad justification type for drawable " + quoted, kJustificationOrigin, 931);
     int flags = 0;
     int horizontal = 0;
     int vertical = 0;
@@ -52,14 +52,14 @@ int GetJustificationFromAttribute(const std::string& text, const std::string& dr
                 break;
             default:
                 throw CException(
-                    "Unknown justification flag '" + std::string(1, c) + "' for drawable " + quoted, kOrigin,
+                    "Unknown justification flag '" + std::string(1, c) + "' for drawable " + quoted, kJustificationOrigin,
                     962);
         }
     }
     if (horizontal > 1)
-        throw CException("2 horizontal flags in justification type for drawable " + quoted, kOrigin, 967);
+        throw CException("2 horizontal flags in justification type for drawable " + quoted, kJustificationOrigin, 967);
     if (vertical > 1)
-        throw CException("2 vertical flags in justification type for drawable " + quoted, kOrigin, 972);
+        throw CException("2 vertical flags in justification type for drawable " + quoted, kJustificationOrigin, 972);
     if (horizontal == 0)
         flags |= juce::Justification::horizontallyCentred;
     if (vertical == 0)

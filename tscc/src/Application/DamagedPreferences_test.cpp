@@ -25,12 +25,14 @@ void PrintTo(const DamagedFile& file, std::ostream* out)
     *out << file.name;
 }
 
+// Built by doubling: every test process of the program builds the table at its start.
 std::string Nested(std::size_t depth)
 {
-    std::string text = "<rootnode>";
-    for (std::size_t n = 0; n < depth; ++n)
-        text += "<a>";
-    return text;
+    std::string opened = "<a>";
+    while (opened.size() < 3 * depth)
+        opened += opened;
+    opened.resize(3 * depth);
+    return "<rootnode>" + opened;
 }
 
 const std::string kWhole = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><param name=\"Skin\" "

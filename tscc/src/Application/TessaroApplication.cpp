@@ -191,9 +191,11 @@ void TessaroApplication::AttachOpenGLWhenUsable(const CommandLineOptions& option
 {
     const OpenGLChoice choice = ChooseOpenGL(
         {options.noOpenGL, mController->GetPreference(kOpenGLPreference, false)}, Platform::ProbeDisplay);
+    // TESSARO_OPENGL_WHOLE_FRAMES set: every frame goes to the window whole, as where the display
+    // cannot show parts of a frame (for comparing the two).
     if (choice.attach)
-        mView->GetViewComp().SetOpenGLAttachment(
-            std::make_unique<JuceVelmaraLib::DeclarativeUI::ViewOpenGLAttachment>());
+        mView->GetViewComp().SetOpenGLAttachment(std::make_unique<JuceVelmaraLib::DeclarativeUI::ViewOpenGLAttachment>(
+            std::getenv("TESSARO_OPENGL_WHOLE_FRAMES") == nullptr));
     else if (choice.warning)
         LOG_WARNING("gui", choice.notice);
     else

@@ -39,7 +39,8 @@ std::vector<std::string> Words(const std::string& line)
 
 std::optional<std::filesystem::path> RegistryFile()
 {
-    const std::optional<std::string> folder = Platform::FindFolder(Platform::Folder::UserConfig);
+    const std::optional<std::string> folder =
+        ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserConfig);
     if (!folder)
         return std::nullopt;
     return std::filesystem::path(*folder) / DriverBackends::RegistryFileName;

@@ -9,6 +9,8 @@
 #include <variant>
 
 namespace Velmara::httpweld {
+// Named apart from the other models' tables, whose helpers share these names.
+namespace LoftResources {
 namespace {
 
 using TessaroLib::TSDevice;
@@ -468,9 +470,11 @@ void AddOutputs(ResourceTable& table)
 }
 
 }  // namespace
+}  // namespace LoftResources
 
 std::unique_ptr<ResourceTable> MakeTsLoftTable(DevicePoller::Clocking clocking)
 {
+    using namespace LoftResources;
     auto table = std::make_unique<ResourceTable>(std::make_unique<TsLoftStateObserver>());
     AddMonitoring(*table);
     AddClock(*table);

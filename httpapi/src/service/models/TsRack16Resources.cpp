@@ -10,6 +10,8 @@
 #include <functional>
 
 namespace Velmara::httpweld {
+// Named apart from the other models' tables, whose helpers share these names.
+namespace Rack16Resources {
 namespace {
 
 using TessaroLib::TSDevice;
@@ -617,9 +619,11 @@ void AddInputs(ResourceTable& table)
 }
 
 }  // namespace
+}  // namespace Rack16Resources
 
 std::unique_ptr<ResourceTable> MakeTsRack16Table(DevicePoller::Clocking clocking)
 {
+    using namespace Rack16Resources;
     auto table = std::make_unique<ResourceTable>(std::make_unique<TsRack16StateObserver>());
     AddMonitoring(*table);
     AddClock(*table);

@@ -1,6 +1,9 @@
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 
+#include "basictools/log/CLog.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
@@ -84,6 +87,14 @@ void SmartComponentGLRenderer::RemoveSoftwareLayer()
 
 void SmartComponentGLRenderer::newOpenGLContextCreated()
 {
+    mBackBufferLost = true;
+    mSubBufferCopy = {};
+    if (mSoftwareLayer != nullptr && mPresentsAllowed && !mSubBufferCopy.Load()) {
+        static std::atomic<bool> logged{false};
+        if (!logged.exchange(true))
+            LOG_NOTICE("gui", "GLX_MESA_copy_sub_buffer missing: every OpenGL frame goes to the window whole");
+    }
+    mContext.setFramesPresentedByRenderer(mSubBufferCopy.IsLoaded());
     const RenderThreadLock::Scoped lock(mState.GetMessageLock());
     if (!lock.IsLocked())
         return;
@@ -94,19 +105,24 @@ void SmartComponentGLRenderer::newOpenGLContextCreated()
 
 void SmartComponentGLRenderer::renderOpenGL()
 {
+    // What JUCE read for this frame: only this thread changes it while the context lives.
+    const bool presenting = mContext.areFramesPresentedByRenderer();
     const RenderThreadLock::Scoped lock(mState.GetMessageLock());
     if (!lock.IsLocked() || (mFrameGate && !mFrameGate())) {
-        // JUCE swaps all the same: the window keeps the last picture.
-        ShowPicture();
+        // JUCE swaps all the same: the window keeps the last picture. Without a swap it keeps
+        // it anyway.
+        if (!presenting)
+            ShowPicture();
         return;
     }
+    ChoosePresentation(presenting);
     mState.SetRenderScale(static_cast<float>(mContext.getRenderingScale()));
     mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));
     if (mBeforeFrame)
         mBeforeFrame();
     mLastFrameAt = juce::Time::getMillisecondCounterHiRes();
     if (mSoftwareLayer != nullptr)
-        DrawLayeredFrame();
+        DrawLayeredFrame(presenting);
     else
         DrawFrame();
     ++mFrames;
@@ -129,7 +145,7 @@ void SmartComponentGLRenderer::DrawFrame()
     mState.PopClip();
 }
 
-void SmartComponentGLRenderer::DrawLayeredFrame()
+void SmartComponentGLRenderer::DrawLayeredFrame(bool presenting)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -141,6 +157,7 @@ void SmartComponentGLRenderer::DrawLayeredFrame()
     // Both taken, so that neither carries over to the next frame.
     const bool requested = mState.TakeWholeFrameRequest();
     const bool repainted = mRepaintsPending.exchange(false);
+    const bool exposed = mContext.takeWindowExposure();
     // Without a picture to keep, everything goes straight into the window.
     const bool picture = EnsurePicture(width, height);
     const bool whole = requested || !kept || !picture;
@@ -163,22 +180,66 @@ void SmartComponentGLRenderer::DrawLayeredFrame()
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     glViewport(0, 0, width, height);
-    ShowPicture();
+    if (!presenting) {
+        ShowPicture();
+        mBackBufferLost = true;
+        return;
+    }
+    // A frame for anything but the root's repaints may follow an exposure or a swap: all of it.
+    PresentFrame(areas, whole || !repainted || exposed || mBackBufferLost, picture);
+}
+
+void SmartComponentGLRenderer::PresentFrame(const juce::RectangleList<int>& areas, bool all, bool picture)
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const juce::Rectangle<int> window(viewport[2], viewport[3]);
+    std::vector<juce::Rectangle<int>> shown;
+    const float scale = static_cast<float>(mContext.getRenderingScale());
+    if (all)
+        shown.push_back(window);
+    else
+        for (const juce::Rectangle<int>& area : areas)
+            shown.push_back((area.withY(mRoot.getHeight() - area.getBottom()).toFloat() * scale)
+                                .getSmallestIntegerContainer()
+                                .getIntersection(window));
+    // Without a picture the composition went into the window's back buffer already.
+    if (picture)
+        CopyPictureAreas(shown);
+    mSubBufferCopy.Show(shown);
+    for (const juce::Rectangle<int>& area : shown)
+        mPresentedArea += static_cast<std::uint64_t>(area.getWidth()) * static_cast<std::uint64_t>(area.getHeight());
+    ++mPresentedFrames;
+    mBackBufferLost = false;
+}
+
+void SmartComponentGLRenderer::CopyPictureAreas(const std::vector<juce::Rectangle<int>>& areas)
+{
+    GLint window = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mPicture->getFrameBufferID());
+    glDisable(GL_SCISSOR_TEST);
+    for (const juce::Rectangle<int>& area : areas)
+        glBlitFramebuffer(area.getX(), area.getY(), area.getRight(), area.getBottom(), area.getX(), area.getY(),
+                          area.getRight(), area.getBottom(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+}
+
+void SmartComponentGLRenderer::ChoosePresentation(bool presenting)
+{
+    const bool wanted = mSubBufferCopy.IsLoaded() && !(mTargetPaintsOver && mTargetPaintsOver());
+    if (wanted == presenting)
+        return;
+    mContext.setFramesPresentedByRenderer(wanted);
+    mContext.triggerRepaint();
 }
 
 void SmartComponentGLRenderer::ShowPicture()
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    if (mPicture == nullptr || mPicture->getWidth() != viewport[2] || mPicture->getHeight() != viewport[3])
-        return;
-    GLint window = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mPicture->getFrameBufferID());
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, viewport[2], viewport[3], 0, 0, viewport[2], viewport[3], GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    if (mPicture != nullptr && mPicture->getWidth() == viewport[2] && mPicture->getHeight() == viewport[3])
+        CopyPictureAreas({juce::Rectangle<int>(viewport[2], viewport[3])});
 }
 
 void SmartComponentGLRenderer::ComposeArea(juce::Rectangle<int> area)

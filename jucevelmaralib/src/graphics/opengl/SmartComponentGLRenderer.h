@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
 #include "jucevelmaralib/src/graphics/opengl/PaintedTexture.h"
+#include "jucevelmaralib/src/graphics/opengl/SubBufferCopy.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -26,8 +28,14 @@ namespace Velmara::JuceVelmaraLib {
 // stay with the renderer, which has a frame drawn for them at most every kFrameIntervalMs; that
 // frame composes only their areas. A frame the render state's RequestRepaint, a new picture size
 // or the first frame asks for composes everything; any other (JUCE's for the target's own
-// painting, after an exposure) composes nothing. Every frame copies the whole picture to the
-// window, whose contents a swap leaves undefined.
+// painting, after an exposure) composes nothing.
+// Where the display can show parts of the back buffer (SubBufferCopy) and the target paints
+// nothing over the root, the renderer shows the frames itself, JUCE painting no component layer
+// and swapping nothing: the back buffer keeps the picture, a frame copies only the areas it
+// composed into it and shows those; a frame that composed nothing, the first after an exposure
+// and the first after a swap show the whole picture.
+// Otherwise every frame copies the whole picture to the window, JUCE draws its component layer
+// over it and swaps, which leaves the back buffer undefined.
 class SmartComponentGLRenderer : private juce::OpenGLRenderer, private juce::Timer {
 public:
     // With the layers, the shortest time between two frames that repaints ask for: the meters' tick.
@@ -48,6 +56,15 @@ public:
     // layers covered in all (render thread writes).
     std::uint64_t GetFrames() const { return mFrames; }
     std::uint64_t GetComposedArea() const { return mComposedArea; }
+    // The window's pixels the renderer showed itself so far, and the frames it showed so.
+    std::uint64_t GetPresentedArea() const { return mPresentedArea; }
+    std::uint64_t GetPresentedFrames() const { return mPresentedFrames; }
+    // Message thread, before Attach: whether the renderer may show the frames itself (default
+    // true); off, every frame goes to the window whole.
+    void SetPresentsFrames(bool allowed) { mPresentsAllowed = allowed; }
+    // Asked on the render thread, with the lock held: whether the target paints something over
+    // the root, which JUCE's component layer then shows (the renderer shows no frames itself).
+    void SetTargetPaintsOverRoot(std::function<bool()> paintsOver) { mTargetPaintsOver = std::move(paintsOver); }
     OpenGLGraphicalUtility& GetState() { return mState; }
     juce::OpenGLContext& GetContext() { return mContext; }
     // Called on the render thread after each frame, with the lock held and the context current.
@@ -71,10 +88,18 @@ private:
     // The tree's OpenGL content over a cleared frame.
     void DrawFrame();
     // With the layers: the areas that changed composed into the kept picture, which then goes to
-    // the window.
-    void DrawLayeredFrame();
+    // the window, whole unless the renderer shows the frame itself.
+    void DrawLayeredFrame(bool presenting);
     // The kept picture copied to the window's frame buffer (bound), when it has the viewport's size.
     void ShowPicture();
+    // The renderer's showing of a composed frame: the areas (logical, y down) or all of it, copied
+    // from the kept picture (when there is one) into the window's back buffer (bound) and shown.
+    void PresentFrame(const juce::RectangleList<int>& areas, bool all, bool picture);
+    // The areas (window pixels, y up) of the kept picture copied to the window's back buffer.
+    void CopyPictureAreas(const std::vector<juce::Rectangle<int>>& areas);
+    // Whether the next frames are shown by the renderer: while the display allows it and the
+    // target paints nothing over the root. A change has the next frame drawn.
+    void ChoosePresentation(bool presenting);
     // Every layer within the area (logical, y down) of the bound frame buffer, over a clear.
     void ComposeArea(juce::Rectangle<int> area);
     // The picture's frame buffer at the size (a new one is empty); false (and none) when it
@@ -99,6 +124,14 @@ private:
     std::atomic<double> mLastFrameAt{0.0};
     std::atomic<std::uint64_t> mFrames{0};
     std::atomic<std::uint64_t> mComposedArea{0};
+    std::atomic<std::uint64_t> mPresentedArea{0};
+    std::atomic<std::uint64_t> mPresentedFrames{0};
+    bool mPresentsAllowed = true;
+    // Render thread: the copy while the display offers it; whether the window's back buffer is
+    // undefined (a new context, or a swap since the renderer last showed a frame).
+    SubBufferCopy mSubBufferCopy;
+    bool mBackBufferLost = true;
+    std::function<bool()> mTargetPaintsOver;
     std::function<void()> mAfterFrame;
     std::function<void()> mBeforeFrame;
     std::function<void()> mOnClosing;

@@ -3,19 +3,49 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SliderFeature.h"
 
-#include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
-
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 
-#include "declarativecore/XmlErrors.h"
-
-#include <algorithm>
+#include <climits>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+
+// What every composition does alike, kept out of the template so that each of the hundreds of
+// compositions carries only what depends on its kind and mixins.
+namespace SliderComposition {
+
+// What a slider is made from: its parameters (the main one first) and its settings. Throws when
+// the element names no main parameter.
+struct Reading {
+    DeclarativeUI::ParametersAttributes parameters;
+    ISliderAttribute settings;
+};
+Reading Read(const XmlNode* node, const std::string& title, DeclarativeUI::SShared& shared);
+
+// Binds a made slider to the element's parameters, the MIDI assignment manager and its tooltip.
+void Bind(ISlider& slider, const XmlNode* node, const std::string& title, DeclarativeUI::SShared& shared,
+          const DeclarativeUI::ParametersAttributes& parameters,
+          DeclarativeUI::IMidiAssignmentManager* midiManager);
+
+// Marks the first description of the parameter of the slider's last mouse interaction.
+void MarkLastInteraction(ISlider& slider, std::vector<DeclarativeUI::ParameterDescription>& descriptions);
+
+// The kind's attribute table named after the view, with the composition's "type" and each
+// mixin's attributes.
+using AttributesRegistrar = void (*)(AttributesHolder::AttributeTable&);
+AttributesHolder::AttributeTable ComposeAttributes(const AttributesHolder::AttributeTable& kindTable,
+                                                   std::string_view viewName, std::string_view typeName,
+                                                   std::initializer_list<AttributesRegistrar> registrars);
+
+// The answer kept from a mixin: the last one given (not the "no answer" value) wins.
+void KeepGiven(juce::Point<int>& kept, juce::Point<int> answer);
+void KeepGiven(std::string& kept, std::string answer);
+
+}  // namespace SliderComposition
 
 // One slider class: a kind (ISlider or a class derived from it) joined with the feature mixins of
 // a tag, in that order of bases. The operations both sides take part in are folded over the
@@ -45,22 +75,11 @@ public:
                                                   DeclarativeUI::IMidiAssignmentManager* midiManager,
                                                   DeclarativeUI::SShared* shared)
     {
-        DeclarativeUI::ParametersAttributes parameters;
-        DeclarativeUI::ReadParametersAttributes(*node, parameters, title, *shared, "param");
-        if (parameters.paramIds.empty() || parameters.paramIds.front() != parameters.paramId) {
-            parameters.paramIds.insert(parameters.paramIds.begin(), parameters.paramId);
-            parameters.paramNames.insert(parameters.paramNames.begin(), std::string());
-        }
-        if (parameters.paramIds.front() == -1)
-            ThrowXmlError(title + ": a slider needs a main parameter (\"param\")",
-                          "widgets/sliders/SliderComposer", __LINE__);
-        ISliderAttribute settings;
-        ISlider::ReadSliderAttributes(node, *shared, settings);
-        auto slider = std::make_unique<SliderComposer>(title, settings, shared->controllerGenerator,
+        const SliderComposition::Reading reading = SliderComposition::Read(node, title, *shared);
+        const auto& parameters = reading.parameters;
+        auto slider = std::make_unique<SliderComposer>(title, reading.settings, shared->controllerGenerator,
                                                        parameters.paramIds);
-        slider->InitFromAttributes(title, *node, *shared, parameters, false);
-        slider->InitMidiAssignables(midiManager, slider.get());
-        DeclarativeUI::RegisterParamTooltip(*slider, *slider, parameters, *shared);
+        SliderComposition::Bind(*slider, node, title, *shared, parameters, midiManager);
         if constexpr (!std::is_same_v<Kind, ISlider>)
             slider->Kind::ReadXml(node, *shared);
         (slider->template ReadMixin<Mixins>(node, title, *shared, parameters), ...);
@@ -94,11 +113,7 @@ public:
     {
         auto& self = const_cast<SliderComposer&>(*this);
         juce::Point<int> position{INT_MAX, INT_MAX};
-        const auto ask = [&position](juce::Point<int> answer) {
-            if (answer.x != INT_MAX || answer.y != INT_MAX)
-                position = answer;
-        };
-        (ask(static_cast<Mixins&>(self).Mixins::GetPopupPosition()), ...);
+        (SliderComposition::KeepGiven(position, static_cast<Mixins&>(self).Mixins::GetPopupPosition()), ...);
         return position.x != INT_MAX || position.y != INT_MAX
                    ? position
                    : DeclarativeUI::SmartComponent::GetPopupPosition();
@@ -107,11 +122,7 @@ public:
     std::string GetValueText(float value) override
     {
         std::string text = ISlider::GetValueText(value);
-        const auto ask = [&text](std::string answer) {
-            if (!answer.empty())
-                text = std::move(answer);
-        };
-        (ask(static_cast<Mixins&>(*this).Mixins::GetValueText(value)), ...);
+        (SliderComposition::KeepGiven(text, static_cast<Mixins&>(*this).Mixins::GetValueText(value)), ...);
         return text;
     }
 
@@ -133,23 +144,21 @@ public:
 
     float GetDragSensitivity(const juce::MouseEvent& e, int paramId) override
     {
+        // The first mixin that gives one; the later ones are not asked.
         float sensitivity = ISlider::kNoSensitivity;
-        const auto ask = [&](auto answer) {
-            if (sensitivity == ISlider::kNoSensitivity)
-                sensitivity = answer();
-        };
-        (ask([&] { return DragSensitivityOf<Mixins>(e, paramId); }), ...);
+        ((sensitivity == ISlider::kNoSensitivity ? (void)(sensitivity = DragSensitivityOf<Mixins>(e, paramId))
+                                                 : (void)0),
+         ...);
         return sensitivity;
     }
 
     CombinedValue CombineValue(float base, float delta, int paramId) override
     {
+        // The first mixin that combines; the later ones are not asked.
         CombinedValue combined{-1.0f, false};
-        const auto ask = [&](auto answer) {
-            if (combined.value == -1.0f)
-                combined = answer();
-        };
-        (ask([&] { return CombineValueOf<Mixins>(base, delta, paramId); }), ...);
+        ((combined.value == -1.0f ? (void)(combined = CombineValueOf<Mixins>(base, delta, paramId))
+                                  : (void)0),
+         ...);
         if (combined.value == -1.0f)
             combined = {base + delta, false};
         return combined;
@@ -175,17 +184,13 @@ public:
     {
         ISlider::DescribeParameterWithValue(descriptions);
         (CollectParametersOf<Mixins>(descriptions), ...);
-        MarkLastInteraction(descriptions);
+        SliderComposition::MarkLastInteraction(*this, descriptions);
     }
 
     const AttributesHolder::AttributeTable& GetAttributesTable() const override
     {
-        static const AttributesHolder::AttributeTable table = [this] {
-            AttributesHolder::AttributeTable built(Kind::GetAttributesTable(), std::string(Kind::kViewName));
-            built.AddConstantAttribute("type", AttributeValue(std::string(FeatureTag::kTypeName)));
-            (RegisterAttributesOf<Mixins>(built), ...);
-            return built;
-        }();
+        static const AttributesHolder::AttributeTable table = SliderComposition::ComposeAttributes(
+            Kind::GetAttributesTable(), Kind::kViewName, FeatureTag::kTypeName, {RegistrarOf<Mixins>()...});
         return table;
     }
 
@@ -257,10 +262,12 @@ private:
     }
 
     template <typename M>
-    static void RegisterAttributesOf(AttributesHolder::AttributeTable& table)
+    static constexpr SliderComposition::AttributesRegistrar RegistrarOf()
     {
         if constexpr (Traits<M>::attributes)
-            M::RegisterAttributes(table);
+            return &M::RegisterAttributes;
+        else
+            return nullptr;
     }
 
     template <typename M>
@@ -269,24 +276,6 @@ private:
     {
         if constexpr (Traits<M>::reader)
             static_cast<M&>(*this).M::ReadXml(node, title, shared, parameters);
-    }
-
-    // Marks the first description of the parameter of the last mouse interaction.
-    void MarkLastInteraction(ParameterDescriptions& descriptions)
-    {
-        if (this->mLastParamId == -1)
-            return;
-        const auto& params = this->GetParams();
-        const auto entry = std::find_if(params.begin(), params.end(), [this](const auto& param) {
-            return param.paramId == this->mLastParamId;
-        });
-        if (entry == params.end() || !entry->controller)
-            return;
-        const auto marked = std::find_if(
-            descriptions.begin(), descriptions.end(),
-            [&](const auto& description) { return description.controller == entry->controller.get(); });
-        if (marked != descriptions.end())
-            marked->active = true;
     }
 };
 

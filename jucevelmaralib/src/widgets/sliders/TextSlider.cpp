@@ -22,7 +22,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kOrigin = "widgets/sliders/TextSlider";
+constexpr const char* kTextSliderOrigin = "widgets/sliders/TextSlider";
 
 // Fixed notation with '.' as the decimal point, whatever the locale; a value that rounds to zero
 // has no sign ("0.0", not "-0.0").
@@ -119,7 +119,7 @@ void TextSlider::ReadTextsForValues(const XmlNode* node, const XmlNode* style, c
         if (separator == std::string::npos)
             ThrowXmlError(std::string(kName) + " attribute malformed in " + GetName() +
                               ". Should be 'value_in_float;text'.",
-                          kOrigin, __LINE__);
+                          kTextSliderOrigin, __LINE__);
         const auto key =
             static_cast<float>(DeclarativeUI::EvaluateExpression(&constants, text.substr(0, separator)));
         mTextForValue[key] = text.substr(separator + 1);
@@ -128,7 +128,7 @@ void TextSlider::ReadTextsForValues(const XmlNode* node, const XmlNode* style, c
 
 void TextSlider::ReadArrows(const XmlNode* node, const XmlNode* style, DeclarativeUI::SShared& shared)
 {
-    XMLUtils::GetAttributeRequired(kOrigin, __LINE__, FindStyledAttribute(style, node, "arrows-color"),
+    XMLUtils::GetAttributeRequired(kTextSliderOrigin, __LINE__, FindStyledAttribute(style, node, "arrows-color"),
                                    "arrows-color", GetName());
     const juce::Colour colour =
         AColour::ReadColourAttribute(node, "arrows-color", style, mArrowsColour, shared);

@@ -11,7 +11,8 @@
 #include <climits>
 
 namespace Velmara::JuceVelmaraLib {
-namespace {
+// Named: the feature tests beside it give their own parameters these names.
+namespace FeatureCompositionsTest {
 
 constexpr int kMain = 1;
 constexpr int kAmount = 2;
@@ -140,5 +141,5 @@ TEST_F(FeatureCompositionTest, AMagneticModulationSnapsTheMainValueOnlyAndTheAmo
     EXPECT_FLOAT_EQ(slider.CombineValue(0.2f, 0.3f, kAmount).value, 0.5f);
 }
 
-}  // namespace
+}  // namespace FeatureCompositionsTest
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,11 +4,11 @@
 
 #include "declarativecore/XMLUtils.h"
 
+#include <limits>
+
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
-
-constexpr std::uint32_t kMaxUnsigned = 4294967295u;
 
 std::int64_t ElapsedMs(std::uint32_t since, std::uint32_t now)
 {
@@ -131,7 +131,8 @@ void WithAutoFade::ReadXml(const XmlNode* node, const std::string&, DeclarativeU
     const XmlNode* style = shared.GetPredefinedStyleNode(node);
     const ConstantTable& constants = shared.numericConstants;
     const auto read = [&](const char* name, std::uint32_t current) {
-        return XMLUtils::GetBoundedUnsignedAttribute(node, style, name, current, kMaxUnsigned, constants);
+        return XMLUtils::GetBoundedUnsignedAttribute(node, style, name, current,
+                                                     std::numeric_limits<std::uint32_t>::max(), constants);
     };
     mFadeInTimeMs = read("fade-in-time-ms", mFadeInTimeMs);
     mIdleTimeMs = read("idle-time-ms", mIdleTimeMs);

@@ -13,9 +13,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const juce::Colour kRed(0xFFFF0000);
-const juce::Colour kGreen(0xFF00FF00);
-const juce::Colour kBlue(0xFF0000FF);
+const juce::Colour kPaletteRed(0xFFFF0000);
+const juce::Colour kPaletteGreen(0xFF00FF00);
+const juce::Colour kPaletteBlue(0xFF0000FF);
 
 constexpr int kMain = 1;
 constexpr int kAmount = 2;
@@ -78,9 +78,9 @@ TEST_F(RandomFaderTest, TheBandSpansTheAmountAndTheMarkerSitsAtTheDeviation)
             Make("randomfader",
                  std::string(R"(rand-color="ffff0000" rand-fader-color="ff00ff00" )") + c.attributes);
         const juce::Image image = Paint(slider);
-        EXPECT_EQ(image.getPixelAt(10, c.markerRow), kGreen) << c.attributes;
-        EXPECT_EQ(image.getPixelAt(10, 70), kRed) << c.attributes << ": the band reaches 0.25";
-        EXPECT_EQ(image.getPixelAt(10, 24), kRed) << c.attributes << ": and 0.75";
+        EXPECT_EQ(image.getPixelAt(10, c.markerRow), kPaletteGreen) << c.attributes;
+        EXPECT_EQ(image.getPixelAt(10, 70), kPaletteRed) << c.attributes << ": the band reaches 0.25";
+        EXPECT_EQ(image.getPixelAt(10, 24), kPaletteRed) << c.attributes << ": and 0.75";
         EXPECT_EQ(image.getPixelAt(10, 21).getAlpha(), 0) << c.attributes;
         EXPECT_EQ(image.getPixelAt(10, 79).getAlpha(), 0) << c.attributes;
     }
@@ -96,7 +96,7 @@ TEST_F(RandomFaderTest, ALockedOrColourlessRandomFaderDrawsOnlyTheCap)
         Set(kLock, *attributes != '\0' ? 1.0f : 0.0f);
         ISlider& slider = Make("randomfader", std::string(R"(fader-color="ff0000ff" )") + attributes);
         const juce::Image image = Paint(slider);
-        EXPECT_EQ(image.getPixelAt(10, 50), kBlue) << attributes;
+        EXPECT_EQ(image.getPixelAt(10, 50), kPaletteBlue) << attributes;
         for (int row : {24, 38, 70})
             EXPECT_EQ(image.getPixelAt(10, row).getAlpha(), 0) << attributes << " row " << row;
     }
@@ -118,7 +118,7 @@ TEST_F(RandomFaderTest, TheTriangleKeepsTheMarkerInsideTheRange)
         ISlider& slider = Make("randomfader",
                                R"(rand-color="ffff0000" rand-fader-color="ff00ff00" triangle-random="1")"
                                R"( scaled-rand-amount="0" show-random-background="0")");
-        EXPECT_EQ(Paint(slider).getPixelAt(10, c.markerRow), kGreen) << c.deviation << " at " << c.value;
+        EXPECT_EQ(Paint(slider).getPixelAt(10, c.markerRow), kPaletteGreen) << c.deviation << " at " << c.value;
     }
 }
 
@@ -194,17 +194,17 @@ TEST_F(RandomFaderTest, TheCapsSwapWhenLockedAndTakeTheOffColour)
     Set(kDeviation, 1.0f);  // generated 1.0
     ISlider& slider = Make("radomfaderandtooltip", R"(fader-color="ff0000ff" off-color="ff00ff00")");
     juce::Image image = Paint(slider);
-    EXPECT_EQ(image.getPixelAt(10, 5), kBlue) << "the full cap at the generated value";
+    EXPECT_EQ(image.getPixelAt(10, 5), kPaletteBlue) << "the full cap at the generated value";
     EXPECT_EQ(image.getPixelAt(10, 50).getAlpha(), 51) << "the faint one at the value";
 
     generator.made[kLock]->value = 1.0f;
     slider.UpdateViewFromModel(kLock);
     image = Paint(slider);
-    EXPECT_EQ(image.getPixelAt(10, 50), kBlue);
+    EXPECT_EQ(image.getPixelAt(10, 50), kPaletteBlue);
     EXPECT_EQ(image.getPixelAt(10, 5).getAlpha(), 51);
 
     DeclarativeUI::Testing::CallSlot<void(int)>(slider, "SetOff", 1);
-    EXPECT_EQ(Paint(slider).getPixelAt(10, 50), kGreen);
+    EXPECT_EQ(Paint(slider).getPixelAt(10, 50), kPaletteGreen);
 }
 
 }  // namespace

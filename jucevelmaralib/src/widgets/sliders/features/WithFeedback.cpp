@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <numeric>
 
 namespace Velmara::JuceVelmaraLib {
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kFeedbackOrigin = "widgets/sliders/WithFeedback";
 constexpr float kByteScale = 0.003921569f;
-constexpr std::uint32_t kMaxUnsigned = 4294967295u;
 
 // A row reading and writing an unsigned member of the feature; no repaint.
 void AddUnsignedMember(AttributesHolder::AttributeTable& table, const std::string& name,
@@ -81,7 +81,8 @@ void WithFeedback::ReadXml(const XmlNode* node, const std::string& title, Declar
         return GetStyledBoolAttribute(node, style, name, fallback, constants);
     };
     const auto count = [&](const char* name, std::uint32_t fallback) {
-        return XMLUtils::GetBoundedUnsignedAttribute(node, style, name, fallback, kMaxUnsigned, constants);
+        return XMLUtils::GetBoundedUnsignedAttribute(node, style, name, fallback,
+                                                     std::numeric_limits<std::uint32_t>::max(), constants);
     };
 
     mColour = AColour::ReadColourAttribute(node, "feedback-color", style, mColour, shared);
