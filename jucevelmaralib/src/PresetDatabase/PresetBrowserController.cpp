@@ -85,6 +85,7 @@ PresetBrowserController::PresetBrowserController(Database database, fs::path pre
     : mModel(std::move(database)), mPresetsRoot(std::move(presetsRoot))
 {
     mModel.SetPresetsRootFolder(mPresetsRoot);
+    MakeFilterSets();
 }
 
 bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, const std::string& bankFilter,
@@ -450,10 +451,13 @@ void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelect
     if (mUpdatingBrowser)
         return;
     mUpdatingBrowser = true;
+    const std::size_t selectedBefore = mListView != nullptr ? mListView->GetSelectedRows().size() : 0;
     if (rerunQuery)
         FilterPresetList(Filter(mFilter));
     if (onBrowserUpdate)
         onBrowserUpdate(rerunQuery, scrollToSelection);
+    if (selectedBefore >= 2)
+        mListView->OnMultipleSelectionRefreshed();
     mUpdatingBrowser = false;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/ActiveFilterList.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetKeyTables.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetSelectionInfo.h"
 #include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
 #include <array>
@@ -150,21 +153,26 @@ public:
     // name (logged) lifts the restriction. A change refreshes the lists and the browser.
     void SelectVariation(const std::string& name);
     std::optional<std::int64_t> GetVariationKey() const { return mVariationKey; }
+    // The visible presets of the mode (2 any) and of the instrument, or of the browser's instruments
+    // without useInstrument, each once, by name.
+    std::vector<PresetDataId> GetPresets(int mode, std::int32_t instrument, bool useInstrument);
     // The visible presets of the query and the current instrument (any without one), each once.
     std::vector<PresetDataId> GetPresetsByTypesAndPacks(const PresetsQuery& query);
     // The category's names that visible presets of the browser's instruments use and that contain
     // the search text in any letter case.
     Sql BuildSuggestionQuery(FilterCategory category, const std::string& search) const;
-    // The product ids the current instrument's presets carry.
+    // The product ids the current instrument's presets carry, as the host adjusts them.
     std::vector<std::int64_t> GetPresetProductIds();
 
     // The bank names of the current instrument's factory or user presets, sorted.
     std::vector<std::string> GetBankNames(bool factory);
     // The row, then the file (only inside the presets root). False when either fails.
     virtual bool DeletePreset(int key, const std::string& path);
-    // A user bank of the current instrument (PresetBrowserControllerBanks.cpp): its presets, its
-    // folder, "<root>/<bank>.json", its image, its shared data folder and its pack row. "Factory",
-    // names that cannot be a folder name and unknown banks are refused (false).
+    // A bank of the current instrument (PresetBrowserControllerBanks.cpp), factory or user: its
+    // presets (of every instrument when the current one is multi-part), "<root>/<bank>.json", its
+    // image, its shared data folder, the emptied factory and user bank folders of the instruments
+    // whose presets went, and its pack rows. "Factory", names that cannot be a folder name and
+    // unknown banks are refused (false); a failure on the way is logged and the refresh still runs.
     bool DeleteBank(const std::string& bankName);
     // Moves a user bank of the current instrument to the new name: its folder, its image, its
     // presets' files (their stored bank rewritten) and rows; other instruments' presets keep the old
@@ -173,6 +181,86 @@ public:
     bool RenameBank(const std::string& oldName, const std::string& newName);
     // Called with a bank image's path before the image is removed or renamed.
     std::function<void(const std::filesystem::path&)> onForgetImage;
+
+    // The filter sets of the browser's seven categories (PresetBrowserControllerFilterSets.cpp): a
+    // change of a set's selection becomes the current filter's values of its category and refreshes
+    // the browser; a toggle reports its usage to the host and synchronises the active filter list.
+    // std::out_of_range for the store categories.
+    FilterSet& GetFilterSet(FilterCategory category) { return mFilterSets.at(category); }
+    ActiveFilterList& GetActiveFilters() { return mActiveFilters; }
+    // Reloads every set's values (the current instrument's variations, the names the browser's
+    // presets use, the styles grouped by kind and the subtypes by type), keeping what is still
+    // selected, then the current filter and the active filter list follow.
+    void RefreshFilterViews();
+    // The browser's menu: groups of entries, each with its kind.
+    struct MenuEntry {
+        std::string name;
+        int kind = 0;
+        int value = 0;
+        bool operator==(const MenuEntry&) const = default;
+    };
+    struct MenuGroup {
+        std::string name;
+        int kind = 0;
+        std::vector<MenuEntry> entries;
+    };
+    static constexpr int kFavoritesMenuKind = 6, kLikedSoundsKind = 7, kTagEntryKind = 8;
+    std::vector<MenuGroup>& GetMenuModel() { return mMenu; }
+    // Refills the group "My Favorites" (made at the end when missing): "Liked Sounds" with the
+    // result list's liked value (0 without a list), then one entry per tag shown in the menu.
+    void RebuildFavouritesMenu();
+    // A search suggestion of the category picked: its value joins the selection (store categories
+    // are not the browser's: false).
+    bool SelectFilterValue(FilterCategory category, const std::string& value);
+    // The search text of the current filter; a non-empty one is reported to the host.
+    void SetSearchText(const std::string& text);
+
+    // The preset manager's side and the result list; not owned, either may be null.
+    void SetHost(IPresetBrowserHost* host) { mHost = host; }
+    void SetListView(IPresetListView* view) { mListView = view; }
+
+    // Saving (PresetBrowserControllerSave.cpp). Whether a save or an information edit may go
+    // ahead: request holds the values entered, previous those before the edit; message gets the
+    // reason of a refusal.
+    bool CheckSaveRules(const PresetInfo& request, const PresetInfo& previous, std::string& message);
+    struct SaveRequest {
+        int part = 0;  // 0 the whole preset
+        bool rejected = false;
+    };
+    // The identity "Save As" writes, of the current preset or of the request's part (stored back
+    // in the request); a factory preset outside the sound-design mode, or one without a name or a
+    // bank, sets the rejection.
+    PresetDataId PrepareSaveAs(SaveRequest& request);
+    // The preset file extensions of the import and export dialogs, and their filter text.
+    void SetPresetFileExtensions(const std::string& extension, const std::string& backupExtension)
+    {
+        mPresetFileFilter = PresetSelectionInfo::BuildPresetFileFilter(extension, backupExtension);
+    }
+    const std::string& GetPresetFileFilter() const { return mPresetFileFilter; }
+    // Every name, kind after kind.
+    static std::vector<std::string> FlattenCharacteristics(const Characteristics& characteristics);
+
+    // The selection (PresetBrowserControllerSelection.cpp). Deletes the presets of the list's
+    // selected rows, refreshes, then selects and loads the row at the old selection's index (the
+    // one before it when that was the last).
+    void DeleteSelectedPresets();
+    // Selects the first result of that file; false (no row selected) when none.
+    bool SelectPresetByPath(const std::string& path);
+    // The model's selection and the list's row; an empty path clears them.
+    void SelectPreset(const PresetDataId& id, const std::string& path);
+    // Loads the first result, if any, while IsLoadingFirstResult is true.
+    void LoadFirstResult();
+    bool IsLoadingFirstResult() const { return mLoadingFirstResult; }
+    // Shows the host's current preset (its first part for a multi-part instrument in mode 0) when
+    // the database lists it.
+    void ShowCurrentPreset(int arg);
+    // The identity of the listed preset, with its variation index, characteristics and metadata;
+    // an empty identity when no row matches.
+    PresetDataId ReadPresetIdByPath(const std::string& path);
+    PresetDataId ReadPresetIdFromDatabase(const Sql& condition);
+    // Called to load the result at the index, and to show the preset of the key.
+    std::function<void(int index)> onLoadPreset;
+    std::function<void(int key, int arg)> onShowPreset;
 
     // IPresetBrowserController
     void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
@@ -185,8 +273,9 @@ public:
     void OnPresetLoaded(bool) override {}
     void MarkPresetOpened(const std::string& path) override;
     void RefreshPresetLists(bool batchFinished) override;
-    // With rerunQuery the current filter's list first; then onBrowserUpdate. A call made while one
-    // runs does nothing.
+    // With rerunQuery the current filter's list first; then onBrowserUpdate, and the list's
+    // multiple-selection hook when it had two rows or more selected. A call made while one runs
+    // does nothing.
     void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
     std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
     Playlist GetPlaylist() const override { return {}; }
@@ -198,10 +287,15 @@ private:
         Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
     };
     FilterParts BuildFilterParts(const Filter& filter);
+    // From " FROM Preset_Id pi " to the joins of the preset detail queries.
+    Sql PresetDetailBody(bool withCharacteristics) const;
     // " pi.instrument_variation_key_id = ? " with the selected variation; empty without one.
     Sql VariationCondition() const;
     static Sql ComposeFilterQuery(const Filter& filter, const FilterParts& parts);
     static Sql ComposeReachedInstrumentsQuery(const Filter& filter, const FilterParts& parts);
+    // The product ids the current instrument's presets carry, read again only when the database or
+    // the product condition changed.
+    std::vector<std::int64_t> ReadPresetProductIds();
     // The product ids of the last read, its product condition, and the connection and its version
     // of the database then.
     struct ProductIdsCache {
@@ -243,9 +337,13 @@ private:
     static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
     // <root>/../images/an8_images/packs/<bank>.png
     std::filesystem::path BankImagePath(const std::string& bank) const;
-    // The current instrument's user bank folder, empty for a name that cannot be a folder name or a
-    // folder outside the root.
-    std::filesystem::path UserBankFolder(const std::string& bank) const;
+    void MakeFilterSets();
+    // The current filter's values of the category.
+    std::vector<std::string>& FilterValues(FilterCategory category);
+    // The instrument's factory or user bank folder, empty for a name that cannot be a folder name or
+    // a folder outside the root.
+    std::filesystem::path BankFolder(const std::string& bank, std::int32_t instrument, bool factory) const;
+    void DeleteBankFiles(const std::string& bankName);
 
     PresetBrowserModel mModel;
     TagsController mTags{*this};
@@ -261,6 +359,14 @@ private:
     std::set<InstrumentTriple> mReachedInstruments;
     ProductIdsCache mProductIdsCache;
     std::optional<std::map<std::pair<int, std::int32_t>, int>> mVariationKeys;
+    std::map<FilterCategory, FilterSet> mFilterSets;
+    BrowserFilterSets mBrowserFilterSets;
+    ActiveFilterList mActiveFilters{&mBrowserFilterSets};
+    IPresetBrowserHost* mHost = nullptr;
+    IPresetListView* mListView = nullptr;
+    bool mLoadingFirstResult = false;
+    std::string mPresetFileFilter;
+    std::vector<MenuGroup> mMenu;
     // Last: it goes first, while the model it uses is still there.
     std::shared_ptr<IPlaylistController> mPlaylists;
 };

@@ -38,6 +38,22 @@ struct PresetBanksTest : PresetBrowserControllerTest {
 
     std::vector<std::string> Banks() { return Rows("SELECT name FROM Packs ORDER BY name"); }
 
+    // A preset of another product folder, or a factory one, recorded as saved.
+    fs::path WritePresetOf(const std::string& product, std::int32_t instrument, const std::string& group,
+                           const std::string& bank, const std::string& name)
+    {
+        PresetData data;
+        data.id = PresetDataId(bank, name, "Bass", "");
+        data.id.instrument = instrument;
+        data.id.isFactory = group == "Factory";
+        data.id.variationIndex = 0;
+        const fs::path path = root / product / group / bank / name;
+        fs::create_directories(path.parent_path());
+        EXPECT_TRUE(PresetData::WritePresetFile(path, data));
+        controller.RecordSavedPreset(data.id, path.generic_string());
+        return path;
+    }
+
     fs::path userData = root.parent_path();
     fs::path mine, other;
     std::vector<fs::path> forgotten;
@@ -69,6 +85,57 @@ TEST_F(PresetBanksTest, DeleteBankLeavesASharedFolderThatResolvesOutsideTheUserD
     EXPECT_TRUE(controller.DeleteBank("My Bank"));
     EXPECT_TRUE(fs::exists(elsewhere / "My Bank" / "keep.txt"));
     EXPECT_FALSE(fs::exists(mine));
+}
+
+TEST_F(PresetBanksTest, DeleteBankRemovesTheFactoryPresetsOfTheBankToo)
+{
+    const fs::path factoryPad = WritePresetOf("Synth", kBrowsedSynth, "Factory", "My Bank", "Pad 1");
+    const fs::path factoryOnly = WritePresetOf("Synth", kBrowsedSynth, "Factory", "Pads", "Pad 2");
+
+    EXPECT_TRUE(controller.DeleteBank("My Bank"));
+    for (const fs::path& gone : {mine, mine.parent_path(), factoryPad, factoryPad.parent_path()})
+        EXPECT_FALSE(fs::exists(gone)) << gone;
+    EXPECT_EQ(Banks(), (std::vector<std::string>{"Another", "Pads"}));
+    // A bank of factory presets only.
+    EXPECT_TRUE(controller.DeleteBank("Pads"));
+    EXPECT_FALSE(fs::exists(factoryOnly.parent_path()));
+    EXPECT_EQ(Banks(), std::vector<std::string>{"Another"});
+    EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(PresetBanksTest, DeleteBankOfAMultiPartInstrumentRemovesItsPartsPresets)
+{
+    constexpr std::int32_t kKeys = kBrowsedSynth + 1, kHost = kBrowsedSynth + 2;
+    InstrumentInfo keysInfo = BrowsedSynthInfo(), hostInfo = BrowsedSynthInfo();
+    keysInfo.ProductName = keysInfo.InstrumentName = "Keys";
+    hostInfo.ProductName = hostInfo.InstrumentName = "Host";
+    hostInfo.MultiPart = true;
+    Testing::ScopedInstrument keys{kKeys, keysInfo}, host{kHost, hostInfo};
+    const fs::path keysPreset = WritePresetOf("Keys", kKeys, "User", "My Bank", "Keys 1");
+    const fs::path hostPreset = WritePresetOf("Host", kHost, "User", "My Bank", "Multi 1");
+
+    // A single-part instrument's deletion leaves the other instruments' presets.
+    EXPECT_TRUE(controller.DeleteBank("My Bank"));
+    EXPECT_FALSE(fs::exists(mine.parent_path()));
+    EXPECT_TRUE(fs::exists(keysPreset));
+    EXPECT_TRUE(fs::exists(hostPreset));
+
+    controller.SetCurrentInstrument(kHost);
+    EXPECT_TRUE(controller.DeleteBank("My Bank"));
+    for (const fs::path& gone : {keysPreset.parent_path(), hostPreset.parent_path()})
+        EXPECT_FALSE(fs::exists(gone)) << gone;
+    EXPECT_EQ(Banks(), std::vector<std::string>{"Another"});
+}
+
+TEST_F(PresetBanksTest, DeleteBankKeepsAFolderThatStillHoldsFiles)
+{
+    Touch(mine.parent_path() / ".notes");
+    EXPECT_TRUE(controller.DeleteBank("My Bank"));
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(mine.parent_path() / ".notes"));
+    EXPECT_EQ(Count(log.Lines(), "Failed to remove:`" + mine.parent_path().generic_string() + "`"), 1u);
+    EXPECT_EQ(Banks(), std::vector<std::string>{"Another"});
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(PresetBanksTest, RenameBankMovesTheFolderImageFilesAndRows)
@@ -123,16 +190,7 @@ TEST_F(PresetBanksTest, RenameBankLeavesOtherInstrumentsPresetsInTheOldBank)
     InstrumentInfo keysInfo = BrowsedSynthInfo();
     keysInfo.ProductName = keysInfo.InstrumentName = "Keys";
     Testing::ScopedInstrument keys{kKeys, keysInfo};
-    PresetData data;
-    data.id.name = "Keys 1";
-    data.id.bank = "My Bank";
-    data.id.instrument = kKeys;
-    data.id.type = "Bass";
-    data.id.variationIndex = 0;
-    const fs::path keysPreset = root / "Keys" / "User" / "My Bank" / "Keys 1";
-    fs::create_directories(keysPreset.parent_path());
-    ASSERT_TRUE(PresetData::WritePresetFile(keysPreset, data));
-    ASSERT_TRUE(controller.ProcessPresetsFiles(root / "Keys", "", false));
+    const fs::path keysPreset = WritePresetOf("Keys", kKeys, "User", "My Bank", "Keys 1");
 
     EXPECT_TRUE(controller.RenameBank("My Bank", "New Bank"));
     const Sql bankOf("SELECT p.name FROM Preset_Id pi JOIN Packs p ON p.key_id = pi.pack WHERE pi.name = ?");

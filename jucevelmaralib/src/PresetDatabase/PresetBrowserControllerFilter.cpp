@@ -98,6 +98,44 @@ std::string Lowered(std::string text)
 
 }  // namespace
 
+Sql PresetBrowserController::PresetDetailBody(bool withCharacteristics) const
+{
+    Sql body = Sql(SqlFromPresetsDetail) + SqlPresetDetailJoins() + SqlJoinAllowed + kJoinProductIds;
+    if (!mMetadataCondition.text.empty())
+        body += SqlJoinPresetMetadata;
+    if (withCharacteristics)
+        body += SqlJoinPresetCharacteristics;
+    return body;
+}
+
+std::vector<PresetDataId> PresetBrowserController::GetPresets(int mode, std::int32_t instrument, bool useInstrument)
+{
+    const std::vector<int> keys = GetInstrumentKeys();
+    const std::vector<std::int64_t> products(keys.begin(), keys.end());
+    Sql prefix, instrumentCondition;
+    if (useInstrument && InstrumentRegistry::IsMultiPartInstrument(instrument)) {
+        const ProductCondition condition = BuildProductCondition({keys.begin(), keys.end()}, true);
+        prefix = condition.prefix;
+        instrumentCondition = condition.condition;
+    } else if (useInstrument) {
+        instrumentCondition = Sql(" pi.instrument_key = ") + Bound(std::int64_t{instrument});
+    } else {
+        instrumentCondition = Sql("pi.instrument_key IN (") + BoundList(products) + ")";
+    }
+    Sql where;
+    AppendCondition(where, ModeCondition(mode));
+    AppendCondition(where, VariationCondition());
+    AppendCondition(where, mMetadataCondition);
+    AppendCondition(where, " (pi.hide_in_browser = 0) ");
+    AppendCondition(where, BuildProductClause(GetPresetProductIds()));
+    AppendCondition(where, instrumentCondition);
+    std::vector<PresetDataId> presets;
+    mModel.GetDatabase().Execute(prefix + SqlPresetDetailColumns() + PresetDetailBody(false) + where +
+                                     " GROUP BY pi.key_id ORDER BY LOWER(pi.name) ASC, pi.key_id",
+                                 PresetBrowserModel::ReadPresetRow, &presets);
+    return presets;
+}
+
 std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(const PresetsQuery& query)
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
@@ -122,12 +160,7 @@ std::vector<PresetDataId> PresetBrowserController::GetPresetsByTypesAndPacks(con
     if (mInstrument != 0)
         AppendCondition(where, products.condition);
 
-    Sql body = Sql(SqlFromPresetsDetail) + SqlPresetDetailJoins() + SqlJoinAllowed + kJoinProductIds;
-    if (!mMetadataCondition.text.empty())
-        body += SqlJoinPresetMetadata;
-    if (!query.characteristics.empty())
-        body += SqlJoinPresetCharacteristics;
-    body += where;
+    Sql body = PresetDetailBody(!query.characteristics.empty()) + where;
     // By key: presets of equal name in other banks are other presets.
     body += query.characteristics.empty()
                 ? Sql(" GROUP BY pi.key_id ")
@@ -161,6 +194,14 @@ Sql PresetBrowserController::VariationCondition() const
 }
 
 std::vector<std::int64_t> PresetBrowserController::GetPresetProductIds()
+{
+    std::vector<std::int64_t> ids = ReadPresetProductIds();
+    if (mHost != nullptr)
+        mHost->AdjustProductIds(ids);
+    return ids;
+}
+
+std::vector<std::int64_t> PresetBrowserController::ReadPresetProductIds()
 {
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
     // The ids change only with the rows: a read stays good for the same condition until this

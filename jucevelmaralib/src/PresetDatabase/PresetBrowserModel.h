@@ -206,6 +206,7 @@ public:
     // The file paths of the entries, in the order of the indices; others are skipped.
     std::vector<std::string> GetEntryPaths(const std::vector<int>& indices) const;
     int SelectedIndex() const { return mSelectedIndex; }
+    void SetSelectedIndex(int index) { mSelectedIndex = index; }
 
     // 0 acceptable, 1 empty, 2 space first or last, 3 dot first or last, 4 reserved by the
     // system, 6 a path character.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "jucevelmaralib/src/Preset/PresetData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// What the browser controller asks of the preset manager that holds it: the mode, the current
+// preset and its parts, the factory check and the usage events.
+class IPresetBrowserHost {
+public:
+    virtual ~IPresetBrowserHost() = default;
+
+    virtual bool IsSoundDesignMode() = 0;
+    // Whether the identity is a preset of its instrument's factory bank.
+    virtual bool IsFactoryPreset(const PresetDataId& id) = 0;
+    virtual void ReportEvent(const std::string& category, const std::string& action, const std::string& value,
+                             bool flag) = 0;
+    virtual PresetDataId GetCurrentPresetId() = 0;
+    // One identity per part of the current multi preset.
+    virtual std::vector<PresetDataId> GetPartIdentities() = 0;
+    // May change the product ids the browser reads.
+    virtual void AdjustProductIds(std::vector<std::int64_t>& ids) = 0;
+};
+
+// The browser's result list as the controller drives it.
+class IPresetListView {
+public:
+    virtual ~IPresetListView() = default;
+
+    // Indices into the controller's results.
+    virtual std::vector<int> GetSelectedRows() const = 0;
+    // -1 selects no row; notify tells the list to report the change to its listeners.
+    virtual void SelectRow(int index, bool notify) = 0;
+    // The value the favourites menu's "Liked Sounds" entry carries.
+    virtual int GetLikedSoundsValue() const = 0;
+    // After a refresh of the browser while two rows or more were selected.
+    virtual void OnMultipleSelectionRefreshed() = 0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

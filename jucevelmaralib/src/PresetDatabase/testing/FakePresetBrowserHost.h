@@ -1,0 +1,57 @@
+#pragma once
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// A preset manager's side whose answers the test sets; it records the events.
+struct FakePresetBrowserHost : IPresetBrowserHost {
+    struct Event {
+        std::string category, action, value;
+        bool flag = false;
+    };
+
+    bool IsSoundDesignMode() override { return soundDesign; }
+    bool IsFactoryPreset(const PresetDataId& id) override
+    {
+        return factoryPresets.count({id.bank, id.name}) > 0;
+    }
+    void ReportEvent(const std::string& category, const std::string& action, const std::string& value,
+                     bool flag) override
+    {
+        events.push_back({category, action, value, flag});
+    }
+    PresetDataId GetCurrentPresetId() override { return current; }
+    std::vector<PresetDataId> GetPartIdentities() override { return parts; }
+    void AdjustProductIds(std::vector<std::int64_t>& ids) override
+    {
+        ids.insert(ids.end(), addedProductIds.begin(), addedProductIds.end());
+    }
+
+    bool soundDesign = false;
+    std::set<std::pair<std::string, std::string>> factoryPresets;  // (bank, name)
+    PresetDataId current;
+    std::vector<PresetDataId> parts;
+    std::vector<Event> events;
+    std::vector<std::int64_t> addedProductIds;
+};
+
+// A result list whose selected rows the test sets; it records the rows it is told to select.
+struct FakePresetListView : IPresetListView {
+    std::vector<int> GetSelectedRows() const override { return selected; }
+    void SelectRow(int index, bool) override { selectedByController.push_back(index); }
+    int GetLikedSoundsValue() const override { return likedSoundsValue; }
+    void OnMultipleSelectionRefreshed() override { ++multipleSelectionRefreshes; }
+
+    std::vector<int> selected;
+    std::vector<int> selectedByController;
+    int multipleSelectionRefreshes = 0;
+    int likedSoundsValue = 0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
