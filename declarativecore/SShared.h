@@ -78,6 +78,8 @@ public:
     virtual bool BuildHolding(std::string_view name) = 0;
     // The same, building also while the actions section runs.
     virtual bool BuildHoldingNow(std::string_view name) = 0;
+    // Whether waiting children include a component of that name; builds nothing.
+    virtual bool Holds(std::string_view name) const = 0;
 };
 
 // The build context of the UI builder, and the evaluation state of a parameter file load:

@@ -13,7 +13,8 @@
 #   <model>   TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSRack16 TSLoft)
 # The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter,
 # TessaroSimBus, ToolkitGallery and bare_juce_window); without it the ones the models need are
-# built optimised into build-release.
+# built optimised into build-release. $CENTER_ARGS adds arguments to TessaroCenter's command line
+# (e.g. --no-opengl: the window paints in software, as the bare window does).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -26,7 +27,7 @@ for model in "${models[@]}"; do
   case "$model" in
     TS2 | TSLoft | TSOctavo | TSRack16) targets+=(TessaroCenter TessaroSimBus) ;;
     gallery) targets+=(ToolkitGallery) ;;
-    *) sed -n '2,17p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -82,7 +83,8 @@ for model in "${models[@]}"; do
   if [[ "$model" == gallery ]]; then
     program=("$build/bin/ToolkitGallery" --page "Slider types") shown="First page shown."
   else
-    program=("$build/bin/TessaroCenter" --disable-auto-update) shown="App Initialise done."
+    read -ra extra <<<"${CENTER_ARGS:-}"
+    program=("$build/bin/TessaroCenter" --disable-auto-update "${extra[@]}") shown="App Initialise done."
   fi
   # A first start of each, not counted, brings their files into the page cache.
   stamped_run "${program[@]}" >/dev/null

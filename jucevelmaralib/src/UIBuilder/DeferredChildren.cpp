@@ -74,17 +74,28 @@ void DeferredChildren::BuildAll()
         Build(*mEntries.front());
 }
 
-bool DeferredChildren::BuildHolding(std::string_view name)
+DeferredChildren::Entry* DeferredChildren::Holding(std::string_view name) const
 {
     const std::string key(name);
     const auto holding = std::find_if(mEntries.begin(), mEntries.end(),
                                       [&](const auto& entry) { return entry->names.contains(key); });
-    if (holding == mEntries.end())
+    return holding == mEntries.end() ? nullptr : holding->get();
+}
+
+bool DeferredChildren::BuildHolding(std::string_view name)
+{
+    Entry* holding = Holding(name);
+    if (!holding)
         return false;
     if (mWait)
-        throw WaitForChildren{holding->get()};
-    Build(**holding);
+        throw WaitForChildren{holding};
+    Build(*holding);
     return true;
+}
+
+bool DeferredChildren::Holds(std::string_view name) const
+{
+    return Holding(name) != nullptr;
 }
 
 bool DeferredChildren::BuildHoldingNow(std::string_view name)

@@ -192,6 +192,8 @@ void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
         AttachMessageManager();
     }
     RunAfterLoadHooks();
+    // What waited for components the sections built after it asked.
+    RunWaitingUses();
     if (mAccessibilityLayers)
         mAccessibilityLayers->BuildLayers();
     ReportTimings();

@@ -156,6 +156,8 @@ public:
     // are (a state to give it, kept until it exists); a later call for the same name replaces one
     // still waiting. A name no build registers keeps it for the builder's life.
     void WithComponent(const std::string& name, std::function<void(SmartComponent&)> use);
+    // The same, but no call replaces another: each use waiting for the name runs once it is built.
+    void WhenBuilt(const std::string& name, std::function<void(SmartComponent&)> use);
     // Runs every later build of waiting children inside the scope (the application's image size).
     void SetDeferredBuildScope(std::function<void(const std::function<void()>& build)> scope)
     {
@@ -301,6 +303,12 @@ private:
     void RunWaitingActions(const DeferredChildren::Entry& entry);
     // The after-load steps of what a build of waiting children added after the whole GUI's.
     void InitLateBuild(std::size_t firstComponent, std::size_t firstListener);
+    struct WaitingUse {
+        bool replaceable;  // by a later WithComponent
+        std::function<void(SmartComponent&)> use;
+    };
+    // Runs the use now when the component is built, else keeps it waiting.
+    void Use(const std::string& name, WaitingUse use);
     void RunWaitingUses();
     void WalkActions(XmlNode& actions, std::size_t walk, const std::set<std::size_t>* only);
     void RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf);
@@ -402,7 +410,7 @@ private:
     int mLateBuilds = 0;
     std::size_t mLateErrors = 0;
     std::function<void(const std::function<void()>& build)> mDeferredBuildScope;
-    std::map<std::string, std::function<void(SmartComponent&)>> mWaitingUses;
+    std::multimap<std::string, WaitingUse> mWaitingUses;
     DeferredChildren mDeferred{[this](DeferredChildren::Entry& entry) { BuildWaitingChildren(entry); }};
 };
 

@@ -70,12 +70,23 @@ juce::Component* UIBuilder::HiddenHolder(std::string_view elementName, SmartComp
 
 void UIBuilder::WithComponent(const std::string& name, std::function<void(SmartComponent&)> use)
 {
-    if (const auto found = mShared.components.find(name); found != mShared.components.end()) {
-        mWaitingUses.erase(name);
-        use(*found->second.component);
-    } else {
-        mWaitingUses[name] = std::move(use);
-    }
+    const auto [first, last] = mWaitingUses.equal_range(name);
+    for (auto waiting = first; waiting != last;)
+        waiting = waiting->second.replaceable ? mWaitingUses.erase(waiting) : std::next(waiting);
+    Use(name, {true, std::move(use)});
+}
+
+void UIBuilder::WhenBuilt(const std::string& name, std::function<void(SmartComponent&)> use)
+{
+    Use(name, {false, std::move(use)});
+}
+
+void UIBuilder::Use(const std::string& name, WaitingUse use)
+{
+    if (const auto found = mShared.components.find(name); found != mShared.components.end())
+        use.use(*found->second.component);
+    else
+        mWaitingUses.emplace(name, std::move(use));
 }
 
 bool UIBuilder::BuildDeferredChildren()
@@ -145,7 +156,7 @@ void UIBuilder::RunWaitingUses()
             ++use;
             continue;
         }
-        ready.emplace_back(found->second.component, std::move(use->second));
+        ready.emplace_back(found->second.component, std::move(use->second.use));
         use = mWaitingUses.erase(use);
     }
     for (auto& [component, use] : ready)

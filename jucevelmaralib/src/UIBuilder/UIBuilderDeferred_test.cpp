@@ -106,6 +106,34 @@ TEST_F(DeferredChildrenTest, APageIsBuiltWhenShownOrWhenAChildIsLookedUp)
     EXPECT_EQ(builder->FindComponent("Absent"), nullptr);
 }
 
+// A use of a component runs at once when it is built, else once its page is: WithComponent keeps
+// the last use asked for a name, WhenBuilt every one; asking builds nothing.
+TEST_F(DeferredChildrenTest, UsesOfAComponentNotBuiltYetRunOnceItsPageIs)
+{
+    ASSERT_TRUE(Build(GuiFile(kPages))) << builder->GetLastError();
+    std::vector<std::string> used;
+    const auto use = [&used](const std::string& what) {
+        return [&used, what](SmartComponent& component) { used.push_back(what + ":" + component.GetName()); };
+    };
+    builder->WithComponent("Shown Label", use("with"));
+    EXPECT_EQ(used, std::vector<std::string>{"with:Shown Label"});
+    used.clear();
+
+    builder->WithComponent("A 1", use("replaced"));
+    builder->WhenBuilt("A 1", use("first"));
+    builder->WithComponent("A 1", use("with"));  // replaces only the earlier WithComponent
+    builder->WhenBuilt("A 1", use("second"));
+    builder->WhenBuilt("B 1", use("other page"));
+    EXPECT_FALSE(Registered("A 1"));
+    EXPECT_TRUE(used.empty());
+
+    Component("A Page").setVisible(true);
+    EXPECT_EQ(used, (std::vector<std::string>{"first:A 1", "with:A 1", "second:A 1"}));
+    used.clear();
+    Component("B Page").setVisible(true);
+    EXPECT_EQ(used, std::vector<std::string>{"other page:B 1"}) << "each use runs once";
+}
+
 TEST_F(DeferredChildrenTest, ActionsNamingChildrenNotBuiltWaitForThemAndThenWork)
 {
     ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>

@@ -1,9 +1,13 @@
-// The rack's pages are built when first shown: until then their controls do not exist; shown, they
-// show the parameters' values, follow them, write what the user chooses and keep their state across
-// page switches.
+// The pages of the rack and of the TSLoft are built when first shown: until then their controls do
+// not exist; shown, they show the parameters' values, follow them, write what the user chooses and
+// keep their state across page switches.
 
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/StateControllers/ShowingComponents.h"
+#include "tscc/src/StateControllers/Tessaro4/ITessaro4Ui.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -20,8 +24,10 @@ using ::testing::IsEmpty;
 
 constexpr const char* kShownLateSerial = "TSRSIM0001";
 
-class RackPagesBuiltWhenShown : public ::testing::Test {
+class PagesBuiltWhenShown : public ::testing::Test {
 protected:
+    explicit PagesBuiltWhenShown(Testing::HarnessUnit unit) : harness({std::move(unit)}) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(harness.Start()) << harness.LogText();
@@ -47,7 +53,17 @@ protected:
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf(parameter) == value; })) << parameter;
     }
 
-    Testing::ApplicationHarness harness{{{"TSRack16", kShownLateSerial}}};
+    Testing::ApplicationHarness harness;
+};
+
+class RackPagesBuiltWhenShown : public PagesBuiltWhenShown {
+protected:
+    RackPagesBuiltWhenShown() : PagesBuiltWhenShown({"TSRack16", kShownLateSerial}) {}
+};
+
+class LoftPagesBuiltWhenShown : public PagesBuiltWhenShown {
+protected:
+    LoftPagesBuiltWhenShown() : PagesBuiltWhenShown({"TSLoft", "TSLSIM0001"}) {}
 };
 
 TEST_F(RackPagesBuiltWhenShown, APageShownLateShowsTheValueFollowsItAndWritesWhatTheUserChooses)
@@ -118,6 +134,45 @@ TEST_F(RackPagesBuiltWhenShown, TheMixersRulesHoldWithTheirPagesNeverShown)
         EXPECT_FALSE(harness.Get(mix + " 2 Vu").isEnabled());
         EXPECT_FALSE(harness.Get(mix + " 3 Vu").isEnabled());
     }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The TSLoft opens on its mixers page at the mix "Current Mixer" names: the inputs and outputs pages
+// and the other mixes' strips wait for their first showing. Meanwhile a solo still silences the
+// other channels' meters, a group and a switch written through the API show once their page does,
+// and the 0xE504 controller learns that the speakers' level is not showing until it is.
+TEST_F(LoftPagesBuiltWhenShown, OnlyTheShownMixIsBuiltAndTheOtherPagesShowWhatWasWrittenMeanwhile)
+{
+    EXPECT_TRUE(Built("Mixer 1 Analog 1 Fader"));
+    for (const char* title : {"Input 1 Phantom Button", TS4::kSpeakersAOutputLevel, "Mixer 2 Analog 1 Fader",
+                              "Mixer 3 Analog 1 Fader"})
+        EXPECT_FALSE(Built(title)) << title;
+    const ShowingComponents& showing = harness.Controller().GetShowingComponents();
+    EXPECT_FALSE(showing.IsShowing(TS4::kSpeakersAOutputLevel));
+
+    Write("Mixer 2 Analog 1 Solo", 1.0f);
+    EXPECT_TRUE(
+        harness.PumpUntil([this] { return harness.ValueOf("Mixer 2 Analog 2 VuMeterEnabled") == 0.0f; }));
+    Write("Mixer 2 Analog 3 Group", 3.0f / 8.0f);  // group 3 of 0 ... 8
+    Write("Input 1 Phantom", 1.0f);
+
+    harness.ClickInTurn({"IO Button"});
+    ASSERT_TRUE(Built("Input 1 Phantom Button"));
+    EXPECT_TRUE(
+        dynamic_cast<JuceVelmaraLib::ButtonBase&>(harness.Get("Input 1 Phantom Button")).GetToggleState());
+
+    harness.ClickInTurn({"Outputs Button"});
+    ASSERT_TRUE(Built(TS4::kSpeakersAOutputLevel));
+    EXPECT_TRUE(harness.PumpUntil([&] { return showing.IsShowing(TS4::kSpeakersAOutputLevel); }));
+    harness.ClickInTurn({"IO Button"});
+    EXPECT_TRUE(harness.PumpUntil([&] { return !showing.IsShowing(TS4::kSpeakersAOutputLevel); }));
+
+    harness.ClickInTurn({"Main Mixer Button", "Mixer 2 Tab"});
+    ASSERT_TRUE(Built("Mixer 2 Analog 1 Fader"));
+    EXPECT_TRUE(harness.Get("Mixer 2 Analog 1 Vu").isEnabled());
+    EXPECT_FALSE(harness.Get("Mixer 2 Analog 2 Vu").isEnabled());
+    EXPECT_EQ(harness.Get("Mixer 2 Analog 3 Group Mark").Border().GetColour(), juce::Colour(0xFF46C6F5u));
+    EXPECT_FALSE(Built("Mixer 3 Analog 1 Fader"));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

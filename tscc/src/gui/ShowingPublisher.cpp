@@ -45,13 +45,9 @@ private:
     bool mGone = false;
 };
 
-ShowingPublisher::ShowingPublisher(ShowingComponents& target, const std::vector<Watched>& watched)
+ShowingPublisher::ShowingPublisher(ShowingComponents& target)
     : mTarget(target), mCheckTimer(JuceVelmaraLib::DeclarativeUI::MakeWidgetTimer([this] { Check(); }))
 {
-    for (const Watched& entry : watched)
-        if (entry.component != nullptr)
-            mWatchers.push_back(std::make_unique<Watcher>(entry.name, *entry.component, [this] { Check(); }));
-    mPublished = ShowingNow();
     mTarget.Publish(mPublished);
     mCheckTimer->Start(kCheckIntervalMs);
 }
@@ -61,6 +57,12 @@ ShowingPublisher::~ShowingPublisher()
     mCheckTimer.reset();
     mWatchers.clear();
     mTarget.Clear();
+}
+
+void ShowingPublisher::Watch(std::string name, juce::Component& component)
+{
+    mWatchers.push_back(std::make_unique<Watcher>(std::move(name), component, [this] { Check(); }));
+    Check();
 }
 
 std::set<std::string, std::less<>> ShowingPublisher::ShowingNow() const

@@ -18,25 +18,23 @@ namespace Velmara::Tessaro {
 
 class ShowingComponents;
 
-// Keeps a ShowingComponents up to date with which of the watched components are showing: at once,
-// then whenever one of them starts or stops showing (its own or an ancestor's visibility, a window
-// coming) or it or an ancestor is deleted, and at every check (kCheckIntervalMs) for what JUCE does
-// not announce (a window minimised or taken off the desktop); empties it when it goes. GUI thread
-// only.
+// Keeps a ShowingComponents up to date with which of the watched components are showing: at once
+// and when one is added, then whenever one of them starts or stops showing (its own or an ancestor's
+// visibility, a window coming) or it or an ancestor is deleted, and at every check (kCheckIntervalMs) for
+// what JUCE does not announce (a window minimised or taken off the desktop); empties it when it goes. GUI
+// thread only.
 class ShowingPublisher {
 public:
-    struct Watched {
-        std::string name;
-        juce::Component* component;  // null: never showing
-    };
-
     static constexpr int kCheckIntervalMs = 100;  // half the 0xE504 image read's period
 
     // The target must outlive the publisher.
-    ShowingPublisher(ShowingComponents& target, const std::vector<Watched>& watched);
+    explicit ShowingPublisher(ShowingComponents& target);
     ~ShowingPublisher();
     ShowingPublisher(const ShowingPublisher&) = delete;
     ShowingPublisher& operator=(const ShowingPublisher&) = delete;
+
+    // Watches the component under the name from now on (a name not watched never shows).
+    void Watch(std::string name, juce::Component& component);
 
 private:
     class Watcher;

@@ -334,10 +334,13 @@ void TessaroView::WatchShowingComponents()
     mShowingPublisher.reset();
     if (!mController || mDeviceGuiPath.empty())
         return;
-    std::vector<ShowingPublisher::Watched> watched;
+    mShowingPublisher = std::make_unique<ShowingPublisher>(mController->GetShowingComponents());
+    // Watched once built, without building a page not shown yet.
     for (const char* name : TS4::kWatchedComponents)
-        watched.push_back({name, FindDeviceComponent(name)});
-    mShowingPublisher = std::make_unique<ShowingPublisher>(mController->GetShowingComponents(), watched);
+        WithDeviceComponent(name, [this, name](SmartComponent& component) {
+            if (mShowingPublisher)
+                mShowingPublisher->Watch(name, component);
+        });
 }
 
 void TessaroView::ConnectToolbarPanels(SmartComponent& deviceView)

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/ControlNodes.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -25,7 +28,14 @@ std::vector<int> ParamIdsOf(const std::vector<GroupDispatcher::Node>& nodes)
     return ids;
 }
 
-GroupDispatcher::Node ReadNode(XmlNode& element, DeclarativeUI::SShared& shared, const std::string& title)
+// A component of a node that is waiting to be built.
+struct LaterComponent {
+    std::size_t node;
+    std::string name;
+};
+
+GroupDispatcher::Node ReadNode(XmlNode& element, DeclarativeUI::SShared& shared, const std::string& title,
+                               std::size_t index, std::vector<LaterComponent>& later)
 {
     GroupDispatcher::Node node;
     node.name = XMLUtils::GetAttributeString(shared, "name", &element, nullptr, "");
@@ -38,11 +48,14 @@ GroupDispatcher::Node ReadNode(XmlNode& element, DeclarativeUI::SShared& shared,
         element, shared, "component",
         [&](XmlNode* child) {
             const std::string name = XMLUtils::GetAttributeString(shared, "name", child, nullptr, "");
-            SmartComponent* component = shared.FindComponent(name);
-            if (!component)
+            // Looked up without building: a page not shown yet stays unbuilt.
+            if (const auto built = shared.components.find(name); built != shared.components.end())
+                node.components.push_back(built->second.component);
+            else if (shared.deferredChildren && shared.deferredChildren->Holds(name))
+                later.push_back({index, name});
+            else
                 VELMARA_THROW("[Group Dispatcher] " + title + " : Child component " + name + " of node " +
                               node.name + " does not exist.");
-            node.components.push_back(component);
         },
         DeclarativeUI::kNoControlNodeFlags);
     return node;
@@ -70,12 +83,34 @@ GroupDispatcher::GroupDispatcher(const std::string& title, DeclarativeUI::IParam
 std::unique_ptr<GroupDispatcher> GroupDispatcher::Create(const DeclarativeUI::ActionCreation& creation)
 {
     std::vector<Node> nodes;
+    std::vector<LaterComponent> later;
     DeclarativeUI::ProcessChildNodes(
         creation.node, creation.shared, "node",
-        [&](XmlNode* element) { nodes.push_back(ReadNode(*element, creation.shared, creation.title)); },
+        [&](XmlNode* element) {
+            nodes.push_back(ReadNode(*element, creation.shared, creation.title, nodes.size(), later));
+        },
         DeclarativeUI::kNoControlNodeFlags);
-    return std::make_unique<GroupDispatcher>(creation.title, creation.shared.controllerGenerator,
-                                             std::move(nodes));
+    auto dispatcher = std::make_unique<GroupDispatcher>(creation.title, creation.shared.controllerGenerator,
+                                                        std::move(nodes));
+    for (LaterComponent& component : later)
+        creation.builder.WhenBuilt(component.name,
+                                   [alive = std::weak_ptr<bool>(dispatcher->mAlive), self = dispatcher.get(),
+                                    node = component.node](SmartComponent& built) {
+                                       if (!alive.expired())
+                                           self->Attach(node, built);
+                                   });
+    return dispatcher;
+}
+
+void GroupDispatcher::Attach(std::size_t node, SmartComponent& component)
+{
+    mNodes[node].components.push_back(&component);
+    component.AddListener(this);
+    if (mEditStateApplied) {
+        component.setEnabled(mEditMode);
+        component.setInterceptsMouseClicks(mEditMode, !mEditMode);
+    }
+    ShowGroup(mNodes[node]);
 }
 
 void GroupDispatcher::RegisterSlots()
@@ -158,6 +193,7 @@ void GroupDispatcher::ShowGroup(const Node& node)
 
 void GroupDispatcher::ApplyEditState()
 {
+    mEditStateApplied = true;
     for (const Node& node : mNodes) {
         for (SmartComponent* component : node.components) {
             component->setEnabled(mEditMode);

@@ -15,8 +15,9 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The action of a "group_dispatcher" element: sorts its "node" children, each with a group
-// parameter ("param": 0 no group, 1 to kGroupCount) and the components built earlier that show it
-// ("component" children by "name"), into numbered groups. In edit mode a click on a node's
+// parameter ("param": 0 no group, 1 to kGroupCount) and the components that show it ("component"
+// children by "name"; one in children not built yet joins its node once built), into numbered
+// groups. In edit mode a click on a node's
 // component puts the node into the current group, or back to none. Each node's components show its
 // group on their border. Signals "GroupChanged" (node index, group), "SelectGroup" (group),
 // "GroupIsEmpty" and "GroupIsNonEmpty" (group); slots "CurrentGroupNumberChanged" (int),
@@ -36,7 +37,8 @@ public:
     GroupDispatcher(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
                     std::vector<Node> nodes);
 
-    // CException for a node without a parameter or with a component not built yet.
+    // CException for a node without a parameter or with a component that is neither built nor
+    // waiting to be.
     static std::unique_ptr<GroupDispatcher> Create(const DeclarativeUI::ActionCreation& creation);
 
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&) override;
@@ -49,6 +51,9 @@ public:
     int MemberCount(int group) const { return mTally.Count(group); }
 
 private:
+    // A component of the node at that index built after the dispatcher: shows its group and takes
+    // the edit state the others have.
+    void Attach(std::size_t node, DeclarativeUI::SmartComponent& component);
     void RegisterSlots();
     void SetGroup(const Node& node, int group);
     void ShowGroup(const Node& node);
@@ -62,6 +67,9 @@ private:
     GroupTally mTally;
     int mCurrentGroup = 0;
     bool mEditMode = false;
+    bool mEditStateApplied = false;
+    // Expires with the dispatcher, for the builds it waits for.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
     boost::signals2::signal<void(int, int)> mGroupChanged;
     boost::signals2::signal<void(int)> mSelectGroup;
     boost::signals2::signal<void(int)> mGroupIsEmpty;

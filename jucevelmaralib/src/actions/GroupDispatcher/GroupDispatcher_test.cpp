@@ -163,6 +163,34 @@ TEST_F(GroupDispatcherTest, AParameterWithoutItemsTakesItsMappedValueAsGroup)
     EXPECT_EQ(Dispatcher().GroupOf(0), 1);
 }
 
+// A node's component on a page not shown yet is not built for the dispatcher; once the page is, it
+// shows its node's group, takes the edit state of the others and puts its node into a group.
+TEST_F(GroupDispatcherTest, AComponentOfAPageNotShownYetJoinsItsNodeWhenThePageIsBuilt)
+{
+    Param(1).items = 5;
+    Param(1).value = 0.75f;  // group 3
+    ASSERT_TRUE(BuildWith(Boxes({"A"}) +
+                              R"(<smartcomponent title="Page" x="0" y="0" w="10" h="10" hide="1">)" +
+                              Boxes({"Late"}) + "</smartcomponent>",
+                          R"(<group_dispatcher title="G">
+                               <node name="one" param="1"><component name="A"/><component name="Late"/></node>
+                             </group_dispatcher>)"))
+        << builder->GetLastError();
+    EXPECT_FALSE(builder->GetShared().components.contains("Late"));
+    CallSlot<void(int)>("G", "EditModeChanged", 0);  // applies the edit state: disabled
+    EXPECT_FALSE(Component("A").isEnabled());
+
+    Component("Page").setVisible(true);
+    ASSERT_TRUE(builder->GetShared().components.contains("Late"));
+    EXPECT_EQ(Component("Late").Border().GetColour(), juce::Colour(0xFF46C6F5u));
+    EXPECT_FALSE(Component("Late").isEnabled());
+    CallSlot<void(int)>("G", "EditModeChanged", 1);
+    CallSlot<void(int)>("G", "CurrentGroupNumberChanged", 1);
+    EXPECT_TRUE(Component("Late").isEnabled());
+    Click("Late");
+    EXPECT_FLOAT_EQ(Param(1).value, 0.25f);
+}
+
 TEST_F(GroupDispatcherTest, CreationFailsForANodeWithoutParameterOrWithAnUnknownComponent)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -90,23 +90,29 @@ int DefaultParamId(const DeclarativeUI::ActionCreation& creation)
     return parameters.paramId;
 }
 
-// Init, the hook, the pages of the "controller" children and the default page; with the
+// Init, the hook, the pages of the "controller" children and the default page (the first page is
+// shown only when the default is not another, unless the group slides from it); with the
 // builder's kCheckActions option the group checks its set-up.
 DeclarativeUI::RegisteredListener BuildGroup(const DeclarativeUI::ActionCreation& creation,
                                              std::unique_ptr<TabbedGroup> group,
-                                             const std::function<void(TabbedGroup&)>& afterInit = {})
+                                             const std::function<void(TabbedGroup&)>& afterInit = {},
+                                             bool slides = false)
 {
     SShared& shared = creation.shared;
     const std::string& title = creation.title;
     group->Init(creation.node, title, shared);
     if (afterInit)
         afterInit(*group);
+    XmlNode* defaults = creation.node.first_node("default");
+    if (defaults && !slides)
+        group->HoldFirstPage();
     DeclarativeUI::ProcessChildNodes(
         creation.node, shared, "controller",
         [&](XmlNode* controller) { BuildControllerGroup(*controller, *group, shared, title); },
         DeclarativeUI::kNoControlNodeFlags);
-    if (XmlNode* defaults = creation.node.first_node("default"))
+    if (defaults)
         SelectDefaultPage(*defaults, *group, shared, title);
+    group->ReleaseFirstPage();
     if (creation.builder.GetOptionFlags() & DeclarativeUI::UIBuilder::kCheckActions)
         group->Validate();
     return DeclarativeUI::MakeRegisteredListener(std::move(group));
@@ -157,7 +163,8 @@ DeclarativeUI::RegisteredListener CreateSlidingTabbedGroup(const DeclarativeUI::
         VELMARA_THROW(creation.title + ": a sliding_tabbed_group needs a \"default\" child with a \"param\"");
     return BuildGroup(creation,
                       std::make_unique<SlidingTabbedGroupControlled>(
-                          creation.title, creation.shared.controllerGenerator, DefaultParamId(creation)));
+                          creation.title, creation.shared.controllerGenerator, DefaultParamId(creation)),
+                      {}, true);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

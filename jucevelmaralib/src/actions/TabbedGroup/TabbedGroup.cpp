@@ -76,8 +76,13 @@ void TabbedGroup::AddPage(ButtonBase* button, std::vector<SmartComponent*> compo
         if (first)
             button->SetToggleState(true);
     }
+    const bool held = first && !mBringToFront && !mCloseInsteadOfOpen && mFirstPage == FirstPage::Held;
+    if (held)
+        mFirstPage = FirstPage::Owed;
     for (SmartComponent* component : mPages.back().components) {
         component->AddListener(this);
+        if (held)
+            continue;
         if (!mBringToFront)
             SetVisible(component, first != mCloseInsteadOfOpen);
         else if (first)
@@ -92,6 +97,15 @@ void TabbedGroup::AddPage(ButtonBase* button, std::vector<SmartComponent*> compo
         offComponent->AddListener(this);
         registerPageSlots(1);
     }
+}
+
+void TabbedGroup::ReleaseFirstPage()
+{
+    const bool owed = mFirstPage == FirstPage::Owed;
+    mFirstPage = FirstPage::Shown;
+    if (owed && !mPages.empty())
+        for (SmartComponent* component : mPages.front().components)
+            SetVisible(component, true);
 }
 
 void TabbedGroup::SetVisible(SmartComponent* component, bool shown) const
@@ -109,6 +123,7 @@ void TabbedGroup::SetActive(int index, bool byClick)
     if (index < 0 || index >= static_cast<int>(mPages.size()))
         VELMARA_THROW("Idx " + std::to_string(index) + " not valid for tabbed button group " +
                       GetListenerName());
+    mFirstPage = FirstPage::Shown;  // every page's visibility is set below
     const Page& active = mPages[static_cast<std::size_t>(index)];
     bool anotherWasOn = false;
     for (int other = 0; other < static_cast<int>(mPages.size()); ++other) {
@@ -152,6 +167,7 @@ void TabbedGroup::SetSingleToggle(bool on)
 {
     if (mPages.empty())
         return;
+    mFirstPage = FirstPage::Shown;
     const bool shown = on != mCloseInsteadOfOpen;
     SetVisible(mOffComponent, !shown);
     const Page& page = mPages.front();

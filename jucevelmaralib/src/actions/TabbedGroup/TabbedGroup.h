@@ -48,6 +48,11 @@ public:
                  DeclarativeUI::SmartComponent* offComponent);
     void ShowPage(int index);
     void HidePage(int index);
+    // Until ReleaseFirstPage, the first page added is not shown by AddPage but by the first
+    // selection, which shows only the page it selects (a page built when first shown stays unbuilt).
+    void HoldFirstPage() { mFirstPage = FirstPage::Held; }
+    // Shows the first page if it is still held.
+    void ReleaseFirstPage();
 
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&) override;
     void MouseEntered(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&) override;
@@ -67,6 +72,8 @@ protected:
 
 private:
     void SetVisible(DeclarativeUI::SmartComponent* component, bool shown) const;
+    // The first page's showing by AddPage: done, held, or held and still owed.
+    enum class FirstPage { Shown, Held, Owed };
 
     std::vector<Page> mPages;
     DeclarativeUI::SmartComponent* mOffComponent = nullptr;
@@ -77,6 +84,7 @@ private:
     bool mBringControlsToFront = false;
     bool mCloseInsteadOfOpen = false;
     int mPreviousIndex = -1;
+    FirstPage mFirstPage = FirstPage::Shown;
     boost::signals2::signal<void(int)> mSwitchVisibleByClick;
 };
 

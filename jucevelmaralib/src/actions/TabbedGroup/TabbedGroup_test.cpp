@@ -137,6 +137,53 @@ TEST_F(TabbedGroupTest, TheDefaultComponentSelectsTheLastPageListingIt)
     EXPECT_EQ(State(), "P1 Shared | B1");
 }
 
+// Pages hidden in the file get their children when first shown: a default other than the first
+// page leaves the first one unbuilt, whichever way the default is given.
+TEST_F(TabbedGroupTest, ADefaultOtherThanTheFirstPageNeverShowsTheFirstPage)
+{
+    constexpr const char* kHiddenPages = R"(
+        <button x="0" y="0" w="10" h="10" title="B0"/><button x="0" y="0" w="10" h="10" title="B1"/>
+        <smartcomponent x="0" y="0" w="10" h="10" title="P0" hide="1">
+          <smartcomponent x="0" y="0" w="5" h="5" title="P0 Child"/>
+        </smartcomponent>
+        <smartcomponent x="0" y="0" w="10" h="10" title="P1" hide="1">
+          <smartcomponent x="0" y="0" w="5" h="5" title="P1 Child"/>
+        </smartcomponent>)";
+    const auto built = [this](const char* name) { return builder->GetShared().components.contains(name); };
+    const struct {
+        const char* defaults;
+        bool firstShown;
+        bool followsParameter;
+    } cases[] = {
+        {R"(<default idx="1"/>)", false, false},  {R"(<default component="P1"/>)", false, false},
+        {R"(<default param="4"/>)", false, true},  // its value selects page 1
+        {R"(<default idx="0"/>)", true, false},   {"", true, false},
+    };
+    for (const auto& [defaults, firstShown, followsParameter] : cases) {
+        SCOPED_TRACE(defaults);
+        Restart();
+        Param(4).items = 2;
+        Param(4).value = 1.0f;
+        ASSERT_TRUE(BuildWith(kHiddenPages, std::string(R"(<tabbed_group title="G">
+            <controller control="B0" component="P0"/><controller control="B1" component="P1"/>)") +
+                                                defaults + "</tabbed_group>"))
+            << builder->GetLastError();
+        EXPECT_EQ(Component("P0").isVisible(), firstShown);
+        EXPECT_EQ(Component("P1").isVisible(), !firstShown);
+        EXPECT_EQ(built("P0 Child"), firstShown);
+        EXPECT_EQ(built("P1 Child"), !firstShown);
+        EXPECT_EQ(Button("B1").GetToggleState(), !firstShown);
+        if (firstShown)
+            continue;
+        EXPECT_EQ(Group().GetPreviousIndex(), 0);  // the first page's button was on before the default
+        if (followsParameter)
+            Param(4).value = 0.0f;
+        CallSlot<void()>("G", "SetActivePage_0");
+        EXPECT_TRUE(built("P0 Child"));
+        EXPECT_FALSE(Component("P1").isVisible());
+    }
+}
+
 TEST_F(TabbedGroupTest, ConfigurationFaultsFailTheBuild)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
