@@ -301,6 +301,13 @@ void TessaroVuMeter::DrawGlow(const std::vector<VuBarRun>& runs, const std::vect
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void TessaroVuMeter::RepaintLevels()
+{
+    const auto* state = dynamic_cast<const OpenGLGraphicalUtility*>(GetRenderContext());
+    if (state == nullptr || !state->HasOpenGLContext() || !state->RequestOpenGLRepaint(*this))
+        repaint();
+}
+
 void TessaroVuMeter::ReleaseFrameBuffer()
 {
     if (mGlowRows != nullptr && juce::OpenGLContext::getCurrentContext() != nullptr)

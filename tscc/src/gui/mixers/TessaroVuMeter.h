@@ -45,6 +45,8 @@ public:
     void RenderOpenGL() override;
     void OnOpenGLContextClosing() override;
     void LayoutOwnedChildren() override;
+    // Through OpenGL the levels change nothing of the software painting.
+    void RepaintLevels() override;
 
     // The bar's drawing settings now (thresholds, colours, scale, enablement).
     VuBarStyle BarStyle() const;
