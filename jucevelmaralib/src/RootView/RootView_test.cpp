@@ -559,6 +559,51 @@ TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
     view->removeFromDesktop();
 }
 
+// Fills its box through OpenGL in the colour the test sets; counts its software paintings.
+class OpenGLPatch : public SmartComponent {
+public:
+    OpenGLPatch() : SmartComponent("opengl patch") { SetUsesOpenGL(true); }
+    void RenderOpenGL() override
+    {
+        const juce::Colour fill(argb.load());
+        juce::gl::glClearColor(fill.getFloatRed(), fill.getFloatGreen(), fill.getFloatBlue(), 1.0f);
+        juce::gl::glClear(juce::gl::GL_COLOR_BUFFER_BIT);
+    }
+    void Draw(juce::Graphics& g) override
+    {
+        ++paints;
+        SmartComponent::Draw(g);
+    }
+    std::atomic<juce::uint32> argb{0xffff0000};
+    std::atomic<int> paints{0};
+};
+
+// A change of a component's OpenGL content alone has a frame compose its area, the root's
+// software layer not repainted.
+TEST_F(OpenGLViewOnScreen, AChangeOfOpenGLContentAloneLeavesTheSoftwarePaintingAsItIs)
+{
+    ViewOpenGLAttachment* gl = ShowOpenGLView();
+    SmartComponentGLRenderer* renderer = gl->GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    auto* patch = static_cast<OpenGLPatch*>(AddChild(std::make_unique<OpenGLPatch>(), {100, 30, 40, 20}));
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto shows = [&](juce::Colour colour) {
+        const juce::Image shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
+               shown.getPixelAt(10, 10) == juce::Colour(0xff404040);
+    };
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
+
+    const int paints = patch->paints;
+    const std::uint64_t mark = renderer->GetComposedArea();
+    patch->argb = juce::Colours::blue.getARGB();
+    ASSERT_TRUE(renderer->GetState().RequestOpenGLRepaint(*patch));
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
+    EXPECT_EQ(renderer->GetComposedArea() - mark, 40u * 20u) << "the patch's area alone";
+    EXPECT_EQ(patch->paints, paints);
+    view->removeFromDesktop();
+}
+
 // Whether the renderer shows the frames itself (the display offers the copy of parts of the back
 // buffer under Mesa) or every frame goes to the window whole, a repaint in the tree reaches the
 // screen; shown by the renderer, it shows the repainted area alone, and a frame no repaint of the

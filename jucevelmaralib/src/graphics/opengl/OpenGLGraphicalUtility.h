@@ -120,6 +120,17 @@ public:
     void SetNeedsOpenGL(bool needs) override { mNeedsOpenGL = needs; }
     // A frame of the whole view: a change that names no area.
     void RequestRepaint() override;
+    // Message thread: a frame that draws the component's OpenGL content again, its software
+    // painting unchanged; false where the view's renderer cannot (the caller repaints it).
+    bool RequestOpenGLRepaint(const juce::Component& component) const
+    {
+        return mOpenGLRepaint && mOpenGLRepaint(component);
+    }
+    // What RequestOpenGLRepaint asks of the view's renderer; empty: it cannot.
+    void SetOpenGLRepaintHandler(std::function<bool(const juce::Component&)> handler)
+    {
+        mOpenGLRepaint = std::move(handler);
+    }
     // Whether a whole frame was asked for since the last call (render thread).
     bool TakeWholeFrameRequest() { return mWholeFrameRequested.exchange(false); }
     const juce::AffineTransform& GetCurrentTransform() const override { return mTransform; }
@@ -196,6 +207,7 @@ private:
     bool mNeedsOpenGL = false;
     RenderThreadLock mMessageLock;
     std::function<void()> mViewRenderer;
+    std::function<bool(const juce::Component&)> mOpenGLRepaint;
     std::atomic<bool> mWholeFrameRequested{false};
 };
 

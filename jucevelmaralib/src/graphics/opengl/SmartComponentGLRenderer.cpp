@@ -57,6 +57,8 @@ void SmartComponentGLRenderer::InstallSoftwareLayer()
     auto layer = std::make_unique<PaintedTexture>(
         mRoot, [this] { return &mState.GetMessageLock(); }, [this] { ScheduleFrame(); }, true);
     mSoftwareLayer = layer.get();
+    mState.SetOpenGLRepaintHandler(
+        [this](const juce::Component& component) { return ScheduleOpenGLArea(component); });
     // JUCE repaints the root when its cached image changes, here and on removal.
     mRoot.setCachedComponentImage(layer.release());
 }
@@ -71,6 +73,15 @@ void SmartComponentGLRenderer::ScheduleFrame()
     startTimer(std::max(1, static_cast<int>(std::ceil(wait))));
 }
 
+bool SmartComponentGLRenderer::ScheduleOpenGLArea(const juce::Component& component)
+{
+    if (mSoftwareLayer == nullptr || !mRoot.isParentOf(&component))
+        return false;
+    mOpenGLAreas.add(mRoot.getLocalArea(&component, component.getLocalBounds()));
+    ScheduleFrame();
+    return true;
+}
+
 void SmartComponentGLRenderer::timerCallback()
 {
     stopTimer();
@@ -82,6 +93,8 @@ void SmartComponentGLRenderer::RemoveSoftwareLayer()
     if (mSoftwareLayer == nullptr)
         return;
     mSoftwareLayer = nullptr;
+    mState.SetOpenGLRepaintHandler({});
+    mOpenGLAreas.clear();
     mRoot.setCachedComponentImage(nullptr);
 }
 
@@ -164,6 +177,7 @@ void SmartComponentGLRenderer::DrawLayeredFrame(bool presenting)
     juce::RectangleList<int> areas(mRoot.getLocalBounds());
     if (!whole && repainted) {
         areas = mSoftwareLayer->GetDirtyRegion();
+        areas.add(mOpenGLAreas);
         areas.clipTo(mRoot.getLocalBounds());
         areas.consolidate();
     } else if (!whole) {
@@ -171,6 +185,7 @@ void SmartComponentGLRenderer::DrawLayeredFrame(bool presenting)
         // or after an exposure, one another caller triggered): the kept picture alone.
         areas.clear();
     }
+    mOpenGLAreas.clear();
     if (picture)
         glBindFramebuffer(GL_FRAMEBUFFER, mPicture->getFrameBufferID());
     for (const juce::Rectangle<int>& area : areas) {

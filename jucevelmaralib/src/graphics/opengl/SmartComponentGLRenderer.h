@@ -26,9 +26,10 @@ namespace Velmara::JuceVelmaraLib {
 // as in the view's snapshot; JUCE paints what the target itself paints over both. The two root
 // layers are composed into a picture kept in a frame buffer between frames. The root's repaints
 // stay with the renderer, which has a frame drawn for them at most every kFrameIntervalMs; that
-// frame composes only their areas. A frame the render state's RequestRepaint, a new picture size
-// or the first frame asks for composes everything; any other (JUCE's for the target's own
-// painting, after an exposure) composes nothing.
+// frame composes only their areas, with those of the tree's OpenGL repaints (the render state's
+// RequestOpenGLRepaint), for which the root's layer is not repainted. A frame the render state's
+// RequestRepaint, a new picture size or the first frame asks for composes everything; any other
+// (JUCE's for the target's own painting, after an exposure) composes nothing.
 // Where the display can show parts of the back buffer (SubBufferCopy) and the target paints
 // nothing over the root, the renderer shows the frames itself, JUCE painting no component layer
 // and swapping nothing: the back buffer keeps the picture, a frame copies only the areas it
@@ -107,6 +108,9 @@ private:
     bool EnsurePicture(int width, int height);
     // Message thread: a frame for the root's repaints, once the interval since the last is over.
     void ScheduleFrame();
+    // Message thread: the component's area (a part of the root's tree) in the next frame's
+    // composition, the root's layer not repainted; false for another component.
+    bool ScheduleOpenGLArea(const juce::Component& component);
     void timerCallback() override;
     void InstallSoftwareLayer();
     void RemoveSoftwareLayer();
@@ -119,6 +123,9 @@ private:
     PaintedTexture* mSoftwareLayer = nullptr;
     // The composed picture, kept between frames (render thread).
     std::unique_ptr<juce::OpenGLFrameBuffer> mPicture;
+    // The areas of OpenGL content alone to compose (root's coordinates), from the message thread
+    // and taken by the frame, under the message-manager lock.
+    juce::RectangleList<int> mOpenGLAreas;
     // Set by the root's repaints since the last frame.
     std::atomic<bool> mRepaintsPending{false};
     std::atomic<double> mLastFrameAt{0.0};

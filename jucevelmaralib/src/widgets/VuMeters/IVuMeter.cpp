@@ -131,7 +131,7 @@ void IVuMeter::RepaintIf(float oldLevel, float oldPeak)
     if (!ShowsOnScreen(*this))
         return;
     if (NeedsRepaint(oldLevel, mLevel, false) || (mShowPeak && NeedsRepaint(oldPeak, mPeak, true)))
-        repaint();
+        RepaintLevels();
 }
 
 void IVuMeter::UpdateLevels()

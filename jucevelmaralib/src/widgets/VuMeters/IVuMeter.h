@@ -35,6 +35,8 @@ public:
     // Whether a change of the level (or the peak) from old to new must repaint.
     virtual bool NeedsRepaint(float oldValue, float newValue, bool isPeak) = 0;
     virtual void OnLevelChanged() {}
+    // Shows a move of the bar or the peak.
+    virtual void RepaintLevels() { repaint(); }
     virtual void OnPeakChanged() {}
 
     void UpdateAfterChildrenLoading() override;

@@ -6,6 +6,7 @@
 #include "basictools/log/LoggedCall.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -116,12 +117,13 @@ VuBarStyle TessaroVuMeter::BarStyle() const
     return style;
 }
 
-void TessaroVuMeter::DrawBar(float level, float peak, float x, float y, float width, float height) const
+void TessaroVuMeter::DrawSegments(const std::vector<VuBarSegment>& segments) const
 {
-    for (const VuBarSegment& segment : VuBarSegments(level, peak, y, height, BarStyle())) {
+    const VuBarColumns bar = BarColumns();
+    const float columns[3] = {bar.x, bar.x + bar.width / 2.0f, bar.x + bar.width};
+    for (const VuBarSegment& segment : segments) {
         const juce::Colour tint = VuBarTint(segment.colour);
         glBegin(GL_QUAD_STRIP);
-        const float columns[3] = {x, x + width / 2.0f, x + width};
         for (int column = 0; column < 3; ++column) {
             const juce::Colour colour = column == 1 ? tint : segment.colour;
             glColor4f(colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(),
@@ -176,30 +178,12 @@ void TessaroVuMeter::RenderOpenGL()
     auto* state = dynamic_cast<OpenGLGraphicalUtility*>(GetRenderContext());
     if (state == nullptr)
         return;
-    const float level = ClampedLevel();
-    const float peak = ClampedPeak();
     const auto width = static_cast<float>(getWidth());
     const auto height = static_cast<float>(getHeight());
-    const float margin = BarColumns().x;
-    const float barWidth = BarColumns().width;
-
-    if (mFrameBuffer == nullptr) {
-        mFrameBuffer = std::make_unique<juce::OpenGLFrameBuffer>();
-        OpenGLGraphicalUtility::InitialiseFrameBuffer(
-            *mFrameBuffer, *juce::OpenGLContext::getCurrentContext(), getWidth(), getHeight());
-    }
-    // The off-screen pass leaves its own viewport and scissor: the view's are put back after it.
-    GLint viewport[4];
-    GLint scissor[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    const GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
-    const int texture = OpenGLGraphicalUtility::RenderToFrameBufferOrtho(
-        [&] { DrawBar(level, peak, margin, 0.0f, barWidth, height); }, mFrameBuffer.get(), width, height);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    if (scissorOn == GL_FALSE)
-        glDisable(GL_SCISSOR_TEST);
+    const std::vector<VuBarSegment> segments =
+        VuBarSegments(ClampedLevel(), ClampedPeak(), 0.0f, height, BarStyle());
+    const std::vector<VuBarRun> runs = VuBarRuns(segments);
+    const std::vector<int> rows = GlowRowsOf(runs);
 
     state->UseShaderProgram("common/BlurX");
     if (JuceVelmaraLib::IShaderProgram* program = state->GetCurrentProgram()) {
@@ -214,25 +198,122 @@ void TessaroVuMeter::RenderOpenGL()
     glActiveTexture(GL_TEXTURE0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (texture >= 0)
+    if (mGlowRows != nullptr)
         OpenGLGraphicalUtility::WithFreshProjection([&] {
-            OpenGLGraphicalUtility::DrawTexture(static_cast<unsigned>(texture), false, width, height, false);
+            glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
+            DrawGlow(runs, rows);
         });
-    glBindTexture(GL_TEXTURE_2D, 0);
     state->UseShaderProgram(OpenGLGraphicalUtility::kDefaultProgram);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, width, 0.0, height, -10.0, 10.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    DrawBar(level, peak, margin, 0.0f, barWidth, height);
+    DrawSegments(segments);
+}
+
+std::vector<int> TessaroVuMeter::GlowRowsOf(const std::vector<VuBarRun>& runs)
+{
+    const auto rowOf = [](const std::vector<std::vector<juce::Colour>>& stacks,
+                          const std::vector<juce::Colour>& stack) {
+        const auto found = std::find(stacks.begin(), stacks.end(), stack);
+        return found == stacks.end() ? -1 : static_cast<int>(found - stacks.begin());
+    };
+    if (mGlowRows != nullptr && mGlowRows->getWidth() != getWidth())
+        ReleaseFrameBuffer();
+    const bool missing = std::any_of(runs.begin(), runs.end(),
+                                     [&](const VuBarRun& run) { return rowOf(mGlowStacks, run.stack) < 0; });
+    // Without the frame buffer no row is kept: any band is missing.
+    if (missing) {
+        // The rows kept so far stay where they are; when they run out, only this frame's.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            for (const VuBarRun& run : runs)
+                if (rowOf(mGlowStacks, run.stack) < 0)
+                    mGlowStacks.push_back(run.stack);
+            if (mGlowStacks.size() <= static_cast<std::size_t>(kGlowRows))
+                break;
+            mGlowStacks.clear();
+        }
+        DrawGlowRows();
+    }
+    std::vector<int> rows;
+    for (const VuBarRun& run : runs)
+        rows.push_back(mGlowRows != nullptr ? rowOf(mGlowStacks, run.stack) : -1);
+    return rows;
+}
+
+void TessaroVuMeter::DrawGlowRows()
+{
+    juce::OpenGLContext* context = juce::OpenGLContext::getCurrentContext();
+    if (mGlowRows == nullptr) {
+        mGlowRows = std::make_unique<juce::OpenGLFrameBuffer>();
+        if (context == nullptr || getWidth() <= 0 ||
+            !OpenGLGraphicalUtility::InitialiseFrameBuffer(*mGlowRows, *context, getWidth(), kGlowRows)) {
+            mGlowRows.reset();
+            mGlowStacks.clear();
+            return;
+        }
+    }
+    // The off-screen pass leaves its own viewport and scissor: the view's are put back after it.
+    GLint viewport[4];
+    GLint scissor[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+    OpenGLGraphicalUtility::RenderToFrameBufferOrtho(
+        [&] {
+            std::vector<VuBarSegment> segments;
+            for (std::size_t row = 0; row < mGlowStacks.size(); ++row)
+                for (const juce::Colour colour : mGlowStacks[row])
+                    segments.push_back({colour, static_cast<float>(row), static_cast<float>(row + 1)});
+            DrawSegments(segments);
+        },
+        mGlowRows.get(), static_cast<float>(getWidth()), static_cast<float>(kGlowRows));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (scissorOn == GL_FALSE)
+        glDisable(GL_SCISSOR_TEST);
+    ++mGlowRowPasses;
+}
+
+void TessaroVuMeter::DrawGlow(const std::vector<VuBarRun>& runs, const std::vector<int>& rows)
+{
+    const auto width = static_cast<float>(getWidth());
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, mGlowRows->getTextureID());
+    glBegin(GL_QUADS);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (rows[i] < 0)
+            continue;
+        // The row's centre: the blur reads that row alone.
+        const float v = (static_cast<float>(rows[i]) + 0.5f) / static_cast<float>(kGlowRows);
+        glTexCoord2f(0.0f, v);
+        glVertex2f(0.0f, runs[i].bottom);
+        glTexCoord2f(0.0f, v);
+        glVertex2f(0.0f, runs[i].top);
+        glTexCoord2f(1.0f, v);
+        glVertex2f(width, runs[i].top);
+        glTexCoord2f(1.0f, v);
+        glVertex2f(width, runs[i].bottom);
+    }
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void TessaroVuMeter::RepaintLevels()
+{
+    const auto* state = dynamic_cast<const OpenGLGraphicalUtility*>(GetRenderContext());
+    if (state == nullptr || !state->HasOpenGLContext() || !state->RequestOpenGLRepaint(*this))
+        repaint();
 }
 
 void TessaroVuMeter::ReleaseFrameBuffer()
 {
-    if (mFrameBuffer != nullptr && juce::OpenGLContext::getCurrentContext() != nullptr)
-        mFrameBuffer->release();
-    mFrameBuffer.reset();
+    if (mGlowRows != nullptr && juce::OpenGLContext::getCurrentContext() != nullptr)
+        mGlowRows->release();
+    mGlowRows.reset();
+    mGlowStacks.clear();
 }
 
 void TessaroVuMeter::LayoutOwnedChildren()

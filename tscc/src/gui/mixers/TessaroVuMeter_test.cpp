@@ -127,6 +127,41 @@ TEST_F(TessaroVuMeterRendering, TheBarGlowsSidewaysAndIsRecreatedAfterAResize)
     EXPECT_FALSE(meter->HasFrameBuffer());
 }
 
+// The glow rows are drawn off screen when a set of segments first shows, not every frame.
+TEST_F(TessaroVuMeterRendering, TheGlowRowsAreDrawnOnlyForNewSetsOfSegments)
+{
+    struct Step {
+        float level;
+        float peak;
+        int passes;  // the glow row passes after its frame
+    };
+    // Signal only; another level of it; the load segment and the marker over it; signal again.
+    const Step steps[] = {{0.3f, 0.0f, 1}, {0.5f, 0.6f, 1}, {0.97f, 1.0f, 2}, {0.4f, 0.0f, 2}};
+    auto* meter = Add<SetLevelMeter>(root, {40, 0, 40, 100}, "meter", nullptr, std::vector<int>{});
+    Show();
+    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }));
+    const int before = meter->GetGlowRowPasses();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.level);
+        meter->SetLevels(step.level, step.peak);
+        ASSERT_TRUE(RenderFrame());
+        EXPECT_EQ(meter->GetGlowRowPasses() - before, step.passes);
+    }
+    {
+        juce::MessageManagerLock lock;
+        meter->setEnabled(false);
+    }
+    ASSERT_TRUE(RenderFrame());
+    EXPECT_EQ(meter->GetGlowRowPasses() - before, 3) << "the disabled colour";
+    {
+        juce::MessageManagerLock lock;
+        meter->setBounds(40, 0, 30, 100);
+        meter->LayoutOwnedChildren();
+    }
+    ASSERT_TRUE(RenderFrame());
+    EXPECT_EQ(meter->GetGlowRowPasses() - before, 4) << "a new width";
+}
+
 // The rows from the bottom whose pixel in the column is lit.
 int LitRows(const std::function<juce::Colour(int y)>& pixel, int height)
 {

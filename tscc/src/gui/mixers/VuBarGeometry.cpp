@@ -40,6 +40,33 @@ std::vector<VuBarSegment> VuBarSegments(float level, float peak, float y, float 
     return segments;
 }
 
+std::vector<VuBarRun> VuBarRuns(const std::vector<VuBarSegment>& segments)
+{
+    std::vector<float> edges;
+    for (const VuBarSegment& segment : segments)
+        if (segment.bottom != segment.top) {
+            edges.push_back(segment.bottom);
+            edges.push_back(segment.top);
+        }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<VuBarRun> runs;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        std::vector<juce::Colour> stack;
+        for (const VuBarSegment& segment : segments)
+            if (std::min(segment.bottom, segment.top) <= edges[i - 1] &&
+                std::max(segment.bottom, segment.top) >= edges[i])
+                stack.push_back(segment.colour);
+        if (stack.empty())
+            continue;
+        if (!runs.empty() && runs.back().top == edges[i - 1] && runs.back().stack == stack)
+            runs.back().top = edges[i];
+        else
+            runs.push_back({std::move(stack), edges[i - 1], edges[i]});
+    }
+    return runs;
+}
+
 juce::Colour VuBarTint(juce::Colour colour)
 {
     const auto lighten = [](juce::uint8 c) {

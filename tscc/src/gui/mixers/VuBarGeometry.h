@@ -30,6 +30,19 @@ struct VuBarSegment {
 // The segments of a bar of height h from y for the level and the peak (both clamped to 0..1).
 std::vector<VuBarSegment> VuBarSegments(float level, float peak, float y, float h, const VuBarStyle& style);
 
+// A band of the bar's height (y upwards) whose rows are all covered by the same segments: their
+// colours in drawing order, the last drawn on top.
+struct VuBarRun {
+    std::vector<juce::Colour> stack;
+    float bottom = 0.0f;
+    float top = 0.0f;
+};
+
+// The bar's covered height cut where the set of covering segments changes, bottom up; a segment
+// drawn from a top below its bottom covers the span between them, an empty one nothing. Adjacent
+// bands with the same segments are one band; uncovered spans have none.
+std::vector<VuBarRun> VuBarRuns(const std::vector<VuBarSegment>& segments);
+
 // The lighter middle column of a segment: each of red, green and blue 37.5% of the way to 255.
 juce::Colour VuBarTint(juce::Colour colour);
 

@@ -56,6 +56,30 @@ TEST_F(VuBarGeometryTest, ADisabledMeterIsDrawnInTheDisabledColourOnly)
         EXPECT_EQ(segment.colour, *style.disabled);
 }
 
+MATCHER_P3(Band, stack, bottom, top, "")
+{
+    return arg.stack == std::vector<juce::Colour>(stack) && arg.bottom == bottom && arg.top == top;
+}
+
+using Colours = std::vector<juce::Colour>;
+
+TEST_F(VuBarGeometryTest, TheBarsHeightIsCutWhereItsCoveringSegmentsChange)
+{
+    // A marker apart from the bar; one over the top of the load segment; the low part with the
+    // reversed span above it; an empty segment; two segments meeting in the same colour.
+    EXPECT_THAT(VuBarRuns({{signal, 0.0f, 30.0f}, {signal, 49.0f, 50.0f}}),
+                ElementsAre(Band(Colours{signal}, 0.0f, 30.0f), Band(Colours{signal}, 49.0f, 50.0f)));
+    EXPECT_THAT(
+        VuBarRuns({{signal, 0.0f, 80.0f}, {load, 83.0f, 97.0f}, {signal, 96.0f, 100.0f}}),
+        ElementsAre(Band(Colours{signal}, 0.0f, 80.0f), Band(Colours{load}, 83.0f, 96.0f),
+                    Band((Colours{load, signal}), 96.0f, 97.0f), Band(Colours{signal}, 97.0f, 100.0f)));
+    EXPECT_THAT(VuBarRuns({{low, 0.0f, 5.0f}, {signal, 7.0f, 5.0f}}),
+                ElementsAre(Band(Colours{low}, 0.0f, 5.0f), Band(Colours{signal}, 5.0f, 7.0f)));
+    EXPECT_THAT(VuBarRuns({{signal, 0.0f, 0.0f}}), ::testing::IsEmpty());
+    EXPECT_THAT(VuBarRuns({{signal, 0.0f, 10.0f}, {signal, 10.0f, 20.0f}}),
+                ElementsAre(Band(Colours{signal}, 0.0f, 20.0f)));
+}
+
 TEST(VuBarTintTest, MovesEachChannelTowardsWhiteAndKeepsTheAlpha)
 {
     EXPECT_EQ(VuBarTint(juce::Colour(0x800000FFu)), juce::Colour(0x805F5FFFu));
