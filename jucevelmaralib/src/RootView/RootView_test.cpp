@@ -618,28 +618,40 @@ TEST_P(OpenGLViewPresentation, ARepaintShowsItsAreaAloneWhenTheRendererShowsTheF
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) {
         const juce::Image shown = screen.Grab(*view);
-        return shown.isValid() && shown.getPixelAt(110, 40) == colour && shown.getPixelAt(139, 49) == colour &&
-               shown.getPixelAt(10, 10) == juce::Colour(0xff404040) &&
+        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
+               shown.getPixelAt(139, 49) == colour && shown.getPixelAt(10, 10) == juce::Colour(0xff404040) &&
                shown.getPixelAt(199, 99) == juce::Colour(0xff404040);
     };
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
     EXPECT_EQ(renderer->GetContext().areFramesPresentedByRenderer(), presents);
     const auto presentedSince = [&](std::uint64_t mark) { return renderer->GetPresentedArea() - mark; };
 
-    std::uint64_t mark = renderer->GetPresentedArea();
-    patch->SetFillColour(juce::Colours::blue);
-    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
-    EXPECT_EQ(presentedSince(mark), presents ? 40u * 20u : 0u);
+    // A frame shown whole meanwhile (an exposure of the window on a loaded machine) says nothing of
+    // the repaint: the colour changes again until a change reaches the screen alone.
+    juce::Colour shown = juce::Colours::red;
+    bool alone = false;
+    for (int attempt = 0; attempt < 5 && !alone; ++attempt) {
+        shown = shown == juce::Colours::red ? juce::Colours::blue : juce::Colours::red;
+        const std::uint64_t mark = renderer->GetPresentedArea();
+        const std::uint64_t wholeFrames = renderer->GetWholePresentedFrames();
+        patch->SetFillColour(shown);
+        ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(shown); }));
+        if (renderer->GetWholePresentedFrames() != wholeFrames)
+            continue;
+        alone = true;
+        EXPECT_EQ(presentedSince(mark), presents ? 40u * 20u : 0u);
+    }
+    EXPECT_TRUE(alone) << "every change came with a frame shown whole";
 
     // Each frame without a repaint of the tree shows all of the window.
-    mark = renderer->GetPresentedArea();
+    std::uint64_t mark = renderer->GetPresentedArea();
     const std::uint64_t presentedFrames = renderer->GetPresentedFrames();
     const std::uint64_t frames = renderer->GetFrames();
     renderer->GetContext().triggerRepaint();
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return renderer->GetFrames() > frames; }));
     EXPECT_EQ(presentedSince(mark), (renderer->GetPresentedFrames() - presentedFrames) * 200u * 100u);
     EXPECT_EQ(renderer->GetPresentedFrames() > presentedFrames, presents);
-    EXPECT_TRUE(shows(juce::Colours::blue));
+    EXPECT_TRUE(shows(shown));
     view->removeFromDesktop();
 }
 
@@ -657,7 +669,8 @@ TEST_F(OpenGLViewOnScreen, AComponentBesideTheTreeHasJuceShowTheFrames)
         return shown.isValid() && shown.getPixelAt(155, 65) == beside && shown.getPixelAt(30, 40) == tree;
     };
     const juce::Colour background(0xff404040);
-    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(background, juce::Colours::red); }));
+    ASSERT_TRUE(
+        JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(background, juce::Colours::red); }));
     ASSERT_TRUE(renderer->GetContext().areFramesPresentedByRenderer());
 
     Patch beside(juce::Colours::yellow);

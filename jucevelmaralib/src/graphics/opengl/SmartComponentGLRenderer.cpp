@@ -105,7 +105,8 @@ void SmartComponentGLRenderer::newOpenGLContextCreated()
     if (mSoftwareLayer != nullptr && mPresentsAllowed && !mSubBufferCopy.Load()) {
         static std::atomic<bool> logged{false};
         if (!logged.exchange(true))
-            LOG_NOTICE("gui", "GLX_MESA_copy_sub_buffer missing: every OpenGL frame goes to the window whole");
+            LOG_NOTICE("gui",
+                       "GLX_MESA_copy_sub_buffer missing: every OpenGL frame goes to the window whole");
     }
     mContext.setFramesPresentedByRenderer(mSubBufferCopy.IsLoaded());
     const RenderThreadLock::Scoped lock(mState.GetMessageLock());
@@ -223,8 +224,11 @@ void SmartComponentGLRenderer::PresentFrame(const juce::RectangleList<int>& area
         CopyPictureAreas(shown);
     mSubBufferCopy.Show(shown);
     for (const juce::Rectangle<int>& area : shown)
-        mPresentedArea += static_cast<std::uint64_t>(area.getWidth()) * static_cast<std::uint64_t>(area.getHeight());
+        mPresentedArea += static_cast<std::uint64_t>(area.getWidth()) *
+                          static_cast<std::uint64_t>(area.getHeight());
     ++mPresentedFrames;
+    if (all)
+        ++mWholePresentedFrames;
     mBackBufferLost = false;
 }
 
@@ -235,8 +239,8 @@ void SmartComponentGLRenderer::CopyPictureAreas(const std::vector<juce::Rectangl
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mPicture->getFrameBufferID());
     glDisable(GL_SCISSOR_TEST);
     for (const juce::Rectangle<int>& area : areas)
-        glBlitFramebuffer(area.getX(), area.getY(), area.getRight(), area.getBottom(), area.getX(), area.getY(),
-                          area.getRight(), area.getBottom(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(area.getX(), area.getY(), area.getRight(), area.getBottom(), area.getX(),
+                          area.getY(), area.getRight(), area.getBottom(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
 }
 

@@ -60,12 +60,18 @@ public:
     // The window's pixels the renderer showed itself so far, and the frames it showed so.
     std::uint64_t GetPresentedArea() const { return mPresentedArea; }
     std::uint64_t GetPresentedFrames() const { return mPresentedFrames; }
+    // Of those, the frames shown whole (the first, one after an exposure or a swap, one that no
+    // repaint asked for).
+    std::uint64_t GetWholePresentedFrames() const { return mWholePresentedFrames; }
     // Message thread, before Attach: whether the renderer may show the frames itself (default
     // true); off, every frame goes to the window whole.
     void SetPresentsFrames(bool allowed) { mPresentsAllowed = allowed; }
     // Asked on the render thread, with the lock held: whether the target paints something over
     // the root, which JUCE's component layer then shows (the renderer shows no frames itself).
-    void SetTargetPaintsOverRoot(std::function<bool()> paintsOver) { mTargetPaintsOver = std::move(paintsOver); }
+    void SetTargetPaintsOverRoot(std::function<bool()> paintsOver)
+    {
+        mTargetPaintsOver = std::move(paintsOver);
+    }
     OpenGLGraphicalUtility& GetState() { return mState; }
     juce::OpenGLContext& GetContext() { return mContext; }
     // Called on the render thread after each frame, with the lock held and the context current.
@@ -133,6 +139,7 @@ private:
     std::atomic<std::uint64_t> mComposedArea{0};
     std::atomic<std::uint64_t> mPresentedArea{0};
     std::atomic<std::uint64_t> mPresentedFrames{0};
+    std::atomic<std::uint64_t> mWholePresentedFrames{0};
     bool mPresentsAllowed = true;
     // Render thread: the copy while the display offers it; whether the window's back buffer is
     // undefined (a new context, or a swap since the renderer last showed a frame).
