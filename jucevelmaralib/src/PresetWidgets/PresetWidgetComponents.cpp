@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "declarativecore/XMLUtils.h"
@@ -31,6 +32,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> CreateDropPresetComponent(
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("droppresetcomponent", CreateDropPresetComponent);
+    factory.Register("editablebutton", EditableButton::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
