@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "declarativecore/XMLUtils.h"
@@ -33,6 +34,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("droppresetcomponent", CreateDropPresetComponent);
     factory.Register("editablebutton", EditableButton::Create);
+    factory.Register("smartsearchbar", SmartSearchBar::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -5,7 +5,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The element names whose classes this library holds: "droppresetcomponent" (attributes "slot",
-// "drag_only" and "fg_drag_color"), and "editablebutton". A program adds them to ComponentFactory::Standard() before
+// "drag_only" and "fg_drag_color"),, "editablebutton" and "smartsearchbar". A program adds them to ComponentFactory::Standard() before
 // it makes its builders.
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory);
 
