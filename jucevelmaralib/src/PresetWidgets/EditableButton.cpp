@@ -171,7 +171,9 @@ void EditableButton::OpenEditor()
     mEditor->setEnabled(true);
     mEditor->setVisible(true);
     LayoutOwnedChildren();
+    // The editor covers the button: it takes the button's look of the moment.
     mEditor->SetTextColour(LabelColour());
+    mEditor->SetFillColour(Background().GetColour());
     mEditor->SetText(GetText());
     mEditor->SetEditing(true);
     mEditor->BeginEditing();
@@ -184,6 +186,8 @@ void EditableButton::CreateEditor()
     mEditor->setEnabled(false);
     mEditor->setVisible(false);
     mEditor->SetFont(Text().GetFont(), true);
+    // As the builder finishes a text box: only its inner editor draws the text.
+    mEditor->UpdateAfterChildrenLoading();
     mEditor->GetEditor().setColour(juce::TextEditor::highlightedTextColourId,
                                    Background().GetColour().contrasting(0.8f));
     mEditor->SetInputRestriction(mEditorRule, mEditorMaxLength);

@@ -79,6 +79,8 @@ TEST_F(EditableButtonTest, EachWayOfEndingTheEditSetsTheLabelItsOwnWay)
         EditableButton& button = BuildButton(R"(editable="true")");
         TextBox& editor = Open(button);
         EXPECT_FALSE(button.GetTextDisplay()) << "the label hides under the editor";
+        EXPECT_FALSE(editor.GetTextDisplay()) << "only the inner editor draws the typed text";
+        EXPECT_EQ(editor.Background().GetColour(), button.Background().GetColour()) << "it covers the button";
         EXPECT_EQ(editor.getX(), static_cast<int>(button.Text().GetBounds().getX()));
         EXPECT_EQ(editor.getWidth(), button.getWidth() - editor.getX());
         editor.GetEditor().selectAll();
