@@ -10,9 +10,9 @@ using DeclarativeUI::SmartComponent;
 // restores the typed text), then the button hears of it.
 class EditableButton::InPlaceEditor : public TextBox {
 public:
-    InPlaceEditor(EditableButton& owner) : TextBox(owner.getName().toStdString() + "_textEditor", {}), mOwner(owner)
-    {
-    }
+    explicit InPlaceEditor(EditableButton& owner)
+        : TextBox(owner.getName().toStdString() + "_textEditor", {}), mOwner(owner)
+    {}
 
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override
     {
@@ -40,8 +40,7 @@ private:
 
 EditableButton::EditableButton(const std::string& name, bool editable)
     : Button(name, true), MouseEnterGroup(static_cast<juce::Component&>(*this)), mEditable(editable)
-{
-}
+{}
 
 EditableButton::~EditableButton() = default;
 

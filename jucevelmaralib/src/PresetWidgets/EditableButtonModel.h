@@ -22,8 +22,8 @@ struct ButtonBox {
 struct EditableButtonSizes {
     int width = 0;
     int height = 0;
-    int iconSize = -1;         // -1: three quarters of the height
-    int leadingIconX = -1;     // -1: centred in the left margin
+    int iconSize = -1;           // -1: three quarters of the height
+    int leadingIconX = -1;       // -1: centred in the left margin
     int wideElementHeight = -1;  // -1: the icon size
     bool hasLeadingIcon = false;
 };

@@ -18,8 +18,10 @@ TEST(ShortenLabel, KeepsTheHeadAndTheLastFourCharactersAroundAnEllipsis)
         {"no limit", "ABCDEFGHIJKLMNOP", 0, "ABCDEFGHIJKLMNOP"},
         {"exactly at the limit", "ABCDEFGHIJ", 10, "ABCDEFGHIJ"},
         {"one over the limit", "ABCDEFGHIJK", 10, "ABCDEF...HIJK"},
-        {"characters, not bytes", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" "abcdef", 8,
-         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9...cdef"},
+        {"characters, not bytes",
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+         "abcdef",
+         8, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9...cdef"},
         {"a limit without room for a head", "ABCDEFGH", 3, "ABC"},
         {"empty", "", 10, ""},
     };

@@ -21,8 +21,9 @@ protected:
             RegisterPresetWidgetComponents(fresh->GetFactory());
             return fresh;
         });
-        EXPECT_TRUE(Build(GuiFile(R"(<components><editablebutton title="B" x="0" y="0" w="100" h="20" text="Old" )" +
-                                  attributes + "/></components>")))
+        EXPECT_TRUE(
+            Build(GuiFile(R"(<components><editablebutton title="B" x="0" y="0" w="100" h="20" text="Old" )" +
+                          attributes + "/></components>")))
             << builder->GetLastError();
         return dynamic_cast<EditableButton&>(Component("B"));
     }

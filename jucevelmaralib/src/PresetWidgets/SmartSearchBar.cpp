@@ -14,7 +14,8 @@ SmartSearchBar::SmartSearchBar(const std::string& name, const TextBoxAttributes&
     RegisterSignal("SearchChanged", &mSearchChanged);
     RegisterSignal("SearchChangedString", &mSearchChangedString);
     RegisterSignal("IsEmpty", &mIsEmpty);
-    RegisterSlot<void()>("ClearSearchBar", [this] { Guarded("ClearSearchBar", [this] { ClearSearchBar(); }); });
+    RegisterSlot<void()>("ClearSearchBar",
+                         [this] { Guarded("ClearSearchBar", [this] { ClearSearchBar(); }); });
     GetEditor().addKeyListener(this);
     SetInputRestriction(TextDataType::LimitedString, 32);
 }
@@ -26,7 +27,8 @@ SmartSearchBar::~SmartSearchBar()
     GetEditor().removeKeyListener(this);
 }
 
-std::unique_ptr<DeclarativeUI::SmartComponent> SmartSearchBar::Create(const DeclarativeUI::ComponentCreation& creation)
+std::unique_ptr<DeclarativeUI::SmartComponent> SmartSearchBar::Create(
+    const DeclarativeUI::ComponentCreation& creation)
 {
     TextBoxAttributes attributes = GetTextBoxAttribute(creation.node, creation.title, creation.shared);
     attributes.editable = true;

@@ -19,7 +19,8 @@ using testing::IsEmpty;
 // A derived bar whose hooks write into the journal beside the signals.
 class HookedSearchBar : public SmartSearchBar {
 public:
-    HookedSearchBar(std::vector<std::string>& journal) : SmartSearchBar("S", {}), mJournal(journal) {}
+    explicit HookedSearchBar(std::vector<std::string>& journal) : SmartSearchBar("S", {}), mJournal(journal)
+    {}
     void OnSearchTimer() override { mJournal.push_back("OnSearchTimer"); }
     void OnReturnTimer() override { mJournal.push_back("OnReturnTimer"); }
 
@@ -119,7 +120,8 @@ TEST_F(SmartSearchBarTest, ReturnRightAfterAKeyComesAfterTheSearchOfThatKey)
     Type(bar, "x");
     bar.textEditorReturnKeyPressed(bar.GetEditor());
     clock.Advance(404);
-    EXPECT_THAT(Take(), ElementsAre("IsEmpty(0)", "OnSearchTimer", "SearchChanged", "SearchChangedString(x)"));
+    EXPECT_THAT(Take(),
+                ElementsAre("IsEmpty(0)", "OnSearchTimer", "SearchChanged", "SearchChangedString(x)"));
     clock.Advance(1);
     EXPECT_THAT(Take(), ElementsAre("OnReturnTimer"));
 }
