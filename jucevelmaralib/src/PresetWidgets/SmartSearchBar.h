@@ -16,7 +16,7 @@ namespace Velmara::JuceVelmaraLib {
 // "SearchChangedString" (the text) announce one search for the last text. Typing takes at most 32
 // characters of kLimitedStringCharacters. Keys typed in the field go to the widget's key handling
 // first. The slot "ClearSearchBar" empties the field and announces a search for the empty text.
-class SmartSearchBar : public TextBox, private juce::KeyListener {
+class SmartSearchBar : public TextBox, public juce::KeyListener {
 public:
     static constexpr int kDefaultRefreshDelayMs = 400;
 
@@ -37,10 +37,12 @@ public:
 
     void NotifyTextChanged() override;
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
+    // A key typed in the inner editor goes to the widget's key handling first (Tab, Return, Escape,
+    // Up and Down offered to its listeners); a key taken there does not reach the editor.
+    bool keyPressed(const juce::KeyPress& key, juce::Component* originator) override;
     using TextBox::keyPressed;
 
 private:
-    bool keyPressed(const juce::KeyPress& key, juce::Component* originator) override;
     void SearchTimerExpired();
     void ReturnTimerExpired();
     void EmitIsEmpty();

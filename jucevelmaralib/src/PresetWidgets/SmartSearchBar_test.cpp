@@ -126,6 +126,32 @@ TEST_F(SmartSearchBarTest, ReturnRightAfterAKeyComesAfterTheSearchOfThatKey)
     EXPECT_THAT(Take(), ElementsAre("OnReturnTimer"));
 }
 
+// The widget's listeners: Up and Down taken, text changes noted.
+class KeyTaker : public DeclarativeUI::ISmartComponentListener {
+public:
+    KeyTaker() : ISmartComponentListener("key taker") {}
+    bool UpDownKeyPressed(DeclarativeUI::SmartComponent*, bool isUp) override
+    {
+        heard.push_back(isUp ? "Up" : "Down");
+        return true;
+    }
+    void TextChanged(DeclarativeUI::SmartComponent*, bool) override { heard.push_back("TextChanged"); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(SmartSearchBarTest, KeysGoToTheWidgetsListenersFirstAndTypingTellsThemNothing)
+{
+    KeyTaker taker;
+    SmartSearchBar bar("S", {});
+    bar.AddListener(&taker);
+    juce::KeyListener& keys = bar;
+    EXPECT_TRUE(keys.keyPressed(juce::KeyPress(juce::KeyPress::downKey), &bar.GetEditor()));
+    EXPECT_FALSE(keys.keyPressed(juce::KeyPress('a'), &bar.GetEditor())) << "a letter reaches the editor";
+    Type(bar, "a");
+    EXPECT_THAT(taker.heard, ElementsAre("Down"));
+}
+
 TEST_F(SmartSearchBarTest, TypingTakesThirtyTwoCharactersOfTheNameSet)
 {
     SmartSearchBar& bar = BuildBar();
