@@ -52,14 +52,4 @@ public:
     virtual std::vector<int> GetInstrumentKeys() const = 0;
 };
 
-// A widget presets are dragged from.
-class IPresetDragSource {
-public:
-    virtual ~IPresetDragSource() = default;
-
-    virtual int GetDraggedPresetCount() const = 0;
-    // Empty when no preset is dragged.
-    virtual std::string GetDraggedPresetPath() const = 0;
-};
-
 }  // namespace Velmara::JuceVelmaraLib

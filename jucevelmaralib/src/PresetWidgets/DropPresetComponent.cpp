@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
-#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/IPresetDragSource.h"
 
 #include "basictools/log/CLog.h"
 
@@ -55,7 +55,7 @@ void DropPresetComponent::DrawOverlay(juce::Graphics& g)
 bool DropPresetComponent::isInterestedInDragSource(const SourceDetails& details)
 {
     const IPresetDragSource* source = PresetSourceOf(details);
-    return source != nullptr && (mDragOnly || source->GetDraggedPresetCount() == 1);
+    return source != nullptr && (mDragOnly || source->CountDraggedPresets() == 1);
 }
 
 bool DropPresetComponent::AcceptsDragEvents(const SourceDetails& details)
@@ -98,7 +98,7 @@ void DropPresetComponent::itemDropped(const SourceDetails& details)
     stopTimer();
     mCurrentColour = mRestColour;
     repaint();
-    const std::string path = PresetSourceOf(details)->GetDraggedPresetPath();
+    const std::string path = PresetSourceOf(details)->GetFirstPresetPath();
     LOG_NOTICE("gui", "drop on slot ", mSlotIndex, " preset ", path);
     if (!path.empty())
         mSlotToLoad(path, mSlotIndex);

@@ -62,6 +62,11 @@ TEST_F(DropPresetComponentTest, InterestDependsOnTheSourceAndTheCount)
     mSource.count = 2;
     EXPECT_FALSE(target->isInterestedInDragSource(Details()));
     EXPECT_TRUE(dragOnly->isInterestedInDragSource(Details()));
+    // Presets the source keeps for the drag count instead.
+    mSource.CacheDraggedPresets({DraggedPreset(PresetData(), "/p")});
+    EXPECT_TRUE(target->isInterestedInDragSource(Details()));
+    mSource.CacheDraggedPresets({});
+    EXPECT_FALSE(target->isInterestedInDragSource(Details()));
 }
 
 TEST_F(DropPresetComponentTest, DragOnlyTargetOnlyReportsTheEntry)
