@@ -8,7 +8,8 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The error of a caller that needs the preset browser controller when there is none.
-inline constexpr const char* kNoPresetBrowserController = "The preset Browser Controller hasn't been created yet";
+inline constexpr const char* kNoPresetBrowserController =
+    "The preset Browser Controller hasn't been created yet";
 
 // What the preset model asks of a product's preset browser (its database and lists). The control
 // center has no browser; tests give their own.

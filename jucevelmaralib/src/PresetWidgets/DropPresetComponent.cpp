@@ -1,10 +1,14 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
 #include "jucevelmaralib/src/Preset/IPresetDragSource.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "basictools/log/CLog.h"
+#include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
@@ -37,6 +41,21 @@ DropPresetComponent::DropPresetComponent(const std::string& title, int slotIndex
 DropPresetComponent::~DropPresetComponent()
 {
     stopTimer();
+}
+
+std::unique_ptr<DropPresetComponent> DropPresetComponent::Create(
+    const DeclarativeUI::ComponentCreation& creation)
+{
+    XmlNode& node = creation.node;
+    const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
+    const int slot = XMLUtils::GetBoundedIntAttribute(&node, nullptr, "slot", 0, INT_MAX,
+                                                      creation.shared.numericConstants);
+    const bool dragOnly = FindStyledAttribute(style, &node, "drag_only") != nullptr;
+    auto target = std::make_unique<DropPresetComponent>(creation.title, slot, dragOnly);
+    if (const auto colour =
+            AColour::ReadOptionalColourAttribute(&node, "fg_drag_color", style, creation.shared))
+        target->SetDragColour(*colour);
+    return target;
 }
 
 void DropPresetComponent::UpdateAfterChildrenLoading()

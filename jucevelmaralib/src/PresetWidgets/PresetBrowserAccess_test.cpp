@@ -20,11 +20,13 @@ protected:
         ReplaceBuilder([manager](DeclarativeUI::SmartComponent* newRoot) {
             return std::make_unique<TestBuilder>(newRoot, manager, BasicMidiAssignmentManager::GetInstance());
         });
-        builder->GetFactory().Register("browser-widget", [this](const DeclarativeUI::ComponentCreation& creation) {
-            given = &RequirePresetBrowser(creation.builder);
-            return std::make_unique<DeclarativeUI::SmartComponent>(creation.title);
-        });
-        return Build(GuiFile(R"(<components><browser-widget title="W" x="0" y="0" w="10" h="10"/></components>)"));
+        builder->GetFactory().Register(
+            "browser-widget", [this](const DeclarativeUI::ComponentCreation& creation) {
+                given = &RequirePresetBrowser(creation.builder);
+                return std::make_unique<DeclarativeUI::SmartComponent>(creation.title);
+            });
+        return Build(
+            GuiFile(R"(<components><browser-widget title="W" x="0" y="0" w="10" h="10"/></components>)"));
     }
 
     Testing::TestPresetManager manager;
