@@ -33,7 +33,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool"]),
     ("jucevelmaralib/src/PresetDatabase", "presetdatabase", ["presets"]),
     ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),
-    ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presets", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/PresetWidgets", "presetwidgets", ["presetmanager", "presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),

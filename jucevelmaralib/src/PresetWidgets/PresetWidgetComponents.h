@@ -4,9 +4,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names whose classes this library holds: "droppresetcomponent" (attributes "slot",
-// "drag_only" and "fg_drag_color"). A program adds them to ComponentFactory::Standard() before
-// it makes its builders.
+// The element names whose classes this library holds: "droppresetcomponent" (DropPresetComponent).
+// A program adds them to ComponentFactory::Standard() before it makes its builders.
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
