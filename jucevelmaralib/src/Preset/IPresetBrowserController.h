@@ -7,6 +7,10 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+// The error of a caller that needs the preset browser controller when there is none.
+inline constexpr const char* kNoPresetBrowserController =
+    "The preset Browser Controller hasn't been created yet";
+
 // What the preset model asks of a product's preset browser (its database and lists). The control
 // center has no browser; tests give their own.
 class IPresetBrowserController {
@@ -47,16 +51,6 @@ public:
     virtual Playlist GetPlaylist() const = 0;
     // The instruments (product ids) the browser serves.
     virtual std::vector<int> GetInstrumentKeys() const = 0;
-};
-
-// A widget presets are dragged from.
-class IPresetDragSource {
-public:
-    virtual ~IPresetDragSource() = default;
-
-    virtual int GetDraggedPresetCount() const = 0;
-    // Empty when no preset is dragged.
-    virtual std::string GetDraggedPresetPath() const = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

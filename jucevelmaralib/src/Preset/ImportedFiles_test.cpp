@@ -30,7 +30,7 @@ TEST(ImportedFiles, ListReadsBackWithSlashes)
 
 TEST(ImportedFiles, WritesOnlyInsideTheFolder)
 {
-    const Testing::TempFolder root;
+    const Velmara::Testing::TempFolder root;
     const fs::path folder = root.Path() / "import";
     fs::create_directories(folder);
     fs::create_directory_symlink(root.Path(), folder / "link");

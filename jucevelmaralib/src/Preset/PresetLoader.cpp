@@ -100,7 +100,7 @@ void PresetLoader::OnBrowserRequest(const PresetLoadRequest& request)
     }
     IPresetBrowserController* browser = mOwner.GetBrowserController();
     if (!browser)
-        throw std::runtime_error("The preset Browser Controller hasn't been created yet");
+        throw std::runtime_error(kNoPresetBrowserController);
     browser->OnPresetLoaded(request.part != 0);
 }
 

@@ -142,7 +142,7 @@ void IPresetManager::SetPresetBrowserController(std::unique_ptr<IPresetBrowserCo
 IPresetBrowserController& IPresetManager::GetPresetBrowserControllerOrThrow() const
 {
     if (!mBrowser)
-        throw std::runtime_error("The preset Browser Controller hasn't been created yet");
+        throw std::runtime_error(kNoPresetBrowserController);
     return *mBrowser;
 }
 

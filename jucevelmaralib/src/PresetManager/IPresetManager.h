@@ -66,7 +66,7 @@ public:
     IPresetParamWrapper* GetParamWrapper() const { return mWrapper.get(); }
     void SetPresetBrowserController(std::unique_ptr<IPresetBrowserController> controller);
     IPresetBrowserController* GetPresetBrowserController() const { return mBrowser.get(); }
-    // Throws std::runtime_error "The preset Browser Controller hasn't been created yet".
+    // Throws std::runtime_error with kNoPresetBrowserController.
     IPresetBrowserController& GetPresetBrowserControllerOrThrow() const;
 
     const PresetData& GetCurrentPreset() const { return mCurrent; }

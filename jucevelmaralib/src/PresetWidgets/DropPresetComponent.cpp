@@ -1,10 +1,14 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
-#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/IPresetDragSource.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "basictools/log/CLog.h"
+#include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
@@ -39,6 +43,21 @@ DropPresetComponent::~DropPresetComponent()
     stopTimer();
 }
 
+std::unique_ptr<DropPresetComponent> DropPresetComponent::Create(
+    const DeclarativeUI::ComponentCreation& creation)
+{
+    XmlNode& node = creation.node;
+    const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
+    const int slot = XMLUtils::GetBoundedIntAttribute(&node, nullptr, "slot", 0, INT_MAX,
+                                                      creation.shared.numericConstants);
+    const bool dragOnly = FindStyledAttribute(style, &node, "drag_only") != nullptr;
+    auto target = std::make_unique<DropPresetComponent>(creation.title, slot, dragOnly);
+    if (const auto colour =
+            AColour::ReadOptionalColourAttribute(&node, "fg_drag_color", style, creation.shared))
+        target->SetDragColour(*colour);
+    return target;
+}
+
 void DropPresetComponent::UpdateAfterChildrenLoading()
 {
     if (!mDragOnly)
@@ -55,7 +74,7 @@ void DropPresetComponent::DrawOverlay(juce::Graphics& g)
 bool DropPresetComponent::isInterestedInDragSource(const SourceDetails& details)
 {
     const IPresetDragSource* source = PresetSourceOf(details);
-    return source != nullptr && (mDragOnly || source->GetDraggedPresetCount() == 1);
+    return source != nullptr && (mDragOnly || source->CountDraggedPresets() == 1);
 }
 
 bool DropPresetComponent::AcceptsDragEvents(const SourceDetails& details)
@@ -98,7 +117,7 @@ void DropPresetComponent::itemDropped(const SourceDetails& details)
     stopTimer();
     mCurrentColour = mRestColour;
     repaint();
-    const std::string path = PresetSourceOf(details)->GetDraggedPresetPath();
+    const std::string path = PresetSourceOf(details)->GetFirstPresetPath();
     LOG_NOTICE("gui", "drop on slot ", mSlotIndex, " preset ", path);
     if (!path.empty())
         mSlotToLoad(path, mSlotIndex);

@@ -5,13 +5,21 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <boost/signals2/signal.hpp>
 
+#include <memory>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
 
+namespace DeclarativeUI {
+struct ComponentCreation;
+}
+
 // A target presets dragged out of a preset list are dropped on: it highlights itself while one is
 // dragged over it and reports the dropped preset's path with its slot through "SlotToLoad". A
 // drag-only target only reports that a drag entered it.
+// Element "droppresetcomponent": "slot" (an integer expression of the element, 0 by default),
+// "drag_only" (present on the element or its predefined style, whatever its value, "false"
+// included) and "fg_drag_color" (the element's, else its style's).
 class DropPresetComponent : public DeclarativeUI::SmartComponent,
                             public juce::DragAndDropTarget,
                             private juce::Timer {
@@ -20,6 +28,10 @@ public:
 
     DropPresetComponent(const std::string& title, int slotIndex, bool dragOnly);
     ~DropPresetComponent() override;
+
+    // A "slot" that is no expression, an unknown predefined style or a colour the parser refuses
+    // throws: the build fails.
+    static std::unique_ptr<DropPresetComponent> Create(const DeclarativeUI::ComponentCreation& creation);
 
     void SetDragColour(juce::Colour colour) { mDragColour = colour; }
     juce::Colour GetCurrentColour() const { return mCurrentColour; }

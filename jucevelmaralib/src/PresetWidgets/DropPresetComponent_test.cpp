@@ -32,7 +32,9 @@ protected:
         return target;
     }
 
-    juce::DragAndDropTarget::SourceDetails Details() { return {juce::var(), &mSource, {}}; }
+    using SourceDetails = juce::DragAndDropTarget::SourceDetails;
+
+    SourceDetails Details() { return {juce::var(), &mSource, {}}; }
 
     Velmara::Testing::LogCapture mLog{{"gui"}};
     PresetListComponent mSource;
@@ -62,6 +64,40 @@ TEST_F(DropPresetComponentTest, InterestDependsOnTheSourceAndTheCount)
     mSource.count = 2;
     EXPECT_FALSE(target->isInterestedInDragSource(Details()));
     EXPECT_TRUE(dragOnly->isInterestedInDragSource(Details()));
+    // Presets the source keeps for the drag count instead.
+    mSource.CacheDraggedPresets({DraggedPreset(PresetData(), "/p")});
+    EXPECT_TRUE(target->isInterestedInDragSource(Details()));
+    mSource.CacheDraggedPresets({});
+    EXPECT_FALSE(target->isInterestedInDragSource(Details()));
+}
+
+TEST_F(DropPresetComponentTest, ADropOfNoSinglePresetLoadsNothing)
+{
+    juce::Component other;
+    PresetListComponent two;
+    two.count = 2;
+    two.path = "/p";
+    struct Case {
+        const char* what;
+        juce::Component* source;
+        std::vector<std::string> journal;
+        juce::uint32 colour;
+    };
+    const Case cases[] = {
+        {"a component that drags no presets", &other, {}, DropPresetComponent::kNoColour},
+        {"two presets", &two, {}, DropPresetComponent::kNoColour},
+        {"a preset without a path", &mSource, {"DragEnter", "DragIsOver(1)"}, 0xFF000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mJournal.clear();
+        const auto target = Target(false);
+        const SourceDetails details{juce::var(), c.source, {}};
+        target->itemDragEnter(details);
+        target->itemDropped(details);
+        EXPECT_EQ(mJournal, c.journal);
+        EXPECT_EQ(target->GetCurrentColour().getARGB(), c.colour);
+    }
 }
 
 TEST_F(DropPresetComponentTest, DragOnlyTargetOnlyReportsTheEntry)

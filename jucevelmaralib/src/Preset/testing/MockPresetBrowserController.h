@@ -1,6 +1,6 @@
 #pragma once
 
-// Test support: a preset browser controller and drag source to script and check.
+// Test support: a preset browser controller to script and check.
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 
@@ -24,15 +24,6 @@ public:
     MOCK_METHOD(std::string, GetPresetsFolder, (), (const, override));
     MOCK_METHOD(Playlist, GetPlaylist, (), (const, override));
     MOCK_METHOD(std::vector<int>, GetInstrumentKeys, (), (const, override));
-};
-
-class FakePresetDragSource : public IPresetDragSource {
-public:
-    int GetDraggedPresetCount() const override { return count; }
-    std::string GetDraggedPresetPath() const override { return path; }
-
-    int count = 1;
-    std::string path;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

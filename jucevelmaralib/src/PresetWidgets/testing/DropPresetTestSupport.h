@@ -2,7 +2,7 @@
 
 // Test support: a preset list to drag presets from, and a recorder of a drop target's drops.
 
-#include "jucevelmaralib/src/Preset/testing/MockPresetBrowserController.h"
+#include "jucevelmaralib/src/Preset/testing/FakePresetDragSource.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
 #include <gtest/gtest.h>
