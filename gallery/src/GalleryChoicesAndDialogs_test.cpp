@@ -9,8 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 namespace Velmara::Gallery::Testing {
 namespace {
 
@@ -28,13 +26,6 @@ protected:
         return mView->getLocalArea(&component, component.getLocalBounds());
     }
     juce::Image PictureOf(juce::Rectangle<int> area) { return Snapshot().getClippedImage(area); }
-    // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
-    void SaveWhenAsked(const std::string& name)
-    {
-        const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
-        if (folder != nullptr && *folder != '\0')
-            SavePng(Snapshot(), std::filesystem::path(folder) / (name + ".png"));
-    }
 };
 
 TEST_F(GalleryChoicesAndDialogsTest, AMenuComboboxChoiceChangesItsValueItsReadoutAndItsText)

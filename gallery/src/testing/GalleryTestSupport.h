@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,6 +71,8 @@ protected:
     void Click(juce::Component& component);
     // The window's content painted into an image.
     juce::Image Snapshot();
+    // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
+    void SaveWhenAsked(const std::string& name);
 
     std::vector<std::string> Errors() const { return mLog.ErrorLines(); }
 
@@ -154,6 +157,13 @@ inline juce::Component& GalleryTest::PageComponent(const std::string& title)
 inline juce::Image GalleryTest::Snapshot()
 {
     return mView->createComponentSnapshot(mView->getLocalBounds());
+}
+
+inline void GalleryTest::SaveWhenAsked(const std::string& name)
+{
+    const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
+    if (folder != nullptr && *folder != '\0')
+        SavePng(Snapshot(), std::filesystem::path(folder) / (name + ".png"));
 }
 
 }  // namespace Velmara::Gallery::Testing

@@ -1,12 +1,16 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
+    factory.Register("editablebutton", EditableButton::Create);
+    factory.Register("smartsearchbar", SmartSearchBar::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
