@@ -493,6 +493,13 @@ protected:
         ViewOpenGLAttachment* gl = ShowOpenGLView(presentsFrames);
         return {gl->GetRenderer(), AddChild(std::make_unique<Patch>(juce::Colours::red), bounds)};
     }
+    // Whether the screen shows a patch at (100, 30) in the colour, over the view's background.
+    bool ShowsPatch(const JuceVelmaraLib::Testing::ScreenPixels& screen, juce::Colour colour) const
+    {
+        const juce::Image shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
+               shown.getPixelAt(10, 10) == juce::Colour(0xff404040);
+    }
 };
 
 TEST_F(OpenGLViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfItsTree)
@@ -532,11 +539,7 @@ TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
     const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20});
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
-    const auto shows = [&](juce::Colour colour) {
-        const juce::Image shown = screen.Grab(*view);
-        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
-               shown.getPixelAt(10, 10) == juce::Colour(0xff404040);
-    };
+    const auto shows = [&](juce::Colour colour) { return ShowsPatch(screen, colour); };
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
     const auto composedSince = [&](std::uint64_t mark) { return renderer->GetComposedArea() - mark; };
 
@@ -587,11 +590,7 @@ TEST_F(OpenGLViewOnScreen, AChangeOfOpenGLContentAloneLeavesTheSoftwarePaintingA
     ASSERT_NE(renderer, nullptr);
     auto* patch = static_cast<OpenGLPatch*>(AddChild(std::make_unique<OpenGLPatch>(), {100, 30, 40, 20}));
     const JuceVelmaraLib::Testing::ScreenPixels screen;
-    const auto shows = [&](juce::Colour colour) {
-        const juce::Image shown = screen.Grab(*view);
-        return shown.isValid() && shown.getPixelAt(110, 40) == colour &&
-               shown.getPixelAt(10, 10) == juce::Colour(0xff404040);
-    };
+    const auto shows = [&](juce::Colour colour) { return ShowsPatch(screen, colour); };
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
 
     const int paints = patch->paints;
