@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -11,6 +12,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
+    factory.Register("tagslistcomponent", TagsListComponent::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
