@@ -241,7 +241,7 @@ void TagsListComponent::ActivateItem(int index)
 void TagsListComponent::ToggleShownInMenu(int index)
 {
     TagDetailComponent* row = GetRow(index);
-    const std::string& tag = mTags.GetTags()[static_cast<std::size_t>(index)].name;
+    const std::string tag = mTags.GetTags()[static_cast<std::size_t>(index)].name;
     if (!mTags.ToggleShownInMenu(tag) || row == nullptr)
         return;
     row->SetShownInMenu(mTags.GetTags()[*mTags.FindTag(tag)].showInMenu);

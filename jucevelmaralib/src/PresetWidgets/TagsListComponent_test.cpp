@@ -169,6 +169,12 @@ TEST_F(TagsListTest, AClickOnARowBrowsesItsTagAndTellsThePage)
     EXPECT_TRUE(list.GetRow(1)->GetToggleState());
     EXPECT_TRUE(list.GetRow(1)->GetLook().selected);
     EXPECT_FALSE(list.GetRow(0)->GetToggleState());
+
+    CallSlot<void()>(list, "ExitTagsMode");
+    Drain();
+    EXPECT_EQ(Tags().GetSelection(), "");
+    EXPECT_FALSE(list.GetRow(1)->GetToggleState());
+    EXPECT_EQ(journal.size(), 2u) << "leaving the tags tells nothing";
 }
 
 TEST_F(TagsListTest, AClickOnTheLikedButtonSelectsTheLikedPresets)
