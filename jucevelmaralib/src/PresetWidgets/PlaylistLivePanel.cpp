@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 #include <algorithm>
@@ -285,7 +286,7 @@ void PlaylistLivePanel::ShowPlaylistMenu()
     for (std::size_t i = 0; i < playlists.size(); ++i)
         menu.addItem(static_cast<int>(i) + 1, juce::String::fromUTF8(playlists[i].name.c_str()), true,
                      playlists[i].name == mPlaylists.GetCurrentPlaylist());
-    const int chosen = menu.showMenu(juce::PopupMenu::Options().withTargetComponent(mMenuButton));
+    const int chosen = PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(mMenuButton));
     if (chosen <= 0)
         return;
     const std::string name = mPlaylists.GetPlaylist(chosen - 1).name;

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/LivePlaylistFixture.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
@@ -370,6 +371,53 @@ TEST_F(LivePanelTest, TheSelectedRowIsMarkedOnceItsSongIsShown)
     playlists->RevealRow(6);
     DeliverPostedCalls();
     EXPECT_THAT(marked(), ElementsAre("Keys FF00FF00"));
+}
+
+// The items of a menu as "<id> <text>", "*" before a ticked one.
+std::vector<std::string> MenuItems(const juce::PopupMenu& menu)
+{
+    std::vector<std::string> items;
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();) {
+        const juce::PopupMenu::Item& entry = item.getItem();
+        items.push_back((entry.isTicked ? "*" : "") + std::to_string(entry.itemID) + " " +
+                        entry.text.toStdString());
+    }
+    return items;
+}
+
+TEST_F(LivePanelTest, TheMenuButtonOffersThePlaylistsAndOpensAnotherAtItsFirstPreset)
+{
+    AddPlaylist("Encore", {{"Z", {}}, {"Y", {"Harp", "Choir"}}});
+    PlaylistLivePanel& panel = BuildOverLive();
+    playlists->SelectRow(2, false);  // Lead
+    loaded.clear();
+    std::vector<std::string> offered;
+    int answer = 0;
+    Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        offered = MenuItems(menu);
+        return answer;
+    });
+    struct Case {
+        const char* what;
+        int answer;
+        const char* open;
+        std::vector<std::string> load;
+    } cases[] = {
+        {"dismissed", 0, "Live", {}},
+        {"the open playlist again", 2, "Live", {}},
+        {"another playlist", 1, "Encore", {"Harp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = c.answer;
+        Click(Component("Stage Choose Playlist Menu Button"));
+        DeliverPostedCalls();
+        EXPECT_EQ(playlists->GetCurrentPlaylist(), c.open);
+        EXPECT_EQ(loaded, c.load);
+    }
+    EXPECT_THAT(offered, ElementsAre("1 Encore", "*2 Live")) << "as the menu was last offered";
+    EXPECT_EQ(panel.GetShownSong(), 1) << "the song of the preset loaded";
+    EXPECT_THAT(PresetsOn(), ElementsAre("Harp"));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-// One song of a fixture playlist: its name and the names of its presets (each written into the
-// bank "Stage" when first named).
+// One song of a fixture playlist: its name and the names of its presets (each written into a bank
+// of its name when first named).
 struct FixtureSong {
     std::string name;
     std::vector<std::string> presets;
@@ -60,7 +60,7 @@ protected:
         });
     }
 
-    // Writes the playlist's file and rows; the controller lists it.
+    // Writes the playlist's file and rows; the controller lists it. A preset is in one playlist only.
     void AddPlaylist(const std::string& name, const std::vector<FixtureSong>& songs)
     {
         PlaylistFile file(name, kUserPresetsSynth, *browser, true, false);
@@ -80,12 +80,13 @@ protected:
     {
         if (const auto found = presetPaths.find(name); found != presetPaths.end())
             return found->second;
-        const std::filesystem::path path = presetsRoot / "Synth" / "User" / "Stage" / name;
+        // A bank of its own: the scan of that bank reads this file alone.
+        const std::filesystem::path path = presetsRoot / "Synth" / "User" / name / name;
         std::filesystem::create_directories(path.parent_path());
-        PresetData data = UserPresetsFixture::MakePreset("Stage", name);
+        PresetData data = UserPresetsFixture::MakePreset(name, name);
         data.id.comment = "About " + name;
         EXPECT_TRUE(PresetData::WritePresetFile(path, data)) << path;
-        EXPECT_TRUE(browser->ProcessPresetsFiles(presetsRoot / "Synth", "Stage", false));
+        EXPECT_TRUE(browser->ProcessPresetsFiles(presetsRoot / "Synth", name, false));
         return presetPaths[name] = path.generic_string();
     }
 
