@@ -241,6 +241,9 @@ void PlaylistLivePanel::ComponentClicked(DeclarativeUI::SmartComponent* componen
         mPlaylists.SelectPresetOfSong(preset->GetSongIndex(), preset->GetPresetIndex());
     }
     RestoreItemStates();
+    // The preset column lies outside the panel: a click there would leave the arrow keys elsewhere.
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void PlaylistLivePanel::ComponentDeleted(DeclarativeUI::SmartComponent* component)
@@ -253,7 +256,13 @@ void PlaylistLivePanel::ComponentDeleted(DeclarativeUI::SmartComponent* componen
 
 void PlaylistLivePanel::StepPreset(bool forward)
 {
-    if (forward ? mPlaylists.SelectNextPreset() : mPlaylists.SelectPreviousPreset())
+    // The current row moves even when its preset does not load: the views follow it either way.
+    const int before = mPlaylists.GetCurrentRow();
+    if (forward)
+        mPlaylists.SelectNextPreset();
+    else
+        mPlaylists.SelectPreviousPreset();
+    if (mPlaylists.GetCurrentRow() != before)
         mPlaylists.RevealRow(-1);
 }
 

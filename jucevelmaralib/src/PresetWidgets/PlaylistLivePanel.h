@@ -29,7 +29,8 @@ class ZoomableComponent;
 // preset column and the button "Stage Choose Playlist Menu Button", whose click offers the
 // playlists. Up and Down load the previous and next preset, a click on a preset loads it, a click
 // on a song loads the song's first preset (unless the loaded one is of that song) and shows the
-// song. Each step brings the loaded row into view. Signals "song-name-changed",
+// song; a click in either column gives the panel the keyboard focus. Each step brings the current
+// row into view. Signals "song-name-changed",
 // "preset-name-changed", "preset-comments-changed" and "song-preset-name-changed" ("<song> :
 // <preset>") carry the texts shown; slots "previous-preset", "next-preset", "previous-song" and
 // "next-song" step. It changes nothing in the playlist. Song changes after a click and scrolling are
@@ -74,7 +75,7 @@ private:
     void StopListeningToItems();
     void BuildSongButtons();
     void ShowSongInPresetColumn();
-    // Loads the previous or next preset and brings it into view.
+    // Loads the previous or next preset and brings the new current row into view.
     void StepPreset(bool forward);
     void PostSelectSong(int song);
     void SelectSong(int song);

@@ -248,6 +248,18 @@ TEST_F(LivePanelTest, SteppingIntoTheNextSongShowsThatSongOnceThePostedCallsRun)
                                     "preset-name-changed(Pad)", "song-preset-name-changed(C : Pad)"));
 }
 
+TEST_F(LivePanelTest, APresetThatDoesNotLoadIsStillShownAsTheCurrentRow)
+{
+    PlaylistLivePanel& panel = BuildOverLive();
+    playlists->SelectRow(2, false);  // Lead, the last of A
+    std::filesystem::remove(PresetPath("Pad"));
+    Press(panel, juce::KeyPress::downKey);
+    DeliverPostedCalls();
+    EXPECT_EQ(playlists->GetCurrentRow(), 5);
+    EXPECT_EQ(panel.GetShownSong(), 2);
+    EXPECT_THAT(PresetsOn(), ElementsAre("Pad"));
+}
+
 TEST_F(LivePanelTest, AClickOnAPresetLoadsItAndAClickOnASongLoadsItsFirstPreset)
 {
     PlaylistLivePanel& panel = BuildOverLive();
