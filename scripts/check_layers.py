@@ -34,7 +34,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/PresetDatabase", "presetdatabase", ["presets"]),
     ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets",
-     ["presetmanager", "presetdatabase", "presets", "buttons", "textboxes", "smartcomponent", "uibuilder"]),
+     ["presetmanager", "presets", "userpresets", "buttons", "textboxes", "lists", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),

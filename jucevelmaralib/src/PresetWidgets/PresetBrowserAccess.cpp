@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
@@ -14,6 +15,15 @@ IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder)
         throw std::runtime_error(kNoPresetBrowserController);
     manager->GetPresetBrowserControllerOrThrow();
     return *manager;
+}
+
+IPlaylistController& RequirePlaylistController(const IPresetManager& manager)
+{
+    auto* browser = dynamic_cast<PresetBrowserController*>(&manager.GetPresetBrowserControllerOrThrow());
+    IPlaylistController* playlists = browser != nullptr ? browser->GetPlaylistController() : nullptr;
+    if (playlists == nullptr)
+        throw std::runtime_error(kNoPlaylistController);
+    return *playlists;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

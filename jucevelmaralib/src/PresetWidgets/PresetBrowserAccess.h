@@ -2,6 +2,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class IPlaylistController;
 class IPresetManager;
 
 namespace DeclarativeUI {
@@ -12,5 +13,12 @@ class UIBuilder;
 // whenever it needs it. Without a manager, or with a manager that holds no controller, throws
 // std::runtime_error kNoPresetBrowserController: the element's creator fails the build.
 IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder);
+
+// The playlist controller of the manager's preset browser controller. A manager without a database
+// browser controller, or one that holds no playlist controller, throws std::runtime_error
+// kNoPlaylistController.
+inline constexpr const char* kNoPlaylistController =
+    "The preset Browser Controller has no playlist controller";
+IPlaylistController& RequirePlaylistController(const IPresetManager& manager);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
@@ -11,6 +13,8 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
+    factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
+    factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
 }

@@ -42,6 +42,7 @@ public:
     void ReloadPlaylist(const std::string& name) override { OpenPlaylist(name); }
     // Also recreates the playlists menu's rows.
     void Refresh() override;
+    // Loads the row's preset first, so that the views told of the new current row find it loaded.
     bool SelectRow(int row, bool fromUser) override;
     // Refuses a name that cannot be a folder, one the product has, and a failed write, with the
     // reason; the presets go into "<song word> 1". Copies that fail leave the playlist made.

@@ -64,8 +64,10 @@ public:
     // icon button's look: all corners rounded, a white hover, a black background.
     void SetIconAttributes(const ButtonIconAttributes& icon);
     const ButtonIconAttributes& GetIcon() const { return mIcon; }
-    // The icon's font height and place, and the caption's bounds beside it.
-    void LayOutIcon();
+    // Lays the label out again for the button's size: the icon's font height and place, and the
+    // caption's bounds beside it. Once the icon text is cleared, a caption the icon had placed takes
+    // the whole button again; a button that never had an icon keeps its caption's bounds.
+    void UpdateLabelLayout();
 
     bool GetToggleState() const override { return mState; }
     // Fires the change signals when the state changes, and "ToggleStatus" on every call.
@@ -146,6 +148,8 @@ private:
         return icon;
     }();
     bool mIconFontFollowsWidth = true;
+    // The last layout gave the caption its bounds beside the icon.
+    bool mIconPlacedCaption = false;
     bool mTextGlowActive = false;
     ButtonColours mColours;
     ButtonSwitchAttributes mSwitch;
