@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
 #include <stdexcept>
 
@@ -14,6 +15,13 @@ IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder)
         throw std::runtime_error(kNoPresetBrowserController);
     manager->GetPresetBrowserControllerOrThrow();
     return *manager;
+}
+
+PlaylistAccess RequirePlaylists(const DeclarativeUI::UIBuilder& builder)
+{
+    IPresetManager& manager = RequirePresetBrowser(builder);
+    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+    return {manager, browser, browser != nullptr ? browser->GetPlaylistController() : nullptr};
 }
 
 }  // namespace Velmara::JuceVelmaraLib

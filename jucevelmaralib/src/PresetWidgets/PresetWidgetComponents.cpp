@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -10,6 +11,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
+    factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
 }
 
