@@ -5,26 +5,12 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDropRules.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistPopups.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetDragSources.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
-
-namespace {
-
-IPresetDragSource* DragSourceOf(const juce::DragAndDropTarget::SourceDetails& details)
-{
-    return dynamic_cast<IPresetDragSource*>(details.sourceComponent.get());
-}
-
-void ShowCursor(const juce::DragAndDropTarget::SourceDetails& details, juce::MouseCursor cursor)
-{
-    if (juce::Component* source = details.sourceComponent.get())
-        source->setMouseCursor(cursor);
-}
-
-}  // namespace
 
 NewPlaylistButton::NewPlaylistButton(const std::string& title, const PlaylistAccess& access)
     : Button(title, false),
@@ -108,7 +94,7 @@ void NewPlaylistButton::ComponentClicked(DeclarativeUI::SmartComponent* componen
 
 bool NewPlaylistButton::isInterestedInDragSource(const SourceDetails& details)
 {
-    return DragSourceOf(details) != nullptr;
+    return PresetDragSourceOf(details) != nullptr;
 }
 
 void NewPlaylistButton::itemDragEnter(const SourceDetails&)
@@ -119,12 +105,12 @@ void NewPlaylistButton::itemDragEnter(const SourceDetails&)
 void NewPlaylistButton::itemDragMove(const SourceDetails& details)
 {
     ShowDragOver(true);
-    ShowCursor(details, juce::MouseCursor::CopyingCursor);
+    SetDragSourceCursor(details, juce::MouseCursor::CopyingCursor);
 }
 
 void NewPlaylistButton::itemDragExit(const SourceDetails& details)
 {
-    ShowCursor(details, juce::MouseCursor::NormalCursor);
+    SetDragSourceCursor(details, juce::MouseCursor::NormalCursor);
     ShowDragOver(false);
 }
 
@@ -132,8 +118,8 @@ void NewPlaylistButton::itemDropped(const SourceDetails& details)
 {
     if (mPlaylists == nullptr || mPlaylists->HasFixedPresetSlots())
         return;
-    ShowCursor(details, juce::MouseCursor::NormalCursor);
-    IPresetDragSource* source = DragSourceOf(details);
+    SetDragSourceCursor(details, juce::MouseCursor::NormalCursor);
+    IPresetDragSource* source = PresetDragSourceOf(details);
     const bool over = mDragOver;
     ShowDragOver(false);
     if (over && source != nullptr)

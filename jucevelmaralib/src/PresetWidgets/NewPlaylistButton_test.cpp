@@ -35,7 +35,7 @@ protected:
     }
     std::filesystem::path WritePreset(const std::string& name)
     {
-        const std::filesystem::path path = root / "Synth" / "User" / "Bank" / name;
+        const std::filesystem::path path = presetsRoot / "Synth" / "User" / "Bank" / name;
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(PresetData::WritePresetFile(path, Testing::UserPresetsFixture::MakePreset("Bank", name)));
         return path;
@@ -78,7 +78,7 @@ TEST_F(NewPlaylistButtonTest, ARefusedNameShowsItsReasonKeepsTheDialogAndWritesN
     EXPECT_EQ(MessageText(),
               PresetBrowserModel::ValidateName("Playlist", PresetBrowserModel::CheckName(".Lead")));
     EXPECT_TRUE(PlaylistNames().empty());
-    EXPECT_FALSE(std::filesystem::exists(root / "Synth" / "Playlists" / ".Lead"));
+    EXPECT_FALSE(std::filesystem::exists(presetsRoot / "Synth" / "Playlists" / ".Lead"));
 }
 
 TEST_F(NewPlaylistButtonTest, PresetsDroppedOnTheButtonMakeAPlaylistOfThem)

@@ -26,11 +26,24 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
+// The drag container that drags from the widgets need.
+class DragHost : public juce::Component, public juce::DragAndDropContainer {};
+
+// A press at `from` dragged to `to` on the component, with the keys.
+inline juce::MouseEvent DragEvent(juce::Component& component, juce::Point<float> from, juce::Point<float> to,
+                                  juce::ModifierKeys keys = juce::ModifierKeys::leftButtonModifier)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), to, keys, 1.0f, 0.0f, 0.0f,
+                            0.0f, 0.0f, &component, &component, now, from, now, 1, from != to);
+}
+
 class PlaylistWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     PlaylistWidgetsTest()
     {
-        auto owned = std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path()), root);
+        auto owned =
+            std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path()), presetsRoot);
         browser = owned.get();
         browser->SetCurrentInstrument(kUserPresetsSynth);
         playlists = std::make_shared<PlaylistController>(
@@ -56,9 +69,11 @@ protected:
         });
         const std::string entry =
             R"(<textbox title="TextInputPopup Text Entry" editable="1" x="0" y="140" w="300" h="20"/>)";
-        return Build(DeclarativeUI::Testing::GuiFile(
+        const bool built = Build(DeclarativeUI::Testing::GuiFile(
             "<components>" + PopupElement("message-popup", kMessagePopupName) +
             PopupElement("text-input-popup", "TextInputPopup", entry) + elements + "</components>"));
+        dragHost.addAndMakeVisible(*root);
+        return built;
     }
 
     template <typename T>
@@ -103,13 +118,14 @@ protected:
 
     ScopedInstrument synth{kUserPresetsSynth, UserPresetsSynthInfo()};
     Velmara::Testing::TempFolder folder;
-    std::filesystem::path root = folder.Path() / "presets";
+    std::filesystem::path presetsRoot = folder.Path() / "presets";
     Velmara::Testing::LogCapture log{{"playlists", "internal", "gui"}, "error"};
     DeclarativeUI::Testing::ManualWidgetClock clock;
     TestPresetManager manager;
     PresetBrowserController* browser = nullptr;
     std::shared_ptr<PlaylistController> playlists;
     std::vector<std::function<void()>> posted;
+    DragHost dragHost;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
