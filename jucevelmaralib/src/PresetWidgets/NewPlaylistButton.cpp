@@ -102,15 +102,13 @@ void NewPlaylistButton::itemDragEnter(const SourceDetails&)
     ShowDragOver(true);
 }
 
-void NewPlaylistButton::itemDragMove(const SourceDetails& details)
+void NewPlaylistButton::itemDragMove(const SourceDetails&)
 {
     ShowDragOver(true);
-    SetDragSourceCursor(details, juce::MouseCursor::CopyingCursor);
 }
 
-void NewPlaylistButton::itemDragExit(const SourceDetails& details)
+void NewPlaylistButton::itemDragExit(const SourceDetails&)
 {
-    SetDragSourceCursor(details, juce::MouseCursor::NormalCursor);
     ShowDragOver(false);
 }
 
@@ -118,7 +116,6 @@ void NewPlaylistButton::itemDropped(const SourceDetails& details)
 {
     if (mPlaylists == nullptr || mPlaylists->HasFixedPresetSlots())
         return;
-    SetDragSourceCursor(details, juce::MouseCursor::NormalCursor);
     IPresetDragSource* source = PresetDragSourceOf(details);
     const bool over = mDragOver;
     ShowDragOver(false);

@@ -314,13 +314,7 @@ void PlaylistsMenu::MouseDragged(DeclarativeUI::SmartComponent* component, const
 
 std::vector<ListRowBox> PlaylistsMenu::RowBoxes() const
 {
-    std::vector<ListRowBox> rows;
-    for (std::size_t i = 0; i < GetItems().size(); ++i) {
-        const Button& row = *GetItems()[i];
-        if (row.isVisible())
-            rows.push_back({static_cast<int>(i), row.getX(), row.getY(), row.getWidth(), row.getHeight()});
-    }
-    return rows;
+    return VisibleRowBoxes(GetItems());
 }
 
 int PlaylistsMenu::RowAt(juce::Point<int> point) const
@@ -373,7 +367,6 @@ void PlaylistsMenu::HoverPresets(const SourceDetails& details)
     RefreshItemStates();
     mDragSource = PresetDragSourceOf(details);
     mSpringTimer->Start(static_cast<int>(SpringOpen::kSpringOpenMs));
-    SetDragSourceCursor(details, juce::MouseCursor::CopyingCursor);
 }
 
 void PlaylistsMenu::SpringOpenDue()
@@ -383,9 +376,8 @@ void PlaylistsMenu::SpringOpenDue()
         ActivateItem(*row);
 }
 
-void PlaylistsMenu::itemDragExit(const SourceDetails& details)
+void PlaylistsMenu::itemDragExit(const SourceDetails&)
 {
-    SetDragSourceCursor(details, juce::MouseCursor::NormalCursor);
     ClearDragState();
 }
 
@@ -401,7 +393,6 @@ void PlaylistsMenu::ClearDragState()
 void PlaylistsMenu::itemDropped(const SourceDetails& details)
 {
     mSpringTimer->Stop();
-    SetDragSourceCursor(details, juce::MouseCursor::NormalCursor);
     if (mPlaylists != nullptr && details.sourceComponent.get() == this) {
         HideDraggingLine();
         mPlaylists->MovePlaylist(GetFocusIndex(), DropPositionOf(details));

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetDragSources.h"
 
 #include "jucevelmaralib/src/Preset/IPresetDragSource.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -9,10 +10,15 @@ IPresetDragSource* PresetDragSourceOf(const juce::DragAndDropTarget::SourceDetai
     return dynamic_cast<IPresetDragSource*>(details.sourceComponent.get());
 }
 
-void SetDragSourceCursor(const juce::DragAndDropTarget::SourceDetails& details, juce::MouseCursor cursor)
+std::vector<ListRowBox> VisibleRowBoxes(const std::vector<std::unique_ptr<Button>>& items)
 {
-    if (juce::Component* source = details.sourceComponent.get())
-        source->setMouseCursor(cursor);
+    std::vector<ListRowBox> rows;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Button& row = *items[i];
+        if (row.isVisible())
+            rows.push_back({static_cast<int>(i), row.getX(), row.getY(), row.getWidth(), row.getHeight()});
+    }
+    return rows;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

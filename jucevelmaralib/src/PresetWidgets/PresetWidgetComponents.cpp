@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 
@@ -13,6 +14,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
+    factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
 }

@@ -18,6 +18,7 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 
 #include <functional>
 #include <memory>
@@ -64,6 +65,7 @@ protected:
             RegisterPresetWidgetComponents(fresh->GetFactory());
             RegisterDialogsComponents(fresh->GetFactory());
             RegisterTextBoxComponents(fresh->GetFactory());
+            RegisterListsComponents(fresh->GetFactory());
             RegisterPlainButton(fresh->GetFactory());
             return fresh;
         });
@@ -119,7 +121,7 @@ protected:
     ScopedInstrument synth{kUserPresetsSynth, UserPresetsSynthInfo()};
     Velmara::Testing::TempFolder folder;
     std::filesystem::path presetsRoot = folder.Path() / "presets";
-    Velmara::Testing::LogCapture log{{"playlists", "internal", "gui"}, "error"};
+    Velmara::Testing::LogCapture log{{"playlists", "internal", "gui", "preset", "database"}, "error"};
     DeclarativeUI::Testing::ManualWidgetClock clock;
     TestPresetManager manager;
     PresetBrowserController* browser = nullptr;
