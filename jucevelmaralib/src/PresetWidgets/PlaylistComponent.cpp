@@ -82,7 +82,9 @@ void PlaylistComponent::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 void PlaylistComponent::RebuildRows()
 {
     ClearItems();
-    mSelection.Clear();
+    // The kind stays: a drag of presets from the rows goes on while the view shows another playlist.
+    mSelection.rows.clear();
+    mSelection.anchor = -1;
     if (mPlaylists == nullptr)
         return;
     UpdateLabels();
