@@ -5,8 +5,9 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The element names whose classes this library holds: "droppresetcomponent" (DropPresetComponent),
-// "editablebutton" (EditableButton) and "smartsearchbar" (SmartSearchBar). A program adds them to
-// ComponentFactory::Standard() before it makes its builders.
+// "editablebutton" (EditableButton), "newplaylistbutton" (NewPlaylistButton), "playlistcomponent"
+// (PlaylistComponent), "playlistsmenu" (PlaylistsMenu) and "smartsearchbar" (SmartSearchBar). A
+// program adds them to ComponentFactory::Standard() before it makes its builders.
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
