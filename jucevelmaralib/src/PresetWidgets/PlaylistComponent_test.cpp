@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/PresetWidgets/testing/DropPresetTestSupport.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/PlaylistWidgetsTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
 #include <gmock/gmock.h>
 
@@ -176,6 +177,52 @@ TEST_F(PlaylistComponentTest, RowsDraggedWithinTheViewMoveAfterTheRowTheyAreDrop
     EXPECT_EQ(view.GetDraggingLine().getY(), 19) << "after the song row";
     view.itemDropped(details);
     EXPECT_THAT(Shown(view), ElementsAre("Song 1", "  Lead", "  Bass", "Song 2", "  Pad"));
+}
+
+TEST_F(PlaylistComponentTest, ThePlaylistMenuAsksThePlaylistsMenuOrSavesACopy)
+{
+    PlaylistComponent& view = BuildView();
+    std::vector<std::string> journal;
+    for (const char* name : {"RenamePlaylist", "ExportPlaylist", "DeletePlaylist"})
+        DeclarativeUI::Testing::RecordSignal<void()>(view, name, journal);
+    std::vector<std::string> texts;
+    int choice = 0;
+    Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        texts.clear();
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+            texts.push_back(it.getItem().text.toStdString());
+        return choice;
+    });
+    for (const int item : {1, 3, 4}) {
+        choice = item;
+        DeclarativeUI::Testing::CallSlot<void()>(view, "PlaylistMenuClicked");
+    }
+    EXPECT_THAT(texts,
+                ElementsAre("Rename Playlist", "Save Playlist As", "Export Playlist", "Delete Playlist"));
+    EXPECT_THAT(journal, ElementsAre("RenamePlaylist", "ExportPlaylist", "DeletePlaylist"));
+    choice = 2;
+    DeclarativeUI::Testing::CallSlot<void()>(view, "PlaylistMenuClicked");
+    EXPECT_EQ(NameInput().GetTitleComponent()->GetText(), "Save Playlist As");
+    ConfirmName("Gig copy");
+    EXPECT_THAT(PlaylistNames(), ElementsAre("Gig", "Gig copy"));
+}
+
+TEST_F(PlaylistComponentTest, ANewSongTakesTheFirstFreeNumberAndACopiedPresetPastesAfterTheClickedRow)
+{
+    PlaylistComponent& view = BuildView();
+    DeclarativeUI::Testing::CallSlot<void()>(view, "CreateNewSong");
+    EXPECT_EQ(NameInput().GetTitleComponent()->GetText(), "New Song");
+    EXPECT_EQ(NameInput().GetEntry()->GetCommittedText(), "Song 3");
+    ConfirmName("Song 3");
+    EXPECT_THAT(Shown(view), ElementsAre("Song 1", "  Bass", "  Lead", "Song 2", "  Pad", "Song 3"));
+
+    ClickRow(view, 4);
+    EXPECT_TRUE(view.keyPressed(juce::KeyPress('c', juce::ModifierKeys::commandModifier, 'c')));
+    ASSERT_EQ(playlists->GetClipboard().size(), 1u);
+    Testing::ScopedMenuPresenter paste([](juce::PopupMenu&, const juce::PopupMenu::Options&) { return 3; });
+    view.ShowItemMenu(*view.GetItems()[0]);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_THAT(Shown(view), ElementsAre("Song 1", "  Pad", "  Bass", "  Lead", "Song 2", "  Pad", "Song 3"));
 }
 
 TEST_F(PlaylistComponentTest, AnUnreadablePlaylistFileShowsAnEmptyViewAndOneLogLine)
