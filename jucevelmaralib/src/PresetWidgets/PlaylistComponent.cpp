@@ -269,9 +269,10 @@ bool PlaylistComponent::keyPressed(const juce::KeyPress& key)
     if (mPlaylists == nullptr)
         return false;
     if (key.isKeyCode(juce::KeyPress::downKey) || key.isKeyCode(juce::KeyPress::upKey)) {
-        if (mPlaylists->GetCurrentRow() >= 0)
-            key.isKeyCode(juce::KeyPress::downKey) ? mPlaylists->SelectNextPreset()
-                                                   : mPlaylists->SelectPreviousPreset();
+        if (mPlaylists->GetCurrentRow() < 0)
+            return false;
+        key.isKeyCode(juce::KeyPress::downKey) ? mPlaylists->SelectNextPreset()
+                                               : mPlaylists->SelectPreviousPreset();
         return true;
     }
     if (mSelection.rows.empty())
