@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
 #include <stdexcept>
 
@@ -24,6 +25,13 @@ IPlaylistController& RequirePlaylistController(const IPresetManager& manager)
     if (playlists == nullptr)
         throw std::runtime_error(kNoPlaylistController);
     return *playlists;
+}
+
+PlaylistAccess RequirePlaylists(const DeclarativeUI::UIBuilder& builder)
+{
+    IPresetManager& manager = RequirePresetBrowser(builder);
+    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+    return {manager, browser, browser != nullptr ? browser->GetPlaylistController() : nullptr};
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,6 +4,7 @@ namespace Velmara::JuceVelmaraLib {
 
 class IPlaylistController;
 class IPresetManager;
+class PresetBrowserController;
 
 namespace DeclarativeUI {
 class UIBuilder;
@@ -20,5 +21,16 @@ IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder);
 inline constexpr const char* kNoPlaylistController =
     "The preset Browser Controller has no playlist controller";
 IPlaylistController& RequirePlaylistController(const IPresetManager& manager);
+
+// What the playlist widgets work with: the manager, its browser controller when it is the preset
+// database's (else null) and that controller's playlist controller (null when none).
+struct PlaylistAccess {
+    IPresetManager& manager;
+    PresetBrowserController* browser = nullptr;
+    IPlaylistController* playlists = nullptr;
+};
+
+// RequirePresetBrowser, with the playlist controller.
+PlaylistAccess RequirePlaylists(const DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::JuceVelmaraLib

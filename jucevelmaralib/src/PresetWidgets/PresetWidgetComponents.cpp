@@ -2,8 +2,11 @@
 
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
@@ -15,6 +18,9 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
     factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
+    factory.Register("newplaylistbutton", NewPlaylistButton::Create);
+    factory.Register("playlistcomponent", PlaylistComponent::Create);
+    factory.Register("playlistsmenu", PlaylistsMenu::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
 }
