@@ -29,11 +29,11 @@ constexpr const char* kBuiltElements[] = {
     "imagevumeter", "joystick", "joystick-path", "knob", "label", "led", "liveplaylistcomponent",
     "liveplaylistpanel", "logger_output", "message-popup", "newplaylistbutton", "okcanceldialog",
     "opengl-smartcomponent", "paramtext", "playlistcomponent", "playlistsmenu", "progressbar",
-    "progressbar-popup", "resizablecornercomponent", "scalecornercomponent",
-    "shadower", "smartcomponent", "smartcomponentmousegroup", "smartcomponentover", "smartsearchbar",
-    "softvumeter", "statusbar", "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title",
-    "vumeter", "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
-    "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    "progressbar-popup", "resizablecornercomponent", "scalecornercomponent", "shadower", "smartcomponent",
+    "smartcomponentmousegroup", "smartcomponentover", "smartsearchbar", "softvumeter", "statusbar",
+    "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title", "vumeter", "vumeterclip",
+    "vumeterpeak", "webbrowser", "window", "windowresizerbutton", "windowresizerbuttoncontrolled",
+    "zoomablecomponent", "zoomableheader",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
