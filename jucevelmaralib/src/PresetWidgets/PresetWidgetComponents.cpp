@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -21,6 +22,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
+    factory.Register("tagslistcomponent", TagsListComponent::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

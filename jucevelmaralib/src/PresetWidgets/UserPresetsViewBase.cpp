@@ -87,10 +87,6 @@ void UserPresetsViewBase::StyleItem(Button& item) const
 {
     if (item.Text().GetJustification() != Text().GetJustification())
         item.Text().SetJustification(Text().GetJustification());
-    ButtonToggleAttributes states;
-    states.textColourActive = mTextColourActive;
-    states.textColourHover = mTextColourHover;
-    item.SetToggleAttributes(states);
     item.SetBackgroundColourActive(mItemActiveColour);
     if (Text().GetTextColour().getAlpha() != 0)
         item.Text().SetTextColour(Text().GetTextColour());
@@ -98,6 +94,8 @@ void UserPresetsViewBase::StyleItem(Button& item) const
                                                                        : mItemHoverColour);
     item.Background().SetColour(Background().GetColour());
     item.SetBackgroundColourInactive(Background().GetColour());
+    item.SetTextColourHover(mTextColourHover);
+    item.SetTextColourActive(mTextColourActive);
     if (mItemCornerSize > 0.0f)
         item.SetRoundedCornersSize(mItemCornerSize * GetScaleFactor());
     PlaceItemText(item);

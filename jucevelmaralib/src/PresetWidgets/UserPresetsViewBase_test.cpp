@@ -124,6 +124,16 @@ TEST_F(UserPresetsViewBaseTest, ItemsTakeTheViewsColoursAndAWhiteHoverMeansNone)
     }
 }
 
+TEST_F(UserPresetsViewBaseTest, AnItemKeepsItsOwnClickMode)
+{
+    RowsView& view = BuildView(R"(text-color-active="FFFF0000")");
+    auto item = std::make_unique<Button>("Own", true);
+    item->SetClickOnMouseDown(true);
+    view.AddItem(std::move(item));
+    EXPECT_TRUE(view.GetItems()[0]->GetClickOnMouseDown());
+    EXPECT_EQ(view.GetItems()[0]->GetColours().textActive.getARGB(), 0xFFFF0000u);
+}
+
 TEST_F(UserPresetsViewBaseTest, SeparatorsAreTheScaleTruncatedThickAndAtLeastOnePixel)
 {
     struct Case {
