@@ -89,13 +89,17 @@ void UserPresetsViewBase::StyleItem(Button& item) const
         item.Text().SetJustification(Text().GetJustification());
     item.SetBackgroundColourActive(mItemActiveColour);
     if (Text().GetTextColour().getAlpha() != 0)
-        item.Text().SetTextColour(Text().GetTextColour());
+        item.SetTextColourInactive(Text().GetTextColour());
     item.SetBackgroundColourHover(IsUnsetHoverColour(mItemHoverColour) ? juce::Colour(ButtonColours::kUnset)
                                                                        : mItemHoverColour);
     item.Background().SetColour(Background().GetColour());
     item.SetBackgroundColourInactive(Background().GetColour());
-    item.SetTextColourHover(mTextColourHover);
-    item.SetTextColourActive(mTextColourActive);
+    // A text colour of 0 is one the view was not given: the item keeps its caption colour.
+    const auto orUnset = [](juce::Colour colour) {
+        return colour.getARGB() == 0 ? juce::Colour(ButtonColours::kUnset) : colour;
+    };
+    item.SetTextColourHover(orUnset(mTextColourHover));
+    item.SetTextColourActive(orUnset(mTextColourActive));
     if (mItemCornerSize > 0.0f)
         item.SetRoundedCornersSize(mItemCornerSize * GetScaleFactor());
     PlaceItemText(item);

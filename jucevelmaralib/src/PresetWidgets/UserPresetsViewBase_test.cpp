@@ -213,6 +213,26 @@ TEST_F(UserPresetsViewBaseTest, IsEmptyFollowsAddingAndClearing)
     EXPECT_EQ(view.GetListenerName(), "V_Listener");
 }
 
+TEST_F(UserPresetsViewBaseTest, AnItemSwitchedOffTakesTheViewsTextColourAgain)
+{
+    struct Case {
+        const char* attributes;
+        juce::uint32 onText;
+    };
+    const Case cases[] = {{R"(text-color="FF102030" text-color-active="FFFF0000")", 0xFFFF0000u},
+                          {R"(text-color="FF102030")", 0xFF102030u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        RowsView& view = BuildView(c.attributes);
+        view.Fill(1);
+        Button& item = *view.GetItems()[0];
+        item.SetToggleState(true);
+        EXPECT_EQ(item.Text().GetTextColour().getARGB(), c.onText) << "no active colour: the text stays";
+        item.SetToggleState(false);
+        EXPECT_EQ(item.Text().GetTextColour().getARGB(), 0xFF102030u);
+    }
+}
+
 TEST_F(UserPresetsViewBaseTest, ItemStatesFollowTheSelection)
 {
     RowsView& view = BuildView("");

@@ -100,7 +100,8 @@ public:
     void SetBackgroundColourHoverActive(juce::Colour colour);
     void SetBorderColourInactive(juce::Colour colour);
     void SetBorderColourActive(juce::Colour colour);
-    // The caption colour of the on state, and the caption's hover colour (unset: none).
+    // The caption colours of the off and on states, and the caption's hover colour (unset: none).
+    void SetTextColourInactive(juce::Colour colour);
     void SetTextColourActive(juce::Colour colour);
     void SetTextColourHover(juce::Colour colour);
     const std::vector<std::pair<bool, bool>>& GetFxStates() const { return mFxStates; }
@@ -119,7 +120,6 @@ private:
     // Effects, colours and glow of the state.
     void ApplyStateLooks(bool on);
     void SetColourSlot(const std::string& name, void (Button::*apply)(juce::Colour));
-    void SetTextColourInactive(juce::Colour colour);
     // Shows the caption of the state (the inactive one is remembered when switching on); an icon
     // button without an active icon text switches its glyph instead.
     void SwitchCaption(bool on);
