@@ -20,6 +20,11 @@ void FilterSet::AddView(IFilterView* view)
     view->Fill(mValues, false, true);
 }
 
+void FilterSet::RemoveView(IFilterView* view)
+{
+    std::erase(mViews, view);
+}
+
 void FilterSet::Reload(const Sql& query, bool keepSelection)
 {
     std::vector<std::string> values;

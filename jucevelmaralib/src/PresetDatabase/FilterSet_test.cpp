@@ -151,6 +151,21 @@ TEST(FilterSetTest, AViewIsFilledOnceWithTheValues)
     EXPECT_EQ(set.Views().size(), 1u);
 }
 
+TEST(FilterSetTest, ARemovedViewHearsNothingMore)
+{
+    FilterSet set({.label = "Test"}, nullptr);
+    set.SetValues({"Bass", "Lead"});
+    FakeFilterView kept, removed;
+    set.AddView(&kept);
+    set.AddView(&removed);
+    set.RemoveView(&removed);
+    set.RemoveView(&removed);
+    set.Toggle("Bass", false, false);
+    EXPECT_EQ(set.Views(), std::vector<IFilterView*>{&kept});
+    EXPECT_EQ(kept.selected, Values{"Bass"});
+    EXPECT_EQ(removed.selected, Values{});
+}
+
 TEST(FilterSetTest, GroupValuesOfAKnownGroupOnly)
 {
     FilterSet offered({.label = "Test", .hasAll = true}, nullptr);
