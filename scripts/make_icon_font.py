@@ -103,6 +103,13 @@ def gear(pen):
     ring(pen, 500, 450, 140, clockwise=False)
 
 
+def playlist_add(pen):
+    for top, right in ((800, 900), (600, 600), (400, 600)):
+        polygon(pen, [(100, top - 120), (100, top), (right, top), (right, top - 120)])
+    polygon(pen, [(700, 100), (700, 250), (550, 250), (550, 370), (700, 370), (700, 520), (820, 520), (820, 370),
+                  (970, 370), (970, 250), (820, 250), (820, 100)])
+
+
 def square(pen, inset):
     polygon(pen, [(inset, inset), (inset, 1000 - inset - 100), (1000 - inset, 1000 - inset - 100),
                   (1000 - inset, inset)])
@@ -138,6 +145,7 @@ GLYPHS = {
     0xEA82: ("user-bank", lambda pen: square(pen, 250)),
     0xEAAC: ("heart-outline", lambda pen: heart(pen, False)),
     0xEAAD: ("heart", lambda pen: heart(pen, True)),
+    0xEB2B: ("playlist-add", playlist_add),
     0xF044: ("pencil-square", pencil),
     0xF071: ("warning", warning),
     0xF077: ("chevron-up", lambda pen: chevron(pen, True)),

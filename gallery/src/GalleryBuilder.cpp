@@ -2,12 +2,16 @@
 
 #include "gallery/src/model/HostParameter.h"
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
 namespace Velmara::Gallery {
 
 GalleryBuilder::GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, ParameterHost& host,
-                               std::map<std::string, std::string>& preferences)
-    : UIBuilder(root), mHost(host), mPreferences(preferences)
+                               std::map<std::string, std::string>& preferences,
+                               JuceVelmaraLib::IPresetManager* presets)
+    : UIBuilder(root, presets, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance()),
+      mHost(host),
+      mPreferences(preferences)
 {}
 
 JuceVelmaraLib::IParameterController* GalleryBuilder::CreateParameterController(

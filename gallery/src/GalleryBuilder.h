@@ -9,12 +9,14 @@ namespace Velmara::Gallery {
 
 class ParameterHost;
 
-// The gallery's builder: widgets are bound to the host's parameters by name, and the preferences
-// are the given map (the chosen skin and language among them). Host and map outlive the builder.
+// The gallery's builder: widgets are bound to the host's parameters by name, the preferences are
+// the given map (the chosen skin and language among them) and the preset widgets browse the given
+// manager's presets (none without one). Host, map and manager outlive the builder.
 class GalleryBuilder : public JuceVelmaraLib::DeclarativeUI::UIBuilder {
 public:
     GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, ParameterHost& host,
-                   std::map<std::string, std::string>& preferences);
+                   std::map<std::string, std::string>& preferences,
+                   JuceVelmaraLib::IPresetManager* presets = nullptr);
 
     // A controller over the host's parameter; null for an id the host does not have.
     JuceVelmaraLib::IParameterController* CreateParameterController(

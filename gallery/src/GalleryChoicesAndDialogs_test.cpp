@@ -5,6 +5,7 @@
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxCustom.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +18,7 @@ protected:
     ~GalleryChoicesAndDialogsTest() override
     {
         JuceVelmaraLib::VelmaraDialog::SetModalRunner(nullptr);
-        JuceVelmaraLib::Combobox::SetMenuRunner(nullptr);
+        JuceVelmaraLib::SetMenuPresenter(nullptr);
     }
 
     // Where the component stands (shown or not) in the window.
@@ -38,7 +39,7 @@ TEST_F(GalleryChoicesAndDialogsTest, AMenuComboboxChoiceChangesItsValueItsReadou
     const juce::Image before = PictureOf(AreaOf(combo));
     std::vector<std::string> shown;
     // The menu's modal run, replaced: it answers the id of the item "Auto" of the menu the click built.
-    JuceVelmaraLib::Combobox::SetMenuRunner([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+    JuceVelmaraLib::SetMenuPresenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
         int chosen = 0;
         for (juce::PopupMenu::MenuItemIterator item(menu); item.next();) {
             const juce::PopupMenu::Item& entry = item.getItem();

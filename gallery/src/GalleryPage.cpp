@@ -40,13 +40,14 @@ const std::vector<std::string>& PageSizes()
     return sizes;
 }
 
-GalleryPage::GalleryPage(const std::string& file, const PageLook& look)
+GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
+                         JuceVelmaraLib::IPresetManager* presets)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
     if (!look.skin.empty())
         mPreferences["__SKIN__"] = look.skin;
     mPreferences["__LANGUAGE__"] = look.language;
-    mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences);
+    mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
     try {
         Build(file, look);
     } catch (const std::exception& error) {

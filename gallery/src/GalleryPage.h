@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+namespace Velmara::JuceVelmaraLib {
+class IPresetManager;
+namespace DeclarativeUI {
 class SmartComponent;
 }
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::Gallery {
 
@@ -32,9 +35,11 @@ const std::vector<std::string>& PageSizes();
 // component tree. GUI thread only.
 class GalleryPage {
 public:
-    // Builds the file (a full path). Never throws: a page that does not build keeps the reason in
-    // GetError, logged on the "gallery" channel, and an empty root.
-    GalleryPage(const std::string& file, const PageLook& look);
+    // Builds the file (a full path), its preset widgets over the manager's presets (not owned, may
+    // be null). Never throws: a page that does not build keeps the reason in GetError, logged on
+    // the "gallery" channel, and an empty root.
+    GalleryPage(const std::string& file, const PageLook& look,
+                JuceVelmaraLib::IPresetManager* presets = nullptr);
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
     GalleryPage& operator=(const GalleryPage&) = delete;

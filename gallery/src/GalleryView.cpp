@@ -21,7 +21,10 @@ void StyleLabel(juce::Label& label, float height, juce::Colour colour)
 }  // namespace
 
 GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look)
-    : mPages(std::move(pages)), mLook(std::move(look)), mList("Pages", this)
+    : mPages(std::move(pages)),
+      mLook(std::move(look)),
+      mList("Pages", this),
+      mPresets(std::make_unique<GalleryPresetLibrary>())
 {
     mList.setRowHeight(28);
     mList.setColour(juce::ListBox::backgroundColourId, kPanel);
@@ -60,7 +63,7 @@ void GalleryView::ShowPage(int index)
     const PageEntry& entry = mPages[static_cast<std::size_t>(index)];
     mTitle.setText(entry.description.title, juce::dontSendNotification);
     mDescription.setText(entry.description.description, juce::dontSendNotification);
-    mPage = std::make_unique<GalleryPage>(entry.file, mLook);
+    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets->GetPresetManager());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());

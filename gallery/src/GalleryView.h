@@ -2,6 +2,7 @@
 
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryPage.h"
+#include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/model/PageList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -62,6 +63,8 @@ private:
     juce::Label mError;
     juce::Label mReadout;
     juce::Viewport mViewport;
+    // The presets of the preset pages; it outlives the page.
+    std::unique_ptr<GalleryPresetLibrary> mPresets;
     std::unique_ptr<GalleryPage> mPage;
     int mReadoutListener = 0;
     int mShown = -1;

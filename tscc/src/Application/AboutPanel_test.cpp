@@ -2,6 +2,7 @@
 // of what it ships, over every model's view.
 
 #include "basictools/core/ProgramVersion.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
@@ -27,7 +28,7 @@ TEST_P(AboutPanelOfEachModel, TheSettingsMenusAboutShowsTheProgramAndItsLicences
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
     auto* toolbar = dynamic_cast<TessaroToolbar*>(harness.View().FindBaseComponent("Tessaro Toolbar"));
     ASSERT_NE(toolbar, nullptr);
-    toolbar->SetMenuPresenter(
+    const Velmara::JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
         [](juce::PopupMenu&, const juce::PopupMenu::Options&) { return TessaroToolbar::kAbout; });
     // The window's own settings button (the rack's preset toolbar has one of the same title).
     auto& settings = *harness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);

@@ -1,6 +1,7 @@
 // The description bar names the control under the pointer, and only while the pointer is over it,
 // and says what each mixer strip's controls do: on the real window, moved by mouse events.
 
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
@@ -63,10 +64,11 @@ TEST_F(HoverCaption, TheCaptionOfAButtonWhoseMenuTookThePointerAwayGoes)
 {
     for (const int chosen : {0, static_cast<int>(TessaroToolbar::kAbout)}) {
         SCOPED_TRACE(chosen);
-        toolbar->SetMenuPresenter([&](juce::PopupMenu&, const juce::PopupMenu::Options&) {
-            LeaveTheWindow();
-            return chosen;
-        });
+        const Velmara::JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+            [&](juce::PopupMenu&, const juce::PopupMenu::Options&) {
+                LeaveTheWindow();
+                return chosen;
+            });
         auto& settings = SettingsButton();
         harness.Mouse().Click(settings, Testing::SyntheticMouse::Centre(settings));
         EXPECT_TRUE(DescriptionStaysEmpty()) << harness.TextOf(kDescriptionBar);

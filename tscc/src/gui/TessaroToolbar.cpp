@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/DeveloperMode.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -40,11 +41,7 @@ std::unique_ptr<juce::Drawable> Copy(const juce::DrawableText& icon)
 }  // namespace
 
 TessaroToolbar::TessaroToolbar(const std::string& name)
-    : SmartComponent(name),
-      ISmartComponentListener(name + "_Listener"),
-      mPresenter([](juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-          return menu.showMenu(options);
-      })
+    : SmartComponent(name), ISmartComponentListener(name + "_Listener")
 {
     RegisterSignal<void()>("OpenShortcuts", &mOpenShortcuts);
     RegisterSignal<void()>("OpenAbout", &mOpenAbout);
@@ -85,7 +82,7 @@ void TessaroToolbar::ComponentClicked(SmartComponent* component, const juce::Mou
             .withTargetComponent(mSettingsButton)
             .withMinimumWidth(mSettingsButton->getWidth())
             .withStandardItemHeight(static_cast<int>(static_cast<float>(getHeight()) * mItemHeightRatio));
-    const int chosen = mPresenter(menu, options);
+    const int chosen = JuceVelmaraLib::PresentMenu(menu, options);
     mSettingsButton->SetToggleState(false);
     HandleSettingsMenuResult(chosen);
 }

@@ -6,7 +6,6 @@
 #include <boost/signals2/signal.hpp>
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -35,9 +34,6 @@ public:
 class TessaroToolbar : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
                        public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener {
 public:
-    // Shows the menu attached to the button; the chosen item id, 0 when dismissed.
-    using MenuPresenter = std::function<int(juce::PopupMenu& menu, const juce::PopupMenu::Options& options)>;
-
     enum MenuId {
         kManual = 1,
         kShortcuts = 2,
@@ -57,8 +53,6 @@ public:
     void SetHost(ITessaroToolbarHost* host) { mHost = host; }
     void SetPopupItemHeight(int height) { mPopupItemHeight = height; }
     int GetPopupItemHeight() const { return mPopupItemHeight; }
-    // JUCE's synchronous menu unless set.
-    void SetMenuPresenter(MenuPresenter presenter) { mPresenter = std::move(presenter); }
 
     void UpdateAfterChildrenLoading() override;
     void ComponentClicked(JuceVelmaraLib::DeclarativeUI::SmartComponent* component,
@@ -86,7 +80,6 @@ private:
     int mPopupItemHeight = 0;
     float mItemHeightRatio = 0.0f;
     std::array<juce::DrawableText, 6> mIcons;
-    MenuPresenter mPresenter;
     boost::signals2::signal<void()> mOpenShortcuts;
     boost::signals2::signal<void()> mOpenAbout;
 };

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
@@ -188,11 +189,12 @@ TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn
     mToolbar->SetController(mController.get());
     int shown = 0;
     int itemHeight = 0;
-    mToolbar->SetMenuPresenter([&](juce::PopupMenu&, const juce::PopupMenu::Options& options) {
-        ++shown;
-        itemHeight = options.getStandardItemHeight();
-        return static_cast<int>(TessaroToolbar::kFirstSize + 1);
-    });
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+        [&](juce::PopupMenu&, const juce::PopupMenu::Options& options) {
+            ++shown;
+            itemHeight = options.getStandardItemHeight();
+            return static_cast<int>(TessaroToolbar::kFirstSize + 1);
+        });
     auto& button =
         dynamic_cast<JuceVelmaraLib::Button&>(*mToolbar->FindOwnedChild(TessaroToolbar::kSettingsButton));
     const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();

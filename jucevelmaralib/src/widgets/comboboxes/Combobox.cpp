@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/ParameterButtons.h"
 #include "jucevelmaralib/src/widgets/Buttons/SignalHelpers.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxIconItem.h"
@@ -33,18 +34,7 @@ Combobox::RenamedElementsPolicy PolicyFromName(const std::string& name)
     return Combobox::RenamedElementsPolicy::view;
 }
 
-Combobox::MenuRunner& MenuRunnerSlot()
-{
-    static Combobox::MenuRunner runner;
-    return runner;
-}
-
 }  // namespace
-
-void Combobox::SetMenuRunner(MenuRunner runner)
-{
-    MenuRunnerSlot() = std::move(runner);
-}
 
 Combobox::Combobox(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                    const std::vector<int>& paramIds)
@@ -477,8 +467,7 @@ int Combobox::ShowPopup()
         if (standardHeight >= 1)
             options = options.withMaximumNumColumns(1);
     }
-    const MenuRunner& runner = MenuRunnerSlot();
-    const int chosen = runner ? runner(popup, options) : popup.showMenu(options);
+    const int chosen = PresentMenu(popup, options);
     ApplyMenuResult(chosen);
     return chosen;
 }

@@ -9,7 +9,6 @@
 #include <boost/signals2/signal.hpp>
 
 #include <atomic>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,11 +24,6 @@ namespace Velmara::JuceVelmaraLib {
 class Combobox : public ComboboxView, public DeclarativeUI::IViewControlled {
 public:
     enum class RenamedElementsPolicy { view = 0, dropdown = 1, full = 2 };
-    // Shows a built menu modally and answers the chosen item id (0: dismissed); tests replace it
-    // (null: JUCE's menu).
-    using MenuRunner = std::function<int(juce::PopupMenu& menu, const juce::PopupMenu::Options& options)>;
-    static void SetMenuRunner(MenuRunner runner);
-
     Combobox(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
              const std::vector<int>& paramIds);
     ~Combobox() override;

@@ -1,0 +1,187 @@
+#include "gallery/src/GalleryPresetLibrary.h"
+
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetData.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
+#include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
+#include "jucevelmaralib/src/UserPresets/PlaylistController.h"
+
+#include "basictools/log/CLog.h"
+
+#include <juce_events/juce_events.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery {
+namespace {
+
+using JuceVelmaraLib::PresetData;
+
+struct FixturePreset {
+    const char* bank;
+    const char* name;
+    const char* type;
+    const char* timbre;
+    const char* style;
+    bool favourite = false;
+};
+
+const std::vector<FixturePreset> kPresets = {
+    {"Pads", "Warm Analog Pad", "Pad", "Warm", "Ambient", true},
+    {"Pads", "Glass Choir", "Pad", "Airy", "Cinematic"},
+    {"Pads", "Slow Horizon", "Pad", "Dark", "Ambient"},
+    {"Pads", "Velvet Strings", "Pad", "Warm", "Cinematic"},
+    {"Pads", "Frozen Lake", "Pad", "Airy", "Ambient"},
+    {"Leads", "Cold Digital Lead", "Lead", "Bright", "Techno", true},
+    {"Leads", "Saw Stack", "Lead", "Bright", "Trance"},
+    {"Leads", "Whistle Sine", "Lead", "Airy", "Pop"},
+    {"Leads", "Acid Line", "Lead", "Dark", "Techno"},
+    {"Basses", "Sub Drone", "Bass", "Dark", "Techno"},
+    {"Basses", "Round Finger Bass", "Bass", "Warm", "Pop"},
+    {"Basses", "Reese Growl", "Bass", "Dark", "Drum and Bass"},
+    {"Basses", "Pluck Bass", "Bass", "Bright", "Pop", true},
+    {"Keys", "Electric Piano", "Keys", "Warm", "Pop"},
+    {"Keys", "Bell Keys", "Keys", "Bright", "Cinematic"},
+    {"Keys", "Dusty Organ", "Keys", "Dark", "Ambient"},
+};
+
+JuceVelmaraLib::InstrumentInfo ProductInfo()
+{
+    JuceVelmaraLib::InstrumentInfo info;
+    info.ProductName = "Gallery Synth";
+    info.InstrumentName = "Gallery Synth";
+    info.PresetFolderName = "Gallery Synth";
+    info.VariationNames = {"Mono"};
+    return info;
+}
+
+std::filesystem::path MakeTemporaryFolder()
+{
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "toolkit-gallery-presets-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create the gallery's preset folder from " + pattern);
+    return pattern;
+}
+
+std::string PresetPath(const std::filesystem::path& productFolder, const FixturePreset& preset)
+{
+    return (productFolder / "User" / preset.bank / preset.name).generic_string();
+}
+
+PresetData MakePreset(const FixturePreset& preset)
+{
+    PresetData data;
+    data.id.name = preset.name;
+    data.id.bank = preset.bank;
+    data.id.instrument = GalleryPresetLibrary::kProduct;
+    data.id.type = preset.type;
+    data.id.variationIndex = 0;
+    data.id.soundDesigner = "Gallery";
+    data.id.isFavorite = preset.favourite;
+    data.id.characteristics = {{"Timbre", {preset.timbre}}, {"Style", {preset.style}}};
+    return data;
+}
+
+void PostToMessageThread(std::function<void()> call)
+{
+    juce::MessageManager::callAsync(std::move(call));
+}
+
+}  // namespace
+
+GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
+{
+    JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
+    JuceVelmaraLib::SetCurrentProductId(kProduct);
+    auto browser = std::make_unique<JuceVelmaraLib::PresetBrowserController>(
+        JuceVelmaraLib::OpenPresetDatabase(mFolder), mFolder / "presets");
+    browser->SetCurrentInstrument(kProduct);
+    mBrowser = browser.get();
+    mManager = std::make_unique<JuceVelmaraLib::BasicPresetManager>();
+    mManager->SetPresetBrowserController(std::move(browser));
+    WritePresets();
+    TagPresets();
+    mPlaylists =
+        std::make_shared<JuceVelmaraLib::PlaylistController>(*mBrowser, kProduct, PostToMessageThread);
+    mBrowser->SetPlaylistController(mPlaylists);
+    MakePlaylist();
+}
+
+GalleryPresetLibrary::~GalleryPresetLibrary()
+{
+    mPlaylists.reset();
+    mManager.reset();
+    JuceVelmaraLib::SetCurrentProductId(0);
+    JuceVelmaraLib::InstrumentRegistry::Unregister(kProduct);
+    std::error_code ignored;
+    std::filesystem::remove_all(mFolder, ignored);
+}
+
+JuceVelmaraLib::IPresetManager& GalleryPresetLibrary::GetPresetManager()
+{
+    return *mManager;
+}
+
+JuceVelmaraLib::PresetBrowserController& GalleryPresetLibrary::GetBrowser()
+{
+    return *mBrowser;
+}
+
+JuceVelmaraLib::PlaylistController& GalleryPresetLibrary::GetPlaylists()
+{
+    return *mPlaylists;
+}
+
+std::filesystem::path GalleryPresetLibrary::GetProductFolder() const
+{
+    return mFolder / "presets" / "Gallery Synth";
+}
+
+void GalleryPresetLibrary::WritePresets()
+{
+    for (const FixturePreset& preset : kPresets) {
+        const std::filesystem::path path = PresetPath(GetProductFolder(), preset);
+        std::filesystem::create_directories(path.parent_path());
+        if (!PresetData::WritePresetFile(path, MakePreset(preset)))
+            throw std::runtime_error("cannot write the gallery's preset " + path.string());
+    }
+    mBrowser->ProcessPresetsFiles(GetProductFolder(), "", false);
+}
+
+// Three tags with presets: two of those shown in the menu and one that the first preset shows.
+void GalleryPresetLibrary::TagPresets()
+{
+    JuceVelmaraLib::TagsController& tags = mBrowser->GetTagsController();
+    const std::vector<std::string> tagged = {"Red", "Orange", "Blue"};
+    for (std::size_t t = 0; t < tagged.size(); ++t) {
+        std::vector<std::string> paths;
+        for (std::size_t p = t; p < kPresets.size(); p += 3)
+            paths.push_back(PresetPath(GetProductFolder(), kPresets[p]));
+        if (!tags.AddPresetsToTag(paths, tagged[t]))
+            LOG_ERROR("gallery", "The gallery's presets could not be tagged ", tagged[t]);
+    }
+    tags.Reload();
+}
+
+void GalleryPresetLibrary::MakePlaylist()
+{
+    std::string error;
+    if (!mPlaylists->CreatePlaylist(kPlaylist, error)) {
+        LOG_ERROR("gallery", "The gallery's playlist could not be made: ", error);
+        return;
+    }
+    const auto paths = [&](std::size_t from, std::size_t to) {
+        std::vector<std::string> result;
+        for (std::size_t p = from; p < to; ++p)
+            result.push_back(PresetPath(GetProductFolder(), kPresets[p]));
+        return result;
+    };
+    mPlaylists->AddPresetsToPlaylist(paths(0, 3), kPlaylist);
+    mPlaylists->AddPresetsToPlaylist(paths(5, 8), kPlaylist);
+}
+
+}  // namespace Velmara::Gallery

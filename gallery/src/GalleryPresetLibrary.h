@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace Velmara::JuceVelmaraLib {
+class BasicPresetManager;
+class IPresetManager;
+class PresetBrowserController;
+class PlaylistController;
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::Gallery {
+
+// The presets the gallery's preset pages browse: a product of its own ("Gallery Synth") whose
+// preset files are written into a temporary folder, scanned into a database there, some of them
+// tagged, and a playlist with two songs. The pages' builders reach it through its preset manager,
+// which holds the browser controller; the browser holds the playlist controller. The folder goes
+// with the object. Message thread only; one at a time (it registers the product and makes it the
+// current one).
+class GalleryPresetLibrary {
+public:
+    static constexpr std::int32_t kProduct = 4400;
+    static constexpr const char* kPlaylist = "Live Set";
+
+    GalleryPresetLibrary();
+    ~GalleryPresetLibrary();
+    GalleryPresetLibrary(const GalleryPresetLibrary&) = delete;
+    GalleryPresetLibrary& operator=(const GalleryPresetLibrary&) = delete;
+
+    JuceVelmaraLib::IPresetManager& GetPresetManager();
+    JuceVelmaraLib::PresetBrowserController& GetBrowser();
+    JuceVelmaraLib::PlaylistController& GetPlaylists();
+    // The product's folder: "User/<bank>/<preset>" below it.
+    std::filesystem::path GetProductFolder() const;
+
+private:
+    void WritePresets();
+    void TagPresets();
+    void MakePlaylist();
+
+    std::filesystem::path mFolder;
+    std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
+    JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;
+    std::shared_ptr<JuceVelmaraLib::PlaylistController> mPlaylists;
+};
+
+}  // namespace Velmara::Gallery
