@@ -2,6 +2,9 @@
 
 #include "jucevelmaralib/src/PresetDatabase/ActiveFilterList.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/AFont.h"
+
+#include "basictools/log/CLog.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -57,8 +60,19 @@ void ActiveFiltersComponent::DecorateItem(EditableButton& item, const std::strin
     toggle.textColourActive = juce::Colour(attributes.titleText);
     item.SetToggleAttributes(toggle);
     item.SetTextColour(juce::Colour(attributes.titleText));
-    if (attributes.cross)
+    if (attributes.cross && item.GetDeleteButton() == nullptr) {
         item.AddDeleteButton(kDeleteGlyph);
+        UseIconFont(*item.GetDeleteButton(), item.Text().GetFontSize());
+    }
+}
+
+void ActiveFiltersComponent::UseIconFont(Button& cross, float size)
+{
+    try {
+        cross.SetFont(CSingleton<AFont>::GetInstance()->GetFont(kIconFont).withHeight(size), true);
+    } catch (const CException& error) {
+        LOG_WARNING("gui", "The active-filter chips draw their cross without the icon font: ", error.what());
+    }
 }
 
 void ActiveFiltersComponent::DecorateLastElement(EditableButton& item)

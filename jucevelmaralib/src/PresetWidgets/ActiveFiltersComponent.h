@@ -20,6 +20,7 @@ class ActiveFilterList;
 class ActiveFiltersComponent : public SimpleFilledComponent, public IFilterView {
 public:
     static constexpr const char* kDeleteGlyph = "\xee\xa4\x85";  // U+E905 of the icon font
+    static constexpr const char* kIconFont = "Velmara.ttf";
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
         const DeclarativeUI::ComponentCreation& creation);
@@ -52,6 +53,8 @@ private:
     // The first chip with the clicked chip's text at its place.
     int ChipPosition(const EditableButton& chip) const;
     void DecorateLastElement(EditableButton& item);
+    // A font that cannot be loaded leaves the cross in the default font (logged).
+    static void UseIconFont(Button& cross, float size);
 
     ActiveFilterList* mList = nullptr;
 };

@@ -104,8 +104,9 @@ void SmartFilledTypes::PlaceItemExtras(int index)
     const float scale = GetScaleFactor();
     const int height = static_cast<int>(scale * static_cast<float>(GetAttributes().itemHeight)) -
                        2 * title->getHeight();
+    // Within the type's cell: a narrow grid keeps its subtypes off the next column.
     grid->setBounds(title->getX(), item.getY() + item.getHeight() / 2,
-                    std::min(static_cast<int>(kSubgridWidth * scale), getWidth() - title->getX()),
+                    std::min(static_cast<int>(kSubgridWidth * scale), item.getRight() - title->getX()),
                     std::max(height, 0));
     grid->LayoutOwnedChildren();
 }
