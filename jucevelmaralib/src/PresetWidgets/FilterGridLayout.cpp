@@ -8,12 +8,12 @@
 namespace Velmara::JuceVelmaraLib::FilterGrid {
 namespace {
 
-bool IsPaged(const ColumnInput& input)
+bool IsPagedColumnLayout(const ColumnInput& input)
 {
     return input.firstVisible != -1 && !input.showAll && input.maxRows > 0;
 }
 
-int ColumnItemWidth(const ColumnLayout& layout, const ColumnInput& input, int position)
+int ColumnItemWidthAt(const ColumnLayout& layout, const ColumnInput& input, int position)
 {
     const int preferred = input.preferredWidth ? input.preferredWidth(position) : 0;
     return preferred > 0 ? std::min(preferred, layout.itemWidth) : layout.itemWidth;
@@ -33,7 +33,7 @@ ColumnLayout LayoutColumns(const ColumnInput& input)
         layout.spacing = static_cast<double>(input.gridWidth - input.perRow * layout.itemWidth) /
                          (input.perRow - 1);
     layout.end = input.count;
-    if (IsPaged(input)) {
+    if (IsPagedColumnLayout(input)) {
         layout.start = input.firstVisible;
         layout.end = std::min(input.firstVisible + input.perRow * input.maxRows, input.count);
     }
@@ -50,7 +50,7 @@ ColumnLayout LayoutColumns(const ColumnInput& input)
         }
         const Cell cell{static_cast<int>((layout.itemWidth + layout.spacing) * column),
                         static_cast<int>(row * input.itemHeight + row * layout.spacing),
-                        ColumnItemWidth(layout, input, position), static_cast<int>(input.itemHeight)};
+                        ColumnItemWidthAt(layout, input, position), static_cast<int>(input.itemHeight)};
         layout.placed.emplace_back(position, cell);
         ++placed;
     }

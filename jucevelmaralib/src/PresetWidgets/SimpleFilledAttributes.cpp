@@ -11,7 +11,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kAttributesOrigin = "jucevelmaralib/src/PresetWidgets/SimpleFilledAttributes.cpp";
+constexpr const char* kGridAttributesOrigin = "jucevelmaralib/src/PresetWidgets/SimpleFilledAttributes.cpp";
 
 // Reads one element's attributes with the element first, then its predefined style.
 class GridAttributeReader {
@@ -34,7 +34,7 @@ public:
     {
         const auto value = GetStyledNumberAttribute(&mNode, name, mStyle, mShared.numericConstants);
         if (!value)
-            XMLUtils::GetAttributeRequired(kAttributesOrigin, __LINE__, nullptr, name, "");
+            XMLUtils::GetAttributeRequired(kGridAttributesOrigin, __LINE__, nullptr, name, "");
         return static_cast<int>(*value);
     }
     bool Flag(const char* name, bool defaultValue) const
@@ -75,7 +75,7 @@ private:
     const XmlNode* mStyle;
 };
 
-void ReadLayout(const GridAttributeReader& read, SimpleFilledComponent::Attributes& a)
+void ReadGridLayout(const GridAttributeReader& read, SimpleFilledComponent::Attributes& a)
 {
     a.perRow = read.Expression("elem-by-row", 0);
     a.maxRows = read.Expression("max-rows", 0);
@@ -93,7 +93,7 @@ void ReadLayout(const GridAttributeReader& read, SimpleFilledComponent::Attribut
     a.adaptWidth = read.Flag("adapt-to-children-width", false);
 }
 
-void ReadColours(const GridAttributeReader& read, SimpleFilledComponent::Attributes& a)
+void ReadGridColours(const GridAttributeReader& read, SimpleFilledComponent::Attributes& a)
 {
     a.itemActive = read.Colour("item-active-color");
     a.itemBackground = read.Colour("item-bg-color");
@@ -113,7 +113,7 @@ void ReadColours(const GridAttributeReader& read, SimpleFilledComponent::Attribu
     a.borderThickness = read.Bounded("item-border-thickness");
 }
 
-void ReadItems(const GridAttributeReader& read, SimpleFilledComponent::Attributes& a)
+void ReadGridItems(const GridAttributeReader& read, SimpleFilledComponent::Attributes& a)
 {
     a.defaultSelected = read.Text("default-selected");
     a.notMatching = read.NotMatching();
@@ -140,9 +140,9 @@ SimpleFilledComponent::Attributes SimpleFilledComponent::ReadAttributes(const Xm
 {
     const GridAttributeReader read(node, shared);
     Attributes attributes;
-    ReadLayout(read, attributes);
-    ReadColours(read, attributes);
-    ReadItems(read, attributes);
+    ReadGridLayout(read, attributes);
+    ReadGridColours(read, attributes);
+    ReadGridItems(read, attributes);
     return attributes;
 }
 

@@ -14,7 +14,7 @@ using DeclarativeUI::SmartComponent;
 
 namespace {
 
-constexpr const char* kIndexOutOfRange = "SmartFilledComponent: index out of range";
+constexpr const char* kGridIndexOutOfRange = "SmartFilledComponent: index out of range";
 
 }  // namespace
 
@@ -256,7 +256,7 @@ void SimpleFilledComponent::SetItemCount(int count)
 void SimpleFilledComponent::RenameItem(int index, const std::string& name)
 {
     if (index < 0 || index >= GetItemListSize())
-        throw std::out_of_range(kIndexOutOfRange);
+        throw std::out_of_range(kGridIndexOutOfRange);
     EditableButton& item = GetItem(index);
     item.SetText(name);
     item.SetAccessibilityTexts(name + mItemHint, "", "", false);
@@ -268,7 +268,7 @@ void SimpleFilledComponent::RenameItem(int index, const std::string& name)
 void SimpleFilledComponent::UpdateItem(int index)
 {
     if (index < 0 || index >= GetItemListSize())
-        throw std::out_of_range(kIndexOutOfRange);
+        throw std::out_of_range(kGridIndexOutOfRange);
     mUpdatingItem = true;
     EditableButton& item = GetItem(index);
     const std::string text = item.GetText();

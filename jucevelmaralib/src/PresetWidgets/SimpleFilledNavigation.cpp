@@ -13,7 +13,7 @@ using DeclarativeUI::SmartComponent;
 
 namespace {
 
-bool IsPlainArrow(const juce::KeyPress& key)
+bool IsGridArrowKey(const juce::KeyPress& key)
 {
     const int code = key.getKeyCode();
     const bool arrow = code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey ||
@@ -21,7 +21,7 @@ bool IsPlainArrow(const juce::KeyPress& key)
     return arrow && !key.getModifiers().isAnyModifierKeyDown();
 }
 
-bool IsPlainKey(const juce::KeyPress& key, int code)
+bool IsGridPlainKey(const juce::KeyPress& key, int code)
 {
     return key.getKeyCode() == code && !key.getModifiers().isAnyModifierKeyDown();
 }
@@ -132,12 +132,12 @@ bool SimpleFilledComponent::keyPressed(const juce::KeyPress& key)
         return mTabConsumed;
     }
     const int items = std::min(mCount, GetItemListSize());
-    if ((IsPlainKey(key, juce::KeyPress::homeKey) || IsPlainKey(key, juce::KeyPress::endKey)) && items > 0) {
+    if ((IsGridPlainKey(key, juce::KeyPress::homeKey) || IsGridPlainKey(key, juce::KeyPress::endKey)) && items > 0) {
         mFocusedIndex = code == juce::KeyPress::homeKey ? 0 : items - 1;
         FocusItem(mFocusedIndex);
         return true;
     }
-    if (IsPlainArrow(key)) {
+    if (IsGridArrowKey(key)) {
         const bool forward = code == juce::KeyPress::rightKey || code == juce::KeyPress::downKey;
         if (hasKeyboardFocus(false))
             FocusFirstItem(forward);

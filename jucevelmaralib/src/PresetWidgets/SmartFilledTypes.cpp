@@ -9,9 +9,9 @@ using DeclarativeUI::SmartComponent;
 
 namespace {
 
-constexpr const char* kTypeHint = ": type. Use Tab to navigate through types, arrow keys to navigate through "
+constexpr const char* kTypeItemHint = ": type. Use Tab to navigate through types, arrow keys to navigate through "
                                   "subtypes, Enter to select a filter or Escape to end filter browsing.";
-constexpr const char* kSubtypeHint = ": subtype. Use Tab to navigate through types, arrow keys to navigate "
+constexpr const char* kSubtypeItemHint = ": subtype. Use Tab to navigate through types, arrow keys to navigate "
                                      "through subtypes, Enter to select a filter or Escape to end filter "
                                      "browsing.";
 
@@ -40,7 +40,7 @@ SmartFilledTypes::SmartFilledTypes(const std::string& name, Attributes attribute
     : SmartFilledComponent(name, attributes), mSubtypeAttributes(SubtypeAttributes(std::move(attributes)))
 {
     SetArrowNavigation(false);
-    SetItemHint(kTypeHint);
+    SetItemHint(kTypeItemHint);
 }
 
 void SmartFilledTypes::SetSubtypeSet(FilterSet* subtypes)
@@ -69,7 +69,7 @@ SmartFilledComponent& SmartFilledTypes::SubtypeGridOf(const std::string& type)
     grid->SetRoundedCorners(GetRoundedCorners());
     grid->setBounds(0, 0, 200, 100);
     grid->SetTabConsumed(false);
-    grid->SetItemHint(kSubtypeHint);
+    grid->SetItemHint(kSubtypeItemHint);
     addAndMakeVisible(*grid);
     grid->AttachToView();
     grid->MarkInitialised();
