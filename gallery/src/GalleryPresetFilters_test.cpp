@@ -110,5 +110,24 @@ TEST_F(GalleryPresetFiltersTest, ASubtypePickedUnderItsTypeFiltersTheBrowser)
     EXPECT_EQ(Browser().CurrentFilter().subtypes, Names{});
 }
 
+TEST_F(GalleryPresetFiltersTest, ArrowKeysMoveTheFocusAlongTheBanksAndStopAtTheLast)
+{
+    auto& banks = GridTitled<JuceVelmaraLib::SmartFilledComponent>("Bank Filter");
+    JuceVelmaraLib::EditableButton& first = banks.GetItem(0);
+    first.setWantsKeyboardFocus(true);
+    first.grabKeyboardFocus();
+    ASSERT_TRUE(first.hasKeyboardFocus(false));
+    const juce::KeyPress right(juce::KeyPress::rightKey), left(juce::KeyPress::leftKey);
+    std::vector<int> focused;
+    for (const juce::KeyPress& key : {right, right, right, right, left})
+        if (banks.keyPressed(key))
+            focused.push_back(banks.GetFocusedIndex());
+    EXPECT_EQ(focused, (std::vector<int>{1, 2, 3, 3, 2}));
+    EXPECT_TRUE(banks.GetItem(2).hasKeyboardFocus(false));
+    EXPECT_FALSE(first.getWantsKeyboardFocus());  // an item left is no Tab stop
+    EXPECT_TRUE(banks.keyPressed(juce::KeyPress(juce::KeyPress::homeKey)));
+    EXPECT_TRUE(first.hasKeyboardFocus(false));
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
