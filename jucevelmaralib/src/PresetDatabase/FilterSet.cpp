@@ -73,6 +73,13 @@ void FilterSet::SetSelection(const std::vector<std::string>& values, bool notify
     Changed(notify);
 }
 
+void FilterSet::ClearSelection(bool notify)
+{
+    SetSelection({}, notify);
+    if (mDatabase != nullptr && mHooks.toggled)
+        mHooks.toggled();
+}
+
 Sql FilterSet::BuildCondition(std::initializer_list<const char*> columns) const
 {
     return BuildAnyOfCondition(columns, ToVector());

@@ -61,6 +61,9 @@ public:
     // Exactly these values, or none when they hold kAll in a category that offers it; nothing
     // happens when both are empty.
     void SetSelection(const std::vector<std::string>& values, bool notify);
+    // No value selected any more (with notify the change notification runs); an owned set has its
+    // owner's list synchronised, as after a toggle.
+    void ClearSelection(bool notify);
     // The selected values compared with every column, joined with " OR "; empty without selection.
     Sql BuildCondition(std::initializer_list<const char*> columns) const;
 

@@ -105,7 +105,7 @@ void SmartFilledComponent::ClearSelection(bool refilter)
         SimpleFilledComponent::ClearSelection(refilter);
         return;
     }
-    mFilterSet->SetSelection({}, refilter);
+    mFilterSet->ClearSelection(refilter);
     RefreshItems();
 }
 

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,23 @@ TEST_F(BoundGridTest, ChipsFollowTheOrderOfTheActiveFilterList)
     Click(ItemNamed(chips, "Pad"));
     EXPECT_EQ(controller.CurrentFilter().types, Names{});
     EXPECT_EQ(Shown(chips), (Names{"Another", "Clear"}));
+}
+
+TEST_F(BoundGridTest, ClearingAndRefilteringEmptiesTheCategoryAndItsChips)
+{
+    BuildGrids(R"(<smartfilledcomponent title="Banks" x="0" y="0" w="300" h="30" item-h="30"/>
+                  <activefilterscomponent title="Chips" x="0" y="40" w="300" h="30" item-h="24"/>)");
+    auto& banks = Built<SmartFilledComponent>("Banks");
+    auto& chips = Built<ActiveFiltersComponent>("Chips");
+    banks.SetFilterSet(&controller.GetFilterSet(FilterCategory::Bank));
+    chips.AttachTo(&controller.GetActiveFilters());
+    Click(ItemNamed(banks, "Another"));
+    Click(ItemNamed(banks, "My Bank"));
+    EXPECT_EQ(Shown(chips), (Names{"Another", "My Bank"}));
+    DeclarativeUI::Testing::CallSlot<void()>(banks, "ClearSelectionAndRefilter");
+    EXPECT_EQ(controller.CurrentFilter().banks, Names{});
+    EXPECT_FALSE(ItemNamed(banks, "Another").GetToggleState());
+    EXPECT_EQ(Shown(chips), Names{});
 }
 
 TEST_F(BoundGridTest, AnUnboundGridForgetsNothingAndAGoneGridLeavesTheSet)
