@@ -1,6 +1,6 @@
 // The preset browser page's filter grids driven through the window over the gallery's fixture
-// library: a bank and a type picked filter the browser and show as chips, a click on a chip
-// removes its filter again.
+// library: a bank, a type and a subtype picked filter the browser and show as chips, a click on a
+// chip removes its filter again; the arrow keys move along a grid.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -103,11 +103,16 @@ TEST_F(GalleryPresetFiltersTest, ASubtypePickedUnderItsTypeFiltersTheBrowser)
     JuceVelmaraLib::SmartFilledComponent* pads = types.GetSubtypeGrid("Pad");
     ASSERT_NE(pads, nullptr);
     EXPECT_EQ(Shown(*pads), (Names{"Airy", "Dark", "Warm"}));
+    auto& chips = GridTitled<JuceVelmaraLib::ActiveFiltersComponent>("Active Filters");
     Click(Item(*pads, "Airy"));
     EXPECT_EQ(Browser().CurrentFilter().subtypes, Names{"Airy"});
     EXPECT_TRUE(Item(*pads, "Airy").GetToggleState());
-    Click(Item(*pads, "Airy"));
+    // A subtype filter is a name: the same name under another type is on too.
+    EXPECT_TRUE(Item(*types.GetSubtypeGrid("Lead"), "Airy").GetToggleState());
+    EXPECT_EQ(Shown(chips), Names{"Airy"});
+    Click(Item(chips, "Airy"));
     EXPECT_EQ(Browser().CurrentFilter().subtypes, Names{});
+    EXPECT_FALSE(Item(*pads, "Airy").GetToggleState());
 }
 
 TEST_F(GalleryPresetFiltersTest, ArrowKeysMoveTheFocusAlongTheBanksAndStopAtTheLast)

@@ -218,10 +218,16 @@ TEST_F(BoundGridTest, TypesCarryTheGridsOfTheirSubtypes)
     EXPECT_EQ(types.GetTitle(0)->GetText(), "Bass");
     EXPECT_EQ(types.GetTitle(0)->getBounds(), juce::Rectangle<int>(10, 10, 120, 30));
 
+    EXPECT_EQ(controller.GetFilterSet(FilterCategory::Subtype).Views().size(), 3u);  // one per group
+
     SmartFilledComponent& soft = *types.GetSubtypeGrid("Pad");
     Click(soft.GetItem(0));
     EXPECT_EQ(controller.CurrentFilter().subtypes, Names{"Soft"});
     EXPECT_TRUE(soft.GetItem(0).GetToggleState());
+    EXPECT_EQ(Chips(), Names{"Soft"});
+    EXPECT_EQ(Shown(*types.GetSubtypeGrid("Bass")), Names{"Deep"});  // each grid keeps its group
+    Click(soft.GetItem(0));
+    EXPECT_EQ(Chips(), Names{});
     types.SetFilterSet(nullptr);
 }
 

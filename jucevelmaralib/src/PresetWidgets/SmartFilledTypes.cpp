@@ -50,6 +50,32 @@ void SmartFilledTypes::SetSubtypeSet(FilterSet* subtypes)
         grid->ReadFilterSet(mSubtypes);
         FillSubtypes(*grid, type);
     }
+    RegisterGroupViews();
+}
+
+void SmartFilledTypes::SetNames(const std::vector<std::string>& names, bool trackChanges, bool resetChanges)
+{
+    SmartFilledComponent::SetNames(names, trackChanges, resetChanges);
+    RegisterGroupViews();
+}
+
+void SmartFilledTypes::RegisterGroupViews()
+{
+    if (mSubtypes == nullptr)
+        return;
+    std::vector<std::pair<std::string, SmartFilledComponent*>> ordered;
+    for (const auto& [group, values] : mSubtypes->Groups()) {
+        SmartFilledComponent* grid = GetSubtypeGrid(group);
+        if (grid == nullptr)
+            return;
+        ordered.emplace_back(group, grid);
+    }
+    for (auto& [type, grid] : mSubtypeGrids)
+        mSubtypes->RemoveView(grid.get());
+    for (const auto& [type, grid] : ordered) {
+        grid->SetFilterSet(mSubtypes);
+        FillSubtypes(*grid, type);  // the set fills a new view with all its values
+    }
 }
 
 SmartFilledComponent* SmartFilledTypes::GetSubtypeGrid(const std::string& type) const
