@@ -339,14 +339,10 @@ void SimpleFilledComponent::SetTextColourActive(const std::string& colourText)
     mAttributes.textActive = colour.getARGB();
     mAttributes.titleTextSelected = colour.getARGB();
     for (auto& item : mItems) {
-        ButtonToggleAttributes toggle;
-        toggle.textColourActive = colour;
+        ButtonToggleAttributes toggle = ItemStateColours();
         toggle.borderActive =
             juce::Colour(mAttributes.borderActive == kUnset ? colour.getARGB() : mAttributes.borderActive);
         toggle.borderHover = toggle.borderActive.withAlpha(FilterGrid::AlphaByte(mAttributes.highlightAlpha));
-        toggle.backgroundActive = juce::Colour(mAttributes.itemActive);
-        toggle.triggerOnMouseDown = true;
-        toggle.leftClickOnly = true;
         item->SetToggleAttributes(toggle);
         item->SetToggleState(item->GetToggleState());
     }
@@ -381,19 +377,9 @@ bool SimpleFilledComponent::HasItemBorder() const
     return HasBorder() && Border().GetThickness() > 0.0f;
 }
 
-void SimpleFilledComponent::ConfigureItem(EditableButton& item)
+ButtonToggleAttributes SimpleFilledComponent::ItemStateColours() const
 {
-    item.AttachToView();
-    const int height = ScaledItemHeight();
-    item.setSize(height, height);
-    item.SetFont(Text().GetFont(), true);
-    item.SetTextColour(GridTextColour());
     ButtonToggleAttributes toggle;
-    toggle.imgOn = mAttributes.imageOn;
-    toggle.imgHoverOn = mAttributes.imageOnHover.empty() ? mAttributes.imageOn : mAttributes.imageOnHover;
-    toggle.imgOff = mAttributes.imageOff;
-    toggle.imgHoverOff = mAttributes.imageOffHover.empty() ? mAttributes.imageOff : mAttributes.imageOffHover;
-    toggle.imgDisable = mAttributes.imageDisabled;
     toggle.triggerOnMouseDown = true;
     toggle.leftClickOnly = true;
     toggle.textColourActive = juce::Colour(mAttributes.textActive);
@@ -402,6 +388,22 @@ void SimpleFilledComponent::ConfigureItem(EditableButton& item)
     toggle.borderActive = juce::Colour(mAttributes.borderActive);
     toggle.borderHover = juce::Colour(mAttributes.borderHover);
     toggle.hoverBackgroundActive = juce::Colour(mAttributes.hoverActive);
+    return toggle;
+}
+
+void SimpleFilledComponent::ConfigureItem(EditableButton& item)
+{
+    item.AttachToView();
+    const int height = ScaledItemHeight();
+    item.setSize(height, height);
+    item.SetFont(Text().GetFont(), true);
+    item.SetTextColour(GridTextColour());
+    ButtonToggleAttributes toggle = ItemStateColours();
+    toggle.imgOn = mAttributes.imageOn;
+    toggle.imgHoverOn = mAttributes.imageOnHover.empty() ? mAttributes.imageOn : mAttributes.imageOnHover;
+    toggle.imgOff = mAttributes.imageOff;
+    toggle.imgHoverOff = mAttributes.imageOffHover.empty() ? mAttributes.imageOff : mAttributes.imageOffHover;
+    toggle.imgDisable = mAttributes.imageDisabled;
     item.SetToggleAttributes(toggle);
     ApplyItemColours(item);
     item.SetEditorRestriction(TextDataType::LimitedString, mRenameMaxLength > 0 ? mRenameMaxLength : 32);
@@ -435,15 +437,9 @@ void SimpleFilledComponent::ApplyItemBorder(EditableButton& item)
                                                                    : mAttributes.borderActive;
     item.SetBorderColourActive(juce::Colour(active));
     if (mAttributes.borderActive == kUnset || mAttributes.borderHover == kUnset) {
-        ButtonToggleAttributes toggle;
-        toggle.textColourActive = juce::Colour(mAttributes.textActive);
-        toggle.textColourHover = juce::Colour(mAttributes.textHover);
-        toggle.backgroundActive = juce::Colour(mAttributes.itemActive);
+        ButtonToggleAttributes toggle = ItemStateColours();
         toggle.borderActive = juce::Colour(active);
         toggle.borderHover = juce::Colour(active).withAlpha(alpha);
-        toggle.hoverBackgroundActive = juce::Colour(mAttributes.hoverActive);
-        toggle.triggerOnMouseDown = true;
-        toggle.leftClickOnly = true;
         item.SetToggleAttributes(toggle);
     }
 }

@@ -163,6 +163,7 @@ protected:
     void EmitListenersColour();
     void EmitSelectedNames();
     void SetLastItemEditWidth(int width) { mLastItemEditWidth = width; }
+    void SetCommandClick(bool on) { mCommandClick = on; }
     bool IsUpdatingItem() const { return mUpdatingItem; }
     bool IsInitialised() const { return mInitialised; }
     juce::Colour GridTextColour() const;
@@ -176,6 +177,8 @@ protected:
 
 private:
     void RegisterSignalsAndSlots();
+    // The items' colours by state from the attributes; items toggle on the press, left button only.
+    ButtonToggleAttributes ItemStateColours() const;
     void ConfigureItem(EditableButton& item);
     void ApplyItemColours(EditableButton& item);
     void ApplyItemBorder(EditableButton& item);
@@ -234,9 +237,6 @@ private:
     boost::signals2::signal<void(int)> mDisablePrevious;
     boost::signals2::signal<void(int)> mDisableNext;
     boost::signals2::signal<void(int)> mHideSeeAll;
-
-protected:
-    void SetCommandClick(bool on) { mCommandClick = on; }
 };
 
 }  // namespace Velmara::JuceVelmaraLib
