@@ -15,8 +15,8 @@ namespace Velmara::Gallery {
 
 // The gallery's window content: the page list on the left; on the right the shown page's title and
 // line, the page in a scrolling viewport (or the reason it did not build) and the readout of its
-// bound values, refreshed on every change.
-class GalleryView : public juce::Component, private juce::ListBoxModel {
+// bound values, refreshed on every change. It is the drag container of the pages' widgets.
+class GalleryView : public juce::Component, public juce::DragAndDropContainer, private juce::ListBoxModel {
 public:
     explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {});
     ~GalleryView() override;

@@ -22,6 +22,9 @@ void TagsController::Reload()
 void TagsController::RefreshAndNotify()
 {
     Reload();
+    if (mView)
+        mView->TagsChanged();
+    mController.RebuildFavouritesMenu();
     if (onTagsChanged)
         onTagsChanged();
 }
@@ -86,25 +89,44 @@ bool TagsController::RenameTag(const std::string& tag, const std::string& curren
         return false;
     }
     TagFile file(tag, mController);
-    // The new display name is committed only with the file written.
-    ScopedTransaction transaction(model.GetDatabase());
-    if (file.IsDamaged() || file.GetTagKey().empty() ||
-        model.GetDatabase().Execute(Sql("UPDATE Tags_V2 SET display_name = ? WHERE key_id = ?",
-                                        {renamed, std::stoll(file.GetTagKey())})) != 0) {
-        error = "This tag could not be renamed";
-        return false;
-    }
-    file.GetRecord().displayName = renamed;
-    if (!TagFile::SerializeJsonFile(file.GetPath(), file.GetRecord())) {
-        error = "This tag could not be saved";
-        return false;
-    }
-    if (transaction.IsBegun() && !transaction.Commit()) {
-        error = "This tag could not be renamed";
+    const TagWrite written = WriteTagChange(file, "display_name", renamed,
+                                            [&](JsonData::Tag& record) { record.displayName = renamed; });
+    if (written != TagWrite::Written) {
+        error = written == TagWrite::FileRefused ? "This tag could not be saved"
+                                                 : "This tag could not be renamed";
         return false;
     }
     RefreshAndNotify();
     return true;
+}
+
+bool TagsController::ToggleShownInMenu(const std::string& tag)
+{
+    TagFile file(tag, mController);
+    const bool shown = !file.GetRecord().showInMenu;
+    if (WriteTagChange(file, "show_in_menu", std::int64_t{shown ? 1 : 0},
+                       [shown](JsonData::Tag& record) { record.showInMenu = shown; }) != TagWrite::Written)
+        return false;
+    if (const auto index = FindTag(tag))
+        mTags[*index].showInMenu = shown;
+    return true;
+}
+
+TagsController::TagWrite TagsController::WriteTagChange(TagFile& file, const std::string& column,
+                                                        const SqlValue& value,
+                                                        const std::function<void(JsonData::Tag&)>& change)
+{
+    Database& database = mController.GetModel().GetDatabase();
+    // The row's change is committed only with the file written.
+    ScopedTransaction transaction(database);
+    if (file.IsDamaged() || file.GetTagKey().empty() ||
+        database.Execute(Sql("UPDATE Tags_V2 SET " + column + " = ? WHERE key_id = ?",
+                             {value, std::stoll(file.GetTagKey())})) != 0)
+        return TagWrite::RowRefused;
+    change(file.GetRecord());
+    if (!TagFile::SerializeJsonFile(file.GetPath(), file.GetRecord()))
+        return TagWrite::FileRefused;
+    return !transaction.IsBegun() || transaction.Commit() ? TagWrite::Written : TagWrite::RowRefused;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

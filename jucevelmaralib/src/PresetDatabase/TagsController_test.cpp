@@ -216,6 +216,61 @@ TEST_F(TagsControllerTest, RenameTagKeepsTheOldNameWhenTheFileCannotBeWritten)
               1u);
 }
 
+TEST_F(TagsControllerTest, TheSwitchFlipsTheRowTheFileAndTheListedEntry)
+{
+    tags.SetEditMode(true);
+    TagFile("Red", controller);
+    tags.Reload();
+    const auto red = tags.FindTag("Red");
+    ASSERT_TRUE(red);
+    const bool before = tags.GetTags()[*red].showInMenu;
+    for (const bool shown : {!before, before}) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(tags.ToggleShownInMenu("Red"));
+        EXPECT_EQ(tags.GetTags()[*red].showInMenu, shown);
+        EXPECT_EQ(Rows("SELECT show_in_menu FROM Tags_V2 WHERE name = 'Red'"),
+                  std::vector<std::string>{shown ? "1" : "0"});
+        EXPECT_NE(ReadText(TagPath("Red")).find(shown ? R"("show_in_menu":true)" : R"("show_in_menu":false)"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(TagsControllerTest, TheSwitchChangesNothingWhenTheFileCannotBeWritten)
+{
+    tags.SetEditMode(true);
+    TagFile("Yellow", controller);
+    tags.Reload();
+    const bool before = tags.GetTags()[*tags.FindTag("Yellow")].showInMenu;
+    fs::create_directories(TagPath("Yellow") / "in the way");
+    EXPECT_FALSE(tags.ToggleShownInMenu("Yellow"));
+    EXPECT_EQ(tags.GetTags()[*tags.FindTag("Yellow")].showInMenu, before);
+    EXPECT_EQ(Rows("SELECT show_in_menu FROM Tags_V2 WHERE name = 'Yellow'"),
+              std::vector<std::string>{before ? "1" : "0"});
+}
+
+TEST_F(TagsControllerTest, ARefreshTellsTheAttachedViewAndRebuildsTheFavouritesMenu)
+{
+    struct CountingView : TagsController::IView {
+        void TagsChanged() override { ++changes; }
+        int changes = 0;
+    };
+    CountingView first, second;
+    tags.AttachView(&first);
+    tags.AttachView(&second);
+    tags.DetachView(&first);  // not attached any more: the second stays
+    TagFile("Red", controller);
+    tags.RefreshAndNotify();
+    EXPECT_EQ(first.changes, 0);
+    EXPECT_EQ(second.changes, 1);
+    const auto& menu = controller.GetMenuModel();
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.back().name, "My Favorites");
+    EXPECT_EQ(menu.back().entries.back().name, "Red");
+    tags.DetachView(&second);
+    tags.RefreshAndNotify();
+    EXPECT_EQ(second.changes, 1);
+}
+
 TEST_F(TagsControllerTest, TheSelectedDisplayName)
 {
     tags.SetEditMode(true);

@@ -1,7 +1,9 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
 #include <stdexcept>
 
@@ -14,6 +16,22 @@ IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder)
         throw std::runtime_error(kNoPresetBrowserController);
     manager->GetPresetBrowserControllerOrThrow();
     return *manager;
+}
+
+IPlaylistController& RequirePlaylistController(const IPresetManager& manager)
+{
+    auto* browser = dynamic_cast<PresetBrowserController*>(&manager.GetPresetBrowserControllerOrThrow());
+    IPlaylistController* playlists = browser != nullptr ? browser->GetPlaylistController() : nullptr;
+    if (playlists == nullptr)
+        throw std::runtime_error(kNoPlaylistController);
+    return *playlists;
+}
+
+PlaylistAccess RequirePlaylists(const DeclarativeUI::UIBuilder& builder)
+{
+    IPresetManager& manager = RequirePresetBrowser(builder);
+    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+    return {manager, browser, browser != nullptr ? browser->GetPlaylistController() : nullptr};
 }
 
 }  // namespace Velmara::JuceVelmaraLib

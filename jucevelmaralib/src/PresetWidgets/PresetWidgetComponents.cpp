@@ -3,9 +3,15 @@
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -13,7 +19,13 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
+    factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
+    factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
+    factory.Register("newplaylistbutton", NewPlaylistButton::Create);
+    factory.Register("playlistcomponent", PlaylistComponent::Create);
+    factory.Register("playlistsmenu", PlaylistsMenu::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
+    factory.Register("tagslistcomponent", TagsListComponent::Create);
     factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);
     factory.Register("smartfilledcomponent", SmartFilledComponent::Create);
     factory.Register("editablesmartfilledcomponent", EditableSmartFilledComponent::Create);

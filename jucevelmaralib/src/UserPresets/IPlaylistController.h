@@ -151,6 +151,9 @@ public:
     const std::string& GetClipboardPlaylist() const { return mClipboardPlaylist; }
     const std::string& GetCurrentPlaylist() const { return mCurrentPlaylist; }
     int GetCurrentRow() const { return mCurrentRow; }
+    // The row the views select once the playlists menu has been built; -1 for none.
+    int GetRowToSelect() const { return mRowToSelect; }
+    void SetRowToSelect(int row) { mRowToSelect = row; }
     std::int32_t GetProduct() const { return mProduct; }
     bool ConvertsPresets() const { return mConvertPresets; }
 
@@ -175,6 +178,7 @@ protected:
     std::vector<PlaylistRow> mClipboard;
     std::string mClipboardPlaylist;
     int mCurrentRow = -1;
+    int mRowToSelect = -1;
     std::string mCurrentPresetUuid;
     std::int32_t mProduct;
     std::string mCurrentPlaylist;

@@ -105,11 +105,14 @@ bool PlaylistController::SelectRow(int row, bool)
         return false;
     mCurrentRow = row;
     const PlaylistRow& selected = mRows[static_cast<std::size_t>(row)];
+    bool loaded = false;
+    if (!selected.isSong) {
+        mCurrentPresetUuid = selected.preset.uuid;
+        loaded = mLoader && mLoader(selected.preset.filePath);
+    }
+    // The views show the preset the manager holds by now.
     ForEachView([row](IView& view) { view.SetCurrentRow(row); });
-    if (selected.isSong)
-        return false;
-    mCurrentPresetUuid = selected.preset.uuid;
-    return mLoader && mLoader(selected.preset.filePath);
+    return loaded;
 }
 
 bool PlaylistController::CreatePlaylist(const std::string& name, std::string& error, bool open,

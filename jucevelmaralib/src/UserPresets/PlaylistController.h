@@ -42,6 +42,7 @@ public:
     void ReloadPlaylist(const std::string& name) override { OpenPlaylist(name); }
     // Also recreates the playlists menu's rows.
     void Refresh() override;
+    // Loads the row's preset first, so that the views told of the new current row find it loaded.
     bool SelectRow(int row, bool fromUser) override;
     // Refuses a name that cannot be a folder, one the product has, and a failed write, with the
     // reason; the presets go into "<song word> 1". Copies that fail leave the playlist made.
@@ -68,8 +69,9 @@ public:
     // Moves the songs of the open playlist named after the song of that index (-1: to the start), in
     // their order; a moved target steps back to the nearest song that stays.
     bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong) override;
-    // Moves the playlist at from to the index to; the files and rows of the playlists take their new
-    // order. False for an index outside the list.
+    // Moves the playlist at from after the playlist at to as the list shows them (-1: to the top), as
+    // the playlists menu drops it; the files and rows of the playlists take their new order. False
+    // for an index outside the list.
     bool MovePlaylist(int from, int to) override;
     // The presets of those rows of the open playlist, their folders inside it and their rows; song
     // rows are ignored. False when no preset row is given or the file cannot be saved.

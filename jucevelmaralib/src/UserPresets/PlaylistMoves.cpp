@@ -220,12 +220,14 @@ bool PlaylistController::MoveSongs(const std::string& playlist, const std::vecto
 bool PlaylistController::MovePlaylist(int from, int to)
 {
     const auto count = static_cast<int>(mPlaylists.size());
-    if (IsImporting() || from < 0 || from >= count || to < 0 || to >= count)
+    if (IsImporting() || from < 0 || from >= count || to < -1 || to >= count)
         return false;
+    // After row `to` of the list as shown: one further down when the moved entry was above it.
+    const int index = to < from ? to + 1 : to;
     std::vector<PlaylistListEntry> order = mPlaylists;
     const PlaylistListEntry entry = order[static_cast<std::size_t>(from)];
     order.erase(order.begin() + from);
-    order.insert(order.begin() + to, entry);
+    order.insert(order.begin() + index, entry);
     bool saved = true;
     for (std::size_t i = 0; i < order.size(); ++i) {
         PlaylistFile file(order[i].name, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());

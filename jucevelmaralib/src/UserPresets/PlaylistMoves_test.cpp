@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 #include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -216,6 +218,38 @@ TEST_F(PlaylistMovesTest, MovingAPlaylistRenumbersTheFilesAndRows)
     EXPECT_EQ(PlaylistFile("One", Testing::kUserPresetsSynth, controller, true, false).GetRecord().idx, 2);
     EXPECT_FALSE(playlists.MovePlaylist(0, 3));
     EXPECT_FALSE(playlists.MovePlaylist(-1, 0));
+}
+
+TEST_F(PlaylistMovesTest, APlaylistMovesAfterTheRowItIsDroppedOn)
+{
+    struct Case {
+        int from;
+        int after;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {2, -1, {"Three", "One", "Two"}},
+        {2, 0, {"One", "Three", "Two"}},
+        {0, 1, {"Two", "One", "Three"}},
+        {1, 1, {"One", "Two", "Three"}},
+    };
+    for (const char* name : {"One", "Two", "Three"}) {
+        std::string error;
+        ASSERT_TRUE(playlists.CreatePlaylist(name, error)) << error;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " after " + std::to_string(c.after));
+        const std::string moved = playlists.GetPlaylist(c.from).name;
+        ASSERT_TRUE(playlists.MovePlaylist(c.from, c.after));
+        std::vector<std::string> names;
+        for (const PlaylistListEntry& entry : playlists.GetPlaylists())
+            names.push_back(entry.name);
+        EXPECT_EQ(names, c.order);
+        // Back to One, Two, Three for the next case.
+        const int now = static_cast<int>(std::find(names.begin(), names.end(), moved) - names.begin());
+        ASSERT_TRUE(playlists.MovePlaylist(now, now < c.from ? c.from : c.from - 1));
+    }
+    EXPECT_FALSE(playlists.MovePlaylist(0, -2)) << "no position";
 }
 
 struct Refusal {

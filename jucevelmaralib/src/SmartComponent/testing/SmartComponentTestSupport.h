@@ -39,6 +39,15 @@ void RecordSignal(Signals& signals, const std::string& name, std::vector<std::st
         signal->connect([&journal, name](const std::string& v) { journal.push_back(name + "(" + v + ")"); });
 }
 
+// Runs the message loop until the calls posted to it before this one have run.
+inline void DeliverPostedCalls()
+{
+    bool delivered = false;
+    juce::MessageManager::callAsync([&delivered] { delivered = true; });
+    while (!delivered)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+}
+
 // Counts the repaints of the component it is given to (JUCE invalidates a component's cached
 // image on every repaint of a visible component); the component owns it.
 class RepaintCounter : public juce::CachedComponentImage {

@@ -179,7 +179,7 @@ void Button::SetIconFontName(const std::string& name)
         LOG_ERROR("gui", GetName() + ": " + error.what());
         mIcon.font = juce::Font(height);
     }
-    LayOutIcon();
+    UpdateLabelLayout();
 }
 
 juce::Font Button::IconFont() const
@@ -187,10 +187,10 @@ juce::Font Button::IconFont() const
     return mIcon.font;
 }
 
-void Button::LayOutIcon()
+void Button::UpdateLabelLayout()
 {
     const float width = static_cast<float>(getWidth());
-    if (!mIcon.enabled || width <= 0.0f)
+    if (!(mIcon.enabled || mIconPlacedCaption) || width <= 0.0f)
         return;
     if (mIconFontFollowsWidth && mIcon.fontSizeRelative > 0.0f &&
         mIcon.font.getHeight() != width * mIcon.fontSizeRelative)
@@ -198,6 +198,7 @@ void Button::LayOutIcon()
     const float glyphWidth = mIcon.font.getStringWidthFloat(juce::String::fromUTF8(mIcon.text.c_str()));
     const auto caption = mIcon.LayOut(width, static_cast<float>(getHeight()), GetScaleFactor(), glyphWidth,
                                       !GetText().empty());
+    mIconPlacedCaption = mIcon.enabled && caption.has_value();
     if (!caption)
         return;
     Text().SetRelativeBounds(*caption);
@@ -210,7 +211,7 @@ void Button::SetIconText(const std::string& text)
 {
     mIcon.text = text;
     mIcon.enabled = !text.empty();
-    LayOutIcon();
+    UpdateLabelLayout();
 }
 
 void Button::SwitchCaption(bool on)
@@ -353,7 +354,7 @@ void Button::UpdateAfterChildrenLoading()
                                  width;
         mIcon.ConvertGivenPlace(width, static_cast<float>(getHeight()));
     }
-    LayOutIcon();
+    UpdateLabelLayout();
 }
 
 void Button::enablementChanged()
@@ -494,7 +495,7 @@ void Button::DrawIcon(juce::Graphics& g)
 void Button::LayoutOwnedChildren()
 {
     ButtonBase::LayoutOwnedChildren();
-    LayOutIcon();
+    UpdateLabelLayout();
 }
 
 namespace {
@@ -544,7 +545,7 @@ AttributesHolder::AttributeTable Button::BuildAttributesTable(const std::string&
     colourMember("border-hover-active-color", &ButtonColours::borderHoverActive);
     colourMember("hover-active-color", &ButtonColours::hoverBackgroundActive);
     const auto relayout = [](Button& b) {
-        b.LayOutIcon();
+        b.UpdateLabelLayout();
         b.repaint();
     };
     table

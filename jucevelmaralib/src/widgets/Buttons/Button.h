@@ -64,8 +64,10 @@ public:
     // icon button's look: all corners rounded, a white hover, a black background.
     void SetIconAttributes(const ButtonIconAttributes& icon);
     const ButtonIconAttributes& GetIcon() const { return mIcon; }
-    // The icon's font height and place, and the caption's bounds beside it.
-    void LayOutIcon();
+    // Lays the label out again for the button's size: the icon's font height and place, and the
+    // caption's bounds beside it. Once the icon text is cleared, a caption the icon had placed takes
+    // the whole button again; a button that never had an icon keeps its caption's bounds.
+    void UpdateLabelLayout();
 
     bool GetToggleState() const override { return mState; }
     // Fires the change signals when the state changes, and "ToggleStatus" on every call.
@@ -98,6 +100,9 @@ public:
     void SetBackgroundColourHoverActive(juce::Colour colour);
     void SetBorderColourInactive(juce::Colour colour);
     void SetBorderColourActive(juce::Colour colour);
+    // The caption colour of the on state, and the caption's hover colour (unset: none).
+    void SetTextColourActive(juce::Colour colour);
+    void SetTextColourHover(juce::Colour colour);
     const std::vector<std::pair<bool, bool>>& GetFxStates() const { return mFxStates; }
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     bool RegisterSignalOnDemand(const std::string& name) override;
@@ -115,8 +120,6 @@ private:
     void ApplyStateLooks(bool on);
     void SetColourSlot(const std::string& name, void (Button::*apply)(juce::Colour));
     void SetTextColourInactive(juce::Colour colour);
-    void SetTextColourActive(juce::Colour colour);
-    void SetTextColourHover(juce::Colour colour);
     // Shows the caption of the state (the inactive one is remembered when switching on); an icon
     // button without an active icon text switches its glyph instead.
     void SwitchCaption(bool on);
@@ -145,6 +148,8 @@ private:
         return icon;
     }();
     bool mIconFontFollowsWidth = true;
+    // The last layout gave the caption its bounds beside the icon.
+    bool mIconPlacedCaption = false;
     bool mTextGlowActive = false;
     ButtonColours mColours;
     ButtonSwitchAttributes mSwitch;

@@ -128,6 +128,31 @@ TEST_F(ButtonIcon, TheGlyphIsDrawnInTheCaptionColourWhereItIsPlaced)
     EXPECT_EQ(RedPixels(Testing::Render(button), {0, 0, 60, 30}), 0);
 }
 
+TEST_F(ButtonIcon, TheLabelLayoutFollowsTheSizeAndTheClearedIcon)
+{
+    auto& button = BuildOne<Button>(R"(<icon-button x="0" y="0" w="100" h="20" title="B" text="go"
+        icon-text="a"/>)");
+    const float iconOnly = button.Text().GetBounds().getX();
+    ASSERT_GT(iconOnly, 0.0f) << "the caption starts after the icon";
+    button.setBounds(0, 0, 200, 40);
+    button.UpdateLabelLayout();
+    EXPECT_FLOAT_EQ(button.Text().GetBounds().getRight(), 200.0f);
+    EXPECT_FLOAT_EQ(button.Text().GetBounds().getHeight(), 40.0f);
+
+    CallSlot<void(const std::string&)>(button, "SetIconText", std::string());
+    button.UpdateLabelLayout();
+    EXPECT_EQ(button.Text().GetBounds(), juce::Rectangle<float>(0.0f, 0.0f, 200.0f, 40.0f))
+        << "without its icon the caption takes the whole button";
+}
+
+TEST_F(ButtonIcon, ACaptionPlacedByItsElementKeepsItsBounds)
+{
+    auto& button =
+        BuildOne<Button>(R"(<button x="0" y="0" w="100" h="20" title="B" text="go" text-x="30"/>)");
+    button.UpdateLabelLayout();
+    EXPECT_FLOAT_EQ(button.Text().GetBounds().getX(), 30.0f);
+}
+
 TEST_F(ButtonIcon, TheGlyphGlowsWithTheCaption)
 {
     for (const bool glow : {false, true}) {

@@ -20,6 +20,9 @@ std::optional<std::vector<std::string>> JuceFileChooserPresenter::Choose(const F
         case FileChooserRequest::Mode::folder:
             chosen = chooser.browseForDirectory();
             break;
+        case FileChooserRequest::Mode::save:
+            chosen = chooser.browseForFileToSave(true);
+            break;
     }
     if (!chosen)
         return std::nullopt;

@@ -6,9 +6,10 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// What a file chooser is asked for.
+// What a file chooser is asked for. A save chooser asks before it overwrites a file, and its start
+// may name the file it suggests.
 struct FileChooserRequest {
-    enum class Mode { file, files, folder };
+    enum class Mode { file, files, folder, save };
     Mode mode = Mode::file;
     std::string title;
     std::string startFolder;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 
+#include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/SmallWidgetsTest.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
@@ -57,17 +58,6 @@ private:
     DeclarativeUI::IParameterView* mView = nullptr;
 };
 
-class FakeChooser : public IFileChooserPresenter {
-public:
-    std::optional<std::vector<std::string>> Choose(const FileChooserRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    std::optional<std::vector<std::string>> answer;
-    std::vector<FileChooserRequest> requests;
-};
-
 class FileNavigatorTest : public Testing::SmallWidgetsTest {
 protected:
     FileNavigatorTest() { modelInUse = &textModel; }
@@ -90,7 +80,7 @@ protected:
     static std::string Padded(const std::string& path) { return path + std::string(256 - path.size(), '\0'); }
 
     TextModel textModel;
-    FakeChooser chooser;
+    Testing::FakeFileChooser chooser;
     std::vector<std::string> journal;
 };
 

@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/widgets/sliders/TextSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 
 #include <memory>
@@ -41,13 +42,7 @@ protected:
         slider.mouseUp(EventAt(slider, at, at));
     }
     // Runs the message loop until the messages posted before the call have been delivered.
-    static void Drain()
-    {
-        bool arrived = false;
-        juce::MessageManager::callAsync([&arrived] { arrived = true; });
-        while (!arrived)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
+    static void Drain() { DeclarativeUI::Testing::DeliverPostedCalls(); }
 
     RecordingPointer pointer;
     std::unique_ptr<DeclarativeUI::SmartComponent> made;

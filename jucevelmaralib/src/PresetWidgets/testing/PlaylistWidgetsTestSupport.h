@@ -1,0 +1,133 @@
+#pragma once
+
+// Test support of the playlist widgets: the product "Synth" over a fresh preset database, its
+// browser controller held by a preset manager with a playlist controller, and a builder over that
+// manager that knows the preset widgets and the shared popups.
+
+#include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
+#include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
+#include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/UserPresets/PlaylistController.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+// The drag container that drags from the widgets need.
+class DragHost : public juce::Component, public juce::DragAndDropContainer {};
+
+// A press at `from` dragged to `to` on the component, with the keys.
+inline juce::MouseEvent DragEvent(juce::Component& component, juce::Point<float> from, juce::Point<float> to,
+                                  juce::ModifierKeys keys = juce::ModifierKeys::leftButtonModifier)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), to, keys, 1.0f, 0.0f, 0.0f,
+                            0.0f, 0.0f, &component, &component, now, from, now, 1, from != to);
+}
+
+class PlaylistWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    PlaylistWidgetsTest()
+    {
+        auto owned =
+            std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path()), presetsRoot);
+        browser = owned.get();
+        browser->SetCurrentInstrument(kUserPresetsSynth);
+        playlists = std::make_shared<PlaylistController>(
+            *browser, kUserPresetsSynth,
+            [this](std::function<void()> call) { posted.push_back(std::move(call)); });
+        browser->SetPlaylistController(playlists);
+        manager.SetPresetBrowserController(std::move(owned));
+    }
+    // The widgets go before the controller they are registered with.
+    ~PlaylistWidgetsTest() override { DestroyComponents(); }
+
+    // Builds the elements beside the shared popups, by a new builder over the manager.
+    bool BuildElements(const std::string& elements)
+    {
+        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
+            auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(
+                newRoot, &manager, BasicMidiAssignmentManager::GetInstance());
+            RegisterPresetWidgetComponents(fresh->GetFactory());
+            RegisterDialogsComponents(fresh->GetFactory());
+            RegisterTextBoxComponents(fresh->GetFactory());
+            RegisterListsComponents(fresh->GetFactory());
+            RegisterPlainButton(fresh->GetFactory());
+            return fresh;
+        });
+        const std::string entry =
+            R"(<textbox title="TextInputPopup Text Entry" editable="1" x="0" y="140" w="300" h="20"/>)";
+        const bool built = Build(DeclarativeUI::Testing::GuiFile(
+            "<components>" + PopupElement("message-popup", kMessagePopupName) +
+            PopupElement("text-input-popup", "TextInputPopup", entry) + elements + "</components>"));
+        dragHost.addAndMakeVisible(*root);
+        return built;
+    }
+
+    template <typename T>
+    T& Built(const std::string& name)
+    {
+        auto* typed = dynamic_cast<T*>(&Component(name));
+        if (!typed)
+            throw std::runtime_error(name + " has another type");
+        return *typed;
+    }
+    TextInputPopup& NameInput() { return Built<TextInputPopup>("TextInputPopup"); }
+    MessagePopup& Message() { return Built<MessagePopup>(kMessagePopupName); }
+    std::string MessageText() { return Message().GetMessageComponent()->GetText(); }
+
+    // Types the name into the open name dialog and clicks "Ok".
+    void ConfirmName(const std::string& name)
+    {
+        TextBox& entry = *NameInput().GetEntry();
+        entry.GetEditor().setText(juce::String::fromUTF8(name.c_str()), false);
+        entry.textEditorTextChanged(entry.GetEditor());
+        Click(*NameInput().GetButton(0));
+    }
+
+    void MakePlaylist(const std::string& name)
+    {
+        std::string error;
+        ASSERT_TRUE(playlists->CreatePlaylist(name, error)) << error;
+    }
+    std::vector<std::string> PlaylistNames() const
+    {
+        std::vector<std::string> names;
+        for (const PlaylistListEntry& entry : playlists->GetPlaylists())
+            names.push_back(entry.name);
+        return names;
+    }
+    // Runs what the controller posted to the message thread.
+    void RunPosted()
+    {
+        for (auto calls = std::exchange(posted, {}); auto& call : calls)
+            call();
+    }
+
+    ScopedInstrument synth{kUserPresetsSynth, UserPresetsSynthInfo()};
+    Velmara::Testing::TempFolder folder;
+    std::filesystem::path presetsRoot = folder.Path() / "presets";
+    Velmara::Testing::LogCapture log{{"playlists", "internal", "gui", "preset", "database"}, "error"};
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+    TestPresetManager manager;
+    PresetBrowserController* browser = nullptr;
+    std::shared_ptr<PlaylistController> playlists;
+    std::vector<std::function<void()>> posted;
+    DragHost dragHost;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing
