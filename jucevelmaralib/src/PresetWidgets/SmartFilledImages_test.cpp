@@ -36,6 +36,20 @@ protected:
     }
 };
 
+TEST_F(FilterGridImagesTest, ElementPicturesComeFromTheImageFolderItsHoverFolderOrTheDefault)
+{
+    const std::string piano = WritePng("Piano.png", 4, 4);
+    std::filesystem::create_directories(folder.Path() / "hover");
+    const std::string hoverDefault = WritePng("hover/default.png", 4, 4);
+    const std::string path = (folder.Path() / "").string();
+    auto& grid = BuildGrid<SimpleFilledComponent>("simplefilledcomponent", "image-path=\"" + path + "\"");
+    EXPECT_EQ(grid.GetElementImage("Piano", false, true), piano);
+    EXPECT_EQ(grid.GetElementImage("Piano", true, true), hoverDefault);  // no hover/Piano.png
+    EXPECT_EQ(grid.GetElementImage("Organ", false, false), "");
+    std::filesystem::remove(folder.Path() / "Piano.png");
+    EXPECT_EQ(grid.GetElementImage("Piano", false, true), piano);  // cached by name
+}
+
 TEST_F(FilterGridImagesTest, AnIconItemIsAsWideAsItsPictureAsksAndAMissingFileShowsNone)
 {
     const std::string wide = WritePng("wide.png", 20, 10);
