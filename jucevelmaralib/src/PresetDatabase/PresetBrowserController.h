@@ -252,6 +252,10 @@ public:
     // its row. The new path, or nothing when the file or the row could not be written: then the
     // file and the row are as they were.
     std::optional<std::string> ApplyPresetInfo(const PresetInfo& edited, int presetKey);
+    // Selects the result after the list's last selected row (without a list or a selection: after
+    // the result of the current file, else after the model's selected one) and has it loaded
+    // (onLoadPreset); false after the last result.
+    bool LoadNextResult(const std::string& currentPath);
 
     // The selection (PresetBrowserControllerSelection.cpp). Deletes the presets of the list's
     // selected rows, refreshes, then selects and loads the row at the old selection's index (the

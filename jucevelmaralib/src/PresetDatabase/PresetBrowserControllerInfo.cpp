@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/ImportNames.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -104,6 +105,29 @@ std::optional<std::string> PresetBrowserController::ApplyPresetInfo(const Preset
     if (target != path && !fs::remove(path, error))
         LOG_LOCATED(::ELogLevel::error, kInfoLogCategory, "could not remove the moved preset ", path);
     return target.generic_string();
+}
+
+bool PresetBrowserController::LoadNextResult(const std::string& currentPath)
+{
+    const std::vector<int> rows = mListView != nullptr ? mListView->GetSelectedRows() : std::vector<int>{};
+    const auto& results = mModel.Results();
+    const auto current = std::find_if(results.begin(), results.end(), [&currentPath](const auto& entry) {
+        return entry.filePath == currentPath;
+    });
+    int last = mModel.SelectedIndex();
+    if (!rows.empty())
+        last = *std::max_element(rows.begin(), rows.end());
+    else if (!currentPath.empty() && current != results.end())
+        last = static_cast<int>(current - results.begin());
+    const int next = last + 1;
+    if (next < 0 || static_cast<std::size_t>(next) >= results.size())
+        return false;
+    if (mListView != nullptr)
+        mListView->SelectRow(next, false);
+    mModel.SetSelectedIndex(next);
+    if (onLoadPreset)
+        onLoadPreset(next);
+    return true;
 }
 
 bool PresetBrowserController::WriteInfoRow(int presetKey, const PresetDataId& id, const std::string& path)

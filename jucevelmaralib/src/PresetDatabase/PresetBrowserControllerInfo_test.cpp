@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
+#include "jucevelmaralib/src/PresetDatabase/testing/FakePresetBrowserHost.h"
 #include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +110,26 @@ TEST_F(PresetInfoEditTest, NamesThatAreNoFileNamesAreRefused)
         EXPECT_FALSE(controller.ApplyPresetInfo(edited, KeyOf(path))) << bank;
     }
     EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(PresetInfoEditTest, TheNextResultFollowsTheLastSelectedRowOrTheCurrentFileUntilTheEnd)
+{
+    auto& results = controller.GetModel().Results();
+    results.resize(3);
+    results[1].filePath = "/presets/b";
+    std::vector<int> loaded;
+    controller.onLoadPreset = [&loaded](int index) { loaded.push_back(index); };
+    EXPECT_TRUE(controller.LoadNextResult("/presets/b")) << "no list: after the current file";
+    controller.GetModel().SetSelectedIndex(-1);
+    EXPECT_TRUE(controller.LoadNextResult("/presets/gone")) << "after the one selected, none";
+    FakePresetListView list;
+    controller.SetListView(&list);
+    list.selected = {0, 1};
+    EXPECT_TRUE(controller.LoadNextResult(""));
+    list.selected = {2};
+    EXPECT_FALSE(controller.LoadNextResult("")) << "after the last result";
+    EXPECT_THAT(loaded, ElementsAre(2, 0, 2));
+    EXPECT_THAT(list.selectedByController, ElementsAre(2));
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ TEST_F(PresetEditInfoTest, InAMultipleSelectionAnEmptyFieldKeepsEachValueAndATyp
     ASSERT_TRUE(shown.IsMixed(PresetInfo::Name));
     shown.mixed |= 1u << PresetInfo::Comment | 1u << PresetInfo::SoundDesigner;
 
-    const PresetEditTexts texts{
-        .name = "", .comment = "", .soundDesigner = "Ann", .bank = "Basses", .type = "Bass"};
+    PresetEditTexts texts;
+    texts.soundDesigner = "Ann";
+    texts.bank = "Basses";
+    texts.type = "Bass";
     const PresetInfo edited = PresetEditInfo::BuildEdited(shown, texts, 2, controller.GetModel(), false);
     EXPECT_TRUE(edited.IsMixed(PresetInfo::Name));
     EXPECT_EQ(edited.name, "Multiple Selection");
@@ -84,7 +86,11 @@ TEST_F(PresetEditInfoTest, InAMultipleSelectionAnEmptyFieldKeepsEachValueAndATyp
 TEST_F(PresetEditInfoTest, ASubtypeWithoutAKeyIsDroppedAndInAMultipleSelectionTheTypeToo)
 {
     const PresetInfo shown = SelectionOf({"One"});
-    const PresetEditTexts texts{.name = "One", .bank = "Basses", .type = "Bass", .subtype = "Unknown"};
+    PresetEditTexts texts;
+    texts.name = "One";
+    texts.bank = "Basses";
+    texts.type = "Bass";
+    texts.subtype = "Unknown";
     const PresetInfo one = PresetEditInfo::BuildEdited(shown, texts, 1, controller.GetModel(), false);
     EXPECT_EQ(one.typeName + "|" + one.subtypeName, "Bass|");
     EXPECT_FALSE(one.typeKey.empty());

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
@@ -24,6 +25,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("preset-viewer", PresetInfoViewer::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
     factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);
