@@ -134,12 +134,14 @@ bool PresetBrowserController::WriteInfoRow(int presetKey, const PresetDataId& id
 {
     // The names are registered as a scan of the file would register them.
     mModel.InsertTypesV2({id.type});
-    mModel.InsertSubtypesV2({{id.subtype, id.type}});
     mModel.InsertSoundDesigners({id.soundDesigner});
     mModel.InsertArtists({id.artist});
     const int pack = mModel.GetOrInsertPack(id.bank, id.isFactory);
+    const int type = KeyOf(mModel.LoadLookupTables().typesV2, id.type);
+    // The empty subtype too has its row under the type: the preset queries join it.
+    mModel.GetDatabase().Execute(Sql("INSERT OR IGNORE INTO Subtypes_V2 (name, type_key) VALUES (?, ?)",
+                                     {id.subtype, std::int64_t{type}}));
     const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
-    const int type = KeyOf(lookups.typesV2, id.type);
     const auto subtype = lookups.subtypes.find({id.subtype, type});
     const Sql update("UPDATE Preset_Id SET name = ?, file_path = ?, pack = ?, type_v2 = ?, subtype_v2 = ?, "
                      "sound_designer = ?, artist = ?, comment = ?, time_last_save = ? WHERE key_id = ?",

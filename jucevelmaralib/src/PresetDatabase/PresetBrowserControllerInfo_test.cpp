@@ -70,6 +70,10 @@ TEST_F(PresetInfoEditTest, AMixedFieldKeepsEachPresetsValueAndAnEmptyOneIsWritte
         const PresetDataId id = ReadId(SynthFolder() / "User" / "Basses" / name);
         EXPECT_EQ(id.name + "|" + id.type + "|" + id.soundDesigner, std::string(name) + "|Bass|Ann");
     }
+    PresetSelectionInfo selection(controller.GetModel());
+    selection.LoadFromKeys({KeyOf(first), KeyOf(second)});
+    EXPECT_EQ(selection.Info().presetKeys.size(), 2u) << "the rows still join their names";
+    EXPECT_EQ(selection.Info().soundDesigner, "Ann");
 }
 
 TEST_F(PresetInfoEditTest, AFailedWriteLeavesTheFileAndTheRowAsTheyWere)

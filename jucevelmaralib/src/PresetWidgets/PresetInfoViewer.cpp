@@ -451,6 +451,29 @@ void PresetInfoViewer::TextChanged(DeclarativeUI::SmartComponent* component, boo
         SaveChanges();
 }
 
+bool PresetInfoViewer::keyPressed(const juce::KeyPress& key)
+{
+    if (!mManager.IsSoundDesignMode() || !isVisible())
+        return false;
+    switch (key.getTextCharacter()) {
+        case 'q':
+            mEditMode = CanEditSelection();
+            UpdateEditState();
+            mPackSelector->EndEditing();
+            return true;
+        case 'z':
+            SaveChanges();
+            mEditMode = false;
+            UpdateEditState();
+            return true;
+        case 'd':
+            mBrowser.LoadNextResult(mManager.GetCurrentPresetPath());
+            return true;
+        default:
+            return false;
+    }
+}
+
 void PresetInfoViewer::CommitBankName()
 {
     const std::string requested = PresetEditInfo::Trimmed(mPackSelector->GetCommittedText());

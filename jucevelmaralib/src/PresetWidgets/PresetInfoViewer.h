@@ -31,7 +31,8 @@ struct PresetEditTexts;
 // canceled" in the "MessagePopup" and the shown information again), then every shown preset's file
 // and row. Slots: "UpdateInfo", "component-event", "SaveChanges", "SavePreset", "delete-preset",
 // "ToggleEdit", "AddOrRemoveCharacteristicsView", "AddOrRemoveCharacteristicsSet",
-// "SaveAndLoadNextPreset"; signals "Save", "SaveAs", "DisableEdit".
+// "SaveAndLoadNextPreset"; signals "Save", "SaveAs", "DisableEdit". It follows the manager's current
+// preset; in sound-design mode the keys "q", "z" and "d" edit, save and step.
 class PresetInfoViewer : public DeclarativeUI::SmartComponent,
                          public DeclarativeUI::ISmartComponentListener,
                          public IPresetManager::IListener,
@@ -61,6 +62,9 @@ public:
     void UpdateAfterChildrenLoading() override;
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     void TextChanged(DeclarativeUI::SmartComponent* component, bool committed) override;
+    // In sound-design mode: "q" edits the selection when it may be, "z" saves and leaves editing,
+    // "d" loads the next result.
+    bool keyPressed(const juce::KeyPress& key) override;
 
     void OnPresetManagerChanged() override {}
     // Shows the new current preset (the browser panel that would ask for it is not there yet).

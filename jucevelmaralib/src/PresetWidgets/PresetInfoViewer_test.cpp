@@ -273,6 +273,26 @@ TEST_F(PresetInfoViewerTest, DeletingAsksWithTheCountAndOkDeletesTheSelection)
     EXPECT_FALSE(fs::exists(BankFolder() / "Deep"));
 }
 
+TEST_F(PresetInfoViewerTest, TheSoundDesignKeysEditSaveAndStepOnlyInSoundDesignMode)
+{
+    SelectBoth();
+    PresetInfoViewer& viewer = Viewer();
+    const auto press = [&viewer](char key) { return viewer.keyPressed(juce::KeyPress(key, 0, key)); };
+    EXPECT_FALSE(press('z')) << "outside sound-design mode";
+    manager.soundDesignMode = true;
+    viewer.setVisible(true);
+    Editor("Preset Sound Designer Editor").GetEditor().setText("Ann", false);
+    EXPECT_TRUE(press('z'));
+    EXPECT_EQ(ReadId(BankFolder() / "Deep").soundDesigner, "Ann");
+    EXPECT_FALSE(viewer.IsInEditMode());
+    EXPECT_FALSE(Editor("Preset Comments Editor").isEnabled());
+    EXPECT_EQ(viewer.GetShownInfo().presetKeys.size(), 2u) << "the saved selection is shown again";
+    EXPECT_TRUE(press('q'));
+    EXPECT_TRUE(viewer.IsInEditMode());
+    EXPECT_TRUE(Editor("Preset Artist Editor").isEnabled());
+    EXPECT_FALSE(press('x'));
+}
+
 TEST_F(PresetInfoViewerTest, AMissingChildFailsTheBuildWithItsName)
 {
     struct Case {
