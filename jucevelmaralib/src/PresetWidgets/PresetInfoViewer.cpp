@@ -224,14 +224,16 @@ void PresetInfoViewer::DisplayCharacteristics(const Characteristics& characteris
     std::vector<std::string> values = PresetBrowserController::FlattenCharacteristics(characteristics);
     std::stable_sort(values.begin(), values.end());
     mCharacteristics->Fill(values, SelectedRowCount() >= 2, true);
-    mCharacteristics->ShowSelection({values.begin(), values.end()});
+    mCharacteristics->SelectNames(values, false);
 }
 
 void PresetInfoViewer::ToggleCharacteristic(const std::string& value, bool on)
 {
-    mCharacteristics->ToggleNames({value}, false, false);
-    if (mCharacteristics->IsNameSelected(value) != on)
-        mCharacteristics->ToggleNames({value}, false, false);
+    std::vector<std::string> selected = mCharacteristics->GetSelectedNames();
+    std::erase(selected, value);
+    if (on)
+        selected.push_back(value);
+    mCharacteristics->SelectNames(selected, false);
 }
 
 bool PresetInfoViewer::CanEditSelection() const
@@ -308,11 +310,8 @@ bool PresetInfoViewer::WriteShownPresets(const PresetInfo& edited)
     }
     if (!failed.empty() && selected < 2)
         return Refuse("The preset could not be saved.");
-    if (failed.empty()) {
-        const Characteristics characteristics = SelectedCharacteristics();
-        if (selected < 2)
-            mSelection.ApplyCharacteristics(characteristics, {});
-    }
+    if (failed.empty())
+        WriteCharacteristics(selected);
     mBrowser.GetModel().DeleteAllOrphans(false);
     mBrowser.UpdateBrowser(true, selected < 2);
     if (!edited.IsMixed(PresetInfo::Name))
@@ -334,16 +333,24 @@ void PresetInfoViewer::FollowMovedCurrentPreset(const std::string& newPath)
     mManager.SetCurrentPreset(current, newPath, mManager.GetEditedPart());
 }
 
-Characteristics PresetInfoViewer::SelectedCharacteristics() const
+void PresetInfoViewer::WriteCharacteristics(std::size_t selectedRows)
 {
     const std::vector<std::string> names = mCharacteristics->GetSelectedNames();
     const std::set<std::string> selected(names.begin(), names.end());
+    const Characteristics shown = selectedRows < 2 ? mSelection.Info().characteristics
+                                                   : mSelection.LoadCharacteristics(-1);
+    // Every shown value starts selected: the edit is the values switched off since.
     Characteristics kept;
-    for (const auto& [set, values] : mSelection.Info().characteristics)
-        for (const std::string& value : values)
+    CharacteristicsEdit switchedOff;
+    for (const auto& [set, values] : shown)
+        for (const std::string& value : values) {
             if (selected.count(value) != 0)
                 kept[set].push_back(value);
-    return kept;
+            else
+                switchedOff[set].emplace_back(value, false);
+        }
+    if (selectedRows < 2 || !switchedOff.empty())
+        mSelection.ApplyCharacteristics(kept, switchedOff);
 }
 
 void PresetInfoViewer::SavePreset(int value)

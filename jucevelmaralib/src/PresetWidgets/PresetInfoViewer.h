@@ -84,7 +84,8 @@ private:
     bool Refuse(const std::string& message);
     bool WriteShownPresets(const PresetInfo& edited);
     void FollowMovedCurrentPreset(const std::string& newPath);
-    Characteristics SelectedCharacteristics() const;
+    // The characteristics left selected in the grid, into the shown presets.
+    void WriteCharacteristics(std::size_t selectedRows);
     void SavePreset(int value);
     void SaveAndLoadNextPreset();
     void ToggleCharacteristic(const std::string& value, bool on);

@@ -77,6 +77,7 @@ protected:
     {
         PresetData data = Testing::UserPresetsFixture::MakePreset("Basses", name);
         data.id.comment = comment;
+        data.id.characteristics = {{"Timbre", {"Warm", comment}}};
         const fs::path path = BankFolder() / name;
         fs::create_directories(path.parent_path());
         EXPECT_TRUE(PresetData::WritePresetFile(path, data));
@@ -180,6 +181,20 @@ TEST_F(PresetInfoViewerTest, ANameShownWithItsModifiedMarkerIsSavedWithout)
     EXPECT_THAT(Rows("SELECT name FROM Preset_Id ORDER BY name"), ::testing::ElementsAre("Bass2", "Deep"));
 }
 
+TEST_F(PresetInfoViewerTest, TheCharacteristicsAreShownSelectedKeptBySavesAndRemovedWhenSwitchedOff)
+{
+    PresetInfoViewer& viewer = Viewer();
+    auto& grid = dynamic_cast<SmartFilledComponent&>(Component("preset_viewer_characteristics"));
+    EXPECT_THAT(grid.GetSelectedNames(), ::testing::UnorderedElementsAre("Warm", "round"));
+    const std::string linked = "SELECT c.name FROM Preset_Characteristics pc INNER JOIN Characteristics c ON "
+                               "c.key_id = pc.characteristic_key INNER JOIN Preset_Id pi ON pi.key_id = "
+                               "pc.preset_key WHERE pi.name = 'Bass' ORDER BY c.name";
+    Commit("Preset Comments Editor", "rounder");
+    EXPECT_THAT(Rows(linked), ::testing::ElementsAre("Warm", "round"));
+    CallSlot<void(const std::string&, int)>(viewer, "AddOrRemoveCharacteristicsView", std::string("Warm"), 0);
+    EXPECT_THAT(Rows(linked), ::testing::ElementsAre("round"));
+}
+
 TEST_F(PresetInfoViewerTest, InAMultipleSelectionAnEmptyFieldKeepsEachValue)
 {
     SelectBoth();
@@ -189,6 +204,14 @@ TEST_F(PresetInfoViewerTest, InAMultipleSelectionAnEmptyFieldKeepsEachValue)
     EXPECT_EQ(Editor("Preset Comments Editor").GetCommittedText(), "");
 
     Commit("Preset Sound Designer Editor", "Ann");
+    CallSlot<void(const std::string&, int)>(Component("Info"), "AddOrRemoveCharacteristicsView",
+                                            std::string("Warm"), 0);
+    EXPECT_THAT(
+        Rows("SELECT pi.name || ':' || c.name FROM Preset_Characteristics pc INNER JOIN Characteristics c "
+             "ON c.key_id = pc.characteristic_key INNER JOIN Preset_Id pi ON pi.key_id = pc.preset_key "
+             "ORDER BY pi.name"),
+        ::testing::ElementsAre("Bass:round", "Deep:dark"))
+        << "each keeps its own, less the one switched off";
     const PresetDataId first = ReadId(BankFolder() / "Bass");
     const PresetDataId second = ReadId(BankFolder() / "Deep");
     EXPECT_EQ(first.soundDesigner + "|" + first.comment, "Ann|round");
