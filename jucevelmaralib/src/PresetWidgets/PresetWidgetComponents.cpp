@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 
+#include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
@@ -7,6 +8,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
@@ -14,6 +16,7 @@ namespace Velmara::JuceVelmaraLib {
 
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
+    factory.Register("browsercombobox", BrowserCombobox::Create);
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
@@ -21,6 +24,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
 }
