@@ -7,7 +7,7 @@
 #include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
-#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -19,14 +19,6 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 constexpr const char* kNewSubtypeItem = " + New";
-
-PresetBrowserController& DatabaseBrowserOf(IPresetManager& manager)
-{
-    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
-    if (browser == nullptr)
-        throw std::runtime_error(kNoPresetBrowserController);
-    return *browser;
-}
 
 BrowserCombobox::ItemType ParseItemType(const std::string& text)
 {
@@ -48,7 +40,7 @@ juce::PopupMenu::Options MenuOptionsUnder(juce::Component& target)
 BrowserCombobox::BrowserCombobox(const std::string& name, IPresetManager& manager, bool fixedButtonWidth)
     : SmartComponent(name),
       ISmartComponentListener(name + "_Listener"),
-      mController(DatabaseBrowserOf(manager)),
+      mController(RequireDatabaseBrowser(manager)),
       mManager(manager),
       mFixedButtonWidth(fixedButtonWidth)
 {
@@ -71,10 +63,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> BrowserCombobox::Create(
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const bool fixedButton = GetStyledBoolAttribute(&creation.node, style, "fixed-button-w", false,
                                                     creation.shared.numericConstants);
-    IPresetManager* manager = creation.builder.GetPresetManager();
-    if (manager == nullptr)
-        throw std::runtime_error(kNoPresetBrowserController);
-    auto combobox = std::make_unique<BrowserCombobox>(creation.title, *manager, fixedButton);
+    IPresetManager& manager = RequirePresetBrowser(creation.builder);
+    auto combobox = std::make_unique<BrowserCombobox>(creation.title, manager, fixedButton);
     combobox->SetItemType(ParseItemType(
         XMLUtils::GetRequiredStringAttribute(creation.shared, "item-type", &creation.node, style, "")));
     return combobox;

@@ -45,6 +45,7 @@ TEST_F(BrowserComboboxTest, TheBankMenuTicksTheShownBankAndTakesTheChoice)
 {
     AddPreset("Alpha", "One");
     AddPreset("Beta", "Two");
+    ScanPresets();
     BrowserCombobox& banks = BuildCombobox("Packs");
     banks.SetText("Beta");
     ClickChoosing(banks, *banks.GetButton(), 1);

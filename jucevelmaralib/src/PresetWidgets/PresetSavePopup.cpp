@@ -10,9 +10,9 @@
 #include "jucevelmaralib/src/PresetDatabasePopups/BankQuestion.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSaveRules.h"
 #include "jucevelmaralib/src/PresetWidgets/SavePopupListener.h"
-#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -54,10 +54,8 @@ PresetSavePopup::~PresetSavePopup()
 std::unique_ptr<DeclarativeUI::SmartComponent> PresetSavePopup::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    IPresetManager* manager = creation.builder.GetPresetManager();
-    if (manager == nullptr)
-        throw std::runtime_error(kNoPresetBrowserController);
-    auto popup = std::make_unique<PresetSavePopup>(creation.title, *manager);
+    IPresetManager& manager = RequirePresetBrowser(creation.builder);
+    auto popup = std::make_unique<PresetSavePopup>(creation.title, manager);
     popup->InitFromNode(creation.node, creation.title, creation.shared);
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     popup->mEditableCharacteristics = GetStyledBoolAttribute(
@@ -311,10 +309,7 @@ bool PresetSavePopup::PresetExists(const PresetDataId& id) const
 
 PresetBrowserController& PresetSavePopup::RequireBrowser() const
 {
-    auto* browser = dynamic_cast<PresetBrowserController*>(mManager.GetPresetBrowserController());
-    if (browser == nullptr)
-        throw std::runtime_error(kNoPresetBrowserController);
-    return *browser;
+    return RequireDatabaseBrowser(mManager);
 }
 
 void PresetSavePopup::ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e)

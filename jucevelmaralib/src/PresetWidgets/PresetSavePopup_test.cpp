@@ -41,6 +41,7 @@ TEST_F(PresetSavePopupTest, TheArtistEditorIsOptional)
 TEST_F(PresetSavePopupTest, AFactoryPresetOpensInTheUserBankOutsideTheSoundDesignMode)
 {
     AddPreset("My Bank", "Existing");
+    ScanPresets();
     PresetDataId factory = Preset("Factory", "Lead");
     factory.isFactory = true;
     OpenFor(factory);
@@ -57,6 +58,7 @@ TEST_F(PresetSavePopupTest, AFactoryPresetOpensInTheUserBankOutsideTheSoundDesig
 TEST_F(PresetSavePopupTest, AListedBankStaysAndAnEmptySubtypeShowsDefault)
 {
     AddPreset("My Bank", "Existing");
+    ScanPresets();
     OpenFor(Preset("My Bank", "New"));
     EXPECT_EQ(Selector("Pack").GetEntryText(), "My Bank");
     EXPECT_EQ(Selector("Type").GetEntryText(), "Default");
@@ -66,6 +68,7 @@ TEST_F(PresetSavePopupTest, AListedBankStaysAndAnEmptySubtypeShowsDefault)
 TEST_F(PresetSavePopupTest, ReturnSavesWithoutQuestionTheTrimmedIdentityThenCloses)
 {
     AddPreset("My Bank", "Existing");
+    ScanPresets();
     PresetSavePopup& popup = OpenFor(Preset("My Bank", "New"));
     TypeAndReturn(Editor("Preset Name"), "  Bright Pad ");
     EXPECT_EQ(Editor("Preset Name").GetCommittedText(), "Bright Pad");
@@ -80,7 +83,8 @@ TEST_F(PresetSavePopupTest, ReturnSavesWithoutQuestionTheTrimmedIdentityThenClos
 TEST_F(PresetSavePopupTest, ANameDifferingOnlyInCaseFromAFileOnDiskIsRefused)
 {
     AddPreset("My Bank", "Existing");
-    AddPreset("My Bank", "Pad", false);  // on disk, not in the database
+    ScanPresets();
+    AddPreset("My Bank", "Pad");  // on disk, not in the database
     PresetSavePopup& popup = OpenFor(Preset("My Bank", "pad"));
     PressOk();
     EXPECT_EQ(MessageTitle(), "Overwriting (Case-Sensitive)");
@@ -92,6 +96,7 @@ TEST_F(PresetSavePopupTest, ANameDifferingOnlyInCaseFromAFileOnDiskIsRefused)
 TEST_F(PresetSavePopupTest, ARefusedRequestShowsTheVerdictAndSavesNothing)
 {
     AddPreset("My Bank", "Existing");
+    ScanPresets();
     for (const char* name : {"CON", ".hidden"}) {
         SCOPED_TRACE(name);
         PresetSavePopup& popup = OpenFor(Preset("My Bank", name));
@@ -107,6 +112,7 @@ TEST_F(PresetSavePopupTest, ARefusedRequestShowsTheVerdictAndSavesNothing)
 TEST_F(PresetSavePopupTest, AnExistingPresetIsOverwrittenOnlyAfterTheQuestion)
 {
     AddPreset("My Bank", "Existing");
+    ScanPresets();
     PresetSavePopup& popup = OpenFor(Preset("My Bank", "Existing"));
     PressOk();
     EXPECT_EQ(MessageText(),
@@ -122,6 +128,7 @@ TEST_F(PresetSavePopupTest, AnExistingPresetIsOverwrittenOnlyAfterTheQuestion)
 TEST_F(PresetSavePopupTest, CancellingTheOverwriteReopensThePopupAndFocusesTheNameAfterHalfASecond)
 {
     AddPreset("My Bank", "Existing");
+    ScanPresets();
     PresetSavePopup& popup = OpenFor(Preset("My Bank", "Existing"));
     clock.Advance(500);
     PressOk();
@@ -138,7 +145,8 @@ TEST_F(PresetSavePopupTest, CancellingTheOverwriteReopensThePopupAndFocusesTheNa
 
 TEST_F(PresetSavePopupTest, InTheSoundDesignModeAUserPresetOverAFactoryOneAsksOnce)
 {
-    AddPreset("My Bank", "Existing", true, true);
+    AddPreset("My Bank", "Existing", true);
+    ScanPresets();
     manager.soundDesignMode = true;
     OpenFor(Preset("My Bank", "Existing"));
     PressOk();

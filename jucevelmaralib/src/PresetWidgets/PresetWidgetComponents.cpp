@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
@@ -24,6 +25,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("presetloader", PresetLoaderComponent::Create);
     factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);

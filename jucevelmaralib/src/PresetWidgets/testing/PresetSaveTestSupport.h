@@ -65,17 +65,17 @@ class PresetSaveTest : public PlaylistWidgetsTest {
 protected:
     std::filesystem::path SynthFolder() const { return presetsRoot / "Synth"; }
 
-    // Writes a preset's file; with scan, the database lists it too.
-    void AddPreset(const std::string& bank, const std::string& name, bool scan = true, bool factory = false)
+    // Writes a preset's file; the database lists it after the next ScanPresets.
+    void AddPreset(const std::string& bank, const std::string& name, bool factory = false)
     {
         const std::filesystem::path path = SynthFolder() / (factory ? "Factory" : "User") / bank / name;
         std::filesystem::create_directories(path.parent_path());
         PresetData data = UserPresetsFixture::MakePreset(bank, name);
         data.id.isFactory = factory;
         ASSERT_TRUE(PresetData::WritePresetFile(path, data)) << path;
-        if (scan)
-            ASSERT_TRUE(browser->ProcessPresetsFiles(SynthFolder(), bank, false));
     }
+    // Adds the files written so far to the database (once: a second scan would add them again).
+    void ScanPresets() { ASSERT_TRUE(browser->ProcessPresetsFiles(SynthFolder(), "", false)); }
 
     static PresetDataId Preset(const std::string& bank, const std::string& name)
     {
