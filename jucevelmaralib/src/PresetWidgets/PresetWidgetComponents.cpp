@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 
+#include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
@@ -10,6 +11,8 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
@@ -29,6 +32,13 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
+    factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);
+    factory.Register("smartfilledcomponent", SmartFilledComponent::Create);
+    factory.Register("editablesmartfilledcomponent", EditableSmartFilledComponent::Create);
+    factory.Register("smartfilledicon", SmartFilledIcon::Create);
+    factory.Register("smartfilledwithimage", SmartFilledWithImage::Create);
+    factory.Register("activefilterscomponent", ActiveFiltersComponent::Create);
+    factory.Register("smartfilledtypes", SmartFilledTypes::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
