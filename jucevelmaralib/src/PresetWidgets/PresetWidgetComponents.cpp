@@ -7,6 +7,8 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
@@ -21,6 +23,8 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("presetbrowserresultlist", PresetBrowserResultList::Create);
+    factory.Register("presetbrowserresultlistheader", PresetBrowserResultListHeader::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
 }
