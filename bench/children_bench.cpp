@@ -5,6 +5,8 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
+#include "bench/JuceBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,11 +89,5 @@ BENCHMARK(BM_BuildChildrenLinearReference)
 
 int main(int argc, char** argv)
 {
-    juce::ScopedJuceInitialiser_GUI juce;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithJuce(argc, argv);
 }

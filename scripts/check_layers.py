@@ -87,7 +87,7 @@ LIBRARIES = [
     ("tscc", "TessaroCenter", ["tscc_app", "simulator"]),
     ("gallery/src/model", "gallery_model", ["declarativecore"]),
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
-                                 "userpresets", "presetdatabase", "presetmanager"]),
+                                 "userpresets", "presetdatabase", "presetmanager", "presetwidgets"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),

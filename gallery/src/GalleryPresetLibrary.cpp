@@ -79,6 +79,7 @@ PresetData MakePreset(const FixturePreset& preset)
     data.id.bank = preset.bank;
     data.id.instrument = GalleryPresetLibrary::kProduct;
     data.id.type = preset.type;
+    data.id.subtype = preset.timbre;  // the type grid's subtypes
     data.id.variationIndex = 0;
     data.id.soundDesigner = "Gallery";
     data.id.isFavorite = preset.favourite;

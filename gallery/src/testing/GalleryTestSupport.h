@@ -111,6 +111,11 @@ inline std::string GalleryTest::PageListFile()
 inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLook& look)
 {
     mView.reset();
+    // The display's own pointer events would reach the window between the test's events (an earlier
+    // test on the same display may have left the pointer anywhere, and one that moves it ends a
+    // drag): the pointer waits in the display's far corner, outside the window.
+    const juce::Rectangle<int> screen = juce::Desktop::getInstance().getDisplays().getTotalBounds(true);
+    juce::Desktop::setMousePosition(screen.getBottomRight() - juce::Point<int>(1, 1));
     mView = std::make_unique<GalleryView>(std::move(pages), look);
     mView->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
     mView->setVisible(true);

@@ -20,6 +20,11 @@ void FilterSet::AddView(IFilterView* view)
     view->Fill(mValues, false, true);
 }
 
+void FilterSet::RemoveView(IFilterView* view)
+{
+    std::erase(mViews, view);
+}
+
 void FilterSet::Reload(const Sql& query, bool keepSelection)
 {
     std::vector<std::string> values;
@@ -66,6 +71,13 @@ void FilterSet::SetSelection(const std::vector<std::string>& values, bool notify
     const bool all = mOptions.hasAll && std::find(values.begin(), values.end(), kAll) != values.end();
     mSelected = all ? std::set<std::string>{} : std::set<std::string>(values.begin(), values.end());
     Changed(notify);
+}
+
+void FilterSet::ClearSelection(bool notify)
+{
+    SetSelection({}, notify);
+    if (mDatabase != nullptr && mHooks.toggled)
+        mHooks.toggled();
 }
 
 Sql FilterSet::BuildCondition(std::initializer_list<const char*> columns) const

@@ -36,12 +36,15 @@ public:
         std::function<void()> replaced;          // a value replaced the selection
         std::function<void(const std::string& label, const std::string& value)> reportUsage;
         std::function<void()> toggled;  // synchronises the owner's active filter list
+        std::function<std::string(const std::string& value)> imagePath;  // a picture of the value
     };
 
     FilterSet(Options options, Database* database, Hooks hooks = {});
 
     // Appends and fills a view not yet held (null is ignored).
     void AddView(IFilterView* view);
+    // Forgets a view (one that goes away); a view not held is ignored.
+    void RemoveView(IFilterView* view);
     const std::vector<IFilterView*>& Views() const { return mViews; }
     // Reloads the values: kAll first when offered and shown, then the first column of the query's
     // rows (NULL skipped, nothing when detached), post-processed. With keepSelection the selected
@@ -58,9 +61,17 @@ public:
     // Exactly these values, or none when they hold kAll in a category that offers it; nothing
     // happens when both are empty.
     void SetSelection(const std::vector<std::string>& values, bool notify);
+    // No value selected any more (with notify the change notification runs); an owned set has its
+    // owner's list synchronised, as after a toggle.
+    void ClearSelection(bool notify);
     // The selected values compared with every column, joined with " OR "; empty without selection.
     Sql BuildCondition(std::initializer_list<const char*> columns) const;
 
+    // The file of the value's picture; empty when the category has none.
+    std::string ImagePath(const std::string& value) const
+    {
+        return mHooks.imagePath ? mHooks.imagePath(value) : std::string();
+    }
     bool Contains(const std::string& value) const { return mValueSet.count(value) != 0; }
     bool IsSelected(const std::string& value) const { return mSelected.count(value) != 0; }
     // The selected values, sorted.

@@ -151,6 +151,37 @@ TEST(FilterSetTest, AViewIsFilledOnceWithTheValues)
     EXPECT_EQ(set.Views().size(), 1u);
 }
 
+TEST(FilterSetTest, ClearingTheSelectionNotifiesOnlyWhenAskedAndSynchronisesAnOwnedSet)
+{
+    Velmara::Testing::TempFolder folder;
+    Database database = OpenPresetDatabase(folder.Path());
+    for (bool notify : {false, true}) {
+        Journal journal;
+        FilterSet set({.label = "Test"}, &database, journal.Hooks());
+        set.SetValues({"Bass", "Lead"});
+        set.Toggle("Bass", false, false);
+        set.ClearSelection(notify);
+        EXPECT_EQ(set.ToVector(), Values{});
+        EXPECT_EQ(journal.notifications, notify ? 1 : 0) << notify;
+        EXPECT_EQ(journal.toggled, 2) << notify;  // the toggle's and the clearing's
+    }
+}
+
+TEST(FilterSetTest, ARemovedViewHearsNothingMore)
+{
+    FilterSet set({.label = "Test"}, nullptr);
+    set.SetValues({"Bass", "Lead"});
+    FakeFilterView kept, removed;
+    set.AddView(&kept);
+    set.AddView(&removed);
+    set.RemoveView(&removed);
+    set.RemoveView(&removed);
+    set.Toggle("Bass", false, false);
+    EXPECT_EQ(set.Views(), std::vector<IFilterView*>{&kept});
+    EXPECT_EQ(kept.selected, Values{"Bass"});
+    EXPECT_EQ(removed.selected, Values{});
+}
+
 TEST(FilterSetTest, GroupValuesOfAKnownGroupOnly)
 {
     FilterSet offered({.label = "Test", .hasAll = true}, nullptr);

@@ -60,6 +60,14 @@ struct PresetBanksTest : PresetBrowserControllerTest {
     int refreshes = 0;
 };
 
+TEST_F(PresetBanksTest, TheBankSetKnowsTheImageOfABankThatHasOne)
+{
+    const FilterSet& banks = controller.GetFilterSet(FilterCategory::Bank);
+    EXPECT_EQ(banks.ImagePath("My Bank"), Image("My Bank").generic_string());
+    EXPECT_EQ(banks.ImagePath("No Such Bank"), "");
+    EXPECT_EQ(controller.GetFilterSet(FilterCategory::Type).ImagePath("Bass"), "");
+}
+
 TEST_F(PresetBanksTest, DeleteBankRemovesItsJsonImageAndSharedFolderToo)
 {
     EXPECT_TRUE(controller.DeleteBank("My Bank"));

@@ -47,6 +47,13 @@ void PresetBrowserController::MakeFilterSets()
                 mHost->ReportEvent("Filter", label, nlohmann::json(value).dump(), true);
         };
         hooks.toggled = [this] { mActiveFilters.Sync(); };
+        if (category == FilterCategory::Bank)
+            hooks.imagePath = [this](const std::string& bank) {
+                const std::filesystem::path image = BankImagePath(bank);
+                std::error_code error;
+                return std::filesystem::is_regular_file(image, error) ? image.generic_string()
+                                                                      : std::string();
+            };
         // A grouped set's views show a group each; a view is refilled only when its values change.
         hooks.updateViews = [this, category](const std::set<std::string>& selected) {
             const auto found = mFilterSets.find(category);  // none while the set is made

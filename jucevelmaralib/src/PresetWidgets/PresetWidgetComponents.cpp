@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 
+#include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
@@ -9,6 +10,8 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
@@ -27,6 +30,13 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("presetbrowserresultlistheader", PresetBrowserResultListHeader::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
+    factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);
+    factory.Register("smartfilledcomponent", SmartFilledComponent::Create);
+    factory.Register("editablesmartfilledcomponent", EditableSmartFilledComponent::Create);
+    factory.Register("smartfilledicon", SmartFilledIcon::Create);
+    factory.Register("smartfilledwithimage", SmartFilledWithImage::Create);
+    factory.Register("activefilterscomponent", ActiveFiltersComponent::Create);
+    factory.Register("smartfilledtypes", SmartFilledTypes::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

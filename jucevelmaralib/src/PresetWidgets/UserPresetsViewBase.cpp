@@ -161,13 +161,20 @@ void UserPresetsViewBase::DeleteItems()
     mItems.clear();
 }
 
+// The item a held button was pressed on ("dragging" is JUCE's word for a pressed source): while a
+// button is down JUCE sends its events to the component it was pressed on, wherever the pointer has
+// moved since (during a drag of presets, over another list).
 Button* UserPresetsViewBase::FindItemHeldByMouse()
 {
-    if (!juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
-        return nullptr;
-    const juce::Component* under = getComponentAt(getMouseXYRelative());
-    const int index = IndexOfItem(under);
-    return index < 0 ? nullptr : mItems[static_cast<std::size_t>(index)].get();
+    for (const juce::MouseInputSource& source : juce::Desktop::getInstance().getMouseSources()) {
+        if (!source.isDragging())
+            continue;
+        for (const juce::Component* c = source.getComponentUnderMouse(); c != nullptr;
+             c = c->getParentComponent())
+            if (const int index = IndexOfItem(c); index >= 0)
+                return mItems[static_cast<std::size_t>(index)].get();
+    }
+    return nullptr;
 }
 
 int UserPresetsViewBase::IndexOfItem(const juce::Component* component) const

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib {
+
+// The type filter of the preset browser (element "smartfilledtypes", the grid's attributes, normally
+// with "display-title-out-of-element" and "title-bounds"): a filter grid of preset types, each type
+// carrying below its title a grid of its subtypes (flowing rows, padding 6, items 40 high) bound to
+// the subtype category (its active filters include the subtypes picked). Tab moves between types,
+// the arrow keys into the current type's subtypes.
+class SmartFilledTypes : public SmartFilledComponent {
+public:
+    static constexpr int kSubgridWidth = 750;
+
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const DeclarativeUI::ComponentCreation& creation);
+
+    SmartFilledTypes(const std::string& name, Attributes attributes);
+
+    // The grouped category whose group of each type the subtype grids show; not owned.
+    void SetSubtypeSet(FilterSet* subtypes);
+    // The subtype grid of the type, or null.
+    SmartFilledComponent* GetSubtypeGrid(const std::string& type) const;
+    int GetCurrentType() const { return mCurrentType; }
+
+    // The types, then the subtype grids join the subtype set's views in its groups' order.
+    void SetNames(const std::vector<std::string>& names, bool trackChanges, bool resetChanges) override;
+    void DecorateItem(EditableButton& item, const std::string& type, bool selected, bool available) override;
+    void PlaceItemExtras(int index) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void FocusGained(DeclarativeUI::SmartComponent* component) override;
+
+private:
+    static Attributes SubtypeAttributes(Attributes attributes);
+    SmartFilledComponent& SubtypeGridOf(const std::string& type);
+    void FillSubtypes(SmartFilledComponent& grid, const std::string& type);
+    void MoveTypeFocus(bool backward);
+    // The subtype set keeps one view per group, in its groups' order (its active filters read them
+    // so): the grids join it only when every group has its grid, else they read the set and fill
+    // themselves.
+    void RegisterGroupViews();
+
+    Attributes mSubtypeAttributes;
+    FilterSet* mSubtypes = nullptr;
+    std::map<std::string, std::unique_ptr<SmartFilledComponent>> mSubtypeGrids;
+    int mCurrentType = 0;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
