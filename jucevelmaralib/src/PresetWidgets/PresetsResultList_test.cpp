@@ -244,6 +244,21 @@ TEST_F(PresetsResultListTest, ARightClickOnAnUnselectedRowSelectsItFirst)
     EXPECT_THAT(Names(list), ElementsAre("Bass", "Lead"));
 }
 
+TEST_F(PresetsResultListTest, AFactoryPresetInTheMenuRowsTakesDeleteAway)
+{
+    const fs::path factory = presetsRoot / "Synth" / "User" / "Mine" / "Organ";
+    PresetData data = Testing::UserPresetsFixture::MakePreset("Mine", "Organ");
+    data.id.isFactory = true;
+    fs::create_directories(factory.parent_path());
+    ASSERT_TRUE(PresetData::WritePresetFile(factory, data));
+    PresetsResultList& list = BuildWithPresets({"Bass"});
+    ASSERT_THAT(Names(list), ElementsAre("Bass", "Organ"));
+    list.SetSelection({0, 1}, false);
+    EXPECT_THAT(OpenMenu(list, 0), Not(Contains("Delete Preset")));
+    list.SetSelection({0}, false);
+    EXPECT_THAT(OpenMenu(list, 0), Contains("Delete Preset"));
+}
+
 TEST_F(PresetsResultListTest, WithoutPlaylistsTheMenuHasNoPlaylistSubmenu)
 {
     PresetsResultList& list = BuildWithPresets(
