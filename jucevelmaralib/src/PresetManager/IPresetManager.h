@@ -156,6 +156,15 @@ public:
     virtual std::string TranslateParamName(int /*context*/, const std::string& name) { return name; }
     virtual std::vector<int> GetParameterIdsRefreshed(int part);
     virtual IPresetUndoRecorder* GetUndoRecorder() { return nullptr; }
+    // A usage report of the browser ("Preset", "Filter" and an action) with its data; products
+    // that record usage override it.
+    virtual void ReportUsageEvent(const std::string& /*category*/, const std::string& /*action*/,
+                                  const nlohmann::json& /*data*/, bool /*flag*/)
+    {}
+    virtual bool HasPresetRecommendations() { return false; }
+    virtual bool CanDeleteFactoryPresets() { return false; }
+    // A number kept under a preference name; the application's manager stores it.
+    virtual void SetPreferenceNumber(const std::string& /*name*/, double /*number*/) {}
     // Adds the extra files a preset's bundle entry carries; called once per exported preset.
     virtual void CollectExportFiles(const PresetData& /*data*/, std::vector<FileToExport>& /*files*/,
                                     int /*flag*/)
@@ -207,6 +216,10 @@ public:
     float GetPreferenceFloat(const std::string& name);
     void SetPreference(const std::string& name, const std::string& text) { SetSettingText(name, text, 0, 0); }
     void SetPreferenceInt(const std::string& name, int value);
+
+    // Set by the information viewer around its "Save" signal: the save that follows has already
+    // been shown by the browser, so SavePresetFileAndUpdatePresetList skips the refresh and clears it.
+    bool mSavingFromInfoView = false;
 
 protected:
     IPresetParamWrapper& RequireWrapper() const;

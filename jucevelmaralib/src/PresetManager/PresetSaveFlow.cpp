@@ -132,6 +132,7 @@ std::optional<std::string> IPresetManager::SavePresetFileAndUpdatePresetList(con
                                                                              bool makeCurrent)
 {
     const bool batch = std::exchange(mBatch, false);
+    const bool shownByInfoView = std::exchange(mSavingFromInfoView, false);
     PresetData copy = data;
     copy.id.isFactory = IsSoundDesignMode();
     ConvertSoundBaySlotToPluginSingle(copy, part, false);
@@ -156,7 +157,7 @@ std::optional<std::string> IPresetManager::SavePresetFileAndUpdatePresetList(con
     const std::string written = path.generic_string();
     if (mBrowser) {
         mBrowser->RecordSavedPreset(copy.id, written);
-        if (!batch) {
+        if (!batch && !shownByInfoView) {
             mBrowser->RefreshPresetLists(false);
             mBrowser->UpdateBrowser(true, makeCurrent);
         }

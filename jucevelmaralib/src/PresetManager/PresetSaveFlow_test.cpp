@@ -86,6 +86,23 @@ TEST_F(PresetSaveFlow, TheBrowserRecordsAndRefreshesUnlessInABatch)
               (std::vector<std::string>{"Record Bank/Lead " + *path, "Refresh single", "Update 11"}));
 }
 
+TEST_F(PresetSaveFlow, ASaveShownByTheInfoViewIsRecordedWithoutARefreshAndClearsTheFlag)
+{
+    auto browser = std::make_unique<Testing::FakeBrowserController>(home.root.MakeFolder("browser"));
+    Testing::FakeBrowserController& fake = *browser;
+    manager.SetPresetBrowserController(std::move(browser));
+
+    manager.mSavingFromInfoView = true;
+    const auto path = manager.SavePresetFileAndUpdatePresetList(Preset("Bank", "Lead"), 0, false, true);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(fake.journal, (std::vector<std::string>{"Record Bank/Lead " + *path}));
+    EXPECT_FALSE(manager.mSavingFromInfoView);
+
+    fake.journal.clear();
+    ASSERT_TRUE(manager.SavePresetFileAndUpdatePresetList(Preset("Bank", "Lead"), 0, false, true));
+    EXPECT_EQ(fake.journal.size(), 3u) << "the next save refreshes again";
+}
+
 TEST_F(PresetSaveFlow, NamesThatWouldBePathsAreNeverWritten)
 {
     for (const auto& [bank, name] : std::vector<std::pair<std::string, std::string>>{

@@ -11,6 +11,8 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
@@ -28,6 +30,8 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("presetbrowserresultlist", PresetBrowserResultList::Create);
+    factory.Register("presetbrowserresultlistheader", PresetBrowserResultListHeader::Create);
     factory.Register("presetloader", PresetLoaderComponent::Create);
     factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);

@@ -45,4 +45,9 @@ void TessaroPresetManager::SetSettingFloat(const std::string& key, float value, 
     SetSettingText(key, FormatPreferenceFloat(value), 0, 0);
 }
 
+void TessaroPresetManager::SetPreferenceNumber(const std::string& name, double number)
+{
+    SetSettingFloat(name, static_cast<float>(number), 0, 0);
+}
+
 }  // namespace Velmara::Tessaro

@@ -25,6 +25,7 @@ public:
     bool GetSettingFloat(const std::string& key, float& value, int flag) override;
     void SetSettingText(const std::string& key, const std::string& value, int, int) override;
     void SetSettingFloat(const std::string& key, float value, int, int) override;
+    void SetPreferenceNumber(const std::string& name, double number) override;
 
     static constexpr const char* kLanguageKey = "__LANGUAGE__";
 

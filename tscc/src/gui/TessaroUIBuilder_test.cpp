@@ -113,6 +113,8 @@ TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToThe
     EXPECT_EQ(Stored("Zoom", true), "0.250000");
     ASSERT_TRUE(mPresetManager.GetSettingFloat("Zoom", number, 0));
     EXPECT_EQ(number, 0.25f);
+    mPresetManager.SetPreferenceNumber("Pref_SoundStore_PacksViewedCount", 12);
+    EXPECT_EQ(Stored("Pref_SoundStore_PacksViewedCount", true), "12.000000");
 
     ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft/param.xml"));
     ASSERT_TRUE(mPresetManager.GetSettingText("__LANGUAGE__", text, 0));
