@@ -1,8 +1,9 @@
 #include "gallery/src/GalleryWidgets.h"
 
+#include "gallery/src/GalleryPresetResults.h"
+#include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
-#include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
 
 namespace Velmara::Gallery {
@@ -13,6 +14,7 @@ void RegisterGalleryWidgets()
         auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
         JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
+        factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         return true;
     }();
     (void)registered;

@@ -64,9 +64,10 @@ protected:
     void ShowPageTitled(GalleryView& view, const std::string& title);
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
-    // A left-button mouse event at a point of the component, handed to the peer of the window that
-    // shows it as the display would (JUCE finds the component under the point).
-    void Mouse(juce::Component& component, juce::Point<int> at, bool down);
+    // A mouse event (the left button unless told) at a point of the component, handed to the peer
+    // of the window that shows it, as the display would (JUCE finds the component under the point).
+    void Mouse(juce::Component& component, juce::Point<int> at, bool down,
+               juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier);
     // A press and a release at the centre of the component.
     void Click(juce::Component& component);
     // The window's content painted into an image.
@@ -129,12 +130,13 @@ inline void GalleryTest::ShowPageTitled(GalleryView& view, const std::string& ti
     ASSERT_TRUE(view.GetPage()->IsBuilt()) << view.GetPage()->GetError();
 }
 
-inline void GalleryTest::Mouse(juce::Component& component, juce::Point<int> at, bool down)
+inline void GalleryTest::Mouse(juce::Component& component, juce::Point<int> at, bool down,
+                               juce::ModifierKeys button)
 {
     juce::ComponentPeer* peer = component.getPeer();
     ASSERT_NE(peer, nullptr) << component.getName() << " shows in no window";
     const juce::Point<float> position = peer->globalToLocal(component.localPointToGlobal(at.toFloat()));
-    const juce::ModifierKeys buttons = down ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys();
+    const juce::ModifierKeys buttons = down ? button : juce::ModifierKeys();
     juce::ModifierKeys::currentModifiers = buttons;
     peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, buttons,
                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,

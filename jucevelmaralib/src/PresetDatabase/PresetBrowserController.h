@@ -87,6 +87,7 @@ public:
     void SetPlaylistController(std::shared_ptr<IPlaylistController> playlists) { mPlaylists = std::move(playlists); }
     IPlaylistController* GetPlaylistController() const { return mPlaylists.get(); }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
+    std::int32_t GetCurrentInstrument() const { return mInstrument; }
     // Called by RefreshPresetLists and UpdateBrowser.
     std::function<void(bool batchFinished)> onPresetListsChanged;
     std::function<void(bool rerunQuery, bool scrollToSelection)> onBrowserUpdate;

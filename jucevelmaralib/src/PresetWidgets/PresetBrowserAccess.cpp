@@ -18,6 +18,14 @@ IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder)
     return *manager;
 }
 
+PresetBrowserController& RequireDatabaseBrowser(const IPresetManager& manager)
+{
+    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+    if (browser == nullptr)
+        throw std::runtime_error(kNoPresetBrowserController);
+    return *browser;
+}
+
 IPlaylistController& RequirePlaylistController(const IPresetManager& manager)
 {
     auto* browser = dynamic_cast<PresetBrowserController*>(&manager.GetPresetBrowserControllerOrThrow());

@@ -15,6 +15,10 @@ class UIBuilder;
 // std::runtime_error kNoPresetBrowserController: the element's creator fails the build.
 IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder);
 
+// The manager's browser controller when it is the preset database's; otherwise throws
+// std::runtime_error kNoPresetBrowserController.
+PresetBrowserController& RequireDatabaseBrowser(const IPresetManager& manager);
+
 // The playlist controller of the manager's preset browser controller. A manager without a database
 // browser controller, or one that holds no playlist controller, throws std::runtime_error
 // kNoPlaylistController.

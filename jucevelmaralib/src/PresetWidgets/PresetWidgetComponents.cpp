@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
@@ -9,6 +10,10 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
@@ -18,6 +23,7 @@ namespace Velmara::JuceVelmaraLib {
 
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
+    factory.Register("browsercombobox", BrowserCombobox::Create);
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
@@ -25,7 +31,11 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("presetbrowserresultlist", PresetBrowserResultList::Create);
+    factory.Register("presetbrowserresultlistheader", PresetBrowserResultListHeader::Create);
     factory.Register("preset-viewer", PresetInfoViewer::Create);
+    factory.Register("presetloader", PresetLoaderComponent::Create);
+    factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
     factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);

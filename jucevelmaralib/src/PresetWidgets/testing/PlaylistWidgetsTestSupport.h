@@ -56,8 +56,9 @@ protected:
     // The widgets go before the controller they are registered with.
     ~PlaylistWidgetsTest() override { DestroyComponents(); }
 
-    // Builds the elements beside the shared popups, by a new builder over the manager.
-    bool BuildElements(const std::string& elements)
+    // Builds the elements beside the shared popups, by a new builder over the manager; sections
+    // (such as constants) go before the components.
+    bool BuildElements(const std::string& elements, const std::string& sections = {})
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(
@@ -72,7 +73,7 @@ protected:
         const std::string entry =
             R"(<textbox title="TextInputPopup Text Entry" editable="1" x="0" y="140" w="300" h="20"/>)";
         const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + PopupElement("message-popup", kMessagePopupName) +
+            sections + "<components>" + PopupElement("message-popup", kMessagePopupName) +
             PopupElement("text-input-popup", "TextInputPopup", entry) + elements + "</components>"));
         dragHost.addAndMakeVisible(*root);
         return built;

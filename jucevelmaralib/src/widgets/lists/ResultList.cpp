@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -94,6 +95,18 @@ void ResultList::LayoutOwnedChildren()
     ScaleColumns(mColumns, getWidth() - 2 * pad, pad);
 }
 
+void ResultList::OnRowsReplaced()
+{
+    StopMarquee();
+    mHoveredRow = -1;
+    mMarqueeRow = -1;
+    const bool keep = std::exchange(mKeepScroll, true);
+    LayoutOwnedChildren();
+    mKeepScroll = keep;
+    repaint();
+    mListChanged();
+}
+
 void ResultList::ScrollToRow(int row, float margin, float limit)
 {
     if (mContainer == nullptr)
@@ -108,8 +121,7 @@ int ResultList::GetVisibleRowEnd() const
 {
     if (mContainer == nullptr)
         return RowCount();
-    const juce::Rectangle<int> area = mContainer->GetViewport().getViewArea();
-    return std::clamp(GetRowAtY(area.getBottom() - getY()) + 1, 0, RowCount());
+    return std::clamp(GetRowAtY(ShownArea().getBottom()) + 1, 0, RowCount());
 }
 
 void ResultList::mouseUp(const juce::MouseEvent& e)
@@ -505,12 +517,18 @@ void ResultList::SetMarqueeOffset(int row, int offset)
     RepaintRow(mHoveredRow);
 }
 
+juce::Rectangle<int> ResultList::ShownArea() const
+{
+    // In the list's own coordinates, whether the viewport moves the list itself or a holder of it.
+    const juce::Viewport& viewport = mContainer->GetViewport();
+    return getLocalArea(&viewport, viewport.getLocalBounds());
+}
+
 juce::Range<int> ResultList::VisibleRows() const
 {
     if (mContainer == nullptr)
         return {0, RowCount()};
-    const juce::Rectangle<int> area = mContainer->GetViewport().getViewArea();
-    const int first = std::max(0, GetRowAtY(std::max(0, area.getY() - getY())));
+    const int first = std::max(0, GetRowAtY(std::max(0, ShownArea().getY())));
     return {first, GetVisibleRowEnd()};
 }
 

@@ -43,6 +43,7 @@ public:
     void AddListener(IListener* listener) { mListeners.insert(listener); }
     void RemoveListener(IListener* listener) { mListeners.erase(listener); }
     std::vector<ResultListColumn>& Columns() { return mColumns; }
+    const std::vector<ResultListColumn>& Columns() const { return mColumns; }
 
     virtual void OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods);
     virtual bool IsRowSelectable(int /*row*/) { return true; }
@@ -107,6 +108,24 @@ public:
     void Draw(juce::Graphics& g) override;
     void LayoutOwnedChildren() override;
 
+protected:
+    bool IsLoaded() const { return mReady; }
+    const ResultListAttributes& GetAttributes() const { return mAttributes; }
+    const std::set<IListener*>& GetListeners() const { return mListeners; }
+    // The height of the rows' font in pixels.
+    float GetFontHeight() const { return mFontSize * static_cast<float>(getWidth()); }
+    // A right click on a row is reported like a click, of kind rightClick.
+    void SetRightClickIsClick(bool on) { mRightClickIsClick = on; }
+    bool IsDeleteEnabled() const { return mDeleteEnabled; }
+    // While locked, a click leaves the selection as it is.
+    void SetSelectionLocked(bool locked) { mSelectionLocked = locked; }
+    bool IsSelectionLocked() const { return mSelectionLocked; }
+    // After the rows were replaced: no hovered row, the height laid out again without scrolling,
+    // a repaint and "ListChanged".
+    void OnRowsReplaced();
+    // The rows the container shows (all without one).
+    juce::Range<int> VisibleRows() const;
+
 private:
     void FindContainer();
     void ClearSelectionQuietly();
@@ -116,8 +135,8 @@ private:
     bool FirstCellEmpty(int row) const { return mRows->GetCellText(row, 0).empty(); }
     juce::Font RowFont(int row) const;
     void RepaintRow(int row);
-    // The rows the container shows (all without one).
-    juce::Range<int> VisibleRows() const;
+    // The part of the list its container's viewport shows; a container is required.
+    juce::Rectangle<int> ShownArea() const;
     void DrawRow(juce::Graphics& g, int row, float rowHeight, int pad);
 
     std::set<IListener*> mListeners;

@@ -48,6 +48,9 @@ public:
     void MouseEntered(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     void MouseExited(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
 
+protected:
+    const std::set<IListener*>& GetListeners() const { return mListeners; }
+
 private:
     juce::Colour ColumnColour(int column) const;
     void SortBy(int column);

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
@@ -21,6 +22,29 @@ public:
     virtual int GetRowCount() const = 0;
     // Empty for a row outside 0..count - 1.
     virtual std::string GetCellText(int row, int column) const = 0;
+};
+
+// Rows of a record type kept by the list itself: the owner replaces them as a whole, then calls
+// RowsChanged. The texts of a record stay the deriving list's choice.
+template <typename Row>
+class SRows : public ISRows {
+public:
+    int GetRowCount() const override { return static_cast<int>(mRows.size()); }
+    // Null outside 0..count - 1.
+    const Row* FindRow(int row) const
+    {
+        return row >= 0 && row < GetRowCount() ? &mRows[static_cast<std::size_t>(row)] : nullptr;
+    }
+    const std::vector<Row>& GetRows() const { return mRows; }
+    void SetRows(std::vector<Row> rows) { mRows = std::move(rows); }
+    // Called by the owner after SetRows.
+    virtual void RowsChanged() {}
+
+protected:
+    std::vector<Row>& MutableRows() { return mRows; }
+
+private:
+    std::vector<Row> mRows;
 };
 
 // A column of a result list or of its header; the header's buttons and component stay null in a list.

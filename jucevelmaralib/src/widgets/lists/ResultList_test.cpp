@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/lists/ResultListHeader.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 #include <gmock/gmock.h>
 
@@ -284,6 +285,31 @@ TEST_F(ResultListHeaderTest, AChosenTitleSortsByItsColumn)
     EXPECT_THAT(journal.events, ElementsAre("title 1 1", "sort 1 up"));
     header.ApplyTitleChoice(1, 0);
     EXPECT_THAT(journal.events, testing::SizeIs(2)) << "a dismissed menu changes nothing";
+}
+
+// The list is the view's own content: the viewport moves the list itself.
+TEST(ResultListInAViewTest, TheVisibleRowsFollowTheScrolledViewport)
+{
+    DeclarativeUI::Testing::PoseAsStandaloneApplication standalone;
+    juce::ScopedJuceInitialiser_GUI gui;
+    Rows rows;
+    rows.Fill(50);
+    ZoomableComponent view("View", ZoomableSettings{.attachedName = "List"});
+    view.setSize(200, 100);
+    auto owned = std::make_unique<ResultList>("List", Attributes(), &rows, "");
+    ResultList& list = *owned;
+    list.setSize(200, 100);
+    view.AddOwnedChild(std::move(owned));
+    view.UpdateAfterChildrenLoading();
+    view.LayoutOwnedChildren();
+    list.UpdateAfterChildrenLoading();
+    list.LayoutOwnedChildren();
+    ASSERT_EQ(list.GetContainer(), &view);
+    view.GetViewport().setViewPosition(0, 400);
+    EXPECT_EQ(list.GetVisibleRowEnd(), 26);  // rows 20 to 24 shown, and the one at the bottom edge
+    view.GetViewport().setViewPosition(0, 0);
+    EXPECT_EQ(list.GetVisibleRowEnd(), 6);
+    AFont::DestroyInstance();
 }
 
 }  // namespace

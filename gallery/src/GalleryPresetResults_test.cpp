@@ -1,0 +1,91 @@
+// The preset results page driven through the window, over the gallery's fixture library: a column
+// title sorts the list, a click selects a row, its heart likes it, and a right click opens the
+// list's menu with the library's tags and playlist.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+using ::testing::IsSupersetOf;
+
+class GalleryPresetResultsTest : public GalleryTest {
+protected:
+    JuceVelmaraLib::PresetsResultList& OpenList()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Preset results");
+        return dynamic_cast<JuceVelmaraLib::PresetsResultList&>(PageComponent("PRL Body"));
+    }
+
+    std::string TextOf(const std::string& title)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
+    }
+
+    // The middle of the row's name, or its heart.
+    static juce::Point<int> NameOf(const JuceVelmaraLib::PresetsResultList& list, int row)
+    {
+        return {list.getWidth() / 2 - 40,
+                static_cast<int>((static_cast<float>(row) + 0.5f) * list.GetRowHeight())};
+    }
+    static juce::Point<int> HeartOf(const JuceVelmaraLib::PresetsResultList& list, int row)
+    {
+        const JuceVelmaraLib::ResultListColumn& name = list.Columns().front();
+        return {(name.x + name.textX) / 2, NameOf(list, row).y};
+    }
+
+    void ClickAt(juce::Component& component, juce::Point<int> at,
+                 juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
+    {
+        Mouse(component, at, false);
+        Mouse(component, at, true, button);
+        Mouse(component, at, false, button);
+    }
+};
+
+TEST_F(GalleryPresetResultsTest, ATitleSortsAClickSelectsAndTheHeartLikes)
+{
+    JuceVelmaraLib::PresetsResultList& list = OpenList();
+    const int rows = list.GetRowCount();
+    ASSERT_GE(rows, 16);
+    EXPECT_EQ(TextOf("Result Count"), std::to_string(rows) + " presets");
+    const std::string first = list.GetCellText(0, 0);
+    Click(PageComponent("PRL Header Header Component 1"));
+    EXPECT_EQ(list.GetCellText(rows - 1, 0), first);
+
+    ClickAt(list, NameOf(list, 2));
+    EXPECT_EQ(list.GetSelection(), std::vector<int>{2});
+    const bool liked = list.GetRows()[2].isLiked;
+    ClickAt(list, HeartOf(list, 2));
+    EXPECT_NE(list.GetRows()[2].isLiked, liked);
+    EXPECT_EQ(list.GetSelection(), std::vector<int>{2});
+    SaveWhenAsked("Preset results");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetResultsTest, ARightClickOffersTheTagsAndThePlaylist)
+{
+    JuceVelmaraLib::PresetsResultList& list = OpenList();
+    std::vector<std::string> texts;
+    JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+        [&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            for (juce::PopupMenu::MenuItemIterator it(menu, true); it.next();)
+                texts.push_back(it.getItem().text.toStdString());
+            return 0;
+        });
+    ClickAt(list, NameOf(list, 1), juce::ModifierKeys::rightButtonModifier);
+    EXPECT_THAT(texts, IsSupersetOf({"Delete Preset", "Tags...", "Red", "Orange", "Blue", "Add To Playlist",
+                                     "Live Set", "+ New Playlist"}));
+    EXPECT_EQ(list.GetSelection(), std::vector<int>{1});
+    EXPECT_EQ(TextOf("Result Count"), std::to_string(list.GetRowCount()) + " presets");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing

@@ -1,0 +1,69 @@
+// The preset saving page driven through the window: a preset picked from the loader's menu, then
+// the save popup opened for it, its name changed and saved as a user preset of its bank.
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/SavePopupListener.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls;
+
+struct SavedPresets : JuceVelmaraLib::SavePopupListener {
+    void PopupSaveOk(const JuceVelmaraLib::PresetDataId& id, bool) override { saved.push_back(id); }
+    std::vector<JuceVelmaraLib::PresetDataId> saved;
+};
+
+class GalleryPresetSavingTest : public GalleryTest {
+protected:
+    JuceVelmaraLib::PresetLoaderComponent& OpenPage()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Preset saving");
+        return dynamic_cast<JuceVelmaraLib::PresetLoaderComponent&>(PageComponent("Gallery Loader"));
+    }
+    // The loader's menu answers the item of that preset.
+    void Pick(JuceVelmaraLib::PresetLoaderComponent& loader, const std::string& name)
+    {
+        JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+            [&](juce::PopupMenu& shown, const juce::PopupMenu::Options&) {
+                for (juce::PopupMenu::MenuItemIterator it(shown, true); it.next();)
+                    if (it.getItem().text.toStdString() == name)
+                        return it.getItem().itemID;
+                return 0;
+            });
+        Click(loader);
+    }
+};
+
+TEST_F(GalleryPresetSavingTest, APresetPickedFromTheLoaderIsSavedUnderANewName)
+{
+    JuceVelmaraLib::PresetLoaderComponent& loader = OpenPage();
+    Pick(loader, "Warm Analog Pad");
+    ASSERT_EQ(loader.GetText(), "Warm Analog Pad");
+
+    auto& popup = dynamic_cast<JuceVelmaraLib::PresetSavePopup&>(PageComponent("Save"));
+    SavedPresets listener;
+    popup.OpenForPreset(loader.GetMenu().GetSelection().preset, &listener, 0);
+    popup.Open();
+    auto& name = dynamic_cast<JuceVelmaraLib::TextBox&>(PageComponent("Save Save Preset Name Editor"));
+    name.SetText("Warm Analog Pad 2");
+    SaveWhenAsked("Preset saving as");
+    Click(PageComponent("Save Save Buttons Ok"));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    DeliverPostedCalls();
+    ASSERT_EQ(listener.saved.size(), 1u);
+    EXPECT_EQ(listener.saved[0].name, "Warm Analog Pad 2");
+    EXPECT_EQ(listener.saved[0].bank, "Pads");
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
