@@ -112,7 +112,6 @@ void PresetInfoViewer::UpdateAfterChildrenLoading()
                                  " for the characteristics not found");
     mCharacteristics = GetOwnedChildAs<SmartFilledComponent>(kCharacteristicsGrid, true);
     SetUpEditors();
-    mPlaylistTitle = GetOwnedChildAs<DeclarativeUI::SmartComponent>("Preset Playlist Title", true);
 }
 
 void PresetInfoViewer::SetUpEditors()

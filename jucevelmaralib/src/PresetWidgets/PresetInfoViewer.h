@@ -103,7 +103,6 @@ private:
     TextBox* mTypeSelector = nullptr;
     TextBox* mPackSelector = nullptr;
     SmartFilledComponent* mCharacteristics = nullptr;
-    DeclarativeUI::SmartComponent* mPlaylistTitle = nullptr;
     std::string mStoredType;
     bool mEditMode = false;
     bool mEditableCharacteristics = true;
