@@ -3,6 +3,7 @@
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
 #include "gallery/src/GalleryPresetFilters.h"
+#include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
@@ -51,8 +52,10 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
     try {
         Build(file, look);
-        if (presets != nullptr && IsBuilt())
+        if (presets != nullptr && IsBuilt()) {
             BindPresetFilters(*mBuilder, *presets);
+            ShowPresetInfo(*mBuilder, *presets);
+        }
     } catch (const std::exception& error) {
         Fail(file, error.what());
     }

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 
 #include "basictools/log/CLog.h"
@@ -104,6 +105,9 @@ GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
     mBrowser = browser.get();
     mManager = std::make_unique<JuceVelmaraLib::BasicPresetManager>();
     mManager->SetPresetBrowserController(std::move(browser));
+    mHost = std::make_unique<JuceVelmaraLib::PresetManagerBrowserHost>(*mManager);
+    mBrowser->SetHost(mHost.get());
+    mBrowser->onLoadPreset = [this](int index) { LoadResult(index); };
     WritePresets();
     TagPresets();
     mPlaylists =
@@ -116,6 +120,7 @@ GalleryPresetLibrary::~GalleryPresetLibrary()
 {
     mPlaylists.reset();
     mManager.reset();
+    mHost.reset();
     JuceVelmaraLib::SetCurrentProductId(0);
     JuceVelmaraLib::InstrumentRegistry::Unregister(kProduct);
     std::error_code ignored;
@@ -183,6 +188,19 @@ void GalleryPresetLibrary::MakePlaylist()
     };
     mPlaylists->AddPresetsToPlaylist(paths(0, 3), kPlaylist);
     mPlaylists->AddPresetsToPlaylist(paths(5, 8), kPlaylist);
+}
+
+void GalleryPresetLibrary::LoadResult(int index)
+{
+    const auto& results = mBrowser->GetModel().Results();
+    if (index < 0 || static_cast<std::size_t>(index) >= results.size())
+        return;
+    const std::string& path = results[static_cast<std::size_t>(index)].filePath;
+    PresetData data;
+    if (!PresetData::ReadPresetFile(path, data, 0))
+        return;
+    mBrowser->GetModel().SetSelectedIndex(index);
+    mManager->SetCurrentPreset(data, path, 0);
 }
 
 }  // namespace Velmara::Gallery

@@ -9,6 +9,7 @@ class BasicPresetManager;
 class IPresetManager;
 class PresetBrowserController;
 class PlaylistController;
+class PresetManagerBrowserHost;
 }  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::Gallery {
@@ -16,7 +17,8 @@ namespace Velmara::Gallery {
 // The presets the gallery's preset pages browse: a product of its own ("Gallery Synth") whose
 // preset files are written into a temporary folder, scanned into a database there, some of them
 // tagged, and a playlist with two songs. The pages' builders reach it through its preset manager,
-// which holds the browser controller; the browser holds the playlist controller. The folder goes
+// which holds the browser controller; the browser holds the playlist controller and has the manager
+// as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
 // with the object. Message thread only; one at a time (it registers the product and makes it the
 // current one).
 class GalleryPresetLibrary {
@@ -39,9 +41,11 @@ private:
     void WritePresets();
     void TagPresets();
     void MakePlaylist();
+    void LoadResult(int index);
 
     std::filesystem::path mFolder;
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
+    std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;
     JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;
     std::shared_ptr<JuceVelmaraLib::PlaylistController> mPlaylists;
 };

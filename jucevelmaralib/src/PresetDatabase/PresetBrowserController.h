@@ -241,6 +241,23 @@ public:
     // Every name, kind after kind.
     static std::vector<std::string> FlattenCharacteristics(const Characteristics& characteristics);
 
+    // The information panel's edits (PresetBrowserControllerInfo.cpp). The list view's selected
+    // rows, as preset keys (rows outside the results are left out).
+    std::vector<int> GetSelectedPresetKeys() const;
+    std::size_t GetSelectedRowCount() const
+    {
+        return mListView != nullptr ? mListView->GetSelectedRows().size() : 0;
+    }
+    // Writes the edited information into the preset of the key: every field whose mixed bit is
+    // clear (an empty name never), its file moved to "<bank>/<name>" beside its bank folder, and
+    // its row. The new path, or nothing when the file or the row could not be written: then the
+    // file and the row are as they were.
+    std::optional<std::string> ApplyPresetInfo(const PresetInfo& edited, int presetKey);
+    // Selects the result after the list's last selected row (without a list or a selection: after
+    // the result of the current file, else after the model's selected one) and has it loaded
+    // (onLoadPreset); false after the last result.
+    bool LoadNextResult(const std::string& currentPath);
+
     // The selection (PresetBrowserControllerSelection.cpp). Deletes the presets of the list's
     // selected rows, refreshes, then selects and loads the row at the old selection's index (the
     // one before it when that was the last).
@@ -345,6 +362,9 @@ private:
     // a folder outside the root.
     std::filesystem::path BankFolder(const std::string& bank, std::int32_t instrument, bool factory) const;
     void DeleteBankFiles(const std::string& bankName);
+    // The preset row's name, file path, pack, type, subtype, sound designer, artist, comment and
+    // save time as the identity says.
+    bool WriteInfoRow(int presetKey, const PresetDataId& id, const std::string& path);
 
     PresetBrowserModel mModel;
     TagsController mTags{*this};

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 
 #include "declarativecore/XMLUtils.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
 #include <climits>
 

@@ -10,6 +10,10 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+namespace DeclarativeUI {
+struct ComponentCreation;
+}
+
 // The search field of the browsers (element "smartsearchbar": a text box's attributes, always
 // editable, and "refresh-delay" in ms, default 400). Every change of the text emits "IsEmpty"
 // (1 when empty) at once and restarts a wait of the refresh delay, after which "SearchChanged" and

@@ -1,0 +1,93 @@
+// The preset information page driven through the window, over the gallery's fixture library: a
+// comment typed and confirmed is saved into the preset's file, a refused name shows its reason in
+// the message popup and writes nothing, and "Save and next" shows the next preset.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::TextBox;
+
+class GalleryPresetInfoTest : public GalleryTest {
+protected:
+    JuceVelmaraLib::PresetInfoViewer& OpenViewer()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Preset information");
+        return dynamic_cast<JuceVelmaraLib::PresetInfoViewer&>(PageComponent("Preset Info"));
+    }
+
+    JuceVelmaraLib::IPresetManager& Manager() { return *mView->GetPage()->GetBuilder().GetPresetManager(); }
+    TextBox& Editor(const std::string& title) { return dynamic_cast<TextBox&>(PageComponent(title)); }
+
+    // A click into the editor, its text replaced by typing, then Return.
+    void TypeAndConfirm(const std::string& title, const std::string& text)
+    {
+        TextBox& box = Editor(title);
+        Click(box);
+        box.GetEditor().selectAll();
+        box.GetEditor().insertTextAtCaret(juce::String::fromUTF8(text.c_str()));
+        box.textEditorTextChanged(box.GetEditor());
+        box.textEditorReturnKeyPressed(box.GetEditor());
+    }
+
+    JuceVelmaraLib::PresetDataId SavedId()
+    {
+        JuceVelmaraLib::PresetData data;
+        EXPECT_TRUE(JuceVelmaraLib::PresetData::ReadPresetFile(Manager().GetCurrentPresetPath(), data, 0));
+        return data.id;
+    }
+};
+
+TEST_F(GalleryPresetInfoTest, AConfirmedCommentIsSavedIntoThePresetsFile)
+{
+    JuceVelmaraLib::PresetInfoViewer& viewer = OpenViewer();
+    const std::string name = Manager().GetCurrentPreset().id.name;
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(Editor("Preset Name Editor").GetCommittedText(), name);
+    EXPECT_TRUE(viewer.IsInEditMode());
+
+    TypeAndConfirm("Preset Comments Editor", "Edited in the gallery");
+    EXPECT_EQ(SavedId().comment, "Edited in the gallery");
+    EXPECT_EQ(SavedId().name, name);
+    EXPECT_EQ(Editor("Preset Comments Editor").GetCommittedText(), "Edited in the gallery");
+    SaveWhenAsked("Preset information editing");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetInfoTest, ARefusedNameShowsWhyAndWritesNothing)
+{
+    OpenViewer();
+    const std::string path = Manager().GetCurrentPresetPath();
+    const std::string name = Manager().GetCurrentPreset().id.name;
+    TypeAndConfirm("Preset Name Editor", "Bad.");
+    auto& popup = dynamic_cast<JuceVelmaraLib::MessagePopup&>(PageComponent("MessagePopup"));
+    EXPECT_TRUE(popup.isShowing());
+    EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Operation canceled");
+    EXPECT_EQ(popup.GetMessageComponent()->GetText(), "This preset name cannot start or end with a dot.");
+    EXPECT_EQ(Manager().GetCurrentPresetPath(), path);
+    EXPECT_EQ(SavedId().name, name);
+    EXPECT_EQ(Editor("Preset Name Editor").GetCommittedText(), name);
+    SaveWhenAsked("Preset information refused");
+    Click(*popup.GetButton(0));
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(GalleryPresetInfoTest, SaveAndNextShowsTheNextPreset)
+{
+    OpenViewer();
+    const std::string first = Manager().GetCurrentPreset().id.name;
+    Click(PageComponent("Save And Next"));
+    const std::string second = Manager().GetCurrentPreset().id.name;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Editor("Preset Name Editor").GetCommittedText(), second);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing

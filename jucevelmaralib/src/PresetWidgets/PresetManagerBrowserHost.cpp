@@ -1,0 +1,40 @@
+#include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
+
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Velmara::JuceVelmaraLib {
+
+bool PresetManagerBrowserHost::IsSoundDesignMode()
+{
+    return mManager.IsSoundDesignMode();
+}
+
+bool PresetManagerBrowserHost::IsFactoryPreset(const PresetDataId& id)
+{
+    PresetDataId factory = id;
+    factory.isFactory = true;
+    return mManager.PresetFileExists(factory);
+}
+
+void PresetManagerBrowserHost::ReportEvent(const std::string& category, const std::string& action,
+                                           const std::string& value, bool flag)
+{
+    nlohmann::json data = nlohmann::json::parse(value, nullptr, false);
+    if (data.is_discarded())
+        data = value;
+    mManager.ReportUsageEvent(category, action, data, flag);
+}
+
+PresetDataId PresetManagerBrowserHost::GetCurrentPresetId()
+{
+    return mManager.GetCurrentPreset().id;
+}
+
+std::vector<PresetDataId> PresetManagerBrowserHost::GetPartIdentities()
+{
+    return mManager.GetPartIdentities();
+}
+
+}  // namespace Velmara::JuceVelmaraLib

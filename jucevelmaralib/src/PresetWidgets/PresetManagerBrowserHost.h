@@ -1,0 +1,29 @@
+#pragma once
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+class IPresetManager;
+
+// The preset manager as the browser controller's host: its mode, its current preset and parts,
+// its usage events; a factory preset is one whose file lies in the factory bank. Not owned; the
+// manager outlives it.
+class PresetManagerBrowserHost : public IPresetBrowserHost {
+public:
+    explicit PresetManagerBrowserHost(IPresetManager& manager) : mManager(manager) {}
+
+    bool IsSoundDesignMode() override;
+    bool IsFactoryPreset(const PresetDataId& id) override;
+    // A value that is a JSON text travels parsed, any other as a JSON string.
+    void ReportEvent(const std::string& category, const std::string& action, const std::string& value,
+                     bool flag) override;
+    PresetDataId GetCurrentPresetId() override;
+    std::vector<PresetDataId> GetPartIdentities() override;
+    void AdjustProductIds(std::vector<std::int64_t>&) override {}
+
+private:
+    IPresetManager& mManager;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
