@@ -248,6 +248,8 @@ PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(c
     AppendCondition(parts.base, BuildProductClause(GetPresetProductIds()));
     AppendCondition(parts.base, ViewModeCondition(filter));
     AppendCondition(parts.base, VariationCondition());
+    // Presets written hidden (a playlist's copies) stay out of the lists, as in every other query.
+    AppendCondition(parts.base, " (pi.hide_in_browser = 0) ");
     parts.banks = BuildAnyOfCondition({"p.name"}, filter.banks);
     parts.types = BuildAnyOfCondition({"t.name"}, filter.types);
     parts.styles = BuildAnyOfCondition({"c.name"}, filter.styles);

@@ -62,6 +62,18 @@ struct PresetCategoriesTest : PresetBrowserControllerTest {
     }
 };
 
+TEST_F(PresetBrowserControllerTest, PresetsWrittenHiddenStayOutOfTheList)
+{
+    WritePreset("Shown", "Bass 1");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "Shown", false));
+    WritePreset("Kept", "Bass 2");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "Kept", true));
+    EXPECT_EQ(Listed({}), std::vector<std::string>{"Bass 1"});
+    PresetBrowserController::Filter kept;
+    kept.banks = {"Kept"};
+    EXPECT_EQ(Listed(kept), std::vector<std::string>{});
+}
+
 TEST_F(PresetCategoriesTest, EachCategoryTakesAnyOfItsValuesAndAllCategoriesMustHold)
 {
     using Filter = PresetBrowserController::Filter;

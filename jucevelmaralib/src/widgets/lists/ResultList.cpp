@@ -121,7 +121,9 @@ int ResultList::GetVisibleRowEnd() const
 {
     if (mContainer == nullptr)
         return RowCount();
-    return std::clamp(GetRowAtY(ShownArea().getBottom()) + 1, 0, RowCount());
+    // The row at the bottom edge and those above it; all of them when they end above the edge.
+    const int height = std::max(1, static_cast<int>(GetRowHeight()));
+    return std::clamp(std::max(0, ShownArea().getBottom()) / height + 1, 0, RowCount());
 }
 
 void ResultList::mouseUp(const juce::MouseEvent& e)

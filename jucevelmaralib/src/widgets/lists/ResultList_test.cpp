@@ -309,6 +309,9 @@ TEST(ResultListInAViewTest, TheVisibleRowsFollowTheScrolledViewport)
     EXPECT_EQ(list.GetVisibleRowEnd(), 26);  // rows 20 to 24 shown, and the one at the bottom edge
     view.GetViewport().setViewPosition(0, 0);
     EXPECT_EQ(list.GetVisibleRowEnd(), 6);
+    rows.Fill(3);
+    list.LayoutOwnedChildren();
+    EXPECT_EQ(list.GetVisibleRowEnd(), 3) << "rows ending above the view's bottom are all shown";
     AFont::DestroyInstance();
 }
 
