@@ -79,8 +79,11 @@ void BM_FilterGridFillLayoutPaint(benchmark::State& state)
     }
 }
 
-void BM_FilterGridRefillLayoutPaint(benchmark::State& state)
+// Items kept, refilled with other values and laid out; painted with the argument 1, without it the
+// grid's own share.
+void BM_FilterGridRefill(benchmark::State& state)
 {
+    const bool paint = state.range(0) != 0;
     FilterSet set({.label = "Bench"}, nullptr);
     const std::vector<std::string> first = Values("Value"), second = Values("Other");
     auto grid = MakeGrid();
@@ -89,22 +92,8 @@ void BM_FilterGridRefillLayoutPaint(benchmark::State& state)
     for (auto _ : state) {
         set.SetValues((flip = !flip) ? second : first);
         grid->Fill(set.Values(), false, true);
-        Paint(*grid);
-    }
-    grid->SetFilterSet(nullptr);
-}
-
-// The same refill without painting: the grid's own share.
-void BM_FilterGridRefillLayout(benchmark::State& state)
-{
-    FilterSet set({.label = "Bench"}, nullptr);
-    const std::vector<std::string> first = Values("Value"), second = Values("Other");
-    auto grid = MakeGrid();
-    grid->SetFilterSet(&set);
-    bool flip = false;
-    for (auto _ : state) {
-        set.SetValues((flip = !flip) ? second : first);
-        grid->Fill(set.Values(), false, true);
+        if (paint)
+            Paint(*grid);
         benchmark::DoNotOptimize(grid->getHeight());
     }
     grid->SetFilterSet(nullptr);
@@ -133,8 +122,7 @@ void BM_BareToggleButtonsReference(benchmark::State& state)
 }
 
 BENCHMARK(BM_FilterGridFillLayoutPaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterGridRefillLayoutPaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterGridRefillLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterGridRefill)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareToggleButtonsReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace

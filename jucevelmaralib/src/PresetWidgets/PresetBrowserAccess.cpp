@@ -8,6 +8,15 @@
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
+namespace {
+
+// The manager's browser controller when it is the preset database's, else null.
+PresetBrowserController* DatabaseBrowserOf(const IPresetManager& manager)
+{
+    return dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+}
+
+}  // namespace
 
 IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder)
 {
@@ -20,7 +29,7 @@ IPresetManager& RequirePresetBrowser(const DeclarativeUI::UIBuilder& builder)
 
 PresetBrowserController& RequireDatabaseBrowser(const IPresetManager& manager)
 {
-    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+    PresetBrowserController* browser = DatabaseBrowserOf(manager);
     if (browser == nullptr)
         throw std::runtime_error(kNoPresetBrowserController);
     return *browser;
@@ -28,7 +37,8 @@ PresetBrowserController& RequireDatabaseBrowser(const IPresetManager& manager)
 
 IPlaylistController& RequirePlaylistController(const IPresetManager& manager)
 {
-    auto* browser = dynamic_cast<PresetBrowserController*>(&manager.GetPresetBrowserControllerOrThrow());
+    manager.GetPresetBrowserControllerOrThrow();
+    PresetBrowserController* browser = DatabaseBrowserOf(manager);
     IPlaylistController* playlists = browser != nullptr ? browser->GetPlaylistController() : nullptr;
     if (playlists == nullptr)
         throw std::runtime_error(kNoPlaylistController);
@@ -38,7 +48,7 @@ IPlaylistController& RequirePlaylistController(const IPresetManager& manager)
 PlaylistAccess RequirePlaylists(const DeclarativeUI::UIBuilder& builder)
 {
     IPresetManager& manager = RequirePresetBrowser(builder);
-    auto* browser = dynamic_cast<PresetBrowserController*>(manager.GetPresetBrowserController());
+    PresetBrowserController* browser = DatabaseBrowserOf(manager);
     return {manager, browser, browser != nullptr ? browser->GetPlaylistController() : nullptr};
 }
 
