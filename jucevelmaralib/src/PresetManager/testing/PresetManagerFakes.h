@@ -127,12 +127,25 @@ public:
     }
 };
 
-// A manager whose sound-design mode the test sets.
+// Records the names of the undo steps opened.
+class RecordingUndoRecorder : public IPresetUndoRecorder {
+public:
+    bool IsBusy() const override { return false; }
+    void BeginTransaction(const std::string& name, bool) override { steps.push_back(name); }
+    void EndTransaction() override {}
+    std::vector<std::string> steps;
+};
+
+// A manager whose sound-design mode, browser switch and undo history the test sets.
 class TestPresetManager : public IPresetManager {
 public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
+    bool IsPresetBrowserEnabled() override { return presetBrowserEnabled; }
+    IPresetUndoRecorder* GetUndoRecorder() override { return undoRecorder; }
     bool soundDesignMode = false;
+    bool presetBrowserEnabled = false;
+    IPresetUndoRecorder* undoRecorder = nullptr;  // not owned
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
