@@ -2,6 +2,7 @@
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/GalleryMultiLoader.h"
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
@@ -57,6 +58,7 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
             BindPresetFilters(*mBuilder, *presets);
             ShowPresetInfo(*mBuilder, *presets);
             ShowMultiPreset(*mBuilder, *presets);
+            ShowFilterGrids(*mBuilder, *presets);
         }
     } catch (const std::exception& error) {
         Fail(file, error.what());
