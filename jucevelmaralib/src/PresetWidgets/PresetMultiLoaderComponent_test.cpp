@@ -280,6 +280,42 @@ TEST_F(PresetMultiLoaderTest, NextGroupPassesGroupsWithoutAFreeVoice)
     EXPECT_EQ(panel.GetCurrentGroup(), 0) << "voice 2 leads group 1 and is not free";
 }
 
+TEST_F(PresetMultiLoaderTest, TheSingleButtonMovesTheCurrentGroupOffAGroupWithoutAFreeVoice)
+{
+    PresetMultiLoaderComponent& panel = BuildPanel();
+    Click(Component("PresetMultiLoader_Button_Single2"));
+    EXPECT_EQ(panel.GetCurrentGroup(), 0) << "group 0 has free voices";
+    Component("PresetMultiLoader_Button_Single1").setEnabled(false);
+    Component("PresetMultiLoader_Button_Single3").setEnabled(false);
+    Click(Component("PresetMultiLoader_Button_Single2"));
+    EXPECT_EQ(panel.GetCurrentGroup(), 1);
+}
+
+TEST_F(PresetMultiLoaderTest, AModifiedVoiceMarksThePresetAndBecomesTheCurrentGroup)
+{
+    PresetMultiLoaderComponent& panel = BuildPanel();
+    Testing::RecordingListener listener;
+    manager.AddListener(&listener);
+    CallSlot<void(int)>(panel, "presetmodified", 1);
+    EXPECT_TRUE(manager.IsModified());
+    EXPECT_THAT(listener.journal, ElementsAre("Selected Edited 1 -1"));
+    EXPECT_EQ(panel.GetCurrentGroup(), 1);
+    manager.RemoveListener(&listener);
+}
+
+TEST_F(PresetMultiLoaderTest, ARenameAndALoadByNameReachTheWholeGroup)
+{
+    PresetMultiLoaderComponent& panel = BuildPanel();
+    CallSlot<void(const std::string&, int)>(panel, "SetSingleName", std::string("Renamed"), 2);
+    EXPECT_THAT(EditedNames(), ElementsAre("Renamed", "B", "Renamed"));
+    EXPECT_THAT(undo.steps, Contains("Single 3 rename : A --> Renamed"));
+
+    CallSlot<void(const std::string&, int)>(panel, "LoadPresetFromName", std::string("Alpha/Two"), 1);
+    EXPECT_THAT(EditedNames(), ElementsAre("Renamed", "Two", "Renamed"));
+    CallSlot<void(const std::string&, int)>(panel, "LoadPresetFromName", std::string("Beta/Two"), 1);
+    EXPECT_EQ(EditedNames()[1], "Two") << "no such preset: nothing loaded";
+}
+
 TEST_F(PresetMultiLoaderTest, AResetAsksThenResetsTheVoiceOrLoadsTheResetPreset)
 {
     struct Case {
