@@ -18,10 +18,10 @@ namespace {
 using JuceVelmaraLib::FilterCategory;
 using JuceVelmaraLib::PresetBrowserController;
 
-constexpr int kPictureSize = 64;
+constexpr int kBankPictureSize = 64;
 
 template <typename Grid>
-Grid* FindGrid(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, const char* title)
+Grid* FindPageGrid(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, const char* title)
 {
     return dynamic_cast<Grid*>(builder.FindComponent(title));
 }
@@ -36,12 +36,12 @@ std::filesystem::path BankPicturePath(const PresetBrowserController& browser, co
 // A disc of the bank's own hue with the bank's initial.
 void DrawBankPicture(const std::filesystem::path& path, const std::string& bank, std::size_t index)
 {
-    juce::Image image(juce::Image::ARGB, kPictureSize, kPictureSize, true);
+    juce::Image image(juce::Image::ARGB, kBankPictureSize, kBankPictureSize, true);
     juce::Graphics g(image);
     g.setColour(juce::Colour::fromHSV(static_cast<float>(index) * 0.23f, 0.55f, 0.85f, 1.0f));
-    g.fillEllipse(4.0f, 4.0f, kPictureSize - 8.0f, kPictureSize - 8.0f);
+    g.fillEllipse(4.0f, 4.0f, kBankPictureSize - 8.0f, kBankPictureSize - 8.0f);
     g.setColour(juce::Colours::white);
-    g.setFont(kPictureSize * 0.5f);
+    g.setFont(kBankPictureSize * 0.5f);
     g.drawText(juce::String::fromUTF8(bank.substr(0, 1).c_str()), image.getBounds(),
                juce::Justification::centred);
     std::filesystem::create_directories(path.parent_path());
@@ -64,7 +64,7 @@ std::vector<std::string> BankPictures(PresetBrowserController& browser)
     return paths;
 }
 
-std::vector<std::string> TagNames(PresetBrowserController& browser)
+std::vector<std::string> FixtureTagNames(PresetBrowserController& browser)
 {
     std::vector<std::string> names;
     for (const auto& tag : browser.GetModel().GetTags(false))
@@ -79,10 +79,10 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
                      JuceVelmaraLib::IPresetManager& presets)
 {
     auto* browser = dynamic_cast<PresetBrowserController*>(presets.GetPresetBrowserController());
-    auto* types = FindGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, "Type Names");
-    auto* tags = FindGrid<JuceVelmaraLib::EditableSmartFilledComponent>(builder, "Tag Names");
-    auto* icons = FindGrid<JuceVelmaraLib::SmartFilledIcon>(builder, "Bank Icons");
-    auto* pictures = FindGrid<JuceVelmaraLib::SmartFilledWithImage>(builder, "Bank Pictures");
+    auto* types = FindPageGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, "Type Names");
+    auto* tags = FindPageGrid<JuceVelmaraLib::EditableSmartFilledComponent>(builder, "Tag Names");
+    auto* icons = FindPageGrid<JuceVelmaraLib::SmartFilledIcon>(builder, "Bank Icons");
+    auto* pictures = FindPageGrid<JuceVelmaraLib::SmartFilledWithImage>(builder, "Bank Pictures");
     if (browser == nullptr ||
         (types == nullptr && tags == nullptr && icons == nullptr && pictures == nullptr))
         return;
@@ -90,7 +90,7 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
     if (types != nullptr)
         types->SetNames(browser->GetFilterSet(FilterCategory::Type).Values(), false, true);
     if (tags != nullptr)
-        tags->SetNames(TagNames(*browser), false, true);
+        tags->SetNames(FixtureTagNames(*browser), false, true);
     const std::vector<std::string> bankPictures = BankPictures(*browser);
     if (icons != nullptr)
         icons->SetNames(bankPictures, false, true);

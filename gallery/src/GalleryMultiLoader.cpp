@@ -16,7 +16,7 @@ namespace {
 using JuceVelmaraLib::PresetData;
 using JuceVelmaraLib::PresetDataId;
 
-constexpr int kVoiceCount = 3;
+constexpr int kGalleryVoiceCount = 3;
 
 // One level per voice, parameter id = voice index; a preset without the level leaves it at 0.
 class GalleryVoiceLevels : public JuceVelmaraLib::IPresetParamWrapper {
@@ -42,10 +42,10 @@ public:
     std::vector<int> ListParameters(int, int) override { return {0, 1, 2}; }
 
 private:
-    std::array<float, kVoiceCount> mLevels{0.5f, 0.5f, 0.5f};
+    std::array<float, kGalleryVoiceCount> mLevels{0.5f, 0.5f, 0.5f};
 };
 
-PresetDataId Voice(const char* bank, const char* name)
+PresetDataId VoiceIdentity(const char* bank, const char* name)
 {
     PresetDataId id(bank, name, "", "Gallery");
     id.instrument = GalleryPresetLibrary::kProduct;
@@ -55,10 +55,10 @@ PresetDataId Voice(const char* bank, const char* name)
 PresetData LayeredSet()
 {
     PresetData data;
-    data.id = Voice("Pads", "Layered Set");
+    data.id = VoiceIdentity("Pads", "Layered Set");
     data.id.mode = 1;
-    data.parts = {Voice("Pads", "Warm Analog Pad"), Voice("Leads", "Saw Stack"),
-                  Voice("Pads", "Warm Analog Pad")};
+    data.parts = {VoiceIdentity("Pads", "Warm Analog Pad"), VoiceIdentity("Leads", "Saw Stack"),
+                  VoiceIdentity("Pads", "Warm Analog Pad")};
     return data;
 }
 

@@ -26,7 +26,7 @@ constexpr const char* kLoaderChild = "PresetMultiLoader_Preset_Single";
 constexpr const char* kChangedSignal = "ComponentChanged";
 constexpr const char* kChosenSlot = "presetchanged";
 
-std::string Numbered(const char* name, int voice)
+std::string VoiceChildName(const char* name, int voice)
 {
     return name + std::to_string(voice + 1);
 }
@@ -110,7 +110,7 @@ PresetMultiLoaderComponent::Voice PresetMultiLoaderComponent::FindVoiceChildren(
     Voice found;
     found.index = voice;
     const auto child = [&](const char* name) {
-        SmartComponent* component = GetOwnedChildAs<SmartComponent>(Numbered(name, voice), true);
+        SmartComponent* component = GetOwnedChildAs<SmartComponent>(VoiceChildName(name, voice), true);
         if (component != nullptr)
             component->AddListener(this);
         return component;
@@ -121,10 +121,10 @@ PresetMultiLoaderComponent::Voice PresetMultiLoaderComponent::FindVoiceChildren(
     found.save = child("PresetMultiLoader_Button_save");
     found.reset = child("PresetMultiLoader_Button_reset");
     found.groupLabel = child("PresetMultiLoader_SC_Group");
-    found.loader = GetOwnedChildAs<PresetLoaderComponent>(Numbered(kLoaderChild, voice), true);
+    found.loader = GetOwnedChildAs<PresetLoaderComponent>(VoiceChildName(kLoaderChild, voice), true);
     if (found.loader == nullptr)
         VELMARA_THROW(std::string("The PresetLoaderComponent has not been defined - ") +
-                      Numbered(kLoaderChild, voice));
+                      VoiceChildName(kLoaderChild, voice));
     ConnectLoader(*found.loader);
     return found;
 }
