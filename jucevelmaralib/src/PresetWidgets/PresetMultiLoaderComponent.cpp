@@ -54,6 +54,13 @@ std::unique_ptr<DeclarativeUI::SmartComponent> PresetMultiLoaderComponent::Creat
     const DeclarativeUI::ComponentCreation& creation)
 {
     IPresetManager& manager = RequirePresetBrowser(creation.builder);
+    return std::make_unique<PresetMultiLoaderComponent>(creation.title, manager, ReadSettings(creation),
+                                                        manager.GetEditedPart());
+}
+
+PresetMultiLoaderComponent::Settings PresetMultiLoaderComponent::ReadSettings(
+    const DeclarativeUI::ComponentCreation& creation)
+{
     const XmlNode& node = creation.node;
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
     const ConstantTable& constants = creation.shared.numericConstants;
@@ -66,8 +73,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> PresetMultiLoaderComponent::Creat
         XMLUtils::GetAttributeString(creation.shared, "reset-preset-name", &node, style, "");
     settings.loadOnValidation =
         GetStyledBoolAttribute(&node, style, "load-preset-on-validation", false, constants);
-    return std::make_unique<PresetMultiLoaderComponent>(creation.title, manager, std::move(settings),
-                                                        manager.GetEditedPart());
+    return settings;
 }
 
 void PresetMultiLoaderComponent::RegisterSignalsAndSlots()
@@ -290,16 +296,24 @@ void PresetMultiLoaderComponent::LoadIntoGroup(int group, const PresetPopupMenu:
     {
         const PresetUndoStep step(mManager.GetUndoManager(),
                                   "Group " + std::to_string(group + 1) + " Load : " + entry.preset.name);
-        for (Voice& voice : mVoices) {
-            if (voice.group != group)
-                continue;
-            mManager.LoadPresetIdIntoPart(entry.preset, std::max(0, entry.part), voice.index, this);
-            voice.loader->SetPreset({entry.preset, entry.part}, false);
-            voice.identity = entry.preset;
-        }
+        for (Voice& voice : mVoices)
+            if (voice.group == group)
+                LoadIntoVoice(voice, entry);
     }
     WriteBackIdentities();
     Refresh();
+}
+
+void PresetMultiLoaderComponent::LoadIntoVoice(Voice& voice, const PresetPopupMenu::Entry& entry)
+{
+    if (!mManager.LoadPresetIdIntoPart(entry.preset, std::max(0, entry.part), voice.index, this)) {
+        // The voice keeps what it held (a preset whose file has gone loads nothing).
+        LOG_ERROR(kMultiLoaderCategory, "Could not load ", entry.preset.name, " on voice ", voice.index + 1);
+        ShowIdentity(voice, voice.identity);
+        return;
+    }
+    voice.loader->SetPreset({entry.preset, entry.part}, false);
+    voice.identity = entry.preset;
 }
 
 void PresetMultiLoaderComponent::ShowIdentity(Voice& voice, const PresetDataId& identity)

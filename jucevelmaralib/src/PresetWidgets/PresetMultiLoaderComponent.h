@@ -107,11 +107,15 @@ private:
         int group = 0;
     };
 
+    // A negative "nb-child" counts as none.
+    static Settings ReadSettings(const DeclarativeUI::ComponentCreation& creation);
     void RegisterSignalsAndSlots();
     Voice FindVoiceChildren(int voice);
     void ConnectLoader(PresetLoaderComponent& loader);
     void ChooseFromVoice(Voice& voice);
     void LoadIntoGroup(int group, const PresetPopupMenu::Entry& entry);
+    // A failed load leaves the voice as it was.
+    void LoadIntoVoice(Voice& voice, const PresetPopupMenu::Entry& entry);
     void ShowIdentity(Voice& voice, const PresetDataId& identity);
     void WriteBackIdentities();
     bool EditedIsMulti();

@@ -211,6 +211,16 @@ TEST_F(PresetMultiLoaderTest, AWholeMultiPresetChosenUnderFilterIsRefused)
     EXPECT_THAT(log.LinesWith("Cannot copy a complete multi into a part of a multi"), Not(IsEmpty()));
 }
 
+TEST_F(PresetMultiLoaderTest, APresetWhoseFileHasGoneLeavesTheVoiceAsItWas)
+{
+    PresetMultiLoaderComponent& panel = BuildPanel();
+    std::filesystem::remove(SynthFolder() / "User" / "Alpha" / "One");
+    Choose(panel, 1, Preset("Alpha", "One"));
+    EXPECT_THAT(EditedNames(), ElementsAre("A", "B", "A"));
+    EXPECT_EQ(panel.GetVoiceLoader(1).GetText(), "B");
+    EXPECT_THAT(log.LinesWith("Could not load One on voice 2"), Not(IsEmpty()));
+}
+
 TEST_F(PresetMultiLoaderTest, WithLoadOnValidationAChoiceWaitsForTheGoAhead)
 {
     PresetMultiLoaderComponent& panel = BuildPanel(R"(load-preset-on-validation="1")");
