@@ -219,6 +219,12 @@ public:
     // The preset manager's side and the result list; not owned, either may be null.
     void SetHost(IPresetBrowserHost* host) { mHost = host; }
     void SetListView(IPresetListView* view) { mListView = view; }
+    // The result list takes the keyboard focus; nothing without one.
+    void FocusResultList()
+    {
+        if (mListView != nullptr)
+            mListView->TakeKeyboardFocus();
+    }
 
     // Saving (PresetBrowserControllerSave.cpp). Whether a save or an information edit may go
     // ahead: request holds the values entered, previous those before the edit; message gets the

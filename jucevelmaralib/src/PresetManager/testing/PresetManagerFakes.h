@@ -132,7 +132,9 @@ class TestPresetManager : public IPresetManager {
 public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
+    bool HasNoCharacteristicSets() override { return noCharacteristicSets; }
     bool soundDesignMode = false;
+    bool noCharacteristicSets = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
