@@ -1,10 +1,17 @@
 // The preset information page driven through the window, over the gallery's fixture library: a
-// comment typed and confirmed is saved into the preset's file, a refused name shows its reason in
-// the message popup and writes nothing, and "Save and next" shows the next preset.
+// comment typed and confirmed is saved into the preset's file, a value clicked in a characteristic
+// set too, a refused name shows its reason in the message popup and writes nothing, and "Save and
+// next" shows the next preset.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
@@ -24,6 +31,10 @@ protected:
 
     JuceVelmaraLib::IPresetManager& Manager() { return *mView->GetPage()->GetBuilder().GetPresetManager(); }
     TextBox& Editor(const std::string& title) { return dynamic_cast<TextBox&>(PageComponent(title)); }
+    JuceVelmaraLib::SmartFilledComponent& Grid(const std::string& title)
+    {
+        return dynamic_cast<JuceVelmaraLib::SmartFilledComponent&>(PageComponent(title));
+    }
 
     // A click into the editor, its text replaced by typing, then Return.
     void TypeAndConfirm(const std::string& title, const std::string& text)
@@ -57,6 +68,33 @@ TEST_F(GalleryPresetInfoTest, AConfirmedCommentIsSavedIntoThePresetsFile)
     EXPECT_EQ(SavedId().name, name);
     EXPECT_EQ(Editor("Preset Comments Editor").GetCommittedText(), "Edited in the gallery");
     SaveWhenAsked("Preset information editing");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetInfoTest, AStyleClickedInItsSetIsSavedIntoThePresetsFileAndShown)
+{
+    OpenViewer();
+    const std::vector<std::string> styles = SavedId().characteristics["Styles"];
+    ASSERT_EQ(styles.size(), 1u);
+    JuceVelmaraLib::SmartFilledComponent& set = Grid("Characteristics Set Styles");
+    EXPECT_EQ(set.GetSelectedNames(), styles);
+    std::string picked;
+    for (int i = 0; i < set.GetItemCount() && picked.empty(); ++i) {
+        const std::string text = set.GetItem(i).GetText();
+        if (text != styles.front() && text != " + ") {
+            picked = text;
+            Click(set.GetItem(i));
+        }
+    }
+    ASSERT_FALSE(picked.empty());
+    std::vector<std::string> expected{styles.front(), picked};
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> saved = SavedId().characteristics["Styles"];
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(set.GetSelectedNames(), expected);
+    EXPECT_THAT(Grid("preset_viewer_characteristics").GetSelectedNames(), ::testing::IsSupersetOf(expected));
+    SaveWhenAsked("Preset information characteristics");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
