@@ -1,13 +1,11 @@
 // The preset information page driven through the window, over the gallery's fixture library: a
 // comment typed and confirmed is saved into the preset's file, a value clicked in a characteristic
 // set too, a refused name shows its reason in the message popup and writes nothing, and "Save and
-// next" shows the next preset.
+// next" shows the next preset; a save made from inside the viewer hands the keyboard focus back to
+// the browser's result list.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
-
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
@@ -15,10 +13,29 @@
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::TextBox;
+
+// The browser's result list as far as the focus goes: it counts the times it took the focus, which
+// then leaves the viewer.
+struct FocusCountingList : JuceVelmaraLib::IPresetListView {
+    std::vector<int> GetSelectedRows() const override { return {}; }
+    void SelectRow(int, bool) override {}
+    int GetLikedSoundsValue() const override { return 0; }
+    void OnMultipleSelectionRefreshed() override {}
+    void TakeKeyboardFocus() override
+    {
+        ++taken;
+        juce::Component::unfocusAllComponents();
+    }
+    int taken = 0;
+};
 
 class GalleryPresetInfoTest : public GalleryTest {
 protected:
@@ -96,6 +113,22 @@ TEST_F(GalleryPresetInfoTest, AStyleClickedInItsSetIsSavedIntoThePresetsFileAndS
     EXPECT_THAT(Grid("preset_viewer_characteristics").GetSelectedNames(), ::testing::IsSupersetOf(expected));
     SaveWhenAsked("Preset information characteristics");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetInfoTest, ASaveFromInsideTheViewerHandsTheFocusToTheResultList)
+{
+    JuceVelmaraLib::PresetInfoViewer& viewer = OpenViewer();
+    auto& browser =
+        dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(*Manager().GetPresetBrowserController());
+    FocusCountingList list;
+    browser.SetListView(&list);
+    const std::unique_ptr<void, std::function<void(void*)>> unset(
+        &list, [&browser](void*) { browser.SetListView(nullptr); });
+    TypeAndConfirm("Preset Comments Editor", "Focus goes back");
+    EXPECT_EQ(SavedId().comment, "Focus goes back");
+    EXPECT_EQ(list.taken, 1);
+    EXPECT_TRUE(viewer.SaveChanges());
+    EXPECT_EQ(list.taken, 1) << "a save while the focus is elsewhere leaves it there";
 }
 
 TEST_F(GalleryPresetInfoTest, ARefusedNameShowsWhyAndWritesNothing)
