@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabasePopups/BankQuestion.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
+#include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetEditInfo.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
@@ -60,13 +61,6 @@ void Restrict(BrowserCombobox& selector, int maxLength, const std::string& chara
 {
     if (TextBox* entry = selector.GetEntry())
         Restrict(*entry, maxLength, characters);
-}
-
-std::vector<std::string> SortedUnique(std::vector<std::string> values)
-{
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
 }
 
 // "<song>: <preset>" while the playlist's current row is a preset row of that name with a file.
@@ -343,7 +337,7 @@ std::vector<std::string> PresetInfoViewer::SelectedInSets() const
         const std::vector<std::string> names = grid->GetSelectedNames();
         selected.insert(selected.end(), names.begin(), names.end());
     }
-    return SortedUnique(std::move(selected));
+    return FilterGrid::SortedUnique(std::move(selected));
 }
 
 void PresetInfoViewer::AddOrRemoveFromView(const std::string& value, bool on)
