@@ -595,6 +595,9 @@ void PresetInfoViewer::SetEditMode(bool editable)
     for (juce::Component* component :
          std::initializer_list<juce::Component*>{mComments, mTypeSelector, mCharacteristics, mSoundDesigner})
         component->setEnabled(editable);
+    // A click in a set saves at once: the sets follow the characteristics grid.
+    for (const auto& [set, grid] : mCharacteristicSets)
+        grid->setEnabled(editable);
     // The artist is the sound designer's to set.
     if (mArtist != nullptr)
         mArtist->setEnabled(editable && mManager.IsSoundDesignMode());

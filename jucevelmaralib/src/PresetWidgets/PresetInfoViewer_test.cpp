@@ -282,6 +282,21 @@ TEST_F(PresetInfoViewerTest, TheSetGridsOfferTheirSetsValuesAndSelectThoseOfTheS
     }
 }
 
+TEST_F(PresetInfoViewerTest, TheSetsOfAFactoryPresetAreEditableOnlyInSoundDesignMode)
+{
+    PresetData current = manager.GetCurrentPreset();
+    current.id.isFactory = true;
+    manager.SetCurrentPreset(current, bass.generic_string(), 0);
+    for (const bool soundDesign : {false, true}) {
+        SCOPED_TRACE(soundDesign ? "sound design" : "user");
+        manager.soundDesignMode = soundDesign;
+        Viewer();
+        for (const char* set : {"Styles", "Genres", "Characteristics"})
+            EXPECT_EQ(Set(set).isEnabled(), soundDesign) << set;
+        EXPECT_EQ(Grid("preset_viewer_characteristics").isEnabled(), soundDesign);
+    }
+}
+
 TEST_F(PresetInfoViewerTest, AClickInASetSavesTheSetsSelectionIntoTheRowsAndTheFile)
 {
     Viewer();
