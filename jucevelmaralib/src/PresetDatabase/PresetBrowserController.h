@@ -324,8 +324,7 @@ public:
     void SetSortDescending(bool descending) { mFilter.order.primaryDescending = descending; }
     int GetRememberedSortMode() const { return static_cast<int>(mFilter.order.secondary); }
     bool IsRememberedSortDescending() const { return mFilter.order.secondaryDescending; }
-    // The current mode and direction become the remembered ones.
-    void RememberSort();
+    void SetRememberedSort(int mode, bool descending);
     bool IsFavoritesOnly() const { return mFilter.favoritesOnly; }
     void SetFavoritesOnly(bool on) { mFilter.favoritesOnly = on; }
     bool IsFeatured() const { return mFilter.order.featuredOrder; }

@@ -7,6 +7,12 @@ namespace {
 
 constexpr int kLastBrowseSortMode = static_cast<int>(SortColumn::Featured);
 
+// Modes outside the columns sort by nothing.
+SortColumn SortColumnOfMode(int mode)
+{
+    return mode >= 0 && mode <= kLastBrowseSortMode ? static_cast<SortColumn>(mode) : SortColumn::None;
+}
+
 }  // namespace
 
 void PresetBrowserController::OnBrowserLoaded()
@@ -80,13 +86,13 @@ void PresetBrowserController::SetPresetFavorite(const std::string& presetKey, bo
 
 void PresetBrowserController::SetSortMode(int mode)
 {
-    mFilter.order.primary = mode >= 0 && mode <= kLastBrowseSortMode ? static_cast<SortColumn>(mode) : SortColumn::None;
+    mFilter.order.primary = SortColumnOfMode(mode);
 }
 
-void PresetBrowserController::RememberSort()
+void PresetBrowserController::SetRememberedSort(int mode, bool descending)
 {
-    mFilter.order.secondary = mFilter.order.primary;
-    mFilter.order.secondaryDescending = mFilter.order.primaryDescending;
+    mFilter.order.secondary = SortColumnOfMode(mode);
+    mFilter.order.secondaryDescending = descending;
 }
 
 void PresetBrowserController::SetFilterPanelOpen(FilterCategory category, bool open)

@@ -67,7 +67,7 @@ TEST_P(BrowseModeTest, TheModeAndTheFavouritesFlagChooseTheListedPresets)
     EXPECT_EQ(ListedNames(), c.listed) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BrowseModeTest,
+INSTANTIATE_TEST_SUITE_P(BrowseModes, BrowseModeTest,
                          ::testing::Values(BrowseModeCase{"all", 0, false, {"A", "B", "C", "D"}},
                                            BrowseModeCase{"liked", 1, false, {"A", "B"}},
                                            BrowseModeCase{"the selected tag", 2, false, {"B", "C"}},
@@ -86,9 +86,7 @@ TEST_F(BrowseTest, ARefreshWithoutItsOwnQueryLeavesTheModeForTheNext)
 
 TEST_F(BrowseTest, TheRememberedSortOrdersTheTiesOfTheSortMode)
 {
-    controller.SetSortMode(1);
-    controller.SetSortDescending(true);
-    controller.RememberSort();
+    controller.SetRememberedSort(1, true);
     controller.SetSortMode(5);
     controller.SetSortDescending(false);
     controller.UpdateBrowser(true, false);
@@ -122,8 +120,9 @@ TEST_P(PanelRefreshTest, EveryRefreshBuildsTheRowsAndScrollingFollowsTheCurrentP
     EXPECT_EQ(panel.rows, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refreshes, PanelRefreshTest,
-                         ::testing::Values(PanelRefreshCase{false, {}, 0, 0}, PanelRefreshCase{true, {1}, 1, 0},
+INSTANTIATE_TEST_SUITE_P(PanelRefreshes, PanelRefreshTest,
+                         ::testing::Values(PanelRefreshCase{false, {}, 0, 0},
+                                           PanelRefreshCase{true, {1}, 1, 0},
                                            PanelRefreshCase{true, {0, 2}, 1, 1},
                                            PanelRefreshCase{false, {0, 1, 2}, 0, 1}));
 
