@@ -11,7 +11,6 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
@@ -243,9 +242,10 @@ void PresetBrowser::OnSelectionChanged()
 
 void PresetBrowser::ScrollListToTop()
 {
+    // No step limit of our own: the list's height is the largest step it takes (an int's maximum as
+    // a float would overflow on the way back to an int).
     if (mList != nullptr)
-        mList->ScrollToRow(0, 3.0f * mList->GetRowHeight(),
-                           static_cast<float>(std::numeric_limits<int>::max()));
+        mList->ScrollToRow(0, 3.0f * mList->GetRowHeight(), 0.0f);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
