@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
@@ -42,8 +43,10 @@ bool IsToggledOn(const ButtonBase* button)
 // What a usage report of a clicked preset carries.
 nlohmann::json UsageOf(const PresetDataId& id, const std::string& path)
 {
-    return {
-        {"path", path}, {"preset_name", id.name}, {"type_name", id.type}, {"instrument_name", id.instrument}};
+    return {{"path", path},
+            {"preset_name", id.name},
+            {"type_name", id.type},
+            {"instrument_name", InstrumentRegistry::GetInstrumentNameOrEmpty(id.instrument)}};
 }
 
 }  // namespace
@@ -263,6 +266,9 @@ void PresetBrowser::ClearAllFilters()
     mBrowser.ResetSelection(false);
     mBrowser.ClearFilterSelections(true);
     ScrollListToTop();
+    // Told to the screen reader only where one listens.
+    juce::AccessibilityHandler::postAnnouncement("Clear all filters",
+                                                 juce::AccessibilityHandler::AnnouncementPriority::medium);
 }
 
 void PresetBrowser::UpdateSearchBar()

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/PresetWidgets/testing/PlaylistWidgetsTestSupport.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/ResultListXml.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
 #include <gmock/gmock.h>
 
@@ -204,6 +205,46 @@ TEST_F(PresetBrowserTest, AClickedRowIsLoadedAndTheCurrentPresetStaysSelectedAft
     panel.SelectResultRow(-1, true);
     EXPECT_TRUE(panel.GetResultList()->GetSelection().empty());
     EXPECT_EQ(panel.GetHeader()->GetCountText(), "3 presets");
+}
+
+TEST_F(PresetBrowserTest, ASelectionAnnouncedToTheLayoutIsNotUndoneByTheCurrentPresetsRow)
+{
+    // The layout connects the selection's news back to the current preset's row: the guard keeps
+    // the selection the user made.
+    if (!BuildElements(R"(<presetbrowser title="Browser" x="0" y="0" w="300" h="400">)" + Header() +
+                           ResultList() + "</presetbrowser>",
+                       R"(<actions><connect signal="ResultListSelectionChanged" src="Browser" )"
+                       R"(slot="UpdateResultListToCurrentPreset" dest="Browser"/></actions>)"))
+        FAIL() << builder->GetLastError();
+    PresetBrowser& panel = Panel();
+    ASSERT_TRUE(browser->SelectPresetAt(0));
+    panel.GetResultList()->SetSelection({2}, false);
+    EXPECT_EQ(panel.GetResultList()->GetSelection(), std::vector<int>{2});
+    CallSlot<void()>(panel, "UpdateResultListToCurrentPreset");
+    EXPECT_EQ(panel.GetResultList()->GetSelection(), std::vector<int>{0})
+        << "asked outside the selection's news";
+}
+
+TEST_F(PresetBrowserTest, EscapeOnAFilterPanelFocusesItsOpenButtonAndCollapsesThePanels)
+{
+    PresetBrowser& panel = BuildFull(Element("testbutton", "Grid Filter Panel", 270) +
+                                     Element("testbutton", "Packs Filter Button", 290));
+    RecordSignal<void()>(panel, "CloseFilterPanels", signals);
+    dynamic_cast<ButtonBase&>(Component("Packs Filter Button")).SetToggleState(true);
+    EXPECT_FALSE(panel.EscapeKeyPressed(&Component("User Filter Button")));
+    EXPECT_TRUE(signals.empty());
+    EXPECT_TRUE(panel.EscapeKeyPressed(&Component("Grid Filter Panel")));
+    EXPECT_THAT(signals, ElementsAre("CloseFilterPanels"));
+}
+
+TEST_F(PresetBrowserTest, ASortEndsTheRandomOrder)
+{
+    PresetBrowser& panel = BuildFull();
+    CallSlot<void(int)>(panel, "SetRandomPresetMode", 1);
+    EXPECT_TRUE(browser->IsRandomOrder());
+    panel.OnSortChanged(0, 0, true);
+    EXPECT_FALSE(browser->IsRandomOrder());
+    EXPECT_EQ(Listed(), (Names{"Acid Lead", "Air Pad", "Warm Pad"}));
 }
 
 TEST_F(PresetBrowserTest, TheUserFilterSwitchesToTheUsersPresetsAndBackToAllOfThem)
