@@ -139,6 +139,12 @@ function(_tessaro_compiles_with target wanted out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# tessaro_build_like_tests(<target>...): programs outside tessaro_add_tests (the benchmarks) that
+# compile as a test program does and so take the test programs' precompiled header.
+function(tessaro_build_like_tests)
+  set_property(GLOBAL APPEND PROPERTY TESSARO_TEST_TARGETS ${ARGN})
+endfunction()
+
 # tessaro_build_speed(): applies the measures above to the static libraries and test programs that
 # tessaro_add_library and tessaro_add_tests recorded (the unity batches to every target). Called once
 # all targets exist.

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,13 @@ using DeclarativeUI::Testing::GuiFile;
 class FilterGridImagesTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     FilterGridImagesTest() { RegisterPresetWidgetComponents(builder->GetFactory()); }
+    // The pictures stay in the process's image manager and JUCE's image cache otherwise, and JUCE
+    // reports them as leaked at exit.
+    ~FilterGridImagesTest() override
+    {
+        VelmaraImageManager::GetInstance()->Clear();
+        juce::ImageCache::releaseUnusedImages();
+    }
 
     std::string WritePng(const std::string& name, int width, int height)
     {
