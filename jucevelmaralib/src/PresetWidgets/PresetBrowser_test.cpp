@@ -26,12 +26,12 @@ std::string Element(const std::string& kind, const std::string& title, int y,
            "\" w=\"300\" h=\"20\">" + children + "</" + kind + ">";
 }
 
-std::string ResultList()
+std::string ResultListXml()
 {
     return R"(<presetbrowserresultlist title="PRL Body" )" + Testing::ResultListXmlAttributes(200) + "/>";
 }
 
-std::string Header()
+std::string HeaderXml()
 {
     return R"(<presetbrowserresultlistheader title="PRL Header" )" + Testing::ResultListXmlAttributes(20) +
            ">" + Element("testbutton", "PRL Header Featured Button", 0) +
@@ -69,7 +69,7 @@ protected:
     PresetBrowser& Panel() { return Built<PresetBrowser>("Browser"); }
     PresetBrowser& BuildFull(const std::string& extra = {})
     {
-        if (!BuildPanel(Header() + ResultList() +
+        if (!BuildPanel(HeaderXml() + ResultListXml() +
                         Element("testbutton", "Browse Panel Title Current Tag", 230) +
                         Element("testbutton", "User Filter Button", 250) + extra))
             throw std::runtime_error(builder->GetLastError());
@@ -94,7 +94,7 @@ TEST_F(PresetBrowserTest, WithoutItsResultListTheBuildFailsAndWithOnlyItTheResul
     EXPECT_FALSE(BuildPanel(Element("testbutton", "PRL Header", 0)));
     EXPECT_THAT(builder->GetLastError(), HasSubstr("Failed to load mandatory component PRL Body"));
 
-    ASSERT_TRUE(BuildPanel(ResultList())) << builder->GetLastError();
+    ASSERT_TRUE(BuildPanel(ResultListXml())) << builder->GetLastError();
     EXPECT_EQ(Listed(), (Names{"Acid Lead", "Air Pad", "Warm Pad"}));
     EXPECT_EQ(Panel().GetExtraColumnKind(), 0);
     EXPECT_EQ(Panel().GetResultList()->GetRows()[0].extraText,
@@ -211,8 +211,8 @@ TEST_F(PresetBrowserTest, ASelectionAnnouncedToTheLayoutIsNotUndoneByTheCurrentP
 {
     // The layout connects the selection's news back to the current preset's row: the guard keeps
     // the selection the user made.
-    if (!BuildElements(R"(<presetbrowser title="Browser" x="0" y="0" w="300" h="400">)" + Header() +
-                           ResultList() + "</presetbrowser>",
+    if (!BuildElements(R"(<presetbrowser title="Browser" x="0" y="0" w="300" h="400">)" + HeaderXml() +
+                           ResultListXml() + "</presetbrowser>",
                        R"(<actions><connect signal="ResultListSelectionChanged" src="Browser" )"
                        R"(slot="UpdateResultListToCurrentPreset" dest="Browser"/></actions>)"))
         FAIL() << builder->GetLastError();
