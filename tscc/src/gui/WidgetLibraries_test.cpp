@@ -30,14 +30,15 @@ constexpr const char* kBuiltElements[] = {
     "icon-buttoncontrolled", "imagevumeter", "joystick", "joystick-path", "knob", "label", "led",
     "liveplaylistcomponent", "liveplaylistpanel", "logger_output", "message-popup", "newplaylistbutton",
     "okcanceldialog", "opengl-smartcomponent", "paramtext", "playlistcomponent", "playlistsmenu",
-    "preset-save-popup", "preset-viewer", "presetbrowser", "presetbrowserresultlist",
-    "presetbrowserresultlistheader", "presetloader", "progressbar", "progressbar-popup",
-    "resizablecornercomponent", "scalecornercomponent", "shadower", "simplefilledcomponent", "smartcomponent",
-    "smartcomponentmousegroup", "smartcomponentover", "smartfilledcomponent", "smartfilledicon",
-    "smartfilledtypes", "smartfilledwithimage", "smartsearchbar", "softvumeter", "statusbar",
-    "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title", "vumeter", "vumeterclip",
-    "vumeterpeak", "webbrowser", "window", "windowresizerbutton", "windowresizerbuttoncontrolled",
-    "zoomablecomponent", "zoomableheader",
+    "preset-save-popup", "preset-viewer", "presetbrowserresultlist", "presetbrowserresultlistheader",
+    "presetloader", "progressbar", "progressbar-popup", "resizablecornercomponent", "scalecornercomponent",
+    "shadower", "simplefilledcomponent", "smartcomponent", "smartcomponentmousegroup", "smartcomponentover",
+    "smartfilledcomponent", "smartfilledicon", "smartfilledtypes", "smartfilledwithimage", "smartsearchbar",
+    "softvumeter", "statusbar", "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title",
+    "vumeter", "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
+    "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    // The preset browser panel.
+    "presetbrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
