@@ -90,9 +90,14 @@ void PresetBrowser::UpdateAfterChildrenLoading()
     RestoreHeader();
     mBrowser.SetBrowserReady(true);
     SyncToCurrentPreset();
-    if (mHeader != nullptr)
-        for (int column : {0, 1})
-            mHeader->SelectColumnTitle(column, 0);
+    for (int column : {0, 1})
+        SelectHeaderTitle(column, 0);
+}
+
+void PresetBrowser::SelectHeaderTitle(int column, int title)
+{
+    if (mHeader != nullptr && column < static_cast<int>(mHeader->Columns().size()))
+        mHeader->SelectColumnTitle(column, title);
 }
 
 void PresetBrowser::FindChildren()
@@ -140,7 +145,7 @@ void PresetBrowser::RestoreHeader()
     const bool featuredFound = mManager.GetFloatSetting(kFeaturedPreference, featured);
     if (mHeader == nullptr)
         return;
-    mHeader->SelectColumnTitle(2, kindFound && kind > 0.0f ? static_cast<int>(kind) : 0);
+    SelectHeaderTitle(2, kindFound && kind > 0.0f ? static_cast<int>(kind) : 0);
     if (favoritesFound)
         mHeader->SetFavoritesFilter(favorites > 0.0f);
     mHeader->SetFeaturedFilter(!featuredFound || featured > 0.0f);

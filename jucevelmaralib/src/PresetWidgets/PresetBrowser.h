@@ -113,6 +113,8 @@ private:
     void RegisterSlots();
     void RegisterFilterPanelSlots();
     void RestoreHeader();
+    // A header column's title; nothing for a column the header does not have.
+    void SelectHeaderTitle(int column, int title);
     void ShowBeautyShot(DeclarativeUI::SShared& shared);
     // The current row when it holds the path, else the first row that does; -1 when none.
     static int FindRowToShow(PresetBrowserController& browser, const std::string& path);

@@ -122,6 +122,18 @@ TEST_F(PresetBrowserTest, TheHeaderComesBackFromThePreferencesWithFeaturedOnByDe
     EXPECT_EQ(manager.preferences[PresetBrowser::kFavoritesPreference], 0.0);
 }
 
+TEST_F(PresetBrowserTest, AHeaderWithoutTheSecondColumnIgnoresItsKindPreference)
+{
+    manager.preferences = {{PresetBrowser::kColumnKindPreference, 2.0}};
+    const std::string header =
+        R"(<presetbrowserresultlistheader title="PRL Header" display-only-two-columns="1" )" +
+        Testing::ResultListXmlAttributes(20) + ">" + Element("testbutton", "PRL Header Featured Button", 0) +
+        Element("testbutton", "PRL Header Favorites Button", 0) + "</presetbrowserresultlistheader>";
+    ASSERT_TRUE(BuildPanel(header + ResultListXml())) << builder->GetLastError();
+    EXPECT_EQ(Panel().GetExtraColumnKind(), 0);
+    EXPECT_EQ(Listed(), (Names{"Acid Lead", "Air Pad", "Warm Pad"}));
+}
+
 TEST_F(PresetBrowserTest, ASortByAColumnLeavesTheFeaturedOrderAndKeepsItRemembered)
 {
     PresetBrowser& panel = BuildFull();
