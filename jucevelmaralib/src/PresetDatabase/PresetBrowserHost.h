@@ -43,4 +43,17 @@ public:
     virtual void TakeKeyboardFocus() = 0;
 };
 
+// The browser panel as the controller drives it on every refresh.
+class IPresetBrowserPanel {
+public:
+    virtual ~IPresetBrowserPanel() = default;
+
+    // Gives its result list one row per result, in the results' order.
+    virtual void BuildRows() = 0;
+    // Selects the row of the preset to show (none when it is not listed).
+    virtual void SyncToCurrentPreset() = 0;
+    // After a refresh while two rows or more were selected.
+    virtual void OnSelectionChanged() = 0;
+};
+
 }  // namespace Velmara::JuceVelmaraLib

@@ -37,6 +37,8 @@ constexpr const char* kBuiltElements[] = {
     "softvumeter", "statusbar", "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title",
     "vumeter", "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
     "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    // The preset browser panel.
+    "presetbrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -125,7 +127,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",
-                                                      "presetbrowser",
                                                       "presetmultiloader",
                                                       "purchasablepacksfilter",
                                                       "rangeselector",

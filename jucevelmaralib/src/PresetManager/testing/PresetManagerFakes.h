@@ -133,8 +133,19 @@ public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
     bool HasNoCharacteristicSets() override { return noCharacteristicSets; }
+    // Numbers kept in `preferences`.
+    void SetPreferenceNumber(const std::string& name, double number) override { preferences[name] = number; }
+    bool GetFloatSetting(const std::string& name, float& number) override
+    {
+        const auto found = preferences.find(name);
+        if (found == preferences.end())
+            return false;
+        number = static_cast<float>(found->second);
+        return true;
+    }
     bool soundDesignMode = false;
     bool noCharacteristicSets = false;
+    std::map<std::string, double> preferences;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
