@@ -85,7 +85,7 @@ PresetData MakePreset(const FixturePreset& preset)
     data.id.variationIndex = 0;
     data.id.soundDesigner = "Gallery";
     data.id.isFavorite = preset.favourite;
-    data.id.characteristics = {{"Timbre", {preset.timbre}}, {"Style", {preset.style}}};
+    data.id.characteristics = {{"Characteristics", {preset.timbre}}, {"Styles", {preset.style}}};
     return data;
 }
 

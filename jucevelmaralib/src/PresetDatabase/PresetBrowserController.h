@@ -221,6 +221,12 @@ public:
     // The preset manager's side and the result list; not owned, either may be null.
     void SetHost(IPresetBrowserHost* host) { mHost = host; }
     void SetListView(IPresetListView* view) { mListView = view; }
+    // The result list takes the keyboard focus; nothing without one.
+    void FocusResultList()
+    {
+        if (mListView != nullptr)
+            mListView->TakeKeyboardFocus();
+    }
 
     // Saving (PresetBrowserControllerSave.cpp). Whether a save or an information edit may go
     // ahead: request holds the values entered, previous those before the edit; message gets the
@@ -259,6 +265,19 @@ public:
     // the result of the current file, else after the model's selected one) and has it loaded
     // (onLoadPreset); false after the last result.
     bool LoadNextResult(const std::string& currentPath);
+    // The characteristic sets (PresetBrowserControllerCharacteristics.cpp): every characteristic
+    // name of the library under its set, each set's names sorted.
+    Characteristics ReadCharacteristicSets();
+    // Writes the characteristics of the presets of the keys, rows and files, in one transaction:
+    // each set of `sets` becomes exactly its names, other sets stay; then each change switches its
+    // name on or off in its set. False when a row or a file could not be written: then every row
+    // and file is as it was.
+    bool WriteCharacteristics(const std::vector<int>& presetKeys, const Characteristics& sets,
+                              const CharacteristicsEdit& changes);
+    // Whether the preset files may have changed since the rows were last brought in step with
+    // them; the information panel, which writes both, clears it before refreshing the browser.
+    virtual void MarkPresetsChanged(bool changed) { mPresetsChanged = changed; }
+    bool ArePresetsChanged() const { return mPresetsChanged; }
 
     // The selection (PresetBrowserControllerSelection.cpp). Deletes the presets of the list's
     // selected rows, refreshes, then selects and loads the row at the old selection's index (the
@@ -434,6 +453,11 @@ private:
     // The preset row's name, file path, pack, type, subtype, sound designer, artist, comment and
     // save time as the identity says.
     bool WriteInfoRow(int presetKey, const PresetDataId& id, const std::string& path);
+    // The characteristics the rows link to the preset.
+    Characteristics ReadPresetCharacteristics(int presetKey);
+    // The preset's file with the characteristics; its content before goes to `before` first.
+    bool WritePresetFileCharacteristics(int presetKey, const Characteristics& characteristics,
+                                        std::vector<std::pair<std::string, PresetData>>& before);
 
     PresetBrowserModel mModel;
     TagsController mTags{*this};
@@ -460,6 +484,7 @@ private:
     std::set<FilterCategory> mOpenFilterPanels;
     MidiControllerState mMidiController;
     bool mLoadingFirstResult = false;
+    bool mPresetsChanged = false;
     std::string mPresetFileFilter;
     std::vector<MenuGroup> mMenu;
     // Last: it goes first, while the model it uses is still there.

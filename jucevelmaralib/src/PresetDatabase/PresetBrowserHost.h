@@ -39,6 +39,8 @@ public:
     virtual int GetLikedSoundsValue() const = 0;
     // After a refresh of the browser while two rows or more were selected.
     virtual void OnMultipleSelectionRefreshed() = 0;
+    // The list takes the keyboard focus.
+    virtual void TakeKeyboardFocus() = 0;
 };
 
 // The browser panel as the controller drives it on every refresh.

@@ -163,6 +163,8 @@ public:
     {}
     virtual bool HasPresetRecommendations() { return false; }
     virtual bool CanDeleteFactoryPresets() { return false; }
+    // True for a product whose information viewer offers no characteristic sets.
+    virtual bool HasNoCharacteristicSets() { return false; }
     // A number kept under a preference name; the application's manager stores it.
     virtual void SetPreferenceNumber(const std::string& /*name*/, double /*number*/) {}
     // The number SetPreferenceNumber kept under the name; false (nothing found) here.

@@ -132,6 +132,7 @@ class TestPresetManager : public IPresetManager {
 public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
+    bool HasNoCharacteristicSets() override { return noCharacteristicSets; }
     // Numbers kept in `preferences`.
     void SetPreferenceNumber(const std::string& name, double number) override { preferences[name] = number; }
     bool GetFloatSetting(const std::string& name, float& number) override
@@ -143,6 +144,7 @@ public:
         return true;
     }
     bool soundDesignMode = false;
+    bool noCharacteristicSets = false;
     std::map<std::string, double> preferences;
 };
 
