@@ -1,17 +1,41 @@
 // The preset information page driven through the window, over the gallery's fixture library: a
-// comment typed and confirmed is saved into the preset's file, a refused name shows its reason in
-// the message popup and writes nothing, and "Save and next" shows the next preset.
+// comment typed and confirmed is saved into the preset's file, a value clicked in a characteristic
+// set too, a refused name shows its reason in the message popup and writes nothing, and "Save and
+// next" shows the next preset; a save made from inside the viewer hands the keyboard focus back to
+// the browser's result list.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::TextBox;
+
+// The browser's result list as far as the focus goes: it counts the times it took the focus, which
+// then leaves the viewer.
+struct FocusCountingList : JuceVelmaraLib::IPresetListView {
+    std::vector<int> GetSelectedRows() const override { return {}; }
+    void SelectRow(int, bool) override {}
+    int GetLikedSoundsValue() const override { return 0; }
+    void OnMultipleSelectionRefreshed() override {}
+    void TakeKeyboardFocus() override
+    {
+        ++taken;
+        juce::Component::unfocusAllComponents();
+    }
+    int taken = 0;
+};
 
 class GalleryPresetInfoTest : public GalleryTest {
 protected:
@@ -24,6 +48,10 @@ protected:
 
     JuceVelmaraLib::IPresetManager& Manager() { return *mView->GetPage()->GetBuilder().GetPresetManager(); }
     TextBox& Editor(const std::string& title) { return dynamic_cast<TextBox&>(PageComponent(title)); }
+    JuceVelmaraLib::SmartFilledComponent& Grid(const std::string& title)
+    {
+        return dynamic_cast<JuceVelmaraLib::SmartFilledComponent&>(PageComponent(title));
+    }
 
     // A click into the editor, its text replaced by typing, then Return.
     void TypeAndConfirm(const std::string& title, const std::string& text)
@@ -58,6 +86,49 @@ TEST_F(GalleryPresetInfoTest, AConfirmedCommentIsSavedIntoThePresetsFile)
     EXPECT_EQ(Editor("Preset Comments Editor").GetCommittedText(), "Edited in the gallery");
     SaveWhenAsked("Preset information editing");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetInfoTest, AStyleClickedInItsSetIsSavedIntoThePresetsFileAndShown)
+{
+    OpenViewer();
+    const std::vector<std::string> styles = SavedId().characteristics["Styles"];
+    ASSERT_EQ(styles.size(), 1u);
+    JuceVelmaraLib::SmartFilledComponent& set = Grid("Characteristics Set Styles");
+    EXPECT_EQ(set.GetSelectedNames(), styles);
+    std::string picked;
+    for (int i = 0; i < set.GetItemCount() && picked.empty(); ++i) {
+        const std::string text = set.GetItem(i).GetText();
+        if (text != styles.front() && text != " + ") {
+            picked = text;
+            Click(set.GetItem(i));
+        }
+    }
+    ASSERT_FALSE(picked.empty());
+    std::vector<std::string> expected{styles.front(), picked};
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> saved = SavedId().characteristics["Styles"];
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(set.GetSelectedNames(), expected);
+    EXPECT_THAT(Grid("preset_viewer_characteristics").GetSelectedNames(), ::testing::IsSupersetOf(expected));
+    SaveWhenAsked("Preset information characteristics");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetInfoTest, ASaveFromInsideTheViewerHandsTheFocusToTheResultList)
+{
+    JuceVelmaraLib::PresetInfoViewer& viewer = OpenViewer();
+    auto& browser =
+        dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(*Manager().GetPresetBrowserController());
+    FocusCountingList list;
+    browser.SetListView(&list);
+    const std::unique_ptr<void, std::function<void(void*)>> unset(
+        &list, [&browser](void*) { browser.SetListView(nullptr); });
+    TypeAndConfirm("Preset Comments Editor", "Focus goes back");
+    EXPECT_EQ(SavedId().comment, "Focus goes back");
+    EXPECT_EQ(list.taken, 1);
+    EXPECT_TRUE(viewer.SaveChanges());
+    EXPECT_EQ(list.taken, 1) << "a save while the focus is elsewhere leaves it there";
 }
 
 TEST_F(GalleryPresetInfoTest, ARefusedNameShowsWhyAndWritesNothing)

@@ -12,6 +12,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -87,7 +88,7 @@ PresetData MakePreset(const FixturePreset& preset)
     data.id.variationIndex = 0;
     data.id.soundDesigner = "Gallery";
     data.id.isFavorite = preset.favourite;
-    data.id.characteristics = {{"Timbre", {preset.timbre}}, {"Style", {preset.style}}};
+    data.id.characteristics = {{"Characteristics", {preset.timbre}}, {"Styles", {preset.style}}};
     return data;
 }
 
@@ -159,6 +160,27 @@ void GalleryPresetLibrary::WritePresets()
             throw std::runtime_error("cannot write the gallery's preset " + path.string());
     }
     mBrowser->ProcessPresetsFiles(GetProductFolder(), "", false);
+}
+
+void GalleryPresetLibrary::AddGeneratedPresets(int count)
+{
+    const char* banks[] = {"More Pads", "More Leads", "More Basses", "More Keys"};
+    const char* timbres[] = {"Warm", "Airy", "Dark", "Bright"};
+    for (int i = 0; i < count; ++i) {
+        const FixturePreset& pattern = kPresets[static_cast<std::size_t>(i) % kPresets.size()];
+        char name[32];
+        std::snprintf(name, sizeof name, "Generated %03d", i + 1);
+        const FixturePreset preset{banks[i % 4],   name,          pattern.type,
+                                   timbres[i % 4], pattern.style, i % 7 == 0};
+        const std::filesystem::path path = PresetPath(GetProductFolder(), preset);
+        std::filesystem::create_directories(path.parent_path());
+        if (!PresetData::WritePresetFile(path, MakePreset(preset)))
+            throw std::runtime_error("cannot write the gallery's preset " + path.string());
+    }
+    // The files the database holds already are left as they are.
+    JuceVelmaraLib::PresetBrowserController::KnownPresetFiles known;
+    mPlaylists->GetImportPresetInfo(known);
+    mBrowser->ProcessPresetsFiles(GetProductFolder(), known, "", false);
 }
 
 // Three tags with presets: two of those shown in the menu and one that the first preset shows.

@@ -36,6 +36,10 @@ public:
     JuceVelmaraLib::PlaylistController& GetPlaylists();
     // The product's folder: "User/<bank>/<preset>" below it.
     std::filesystem::path GetProductFolder() const;
+    // Writes and scans `count` more presets, "Generated 001" on, spread over four more banks ("More
+    // Pads", "More Leads", "More Basses", "More Keys"), one in seven liked; for a test that browses a
+    // larger library.
+    void AddGeneratedPresets(int count);
 
 private:
     void WritePresets();

@@ -1,12 +1,17 @@
 // The preset saving page driven through the window: a preset picked from the loader's menu, then
-// the save popup opened for it, its name changed and saved as a user preset of its bank.
+// the save popup opened for it with its styles selected, its name changed, a second style clicked
+// and saved as a user preset of its bank.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetMultiLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/SavePopupListener.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -62,10 +67,22 @@ TEST_F(GalleryPresetSavingTest, APresetPickedFromTheLoaderIsSavedUnderANewName)
 
     auto& popup = dynamic_cast<JuceVelmaraLib::PresetSavePopup&>(PageComponent("Save"));
     SavedPresets listener;
-    popup.OpenForPreset(loader.GetMenu().GetSelection().preset, &listener, 0);
+    // The picked preset's whole identity, characteristics with it, as the toolbar would hand it.
+    auto& browser = dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(
+        *mView->GetPage()->GetBuilder().GetPresetManager()->GetPresetBrowserController());
+    const JuceVelmaraLib::PresetDataId picked =
+        browser.ReadPresetIdByPath(browser.GetPresetFilePath(loader.GetMenu().GetSelection().preset));
+    ASSERT_EQ(picked.name, "Warm Analog Pad");
+    popup.OpenForPreset(picked, &listener, 0);
     popup.Open();
     auto& name = dynamic_cast<JuceVelmaraLib::TextBox&>(PageComponent("Save Save Preset Name Editor"));
     name.SetText("Warm Analog Pad 2");
+    auto& styles = dynamic_cast<JuceVelmaraLib::SmartFilledComponent&>(
+        PageComponent("Save Save Viewer Characteristics Styles"));
+    EXPECT_EQ(styles.GetSelectedNames(), std::vector<std::string>{"Ambient"});
+    JuceVelmaraLib::EditableButton& cinematic = styles.GetItem(1);
+    ASSERT_EQ(cinematic.GetText(), "Cinematic");
+    Click(cinematic);
     SaveWhenAsked("Preset saving as");
     Click(PageComponent("Save Save Buttons Ok"));
     juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
@@ -73,6 +90,9 @@ TEST_F(GalleryPresetSavingTest, APresetPickedFromTheLoaderIsSavedUnderANewName)
     ASSERT_EQ(listener.saved.size(), 1u);
     EXPECT_EQ(listener.saved[0].name, "Warm Analog Pad 2");
     EXPECT_EQ(listener.saved[0].bank, "Pads");
+    EXPECT_EQ(listener.saved[0].characteristics["Styles"],
+              (std::vector<std::string>{"Ambient", "Cinematic"}));
+    EXPECT_EQ(listener.saved[0].characteristics["Characteristics"], std::vector<std::string>{"Warm"});
     EXPECT_FALSE(popup.isVisible());
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }

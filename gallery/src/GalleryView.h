@@ -35,6 +35,8 @@ public:
     int GetShownIndex() const { return mShown; }
     // Null before the first page.
     GalleryPage* GetPage() const { return mPage.get(); }
+    // The preset library every page of the window browses.
+    GalleryPresetLibrary& GetPresetLibrary() { return *mPresets; }
     juce::String GetReadoutText() const { return mReadout.getText(); }
     juce::String GetErrorText() const { return mError.getText(); }
     juce::Viewport& GetViewport() { return mViewport; }

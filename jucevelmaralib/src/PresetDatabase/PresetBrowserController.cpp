@@ -456,6 +456,13 @@ void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelect
         FilterPresetList(Filter(mFilter));
     if (onBrowserUpdate)
         onBrowserUpdate(rerunQuery, scrollToSelection);
+    if (mPanel != nullptr) {
+        mPanel->BuildRows();
+        if (scrollToSelection)
+            mPanel->SyncToCurrentPreset();
+        if (selectedBefore >= 2)
+            mPanel->OnSelectionChanged();
+    }
     if (selectedBefore >= 2)
         mListView->OnMultipleSelectionRefreshed();
     mUpdatingBrowser = false;

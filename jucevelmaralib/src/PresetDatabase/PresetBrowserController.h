@@ -46,6 +46,7 @@ public:
         std::string search;
         int viewMode = 0;  // 0 all, 1 favourites, 2 the tag's presets, 3 user presets
         std::string tag;
+        bool favoritesOnly = false;  // in any view mode
         bool singleResult = false;  // " LIMIT 1 ", no grouping
         OrderOptions order;
         std::vector<std::string> banks;   // any of them
@@ -136,6 +137,7 @@ public:
     Sql BuildReachedInstrumentsQuery(const Filter& filter);
     const std::set<InstrumentTriple>& GetReachedInstruments() const { return mReachedInstruments; }
     void SetRandomOrder(bool random) { mRandomOrder = random; }
+    bool IsRandomOrder() const { return mRandomOrder; }
     // The random order on for a value above 0, then the browser refreshed with its query.
     void SetRandomPresetMode(int value);
     // The filter the browser's refresh runs.
@@ -219,6 +221,12 @@ public:
     // The preset manager's side and the result list; not owned, either may be null.
     void SetHost(IPresetBrowserHost* host) { mHost = host; }
     void SetListView(IPresetListView* view) { mListView = view; }
+    // The result list takes the keyboard focus; nothing without one.
+    void FocusResultList()
+    {
+        if (mListView != nullptr)
+            mListView->TakeKeyboardFocus();
+    }
 
     // Saving (PresetBrowserControllerSave.cpp). Whether a save or an information edit may go
     // ahead: request holds the values entered, previous those before the edit; message gets the
@@ -257,6 +265,19 @@ public:
     // the result of the current file, else after the model's selected one) and has it loaded
     // (onLoadPreset); false after the last result.
     bool LoadNextResult(const std::string& currentPath);
+    // The characteristic sets (PresetBrowserControllerCharacteristics.cpp): every characteristic
+    // name of the library under its set, each set's names sorted.
+    Characteristics ReadCharacteristicSets();
+    // Writes the characteristics of the presets of the keys, rows and files, in one transaction:
+    // each set of `sets` becomes exactly its names, other sets stay; then each change switches its
+    // name on or off in its set. False when a row or a file could not be written: then every row
+    // and file is as it was.
+    bool WriteCharacteristics(const std::vector<int>& presetKeys, const Characteristics& sets,
+                              const CharacteristicsEdit& changes);
+    // Whether the preset files may have changed since the rows were last brought in step with
+    // them; the information panel, which writes both, clears it before refreshing the browser.
+    virtual void MarkPresetsChanged(bool changed) { mPresetsChanged = changed; }
+    bool ArePresetsChanged() const { return mPresetsChanged; }
 
     // The selection (PresetBrowserControllerSelection.cpp). Deletes the presets of the list's
     // selected rows, refreshes, then selects and loads the row at the old selection's index (the
@@ -280,6 +301,72 @@ public:
     std::function<void(int index)> onLoadPreset;
     std::function<void(int key, int arg)> onShowPreset;
 
+    // The browser panel's side (PresetBrowserControllerBrowse.cpp). The panel is not owned; while
+    // one is attached every refresh has it build its rows, follow the current preset (with scroll)
+    // and, with two rows or more selected, its selection.
+    void AttachBrowser(IPresetBrowserPanel* panel) { mPanel = panel; }
+    void DetachBrowser() { mPanel = nullptr; }
+    IPresetBrowserPanel* GetAttachedBrowser() const { return mPanel; }
+    // Once the panel's GUI is loaded: the results are listed.
+    void OnBrowserLoaded();
+    void SetBrowserReady(bool ready) { mBrowserReady = ready; }
+    bool IsBrowserReady() const { return mBrowserReady; }
+    // 0 all presets, 1 liked, 2 the tags controller's selected tag, 3 the user's own presets.
+    void SetBrowseMode(int mode, bool refresh);
+    int GetBrowseMode() const { return mFilter.viewMode; }
+    // No value selected in any category (the current filter follows); refreshes when asked.
+    void ClearFilterSelections(bool refresh);
+    // Forgets the result the list had selected (and, with clearList, the list's selection); the
+    // preset it showed, empty when none.
+    PresetDataId ResetSelection(bool clearList);
+    // Makes the result of the row current and has it loaded (onLoadPreset); false outside the results.
+    bool SelectPresetAt(int row);
+    // The preset to show: the host's current one, else the model's.
+    PresetDataId GetCurrentPresetId() const;
+    // The record whose hide flag suppresses the highlight of the preset to show.
+    PresetDataId GetPresetStatus() const { return GetCurrentPresetId(); }
+    std::string GetPresetPath(const PresetDataId& id) { return GetPresetFilePath(id); }
+    // The panel scrolls to a newly selected row.
+    bool ShouldScrollToSelection() const { return true; }
+    // After the panel showed a new current tag: a browser of tags lists that tag.
+    void OnCurrentTagChanged();
+    // The result row's (when in range) favourite flag; with notify the preset's row is written too.
+    // isCurrent: the preset is the one shown.
+    void SetPresetFavorite(const std::string& presetKey, bool favorite, bool isCurrent, int row, bool notify);
+
+    // The sort state, on the current filter's order: sort mode 0 none, 1 name, 2 type (then
+    // subtype), 3 sound designer, 4 instrument, 5 bank, 6 featured order then name; the remembered
+    // mode and direction sort the ties.
+    int GetSortMode() const { return static_cast<int>(mFilter.order.primary); }
+    void SetSortMode(int mode);
+    bool IsSortDescending() const { return mFilter.order.primaryDescending; }
+    void SetSortDescending(bool descending) { mFilter.order.primaryDescending = descending; }
+    int GetRememberedSortMode() const { return static_cast<int>(mFilter.order.secondary); }
+    bool IsRememberedSortDescending() const { return mFilter.order.secondaryDescending; }
+    void SetRememberedSort(int mode, bool descending);
+    bool IsFavoritesOnly() const { return mFilter.favoritesOnly; }
+    void SetFavoritesOnly(bool on) { mFilter.favoritesOnly = on; }
+    bool IsFeatured() const { return mFilter.order.featuredOrder; }
+    void SetFeatured(bool on) { mFilter.order.featuredOrder = on; }
+
+    // Whether the filter panel of a category (variations, types, characteristics, banks, sound
+    // designers, artists) is open; opening one refreshes the filter views.
+    void SetFilterPanelOpen(FilterCategory category, bool open);
+    bool IsFilterPanelOpen(FilterCategory category) const { return mOpenFilterPanels.count(category) != 0; }
+    // Every panel closed, then the filter views refreshed.
+    void CloseFilterPanels();
+    // While set, the panel wires none of its children.
+    void SetEditing(bool editing) { mEditing = editing; }
+    bool IsEditing() const { return mEditing; }
+
+    // The MIDI controller the panel shows.
+    struct MidiControllerState {
+        std::string name;
+        bool showLinkButton = false;
+        int focus = 0;
+    };
+    MidiControllerState& GetMidiControllerState() { return mMidiController; }
+
     // IPresetBrowserController
     void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
     bool Exists(const PresetDataId& id, bool presetLevel) override;
@@ -291,8 +378,9 @@ public:
     void OnPresetLoaded(bool) override {}
     void MarkPresetOpened(const std::string& path) override;
     void RefreshPresetLists(bool batchFinished) override;
-    // With rerunQuery the current filter's list first; then onBrowserUpdate, and the list's
-    // multiple-selection hook when it had two rows or more selected. A call made while one runs
+    // With rerunQuery the current filter's list first; then onBrowserUpdate, the attached panel
+    // (rows, and with scrollToSelection the current preset's row), and the panel's selection and the
+    // list's multiple-selection hook when it had two rows or more selected. A call made while one runs
     // does nothing.
     void UpdateBrowser(bool rerunQuery, bool scrollToSelection) override;
     std::string GetPresetsFolder() const override { return mPresetsRoot.generic_string(); }
@@ -365,6 +453,11 @@ private:
     // The preset row's name, file path, pack, type, subtype, sound designer, artist, comment and
     // save time as the identity says.
     bool WriteInfoRow(int presetKey, const PresetDataId& id, const std::string& path);
+    // The characteristics the rows link to the preset.
+    Characteristics ReadPresetCharacteristics(int presetKey);
+    // The preset's file with the characteristics; its content before goes to `before` first.
+    bool WritePresetFileCharacteristics(int presetKey, const Characteristics& characteristics,
+                                        std::vector<std::pair<std::string, PresetData>>& before);
 
     PresetBrowserModel mModel;
     TagsController mTags{*this};
@@ -385,7 +478,13 @@ private:
     ActiveFilterList mActiveFilters{&mBrowserFilterSets};
     IPresetBrowserHost* mHost = nullptr;
     IPresetListView* mListView = nullptr;
+    IPresetBrowserPanel* mPanel = nullptr;
+    bool mBrowserReady = false;
+    bool mEditing = false;
+    std::set<FilterCategory> mOpenFilterPanels;
+    MidiControllerState mMidiController;
     bool mLoadingFirstResult = false;
+    bool mPresetsChanged = false;
     std::string mPresetFileFilter;
     std::vector<MenuGroup> mMenu;
     // Last: it goes first, while the model it uses is still there.

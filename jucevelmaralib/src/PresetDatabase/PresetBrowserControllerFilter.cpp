@@ -247,6 +247,8 @@ PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(c
 
     AppendCondition(parts.base, BuildProductClause(GetPresetProductIds()));
     AppendCondition(parts.base, ViewModeCondition(filter));
+    if (filter.favoritesOnly && filter.viewMode != 1)
+        AppendCondition(parts.base, " (pi.favorite = 1) ");
     AppendCondition(parts.base, VariationCondition());
     // Presets written hidden (a playlist's copies) stay out of the lists, as in every other query.
     AppendCondition(parts.base, " (pi.hide_in_browser = 0) ");

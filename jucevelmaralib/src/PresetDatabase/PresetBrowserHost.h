@@ -39,6 +39,21 @@ public:
     virtual int GetLikedSoundsValue() const = 0;
     // After a refresh of the browser while two rows or more were selected.
     virtual void OnMultipleSelectionRefreshed() = 0;
+    // The list takes the keyboard focus.
+    virtual void TakeKeyboardFocus() = 0;
+};
+
+// The browser panel as the controller drives it on every refresh.
+class IPresetBrowserPanel {
+public:
+    virtual ~IPresetBrowserPanel() = default;
+
+    // Gives its result list one row per result, in the results' order.
+    virtual void BuildRows() = 0;
+    // Selects the row of the preset to show (none when it is not listed).
+    virtual void SyncToCurrentPreset() = 0;
+    // After a refresh while two rows or more were selected.
+    virtual void OnSelectionChanged() = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -383,25 +383,29 @@ void PresetBrowserModel::UpdatePresetRow(const PresetRowUpdate& u)
         SetPresetMetadata(u.presetKey, *u.metadata);
 }
 
-void PresetBrowserModel::LinkPresetToCharacteristics(
+bool PresetBrowserModel::LinkPresetToCharacteristics(
     int presetKey, const std::map<std::string, std::vector<std::string>>& characteristics,
     const LookupTables& lookups)
 {
-    mDatabase.Execute(
-        Sql("DELETE FROM Preset_Characteristics WHERE preset_key = ?", {std::int64_t{presetKey}}));
+    if (mDatabase.Execute(
+            Sql("DELETE FROM Preset_Characteristics WHERE preset_key = ?", {std::int64_t{presetKey}})) != 0)
+        return false;
     for (const auto& [kind, names] : characteristics) {
         std::vector<std::vector<SqlValue>> rows;
         for (const std::string& name : names) {
             const auto found = lookups.characteristics.find({name, kind});
             if (found == lookups.characteristics.end() || found->second == 0) {
                 LOG_ERROR(kDatabaseLogCategory, "Some characteristics are missing in the database");
-                return;
+                return false;
             }
             rows.push_back({std::int64_t{presetKey}, std::int64_t{found->second}});
         }
-        InsertRows("INSERT OR IGNORE INTO Preset_Characteristics (preset_key, characteristic_key) VALUES ",
-                   rows);
+        if (!InsertRows(
+                "INSERT OR IGNORE INTO Preset_Characteristics (preset_key, characteristic_key) VALUES ",
+                rows))
+            return false;
     }
+    return true;
 }
 
 void PresetBrowserModel::RenamePresetPath(const std::string& oldPath, const std::string& newPath)

@@ -109,8 +109,8 @@ public:
 
     void UpdatePresetRow(const PresetRowUpdate& update);
     // Replaces the preset's characteristic links; stops at the first kind holding a name without a
-    // key (logged), keeping the kinds linked before it.
-    void LinkPresetToCharacteristics(int presetKey,
+    // key (logged), keeping the kinds linked before it. False when it stopped or a statement failed.
+    bool LinkPresetToCharacteristics(int presetKey,
                                      const std::map<std::string, std::vector<std::string>>& characteristics,
                                      const LookupTables& lookups);
     void RenamePresetPath(const std::string& oldPath, const std::string& newPath);

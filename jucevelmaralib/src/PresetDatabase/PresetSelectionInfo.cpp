@@ -131,49 +131,6 @@ Characteristics PresetSelectionInfo::LoadCharacteristics(int index)
     return characteristics;
 }
 
-void PresetSelectionInfo::ApplyCharacteristics(const Characteristics& characteristics,
-                                               const CharacteristicsEdit& edit)
-{
-    Characteristics names = characteristics;
-    for (const auto& [type, entries] : edit)
-        for (const auto& [name, selected] : entries)
-            if (selected)
-                Add(names, type, name);
-    mModel.InsertCharacteristics(names);
-    const PresetBrowserModel::LookupTables lookups = mModel.LoadLookupTables();
-    if (mInfo.presetKeys.size() == 1) {
-        Link(KeyNumber(mInfo.presetKeys.front()), characteristics, lookups);
-        return;
-    }
-    for (std::size_t i = 0; i < mInfo.presetKeys.size(); ++i) {
-        Characteristics merged;
-        for (const auto& [type, current] : LoadCharacteristics(static_cast<int>(i))) {
-            const auto edited = edit.find(type);
-            for (const std::string& name : current) {
-                const bool dropped =
-                    edited != edit.end() &&
-                    std::any_of(edited->second.begin(), edited->second.end(),
-                                [&](const auto& entry) { return entry.first == name && !entry.second; });
-                if (!dropped)
-                    Add(merged, type, name);
-            }
-        }
-        for (const auto& [type, entries] : edit)
-            for (const auto& [name, selected] : entries)
-                if (selected)
-                    Add(merged, type, name);
-        Link(KeyNumber(mInfo.presetKeys[i]), merged, lookups);
-    }
-}
-
-void PresetSelectionInfo::Link(int key, const Characteristics& characteristics,
-                               const PresetBrowserModel::LookupTables& lookups)
-{
-    ScopedTransaction transaction(mModel.GetDatabase());
-    mModel.LinkPresetToCharacteristics(key, characteristics, lookups);
-    transaction.Commit();
-}
-
 void PresetSelectionInfo::RegisterTypeAndSubtype(const std::string& type, const std::string& subtype)
 {
     if (type.empty())

@@ -67,18 +67,12 @@ public:
     // The characteristics of the selected preset at the index, or of the whole selection for an
     // index outside it.
     Characteristics LoadCharacteristics(int index);
-    // One preset takes the characteristics; each of several keeps its own, less the edit's
-    // unselected names, plus its selected ones. The names are registered first.
-    void ApplyCharacteristics(const Characteristics& characteristics, const CharacteristicsEdit& edit);
     // Registers a non-empty type, and a non-empty subtype under it.
     void RegisterTypeAndSubtype(const std::string& type, const std::string& subtype);
     // "*.<first>;*.<second>", or the one given, or empty.
     static std::string BuildPresetFileFilter(const std::string& first, const std::string& second);
 
 private:
-    void Link(int key, const Characteristics& characteristics,
-              const PresetBrowserModel::LookupTables& lookups);
-
     PresetBrowserModel& mModel;
     PresetInfo mInfo;
 };

@@ -22,13 +22,6 @@ struct PresetSelectionInfoTest : PresetBrowserControllerTest {
         second = controller.GetModel().GetPresetKeyFromPath(secondPath);
     }
 
-    Characteristics Of(int key)
-    {
-        PresetSelectionInfo one(controller.GetModel());
-        one.LoadFromKeys({key});
-        return one.LoadCharacteristics(0);
-    }
-
     std::string firstPath, secondPath;
     int first = 0, second = 0;
     PresetSelectionInfo info{controller.GetModel()};
@@ -96,20 +89,6 @@ TEST_F(PresetSelectionInfoTest, CharacteristicsOfOnePresetOrOfTheWholeSelection)
          {Case{secondIndex, {{"Timbre", {"Dark"}}}}, Case{1 - secondIndex, {{"Timbre", {"Dark", "Warm"}}}},
           Case{2, {{"Timbre", {"Dark", "Warm"}}}}, Case{-1, {{"Timbre", {"Dark", "Warm"}}}}})
         EXPECT_EQ(info.LoadCharacteristics(c.index), c.characteristics) << c.index;
-}
-
-TEST_F(PresetSelectionInfoTest, SeveralPresetsKeepTheirOwnLessTheUnselectedPlusTheSelected)
-{
-    info.LoadFromKeys({first, second});
-    info.ApplyCharacteristics({},
-                              {{"Timbre", {{"Warm", false}, {"Bright", true}}}, {"Mood", {{"Calm", true}}}});
-    EXPECT_EQ(Of(first), (Characteristics{{"Mood", {"Calm"}}, {"Timbre", {"Bright", "Dark"}}}));
-    EXPECT_EQ(Of(second), (Characteristics{{"Mood", {"Calm"}}, {"Timbre", {"Bright", "Dark"}}}));
-
-    info.LoadFromKeys({second});
-    info.ApplyCharacteristics({{"Mood", {"Dreamy"}}}, {});
-    EXPECT_EQ(Of(second), (Characteristics{{"Mood", {"Dreamy"}}}));
-    EXPECT_EQ(Of(first), (Characteristics{{"Mood", {"Calm"}}, {"Timbre", {"Bright", "Dark"}}}));
 }
 
 TEST_F(PresetSelectionInfoTest, TheInformationFindsItsPresetByPathOrByBankAndInstrument)

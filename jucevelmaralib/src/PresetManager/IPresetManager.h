@@ -165,8 +165,16 @@ public:
     {}
     virtual bool HasPresetRecommendations() { return false; }
     virtual bool CanDeleteFactoryPresets() { return false; }
+    // True for a product whose information viewer offers no characteristic sets.
+    virtual bool HasNoCharacteristicSets() { return false; }
     // A number kept under a preference name; the application's manager stores it.
     virtual void SetPreferenceNumber(const std::string& /*name*/, double /*number*/) {}
+    // The number SetPreferenceNumber kept under the name; false (nothing found) here.
+    virtual bool GetFloatSetting(const std::string& /*name*/, float& /*number*/) { return false; }
+    // Once the preset browser panel's GUI is loaded.
+    virtual void OnPresetBrowserLoaded(float /*progress*/) {}
+    // The MIDI controller the browser panel picked.
+    virtual void SelectMidiController(const std::string& /*name*/) {}
     // Adds the extra files a preset's bundle entry carries; called once per exported preset.
     virtual void CollectExportFiles(const PresetData& /*data*/, std::vector<FileToExport>& /*files*/,
                                     int /*flag*/)

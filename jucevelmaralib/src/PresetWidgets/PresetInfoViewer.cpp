@@ -3,10 +3,13 @@
 #include "declarativecore/XMLUtils.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabasePopups/BankQuestion.h"
+#include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
+#include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetEditInfo.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
@@ -20,6 +23,14 @@ namespace {
 
 constexpr const char* kCharacteristicsGrid = "preset_viewer_characteristics";
 constexpr const char* kCanceledTitle = "Operation canceled";
+constexpr const char* kPlaylistTitle = "Preset Playlist Title";
+constexpr int kSetItemLength = 16;
+// (set name, shared grid) in the order the sets are shown.
+constexpr std::pair<const char*, const char*> kCharacteristicSets[] = {
+    {"Styles", "Characteristics Set Styles"},
+    {"Genres", "Characteristics Set Genres"},
+    {"Characteristics", "Characteristics Set Characteristics"},
+};
 
 PresetBrowserController& DatabaseBrowserOf(IPresetManager& manager)
 {
@@ -44,6 +55,42 @@ std::string NameCharacters(const std::string& extra = {})
 void Restrict(TextBox& box, int maxLength, const std::string& characters)
 {
     box.GetEditor().setInputRestrictions(maxLength, juce::String::fromUTF8(characters.c_str()));
+}
+
+void Restrict(BrowserCombobox& selector, int maxLength, const std::string& characters)
+{
+    if (TextBox* entry = selector.GetEntry())
+        Restrict(*entry, maxLength, characters);
+}
+
+// "<song>: <preset>" while the playlist's current row is a preset row of that name with a file.
+std::string PlaylistTitle(const IPlaylistController* playlists, const std::string& presetName)
+{
+    if (playlists == nullptr)
+        return {};
+    const int row = playlists->GetCurrentRow();
+    const std::vector<PlaylistRow>& rows = playlists->GetRows();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        return {};
+    const PlaylistRow& current = rows[static_cast<std::size_t>(row)];
+    if (current.isSong || current.preset.filePath.empty() || current.preset.name != presetName)
+        return {};
+    const auto [song, preset] = playlists->GetCurrentSongAndPresetNames();
+    return song + ": " + preset;
+}
+
+// What the set grids switched on (true) or off (false) since they were shown.
+std::vector<std::pair<std::string, bool>> SelectionChanges(const std::vector<std::string>& shown,
+                                                           const std::vector<std::string>& now)
+{
+    std::vector<std::pair<std::string, bool>> changes;
+    for (const std::string& value : now)
+        if (std::find(shown.begin(), shown.end(), value) == shown.end())
+            changes.emplace_back(value, true);
+    for (const std::string& value : shown)
+        if (std::find(now.begin(), now.end(), value) == now.end())
+            changes.emplace_back(value, false);
+    return changes;
 }
 
 }  // namespace
@@ -87,12 +134,16 @@ void PresetInfoViewer::RegisterSignalsAndSlots()
     RegisterSlot<void()>("delete-preset", [this] { ConfirmDeleteSelectedPresets(); });
     RegisterSlot<void(int)>("ToggleEdit", [this](int value) { SetEditMode(value != 0); });
     RegisterSlot<void()>("SaveAndLoadNextPreset", [this] { SaveAndLoadNextPreset(); });
-    // Without characteristic set grids both toggle the value in the characteristics grid.
-    for (const char* name : {"AddOrRemoveCharacteristicsView", "AddOrRemoveCharacteristicsSet"})
-        RegisterSlot<void(const std::string&, int)>(name, [this](const std::string& value, int on) {
-            ToggleCharacteristic(value, on > 0);
-            SaveChanges();
-        });
+    RegisterSlot<void(const std::string&, int)>("AddOrRemoveCharacteristicsView",
+                                                [this](const std::string& value, int on) {
+                                                    AddOrRemoveFromView(value, on > 0);
+                                                    SaveChanges();
+                                                });
+    RegisterSlot<void(const std::string&, int)>("AddOrRemoveCharacteristicsSet",
+                                                [this](const std::string& value, int on) {
+                                                    AddOrRemoveFromSets(value, on > 0);
+                                                    SaveChanges();
+                                                });
 }
 
 template <typename T>
@@ -112,6 +163,7 @@ void PresetInfoViewer::UpdateAfterChildrenLoading()
                                  " for the characteristics not found");
     mCharacteristics = GetOwnedChildAs<SmartFilledComponent>(kCharacteristicsGrid, true);
     SetUpEditors();
+    mPlaylistTitle = GetOwnedChildAs<DeclarativeUI::SmartComponent>(kPlaylistTitle, true);
 }
 
 void PresetInfoViewer::SetUpEditors()
@@ -129,15 +181,17 @@ void PresetInfoViewer::SetUpEditors()
         Restrict(*mArtist, 21, NameCharacters());
         mArtist->setEnabled(mManager.IsSoundDesignMode());
     }
-    mTypeSelector = &RequireChild<TextBox>("Preset Type Selector");
-    Restrict(*mTypeSelector, 20, allCharacters);
-    mPackSelector = &RequireChild<TextBox>("Preset Pack Selector");
-    Restrict(*mPackSelector, 24, NameCharacters());
-    for (TextBox* box : {mComments, mName, mSoundDesigner, mArtist, mTypeSelector, mPackSelector})
+    for (TextBox* box : {mComments, mName, mSoundDesigner, mArtist})
         if (box != nullptr)
             box->AddListener(this);
-    mTypeSelector->setEnabled(false);
-    mPackSelector->setEnabled(false);
+    mTypeSelector = &RequireChild<BrowserCombobox>("Preset Type Selector");
+    mPackSelector = &RequireChild<BrowserCombobox>("Preset Pack Selector");
+    for (auto [selector, length, characters] :
+         {std::tuple{mTypeSelector, 20, allCharacters}, std::tuple{mPackSelector, 24, NameCharacters()}}) {
+        selector->setEnabled(false);
+        selector->AddListener(this);
+        Restrict(*selector, length, characters);
+    }
 }
 
 void PresetInfoViewer::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
@@ -146,6 +200,19 @@ void PresetInfoViewer::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
     PopupsHelper::Init(shared);
     if (GetMessagePopup() == nullptr)
         throw std::runtime_error("Mandatory component MessagePopup not found");
+    if (!mManager.HasNoCharacteristicSets())
+        FindCharacteristicSets(shared);
+}
+
+void PresetInfoViewer::FindCharacteristicSets(DeclarativeUI::SShared& shared)
+{
+    mCharacteristicSets.clear();
+    for (const auto& [set, grid] : kCharacteristicSets) {
+        auto* component = shared.GetRequiredComponentAs<SmartFilledComponent>(grid, "preset-viewer");
+        component->SetEditRestrictions(kSetItemLength);
+        mCharacteristicSets.emplace_back(set, component);
+    }
+    mSetValues = mBrowser.ReadCharacteristicSets();
 }
 
 std::size_t PresetInfoViewer::SelectedRowCount() const
@@ -186,6 +253,7 @@ void PresetInfoViewer::UpdateInfo()
         mSelection.LoadFromKeys(keys);
     else
         mSelection.SetFromInfo(CurrentPresetInfo());
+    ShowPlaylistTitle(keys.size() >= 2 ? std::string() : mSelection.Info().name);
     DisplayInfo();
     mEditMode = CanEditSelection();
     UpdateEditState();
@@ -196,10 +264,15 @@ void PresetInfoViewer::DisplayInfo()
     const PresetInfo& info = mSelection.Info();
     const std::size_t count = info.presetKeys.size();
     mName->SetEmptyText(PresetEditInfo::Placeholder(count, true));
-    for (TextBox* box : {mSoundDesigner, mArtist, mComments, mTypeSelector, mPackSelector})
+    for (TextBox* box : {mSoundDesigner, mArtist, mComments})
         if (box != nullptr)
             box->SetEmptyText(PresetEditInfo::Placeholder(count, false));
-    DisplayCharacteristics(count < 2 ? info.characteristics : mSelection.LoadCharacteristics(-1));
+    for (BrowserCombobox* selector : {mTypeSelector, mPackSelector})
+        selector->SetTextToShowWhenEmpty(PresetEditInfo::Placeholder(count, false));
+    const Characteristics characteristics = count < 2 ? info.characteristics
+                                                      : mSelection.LoadCharacteristics(-1);
+    RefreshCharacteristicsView(characteristics);
+    RefreshCharacteristicSets(characteristics);
     const bool showsCurrent = count < 2 && !info.name.empty();
     mName->SetText(info.name + (showsCurrent ? mManager.GetModifiedMarker() : ""));
     mName->repaint();
@@ -210,20 +283,42 @@ void PresetInfoViewer::DisplayInfo()
     ShowTypeAndBank(info);
 }
 
+void PresetInfoViewer::ShowPlaylistTitle(const std::string& presetName)
+{
+    if (mPlaylistTitle != nullptr)
+        mPlaylistTitle->SetText(PlaylistTitle(mBrowser.GetPlaylistController(), presetName));
+}
+
 void PresetInfoViewer::ShowTypeAndBank(const PresetInfo& info)
 {
     const bool typeMixed = info.IsMixed(PresetInfo::TypeKey) || info.IsMixed(PresetInfo::SubtypeKey);
-    mStoredType = typeMixed ? "" : info.typeName;
+    mTypeSelector->SetPendingParentType(typeMixed ? "" : info.typeName);
     mTypeSelector->SetText(typeMixed ? "" : info.subtypeName.empty() ? info.typeName : info.subtypeName);
     mPackSelector->SetText(info.IsMixed(PresetInfo::PackKey) ? "" : info.bankName);
 }
 
-void PresetInfoViewer::DisplayCharacteristics(const Characteristics& characteristics)
+void PresetInfoViewer::RefreshCharacteristicsView(const Characteristics& characteristics)
 {
     std::vector<std::string> values = PresetBrowserController::FlattenCharacteristics(characteristics);
     std::stable_sort(values.begin(), values.end());
     mCharacteristics->Fill(values, SelectedRowCount() >= 2, true);
     mCharacteristics->SelectNames(values, false);
+}
+
+void PresetInfoViewer::RefreshCharacteristicSets(const Characteristics& characteristics)
+{
+    const std::vector<std::string> selected =
+        PresetBrowserController::FlattenCharacteristics(characteristics);
+    for (const auto& [set, grid] : mCharacteristicSets) {
+        const auto values = mSetValues.find(set);
+        std::vector<std::string> offered = values != mSetValues.end() ? values->second
+                                                                      : std::vector<std::string>{};
+        if (mEditableCharacteristics && (offered.empty() || offered.back() != grid->GetAdditionalItemText()))
+            offered.push_back(grid->GetAdditionalItemText());
+        grid->SetNames(offered, SelectedRowCount() >= 2, true);
+        grid->SelectNames(selected, false);
+        mShownSetSelection[set] = grid->GetSelectedNames();
+    }
 }
 
 void PresetInfoViewer::ToggleCharacteristic(const std::string& value, bool on)
@@ -235,6 +330,34 @@ void PresetInfoViewer::ToggleCharacteristic(const std::string& value, bool on)
     mCharacteristics->SelectNames(selected, false);
 }
 
+std::vector<std::string> PresetInfoViewer::SelectedInSets() const
+{
+    std::vector<std::string> selected;
+    for (const auto& [set, grid] : mCharacteristicSets) {
+        const std::vector<std::string> names = grid->GetSelectedNames();
+        selected.insert(selected.end(), names.begin(), names.end());
+    }
+    return FilterGrid::SortedUnique(std::move(selected));
+}
+
+void PresetInfoViewer::AddOrRemoveFromView(const std::string& value, bool on)
+{
+    ToggleCharacteristic(value, on);
+    if (!HasCharacteristicSets())
+        return;
+    const std::vector<std::string> selected = SelectedInSets();
+    mCharacteristics->Fill(selected, SelectedRowCount() >= 2, false);
+    mCharacteristics->SelectNames(selected, false);
+}
+
+void PresetInfoViewer::AddOrRemoveFromSets(const std::string& value, bool on)
+{
+    ToggleCharacteristic(value, on);
+    const std::vector<std::string> selected = mCharacteristics->GetSelectedNames();
+    for (const auto& [set, grid] : mCharacteristicSets)
+        grid->SelectNames(selected, false);
+}
+
 bool PresetInfoViewer::CanEditSelection() const
 {
     const PresetInfo& info = mSelection.Info();
@@ -243,7 +366,8 @@ bool PresetInfoViewer::CanEditSelection() const
 
 PresetEditTexts PresetInfoViewer::ReadEditors()
 {
-    for (TextBox* box : {mName, mTypeSelector, mPackSelector, mSoundDesigner, mArtist, mComments})
+    for (TextBox* box :
+         {mName, mTypeSelector->GetEntry(), mPackSelector->GetEntry(), mSoundDesigner, mArtist, mComments})
         if (box != nullptr)
             box->CommitText();
     PresetEditTexts texts;
@@ -251,9 +375,9 @@ PresetEditTexts PresetInfoViewer::ReadEditors()
     texts.comment = mComments->GetCommittedText();
     texts.soundDesigner = mSoundDesigner->GetCommittedText();
     texts.artist = mArtist != nullptr ? mArtist->GetCommittedText() : mSelection.Info().artist;
-    texts.bank = mPackSelector->GetCommittedText();
-    texts.type = mStoredType;
-    texts.subtype = mTypeSelector->GetCommittedText();
+    texts.bank = mPackSelector->GetEntryText();
+    texts.type = mTypeSelector->GetPendingParentType();
+    texts.subtype = mTypeSelector->GetEntryText();
     return texts;
 }
 
@@ -266,7 +390,11 @@ bool PresetInfoViewer::SaveChanges()
     const int product = DecimalOrZero(mSelection.Info().instrumentKey);
     PresetEditInfo::ResolveType(texts, product != 0 ? product : mManager.GetProductId());
     mSelection.RegisterTypeAndSubtype(texts.type, texts.subtype);
-    mStoredType = texts.type;
+    mPackSelector->LoadEntries();
+    mTypeSelector->SetPendingParentType(texts.type);
+    if (TextBox* entry = mTypeSelector->GetEntry())
+        entry->EndEditing();
+    mTypeSelector->LoadEntries();
     mTypeSelector->SetText(texts.subtype.empty() ? texts.type : texts.subtype);
     const bool soundDesign = mManager.IsSoundDesignMode();
     const PresetInfo edited = PresetEditInfo::BuildEdited(mSelection.Info(), texts, SelectedRowCount(),
@@ -298,28 +426,37 @@ bool PresetInfoViewer::Refuse(const std::string& message)
 bool PresetInfoViewer::WriteShownPresets(const PresetInfo& edited)
 {
     const std::size_t selected = SelectedRowCount();
+    const CharacteristicsWrite characteristics = CollectCharacteristics(selected);
     const std::string currentPath = mManager.GetCurrentPresetPath();
+    std::optional<std::string> movedCurrent;
     std::vector<std::string> failed;
     for (const std::string& key : mSelection.Info().presetKeys) {
         const std::optional<std::string> path = mBrowser.ApplyPresetInfo(edited, DecimalOrZero(key));
         if (!path)
             failed.push_back(key);
         else if (selected < 2 && !currentPath.empty() && key == mSelection.Info().presetKeys.front())
-            FollowMovedCurrentPreset(*path);
+            movedCurrent = path;
     }
     if (!failed.empty() && selected < 2)
         return Refuse("The preset could not be saved.");
+    bool characteristicsWritten = true;
     if (failed.empty())
-        WriteCharacteristics(selected);
+        characteristicsWritten = WriteCharacteristics(characteristics);
+    if (movedCurrent)
+        FollowMovedCurrentPreset(*movedCurrent);
     mBrowser.GetModel().DeleteAllOrphans(false);
+    mBrowser.MarkPresetsChanged(false);
     mBrowser.UpdateBrowser(true, selected < 2);
     if (!edited.IsMixed(PresetInfo::Name))
         mManager.NotifyListeners(IPresetManager::kCurrentPresetChanged);
     UpdateInfo();
+    ReturnFocus();
     if (!failed.empty())
         ShowInfoMessage(kCanceledTitle,
                         std::to_string(failed.size()) + " of the presets could not be saved.");
-    return failed.empty();
+    else if (!characteristicsWritten)
+        ShowInfoMessage(kCanceledTitle, "The characteristics could not be saved.");
+    return failed.empty() && characteristicsWritten;
 }
 
 void PresetInfoViewer::FollowMovedCurrentPreset(const std::string& newPath)
@@ -332,24 +469,69 @@ void PresetInfoViewer::FollowMovedCurrentPreset(const std::string& newPath)
     mManager.SetCurrentPreset(current, newPath, mManager.GetEditedPart());
 }
 
-void PresetInfoViewer::WriteCharacteristics(std::size_t selectedRows)
+PresetInfoViewer::CharacteristicsWrite PresetInfoViewer::CollectCharacteristics(std::size_t selectedRows)
+{
+    return HasCharacteristicSets() ? CollectFromSets(selectedRows) : CollectFromView(selectedRows);
+}
+
+PresetInfoViewer::CharacteristicsWrite PresetInfoViewer::CollectFromSets(std::size_t selectedRows) const
+{
+    CharacteristicsWrite write;
+    for (const auto& [set, grid] : mCharacteristicSets) {
+        if (selectedRows < 2) {
+            write.sets[set] = grid->GetSelectedNames();
+            continue;
+        }
+        const auto shown = mShownSetSelection.find(set);
+        auto changes =
+            SelectionChanges(shown != mShownSetSelection.end() ? shown->second : std::vector<std::string>{},
+                             grid->GetSelectedNames());
+        if (!changes.empty())
+            write.changes[set] = std::move(changes);
+    }
+    write.due = selectedRows < 2 || !write.changes.empty();
+    return write;
+}
+
+PresetInfoViewer::CharacteristicsWrite PresetInfoViewer::CollectFromView(std::size_t selectedRows)
 {
     const std::vector<std::string> names = mCharacteristics->GetSelectedNames();
     const std::set<std::string> selected(names.begin(), names.end());
-    const Characteristics shown = selectedRows < 2 ? mSelection.Info().characteristics
-                                                   : mSelection.LoadCharacteristics(-1);
-    // Every shown value starts selected: the edit is the values switched off since.
-    Characteristics kept;
-    CharacteristicsEdit switchedOff;
-    for (const auto& [set, values] : shown)
+    const bool one = selectedRows < 2;
+    // Every shown value starts selected: one preset keeps those still selected, each of several
+    // loses those switched off.
+    CharacteristicsWrite write;
+    for (const auto& [set, values] :
+         one ? mSelection.Info().characteristics : mSelection.LoadCharacteristics(-1))
         for (const std::string& value : values) {
-            if (selected.count(value) != 0)
-                kept[set].push_back(value);
-            else
-                switchedOff[set].emplace_back(value, false);
+            if (one && selected.count(value) != 0)
+                write.sets[set].push_back(value);
+            else if (one)
+                write.sets.try_emplace(set);
+            else if (selected.count(value) == 0)
+                write.changes[set].emplace_back(value, false);
         }
-    if (selectedRows < 2 || !switchedOff.empty())
-        mSelection.ApplyCharacteristics(kept, switchedOff);
+    write.due = one || !write.changes.empty();
+    return write;
+}
+
+bool PresetInfoViewer::WriteCharacteristics(const CharacteristicsWrite& write)
+{
+    if (!write.due)
+        return true;
+    std::vector<int> keys;
+    for (const std::string& key : mSelection.Info().presetKeys)
+        keys.push_back(DecimalOrZero(key));
+    if (!mBrowser.WriteCharacteristics(keys, write.sets, write.changes))
+        return false;
+    mSetValues = mBrowser.ReadCharacteristicSets();
+    return true;
+}
+
+void PresetInfoViewer::ReturnFocus()
+{
+    if (hasKeyboardFocus(true))
+        mBrowser.FocusResultList();
 }
 
 void PresetInfoViewer::SavePreset(int value)
@@ -413,6 +595,9 @@ void PresetInfoViewer::SetEditMode(bool editable)
     for (juce::Component* component :
          std::initializer_list<juce::Component*>{mComments, mTypeSelector, mCharacteristics, mSoundDesigner})
         component->setEnabled(editable);
+    // A click in a set saves at once: the sets follow the characteristics grid.
+    for (const auto& [set, grid] : mCharacteristicSets)
+        grid->setEnabled(editable);
     // The artist is the sound designer's to set.
     if (mArtist != nullptr)
         mArtist->setEnabled(editable && mManager.IsSoundDesignMode());
@@ -449,7 +634,11 @@ void PresetInfoViewer::OnPresetSelected(const PresetDataId&, int, int)
 
 void PresetInfoViewer::TextChanged(DeclarativeUI::SmartComponent* component, bool committed)
 {
-    if (!committed || mSaving)
+    if (!committed) {
+        ReturnFocus();
+        return;
+    }
+    if (mSaving)
         return;
     if (component == mPackSelector)
         CommitBankName();
@@ -465,7 +654,8 @@ bool PresetInfoViewer::keyPressed(const juce::KeyPress& key)
         case 'q':
             mEditMode = CanEditSelection();
             UpdateEditState();
-            mPackSelector->EndEditing();
+            if (TextBox* entry = mPackSelector->GetEntry())
+                entry->EndEditing();
             return true;
         case 'z':
             SaveChanges();
@@ -482,7 +672,7 @@ bool PresetInfoViewer::keyPressed(const juce::KeyPress& key)
 
 void PresetInfoViewer::CommitBankName()
 {
-    const std::string requested = PresetEditInfo::Trimmed(mPackSelector->GetCommittedText());
+    const std::string requested = PresetEditInfo::Trimmed(mPackSelector->GetEntryText());
     MessagePopup* popup = GetMessagePopup();
     if (requested.empty() || popup == nullptr) {
         SaveChanges();

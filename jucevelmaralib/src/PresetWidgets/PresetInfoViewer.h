@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -16,6 +18,7 @@ namespace DeclarativeUI {
 struct ComponentCreation;
 }
 
+class BrowserCombobox;
 class PresetBrowserController;
 class SmartFilledComponent;
 class TextBox;
@@ -25,14 +28,20 @@ struct PresetEditTexts;
 // "editable-characteristics", default true). With two result rows selected or more it shows their
 // merged fields (a field they differ in is empty), else the preset manager's current preset. Its
 // children: the text boxes "Preset Name Editor", "Preset Sound Designer Editor", "Preset Comments
-// Editor", the optional "Preset Artist Editor", the selectors "Preset Type Selector" and "Preset
-// Pack Selector" (text boxes) and the grid "preset_viewer_characteristics"; a missing one fails the
-// build. A committed edit saves: the browser's save rules first (a refusal shows "Operation
-// canceled" in the "MessagePopup" and the shown information again), then every shown preset's file
-// and row. Slots: "UpdateInfo", "component-event", "SaveChanges", "SavePreset", "delete-preset",
-// "ToggleEdit", "AddOrRemoveCharacteristicsView", "AddOrRemoveCharacteristicsSet",
-// "SaveAndLoadNextPreset"; signals "Save", "SaveAs", "DisableEdit". It follows the manager's current
-// preset; in sound-design mode the keys "q", "z" and "d" edit, save and step.
+// Editor", the optional "Preset Artist Editor", the drop-downs "Preset Type Selector" and "Preset
+// Pack Selector" (browsercombobox), the grid "preset_viewer_characteristics" and the optional
+// "Preset Playlist Title" ("<song>: <preset>" while the playlist's current row is the shown
+// preset); a missing one fails the build. Unless the manager has no characteristic sets, the
+// shared grids "Characteristics Set Styles", "Characteristics Set Genres" and "Characteristics Set
+// Characteristics" offer the library's values of each set (with a " + " item for a new one of at
+// most 16 characters when the characteristics are editable), and the characteristics grid shows
+// what they select. A committed edit saves: the browser's save rules first (a refusal shows
+// "Operation canceled" in the "MessagePopup" and the shown information again), then every shown
+// preset's file and row, then the characteristics. Slots: "UpdateInfo", "component-event",
+// "SaveChanges", "SavePreset", "delete-preset", "ToggleEdit", "AddOrRemoveCharacteristicsView" (a
+// set grid's toggle), "AddOrRemoveCharacteristicsSet" (the characteristics grid's toggle),
+// "SaveAndLoadNextPreset"; signals "Save", "SaveAs", "DisableEdit". It follows the manager's
+// current preset; in sound-design mode the keys "q", "z" and "d" edit, save and step.
 class PresetInfoViewer : public DeclarativeUI::SmartComponent,
                          public DeclarativeUI::ISmartComponentListener,
                          public IPresetManager::IListener,
@@ -78,17 +87,39 @@ private:
     void SetUpEditors();
     PresetInfo CurrentPresetInfo() const;
     void DisplayInfo();
-    void DisplayCharacteristics(const Characteristics& characteristics);
+    void FindCharacteristicSets(DeclarativeUI::SShared& shared);
+    bool HasCharacteristicSets() const { return !mCharacteristicSets.empty(); }
+    // The characteristics grid shows the values, all selected.
+    void RefreshCharacteristicsView(const Characteristics& characteristics);
+    // Every set grid offers its set's values and selects those given.
+    void RefreshCharacteristicSets(const Characteristics& characteristics);
+    // A set grid's toggle: the characteristics grid shows what the sets select.
+    void AddOrRemoveFromView(const std::string& value, bool on);
+    // The characteristics grid's toggle: every set grid selects what it selects.
+    void AddOrRemoveFromSets(const std::string& value, bool on);
+    void ShowPlaylistTitle(const std::string& presetName);
     void ShowTypeAndBank(const PresetInfo& info);
     PresetEditTexts ReadEditors();
     bool Refuse(const std::string& message);
     bool WriteShownPresets(const PresetInfo& edited);
     void FollowMovedCurrentPreset(const std::string& newPath);
-    // The characteristics left selected in the grid, into the shown presets.
-    void WriteCharacteristics(std::size_t selectedRows);
+    struct CharacteristicsWrite {
+        Characteristics sets;
+        CharacteristicsEdit changes;
+        bool due = false;
+    };
+    // What the grids ask to write: one preset takes what they select; each of several takes what
+    // was switched on or off since they were shown.
+    CharacteristicsWrite CollectCharacteristics(std::size_t selectedRows);
+    CharacteristicsWrite CollectFromSets(std::size_t selectedRows) const;
+    CharacteristicsWrite CollectFromView(std::size_t selectedRows);
+    bool WriteCharacteristics(const CharacteristicsWrite& write);
+    // The browser's result list takes the keyboard focus when the viewer or a child has it.
+    void ReturnFocus();
     void SavePreset(int value);
     void SaveAndLoadNextPreset();
     void ToggleCharacteristic(const std::string& value, bool on);
+    std::vector<std::string> SelectedInSets() const;
     void UpdateEditState();
     void CommitBankName();
     std::size_t SelectedRowCount() const;
@@ -100,10 +131,15 @@ private:
     TextBox* mSoundDesigner = nullptr;
     TextBox* mArtist = nullptr;
     TextBox* mComments = nullptr;
-    TextBox* mTypeSelector = nullptr;
-    TextBox* mPackSelector = nullptr;
+    BrowserCombobox* mTypeSelector = nullptr;
+    BrowserCombobox* mPackSelector = nullptr;
     SmartFilledComponent* mCharacteristics = nullptr;
-    std::string mStoredType;
+    DeclarativeUI::SmartComponent* mPlaylistTitle = nullptr;
+    // (set name, grid) of "Styles", "Genres" and "Characteristics"; none without sets.
+    std::vector<std::pair<std::string, SmartFilledComponent*>> mCharacteristicSets;
+    // The values each set offers, and what the set grids selected when last shown.
+    Characteristics mSetValues;
+    Characteristics mShownSetSelection;
     bool mEditMode = false;
     bool mEditableCharacteristics = true;
     bool mSaving = false;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetDatabase/testing/FakePresetBrowserHost.h"
@@ -8,8 +9,10 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/PresetSaveTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
@@ -40,17 +43,42 @@ std::string ViewerChildren(const std::string& without = {})
     std::string children;
     int y = 0;
     for (const char* name : {"Preset Name Editor", "Preset Sound Designer Editor", "Preset Artist Editor",
-                             "Preset Comments Editor", "Preset Type Selector", "Preset Pack Selector"})
+                             "Preset Comments Editor"})
         if (name != without)
             children += Box(name, y += 25);
+    for (const auto& [name, itemType] :
+         {std::pair{"Preset Type Selector", "Types"}, std::pair{"Preset Pack Selector", "Packs"}})
+        if (name != without)
+            children += Testing::ComboboxElement(name, itemType, y += 25);
     if (without != "preset_viewer_characteristics")
         children +=
             R"(<smartfilledcomponent title="preset_viewer_characteristics" x="0" y="200" w="300" h="30" item-h="30"/>)";
     return children;
 }
 
+// The three shared set grids (taking new values) less the one named, and the connections of their
+// toggles and of the characteristics grid's to the viewer "Info".
+std::string SetGrids(const std::string& without = {})
+{
+    std::string grids, actions;
+    int y = 320;
+    for (const char* name : {"Characteristics Set Styles", "Characteristics Set Genres",
+                             "Characteristics Set Characteristics"}) {
+        if (name == without)
+            continue;
+        grids += R"(<editablesmartfilledcomponent title=")" + std::string(name) + R"(" x="0" y=")" +
+                 std::to_string(y += 30) + R"(" w="300" h="30" item-h="30"/>)";
+        actions += R"(<connect signal="AddOrRemoveNames" src=")" + std::string(name) +
+                   R"(" slot="AddOrRemoveCharacteristicsView" dest="Info"/>)";
+    }
+    actions += R"(<connect signal="AddOrRemoveNames" src="preset_viewer_characteristics" )"
+               R"(slot="AddOrRemoveCharacteristicsSet" dest="Info"/>)";
+    return grids + "</components><actions>" + actions + "</actions>";
+}
+
 // A viewer over a fresh library of the product "Synth" whose bank "Basses" holds "Bass" (its comment
-// "round") and "Deep" (its comment "dark"), "Bass" being the manager's current preset.
+// "round", its styles "Warm" and "round") and "Deep" (its comment "dark", its styles "Warm" and
+// "dark"), "Bass" being the manager's current preset.
 class PresetInfoViewerTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     PresetInfoViewerTest()
@@ -77,7 +105,7 @@ protected:
     {
         PresetData data = Testing::UserPresetsFixture::MakePreset("Basses", name);
         data.id.comment = comment;
-        data.id.characteristics = {{"Timbre", {"Warm", comment}}};
+        data.id.characteristics = {{"Styles", {"Warm", comment}}};
         const fs::path path = BankFolder() / name;
         fs::create_directories(path.parent_path());
         EXPECT_TRUE(PresetData::WritePresetFile(path, data));
@@ -91,7 +119,7 @@ protected:
         return data.id;
     }
 
-    bool BuildViewer(const std::string& children)
+    bool BuildViewer(const std::string& children, const std::string& sets = SetGrids())
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh =
@@ -104,7 +132,7 @@ protected:
         });
         return Build(GuiFile("<components>" + Testing::PopupElement("message-popup", "MessagePopup") +
                              R"(<preset-viewer title="Info" x="0" y="0" w="300" h="300">)" + children +
-                             "</preset-viewer></components>"));
+                             "</preset-viewer>" + sets));
     }
 
     PresetInfoViewer& Viewer()
@@ -116,6 +144,42 @@ protected:
     }
 
     TextBox& Editor(const std::string& name) { return dynamic_cast<TextBox&>(Component(name)); }
+    TextBox& SelectorEntry(const std::string& name) { return Editor(name + " text"); }
+    SmartFilledComponent& Grid(const std::string& name)
+    {
+        return dynamic_cast<SmartFilledComponent&>(Component(name));
+    }
+    SmartFilledComponent& Set(const std::string& set) { return Grid("Characteristics Set " + set); }
+
+    // Types the value into the grid's " + " item and closes its editor.
+    static void TypeNewValue(SmartFilledComponent& grid, const std::string& value)
+    {
+        EditableButton& item = grid.GetItem(grid.GetItemCount() - 1);
+        ASSERT_EQ(item.GetText(), " + ");
+        item.SetText(value);
+        grid.ComponentChanged(&item);
+    }
+
+    // Clicks the grid's item showing the value.
+    void ClickItem(SmartFilledComponent& grid, const std::string& value)
+    {
+        for (int i = 0; i < grid.GetItemCount(); ++i)
+            if (grid.GetItem(i).GetText() == value) {
+                Testing::Click(grid.GetItem(i));
+                return;
+            }
+        ADD_FAILURE() << "no item " << value;
+    }
+
+    // "set:name" of the rows linked to the preset, sorted.
+    std::vector<std::string> Linked(const std::string& preset)
+    {
+        return Rows(
+            "SELECT ct.name || ':' || c.name FROM Preset_Characteristics pc INNER JOIN Characteristics c ON "
+            "c.key_id = pc.characteristic_key INNER JOIN Characteristics_Types ct ON ct.key_id = c.type_key "
+            "INNER JOIN Preset_Id pi ON pi.key_id = pc.preset_key WHERE pi.name = '" +
+            preset + "' ORDER BY ct.name, c.name");
+    }
 
     // Types the text into the editor and presses Return.
     void Commit(const std::string& name, const std::string& text)
@@ -162,8 +226,8 @@ TEST_F(PresetInfoViewerTest, TheCurrentPresetIsShownAndEditable)
     PresetInfoViewer& viewer = Viewer();
     EXPECT_EQ(Editor("Preset Name Editor").GetCommittedText(), "Bass");
     EXPECT_EQ(Editor("Preset Comments Editor").GetCommittedText(), "round");
-    EXPECT_EQ(Editor("Preset Type Selector").GetCommittedText(), "Bass");
-    EXPECT_EQ(Editor("Preset Pack Selector").GetCommittedText(), "Basses");
+    EXPECT_EQ(SelectorEntry("Preset Type Selector").GetCommittedText(), "Bass");
+    EXPECT_EQ(SelectorEntry("Preset Pack Selector").GetCommittedText(), "Basses");
     EXPECT_EQ(Editor("Preset Name Editor").GetEmptyText(), "");
     EXPECT_TRUE(viewer.IsInEditMode());
     EXPECT_TRUE(Editor("Preset Name Editor").isEnabled());
@@ -181,8 +245,10 @@ TEST_F(PresetInfoViewerTest, ANameShownWithItsModifiedMarkerIsSavedWithout)
     EXPECT_THAT(Rows("SELECT name FROM Preset_Id ORDER BY name"), ::testing::ElementsAre("Bass2", "Deep"));
 }
 
-TEST_F(PresetInfoViewerTest, TheCharacteristicsAreShownSelectedKeptBySavesAndRemovedWhenSwitchedOff)
+TEST_F(PresetInfoViewerTest,
+       WithoutSetsTheCharacteristicsAreShownSelectedKeptBySavesAndRemovedWhenSwitchedOff)
 {
+    manager.noCharacteristicSets = true;
     PresetInfoViewer& viewer = Viewer();
     auto& grid = dynamic_cast<SmartFilledComponent&>(Component("preset_viewer_characteristics"));
     EXPECT_THAT(grid.GetSelectedNames(), ::testing::UnorderedElementsAre("Warm", "round"));
@@ -195,8 +261,134 @@ TEST_F(PresetInfoViewerTest, TheCharacteristicsAreShownSelectedKeptBySavesAndRem
     EXPECT_THAT(Rows(linked), ::testing::ElementsAre("round"));
 }
 
+TEST_F(PresetInfoViewerTest, TheSetGridsOfferTheirSetsValuesAndSelectThoseOfTheShownPreset)
+{
+    for (const bool editable : {true, false}) {
+        SCOPED_TRACE(editable ? "editable" : "not editable");
+        ASSERT_TRUE(BuildViewer(ViewerChildren())) << builder->GetLastError();
+        auto& viewer = dynamic_cast<PresetInfoViewer&>(Component("Info"));
+        viewer.SetEditableCharacteristics(editable);
+        CallSlot<void()>(viewer, "UpdateInfo");
+        const std::vector<std::string> styles{"Warm", "dark", "round"};
+        std::vector<std::string> offered = styles;
+        if (editable)
+            offered.push_back(" + ");
+        EXPECT_EQ(Set("Styles").GetFilledNames(), offered);
+        EXPECT_THAT(Set("Styles").GetSelectedNames(), ::testing::ElementsAre("Warm", "round"));
+        EXPECT_EQ(Set("Genres").GetFilledNames(),
+                  editable ? std::vector<std::string>{" + "} : std::vector<std::string>{});
+        EXPECT_THAT(Grid("preset_viewer_characteristics").GetSelectedNames(),
+                    ::testing::ElementsAre("Warm", "round"));
+    }
+}
+
+TEST_F(PresetInfoViewerTest, TheSetsOfAFactoryPresetAreEditableOnlyInSoundDesignMode)
+{
+    PresetData current = manager.GetCurrentPreset();
+    current.id.isFactory = true;
+    manager.SetCurrentPreset(current, bass.generic_string(), 0);
+    for (const bool soundDesign : {false, true}) {
+        SCOPED_TRACE(soundDesign ? "sound design" : "user");
+        manager.soundDesignMode = soundDesign;
+        Viewer();
+        for (const char* set : {"Styles", "Genres", "Characteristics"})
+            EXPECT_EQ(Set(set).isEnabled(), soundDesign) << set;
+        EXPECT_EQ(Grid("preset_viewer_characteristics").isEnabled(), soundDesign);
+    }
+}
+
+TEST_F(PresetInfoViewerTest, AClickInASetSavesTheSetsSelectionIntoTheRowsAndTheFile)
+{
+    Viewer();
+    ClickItem(Set("Styles"), "Warm");
+    EXPECT_THAT(Linked("Bass"), ::testing::ElementsAre("Styles:round"));
+    EXPECT_EQ(ReadId(bass).characteristics, (Characteristics{{"Styles", {"round"}}}));
+    EXPECT_THAT(Grid("preset_viewer_characteristics").GetSelectedNames(), ::testing::ElementsAre("round"));
+    EXPECT_THAT(Set("Styles").GetSelectedNames(), ::testing::ElementsAre("round"))
+        << "shown again after the save";
+    EXPECT_THAT(Linked("Deep"), ::testing::ElementsAre("Styles:Warm", "Styles:dark"));
+}
+
+TEST_F(PresetInfoViewerTest, AValueTypedIntoASetBecomesOneOfItsValuesAndThePresets)
+{
+    Viewer();
+    TypeNewValue(Set("Genres"), "Ambient");
+    EXPECT_THAT(Linked("Bass"), ::testing::ElementsAre("Genres:Ambient", "Styles:Warm", "Styles:round"));
+    EXPECT_EQ(Set("Genres").GetFilledNames(), (std::vector<std::string>{"Ambient", " + "}));
+    EXPECT_THAT(Set("Genres").GetSelectedNames(), ::testing::ElementsAre("Ambient"));
+    EXPECT_EQ(ReadId(bass).characteristics.at("Genres"), std::vector<std::string>{"Ambient"});
+}
+
+TEST_F(PresetInfoViewerTest, AClickInTheCharacteristicsGridSelectsTheSameInEverySet)
+{
+    Viewer();
+    ClickItem(Grid("preset_viewer_characteristics"), "round");
+    EXPECT_THAT(Set("Styles").GetSelectedNames(), ::testing::ElementsAre("Warm"));
+    EXPECT_THAT(Linked("Bass"), ::testing::ElementsAre("Styles:Warm"));
+}
+
+TEST_F(PresetInfoViewerTest, InAMultipleSelectionASetWritesOnlyWhatWasSwitchedOnOrOff)
+{
+    SelectBoth();
+    Viewer();
+    EXPECT_THAT(Set("Styles").GetSelectedNames(), ::testing::ElementsAre("Warm", "dark", "round"));
+    Commit("Preset Comments Editor", "");
+    EXPECT_THAT(Linked("Bass"), ::testing::ElementsAre("Styles:Warm", "Styles:round")) << "nothing switched";
+    ClickItem(Set("Styles"), "Warm");
+    TypeNewValue(Set("Genres"), "Ambient");
+    EXPECT_THAT(Linked("Bass"), ::testing::ElementsAre("Genres:Ambient", "Styles:round"));
+    EXPECT_THAT(Linked("Deep"), ::testing::ElementsAre("Genres:Ambient", "Styles:dark"));
+}
+
+TEST_F(PresetInfoViewerTest, AFailedCharacteristicsWriteSaysSoAndLeavesRowsAndFileAsTheyWere)
+{
+    Viewer();
+    const std::string before = Testing::UserPresetsFixture::ReadText(bass);
+    browser->GetModel().GetDatabase().Execute(
+        Sql("CREATE TRIGGER refuse BEFORE INSERT ON Preset_Characteristics BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END"));
+    ClickItem(Set("Styles"), "Warm");
+    EXPECT_EQ(Message().GetMessageComponent()->GetText(), "The characteristics could not be saved.");
+    EXPECT_EQ(ReadId(bass).characteristics, (Characteristics{{"Styles", {"Warm", "round"}}}));
+    EXPECT_THAT(Linked("Bass"), ::testing::ElementsAre("Styles:Warm", "Styles:round"));
+    EXPECT_THAT(Set("Styles").GetSelectedNames(), ::testing::ElementsAre("Warm", "round"))
+        << "shown as saved";
+}
+
+TEST_F(PresetInfoViewerTest, TheBrowserIsToldThePresetsDidNotChangeBeforeItsRefresh)
+{
+    Viewer();
+    std::vector<bool> changedAtRefresh;
+    browser->MarkPresetsChanged(true);
+    browser->onBrowserUpdate = [this, &changedAtRefresh](bool, bool) {
+        changedAtRefresh.push_back(browser->ArePresetsChanged());
+    };
+    Commit("Preset Comments Editor", "saved");
+    EXPECT_THAT(changedAtRefresh, ::testing::ElementsAre(false));
+}
+
+TEST_F(PresetInfoViewerTest, ThePlaylistTitleNamesTheSongWhileThePlaylistsCurrentRowIsTheShownPreset)
+{
+    auto playlists = std::make_shared<PlaylistController>(*browser, Testing::kUserPresetsSynth,
+                                                          [](std::function<void()>) {});
+    browser->SetPlaylistController(playlists);
+    PlaylistFile file("Live", Testing::kUserPresetsSynth, *browser, true, false);
+    file.AddSong("Verse", -1);
+    file.AddPresetsToSong("Verse", {{"u1", bass.generic_string()}});
+    ASSERT_TRUE(file.Save(true));
+    playlists->Refresh();
+    playlists->OpenPlaylist("Live");
+    ASSERT_TRUE(BuildViewer(ViewerChildren() + Box("Preset Playlist Title", 300))) << builder->GetLastError();
+    for (const auto& [row, title] : {std::pair{1, "Verse: Bass"}, std::pair{0, ""}}) {
+        playlists->SelectRow(row, false);
+        CallSlot<void()>(Component("Info"), "UpdateInfo");
+        EXPECT_EQ(Editor("Preset Playlist Title").GetCommittedText(), title) << "row " << row;
+    }
+}
+
 TEST_F(PresetInfoViewerTest, InAMultipleSelectionAnEmptyFieldKeepsEachValue)
 {
+    manager.noCharacteristicSets = true;
     SelectBoth();
     Viewer();
     EXPECT_EQ(Editor("Preset Name Editor").GetEmptyText(), "Multiple Selection (2)");
@@ -325,11 +517,17 @@ TEST_F(PresetInfoViewerTest, AMissingChildFailsTheBuildWithItsName)
     for (const Case& c :
          {Case{"Preset Name Editor", "Mandatory component Preset Name Editor not found"},
           Case{"preset_viewer_characteristics",
-               "Mandatory component preset_viewer_characteristics for the characteristics not found"}}) {
+               "Mandatory component preset_viewer_characteristics for the characteristics not found"},
+          Case{"Preset Pack Selector", "Mandatory component Preset Pack Selector not found"}}) {
         EXPECT_FALSE(BuildViewer(ViewerChildren(c.child))) << c.child;
         EXPECT_THAT(builder->GetLastError(), ::testing::HasSubstr(c.error)) << c.child;
     }
+    EXPECT_FALSE(BuildViewer(ViewerChildren(), SetGrids("Characteristics Set Genres")));
+    EXPECT_THAT(builder->GetLastError(), ::testing::HasSubstr("[preset-viewer] "));
+    EXPECT_THAT(builder->GetLastError(), ::testing::HasSubstr("Characteristics Set Genres"));
     EXPECT_TRUE(BuildViewer(ViewerChildren("Preset Artist Editor"))) << "the artist editor is optional";
+    manager.noCharacteristicSets = true;
+    EXPECT_TRUE(BuildViewer(ViewerChildren(), "</components>")) << "no set grids wanted";
 }
 
 }  // namespace

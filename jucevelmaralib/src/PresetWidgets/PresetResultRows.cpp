@@ -9,17 +9,27 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-std::string ExtraText(const PresetDataId& preset, ExtraColumn extra)
+constexpr std::int32_t kPresetHostProduct = 60;
+
+std::string ExtraText(const PresetBrowserModel::ResultEntry& entry, ExtraColumn extra, std::int32_t product)
 {
+    const PresetDataId& preset = entry.preset;
     switch (extra) {
         case ExtraColumn::bank:
-            return preset.bank;
+            return entry.soundbayFactory && product == kPresetHostProduct ? "Soundbay Factory" : preset.bank;
         case ExtraColumn::instrument:
             return InstrumentRegistry::GetInstrumentNameOrEmpty(preset.instrument);
         case ExtraColumn::designer:
             break;
     }
     return preset.soundDesigner;
+}
+
+bool IsMultiRow(const PresetDataId& preset)
+{
+    const bool multiInstrument = preset.instrument == 1 ||
+                                 InstrumentRegistry::IsMultiPartInstrument(preset.instrument);
+    return preset.mode == 1 && multiInstrument && preset.instrumentPart1 != 0 && preset.instrumentPart2 != 0;
 }
 
 std::string Plural(const std::string& word, int count)
@@ -29,15 +39,16 @@ std::string Plural(const std::string& word, int count)
 
 }  // namespace
 
-std::vector<SBrowserRow> MakeBrowserRows(const PresetBrowserModel& model, ExtraColumn extra)
+std::vector<SBrowserRow> MakeBrowserRows(const PresetBrowserModel& model, ExtraColumn extra,
+                                         std::int32_t currentProduct)
 {
     std::vector<SBrowserRow> rows;
     rows.reserve(model.Results().size());
     for (const PresetBrowserModel::ResultEntry& entry : model.Results())
         rows.push_back({.name = entry.preset.name,
                         .typeText = model.GetTypeLabel(entry.preset),
-                        .extraText = ExtraText(entry.preset, extra),
-                        .isMulti = entry.preset.mode != 0,
+                        .extraText = ExtraText(entry, extra, currentProduct),
+                        .isMulti = IsMultiRow(entry.preset),
                         .isLiked = entry.preset.isFavorite,
                         .isFeatured = entry.featured});
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +23,12 @@ struct SBrowserRow {
 // What the header's third column shows, by the index of its title ("DESIGNER", "BANK", "INSTRUMENT").
 enum class ExtraColumn { designer = 0, bank = 1, instrument = 2 };
 
-// One row per result of the model, index for index; every preset is available.
-std::vector<SBrowserRow> MakeBrowserRows(const PresetBrowserModel& model, ExtraColumn extra);
+// One row per result of the model, index for index; every preset is available. A bank shows
+// "Soundbay Factory" for a factory preset of the preset host while the current product is the host
+// (60); a row is multi when its preset is a multi preset of a multi-part instrument (or instrument
+// key 1) with both parts set.
+std::vector<SBrowserRow> MakeBrowserRows(const PresetBrowserModel& model, ExtraColumn extra,
+                                         std::int32_t currentProduct = 0);
 
 // "<n> preset", with "s" from 2 on (0 and 1 stay singular).
 std::string PresetCountText(int count);

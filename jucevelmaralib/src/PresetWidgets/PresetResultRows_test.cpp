@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetResultRows.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserModel.h"
+
 #include <gmock/gmock.h>
 
 namespace Velmara::JuceVelmaraLib {
@@ -66,6 +68,39 @@ TEST(PresetResultRows, TheMenuOffersWhatTheInputsAllow)
     const PresetMenuItem tag = BuildPresetMenu(inputs)[3];
     EXPECT_EQ(tag.id, PresetMenuIds::kFirstTag);
     EXPECT_TRUE(tag.ticked);
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+PresetBrowserModel::ResultEntry Entry(int mode, std::int32_t part1, std::int32_t part2, bool soundbayFactory)
+{
+    PresetBrowserModel::ResultEntry entry;
+    entry.preset.name = "P";
+    entry.preset.bank = "Pads";
+    entry.preset.instrument = 1;
+    entry.preset.mode = mode;
+    entry.preset.instrumentPart1 = part1;
+    entry.preset.instrumentPart2 = part2;
+    entry.soundbayFactory = soundbayFactory;
+    return entry;
+}
+
+TEST(PresetResultRows, ARowIsMultiWithBothPartsAndTheHostsFactoryBankShowsAsSuch)
+{
+    PresetBrowserModel model{Database()};
+    model.Results() = {Entry(1, 7, 8, true), Entry(1, 7, 0, false), Entry(0, 7, 8, false)};
+    const std::vector<SBrowserRow> hosted = MakeBrowserRows(model, ExtraColumn::bank, 60);
+    ASSERT_EQ(hosted.size(), 3u);
+    EXPECT_TRUE(hosted[0].isMulti);
+    EXPECT_FALSE(hosted[1].isMulti) << "one part only";
+    EXPECT_FALSE(hosted[2].isMulti) << "a single preset";
+    EXPECT_EQ(hosted[0].extraText, "Soundbay Factory");
+    EXPECT_EQ(hosted[1].extraText, "Pads");
+    EXPECT_EQ(MakeBrowserRows(model, ExtraColumn::bank, 61)[0].extraText, "Pads") << "another product";
 }
 
 }  // namespace

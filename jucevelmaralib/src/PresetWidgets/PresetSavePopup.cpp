@@ -13,6 +13,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSaveRules.h"
 #include "jucevelmaralib/src/PresetWidgets/SavePopupListener.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -29,6 +30,12 @@ constexpr int kAuthorLength = 21;
 constexpr int kTypeLength = 20;
 constexpr int kCommentLength = 250;
 constexpr const char* kMissingChildren = "Missing mandatory components in PresetSavePopup";
+// (set name, child suffix) of the characteristic groups.
+constexpr std::pair<const char*, const char*> kCharacteristicGroups[] = {
+    {"Styles", " Save Viewer Characteristics Styles"},
+    {"Genres", " Save Viewer Characteristics Genres"},
+    {"Characteristics", " Save Viewer Characteristics Characteristics"},
+};
 
 template <typename T>
 T* FindChildAs(DeclarativeUI::SmartComponent& popup, const char* suffix)
@@ -90,6 +97,10 @@ void PresetSavePopup::FindChildren()
     mCancelButton = FindChildAs<ButtonBase>(*this, " Save Buttons Cancel");
     mOkButton = FindChildAs<ButtonBase>(*this, " Save Buttons Ok");
     mTitle = FindChildAs<DeclarativeUI::SmartComponent>(*this, " Toolbar_Save Title");
+    mCharacteristicGroups.clear();
+    for (const auto& [set, suffix] : kCharacteristicGroups)
+        if (auto* group = FindChildAs<SmartFilledComponent>(*this, suffix))
+            mCharacteristicGroups.emplace_back(set, group);
     for (DeclarativeUI::SmartComponent* required : std::initializer_list<DeclarativeUI::SmartComponent*>{
              mNameEditor, mAuthorEditor, mBankSelector, mTypeSelector, mCommentEditor, mCancelButton,
              mOkButton, mTitle})
@@ -131,7 +142,31 @@ void PresetSavePopup::OpenForPreset(const PresetDataId& preset, SavePopupListene
     mTitle->SetText(PresetSaveRules::Title(preset, part, CurrentProductId()));
     mCommentEditor->SetText(preset.comment);
     mNameEditor->SetText(preset.name);
+    FillCharacteristicGroups(preset);
     mNameEditor->SetEditing(true);
+}
+
+void PresetSavePopup::FillCharacteristicGroups(const PresetDataId& preset)
+{
+    if (mCharacteristicGroups.empty())
+        return;
+    const auto values = GetCharacteristicValues();
+    for (const auto& [set, group] : mCharacteristicGroups) {
+        const auto offered = values.find(set);
+        std::vector<std::string> items = offered != values.end() ? offered->second
+                                                                 : std::vector<std::string>{};
+        if (mEditableCharacteristics)
+            items.push_back(group->GetAdditionalItemText());
+        group->SetNames(items, false, true);
+        const auto own = preset.characteristics.find(set);
+        group->SelectNames(own != preset.characteristics.end() ? own->second : std::vector<std::string>{},
+                           true);
+    }
+}
+
+std::map<std::string, std::vector<std::string>> PresetSavePopup::GetCharacteristicValues() const
+{
+    return RequireBrowser().ReadCharacteristicSets();
 }
 
 void PresetSavePopup::FillBankAndType(const PresetDataId& preset)
@@ -195,6 +230,12 @@ PresetDataId PresetSavePopup::MakePresetIdToSave() const
         }
     }
     id.comment = mCommentEditor->GetCommittedText();
+    // The sets without a group keep the preset's values.
+    for (const auto& [set, group] : mCharacteristicGroups) {
+        id.characteristics[set] = group->GetSelectedNames();
+        if (id.characteristics[set].empty())
+            id.characteristics.erase(set);
+    }
     return id;
 }
 

@@ -6,8 +6,10 @@
 #include "jucevelmaralib/src/dialogs/PopupsHelper.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
@@ -17,13 +19,17 @@ class ButtonBase;
 class IPresetManager;
 class PresetBrowserController;
 class SavePopupListener;
+class SmartFilledComponent;
 class TextBox;
 
 // The panel in which a user names a preset before it is saved (element "presetsavepopup", the
 // top-level panel's attributes and "editable-characteristics"). Its children are named after it:
 // " Save Preset Name Editor", " Save Author Name Editor", " Save Artist Name Editor" (optional),
 // " Save Pack Selector" and " Save Type Selector" (browsercombobox), " Save Comment Name Editor",
-// " Save Buttons Cancel", " Save Buttons Ok" and " Toolbar_Save Title". Ok runs the save rules
+// " Save Buttons Cancel", " Save Buttons Ok", " Toolbar_Save Title" and the optional grids " Save
+// Viewer Characteristics Styles", " ... Genres" and " ... Characteristics", which offer the library's
+// values of their set (with a " + " item for a new one when the characteristics are editable) and
+// select the preset's; the selected values replace the preset's in those sets. Ok runs the save rules
 // (the manager's validation, a letter-case-only overwrite, a user preset over a factory preset,
 // an existing preset) and hands the identity to the listener; the popup writes nothing itself.
 // 500 ms after each Open the name takes the keyboard focus.
@@ -61,6 +67,8 @@ public:
     bool IsFocusDelayRunning() const { return mFocusTimer->IsRunning(); }
     bool HasEditableCharacteristics() const { return mEditableCharacteristics; }
     TextBox* GetNameEditor() const { return mNameEditor; }
+    // The library's characteristic values by set; std::runtime_error without a browser controller.
+    std::map<std::string, std::vector<std::string>> GetCharacteristicValues() const;
 
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
@@ -71,6 +79,7 @@ private:
     void FindChildren();
     void ListenToChildren(bool listen);
     void FillBankAndType(const PresetDataId& preset);
+    void FillCharacteristicGroups(const PresetDataId& preset);
     void FocusName();
     void RunRules(bool accepted, const std::string& bank);
     // Closes and asks the question in the message popup; without one the save stops (logged).
@@ -90,6 +99,8 @@ private:
     ButtonBase* mCancelButton = nullptr;
     ButtonBase* mOkButton = nullptr;
     DeclarativeUI::SmartComponent* mTitle = nullptr;
+    // (set name, grid) of the groups present, in the order "Styles", "Genres", "Characteristics".
+    std::vector<std::pair<std::string, SmartFilledComponent*>> mCharacteristicGroups;
     bool mEditableCharacteristics = true;
     // The identity the rules check, made when they start.
     PresetDataId mChecked;

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/PresetSaveTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -153,6 +155,35 @@ TEST_F(PresetSavePopupTest, InTheSoundDesignModeAUserPresetOverAFactoryOneAsksOn
     EXPECT_THAT(MessageText(), HasSubstr("modified USER preset under a FACTORY preset"));
     Testing::Click(*Message().GetButton(0));
     EXPECT_THAT(listener.events, ElementsAre("PopupClosed", "PopupSaveOk"));
+}
+
+TEST_F(PresetSavePopupTest, TheGroupsOfferTheirSetsValuesSelectThePresetsAndHandOnWhatIsSelected)
+{
+    const std::filesystem::path path = SynthFolder() / "User" / "My Bank" / "Existing";
+    std::filesystem::create_directories(path.parent_path());
+    PresetData data = Testing::UserPresetsFixture::MakePreset("My Bank", "Existing");
+    data.id.characteristics = {{"Styles", {"Pop", "Rock"}}};
+    ASSERT_TRUE(PresetData::WritePresetFile(path, data));
+    ScanPresets();
+    PresetDataId preset = Preset("My Bank", "New");
+    preset.characteristics = {{"Styles", {"Pop"}}, {"Timbre", {"Warm"}}};
+    OpenFor(preset);
+    auto& styles = Built<SmartFilledComponent>("Save Save Viewer Characteristics Styles");
+    auto& genres = Built<SmartFilledComponent>("Save Save Viewer Characteristics Genres");
+    EXPECT_THAT(styles.GetFilledNames(), ElementsAre("Pop", "Rock", " + "));
+    EXPECT_THAT(styles.GetSelectedNames(), ElementsAre("Pop"));
+    EXPECT_THAT(genres.GetFilledNames(), ElementsAre(" + "));
+
+    Testing::Click(styles.GetItem(1));
+    EditableButton& add = genres.GetItem(0);
+    add.SetText("Ambient");
+    genres.ComponentChanged(&add);
+    PressOk();
+    ASSERT_THAT(listener.events, ElementsAre("PopupSaveOk", "PopupClosed"));
+    EXPECT_EQ(listener.saved[0].characteristics,
+              (std::map<std::string, std::vector<std::string>>{
+                  {"Genres", {"Ambient"}}, {"Styles", {"Pop", "Rock"}}, {"Timbre", {"Warm"}}}))
+        << "a set without a group keeps the preset's values";
 }
 
 TEST_F(PresetSavePopupTest, CancelClosesWithoutSaving)

@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLivePanel.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetMultiLoaderComponent.h"
@@ -32,6 +33,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);
+    factory.Register("presetbrowser", PresetBrowser::Create);
     factory.Register("presetbrowserresultlist", PresetBrowserResultList::Create);
     factory.Register("presetbrowserresultlistheader", PresetBrowserResultListHeader::Create);
     factory.Register("preset-viewer", PresetInfoViewer::Create);

@@ -102,6 +102,7 @@ public:
     void SelectRow(int index, bool notify) override;
     int GetLikedSoundsValue() const override { return 0; }
     void OnMultipleSelectionRefreshed() override {}
+    void TakeKeyboardFocus() override { grabKeyboardFocus(); }
 
     // ResultList
     void OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods) override;

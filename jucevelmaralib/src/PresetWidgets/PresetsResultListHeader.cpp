@@ -166,6 +166,38 @@ void PresetsResultListHeader::ComponentClicked(DeclarativeUI::SmartComponent* co
         ResultListHeader::ComponentClicked(component, e);
 }
 
+namespace {
+
+void SwitchButton(DeclarativeUI::SmartComponent* component, bool on)
+{
+    if (auto* button = dynamic_cast<ButtonBase*>(component))
+        button->SetToggleState(on);
+}
+
+}  // namespace
+
+void PresetsResultListHeader::SetFavoritesFilter(bool on)
+{
+    SwitchButton(mFavoritesButton, on);
+    NotifyPresetListeners([on](IListener& listener) { listener.OnFavoritesFilterToggled(on, 0); });
+}
+
+void PresetsResultListHeader::SetFeaturedFilter(bool on)
+{
+    SwitchButton(mFeaturedButton, on);
+    NotifyPresetListeners([on](IListener& listener) { listener.OnFeaturedFilterToggled(on, 0); });
+}
+
+void PresetsResultListHeader::SetRandomButtonState(bool on)
+{
+    SwitchButton(mRandomButton, on);
+}
+
+bool PresetsResultListHeader::IsFeaturedOn() const
+{
+    return PresetsResultListHeaderColumns::ToggleStateOf(mFeaturedButton);
+}
+
 void PresetsResultListHeader::SetCounts(int selected, int results)
 {
     mCountText = SelectionCountText(selected, results);

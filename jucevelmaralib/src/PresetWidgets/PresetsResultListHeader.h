@@ -37,6 +37,12 @@ public:
     // it is -1; then column 0 sorts.
     void ResetSort(int extraTitle);
     void SetFeaturedIconOffset(int offset) { mFeaturedIconOffset = offset; }
+    // Switch the favourites or featured button and tell the listeners (flag 0: not a click).
+    void SetFavoritesFilter(bool on);
+    void SetFeaturedFilter(bool on);
+    // Switches the random button, when there is one; nobody is told.
+    void SetRandomButtonState(bool on);
+    bool IsFeaturedOn() const;
 
     const std::string& GetCountText() const { return mCountText; }
     DeclarativeUI::SmartComponent* GetFavoritesButton() const { return mFavoritesButton; }

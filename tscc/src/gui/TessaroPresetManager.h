@@ -26,6 +26,11 @@ public:
     void SetSettingText(const std::string& key, const std::string& value, int, int) override;
     void SetSettingFloat(const std::string& key, float value, int, int) override;
     void SetPreferenceNumber(const std::string& name, double number) override;
+    // What SetPreferenceNumber stored.
+    bool GetFloatSetting(const std::string& name, float& number) override
+    {
+        return GetSettingFloat(name, number, 0);
+    }
 
     static constexpr const char* kLanguageKey = "__LANGUAGE__";
 

@@ -115,6 +115,8 @@ TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToThe
     EXPECT_EQ(number, 0.25f);
     mPresetManager.SetPreferenceNumber("Pref_SoundStore_PacksViewedCount", 12);
     EXPECT_EQ(Stored("Pref_SoundStore_PacksViewedCount", true), "12.000000");
+    ASSERT_TRUE(mPresetManager.GetFloatSetting("Pref_SoundStore_PacksViewedCount", number));
+    EXPECT_EQ(number, 12.0f);
 
     ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft/param.xml"));
     ASSERT_TRUE(mPresetManager.GetSettingText("__LANGUAGE__", text, 0));

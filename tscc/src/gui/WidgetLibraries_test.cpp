@@ -38,6 +38,8 @@ constexpr const char* kBuiltElements[] = {
     "softvumeter", "statusbar", "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title",
     "vumeter", "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
     "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    // The preset browser panel.
+    "presetbrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -126,7 +128,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",
-                                                      "presetbrowser",
                                                       "purchasablepacksfilter",
                                                       "rangeselector",
                                                       "remanence-oscilloscope",

@@ -47,10 +47,12 @@ struct FakePresetListView : IPresetListView {
     void SelectRow(int index, bool) override { selectedByController.push_back(index); }
     int GetLikedSoundsValue() const override { return likedSoundsValue; }
     void OnMultipleSelectionRefreshed() override { ++multipleSelectionRefreshes; }
+    void TakeKeyboardFocus() override { ++keyboardFocusTaken; }
 
     std::vector<int> selected;
     std::vector<int> selectedByController;
     int multipleSelectionRefreshes = 0;
+    int keyboardFocusTaken = 0;
     int likedSoundsValue = 0;
 };
 

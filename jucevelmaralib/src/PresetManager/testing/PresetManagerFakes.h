@@ -136,16 +136,29 @@ public:
     std::vector<std::string> steps;
 };
 
-// A manager whose sound-design mode, browser switch and undo history the test sets.
+// A manager whose modes, browser switch, undo history and preferences the test sets.
 class TestPresetManager : public IPresetManager {
 public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
     bool IsPresetBrowserEnabled() override { return presetBrowserEnabled; }
     IPresetUndoRecorder* GetUndoRecorder() override { return undoRecorder; }
+    bool HasNoCharacteristicSets() override { return noCharacteristicSets; }
+    // Numbers kept in `preferences`.
+    void SetPreferenceNumber(const std::string& name, double number) override { preferences[name] = number; }
+    bool GetFloatSetting(const std::string& name, float& number) override
+    {
+        const auto found = preferences.find(name);
+        if (found == preferences.end())
+            return false;
+        number = static_cast<float>(found->second);
+        return true;
+    }
     bool soundDesignMode = false;
     bool presetBrowserEnabled = false;
     IPresetUndoRecorder* undoRecorder = nullptr;  // not owned
+    bool noCharacteristicSets = false;
+    std::map<std::string, double> preferences;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -34,7 +34,7 @@ inline std::string ComboboxElement(const std::string& title, const std::string& 
            " button\" x=\"180\" y=\"0\" w=\"20\" h=\"20\"/></browsercombobox>";
 }
 
-// The save popup "Save" with every child but those named in `without`.
+// The save popup "Save" with every child (its characteristic groups too) but those named in `without`.
 inline std::string SavePopupElement(const std::vector<std::string>& without = {})
 {
     const auto keep = [&](const std::string& suffix) {
@@ -55,6 +55,11 @@ inline std::string SavePopupElement(const std::vector<std::string>& without = {}
         if (keep(suffix))
             children += "<testbutton title=\"Save" + std::string(suffix) + "\" x=\"0\" y=\"" +
                         std::to_string(y += 20) + "\" w=\"80\" h=\"20\"/>";
+    for (const char* suffix : {" Save Viewer Characteristics Styles", " Save Viewer Characteristics Genres",
+                               " Save Viewer Characteristics Characteristics"})
+        if (keep(suffix))
+            children += "<editablesmartfilledcomponent title=\"Save" + std::string(suffix) +
+                        "\" x=\"0\" y=\"" + std::to_string(y += 30) + "\" w=\"300\" h=\"30\" item-h=\"30\"/>";
     if (keep(" Toolbar_Save Title"))
         children += R"(<smartcomponent title="Save Toolbar_Save Title" x="0" y="0" w="200" h="20"/>)";
     return R"(<preset-save-popup title="Save" x="0" y="0" w="300" h="300">)" + children +

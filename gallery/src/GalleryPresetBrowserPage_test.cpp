@@ -1,0 +1,141 @@
+// The preset browser panel's page driven through the window over 200 fixture presets: a column
+// title sorts, the search bar and a bank filter, a heart likes a preset that the liked tab then
+// lists, the user filter switches, and a clicked row becomes the manager's current preset.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
+#include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+using ::testing::Each;
+using ::testing::StartsWith;
+
+constexpr int kLibrarySize = 200;
+
+class GalleryPresetBrowserPageTest : public GalleryTest {
+protected:
+    // The page's timers go before the clock they were made on.
+    ~GalleryPresetBrowserPageTest() override { mView.reset(); }
+
+    void SetUp() override
+    {
+        GalleryView& view = OpenShipped();
+        view.GetPresetLibrary().AddGeneratedPresets(kLibrarySize - 16);
+        ShowPageTitled(view, "Preset browser page");
+    }
+
+    JuceVelmaraLib::PresetsResultList& List()
+    {
+        return dynamic_cast<JuceVelmaraLib::PresetsResultList&>(PageComponent("PRL Body"));
+    }
+    JuceVelmaraLib::PresetBrowserController& Browser() { return mView->GetPresetLibrary().GetBrowser(); }
+    std::string TextOf(const std::string& title)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
+    }
+    std::vector<std::string> Column(int column)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < List().GetRowCount(); ++row)
+            texts.push_back(List().GetCellText(row, column));
+        return texts;
+    }
+    juce::Point<int> NameOf(int row)
+    {
+        return {List().getWidth() / 2 - 40,
+                static_cast<int>((static_cast<float>(row) + 0.5f) * List().GetRowHeight())};
+    }
+    juce::Point<int> HeartOf(int row)
+    {
+        const JuceVelmaraLib::ResultListColumn& name = List().Columns().front();
+        return {(name.x + name.textX) / 2, NameOf(row).y};
+    }
+    void ClickAt(juce::Component& component, juce::Point<int> at)
+    {
+        Mouse(component, at, false);
+        Mouse(component, at, true);
+        Mouse(component, at, false);
+    }
+    JuceVelmaraLib::EditableButton& Bank(const std::string& name)
+    {
+        auto& grid = dynamic_cast<JuceVelmaraLib::SimpleFilledComponent&>(PageComponent("Bank Filter"));
+        for (int i = 0; i < grid.GetItemCount(); ++i)
+            if (grid.GetItem(i).GetText() == name)
+                return grid.GetItem(i);
+        throw std::runtime_error("no bank " + name);
+    }
+
+    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
+};
+
+TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClickLoads)
+{
+    ASSERT_EQ(List().GetRowCount(), kLibrarySize);
+    EXPECT_EQ(TextOf("Result Count"), "200 presets");
+    const std::vector<std::string> names = Column(0);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    Click(PageComponent("PRL Header Header Component 1"));
+    EXPECT_EQ(Column(0), std::vector<std::string>(names.rbegin(), names.rend()));
+
+    auto& bar = dynamic_cast<JuceVelmaraLib::SmartSearchBar&>(PageComponent("searchbar"));
+    bar.GetEditor().insertTextAtCaret("generated 1");
+    bar.textEditorTextChanged(bar.GetEditor());
+    mClock.Advance(400);
+    EXPECT_EQ(List().GetRowCount(), 85) << "Generated 100 to 184";
+    EXPECT_THAT(Column(0), Each(StartsWith("Generated 1")));
+
+    Click(Bank("More Pads"));
+    EXPECT_THAT(Column(2), Each(std::string("Gallery")));
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{"More Pads"});
+    const int pads = List().GetRowCount();
+    EXPECT_GT(pads, 0);
+    EXPECT_LT(pads, 85);
+
+    ClickAt(List(), NameOf(1));
+    EXPECT_EQ(List().GetSelection(), std::vector<int>{1});
+    EXPECT_EQ(mView->GetPresetLibrary().GetPresetManager().GetCurrentPreset().id.name,
+              List().GetCellText(1, 0));
+    EXPECT_EQ(TextOf("Result Count"), std::to_string(pads) + " presets");
+    SaveWhenAsked("Preset browser page");
+
+    Click(PageComponent("Clear Filters"));
+    EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_EQ(List().GetRowCount(), 85) << "the search text stays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, ALikedPresetIsListedInTheLikedTabAndTheUserFilterSwitches)
+{
+    const int row = 3;
+    ASSERT_FALSE(List().GetRows()[row].isLiked);
+    const std::string name = List().GetCellText(row, 0);
+    ClickAt(List(), HeartOf(row));
+    EXPECT_TRUE(List().GetRows()[row].isLiked);
+
+    Click(PageComponent("Liked Sounds Button"));
+    JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+    EXPECT_EQ(Browser().GetBrowseMode(), 1);
+    EXPECT_THAT(Column(0), ::testing::Contains(name));
+    EXPECT_EQ(TextOf("Browse Panel Title Current Tag"), "Liked Presets");
+    EXPECT_LT(List().GetRowCount(), kLibrarySize);
+
+    Click(PageComponent("User Filter Button"));
+    EXPECT_EQ(Browser().GetBrowseMode(), 3);
+    EXPECT_EQ(List().GetRowCount(), kLibrarySize) << "every preset of the library is the user's";
+    Click(PageComponent("User Filter Button"));
+    EXPECT_EQ(Browser().GetBrowseMode(), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
