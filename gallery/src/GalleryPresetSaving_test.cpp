@@ -103,6 +103,8 @@ TEST_F(GalleryPresetSavingTest, TheMultiLoadersVoicesOfOnePresetLoadAPresetPicke
     EXPECT_EQ(VoiceNames(), (std::vector<std::string>{"Warm Analog Pad", "Saw Stack", "Warm Analog Pad"}));
     EXPECT_EQ(TextOf("PresetMultiLoader_SC_Group3"), "1");
     EXPECT_EQ(TextOf("PresetMultiLoader_SC_Group2"), "2");
+    EXPECT_EQ(TextOf("Multi Group Id"), "1");
+    EXPECT_EQ(TextOf("Multi Group Preset"), "Warm Analog Pad");
 
     Pick(PageComponent("PresetMultiLoader_Preset_Single3"), "Glass Choir");
     EXPECT_EQ(VoiceNames(), (std::vector<std::string>{"Glass Choir", "Saw Stack", "Glass Choir"}));
