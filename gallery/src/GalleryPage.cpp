@@ -2,6 +2,8 @@
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryFilterGrids.h"
+#include "gallery/src/GalleryMultiLoader.h"
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/model/FakeLevels.h"
@@ -55,6 +57,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
         if (presets != nullptr && IsBuilt()) {
             BindPresetFilters(*mBuilder, *presets);
             ShowPresetInfo(*mBuilder, *presets);
+            ShowMultiPreset(*mBuilder, *presets);
+            ShowFilterGrids(*mBuilder, *presets);
         }
     } catch (const std::exception& error) {
         Fail(file, error.what());

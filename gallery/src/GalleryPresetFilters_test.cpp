@@ -1,6 +1,7 @@
 // The preset browser page's filter grids driven through the window over the gallery's fixture
 // library: a bank, a type and a subtype picked filter the browser and show as chips, a click on a
 // chip removes its filter again; the arrow keys move along a grid.
+#include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -38,10 +39,7 @@ protected:
     static JuceVelmaraLib::EditableButton& Item(JuceVelmaraLib::SimpleFilledComponent& grid,
                                                 const std::string& text)
     {
-        for (int i = 0; i < grid.GetItemCount(); ++i)
-            if (grid.GetItem(i).GetText() == text)
-                return grid.GetItem(i);
-        throw std::runtime_error("no item " + text + " in " + grid.GetName());
+        return GridItem(grid, text);
     }
     // A type's lower half holds its subtypes: its own click goes above them.
     void ClickType(JuceVelmaraLib::EditableButton& type)
@@ -51,14 +49,7 @@ protected:
         Mouse(type, upper, true);
         Mouse(type, upper, false);
     }
-    static Names Shown(const JuceVelmaraLib::SimpleFilledComponent& grid)
-    {
-        Names texts;
-        for (int i = 0; i < grid.GetItemCount(); ++i)
-            if (grid.GetItem(i).isVisible())
-                texts.push_back(grid.GetItem(i).GetText());
-        return texts;
-    }
+    static Names Shown(const JuceVelmaraLib::SimpleFilledComponent& grid) { return ShownItems(grid); }
 };
 
 TEST_F(GalleryPresetFiltersTest, TheGridsShowTheFixtureLibrarysBanksAndTypes)

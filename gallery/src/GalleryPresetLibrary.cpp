@@ -57,6 +57,9 @@ JuceVelmaraLib::InstrumentInfo ProductInfo()
     info.InstrumentName = "Gallery Synth";
     info.PresetFolderName = "Gallery Synth";
     info.VariationNames = {"Mono"};
+    // The voices of its multi presets name their parameters "Voice<n>_".
+    info.SlotPrefixNames = {{0, ""}, {-1, "Voice${N}_"}};
+    info.PartNames = {{0, ""}, {-1, "Voice ${N}"}};
     return info;
 }
 

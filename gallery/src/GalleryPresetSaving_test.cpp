@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetMultiLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/SavePopupListener.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
@@ -33,8 +34,8 @@ protected:
         ShowPageTitled(view, "Preset saving");
         return dynamic_cast<JuceVelmaraLib::PresetLoaderComponent&>(PageComponent("Gallery Loader"));
     }
-    // The loader's menu answers the item of that preset.
-    void Pick(JuceVelmaraLib::PresetLoaderComponent& loader, const std::string& name)
+    // The component's menu, opened by a click, answers the item of that text.
+    void Pick(juce::Component& component, const std::string& name)
     {
         JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
             [&](juce::PopupMenu& shown, const juce::PopupMenu::Options&) {
@@ -43,7 +44,18 @@ protected:
                         return it.getItem().itemID;
                 return 0;
             });
-        Click(loader);
+        Click(component);
+    }
+    std::string TextOf(const std::string& title)
+    {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    }
+    std::vector<std::string> VoiceNames()
+    {
+        std::vector<std::string> names;
+        for (const char* n : {"1", "2", "3"})
+            names.push_back(TextOf(std::string("PresetMultiLoader_Preset_Single") + n));
+        return names;
     }
 };
 
@@ -82,6 +94,31 @@ TEST_F(GalleryPresetSavingTest, APresetPickedFromTheLoaderIsSavedUnderANewName)
               (std::vector<std::string>{"Ambient", "Cinematic"}));
     EXPECT_EQ(listener.saved[0].characteristics["Characteristics"], std::vector<std::string>{"Warm"});
     EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GalleryPresetSavingTest, TheMultiLoadersVoicesOfOnePresetLoadAPresetPickedOnOneOfThem)
+{
+    OpenPage();
+    EXPECT_EQ(VoiceNames(), (std::vector<std::string>{"Warm Analog Pad", "Saw Stack", "Warm Analog Pad"}));
+    EXPECT_EQ(TextOf("PresetMultiLoader_SC_Group3"), "1");
+    EXPECT_EQ(TextOf("PresetMultiLoader_SC_Group2"), "2");
+    EXPECT_EQ(TextOf("Multi Group Id"), "1");
+    EXPECT_EQ(TextOf("Multi Group Preset"), "Warm Analog Pad");
+
+    Pick(PageComponent("PresetMultiLoader_Preset_Single3"), "Glass Choir");
+    EXPECT_EQ(VoiceNames(), (std::vector<std::string>{"Glass Choir", "Saw Stack", "Glass Choir"}));
+    EXPECT_EQ(TextOf("Multi Group Id"), "1");
+    EXPECT_EQ(TextOf("Multi Group Preset"), "Glass Choir*");
+    SaveWhenAsked("Preset multi loader");
+
+    Pick(PageComponent("PresetMultiLoader_SC_Group2"), "G1: Glass Choir");
+    EXPECT_EQ(VoiceNames()[1], "Glass Choir") << "voice 2 joined group 1";
+    EXPECT_EQ(TextOf("PresetMultiLoader_SC_Group2"), "1");
+    Click(PageComponent("PresetMultiLoader_Button_next1"));
+    const std::vector<std::string> stepped = VoiceNames();
+    EXPECT_NE(stepped[0], "Glass Choir");
+    EXPECT_EQ(stepped, (std::vector<std::string>(3, stepped[0]))) << "the whole group steps";
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

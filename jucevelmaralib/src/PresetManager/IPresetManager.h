@@ -19,6 +19,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class PresetMultiLoaderComponent;
+
 // A product's undo history, when it keeps one: structural preset edits become named steps.
 class IPresetUndoRecorder {
 public:
@@ -208,6 +210,22 @@ public:
     bool CopyChildParameters(int from, int to);
     bool ResetChild(int child);
     bool LoadPresetOnChild(const PresetDataId& id, int from, int to);
+    // Loads the stored preset (its part `variation`, 0 for a whole preset) into voice `part` of the
+    // edited preset as one undoable step; by default LoadPresetOnChild. The loader that asks may be
+    // null.
+    virtual bool LoadPresetIdIntoPart(const PresetDataId& id, int variation, int part,
+                                      PresetMultiLoaderComponent* loader);
+    // The current values of voice `child` of the edited preset as a single preset: its identity,
+    // its parameters named as voice 0's. Throws CException without a parameter wrapper.
+    PresetData GetChildPresetData(int child);
+    // The identity being edited (part N of a multi-slot preset, else the current preset's).
+    PresetDataId GetEditedIdentity() { return EditedIdentity(); }
+    // The voices' identities written into the edited preset (as many as it has), then
+    // ReportPartModified for the edited part.
+    void SetPartIdentities(const std::vector<PresetDataId>& identities);
+    // Sets the modified flag and, when there are listeners, tells them the edited identity was
+    // selected on the part with variation -1.
+    void ReportPartModified(int part);
 
     PresetLoader& GetPresetLoader() { return *mLoader; }
 

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
+#include "jucevelmaralib/src/PresetManager/PresetUndoStep.h"
 
 #include "basictools/log/CLog.h"
 
@@ -12,30 +13,6 @@ using namespace PresetSlots;
 namespace {
 
 constexpr const char* kStructureCategory = "preset";
-
-// Opens a named step on the recorder when there is one that is not busy; closes it on every way
-// out.
-class UndoTransaction {
-public:
-    UndoTransaction(IPresetUndoRecorder* recorder, const std::string& name)
-        : mRecorder(recorder != nullptr && !recorder->IsBusy() ? recorder : nullptr)
-    {
-        if (mRecorder != nullptr)
-            mRecorder->BeginTransaction(name, false);
-    }
-    ~UndoTransaction()
-    {
-        if (mRecorder != nullptr)
-            mRecorder->EndTransaction();
-    }
-    UndoTransaction(const UndoTransaction&) = delete;
-    UndoTransaction& operator=(const UndoTransaction&) = delete;
-
-    bool IsOpen() const { return mRecorder != nullptr; }
-
-private:
-    IPresetUndoRecorder* mRecorder;
-};
 
 // OnPartParametersChanging(true) now, (false) on every way out.
 class PartChange {
@@ -84,7 +61,7 @@ void IPresetManager::ConvertCurrentEditedPresetFromSingleToMulti(bool copyFirstC
     LOG_LOCATED(::ELogLevel::error, kStructureCategory, "Convert Single To Multi ", item.ToString());
     if (item.mode == 1)
         return;
-    std::optional<UndoTransaction> transaction;
+    std::optional<PresetUndoStep> transaction;
     if (IPresetUndoRecorder* recorder = GetUndoRecorder(); recorder != nullptr && !recorder->IsBusy()) {
         OnBeforeCurrentPresetReplaced(0);
         transaction.emplace(recorder, "Convert to Multi");
@@ -139,8 +116,8 @@ bool IPresetManager::ResetChild(int child)
 bool IPresetManager::LoadPresetOnChild(const PresetDataId& id, int from, int to)
 {
     const int part = mEditedPart;
-    const UndoTransaction transaction(GetUndoRecorder(),
-                                      "Single " + std::to_string(to + 1) + " Load : " + id.name);
+    const PresetUndoStep transaction(GetUndoRecorder(),
+                                     "Single " + std::to_string(to + 1) + " Load : " + id.name);
     const PartChange change(*this, part);
     IPresetParamWrapper& wrapper = RequireWrapper();
     wrapper.BeforeApply();
@@ -154,6 +131,47 @@ bool IPresetManager::LoadPresetOnChild(const PresetDataId& id, int from, int to)
     if (applied && to >= 0 && static_cast<std::size_t>(to) < children.size())
         children[static_cast<std::size_t>(to)] = id;
     return applied;
+}
+
+bool IPresetManager::LoadPresetIdIntoPart(const PresetDataId& id, int variation, int part,
+                                          PresetMultiLoaderComponent* /*loader*/)
+{
+    return LoadPresetOnChild(id, variation, part);
+}
+
+PresetData IPresetManager::GetChildPresetData(int child)
+{
+    IPresetParamWrapper& wrapper = RequireWrapper();
+    wrapper.BeforeRead();
+    PresetData data = wrapper.ReadChild(child, mEditedPart);
+    // The edited preset's instrument names its children's parameters.
+    data.id.instrument = EditedIdentity().instrument;
+    if (child != 0 && !InstrumentRegistry::GetSlotNaming(1, data.id.instrument).first.empty())
+        ConvertPresetChildXToChildY(data, child, 0);
+    const std::vector<PresetDataId>& children = GetEditedChildren();
+    if (child >= 0 && static_cast<std::size_t>(child) < children.size())
+        data.id = children[static_cast<std::size_t>(child)];
+    data.id.mode = 0;
+    return data;
+}
+
+void IPresetManager::SetPartIdentities(const std::vector<PresetDataId>& identities)
+{
+    std::vector<PresetDataId>& children = GetEditedChildren();
+    for (std::size_t i = 0; i < children.size() && i < identities.size(); ++i)
+        children[i] = identities[i];
+    ReportPartModified(mEditedPart);
+}
+
+void IPresetManager::ReportPartModified(int part)
+{
+    mModified = true;
+    if (mListeners.empty())
+        return;
+    mSelected = EditedIdentity();
+    mSelectedPart = part;
+    mSelectedVariation = -1;
+    NotifyListeners(kPresetSelected);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

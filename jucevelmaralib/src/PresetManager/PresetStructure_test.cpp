@@ -153,5 +153,32 @@ TEST_F(PresetStructure, LoadOnChildWritesTheStoredPresetIntoTheChild)
     EXPECT_EQ(manager.journal, (std::vector<std::string>{"Begin 0", "End 0"}));
 }
 
+TEST_F(PresetStructure, AChildsValuesAreGatheredAsASinglePresetOfTheFirstChild)
+{
+    manager.SetCurrentPreset(Current(1, 2), "/p", 0);
+    const PresetData single = manager.GetChildPresetData(1);
+    EXPECT_EQ(single.id.name, "Child 2");
+    EXPECT_EQ(single.id.mode, 0);
+    EXPECT_TRUE(single.parts.empty());
+    EXPECT_EQ(single.parameters, (std::map<std::string, float>{{"_Slot1_cut", 0.1f}}))
+        << "child 2's value under child 1's name, nothing of the other child";
+}
+
+TEST_F(PresetStructure, WrittenIdentitiesMarkThePresetModifiedAndTellTheListeners)
+{
+    manager.SetCurrentPreset(Current(1, 2), "/p", 0);
+    Testing::RecordingListener listener;
+    manager.SetPartIdentities({PresetDataId("B", "New 1", "Keys", "Ann")});
+    EXPECT_TRUE(manager.IsModified());
+    EXPECT_EQ(manager.GetCurrentPreset().parts[0].name, "New 1");
+    EXPECT_EQ(manager.GetCurrentPreset().parts[1].name, "Child 2") << "an identity not given stays";
+
+    manager.AddListener(&listener);
+    manager.SetPartIdentities({PresetDataId("B", "New 2", "Keys", "Ann"), PresetDataId(), PresetDataId()});
+    EXPECT_EQ(manager.GetCurrentPreset().parts.size(), 2u) << "no part added";
+    EXPECT_EQ(listener.journal, std::vector<std::string>{"Selected Host preset 0 -1"});
+    manager.RemoveListener(&listener);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

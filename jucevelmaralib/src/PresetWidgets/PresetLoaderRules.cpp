@@ -74,6 +74,44 @@ std::vector<int> GroupVoices(const std::vector<std::string>& names, const std::v
     return groups;
 }
 
+std::vector<std::size_t> GroupLeaders(const std::vector<int>& groups)
+{
+    std::vector<std::size_t> leaders;
+    for (std::size_t voice = 0; voice < groups.size(); ++voice) {
+        const auto sameGroup = [&](std::size_t leader) { return groups[leader] == groups[voice]; };
+        if (groups[voice] >= 0 && std::none_of(leaders.begin(), leaders.end(), sameGroup))
+            leaders.push_back(voice);
+    }
+    std::stable_sort(leaders.begin(), leaders.end(),
+                     [&](std::size_t a, std::size_t b) { return groups[a] < groups[b]; });
+    return leaders;
+}
+
+int FirstFreeGroup(const std::vector<int>& groups)
+{
+    int group = 0;
+    while (std::find(groups.begin(), groups.end(), group) != groups.end())
+        ++group;
+    return group;
+}
+
+std::optional<int> OtherFreeGroup(const std::vector<int>& groupsInOrder, const std::vector<bool>& free,
+                                  int current, bool forward)
+{
+    const auto count = static_cast<std::ptrdiff_t>(groupsInOrder.size());
+    const auto found = std::find(groupsInOrder.begin(), groupsInOrder.end(), current);
+    const std::ptrdiff_t start = found != groupsInOrder.end() ? found - groupsInOrder.begin()
+                                 : forward                    ? count - 1
+                                                              : 0;
+    const std::ptrdiff_t direction = forward ? 1 : -1;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const auto index = static_cast<std::size_t>(((start + step * direction) % count + count) % count);
+        if (groupsInOrder[index] != current && free[index])
+            return groupsInOrder[index];
+    }
+    return std::nullopt;
+}
+
 std::string GroupSuffix(int group)
 {
     return " (" + std::to_string(group) + ")";

@@ -33,6 +33,15 @@ std::optional<std::size_t> StepFrom(std::size_t from, std::size_t count, bool fo
 // without a label always a new one.
 std::vector<int> GroupVoices(const std::vector<std::string>& names, const std::vector<bool>& hasLabel,
                              bool editedIsMulti);
+// The first voice of each group, by ascending group; a voice of group -1 leads none.
+std::vector<std::size_t> GroupLeaders(const std::vector<int>& groups);
+// The smallest group number that no voice holds.
+int FirstFreeGroup(const std::vector<int>& groups);
+// Searching from the group `current` among the groups in order (backwards or forwards, wrapping
+// around), the first other group whose flag in `free` is set; none when there is none. A current
+// group not among them starts the search at the first (or the last) group.
+std::optional<int> OtherFreeGroup(const std::vector<int>& groupsInOrder, const std::vector<bool>& free,
+                                  int current, bool forward);
 // The name with the group suffix " (<group>)" in place of the suffix it carried before (none the
 // first time), whatever their lengths.
 std::string WithGroupSuffix(const std::string& name, const std::string& previousSuffix, int group);

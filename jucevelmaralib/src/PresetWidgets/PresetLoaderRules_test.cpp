@@ -45,6 +45,33 @@ TEST(PresetLoaderRulesTest, VoicesOfTheSamePresetShareAGroup)
     EXPECT_THAT(PresetLoaderRules::GroupVoices({"A", "B"}, {true, true}, false), ElementsAre(0, 0));
 }
 
+TEST(PresetLoaderRulesTest, EachGroupIsLedByItsFirstVoiceInGroupOrder)
+{
+    EXPECT_THAT(PresetLoaderRules::GroupLeaders({2, 0, 2, -1, 1, 0}), ElementsAre(1, 4, 0));
+    EXPECT_EQ(PresetLoaderRules::FirstFreeGroup({0, 2, 0}), 1);
+    EXPECT_EQ(PresetLoaderRules::FirstFreeGroup({}), 0);
+}
+
+TEST(PresetLoaderRulesTest, TheNextFreeGroupWrapsAroundAndSkipsTheBusyOnes)
+{
+    struct Case {
+        const char* what;
+        std::vector<bool> free;
+        int current;
+        bool forward;
+        std::optional<int> to;
+    };
+    // Groups 0, 1, 3 in order.
+    for (const Case& c : {Case{"forward", {true, true, true}, 1, true, 3},
+                          Case{"forward past the end", {true, true, true}, 3, true, 0},
+                          Case{"backward past the start", {true, true, true}, 0, false, 3},
+                          Case{"a busy group is passed", {true, false, true}, 0, true, 3},
+                          Case{"only the current one free", {false, true, false}, 1, true, std::nullopt},
+                          Case{"an unknown current one", {true, true, true}, 7, true, 0}})
+        EXPECT_EQ(PresetLoaderRules::OtherFreeGroup({0, 1, 3}, c.free, c.current, c.forward), c.to) << c.what;
+    EXPECT_EQ(PresetLoaderRules::OtherFreeGroup({}, {}, 0, true), std::nullopt);
+}
+
 TEST(PresetLoaderRulesTest, AGroupSuffixReplacesTheOldSuffixWhateverItsLength)
 {
     EXPECT_EQ(PresetLoaderRules::WithGroupSuffix("Pad", "", 2), "Pad (2)");

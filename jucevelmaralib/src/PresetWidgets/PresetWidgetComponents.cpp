@@ -12,6 +12,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetInfoViewer.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetLoaderComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetMultiLoaderComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
@@ -37,6 +38,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("presetbrowserresultlistheader", PresetBrowserResultListHeader::Create);
     factory.Register("preset-viewer", PresetInfoViewer::Create);
     factory.Register("presetloader", PresetLoaderComponent::Create);
+    factory.Register("presetmultiloader", PresetMultiLoaderComponent::Create);
     factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);

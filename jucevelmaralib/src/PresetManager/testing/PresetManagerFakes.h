@@ -127,11 +127,22 @@ public:
     }
 };
 
-// A manager whose sound-design mode the test sets.
+// Records the names of the undo steps opened.
+class RecordingUndoRecorder : public IPresetUndoRecorder {
+public:
+    bool IsBusy() const override { return false; }
+    void BeginTransaction(const std::string& name, bool) override { steps.push_back(name); }
+    void EndTransaction() override {}
+    std::vector<std::string> steps;
+};
+
+// A manager whose modes, browser switch, undo history and preferences the test sets.
 class TestPresetManager : public IPresetManager {
 public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
+    bool IsPresetBrowserEnabled() override { return presetBrowserEnabled; }
+    IPresetUndoRecorder* GetUndoRecorder() override { return undoRecorder; }
     bool HasNoCharacteristicSets() override { return noCharacteristicSets; }
     // Numbers kept in `preferences`.
     void SetPreferenceNumber(const std::string& name, double number) override { preferences[name] = number; }
@@ -144,6 +155,8 @@ public:
         return true;
     }
     bool soundDesignMode = false;
+    bool presetBrowserEnabled = false;
+    IPresetUndoRecorder* undoRecorder = nullptr;  // not owned
     bool noCharacteristicSets = false;
     std::map<std::string, double> preferences;
 };

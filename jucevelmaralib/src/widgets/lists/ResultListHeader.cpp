@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/lists/ResultListHeader.h"
 
 #include "jucevelmaralib/src/graphics/AFont.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -115,19 +116,21 @@ void ResultListHeader::ComponentClicked(SmartComponent* component, const juce::M
             return;
         }
         if (component == c.titleButton && c.titles.size() > 1) {
-            juce::PopupMenu menu;
-            for (std::size_t i = 0; i < c.titles.size(); ++i)
-                menu.addItem(static_cast<int>(i) + 1, juce::String::fromUTF8(c.titles[i].c_str()), true,
-                             static_cast<int>(i) == c.selectedTitle);
-            juce::Component::SafePointer<ResultListHeader> self(this);
-            menu.showMenuAsync(juce::PopupMenu::Options().withTargetComponent(c.titleButton),
-                               [self, column](int chosen) {
-                                   if (self != nullptr)
-                                       self->ApplyTitleChoice(column, chosen);
-                               });
+            ShowTitleMenu(column);
             return;
         }
     }
+}
+
+void ResultListHeader::ShowTitleMenu(int column)
+{
+    const ResultListColumn& c = mColumns[static_cast<std::size_t>(column)];
+    juce::PopupMenu menu;
+    for (std::size_t i = 0; i < c.titles.size(); ++i)
+        menu.addItem(static_cast<int>(i) + 1, juce::String::fromUTF8(c.titles[i].c_str()), true,
+                     static_cast<int>(i) == c.selectedTitle);
+    ApplyTitleChoice(column,
+                     PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(c.titleButton)));
 }
 
 void ResultListHeader::MouseEntered(SmartComponent* component, const juce::MouseEvent& /*e*/)

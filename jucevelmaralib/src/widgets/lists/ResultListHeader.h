@@ -36,6 +36,9 @@ public:
     // Colours the columns' buttons: the sort column in the header's text colour, the others grey.
     void SetSortColumn(int column);
     void SelectColumnTitle(int column, int title);
+    // The column's titles as a menu (the selected one ticked) through the shared presenter; the
+    // choice applied.
+    void ShowTitleMenu(int column);
     // The title chosen from the title button's menu (1-based menu id; 0 = dismissed).
     void ApplyTitleChoice(int column, int menuId);
 

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/lists/ResultListHeader.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
@@ -244,17 +245,18 @@ protected:
     {
         header.setBounds(0, 0, 300, 20);
         header.Columns().resize(2);
-        for (int k = 1; k <= 2; ++k) {
-            auto button = std::make_unique<Button>("H Sort Button " + std::to_string(k), false);
-            header.addAndMakeVisible(*button);
-            header.AddOwnedChild(std::move(button));
-        }
+        for (int k = 1; k <= 2; ++k)
+            for (const char* kind : {"H Sort Button ", "H Sel Button "}) {
+                auto button = std::make_unique<Button>(kind + std::to_string(k), false);
+                header.addAndMakeVisible(*button);
+                header.AddOwnedChild(std::move(button));
+            }
         header.UpdateAfterChildrenLoading();
         header.AddListener(&journal);
     }
-    void ClickSort(int k)
+    void ClickSort(int k) { ClickOn(header.Columns()[static_cast<std::size_t>(k)].sortButton); }
+    void ClickOn(DeclarativeUI::SmartComponent* button)
     {
-        auto* button = header.Columns()[static_cast<std::size_t>(k)].sortButton;
         const juce::MouseEvent e(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f,
                                  0.0f, 0.0f, button, button, juce::Time(), {}, juce::Time(), 1, false);
         header.ComponentClicked(button, e);
@@ -285,6 +287,34 @@ TEST_F(ResultListHeaderTest, AChosenTitleSortsByItsColumn)
     EXPECT_THAT(journal.events, ElementsAre("title 1 1", "sort 1 up"));
     header.ApplyTitleChoice(1, 0);
     EXPECT_THAT(journal.events, testing::SizeIs(2)) << "a dismissed menu changes nothing";
+}
+
+TEST_F(ResultListHeaderTest, TheTitleButtonShowsTheTitlesAsAMenuAndAppliesTheChoice)
+{
+    header.Columns()[1].SetTitles({"Name", "Date", "Size"});
+    std::vector<std::string> shown;
+    const auto answer = [&](int chosen) {
+        return Testing::ScopedMenuPresenter(
+            [&shown, chosen](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+                shown.clear();
+                for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+                    shown.push_back(it.getItem().text.toStdString() + (it.getItem().isTicked ? "*" : ""));
+                return chosen;
+            });
+    };
+    {
+        const auto presenter = answer(3);
+        ClickOn(header.Columns()[1].titleButton);
+    }
+    EXPECT_THAT(shown, ElementsAre("Name*", "Date", "Size"));
+    EXPECT_EQ(header.Columns()[1].title, "Size");
+    EXPECT_THAT(journal.events, ElementsAre("title 1 2", "sort 1 up"));
+    {
+        const auto presenter = answer(0);
+        ClickOn(header.Columns()[1].titleButton);
+    }
+    EXPECT_THAT(shown, ElementsAre("Name", "Date", "Size*"));
+    EXPECT_EQ(header.Columns()[1].title, "Size") << "dismissed: nothing changes";
 }
 
 // The list is the view's own content: the viewport moves the list itself.

@@ -1,0 +1,101 @@
+#include "gallery/src/GalleryFilterGrids.h"
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery {
+namespace {
+
+using JuceVelmaraLib::FilterCategory;
+using JuceVelmaraLib::PresetBrowserController;
+
+constexpr int kBankPictureSize = 64;
+
+template <typename Grid>
+Grid* FindPageGrid(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, const char* title)
+{
+    return dynamic_cast<Grid*>(builder.FindComponent(title));
+}
+
+// Where the browser looks for a bank's picture: "images/an8_images/packs" beside its presets folder.
+std::filesystem::path BankPicturePath(const PresetBrowserController& browser, const std::string& bank)
+{
+    return std::filesystem::path(browser.GetPresetsFolder()).parent_path() / "images" / "an8_images" /
+           "packs" / (bank + ".png");
+}
+
+// A disc of the bank's own hue with the bank's initial.
+void DrawBankPicture(const std::filesystem::path& path, const std::string& bank, std::size_t index)
+{
+    juce::Image image(juce::Image::ARGB, kBankPictureSize, kBankPictureSize, true);
+    juce::Graphics g(image);
+    g.setColour(juce::Colour::fromHSV(static_cast<float>(index) * 0.23f, 0.55f, 0.85f, 1.0f));
+    g.fillEllipse(4.0f, 4.0f, kBankPictureSize - 8.0f, kBankPictureSize - 8.0f);
+    g.setColour(juce::Colours::white);
+    g.setFont(kBankPictureSize * 0.5f);
+    g.drawText(juce::String::fromUTF8(bank.substr(0, 1).c_str()), image.getBounds(),
+               juce::Justification::centred);
+    std::filesystem::create_directories(path.parent_path());
+    juce::FileOutputStream out{juce::File(path.string())};
+    if (out.openedOk())
+        juce::PNGImageFormat().writeImageToStream(image, out);
+}
+
+// The bank pictures' paths, each drawn when missing.
+std::vector<std::string> BankPictures(PresetBrowserController& browser)
+{
+    std::vector<std::string> paths;
+    const std::vector<std::string>& banks = browser.GetFilterSet(FilterCategory::Bank).Values();
+    for (std::size_t i = 0; i < banks.size(); ++i) {
+        const std::filesystem::path path = BankPicturePath(browser, banks[i]);
+        if (!std::filesystem::exists(path))
+            DrawBankPicture(path, banks[i], i);
+        paths.push_back(path.generic_string());
+    }
+    return paths;
+}
+
+std::vector<std::string> FixtureTagNames(PresetBrowserController& browser)
+{
+    std::vector<std::string> names;
+    for (const auto& tag : browser.GetModel().GetTags(false))
+        names.push_back(tag.name);
+    names.push_back(" + ");
+    return names;
+}
+
+}  // namespace
+
+void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
+                     JuceVelmaraLib::IPresetManager& presets)
+{
+    auto* browser = dynamic_cast<PresetBrowserController*>(presets.GetPresetBrowserController());
+    auto* types = FindPageGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, "Type Names");
+    auto* tags = FindPageGrid<JuceVelmaraLib::EditableSmartFilledComponent>(builder, "Tag Names");
+    auto* icons = FindPageGrid<JuceVelmaraLib::SmartFilledIcon>(builder, "Bank Icons");
+    auto* pictures = FindPageGrid<JuceVelmaraLib::SmartFilledWithImage>(builder, "Bank Pictures");
+    if (browser == nullptr ||
+        (types == nullptr && tags == nullptr && icons == nullptr && pictures == nullptr))
+        return;
+    browser->RefreshFilterViews();
+    if (types != nullptr)
+        types->SetNames(browser->GetFilterSet(FilterCategory::Type).Values(), false, true);
+    if (tags != nullptr)
+        tags->SetNames(FixtureTagNames(*browser), false, true);
+    const std::vector<std::string> bankPictures = BankPictures(*browser);
+    if (icons != nullptr)
+        icons->SetNames(bankPictures, false, true);
+    if (pictures != nullptr)
+        pictures->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
+}
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Velmara::JuceVelmaraLib {
+class IPresetManager;
+namespace DeclarativeUI {
+class UIBuilder;
+}
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::Gallery {
+
+// What a product's browser does with its other filter grids once their page is built: on a page
+// with the grids titled "Type Names" (a plain grid: the library's types), "Tag Names" (an
+// editable grid: the library's tags and the " + " that adds one), "Bank Icons" (an icon grid: the
+// banks' pictures) and "Bank Pictures" (a grid bound to the browser's bank category, each bank's
+// picture above its name), each present one is filled. The banks' pictures are drawn into the
+// library's bank image folder the first time. A page without them is left alone.
+void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
+                     JuceVelmaraLib::IPresetManager& presets);
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,88 @@
+// The filter grids page driven through the window over the gallery's fixture library: a type picked
+// in the plain grid, a tag added through the editable grid's " + ", the banks' pictures in the icon
+// grid and a bank picked in the picture grid, which filters the browser.
+#include "gallery/src/testing/FilterGridTestSupport.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class GalleryFilterGridsTest : public GalleryTest {
+protected:
+    void SetUp() override
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Filter grids");
+    }
+    template <typename Grid>
+    Grid& GridTitled(const std::string& title)
+    {
+        return dynamic_cast<Grid&>(PageComponent(title));
+    }
+    std::string LabelText(const std::string& title)
+    {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    }
+    JuceVelmaraLib::PresetBrowserController& Browser()
+    {
+        JuceVelmaraLib::IPresetManager* presets = mView->GetPage()->GetBuilder().GetPresetManager();
+        return dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(*presets->GetPresetBrowserController());
+    }
+};
+
+TEST_F(GalleryFilterGridsTest, ATypeClickedInThePlainGridIsPickedAndAnnounced)
+{
+    auto& types = GridTitled<JuceVelmaraLib::SimpleFilledComponent>("Type Names");
+    EXPECT_EQ(ShownItems(types), (Names{"Bass", "Keys", "Lead", "Pad"}));
+    Click(GridItem(types, "Lead"));
+    EXPECT_EQ(types.GetSelectedNames(), Names{"Lead"});
+    EXPECT_EQ(LabelText("Picked Types"), "Lead");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GalleryFilterGridsTest, ATagTypedIntoThePlusJoinsTheEditableGridBehindAFreshPlus)
+{
+    auto& tags = GridTitled<JuceVelmaraLib::EditableSmartFilledComponent>("Tag Names");
+    ASSERT_EQ(ShownItems(tags).back(), " + ");
+    JuceVelmaraLib::EditableButton& plus = tags.GetItem(tags.GetItemCount() - 1);
+    Click(plus);
+    ASSERT_TRUE(plus.IsEditing());
+    JuceVelmaraLib::TextBox& editor = *plus.GetEditor();
+    editor.GetEditor().setText("Green");
+    editor.textEditorTextChanged(editor.GetEditor());
+    editor.textEditorReturnKeyPressed(editor.GetEditor());
+    const Names shown = ShownItems(tags);
+    EXPECT_EQ(Names(shown.end() - 2, shown.end()), (Names{"Green", " + "}));
+    EXPECT_TRUE(GridItem(tags, "Green").GetToggleState());
+    EXPECT_EQ(LabelText("Picked Tags"), "Green") << "AddOrRemoveNames";
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GalleryFilterGridsTest, TheBanksShowTheirPicturesAndAPickedBankFiltersTheBrowser)
+{
+    auto& icons = GridTitled<JuceVelmaraLib::SmartFilledIcon>("Bank Icons");
+    ASSERT_EQ(icons.GetItemCount(), 4);
+    for (int i = 0; i < icons.GetItemCount(); ++i)
+        EXPECT_TRUE(icons.GetItem(i).GetBackgroundImage().isValid()) << i;
+
+    auto& pictures = GridTitled<JuceVelmaraLib::SmartFilledWithImage>("Bank Pictures");
+    ASSERT_NE(pictures.GetImage(0), nullptr);
+    EXPECT_TRUE(pictures.GetImage(0)->GetBackgroundImage().isValid());
+    Click(GridItem(pictures, "Leads"));
+    EXPECT_EQ(Browser().CurrentFilter().banks, Names{"Leads"});
+    EXPECT_EQ(LabelText("Picked Banks"), "Leads");
+    SaveWhenAsked("Filter grids");
+    Click(GridItem(pictures, "Leads"));
+    EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
