@@ -2,6 +2,7 @@
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/GalleryMultiLoader.h"
 #include "gallery/src/GalleryPresetFilters.h"
@@ -45,13 +46,15 @@ const std::vector<std::string>& PageSizes()
 }
 
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
-                         JuceVelmaraLib::IPresetManager* presets)
+                         JuceVelmaraLib::IPresetManager* presets, const std::string& filesFolder)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
     if (!look.skin.empty())
         mPreferences["__SKIN__"] = look.skin;
     mPreferences["__LANGUAGE__"] = look.language;
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
+    if (!filesFolder.empty())
+        mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
     try {
         Build(file, look);
         if (presets != nullptr && IsBuilt()) {
