@@ -26,8 +26,8 @@ constexpr std::array<const char*, 4> kRoleNames{"highlight-on", "highlight-edit"
                                                 "highlighted-region"};
 // One glyph of the library's typeface: the tip's pen.
 constexpr const char* kEditGlyph = "\xEE\xA5\xBD";
-constexpr const char* kIconFont = "Velmara.ttf";
-constexpr juce::uint32 kNoColour = 0x00FFFFFFu;
+constexpr const char* kTipGlyphFont = "Velmara.ttf";
+constexpr juce::uint32 kNoneColour = 0x00FFFFFFu;
 
 std::vector<int> RoleIds(const DeclarativeUI::ParametersAttributes& parameters)
 {
@@ -66,7 +66,7 @@ HighlightContainer::HighlightContainer(const std::string& name,
     auto button = std::make_unique<Button>(name + " Edit", true);
     mEditButton = button.get();
     mEditButton->SetText(kEditGlyph);
-    mEditButton->SetFont(CSingleton<AFont>::GetInstance()->GetFont(kIconFont), false);
+    mEditButton->SetFont(CSingleton<AFont>::GetInstance()->GetFont(kTipGlyphFont), false);
     SetEditButtonColours();
     addChildComponent(mEditButton);
     AddOwnedChild(std::move(button));
@@ -147,7 +147,8 @@ void HighlightContainer::SetEditButtonBounds(HighlightRules::Bounds requested)
     const HighlightRules::Bounds b = HighlightRules::ResolveEditButtonBounds(requested);
     const juce::Rectangle<int> area(b.x, b.y, b.w, b.h);
     mEditButton->setBounds(area);
-    mEditButton->SetFont(CSingleton<AFont>::GetInstance()->GetFont(kIconFont).withHeight(b.h * 1.2f), true);
+    mEditButton->SetFont(CSingleton<AFont>::GetInstance()->GetFont(kTipGlyphFont).withHeight(b.h * 1.2f),
+                         true);
     SetOwnedChildRelativeBounds(mEditButton, area);
 }
 
@@ -191,8 +192,8 @@ void HighlightContainer::PrepareBorder()
         mTarget->SetBorder(true);
         if (mTarget->Border().GetThickness() == 0.0f)
             mTarget->Border().SetThickness(2.0f);
-        mTarget->Border().SetColour(juce::Colour(kNoColour));
-        mSavedBorderColour = juce::Colour(kNoColour);
+        mTarget->Border().SetColour(juce::Colour(kNoneColour));
+        mSavedBorderColour = juce::Colour(kNoneColour);
     }
     ApplyHighlight();
 }
@@ -283,7 +284,7 @@ void HighlightContainer::UpdateViewFromModel(std::uint32_t paramId)
     if (!switches && !edit && !region)
         return;
     if (!region)
-        mHovered = false;
+        EndHover();
     UpdateBackground();
     UpdateEditButton();
     if (region)
@@ -374,12 +375,19 @@ void HighlightContainer::SetHovered(bool hovered)
 {
     if (hovered == mHovered)
         return;
-    mHovered = hovered;
-    if (hovered)
+    if (hovered) {
+        mHovered = true;
         juce::Desktop::getInstance().addGlobalMouseListener(this);
-    else
-        juce::Desktop::getInstance().removeGlobalMouseListener(this);
+    } else {
+        EndHover();
+    }
     UpdateEditButton();
+}
+
+void HighlightContainer::EndHover()
+{
+    mHovered = false;
+    juce::Desktop::getInstance().removeGlobalMouseListener(this);
 }
 
 void HighlightContainer::MouseEntered(SmartComponent*, const juce::MouseEvent&)

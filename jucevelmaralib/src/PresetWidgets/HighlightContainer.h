@@ -86,7 +86,10 @@ private:
     HighlightRules::Switches ReadSwitches();
     float SwitchValue(Role role);
     void WriteRegion(HighlightRules::TipRegion region);
+    // Listens to every component's mouse events while hovered.
     void SetHovered(bool hovered);
+    // Clears the flag alone (no edit-button update) and ends the desktop-wide listening.
+    void EndHover();
     void UpdateBackground();
     void UpdateEditButton();
     void ApplyHighlight();
