@@ -127,7 +127,7 @@ TEST(HighlightHover, TheInsetShrinksTheAreaOnEverySide)
     EXPECT_FALSE(IsInside(10, 5, 10, 10, 0));
 }
 
-TEST(HighlightMenu, TheTicksFollowTheSwitches)
+TEST(HighlightTipsMenu, TheTicksFollowTheSwitches)
 {
     const std::vector<MenuItem> menu = BuildTipsMenu({1, 0, 0});
     ASSERT_EQ(menu.size(), 5u);
@@ -139,7 +139,7 @@ TEST(HighlightMenu, TheTicksFollowTheSwitches)
     EXPECT_TRUE(BuildTipsMenu({0, 1, 0})[2].ticked);
 }
 
-TEST(HighlightMenu, EachChoiceSetsItsSwitches)
+TEST(HighlightTipsMenu, EachChoiceSetsItsSwitches)
 {
     struct Case {
         const char* what;
