@@ -13,9 +13,9 @@ struct MiniFileMenuEntry {
     enum class Kind { folder, separator, save, saveAs, remove, open };
     Kind kind = Kind::folder;
     // The item's text; for a folder its full path in generic form.
-    std::string text;
+    std::string text{};
     // Save as only: the extension of new files, with its dot.
-    std::string extension;
+    std::string extension{};
     // Folders only.
     bool readOnly = false;
     bool createIfMissing = false;

@@ -28,9 +28,9 @@ using DeclarativeUI::IParameterView;
 // program's parameters, told back to every bound view.
 struct DataParameters {
     struct Parameter {
-        std::string text;
+        std::string text{};
         bool data = true;
-        std::set<IParameterView*> views;
+        std::set<IParameterView*> views{};
     };
     void Set(int id, const std::string& text)
     {
