@@ -72,10 +72,7 @@ public:
     // Not owned; the native chooser when null.
     void SetChooserPresenter(IFileChooserPresenter* presenter) { mChooser = presenter; }
     const std::string& GetCurrentFilePath() const { return mCurrentPath; }
-    const std::vector<MenuEntry>& GetEntries() const { return mEntries; }
-    const std::vector<std::string>& GetExtensions() const { return mExtensions; }
     const std::set<std::string>& GetFileSet() const { return mFiles; }
-    const std::string& GetEmptySelectionText() const { return mEmptySelectionText; }
 
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     void mouseDown(const juce::MouseEvent& e) override;

@@ -27,7 +27,6 @@ public:
     void UpdateViewFromModel(std::uint32_t paramId) override;
 
     int GetPathParamId() const { return mPathId; }
-    int GetNameParamId() const { return mNameId; }
 
 private:
     void RequireData(int paramId, const char* what);
