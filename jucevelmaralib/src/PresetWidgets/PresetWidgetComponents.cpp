@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/MsegPresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
@@ -30,6 +31,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
     factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
+    factory.Register("msegpresetbrowser", MsegPresetBrowser::Create);
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);

@@ -40,6 +40,8 @@ constexpr const char* kBuiltElements[] = {
     "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
     // The preset browser panel.
     "presetbrowser",
+    // The envelope preset strip.
+    "msegpresetbrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -110,7 +112,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
                                                       "modulemanager",
-                                                      "msegpresetbrowser",
                                                       "multibandeq",
                                                       "multisegment",
                                                       "newsamplebanklist",
