@@ -45,7 +45,7 @@ void MsegPresetBrowser::ReadAttributes(const XmlNode& node, const XmlNode* style
     const ConstantTable& constants = shared.numericConstants;
     const int step = XMLUtils::GetBoundedIntAttribute(&node, style, "scroll-step", 1, INT_MAX, constants);
     if (step < 1)
-        LOG_WARNING("gui", GetName(), ": scroll-step ", step, " moves nothing; 1 is used");
+        LOG_WARNING("gui", GetName(), ": scroll-step ", step, " is below 1; 1 is used");
     mWindow.step = std::max(step, 1);
     mIndexAtZero = GetStyledBoolAttribute(&node, style, "index-at-zero", false, constants);
 }

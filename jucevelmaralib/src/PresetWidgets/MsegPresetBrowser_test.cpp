@@ -194,11 +194,24 @@ TEST_F(MsegPresetBrowserTest, FivePresetsInThreeSlotsScrollOneAtATime)
 TEST_F(MsegPresetBrowserTest, SlotsEndAtAGapAndTheStepComesFromTheElement)
 {
     WritePresets(5);
-    ASSERT_TRUE(BuildStrip(Children({1, 2, 4}, 5), R"(scroll-step="3")")) << builder->GetLastError();
-    EXPECT_EQ(Strip().GetWindow().slots, 2);
-    Testing::Click(Child("ScrollRight"));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Strip_Preset4", "Strip_Preset5"})) << "clamped to 5 - 2";
-    EXPECT_FALSE(Child("Preset1").isVisible());
+    struct Case {
+        const char* step;
+        std::vector<std::string> shown;  // after one right click
+    };
+    const std::vector<Case> cases = {
+        {"3", {"Strip_Preset4", "Strip_Preset5"}},  // clamped to 5 - 2
+        {"0", {"Strip_Preset2", "Strip_Preset3"}},
+        {"-2", {"Strip_Preset2", "Strip_Preset3"}},  // a step below 1 moves by 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        FreshBuilder();
+        ASSERT_TRUE(BuildStrip(Children({1, 2, 4}, 5), std::string("scroll-step=\"") + c.step + "\""))
+            << builder->GetLastError();
+        EXPECT_EQ(Strip().GetWindow().slots, 2);
+        Testing::Click(Child("ScrollRight"));
+        EXPECT_EQ(Shown(), c.shown);
+    }
 }
 
 TEST_F(MsegPresetBrowserTest, APresetClickedLoadsIntoTheChosenBlock)
