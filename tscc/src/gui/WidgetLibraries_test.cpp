@@ -42,6 +42,8 @@ constexpr const char* kBuiltElements[] = {
     "presetbrowser",
     // The envelope preset strip.
     "msegpresetbrowser",
+    // The sound-design tips.
+    "highlight_overlay", "highlightcontainer", "highlightmenu",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -89,9 +91,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "freevelocityroll",
                                                       "glanimatedimage",
                                                       "grainshapescreen",
-                                                      "highlight_overlay",
-                                                      "highlightcontainer",
-                                                      "highlightmenu",
                                                       "histogram",
                                                       "keyboard",
                                                       "keyboardselector",
