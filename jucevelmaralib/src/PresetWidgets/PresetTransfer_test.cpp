@@ -319,6 +319,17 @@ TEST_F(PresetTransferTest, ABackupGetsAnOkPopupUnlessAProductImportsIt)
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(PresetTransferTest, AnExportedPlaylistComesBackThroughTheControllersImport)
+{
+    MakePlaylist("Set");
+    const fs::path bundle = folder.Path() / "Set.tsplaylist";
+    ASSERT_TRUE(playlists->ExportPlaylist("Set", bundle));
+    ASSERT_TRUE(playlists->DeletePlaylist("Set"));
+    transfer.SetMessagePump([] {});
+    EXPECT_TRUE(transfer.Import(bundle));
+    EXPECT_THAT(PlaylistNames(), ElementsAre("Set")) << "refreshed after the worker finished";
+}
+
 TEST_F(PresetTransferTest, APlaylistImportIsWaitedForAndItsExceptionIsItsFailure)
 {
     const fs::path bundle = folder.Path() / "Live.tsplaylist";
