@@ -26,6 +26,13 @@ std::string Element(const std::string& kind, const std::string& title, int y,
            "\" w=\"300\" h=\"20\">" + children + "</" + kind + ">";
 }
 
+SBrowserRow LikedRow(bool liked)
+{
+    SBrowserRow row;
+    row.isLiked = liked;
+    return row;
+}
+
 std::string ResultListXml()
 {
     return R"(<presetbrowserresultlist title="PRL Body" )" + Testing::ResultListXmlAttributes(200) + "/>";
@@ -193,11 +200,11 @@ TEST_F(PresetBrowserTest, LikedRowsAreWrittenTogetherAndRowsPastTheResultsDroppe
     ASSERT_EQ(Listed(), Names{"Warm Pad"});
     CallSlot<void()>(panel, "SetHomeMode");
     ASSERT_EQ(Listed(), (Names{"Acid Lead", "Air Pad", "Warm Pad"}));
-    panel.OnPresetsLiked({{0, SBrowserRow{.isLiked = true}}, {7, SBrowserRow{.isLiked = false}}});
+    panel.OnPresetsLiked({{0, LikedRow(true)}, {7, LikedRow(false)}});
     EXPECT_TRUE(browser->GetModel().Results()[0].preset.isFavorite);
     CallSlot<void()>(panel, "SetLikedMode");
     EXPECT_EQ(Listed(), (Names{"Acid Lead", "Warm Pad"}));
-    panel.OnPresetsLiked({{0, SBrowserRow{.isLiked = false}}});
+    panel.OnPresetsLiked({{0, LikedRow(false)}});
     EXPECT_EQ(Listed(), Names{"Warm Pad"}) << "the liked mode refreshes";
 }
 

@@ -4,6 +4,9 @@
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/HighlightContainer.h"
+#include "jucevelmaralib/src/PresetWidgets/HighlightMenu.h"
+#include "jucevelmaralib/src/PresetWidgets/HighlightOverlay.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
@@ -49,6 +52,9 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("smartfilledwithimage", SmartFilledWithImage::Create);
     factory.Register("activefilterscomponent", ActiveFiltersComponent::Create);
     factory.Register("smartfilledtypes", SmartFilledTypes::Create);
+    factory.Register("highlight_overlay", HighlightOverlay::Create);
+    factory.Register("highlightcontainer", HighlightContainer::Create);
+    factory.Register("highlightmenu", HighlightMenu::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -40,6 +40,8 @@ constexpr const char* kBuiltElements[] = {
     "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
     // The preset browser panel.
     "presetbrowser",
+    // The sound-design tips.
+    "highlight_overlay", "highlightcontainer", "highlightmenu",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -87,9 +89,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "freevelocityroll",
                                                       "glanimatedimage",
                                                       "grainshapescreen",
-                                                      "highlight_overlay",
-                                                      "highlightcontainer",
-                                                      "highlightmenu",
                                                       "histogram",
                                                       "keyboard",
                                                       "keyboardselector",
