@@ -14,7 +14,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-namespace Rules = PresetTransferRules;
+namespace TransferRules = PresetTransferRules;
 
 std::string DocumentsFolderOfUser()
 {
@@ -33,7 +33,7 @@ FileChooserRequest SaveRequest(const std::string& title, const std::string& file
     return request;
 }
 
-nlohmann::json UsageOf(PresetBrowserController& browser, const PresetDataId& id)
+nlohmann::json ExportedPresetUsage(PresetBrowserController& browser, const PresetDataId& id)
 {
     return {{"path", browser.GetPresetFilePath(id)},
             {"preset_name", id.name},
@@ -54,18 +54,18 @@ void PresetTransfer::ExportCurrentPreset()
     std::vector<PresetData> presets{mManager.GetCurrentPreset()};
     const PresetDataId& id = presets.front().id;
     const std::string instrument =
-        InstrumentRegistry::GetInstrumentNameOrEmpty(Rules::MainProductId(presets.front()));
-    const std::string file = DefaultFile(Rules::PresetFileName(instrument, id.name, Today()));
+        InstrumentRegistry::GetInstrumentNameOrEmpty(TransferRules::MainProductId(presets.front()));
+    const std::string file = DefaultFile(TransferRules::PresetFileName(instrument, id.name, Today()));
     ShowWaiting(IMessagePopup::Info, "Export Preset", "Exporting , please wait . . .");
     PresetBrowserController& browser = RequireDatabaseBrowser(mManager);
     const auto chosen =
-        Choose(SaveRequest(Rules::PresetChooserTitle(id), file, browser.GetPresetFileFilter()));
+        Choose(SaveRequest(TransferRules::PresetChooserTitle(id), file, browser.GetPresetFileFilter()));
     if (!chosen) {
         HidePopup();
         return;
     }
-    mManager.ReportUsageEvent("Preset", "Export", UsageOf(browser, id), true);
-    FinishExport(chosen->front(), presets, Rules::kPresetExportFailed);
+    mManager.ReportUsageEvent("Preset", "Export", ExportedPresetUsage(browser, id), true);
+    FinishExport(chosen->front(), presets, TransferRules::kPresetExportFailed);
 }
 
 void PresetTransfer::ExportBank(const std::string& bank)
@@ -73,27 +73,27 @@ void PresetTransfer::ExportBank(const std::string& bank)
     PresetBrowserController* known =
         dynamic_cast<PresetBrowserController*>(mManager.GetPresetBrowserController());
     const std::int32_t product = known != nullptr ? known->GetCurrentInstrument() : mManager.GetProductId();
-    const std::string file =
-        DefaultFile(Rules::BankFileName(InstrumentRegistry::GetDisplayNameOrEmpty(product), bank, Today()));
+    const std::string file = DefaultFile(
+        TransferRules::BankFileName(InstrumentRegistry::GetDisplayNameOrEmpty(product), bank, Today()));
     ShowWaiting(IMessagePopup::Info, "Export Bank", "Exporting, please wait . . .");
     PresetBrowserController& browser = RequireDatabaseBrowser(mManager);
     const bool currentIsFactory = mManager.GetCurrentPreset().id.isFactory;
-    const auto chosen = Choose(
-        SaveRequest(Rules::BankChooserTitle(currentIsFactory, bank), file, browser.GetPresetFileFilter()));
+    const auto chosen = Choose(SaveRequest(TransferRules::BankChooserTitle(currentIsFactory, bank), file,
+                                           browser.GetPresetFileFilter()));
     if (!chosen) {
         HidePopup();
         return;
     }
     std::vector<PresetData> presets = ReadBank(browser, bank);
     mManager.ReportUsageEvent("Preset", "Export Bank", nlohmann::json(bank), true);
-    FinishExport(chosen->front(), presets, Rules::kBankExportFailed);
+    FinishExport(chosen->front(), presets, TransferRules::kBankExportFailed);
 }
 
 std::vector<PresetData> PresetTransfer::ReadBank(PresetBrowserController& browser, const std::string& bank)
 {
     std::vector<PresetData> presets;
-    for (const PresetDataId& id :
-         browser.GetPresetsByTypesAndPacks(Rules::BankExportQuery(bank, mManager.IsSoundDesignMode()))) {
+    for (const PresetDataId& id : browser.GetPresetsByTypesAndPacks(
+             TransferRules::BankExportQuery(bank, mManager.IsSoundDesignMode()))) {
         if (std::optional<PresetData> data = mManager.LoadPresetDataForId(id))
             presets.push_back(std::move(*data));
     }
@@ -110,12 +110,12 @@ void PresetTransfer::FinishExport(const std::filesystem::path& target, std::vect
         HidePopup();
         return;
     }
-    ShowError(Rules::ExportFailureMessage(result, fallback), {});
+    ShowError(TransferRules::ExportFailureMessage(result, fallback), {});
 }
 
 std::string PresetTransfer::Today() const
 {
-    return Rules::FormatDate(Rules::LocalTime(mClock()));
+    return TransferRules::FormatDate(TransferRules::LocalTime(mClock()));
 }
 
 std::string PresetTransfer::DefaultFile(const std::string& name) const

@@ -18,7 +18,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-namespace Rules = PresetTransferRules;
+namespace TransferRules = PresetTransferRules;
 
 constexpr std::uint8_t kUserClosing = ATopLevelComponent::kCloseOnClick | ATopLevelComponent::kCloseOnEscape;
 
@@ -76,7 +76,7 @@ void PresetTransfer::OpenImportDialog(const std::string& pattern)
     request.title = "Import";
     request.startFolder = mDocumentsFolder;
     request.wildcard =
-        Rules::ImportChooserPatterns(PlaylistExtension(browser), pattern, mManager.SupportsSysex());
+        TransferRules::ImportChooserPatterns(PlaylistExtension(browser), pattern, mManager.SupportsSysex());
     const auto chosen = Choose(request);
     if (!chosen) {
         HidePopup();
@@ -95,7 +95,7 @@ void PresetTransfer::ShowImportSucceeded(PresetBrowserController& browser)
 {
     if (MessagePopup* popup = mPopups.GetMessagePopup()) {
         popup->SetPopupType(IMessagePopup::Info);
-        popup->SetMessage(Rules::kImportSucceeded);
+        popup->SetMessage(TransferRules::kImportSucceeded);
         SetConfirmation(*popup);
         popup->Show();
     }
@@ -117,14 +117,14 @@ void PresetTransfer::SetConfirmation(MessagePopup& popup)
 bool PresetTransfer::Import(const std::filesystem::path& file)
 {
     PresetBrowserController& browser = RequireDatabaseBrowser(mManager);
-    switch (Rules::ClassifyImport(file, PlaylistExtension(browser), mBackupExtension)) {
-        case Rules::ImportKind::sysex:
+    switch (TransferRules::ClassifyImport(file, PlaylistExtension(browser), mBackupExtension)) {
+        case TransferRules::ImportKind::sysex:
             return ImportSysex(file);
-        case Rules::ImportKind::playlist:
+        case TransferRules::ImportKind::playlist:
             return ImportPlaylist(browser, file);
-        case Rules::ImportKind::backup:
+        case TransferRules::ImportKind::backup:
             return ImportBackup(file);
-        case Rules::ImportKind::presets:
+        case TransferRules::ImportKind::presets:
             break;
     }
     return ImportPresets(browser, file);
@@ -140,7 +140,7 @@ bool PresetTransfer::ImportSysex(const std::filesystem::path& file)
     }
     if (!presets.empty())
         return true;
-    ShowMessage("Error", Rules::kSysexNotConverted);
+    ShowMessage("Error", TransferRules::kSysexNotConverted);
     return false;
 }
 
@@ -151,8 +151,8 @@ bool PresetTransfer::ImportPlaylist(PresetBrowserController& browser, const std:
         browser.GetPlaylistController()->Refresh();
         return true;
     }
-    ShowError(Rules::ImportFailure(file), {});
-    LOG_LOCATED(::ELogLevel::error, "playlist", Rules::ImportFailure(file));
+    ShowError(TransferRules::ImportFailure(file), {});
+    LOG_LOCATED(::ELogLevel::error, "playlist", TransferRules::ImportFailure(file));
     return false;
 }
 
@@ -175,7 +175,8 @@ bool PresetTransfer::WaitForPlaylistImport(std::future<bool>& import, const std:
     try {
         return import.get();
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, "playlist", Rules::ImportFailure(file), " : ", failure.what());
+        LOG_LOCATED(::ELogLevel::error, "playlist", TransferRules::ImportFailure(file), " : ",
+                    failure.what());
         return false;
     }
 }
@@ -185,7 +186,7 @@ bool PresetTransfer::ImportBackup(const std::filesystem::path& file)
     if (onImportBackup)
         onImportBackup(file);
     else
-        ShowMessage("Import", Rules::kBackupNotSupported);
+        ShowMessage("Import", TransferRules::kBackupNotSupported);
     return false;
 }
 
@@ -200,11 +201,11 @@ bool PresetTransfer::ImportPresets(PresetBrowserController& browser, const std::
         ok = JuceVelmaraLib::Import(file, imported, failed, {}, mFolders) &&
              !(imported.empty() && failed.empty()) && AddImported(browser, std::move(imported));
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, "preset", Rules::ImportFailure(file), " : ", failure.what());
+        LOG_LOCATED(::ELogLevel::error, "preset", TransferRules::ImportFailure(file), " : ", failure.what());
         ok = false;
     }
     if (!ok)
-        ShowMessage("Error", Rules::ImportFailure(file));
+        ShowMessage("Error", TransferRules::ImportFailure(file));
     if (failed.empty())
         return ok;
     ShowErrorList(browser, file, failed);
@@ -223,7 +224,7 @@ bool PresetTransfer::AddImported(PresetBrowserController& browser, std::vector<P
 void PresetTransfer::FilterImportedBanks(PresetBrowserController& browser,
                                          const std::vector<PresetData>& saved)
 {
-    const std::vector<std::string> banks = Rules::ImportedBankNames(saved);
+    const std::vector<std::string> banks = TransferRules::ImportedBankNames(saved);
     FilterSet& bankFilter = browser.GetFilterSet(FilterCategory::Bank);
     bankFilter.SetSelection(banks, true);
     auto* panel = dynamic_cast<DeclarativeUI::SmartComponent*>(browser.GetAttachedBrowser());
@@ -240,11 +241,11 @@ void PresetTransfer::FilterImportedBanks(PresetBrowserController& browser,
 bool PresetTransfer::LoadImported(const PresetData& saved)
 {
     const std::int32_t current = CurrentPartProduct(mManager.GetCurrentPreset());
-    if (!Rules::LoadsImportedPreset(current, saved.id.instrument))
+    if (!TransferRules::LoadsImportedPreset(current, saved.id.instrument))
         return false;
     const bool soundDesign = mManager.IsSoundDesignMode();
     PresetLoadRequest request;
-    request.path = Rules::ImportedPresetPath(
+    request.path = TransferRules::ImportedPresetPath(
         mManager.GetUserPresetsFolder(), InstrumentRegistry::GetPresetFolderNameOrEmpty(saved.id.instrument),
         saved.id, soundDesign);
     request.instrumentId = current;
@@ -258,8 +259,8 @@ void PresetTransfer::ShowErrorList(PresetBrowserController& browser, const std::
 {
     if (MessagePopup* popup = mPopups.GetMessagePopup()) {
         popup->SetPopupType(IMessagePopup::Error);
-        popup->SetMessage(Rules::ErrorListMessage(file));
-        popup->SetDetails(Rules::ErrorListDetails(failed));
+        popup->SetMessage(TransferRules::ErrorListMessage(file));
+        popup->SetDetails(TransferRules::ErrorListDetails(failed));
         SetConfirmation(*popup);
         popup->Show();
     }
