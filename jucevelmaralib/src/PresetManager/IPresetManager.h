@@ -172,6 +172,13 @@ public:
     virtual void ReportUsageEvent(const std::string& /*category*/, const std::string& /*action*/,
                                   const nlohmann::json& /*data*/, bool /*flag*/)
     {}
+    virtual void ReportUsage(const std::string& /*category*/, const std::string& /*action*/, bool /*flag*/) {}
+    // Whether the import offers SysEx files, and their conversion: the presets made from the file
+    // are appended to the list (folder: the name of the file's folder).
+    virtual bool SupportsSysex() { return false; }
+    virtual void ConvertSysexFile(const std::filesystem::path& /*file*/, std::vector<PresetData>& /*presets*/,
+                                  const std::string& /*folder*/)
+    {}
     virtual bool HasPresetRecommendations() { return false; }
     virtual bool CanDeleteFactoryPresets() { return false; }
     // True for a product whose information viewer offers no characteristic sets.
@@ -198,8 +205,9 @@ public:
     std::optional<std::string> SavePresetFileAndUpdatePresetList(const PresetData& data, int part,
                                                                  bool skipPreparation, bool makeCurrent);
     // Saves the presets of one imported bundle as user presets of one bank; bank and preset
-    // names already in use (in the browser or on disk) get a "_<n>" suffix.
-    void AddPresetsToDataBase(std::vector<PresetData> presets);
+    // names already in use (in the browser or on disk) get a "_<n>" suffix. The presets that were saved, as
+    // saved.
+    std::vector<PresetData> AddPresetsToDataBase(std::vector<PresetData> presets);
     // Writes the presets to a bundle, the current preset with its unsaved edits when a parameter
     // wrapper exists; each preset's extra files come from CollectExportFiles.
     ExportResult& ExportPresets(ExportResult& result, const std::filesystem::path& bundle,
