@@ -36,10 +36,12 @@ const std::vector<std::string>& PageSizes();
 class GalleryPage {
 public:
     // Builds the file (a full path), its preset widgets over the manager's presets (not owned, may
-    // be null). Never throws: a page that does not build keeps the reason in GetError, logged on
-    // the "gallery" channel, and an empty root.
+    // be null), its local preset managers over the factory presets below localPresetsFolder (the
+    // program's resources folder when empty). Never throws: a page that does not build keeps the
+    // reason in GetError, logged on the "gallery" channel, and an empty root.
     GalleryPage(const std::string& file, const PageLook& look,
-                JuceVelmaraLib::IPresetManager* presets = nullptr);
+                JuceVelmaraLib::IPresetManager* presets = nullptr,
+                const std::string& localPresetsFolder = {});
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
     GalleryPage& operator=(const GalleryPage&) = delete;

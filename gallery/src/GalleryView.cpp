@@ -63,7 +63,8 @@ void GalleryView::ShowPage(int index)
     const PageEntry& entry = mPages[static_cast<std::size_t>(index)];
     mTitle.setText(entry.description.title, juce::dontSendNotification);
     mDescription.setText(entry.description.description, juce::dontSendNotification);
-    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets->GetPresetManager());
+    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets->GetPresetManager(),
+                                          mPresets->GetLocalPresetsFolder().string());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,8 +27,16 @@ class IPresetUndoRecorder {
 public:
     virtual ~IPresetUndoRecorder() = default;
     virtual bool IsBusy() const = 0;  // performing an undo or redo
+    // Whether a step is open (begun and not yet ended).
+    virtual bool IsInTransaction() const = 0;
     virtual void BeginTransaction(const std::string& name, bool reverse) = 0;
+    // Adds an action to the open step: undoing the step calls undo, redoing it calls redo.
+    virtual void AddAction(std::function<void()> redo, std::function<void()> undo,
+                           const std::string& name) = 0;
     virtual void EndTransaction() = 0;
+    // Closes the open step; with keepWhenUnchanged the step stays in the history even when no
+    // parameter changed within it (a step of added actions only).
+    virtual void EndTransaction(bool keepWhenUnchanged) = 0;
 };
 
 // The base of every preset manager: the current preset and its selection, the listeners and how
@@ -245,6 +254,7 @@ public:
     bool CopyPart(int from, int to) { return CopyChildParameters(from, to); }
     IPresetUndoRecorder* GetUndoManager() { return GetUndoRecorder(); }
     IPresetUndoRecorder* GetHistory() { return GetUndoRecorder(); }
+    IPresetUndoRecorder* GetUndoSystem() { return GetUndoRecorder(); }
     // The UI builder's preference operations.
     std::string GetPreference(const std::string& name);
     float GetPreferenceFloat(const std::string& name);

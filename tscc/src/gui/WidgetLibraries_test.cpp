@@ -40,6 +40,8 @@ constexpr const char* kBuiltElements[] = {
     "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
     // The preset browser panel.
     "presetbrowser",
+    // The envelope preset strip.
+    "msegpresetbrowser",
     // The sound-design tips.
     "highlight_overlay", "highlightcontainer", "highlightmenu",
     // Unnamed entries.
@@ -109,7 +111,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
                                                       "modulemanager",
-                                                      "msegpresetbrowser",
                                                       "multibandeq",
                                                       "multisegment",
                                                       "newsamplebanklist",
