@@ -13,6 +13,7 @@
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/ParsedXmlFile.h"
+#include "declarativecore/SShared.h"
 
 #include <algorithm>
 #include <exception>
@@ -46,13 +47,16 @@ const std::vector<std::string>& PageSizes()
 }
 
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
-                         JuceVelmaraLib::IPresetManager* presets, const std::string& filesFolder)
+                         JuceVelmaraLib::IPresetManager* presets, const std::string& localPresetsFolder,
+                         const std::string& filesFolder)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
     if (!look.skin.empty())
         mPreferences["__SKIN__"] = look.skin;
     mPreferences["__LANGUAGE__"] = look.language;
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
+    if (!localPresetsFolder.empty())
+        mBuilder->GetShared().guiFolder = localPresetsFolder;
     if (!filesFolder.empty())
         mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
     try {

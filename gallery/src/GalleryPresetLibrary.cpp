@@ -13,6 +13,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,12 +93,32 @@ PresetData MakePreset(const FixturePreset& preset)
     return data;
 }
 
+// Attack, decay and release of each envelope preset, in the order the manager lists them.
+const std::vector<std::vector<const char*>> kEnvelopeValues = {{"0.5", "0.9", "1.0"},
+                                                               {"0.7", "0.5", "0.8"},
+                                                               {"0.0", "0.2", "0.1"},
+                                                               {"0.0", "0.1", "0.05"},
+                                                               {"0.9", "0.3", "0.6"}};
+
+std::string EnvelopePresetText(const std::vector<const char*>& values)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><protection flag=\"Factory\"/>"
+                       "<size nb-params=\"" +
+                       std::to_string(values.size()) + "\"/>";
+    for (std::size_t id = 0; id < values.size(); ++id)
+        text += "<param id=\"" + std::to_string(id) + "\" value=\"" + values[id] + "\"/>";
+    return text + "</rootnode>\n";
+}
+
 void PostToMessageThread(std::function<void()> call)
 {
     juce::MessageManager::callAsync(std::move(call));
 }
 
 }  // namespace
+
+const std::vector<std::string> GalleryPresetLibrary::kEnvelopePresets = {"Drone", "Pad", "Pluck", "Stab",
+                                                                         "Swell"};
 
 GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
 {
@@ -113,6 +134,7 @@ GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
     mBrowser->SetHost(mHost.get());
     mBrowser->onLoadPreset = [this](int index) { LoadResult(index); };
     WritePresets();
+    WriteEnvelopePresets();
     TagPresets();
     mPlaylists =
         std::make_shared<JuceVelmaraLib::PlaylistController>(*mBrowser, kProduct, PostToMessageThread);
@@ -149,6 +171,23 @@ JuceVelmaraLib::PlaylistController& GalleryPresetLibrary::GetPlaylists()
 std::filesystem::path GalleryPresetLibrary::GetProductFolder() const
 {
     return mFolder / "presets" / "Gallery Synth";
+}
+
+std::filesystem::path GalleryPresetLibrary::GetLocalPresetsFolder() const
+{
+    return mFolder / "local";
+}
+
+void GalleryPresetLibrary::WriteEnvelopePresets() const
+{
+    const std::filesystem::path folder = GetLocalPresetsFolder() / "resources" / "envelopes" / "Factory";
+    std::filesystem::create_directories(folder);
+    for (std::size_t i = 0; i < kEnvelopePresets.size(); ++i) {
+        std::ofstream file(folder / (kEnvelopePresets[i] + ".env"));
+        file << EnvelopePresetText(kEnvelopeValues[i]);
+        if (!file)
+            throw std::runtime_error("cannot write the gallery's envelope preset " + kEnvelopePresets[i]);
+    }
 }
 
 void GalleryPresetLibrary::WritePresets()

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 class BasicPresetManager;
@@ -16,9 +18,9 @@ namespace Velmara::Gallery {
 
 // The presets the gallery's preset pages browse: a product of its own ("Gallery Synth") whose
 // preset files are written into a temporary folder, scanned into a database there, some of them
-// tagged, and a playlist with two songs. The pages' builders reach it through its preset manager,
-// which holds the browser controller; the browser holds the playlist controller and has the manager
-// as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
+// tagged, a playlist with two songs and a few envelope presets. The pages' builders reach it through its
+// preset manager, which holds the browser controller; the browser holds the playlist controller and has the
+// manager as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
 // with the object. Message thread only; one at a time (it registers the product and makes it the
 // current one).
 class GalleryPresetLibrary {
@@ -36,6 +38,11 @@ public:
     JuceVelmaraLib::PlaylistController& GetPlaylists();
     // The product's folder: "User/<bank>/<preset>" below it.
     std::filesystem::path GetProductFolder() const;
+    // The folder whose "resources/envelopes/Factory" holds the envelope presets of the pages' local
+    // preset managers ("envelopes", extension "env"): kEnvelopePresets, each setting a block's
+    // attack, decay and release.
+    std::filesystem::path GetLocalPresetsFolder() const;
+    static const std::vector<std::string> kEnvelopePresets;
     // Writes and scans `count` more presets, "Generated 001" on, spread over four more banks ("More
     // Pads", "More Leads", "More Basses", "More Keys"), one in seven liked; for a test that browses a
     // larger library.
@@ -43,6 +50,7 @@ public:
 
 private:
     void WritePresets();
+    void WriteEnvelopePresets() const;
     void TagPresets();
     void MakePlaylist();
     void LoadResult(int index);

@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryWidgets.h"
 
 #include "gallery/src/GalleryPresetResults.h"
+#include "gallery/src/GalleryPresetTransfer.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -15,6 +16,7 @@ void RegisterGalleryWidgets()
         JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
+        factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
         return true;
     }();
     (void)registered;

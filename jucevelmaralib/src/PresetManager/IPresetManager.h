@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,8 +27,16 @@ class IPresetUndoRecorder {
 public:
     virtual ~IPresetUndoRecorder() = default;
     virtual bool IsBusy() const = 0;  // performing an undo or redo
+    // Whether a step is open (begun and not yet ended).
+    virtual bool IsInTransaction() const = 0;
     virtual void BeginTransaction(const std::string& name, bool reverse) = 0;
+    // Adds an action to the open step: undoing the step calls undo, redoing it calls redo.
+    virtual void AddAction(std::function<void()> redo, std::function<void()> undo,
+                           const std::string& name) = 0;
     virtual void EndTransaction() = 0;
+    // Closes the open step; with keepWhenUnchanged the step stays in the history even when no
+    // parameter changed within it (a step of added actions only).
+    virtual void EndTransaction(bool keepWhenUnchanged) = 0;
 };
 
 // The base of every preset manager: the current preset and its selection, the listeners and how
@@ -163,6 +172,13 @@ public:
     virtual void ReportUsageEvent(const std::string& /*category*/, const std::string& /*action*/,
                                   const nlohmann::json& /*data*/, bool /*flag*/)
     {}
+    virtual void ReportUsage(const std::string& /*category*/, const std::string& /*action*/, bool /*flag*/) {}
+    // Whether the import offers SysEx files, and their conversion: the presets made from the file
+    // are appended to the list (folder: the name of the file's folder).
+    virtual bool SupportsSysex() { return false; }
+    virtual void ConvertSysexFile(const std::filesystem::path& /*file*/, std::vector<PresetData>& /*presets*/,
+                                  const std::string& /*folder*/)
+    {}
     virtual bool HasPresetRecommendations() { return false; }
     virtual bool CanDeleteFactoryPresets() { return false; }
     // True for a product whose information viewer offers no characteristic sets.
@@ -189,8 +205,9 @@ public:
     std::optional<std::string> SavePresetFileAndUpdatePresetList(const PresetData& data, int part,
                                                                  bool skipPreparation, bool makeCurrent);
     // Saves the presets of one imported bundle as user presets of one bank; bank and preset
-    // names already in use (in the browser or on disk) get a "_<n>" suffix.
-    void AddPresetsToDataBase(std::vector<PresetData> presets);
+    // names already in use (in the browser or on disk) get a "_<n>" suffix. The presets that were saved, as
+    // saved.
+    std::vector<PresetData> AddPresetsToDataBase(std::vector<PresetData> presets);
     // Writes the presets to a bundle, the current preset with its unsaved edits when a parameter
     // wrapper exists; each preset's extra files come from CollectExportFiles.
     ExportResult& ExportPresets(ExportResult& result, const std::filesystem::path& bundle,
@@ -237,6 +254,7 @@ public:
     bool CopyPart(int from, int to) { return CopyChildParameters(from, to); }
     IPresetUndoRecorder* GetUndoManager() { return GetUndoRecorder(); }
     IPresetUndoRecorder* GetHistory() { return GetUndoRecorder(); }
+    IPresetUndoRecorder* GetUndoSystem() { return GetUndoRecorder(); }
     // The UI builder's preference operations.
     std::string GetPreference(const std::string& name);
     float GetPreferenceFloat(const std::string& name);

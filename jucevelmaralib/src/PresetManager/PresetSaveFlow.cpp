@@ -181,10 +181,10 @@ bool IPresetManager::IsPresetTaken(const PresetDataId& id)
     return Exists(GetPresetFilePath(id, InstrumentFolder(id.instrument), false));
 }
 
-void IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
+std::vector<PresetData> IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
 {
     if (presets.empty())
-        return;
+        return presets;
     std::string bank = presets.front().id.bank;
     const int instrument = presets.front().id.instrument;
     const bool browserKnowsBank =
@@ -198,6 +198,7 @@ void IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
     }
     ImportNames::InstallImportedBankImage(GetPackImagesFolder(), bank);
 
+    std::vector<PresetData> saved;
     for (PresetData& preset : presets) {
         preset.id.bank = bank;
         preset.id.isFactory = false;
@@ -207,13 +208,16 @@ void IPresetManager::AddPresetsToDataBase(std::vector<PresetData> presets)
             return IsPresetTaken(id);
         });
         mBatch = true;
-        if (!SavePresetFileAndUpdatePresetList(preset, 0, true, false))
+        if (SavePresetFileAndUpdatePresetList(preset, 0, true, false))
+            saved.push_back(preset);
+        else
             LOG_LOCATED(::ELogLevel::error, kCategory, "Import : could not save to file ",
                         preset.id.ToString());
     }
     mBatch = false;
     if (mBrowser)
         mBrowser->RefreshPresetLists(true);
+    return saved;
 }
 
 bool IPresetManager::WriteTemporary(std::string& outPath, const std::vector<std::string>& names,

@@ -125,8 +125,11 @@ TEST_F(PresetSaveFlow, ImportOntoTakenNamesOnDiskAddsSuffixes)
 
     PresetData imported = Preset("Bank", "Lead");
     imported.parameters = {{"cutoff", 0.9f}};
-    manager.AddPresetsToDataBase({imported, imported});
+    const std::vector<PresetData> saved = manager.AddPresetsToDataBase({imported, imported});
 
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].id.bank + "/" + saved[0].id.name, "Bank_1/Lead") << "the names as saved";
+    EXPECT_EQ(saved[1].id.bank + "/" + saved[1].id.name, "Bank_1/Lead_1");
     EXPECT_EQ(Velmara::Testing::ReadFile(existing), before) << "the old preset stays";
     EXPECT_EQ(ReadBack(UserFolder() + "/User/Bank_1/Lead").parameters.at("cutoff"), 0.9f);
     EXPECT_EQ(ReadBack(UserFolder() + "/User/Bank_1/Lead_1").parameters.at("cutoff"), 0.9f);

@@ -37,6 +37,9 @@ public:
     bool IsBusy() const override { return busy; }
     void BeginTransaction(const std::string& name, bool) override { journal.push_back("Open " + name); }
     void EndTransaction() override { journal.push_back("Close"); }
+    bool IsInTransaction() const override { return false; }
+    void AddAction(std::function<void()>, std::function<void()>, const std::string&) override {}
+    void EndTransaction(bool) override { journal.push_back("Close"); }
 };
 
 class PresetStructure : public ::testing::Test {

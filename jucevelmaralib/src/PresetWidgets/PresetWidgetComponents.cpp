@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetWidgets/HighlightMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/HighlightOverlay.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
+#include "jucevelmaralib/src/PresetWidgets/MsegPresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistLiveComponent.h"
@@ -35,6 +36,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
     factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
     factory.Register("mini_file_browser", MiniFileBrowser::Create, true);
+    factory.Register("msegpresetbrowser", MsegPresetBrowser::Create);
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);
     factory.Register("playlistsmenu", PlaylistsMenu::Create);

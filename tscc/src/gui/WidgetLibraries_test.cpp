@@ -40,6 +40,8 @@ constexpr const char* kBuiltElements[] = {
     "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
     // The preset browser panel.
     "presetbrowser",
+    // The envelope preset strip.
+    "msegpresetbrowser",
     // The sound-design tips.
     "highlight_overlay", "highlightcontainer", "highlightmenu",
     // The compact file browser.
@@ -110,7 +112,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
                                                       "modulemanager",
-                                                      "msegpresetbrowser",
                                                       "multibandeq",
                                                       "multisegment",
                                                       "newsamplebanklist",

@@ -5,6 +5,7 @@
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -127,13 +128,39 @@ public:
     }
 };
 
-// Records the names of the undo steps opened.
+// Records the names of the undo steps opened, how each was closed ("End" or "End <flag>") and the
+// actions added; `open` counts the steps begun and not yet ended.
 class RecordingUndoRecorder : public IPresetUndoRecorder {
 public:
+    struct Action {
+        std::function<void()> redo;
+        std::function<void()> undo;
+        std::string name;
+    };
     bool IsBusy() const override { return false; }
-    void BeginTransaction(const std::string& name, bool) override { steps.push_back(name); }
-    void EndTransaction() override {}
+    bool IsInTransaction() const override { return open > 0; }
+    void BeginTransaction(const std::string& name, bool) override
+    {
+        ++open;
+        steps.push_back(name);
+    }
+    void AddAction(std::function<void()> redo, std::function<void()> undo, const std::string& name) override
+    {
+        actions.push_back({std::move(redo), std::move(undo), name});
+    }
+    void EndTransaction() override { Close("End"); }
+    void EndTransaction(bool keepWhenUnchanged) override { Close(keepWhenUnchanged ? "End 1" : "End 0"); }
     std::vector<std::string> steps;
+    std::vector<std::string> closings;
+    std::vector<Action> actions;
+    int open = 0;
+
+private:
+    void Close(const std::string& how)
+    {
+        --open;
+        closings.push_back(how);
+    }
 };
 
 // A manager whose modes, browser switch, undo history and preferences the test sets.

@@ -1,0 +1,94 @@
+// The envelope presets page driven through the window: the strip scrolled by its arrows, a preset
+// loaded into the first envelope by a click, the second envelope chosen in the drop-down and loaded,
+// and "None" chosen, after which a click loads nothing.
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetWidgets/MsegPresetBrowser.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+
+#include <algorithm>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+class GalleryEnvelopePresetsTest : public GalleryTest {
+protected:
+    JuceVelmaraLib::MsegPresetBrowser& OpenPage()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Envelope presets");
+        return dynamic_cast<JuceVelmaraLib::MsegPresetBrowser&>(PageComponent("Envelope Strip"));
+    }
+    SmartComponent& StripChild(const std::string& suffix)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent("Envelope Strip_" + suffix));
+    }
+    // The captions of the preset buttons shown, left to right.
+    std::vector<std::string> Shown(JuceVelmaraLib::MsegPresetBrowser& strip)
+    {
+        std::vector<SmartComponent*> shown;
+        for (SmartComponent* button : strip.GetPresetButtons())
+            if (button->isShowing())
+                shown.push_back(button);
+        std::sort(shown.begin(), shown.end(),
+                  [](const SmartComponent* a, const SmartComponent* b) { return a->getX() < b->getX(); });
+        std::vector<std::string> captions;
+        for (const SmartComponent* button : shown)
+            captions.push_back(button->GetText());
+        return captions;
+    }
+    double Value(const std::string& name)
+    {
+        ParameterHost& host = mView->GetPage()->GetHost();
+        return host.GetPlain(*host.FindId(name));
+    }
+    // Chooses the drop-down's item through its menu, as the user would.
+    void ChooseEnvelope(const std::string& item)
+    {
+        JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+            [item](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+                for (juce::PopupMenu::MenuItemIterator entry(menu); entry.next();)
+                    if (entry.getItem().text == juce::String(item))
+                        return entry.getItem().itemID;
+                return 0;
+            });
+        Click(PageComponent("Envelope Chooser"));
+    }
+};
+
+TEST_F(GalleryEnvelopePresetsTest, TheArrowsScrollTheStripAndAClickLoadsIntoTheChosenEnvelope)
+{
+    JuceVelmaraLib::MsegPresetBrowser& strip = OpenPage();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Shown(strip), (Names{"Drone", "Pad", "Pluck"}));
+    EXPECT_FALSE(StripChild("ScrollLeft").isEnabled());
+    Click(StripChild("ScrollRight"));
+    EXPECT_EQ(Shown(strip), (Names{"Pad", "Pluck", "Stab"}));
+    Click(StripChild("ScrollRight"));
+    EXPECT_EQ(Shown(strip), (Names{"Pluck", "Stab", "Swell"}));
+    EXPECT_FALSE(StripChild("ScrollRight").isEnabled()) << "the last preset shows";
+
+    Click(StripChild("Preset5"));
+    EXPECT_NEAR(Value("Env 1 Attack"), 0.9, 1e-6);
+    EXPECT_NEAR(Value("Env 1 Release"), 0.6, 1e-6);
+    EXPECT_NEAR(Value("Env 2 Attack"), 0.5, 1e-6) << "the other envelope keeps its values";
+
+    ChooseEnvelope("Envelope 2");
+    ASSERT_EQ(strip.GetTargetBlock(), 1);
+    Click(StripChild("Preset3"));
+    EXPECT_NEAR(Value("Env 2 Decay"), 0.2, 1e-6);
+    EXPECT_NEAR(Value("Env 1 Decay"), 0.3, 1e-6) << "Swell's, as before";
+    SaveWhenAsked("Envelope presets");
+
+    ChooseEnvelope("None");
+    Click(StripChild("Preset4"));
+    EXPECT_NEAR(Value("Env 2 Decay"), 0.2, 1e-6) << "no envelope chosen: nothing loads";
+    EXPECT_FALSE(PageComponent("MessagePopup").isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
