@@ -54,6 +54,8 @@ PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "p
                "input-submenu", "output-submenu", "lookandfeel", "item-constants", "project-save-popup",
                "zone", "magnet-values", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
                "line", "drawable-image", "skin", "subskin", "optionalcolor", "optionalclippingcolor"}
+# Children that only one element reads, by that element.
+PARENT_READ_BY = {"mini_file_browser": {"folder", "separator", "save", "save_as", "delete", "open"}}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
@@ -174,7 +176,8 @@ class Context:
     """The constants, styles and templates in force while a file is walked."""
 
     def __init__(self):
-        self.strings = {"PRODUCT_NAME": "TessaroCenter", "__LANGUAGE__": "en"}
+        # The gallery defines GALLERY_FILES, its temporary file folder, before it builds a page.
+        self.strings = {"PRODUCT_NAME": "TessaroCenter", "__LANGUAGE__": "en", "GALLERY_FILES": "/tmp/gallery-files"}
         self.numbers = {"__HOSTED__": 0.0, "__SIDEPANEL_ONLY__": 0.0, "SOUND_DESIGN_MODE": 0.0}
         self.styles = {}
         self.templates = {}
@@ -362,7 +365,8 @@ class GuiCheck:
             self.mix_patterns(node, context, where)
         else:
             for child in node.children:
-                read_by_parent = child.name in PARENT_READ or (actions and node.name != "actions")
+                read_by_parent = (child.name in PARENT_READ or child.name in PARENT_READ_BY.get(node.name, ())
+                                  or (actions and node.name != "actions"))
                 self.element(child, context, where, "parent" if read_by_parent else mode, style)
         self.owners.pop()
 

@@ -2,6 +2,7 @@
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/GalleryMultiLoader.h"
 #include "gallery/src/GalleryPresetFilters.h"
@@ -46,7 +47,8 @@ const std::vector<std::string>& PageSizes()
 }
 
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
-                         JuceVelmaraLib::IPresetManager* presets, const std::string& localPresetsFolder)
+                         JuceVelmaraLib::IPresetManager* presets, const std::string& localPresetsFolder,
+                         const std::string& filesFolder)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
     if (!look.skin.empty())
@@ -55,6 +57,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
     if (!localPresetsFolder.empty())
         mBuilder->GetShared().guiFolder = localPresetsFolder;
+    if (!filesFolder.empty())
+        mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
     try {
         Build(file, look);
         if (presets != nullptr && IsBuilt()) {

@@ -37,11 +37,12 @@ class GalleryPage {
 public:
     // Builds the file (a full path), its preset widgets over the manager's presets (not owned, may
     // be null), its local preset managers over the factory presets below localPresetsFolder (the
-    // program's resources folder when empty). Never throws: a page that does not build keeps the
-    // reason in GetError, logged on the "gallery" channel, and an empty root.
+    // program's resources folder when empty), its file widgets over filesFolder
+    // (GalleryFileFolder::kConstant; none when empty). Never throws: a page that does not build keeps
+    // the reason in GetError, logged on the "gallery" channel, and an empty root.
     GalleryPage(const std::string& file, const PageLook& look,
                 JuceVelmaraLib::IPresetManager* presets = nullptr,
-                const std::string& localPresetsFolder = {});
+                const std::string& localPresetsFolder = {}, const std::string& filesFolder = {});
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
     GalleryPage& operator=(const GalleryPage&) = delete;

@@ -64,7 +64,8 @@ void GalleryView::ShowPage(int index)
     mTitle.setText(entry.description.title, juce::dontSendNotification);
     mDescription.setText(entry.description.description, juce::dontSendNotification);
     mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets->GetPresetManager(),
-                                          mPresets->GetLocalPresetsFolder().string());
+                                          mPresets->GetLocalPresetsFolder().string(),
+                                          mFiles.GetPath().generic_string());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());

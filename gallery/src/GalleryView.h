@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryPage.h"
 #include "gallery/src/GalleryPresetLibrary.h"
@@ -37,6 +38,8 @@ public:
     GalleryPage* GetPage() const { return mPage.get(); }
     // The preset library every page of the window browses.
     GalleryPresetLibrary& GetPresetLibrary() { return *mPresets; }
+    // The files the file browser pages browse.
+    const GalleryFileFolder& GetFileFolder() const { return mFiles; }
     juce::String GetReadoutText() const { return mReadout.getText(); }
     juce::String GetErrorText() const { return mError.getText(); }
     juce::Viewport& GetViewport() { return mViewport; }
@@ -67,6 +70,7 @@ private:
     juce::Viewport mViewport;
     // The presets of the preset pages; it outlives the page.
     std::unique_ptr<GalleryPresetLibrary> mPresets;
+    GalleryFileFolder mFiles;
     std::unique_ptr<GalleryPage> mPage;
     int mReadoutListener = 0;
     int mShown = -1;

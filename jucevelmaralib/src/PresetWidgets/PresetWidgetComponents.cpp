@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/PresetWidgets/HighlightContainer.h"
 #include "jucevelmaralib/src/PresetWidgets/HighlightMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/HighlightOverlay.h"
+#include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/MsegPresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
@@ -34,6 +35,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
     factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
+    factory.Register("mini_file_browser", MiniFileBrowser::Create, true);
     factory.Register("msegpresetbrowser", MsegPresetBrowser::Create);
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);
     factory.Register("playlistcomponent", PlaylistComponent::Create);

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/TagDetailComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/DropPresetTestSupport.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/SharedPopupsTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
@@ -77,19 +78,13 @@ protected:
         ReplaceBuilder([withManager](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<TestBuilder>(newRoot, withManager,
                                                        BasicMidiAssignmentManager::GetInstance());
-            RegisterPresetWidgetComponents(fresh->GetFactory());
-            RegisterDialogsComponents(fresh->GetFactory());
-            RegisterTextBoxComponents(fresh->GetFactory());
-            Testing::RegisterPlainButton(fresh->GetFactory());
+            Testing::RegisterWidgetsWithPopups(fresh->GetFactory());
             return fresh;
         });
-        const std::string entry =
-            R"(<textbox title="TextInputPopup Text Entry" editable="1" x="0" y="140" w="300" h="20"/>)";
         return Build(GuiFile(
             R"(<predefined-styles><predefined-style title="Rows" item-h="40" tag-icon-x="8"/></predefined-styles>)"
             "<components>" +
-            Testing::PopupElement("message-popup", "MessagePopup") +
-            Testing::PopupElement("text-input-popup", "TextInputPopup", entry) +
+            Testing::SharedPopupElements() +
             R"(<smartcomponent title="Liked Sounds Button" x="0" y="0" w="300" h="20"/>)"
             R"(<tagslistcomponent title="Tags" x="0" y="20" w="300" h="400" )" +
             attributes + "/></components>"));

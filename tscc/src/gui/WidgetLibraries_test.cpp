@@ -44,6 +44,8 @@ constexpr const char* kBuiltElements[] = {
     "msegpresetbrowser",
     // The sound-design tips.
     "highlight_overlay", "highlightcontainer", "highlightmenu",
+    // The compact file browser.
+    "mini_file_browser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -103,7 +105,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "matrixline",
                                                       "midiassignmentresultlist",
                                                       "midiassignmentresultlistheader",
-                                                      "mini_file_browser",
                                                       "modbutton",
                                                       "modulation-curve",
                                                       "modulation-drag-target",

@@ -1,0 +1,41 @@
+#include "gallery/src/GalleryFileFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace Velmara::Gallery {
+namespace GalleryFileFolderParts {
+
+constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml", "Factory Curves/Long Release.xml",
+                                  "Factory Curves/Pluck.xml",       "My Curves/Wobble.xml",
+                                  "My Curves/Ramp Up.xml",          "My Curves/notes.txt"};
+
+std::filesystem::path MakeTemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "toolkit-gallery-files-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create the gallery's file folder from " + pattern);
+    return pattern;
+}
+
+}  // namespace GalleryFileFolderParts
+
+GalleryFileFolder::GalleryFileFolder() : mPath(GalleryFileFolderParts::MakeTemporaryFolder())
+{
+    for (const char* relative : GalleryFileFolderParts::kFiles) {
+        const std::filesystem::path file = mPath / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "<curve/>\n";
+    }
+}
+
+GalleryFileFolder::~GalleryFileFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(mPath, ignored);
+}
+
+}  // namespace Velmara::Gallery

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Velmara::Gallery {
+
+// The files the compact file browser page browses: a temporary folder with "Factory Curves" (three
+// curve files, the page's read-only folder) and "My Curves" (two curve files and a text file the
+// page does not list), written when the object is made and removed with it. The pages reach it as
+// the string constant kConstant.
+class GalleryFileFolder {
+public:
+    static constexpr const char* kConstant = "GALLERY_FILES";
+
+    GalleryFileFolder();
+    ~GalleryFileFolder();
+    GalleryFileFolder(const GalleryFileFolder&) = delete;
+    GalleryFileFolder& operator=(const GalleryFileFolder&) = delete;
+
+    const std::filesystem::path& GetPath() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+}  // namespace Velmara::Gallery

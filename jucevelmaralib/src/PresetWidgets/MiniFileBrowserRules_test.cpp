@@ -1,0 +1,169 @@
+#include "jucevelmaralib/src/PresetWidgets/MiniFileBrowserRules.h"
+
+#include "basictools/testing/LogCapture.h"
+#include "basictools/testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Velmara::JuceVelmaraLib {
+namespace MiniFileRulesTests {
+
+using Action = MiniFileMenuItem::Action;
+using Kind = MiniFileMenuEntry::Kind;
+using namespace MiniFileRules;
+
+MiniFileMenuEntry Folder(const std::filesystem::path& path, bool readOnly = false)
+{
+    return {.kind = Kind::folder, .text = path.generic_string(), .readOnly = readOnly};
+}
+
+class MiniFileRulesTest : public ::testing::Test {
+protected:
+    std::string Touch(const std::string& relative)
+    {
+        return std::filesystem::path(folder.WriteFile(relative, "x")).generic_string();
+    }
+    std::filesystem::path Path(const std::string& relative) const { return folder.Path() / relative; }
+
+    Velmara::Testing::TempFolder folder;
+};
+
+TEST(MiniFileRules, ExtensionsAreReducedToTheirLowerCaseTail)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> extensions;
+    };
+    for (const Case& c : {Case{"*.WAV;.Mid", {".wav", ".mid"}}, Case{"", {}}, Case{";;*.xml;", {".xml"}},
+                          Case{"curves/soft.v2.TXT", {".txt"}}, Case{"noext", {""}}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseExtensions(c.text), c.extensions);
+    }
+}
+
+TEST_F(MiniFileRulesTest, AFolderListsItsAcceptedFilesInNameOrder)
+{
+    Touch("Samples/b.MID");
+    Touch("Samples/a.wav");
+    Touch("Samples/c.txt");
+    Touch("Samples/sub/d.wav");
+    std::filesystem::create_directories(Path("Samples/e.wav"));
+
+    const std::vector<std::string> files =
+        ListFolderFiles(Path("Samples").string(), ParseExtensions("*.WAV;.Mid"));
+
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(FileStem(files[0]), "a");
+    EXPECT_EQ(FileStem(files[1]), "b");
+    EXPECT_EQ(files[1], Path("Samples/b.MID").generic_string());
+    EXPECT_EQ(ListFolderFiles(Path("Samples").string(), {}).size(), 3u);
+    EXPECT_TRUE(ListFolderFiles(Path("Missing").string(), {}).empty());
+}
+
+TEST(MiniFileRules, StepsWrapAroundAndStartFromTheEnds)
+{
+    const std::set<std::string> files = {"/f/a", "/f/b", "/f/c"};
+    struct Case {
+        const char* current;
+        bool forward;
+        std::optional<std::string> target;
+    };
+    for (const Case& c :
+         {Case{"/f/c", true, "/f/a"}, Case{"/f/a", false, "/f/c"}, Case{"/f/a", true, "/f/b"},
+          Case{"/f/b", false, "/f/a"}, Case{"/other/x", false, "/f/c"}, Case{"", true, "/f/a"}}) {
+        SCOPED_TRACE(std::string(c.current) + (c.forward ? " next" : " prev"));
+        EXPECT_EQ(StepFile(files, c.current, c.forward), c.target);
+    }
+    EXPECT_EQ(StepFile({"/f/a"}, "/f/a", true), std::nullopt);
+    EXPECT_EQ(StepFile({"/f/a"}, "", false), std::nullopt);
+}
+
+TEST_F(MiniFileRulesTest, ANameIsLookedUpInTheFirstFolderHoldingIt)
+{
+    Touch("One/a.wav");
+    Touch("Two/b.wav");
+    Touch("Three/b.wav");
+    const std::vector<MiniFileMenuEntry> entries = {Folder(Path("One")), Folder(Path("Two")),
+                                                    Folder(Path("Three"))};
+
+    EXPECT_EQ(FindInFolders(entries, "b.wav"), Path("Two/b.wav").generic_string());
+    EXPECT_EQ(FindInFolders(entries, "c.wav"), std::nullopt);
+}
+
+TEST_F(MiniFileRulesTest, OnlyAFileOfAWritableFolderMayBeSavedOverOrDeleted)
+{
+    const std::string factory = Touch("Factory/a.xml");
+    const std::string user = Touch("User/b.xml");
+    const std::string elsewhere = Touch("Elsewhere/c.xml");
+    // The same folder reached through another spelling is still that folder.
+    const std::string spelled = (Path("User") / ".." / "User" / "b.xml").string();
+    const std::vector<MiniFileMenuEntry> entries = {Folder(Path("Factory"), true), Folder(Path("User"))};
+
+    EXPECT_FALSE(IsInWritableFolder(entries, factory));
+    EXPECT_TRUE(IsInWritableFolder(entries, user));
+    EXPECT_TRUE(IsInWritableFolder(entries, spelled));
+    EXPECT_FALSE(IsInWritableFolder(entries, elsewhere));
+    EXPECT_FALSE(IsInWritableFolder(entries, ""));
+}
+
+TEST(MiniFileRules, SaveAsGoesIntoTheLastWritableFolder)
+{
+    EXPECT_EQ(SaveAsFolder({Folder("/a"), Folder("/b"), Folder("/c", true)}), "/b");
+    EXPECT_EQ(SaveAsFolder({Folder("/a", true)}), std::nullopt);
+    EXPECT_TRUE(SaveAsPath("/data/Curves", "pad", ".xml").ends_with("/pad.xml"));
+}
+
+TEST(MiniFileRules, SaveAsRefusesEmptyReservedAndPathNames)
+{
+    for (const char* refused : {"", "CON", "lpt1", "Com9", "a/b", "../up", "..\\up", "c:d"})
+        EXPECT_TRUE(IsRefusedSaveName(refused)) << refused;
+    for (const char* accepted : {"pad", "CONSOLE", "LPT0", "Soft (2)", ".."})
+        EXPECT_FALSE(IsRefusedSaveName(accepted)) << accepted;
+}
+
+TEST_F(MiniFileRulesTest, TheMenuListsShownFoldersThenTheActionsThatApply)
+{
+    Velmara::Testing::LogCapture log{{"gui"}, "warning"};
+    const std::string factory = Touch("Factory/Soft.xml");
+    Touch("Hidden/Secret.xml");
+    const std::string user = Touch("User/Mine.xml");
+    Touch("NotAFolder");
+    std::vector<MiniFileMenuEntry> entries = {
+        Folder(Path("Factory"), true),
+        {.kind = Kind::folder, .text = Path("Hidden").generic_string(), .hiddenFromMenu = true},
+        Folder(Path("User")),
+        {.kind = Kind::folder, .text = Path("Created/Deep").generic_string(), .createIfMissing = true},
+        Folder(Path("NotAFolder")),
+        {.kind = Kind::separator},
+        {.kind = Kind::save, .text = "Save"},
+        {.kind = Kind::saveAs, .text = "Save as...", .extension = ".xml"},
+        {.kind = Kind::remove, .text = "Delete"},
+        {.kind = Kind::open, .text = "Open..."}};
+
+    std::set<std::string> listed;
+    const MiniFileMenu inUser = BuildMenu(entries, {".xml"}, user, listed);
+    const MiniFileMenu fixed = {{Action::selectFile, "Soft", factory},
+                                {Action::selectFile, "Mine", user},
+                                {Action::separator, "", ""},
+                                {Action::save, "Save", ""},
+                                {Action::saveAs, "Save as...", ".xml"},
+                                {Action::remove, "Delete", ""},
+                                {Action::open, "Open...", ""}};
+    EXPECT_EQ(inUser, fixed);
+    EXPECT_EQ(listed, (std::set<std::string>{factory, user}));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Created/Deep")));
+    EXPECT_EQ(log.LinesWith("Trying to read in an invalid path").size(), 1u);
+    EXPECT_EQ(AllFiles(entries, {".xml"}).size(), 3u);
+
+    for (const std::string& current : {factory, std::string()}) {
+        SCOPED_TRACE(current);
+        const MiniFileMenu menu = BuildMenu(entries, {".xml"}, current, listed);
+        for (const MiniFileMenuItem& item : menu)
+            EXPECT_TRUE(item.action != Action::save && item.action != Action::remove) << item.text;
+    }
+}
+
+}  // namespace MiniFileRulesTests
+}  // namespace Velmara::JuceVelmaraLib
