@@ -4,6 +4,7 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDragImage.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetDragSources.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
