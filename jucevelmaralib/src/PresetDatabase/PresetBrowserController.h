@@ -367,6 +367,66 @@ public:
     };
     MidiControllerState& GetMidiControllerState() { return mMidiController; }
 
+    // The preset toolbar's side (PresetBrowserControllerToolbar.cpp). The toolbar is not owned.
+    void AttachToolbar(IPresetToolbar* toolbar) { mToolbar = toolbar; }
+    void DetachToolbar() { mToolbar = nullptr; }
+    IPresetToolbar* GetAttachedToolbar() const { return mToolbar; }
+    // Moves the selected result `steps` forward (backward) in the current results: the new result
+    // index, negative when there is no result to move to.
+    virtual int MoveToNextPreset(int steps);
+    virtual int MoveToPreviousPreset(int steps);
+    // The file path of the selected result; false when none is selected. GetSelectedRecord is its
+    // identity (name and bank shown by the toolbar).
+    virtual bool GetSelectedPresetPath(std::string& path);
+    PresetDataId GetSelectedRecord() const;
+    // Told the path after each toolbar step.
+    virtual void OnToolbarPresetSelected(const std::string& path);
+    // Loads the preset file on the part through the host; browsing: a step through the browser
+    // (false for the new-preset template). mode and flags are the preset reader's and the loader's.
+    virtual void LoadPresetFromPath(bool browsing, int part, const std::string& path, int mode, int flags);
+    // The listed preset of that file, an empty identity when none.
+    PresetDataId GetPresetIdFromPath(const std::string& path) { return ReadPresetIdByPath(path); }
+    // PrepareSaveAs under the toolbar's name: the rejection means the save popup must ask.
+    PresetDataId PrepareSaveRequest(SaveRequest& request) { return PrepareSaveAs(request); }
+    // Saves the current preset as the identity (part 0: the whole preset); true on success.
+    virtual bool SaveCurrentPreset(const PresetDataId& id, int part);
+    // The file "New Preset" loads; empty for none.
+    virtual std::string GetNewPresetTemplatePath();
+    virtual bool CanSaveCurrentPreset();
+    virtual bool CanSavePresetAs();
+    virtual bool CanDeleteCurrentPreset();
+    // The bank names of the library: mode 0 single, 1 multi, 2 any; factoryChoice 0 factory, 1
+    // user, 2 both; of the product when given. Sorted by name.
+    std::vector<std::string> GetBankNames(int mode, int factoryChoice, std::optional<std::int32_t> product);
+    // An extra submenu of the preset information menu; none here (no title, no item).
+    struct SubmenuItem {
+        std::string text;
+        bool enabled = true;
+        std::function<void()> action;
+    };
+    struct Submenu {
+        std::string title;
+        std::vector<SubmenuItem> items;
+    };
+    virtual Submenu GetPresetInfoSubmenu(bool forResultList);
+    // The favourite flag of the host's current preset (its first part's for a multi-part
+    // instrument whose preset has no part records of its own), row and file.
+    void SetCurrentPresetFavorite(bool favorite);
+    // The number of selected values over every filter category.
+    int GetActiveFiltersCount() const;
+    // The filter reset before the preset menu changes a filter: every selection cleared, browse mode
+    // 0; refreshes when asked.
+    virtual void ResetFilters(bool refresh);
+    // Whether the list view follows the selection the preset menu makes, and that follow: after a
+    // type choice (false) the list scrolls to its top, after a preset (true) to the preset.
+    virtual bool FollowsToolbarSelection() const;
+    virtual void FollowToolbarSelection(bool toPreset);
+    // After the favourite button showed the current preset's flag.
+    virtual void OnFavoriteDisplayed(bool fromBrowser);
+    // False when the library's database could not be opened or read: the toolbar tells the user.
+    bool IsLibraryReady() const { return mLibraryReady; }
+    void SetLibraryReady(bool ready) { mLibraryReady = ready; }
+
     // IPresetBrowserController
     void RecordSavedPreset(const PresetDataId& id, const std::string& path) override;
     bool Exists(const PresetDataId& id, bool presetLevel) override;
@@ -479,6 +539,8 @@ private:
     IPresetBrowserHost* mHost = nullptr;
     IPresetListView* mListView = nullptr;
     IPresetBrowserPanel* mPanel = nullptr;
+    IPresetToolbar* mToolbar = nullptr;
+    bool mLibraryReady = true;
     bool mBrowserReady = false;
     bool mEditing = false;
     std::set<FilterCategory> mOpenFilterPanels;

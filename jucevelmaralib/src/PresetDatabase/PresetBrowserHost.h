@@ -24,6 +24,10 @@ public:
     virtual std::vector<PresetDataId> GetPartIdentities() = 0;
     // May change the product ids the browser reads.
     virtual void AdjustProductIds(std::vector<std::int64_t>& ids) = 0;
+    // Has the preset file loaded on the part (0 the whole preset).
+    virtual void LoadPresetFile(const std::string& path, int part) = 0;
+    // Saves the current preset as the identity (part 0 the whole preset); true on success.
+    virtual bool SaveCurrentPresetAs(const PresetDataId& id, int part) = 0;
 };
 
 // The browser's result list as the controller drives it.
@@ -54,6 +58,15 @@ public:
     virtual void SyncToCurrentPreset() = 0;
     // After a refresh while two rows or more were selected.
     virtual void OnSelectionChanged() = 0;
+};
+
+// The preset toolbar as the controller tells it of changes.
+class IPresetToolbar {
+public:
+    virtual ~IPresetToolbar() = default;
+
+    // The current preset's favourite flag changed.
+    virtual void UpdateFavorite() = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -304,8 +304,8 @@ private:
     int mProductId;
 };
 
-// The developer marker files "sounddesignmode.txt" and "validatormode.txt" in the user
-// configuration folder.
+// The developer marker files "sounddesignmode.txt" and "validatormode.txt" in the user data
+// folder, beside the other "<name>mode.txt" markers.
 struct DeveloperModes {
     bool soundDesignMode = false;
     bool soundDesignFileFlag = false;  // the file's first character is not '0'

@@ -267,7 +267,7 @@ bool IPresetManager::ExtractPartFromPresetFile(std::string& outPath, int part, c
 DeveloperModes ReadDeveloperModeFiles()
 {
     DeveloperModes modes;
-    const auto folder = Platform::FindFolder(Platform::Folder::UserConfig);
+    const auto folder = Platform::FindFolder(Platform::Folder::UserData);
     if (!folder)
         return modes;
     modes.validatorMode = Exists(fs::path(*folder) / "validatormode.txt");

@@ -196,13 +196,13 @@ TEST_F(PresetSaveFlow, EmptyPathAndMissingNamesFailWithTheirMessages)
     EXPECT_EQ(log.LinesWith("could not save to file p : Lead").size(), 1u);
 }
 
-TEST(DeveloperModes, MarkerFilesInTheUserConfigurationFolder)
+TEST(DeveloperModes, MarkerFilesInTheUserDataFolder)
 {
     Velmara::Testing::IsolatedHome home;
-    const std::string folder = home.root.MakeFolder("home/.config/Velmara/TessaroCenter");
+    const std::string folder = home.root.MakeFolder("home/.local/share/Velmara/TessaroCenter");
     EXPECT_FALSE(ReadDeveloperModeFiles().soundDesignMode);
 
-    home.root.WriteFile("home/.config/Velmara/TessaroCenter/validatormode.txt", "");
+    home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/validatormode.txt", "");
     EXPECT_TRUE(ReadDeveloperModeFiles().validatorMode);
 
     struct Case {
@@ -210,7 +210,7 @@ TEST(DeveloperModes, MarkerFilesInTheUserConfigurationFolder)
         bool flag;
     };
     for (const Case& c : {Case{"", true}, Case{"0", false}, Case{"1", true}}) {
-        home.root.WriteFile("home/.config/Velmara/TessaroCenter/sounddesignmode.txt", c.content);
+        home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/sounddesignmode.txt", c.content);
         const DeveloperModes modes = ReadDeveloperModeFiles();
         EXPECT_TRUE(modes.soundDesignMode);
         EXPECT_EQ(modes.soundDesignFileFlag, c.flag) << c.content;

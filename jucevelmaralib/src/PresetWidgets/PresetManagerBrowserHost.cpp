@@ -37,4 +37,21 @@ std::vector<PresetDataId> PresetManagerBrowserHost::GetPartIdentities()
     return mManager.GetPartIdentities();
 }
 
+void PresetManagerBrowserHost::LoadPresetFile(const std::string& path, int part)
+{
+    PresetLoadRequest request;
+    request.path = path;
+    request.part = part;
+    request.instrumentId = mManager.GetProductId();
+    request.readOptions = PresetData::kCheckAgainstFileSystem | PresetData::kUpdate;
+    mManager.RequestPresetLoad(request);
+}
+
+bool PresetManagerBrowserHost::SaveCurrentPresetAs(const PresetDataId& id, int part)
+{
+    PresetData data = mManager.GetCurrentPresetData(part);
+    data.id = id;
+    return mManager.SavePresetFileAndUpdatePresetList(data, part, false, true).has_value();
+}
+
 }  // namespace Velmara::JuceVelmaraLib

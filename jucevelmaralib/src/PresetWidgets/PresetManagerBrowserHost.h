@@ -21,6 +21,10 @@ public:
     PresetDataId GetCurrentPresetId() override;
     std::vector<PresetDataId> GetPartIdentities() override;
     void AdjustProductIds(std::vector<std::int64_t>&) override {}
+    // A load request to the manager's preset loader for the manager's product.
+    void LoadPresetFile(const std::string& path, int part) override;
+    // The manager's current values of the part under the identity, written and listed.
+    bool SaveCurrentPresetAs(const PresetDataId& id, int part) override;
 
 private:
     IPresetManager& mManager;

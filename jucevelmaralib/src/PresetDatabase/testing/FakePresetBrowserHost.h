@@ -32,6 +32,12 @@ struct FakePresetBrowserHost : IPresetBrowserHost {
     {
         ids.insert(ids.end(), addedProductIds.begin(), addedProductIds.end());
     }
+    void LoadPresetFile(const std::string& path, int part) override { loads.emplace_back(path, part); }
+    bool SaveCurrentPresetAs(const PresetDataId& id, int part) override
+    {
+        saves.emplace_back(id, part);
+        return saveResult;
+    }
 
     bool soundDesign = false;
     std::set<std::pair<std::string, std::string>> factoryPresets;  // (bank, name)
@@ -39,6 +45,9 @@ struct FakePresetBrowserHost : IPresetBrowserHost {
     std::vector<PresetDataId> parts;
     std::vector<Event> events;
     std::vector<std::int64_t> addedProductIds;
+    std::vector<std::pair<std::string, int>> loads;   // (path, part)
+    std::vector<std::pair<PresetDataId, int>> saves;  // (identity, part)
+    bool saveResult = true;
 };
 
 // A result list whose selected rows the test sets; it records the rows it is told to select.
