@@ -36,6 +36,8 @@ LIBRARIES = [
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets",
      ["presetmanager", "presets", "userpresets", "presetdatabase_popups", "buttons", "textboxes", "smallwidgets",
       "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager"]),
+    ("jucevelmaralib/src/Browser", "browser",
+     ["presets", "lists", "windows", "textboxes", "dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),
