@@ -16,12 +16,12 @@ class BrowserContentFilesTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& text) { return folder.WriteFile("rules.txt", text); }
 
-    Testing::TempFolder folder;
+    Velmara::Testing::TempFolder folder;
 };
 
 TEST_F(BrowserContentFilesTest, RegroupLinesOfOtherTokenCountsAreReportedAndLongOnesStillUsed)
 {
-    Testing::LogCapture log({"gui"});
+    Velmara::Testing::LogCapture log({"gui"});
     const std::string path = Write("Keys;Pianos/Grand;GP \nKeys;Pianos\\Upright;UP \nKeys;Broken\n"
                                    "Pads;Soft;S ;extra\n");
     BrowserMoveRules rules;
@@ -37,7 +37,7 @@ TEST_F(BrowserContentFilesTest, RegroupLinesOfOtherTokenCountsAreReportedAndLong
 
 TEST_F(BrowserContentFilesTest, ReorderItemsLoseTheirExtensionAndShortLinesAreSkipped)
 {
-    Testing::LogCapture log({"gui"});
+    Velmara::Testing::LogCapture log({"gui"});
     const std::string path = Write("Lead 1.wav;Synths;Favourites\nshort;line\nPad.a.b;Synths;Favourites;x\n");
     BrowserMoveRules rules;
     BrowserContentFiles::ReadReorderRules(path, rules);
@@ -47,7 +47,7 @@ TEST_F(BrowserContentFilesTest, ReorderItemsLoseTheirExtensionAndShortLinesAreSk
 
 TEST_F(BrowserContentFilesTest, AMissingFileGivesNoLinesAndAWarning)
 {
-    Testing::LogCapture log({"internal"});
+    Velmara::Testing::LogCapture log({"internal"});
     const std::string path = folder / "missing.txt";
     EXPECT_TRUE(BrowserContentFiles::ReadLines(path).empty());
     EXPECT_EQ(log.LinesWith("Unable to open file: " + path).size(), 1u);

@@ -64,6 +64,9 @@ public:
     // The tree rebuilt from its source, the selection and focus found again by path.
     void Refresh();
 
+    // "ItemNameChanged" with the name (a model's save under a new name).
+    void SendItemName(const std::string& name) { mItemNameChanged(name); }
+
     IBrowserDataInterface& GetModel() const { return *mModel; }
     bool UsesFocus() const { return mUseFocus; }
     void SetUsesFocus(bool useFocus) { mUseFocus = useFocus; }

@@ -46,7 +46,7 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    Testing::TempFolder folder;
+    Velmara::Testing::TempFolder folder;
 };
 
 TEST_F(FileBrowserModelTest, ExtensionsAreComparedWithoutLetterCaseAndFoldersPassTheirOwnRules)
@@ -83,7 +83,7 @@ TEST_F(FileBrowserModelTest, FoldersComeFirstThenNamesByByteAndEmptyFoldersGo)
 TEST_F(FileBrowserModelTest, FactoryAndUserFoldersFormOneFirstColumnAndAMissingOneIsLogged)
 {
     Files({"Presets/Factory/Bass/a.xml"});
-    Testing::LogCapture log({"filesystem"});
+    Velmara::Testing::LogCapture log({"filesystem"});
     FileBrowserSettings settings = Settings({"Presets/Factory", "Presets/User"});
     EXPECT_EQ(Tree(settings), "Bass(a)");
     EXPECT_EQ(log.LinesWith("Presets/User\" not found on disk. Cannot create data tree").size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(FileBrowserModelTest, FactoryAndUserFoldersFormOneFirstColumnAndAMissingO
 
 TEST_F(FileBrowserModelTest, WithoutBaseFolderOrUserFoldersThereIsNoRoot)
 {
-    Testing::LogCapture log({"filesystem"});
+    Velmara::Testing::LogCapture log({"filesystem"});
     FileBrowserSettings settings = Settings();
     settings.baseFolder = folder.Path() / "gone";
     EXPECT_EQ(Tree(settings), "<no root>");
@@ -135,7 +135,7 @@ TEST_F(FileBrowserModelTest, AFolderAddedTwiceRelativeAndAbsoluteIsListedOnce)
 
 TEST_F(FileBrowserModelTest, AMissingUserFolderIsRefusedAndLoggedWithoutThrowing)
 {
-    Testing::LogCapture log({"filesystem"});
+    Velmara::Testing::LogCapture log({"filesystem"});
     FileBrowserDataInterface model(Settings());
     bool added = true;
     EXPECT_NO_THROW(added = model.AddUserFolder((folder.Path() / "nowhere").string()));
@@ -191,7 +191,7 @@ TEST_F(FileBrowserModelTest, DeletingAUserFolderUnlistsItAndDeletingAFileRemoves
     BrowserNode& file = *model.GetRoot()->children[1];
     EXPECT_TRUE(model.DeleteNode(file));
     EXPECT_FALSE(fs::exists(folder.Path() / "Presets" / "a.xml"));
-    Testing::LogCapture log({"MCBFileBrowser"});
+    Velmara::Testing::LogCapture log({"MCBFileBrowser"});
     EXPECT_FALSE(model.DeleteNode(file));  // already gone
     EXPECT_EQ(log.LinesWith("Failed to remove file").size(), 1u);
 }
@@ -206,8 +206,8 @@ TEST_F(FileBrowserModelTest, SymbolicLinksAreNotListed)
 
 TEST(FileBrowserAttributesTest, TheElementNamesRootFoldersAndTheUserFolderFileInTheConfigurationFolder)
 {
-    Testing::IsolatedHome home;
-    Testing::TempFolder resources;
+    Velmara::Testing::IsolatedHome home;
+    Velmara::Testing::TempFolder resources;
     const std::string previous = Resources::GetInstance()->GetResourcesFolder();
     Resources::GetInstance()->SetResourcesFolder(resources.Path().string() + "/");
     std::string xml =
