@@ -63,6 +63,23 @@ void FitToOwnedChildren(SmartComponent& component)
     }
 }
 
+// Deletes the container's items; a container that follows its children (a flex box) is not told
+// of each, which would lay out the rest every time, and is laid out once at the end.
+void DeleteItems(SmartComponent& container)
+{
+    auto* follower = dynamic_cast<DeclarativeUI::ISmartComponentListener*>(&container);
+    while (container.GetOwnedChildCount() > 0) {
+        SmartComponent* child = container.GetOwnedChildAt(container.GetOwnedChildCount() - 1);
+        std::unique_ptr<SmartComponent> owned = container.ReleaseOwnedChild(child);
+        container.removeChildComponent(child);
+        if (follower != nullptr)
+            child->RemoveListener(follower);
+    }
+    container.removeAllChildren();
+    if (auto* flex = dynamic_cast<DeclarativeUI::Flex*>(&container))
+        flex->UpdateLayout();
+}
+
 std::vector<const BrowserNode*> ChainTo(const BrowserNode& node)
 {
     std::vector<const BrowserNode*> chain;
@@ -311,15 +328,8 @@ void BrowserAdapter::ClearList(std::size_t index)
         item.listener.reset();
         Unregister(*item.component);
     }
-    if (list.container != nullptr) {
-        // One at a time: a flex container lays out the rest each time one goes.
-        while (list.container->GetOwnedChildCount() > 0) {
-            SmartComponent* child = list.container->GetOwnedChildAt(list.container->GetOwnedChildCount() - 1);
-            std::unique_ptr<SmartComponent> owned = list.container->ReleaseOwnedChild(child);
-            list.container->removeChildComponent(child);
-        }
-        list.container->removeAllChildren();
-    }
+    if (list.container != nullptr)
+        DeleteItems(*list.container);
     list.items.clear();
     list.focusedItem = nullptr;
     list.selectedItem = nullptr;
