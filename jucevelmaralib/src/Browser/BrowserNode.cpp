@@ -49,6 +49,10 @@ FileBrowserNode::FileBrowserNode(const std::filesystem::path& filePath)
     isFile = std::filesystem::is_regular_file(filePath, error);
 }
 
+FileBrowserNode::FileBrowserNode(const std::filesystem::path& filePath, bool regularFile)
+    : BrowserNode(NodeNameOfPath(filePath)), isFile(regularFile), path(filePath)
+{}
+
 std::unique_ptr<FileBrowserNode> FileBrowserNode::Grouping(const std::string& name)
 {
     return std::unique_ptr<FileBrowserNode>(new FileBrowserNode(name));

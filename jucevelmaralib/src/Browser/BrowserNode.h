@@ -46,6 +46,8 @@ public:
     // Named by the path's stem (its last element without the text from its last "."; "." and ".."
     // whole); a file when the path is a regular file (links followed for this test only).
     explicit FileBrowserNode(const std::filesystem::path& filePath);
+    // The same with the kind already known (a folder listing's entry): no look at the disk.
+    FileBrowserNode(const std::filesystem::path& filePath, bool regularFile);
     // A grouping node.
     static std::unique_ptr<FileBrowserNode> Grouping(const std::string& name);
 

@@ -161,6 +161,16 @@ TEST_F(BrowserTest, ArrowKeysMoveTheFocusAndReturnSelectsAndHides)
     EXPECT_EQ(TheBrowser().GetNavigator().GetFocused(), &Node("Keys"));
 }
 
+TEST_F(BrowserTest, ReturnOnAFocusedFolderMovesTheFocusInAndHidesTheBrowser)
+{
+    ASSERT_TRUE(BuildElement(Element(""))) << builder->GetLastError();
+    ClickItem(0, "Bass");
+    Press(juce::KeyPress::returnKey);
+    EXPECT_EQ(TheBrowser().GetNavigator().GetFocused(), &Node("Bass/Sub"));
+    EXPECT_FALSE(TheBrowser().isVisible());
+    EXPECT_TRUE(Lists().empty());
+}
+
 TEST_F(BrowserTest, AFocusedAndSelectedItemShowsFocusedAndSelectedAgainWhenItsListIsFilled)
 {
     ASSERT_TRUE(BuildElement(Element(""))) << builder->GetLastError();

@@ -169,7 +169,7 @@ std::vector<BrowserNode*> FileBrowserDataInterface::ScanFolder(BrowserNode& node
         const bool passes = isFolder && PassesFolderRules(node, entry.path().filename().string());
         if (!passes && !mSettings.extensions.empty() && !HasAcceptedExtension(entry.path()))
             continue;
-        auto child = std::make_unique<FileBrowserNode>(entry.path());
+        auto child = std::make_unique<FileBrowserNode>(entry.path(), entry.is_regular_file(kindError));
         child->isUserFolder = scanned.isUserFolder;
         child->isFactory = scanned.isFactory;
         BrowserNode& added = node.AddChild(std::move(child));
