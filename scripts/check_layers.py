@@ -106,7 +106,7 @@ LIBRARIES = [
     ("updater/app", "updater", ["updater_core"]),
     ("bench", "bench",
      ["tscc_core", "simulator", "smartcomponent", "usbemulation", "server_core_testing", "basictools_testing",
-      "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets"]),
+      "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets", "browser"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
