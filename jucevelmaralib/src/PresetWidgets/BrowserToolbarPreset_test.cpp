@@ -158,6 +158,55 @@ protected:
     Names signals;
 };
 
+// Six presets listed in the browser's results, in name order.
+class ToolbarNavigationTest : public BrowserToolbarPresetTest {
+protected:
+    ToolbarNavigationTest()
+    {
+        for (const char* name : {"Acid", "Bells", "Choir", "Drums", "Echo", "Flute"})
+            WritePreset("Bank", name);
+        EXPECT_TRUE(browser->ProcessPresetsFiles(presetsRoot / "Synth", "", false));
+        browser->FilterPresetList({});
+    }
+    std::string ResultPath(std::size_t row) const { return browser->GetModel().Results().at(row).filePath; }
+    std::string ShownName() { return ToolbarButton("Toolbar_Preset_Preset").GetText(); }
+};
+
+TEST_F(ToolbarNavigationTest, FiveQuickNextStepsShowFiveNamesAndLoadOnlyTheLast)
+{
+    ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
+    ASSERT_EQ(browser->GetModel().Results().size(), 6u);
+    Names shown;
+    for (int step = 0; step < 5; ++step) {
+        Testing::Click(ToolbarButton("Toolbar_Preset_Next"));
+        shown.push_back(ShownName());
+        clock.Advance(9);
+    }
+    EXPECT_EQ(shown, (Names{"Acid", "Bells", "Choir", "Drums", "Echo"}));
+    EXPECT_TRUE(browser->loads.empty()) << "each step restarts the delay";
+
+    clock.Advance(1);
+    EXPECT_THAT(browser->loads, ElementsAre(RecordingBrowser::Load{true, 0, ResultPath(4), 3, 0}));
+    EXPECT_EQ(Toolbar().GetPendingPresetPath(), ResultPath(4));
+    clock.Advance(100);
+    EXPECT_EQ(browser->loads.size(), 1u) << "the timer stopped after the load";
+    EXPECT_FALSE(Toolbar().IsReloadPending());
+}
+
+TEST_F(ToolbarNavigationTest, ANoDelayStillLoadsThroughTheTimerAfterItsShortestPeriod)
+{
+    for (const char* delay : {"0", "-5"}) {
+        ASSERT_TRUE(BuildToolbar(ToolbarChildren(), std::string("preset-load-delay=\"") + delay + "\""))
+            << builder->GetLastError();
+        browser->loads.clear();
+        Testing::Click(ToolbarButton("Toolbar_Preset_Previous"));
+        EXPECT_TRUE(browser->loads.empty()) << delay;
+        clock.Advance(1);
+        ASSERT_EQ(browser->loads.size(), 1u) << delay;
+        EXPECT_EQ(browser->loads[0].path, Toolbar().GetPendingPresetPath());
+    }
+}
+
 TEST_F(BrowserToolbarPresetTest, AMissingMandatoryButtonFailsTheBuildAndTheOptionalOnesMayBeLeftOut)
 {
     struct Case {
