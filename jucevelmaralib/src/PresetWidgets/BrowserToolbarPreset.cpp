@@ -8,7 +8,9 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetToolbarRules.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetTransfer.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetTransferRules.h"
+#include "jucevelmaralib/src/RootView/BaseView.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include "basictools/log/CLog.h"
@@ -48,6 +50,10 @@ BrowserToolbarPreset::~BrowserToolbarPreset()
     mReloadTimer->Stop();
     ListenToButtons(false);
     mManager.RemoveListener(this);
+    // The controller outlives the GUI: it must not keep pointing at a toolbar gone with it.
+    auto* browser = dynamic_cast<PresetBrowserController*>(mManager.GetPresetBrowserController());
+    if (browser != nullptr && browser->GetAttachedToolbar() == this)
+        browser->DetachToolbar();
 }
 
 void BrowserToolbarPreset::SetUpTransfer()
@@ -324,6 +330,18 @@ void BrowserToolbarPreset::ImportBackup(const std::string&)
 
 // ---- The developer windows' reload.
 
-void BrowserToolbarPreset::ReloadGui() {}
+void BrowserToolbarPreset::ReloadGui()
+{
+    SmartComponent* root = mBuilder != nullptr ? mBuilder->GetRoot() : nullptr;
+    if (root == nullptr)
+        return;
+    auto* view = dynamic_cast<DeclarativeUI::BaseView*>(root);
+    if (view == nullptr)
+        view = root->findParentComponentOfClass<DeclarativeUI::BaseView>();
+    if (view == nullptr)
+        return;
+    mManager.SetRebuildRequested(true);
+    view->RequestRebuild();
+}
 
 }  // namespace Velmara::JuceVelmaraLib
