@@ -54,6 +54,19 @@ juce::PopupMenu::Options AttachedTo(juce::Component* component)
     return juce::PopupMenu::Options().withTargetComponent(component).withMinimumWidth(component->getWidth());
 }
 
+// A developer entry, offered while the developer marker file of its name exists.
+struct MarkedEntry {
+    const char* marker;
+    const char* text;
+    std::function<void()> action;
+};
+
+void AddSoundDesignSwitch(juce::PopupMenu& menu, bool on, std::function<void()> toggle)
+{
+    menu.addSeparator();
+    menu.addItem(Entry("Sound Designer Mode ", std::move(toggle), true, on));
+}
+
 // The controller's own entries, as a submenu.
 juce::PopupMenu ToPopupMenu(const PresetBrowserController::Submenu& submenu)
 {
@@ -303,30 +316,25 @@ void BrowserToolbarPreset::AddAboutItem(juce::PopupMenu& menu)
 
 void BrowserToolbarPreset::AddDeveloperItems(juce::PopupMenu& menu)
 {
-    using DeclarativeUI::IsDeveloperModeEnabled;
     const bool soundDesign = mManager.IsSoundDesignMode();
-    if (mManager.IsSoundDesignModeAvailable()) {
-        menu.addSeparator();
-        menu.addItem(ToolbarMenus::Entry(
-            "Sound Designer Mode ",
-            [this, soundDesign] {
-                mManager.SetSoundDesignMode(!soundDesign);
-                ReloadGui();
-            },
-            true, soundDesign));
-    }
+    if (mManager.IsSoundDesignModeAvailable())
+        ToolbarMenus::AddSoundDesignSwitch(menu, soundDesign, [this, soundDesign] {
+            mManager.SetSoundDesignMode(!soundDesign);
+            ReloadGui();
+        });
     if (soundDesign || mManager.IsSoundDesignWindowAvailable())
         menu.addItem(ToolbarMenus::Entry("Open Sound Design Window ", [this] { OpenSoundDesignWindow(); }));
     if (mBuilder == nullptr)
         return;
-    if (IsDeveloperModeEnabled("tutoeditor"))
-        menu.addItem(ToolbarMenus::Entry("Open Tuto Editor Window ", [this] { OpenTutorialEditor(); }));
-    if (IsDeveloperModeEnabled("nks2"))
-        menu.addItem(ToolbarMenus::Entry("NKS2 Viewer ", [this] { mManager.OpenNks2Viewer(); }));
-    if (IsDeveloperModeEnabled(kDebugMarker)) {
-        menu.addItem(ToolbarMenus::Entry("Open Debug Window ", [this] { mBuilder->ShowDebugWindow(); }));
-        menu.addItem(ToolbarMenus::Entry("Sign Out", [this] { mManager.SignOut(); }));
-    }
+    const ToolbarMenus::MarkedEntry marked[] = {
+        {"tutoeditor", "Open Tuto Editor Window ", [this] { OpenTutorialEditor(); }},
+        {"nks2", "NKS2 Viewer ", [this] { mManager.OpenNks2Viewer(); }},
+        {kDebugMarker, "Open Debug Window ", [this] { mBuilder->ShowDebugWindow(); }},
+        {kDebugMarker, "Sign Out", [this] { mManager.SignOut(); }},
+    };
+    for (const ToolbarMenus::MarkedEntry& entry : marked)
+        if (DeclarativeUI::IsDeveloperModeEnabled(entry.marker))
+            menu.addItem(ToolbarMenus::Entry(entry.text, entry.action));
 }
 
 void BrowserToolbarPreset::AddDiscoverSimilarItem(juce::PopupMenu& menu)

@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace Velmara::JuceVelmaraLib::ToolbarMenusTests {
 namespace {
 
@@ -149,6 +151,20 @@ protected:
         browser->GetModel().AddTag(name, name, 0, true, colour);
     }
 
+    // The names of the presets in the playlist's songs.
+    Texts PlaylistPresets(const std::string& playlist)
+    {
+        PlaylistListEntry entry;
+        entry.name = playlist;
+        std::vector<PlaylistSong> songs;
+        playlists->GetSongs(entry, songs);
+        Texts names;
+        for (const PlaylistSong& song : songs)
+            for (const PlaylistPresetEntry& preset : song.presets)
+                names.push_back(preset.name);
+        return names;
+    }
+
     // The settings menu as shown, with the entry at the path chosen.
     Texts SettingsMenu(BrowserToolbarPreset& toolbar, std::vector<std::string> choose = {})
     {
@@ -274,6 +290,10 @@ TEST_F(ToolbarMenusTest, TwoSelectedRowsDisableTheOpeningPresetAndTheTagGoesToBo
     ASSERT_EQ(selected.size(), 2u);
     for (const std::string& path : selected)
         EXPECT_THAT(browser->GetModel().GetPresetTags(path), ElementsAre("Red")) << path;
+
+    MakePlaylist("Live");
+    InfoMenu(toolbar, {"Add To Playlist", "Live"});
+    EXPECT_EQ(PlaylistPresets("Live").size(), 2u);
 }
 
 TEST_F(ToolbarMenusTest, WithOneSelectedRowATagGoesToTheMenusPresetAndAnAssignedOneIsRemoved)
@@ -322,15 +342,7 @@ TEST_F(ToolbarMenusTest, WithoutPlaylistsTheSubmenuHoldsOnlyNewPlaylistAndAChose
     MakePlaylist("Live");
     const Texts listed = InfoMenu(toolbar, {"Add To Playlist", "Live"});
     EXPECT_THAT(listed, IsSupersetOf({"  Live", "  ---", "  + New Playlist"}));
-    PlaylistListEntry live;
-    live.name = "Live";
-    std::vector<PlaylistSong> songs;
-    playlists->GetSongs(live, songs);
-    std::vector<std::string> names;
-    for (const PlaylistSong& song : songs)
-        for (const PlaylistPresetEntry& preset : song.presets)
-            names.push_back(preset.name);
-    EXPECT_THAT(names, ElementsAre("Warm Pad"));
+    EXPECT_THAT(PlaylistPresets("Live"), ElementsAre("Warm Pad"));
 }
 
 TEST_F(ToolbarMenusTest, APlaylistPresetOffersNeitherTagsNorPlaylistsAndPlaylistsCanBeSwitchedOff)
@@ -364,6 +376,22 @@ TEST_F(ToolbarMenusTest, TheThemesAndTheResolutionsOfTheBuilderAreListedWithTheC
     EXPECT_EQ(builder->GetShared().currentResolution, "90%");
     builder->SetResolution("100%");  // the popup menus' scale is the process's
     VelmaraImageManager::GetInstance()->SetImageSize(imageSize);
+}
+
+TEST_F(ToolbarMenusTest, TheDeveloperEntriesFollowTheirMarkerFiles)
+{
+    Velmara::Testing::IsolatedHome home;
+    BrowserToolbarPreset& toolbar = BuildToolbar();
+    const Texts developer{"Open Tuto Editor Window ", "NKS2 Viewer ", "Open Debug Window ", "Sign Out"};
+    for (const std::string& entry : developer)
+        EXPECT_THAT(SettingsMenu(toolbar), Not(Contains(entry)));
+
+    const std::filesystem::path data = home.Home() + "/.local/share/Velmara/TessaroCenter";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "debugmode.txt") << "1";
+    const Texts lines = SettingsMenu(toolbar);
+    EXPECT_THAT(lines, IsSupersetOf({"Open Debug Window ", "Sign Out"}));
+    EXPECT_THAT(lines, Not(Contains("NKS2 Viewer ")));
 }
 
 TEST_F(ToolbarMenusTest, HelpOpensTheProductsManualAndWithoutAnAddressNothing)
