@@ -259,6 +259,39 @@ TEST_F(ToolbarMenusTest, ExportBankListsTheBanksAndExportsTheOneChosen)
     EXPECT_THAT(chooser.requests[0].title, ::testing::HasSubstr("Leads"));
 }
 
+struct SignalCase {
+    std::vector<std::string> entry;
+    const char* signal;
+};
+
+class ToolbarSignalTest : public ToolbarMenusTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(ToolbarSignalTest, TheEntryEmitsItsSignal)
+{
+    const SignalCase& c = GetParam();
+    BrowserToolbarPreset& toolbar = BuildToolbar();
+    DeclarativeUI::Testing::CallSlot<void(int)>(toolbar, "SetAudioSettingsEnabled", 1);
+    RecordSignal<void()>(toolbar, c.signal, journal);
+    SettingsMenu(toolbar, c.entry);
+    EXPECT_THAT(journal, ElementsAre(c.signal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ToolbarSignalTest,
+                         ::testing::Values(SignalCase{{"Resize Window", "Zoom Out"}, "ZoomOut"},
+                                           SignalCase{{"Resize Window", "Zoom In"}, "ZoomIn"},
+                                           SignalCase{{"Audio Midi Settings"}, "OpenAudioSettings"},
+                                           SignalCase{{"Tutorials"}, "TutoClicked"},
+                                           SignalCase{{"About"}, "OpenAbout"}),
+                         [](const auto& info) { return std::string(info.param.signal); });
+
+TEST_F(ToolbarMenusTest, AudioSettingsAreOfferedOnlyOnceEnabled)
+{
+    BrowserToolbarPreset& toolbar = BuildToolbar();
+    EXPECT_THAT(SettingsMenu(toolbar), Not(Contains("Audio Midi Settings")));
+    DeclarativeUI::Testing::CallSlot<void(int)>(toolbar, "SetAudioSettingsEnabled", 1);
+    EXPECT_THAT(SettingsMenu(toolbar), Contains("Audio Midi Settings"));
+}
+
 TEST_F(ToolbarMenusTest, TheOpeningPresetIsWrittenOnlyAfterTheOverwriteQuestion)
 {
     Velmara::Testing::IsolatedHome home;
