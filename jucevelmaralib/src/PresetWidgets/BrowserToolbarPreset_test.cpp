@@ -401,6 +401,10 @@ TEST_F(BrowserToolbarPresetTest, CtrlLTogglesTheFavouriteAndCtrlAltLDoesNot)
     EXPECT_TRUE(press(juce::ModifierKeys::ctrlModifier, 'L'));
     EXPECT_FALSE(favorite.GetToggleState());
     EXPECT_TRUE(press(juce::ModifierKeys::ctrlModifier, '5')) << "consumed without a browser panel";
+
+    manager.SetCurrentPresetFavorite(true);
+    Toolbar().UpdateFavorite();
+    EXPECT_TRUE(favorite.GetToggleState()) << "the manager's flag of the current preset";
 }
 
 TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
