@@ -35,7 +35,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets",
      ["presetmanager", "presets", "userpresets", "presetdatabase_popups", "buttons", "textboxes", "smallwidgets",
-      "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager"]),
+      "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager", "rootview"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),

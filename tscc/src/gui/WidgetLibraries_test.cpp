@@ -46,6 +46,8 @@ constexpr const char* kBuiltElements[] = {
     "highlight_overlay", "highlightcontainer", "highlightmenu",
     // The compact file browser.
     "mini_file_browser",
+    // The preset toolbars.
+    "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -55,7 +57,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "adsrenvelope",
                                                       "basiccurveeditor",
                                                       "browsablevelocityeditor",
-                                                      "browser_toolbar_preset",
                                                       "cableinput",
                                                       "cablemanager",
                                                       "cableoutput",
@@ -141,7 +142,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "samplelist",
                                                       "samplewaveformviewer",
                                                       "search-result-dialog",
-                                                      "simple_browser_toolbar_preset",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "smartsearchbarpresetbrowser",
