@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 namespace Velmara::JuceVelmaraLib {

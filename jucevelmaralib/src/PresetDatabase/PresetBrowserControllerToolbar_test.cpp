@@ -263,6 +263,22 @@ TEST_F(ToolbarOperationsTest, TheCurrentPresetsFavouriteGoesToItsRowItsFileTheHo
     EXPECT_EQ(panel.rows, 2);
 }
 
+TEST_F(ToolbarOperationsTest, ASinglePresetOfAMultiPartInstrumentMarksItsFirstPart)
+{
+    constexpr std::int32_t kTwoPartSynth = kBrowsedSynth + 1;
+    InstrumentInfo info = BrowsedSynthInfo();
+    info.MultiPart = true;
+    Testing::ScopedInstrument twoPart(kTwoPartSynth, info);
+    host.current = PresetDataId("My Bank", "Host", "Bass", "");
+    host.current.instrument = kTwoPartSynth;
+    host.parts = {FileIdentity(Entry("Gamma").filePath), FileIdentity(Entry("Beta").filePath)};
+
+    controller.SetCurrentPresetFavorite(true);
+
+    EXPECT_EQ(Rows(Sql("SELECT name FROM Preset_Id WHERE favorite = 1")), Names{"Gamma"});
+    EXPECT_TRUE(host.current.isFavorite);
+}
+
 TEST_F(ToolbarOperationsTest, AnUnlistedCurrentPresetsFavouriteReachesOnlyTheHostAndTheToolbar)
 {
     CountingToolbar toolbar;
