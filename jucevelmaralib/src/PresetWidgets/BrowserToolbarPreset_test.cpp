@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetTransferRules.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/PresetSaveTestSupport.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/SharedPopupsTestSupport.h"
 #include "jucevelmaralib/src/RootView/BaseView.h"
@@ -433,6 +434,16 @@ TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
     Toolbar().OnPresetLoadStatus(0);
     EXPECT_FALSE(ToolbarButton("Toolbar_Preset_Next").GetToggleState());
     EXPECT_EQ(signals, Names{"StartLoadPreset"});
+}
+
+TEST_F(BrowserToolbarPresetTest, ABackupChosenForImportIsRefusedWithAClosablePopup)
+{
+    ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
+    Toolbar().ImportBackup("/presets/Old.synthbak");
+    EXPECT_TRUE(Message().isVisible());
+    EXPECT_EQ(Message().GetMessageComponent()->GetText(), PresetTransferRules::kBackupNotSupported);
+    ASSERT_NE(Message().GetButton(0), nullptr);
+    EXPECT_TRUE(Message().GetButton(0)->isVisible()) << "its Ok closes it";
 }
 
 TEST_F(BrowserToolbarPresetTest, TheBannerShowsTheProductsText)
