@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetTransferRules.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/PresetSaveTestSupport.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/SharedPopupsTestSupport.h"
 #include "jucevelmaralib/src/RootView/BaseView.h"
@@ -93,6 +94,13 @@ std::string ToolbarChildren(const Names& without = {})
     return children;
 }
 
+// The build context of a toolbar test, and whether the GUI has its save popup.
+struct BuildContext {
+    int partIndex = 0;
+    bool hosted = false;
+    bool savePopup = true;
+};
+
 class BrowserToolbarPresetTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     BrowserToolbarPresetTest()
@@ -106,20 +114,23 @@ protected:
     ~BrowserToolbarPresetTest() override { DestroyComponents(); }
 
     // Builds the toolbar element (with the attributes and children) beside the shared popups and the
-    // save popup "PresetSavePopup"; `partIndex` is the build's.
+    // save popup "PresetSavePopup".
     bool BuildToolbar(const std::string& children = ToolbarChildren(), const std::string& attributes = {},
-                      int partIndex = 0)
+                      BuildContext context = {})
     {
-        ReplaceBuilder([this, partIndex](DeclarativeUI::SmartComponent* newRoot) {
+        ReplaceBuilder([this, context](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(
                 newRoot, &manager, BasicMidiAssignmentManager::GetInstance());
             Testing::RegisterWidgetsWithPopups(fresh->GetFactory());
             RegisterButtonsComponents(fresh->GetFactory());
-            fresh->GetShared().partIndex = partIndex;
+            fresh->GetShared().partIndex = context.partIndex;
+            fresh->GetShared().hosted = context.hosted;
             return fresh;
         });
+        const std::string savePopup = context.savePopup ? Testing::SavePopupElement({}, "PresetSavePopup")
+                                                        : "";
         const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + Testing::SharedPopupElements() + Testing::SavePopupElement({}, "PresetSavePopup") +
+            "<components>" + Testing::SharedPopupElements() + savePopup +
             R"(<browser_toolbar_preset title="Toolbar" x="0" y="0" w="300" h="20" )" + attributes + ">" +
             children + "</browser_toolbar_preset></components>"));
         root->setVisible(true);
@@ -250,6 +261,26 @@ TEST_F(BrowserToolbarPresetTest, TheAttributesReachTheControllerTheTransferAndTh
                 HasSubstr("attribute preset-load-delay too big: 2147483648 (max 2147483647)"));
 }
 
+TEST_F(BrowserToolbarPresetTest, TheSavePopupIsRequiredAndAnUnusableLibraryIsReported)
+{
+    EXPECT_FALSE(BuildToolbar(ToolbarChildren(), {}, {.savePopup = false}));
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("Mandatory component PresetSavePopup not found."));
+
+    browser->SetLibraryReady(false);
+    ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
+    EXPECT_TRUE(Message().isVisible());
+    EXPECT_EQ(Message().GetMessageComponent()->GetText(),
+              "Some critical files are corrupted. Please reinstall your plugin.");
+}
+
+TEST_F(BrowserToolbarPresetTest, AHostedGuiLeavesTheControllersFilePatternsAlone)
+{
+    browser->SetPresetFileExtensions("own", "");
+    ASSERT_TRUE(BuildToolbar(ToolbarChildren(), R"(extension="synthx")", {.hosted = true}))
+        << builder->GetLastError();
+    EXPECT_EQ(browser->GetPresetFileFilter(), "*.own");
+}
+
 TEST_F(BrowserToolbarPresetTest, AModifiedPresetShowsItsMarkerOnTheButtonAndInItsNameSignal)
 {
     ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
@@ -275,7 +306,7 @@ TEST_F(BrowserToolbarPresetTest, AMultiPresetAndAPartToolbarShowTheirOwnName)
     SetCurrent("Layers", 1, {"Low", "High"});
     EXPECT_EQ(signals, (Names{"LoadPresetMulti", "ChangeCurrentPresetMultiName(Layers)"}));
 
-    ASSERT_TRUE(BuildToolbar(ToolbarChildren(), {}, 2)) << builder->GetLastError();
+    ASSERT_TRUE(BuildToolbar(ToolbarChildren(), {}, {.partIndex = 2})) << builder->GetLastError();
     EXPECT_EQ(browser->GetAttachedToolbar(), nullptr) << "a part toolbar binds nothing";
     signals.clear();
     RecordSignal<void(const std::string&)>(Toolbar(), "ChangeCurrentPresetName", signals);
@@ -287,7 +318,7 @@ TEST_F(BrowserToolbarPresetTest, AMultiPresetAndAPartToolbarShowTheirOwnName)
 
 TEST_F(BrowserToolbarPresetTest, APartToolbarHandsAPresetForTheWholePresetOnToItsPart)
 {
-    ASSERT_TRUE(BuildToolbar(ToolbarChildren(), {}, 2)) << builder->GetLastError();
+    ASSERT_TRUE(BuildToolbar(ToolbarChildren(), {}, {.partIndex = 2})) << builder->GetLastError();
     CallSlot<void(const std::string&, int)>(Toolbar(), "NewPresetToLoad", std::string(), 0);
     EXPECT_TRUE(browser->loads.empty());
 
@@ -371,6 +402,10 @@ TEST_F(BrowserToolbarPresetTest, CtrlLTogglesTheFavouriteAndCtrlAltLDoesNot)
     EXPECT_TRUE(press(juce::ModifierKeys::ctrlModifier, 'L'));
     EXPECT_FALSE(favorite.GetToggleState());
     EXPECT_TRUE(press(juce::ModifierKeys::ctrlModifier, '5')) << "consumed without a browser panel";
+
+    manager.SetCurrentPresetFavorite(true);
+    Toolbar().UpdateFavorite();
+    EXPECT_TRUE(favorite.GetToggleState()) << "the manager's flag of the current preset";
 }
 
 TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
@@ -399,6 +434,16 @@ TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
     Toolbar().OnPresetLoadStatus(0);
     EXPECT_FALSE(ToolbarButton("Toolbar_Preset_Next").GetToggleState());
     EXPECT_EQ(signals, Names{"StartLoadPreset"});
+}
+
+TEST_F(BrowserToolbarPresetTest, ABackupChosenForImportIsRefusedWithAClosablePopup)
+{
+    ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
+    Toolbar().ImportBackup("/presets/Old.synthbak");
+    EXPECT_TRUE(Message().isVisible());
+    EXPECT_EQ(Message().GetMessageComponent()->GetText(), PresetTransferRules::kBackupNotSupported);
+    ASSERT_NE(Message().GetButton(0), nullptr);
+    EXPECT_TRUE(Message().GetButton(0)->isVisible()) << "its Ok closes it";
 }
 
 TEST_F(BrowserToolbarPresetTest, TheBannerShowsTheProductsText)
