@@ -426,8 +426,9 @@ TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
         Toolbar().setVisible(c.visible);
         Toolbar().OnPresetLoadStatus(c.status);
         EXPECT_EQ(Message().isVisible(), !c.shown.empty()) << c.status;
-        if (!c.shown.empty())
+        if (!c.shown.empty()) {
             EXPECT_EQ(Message().GetMessageComponent()->GetText(), c.shown);
+        }
     }
     RecordSignal<void()>(Toolbar(), "StartLoadPreset", signals);
     ToolbarButton("Toolbar_Preset_Next").SetToggleState(true);
