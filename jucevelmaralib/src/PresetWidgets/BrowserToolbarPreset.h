@@ -104,6 +104,7 @@ public:
     void PopupClosed() override;
 
     // ---- Hooks a product's toolbar replaces.
+    // A backup bundle chosen for import: here the user is told backups are not imported.
     virtual void ImportBackup(const std::string& path);
     virtual void OpenPresetMenu();
     virtual void HidePresetPopup();
@@ -234,7 +235,6 @@ protected:
     int mPresetLoadDelay = 10;
 
 private:
-    friend struct BrowserToolbarPresetCreator;
     void RegisterSignals();
     void RegisterSlots();
     void SetUpTransfer();

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetTransferRules.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/PresetSaveTestSupport.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/SharedPopupsTestSupport.h"
 #include "jucevelmaralib/src/RootView/BaseView.h"
@@ -401,6 +402,10 @@ TEST_F(BrowserToolbarPresetTest, CtrlLTogglesTheFavouriteAndCtrlAltLDoesNot)
     EXPECT_TRUE(press(juce::ModifierKeys::ctrlModifier, 'L'));
     EXPECT_FALSE(favorite.GetToggleState());
     EXPECT_TRUE(press(juce::ModifierKeys::ctrlModifier, '5')) << "consumed without a browser panel";
+
+    manager.SetCurrentPresetFavorite(true);
+    Toolbar().UpdateFavorite();
+    EXPECT_TRUE(favorite.GetToggleState()) << "the manager's flag of the current preset";
 }
 
 TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
@@ -421,14 +426,25 @@ TEST_F(BrowserToolbarPresetTest, LoadingProblemsShowWhileTheToolbarIsVisible)
         Toolbar().setVisible(c.visible);
         Toolbar().OnPresetLoadStatus(c.status);
         EXPECT_EQ(Message().isVisible(), !c.shown.empty()) << c.status;
-        if (!c.shown.empty())
+        if (!c.shown.empty()) {
             EXPECT_EQ(Message().GetMessageComponent()->GetText(), c.shown);
+        }
     }
     RecordSignal<void()>(Toolbar(), "StartLoadPreset", signals);
     ToolbarButton("Toolbar_Preset_Next").SetToggleState(true);
     Toolbar().OnPresetLoadStatus(0);
     EXPECT_FALSE(ToolbarButton("Toolbar_Preset_Next").GetToggleState());
     EXPECT_EQ(signals, Names{"StartLoadPreset"});
+}
+
+TEST_F(BrowserToolbarPresetTest, ABackupChosenForImportIsRefusedWithAClosablePopup)
+{
+    ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
+    Toolbar().ImportBackup("/presets/Old.synthbak");
+    EXPECT_TRUE(Message().isVisible());
+    EXPECT_EQ(Message().GetMessageComponent()->GetText(), PresetTransferRules::kBackupNotSupported);
+    ASSERT_NE(Message().GetButton(0), nullptr);
+    EXPECT_TRUE(Message().GetButton(0)->isVisible()) << "its Ok closes it";
 }
 
 TEST_F(BrowserToolbarPresetTest, TheBannerShowsTheProductsText)
