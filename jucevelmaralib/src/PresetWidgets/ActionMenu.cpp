@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::ActionMenu {
