@@ -30,6 +30,9 @@ class PresetBrowser;
 class PresetBrowserController;
 class PresetSavePopup;
 class PresetTransfer;
+namespace SimpleToolbarMenu {
+struct Input;
+}
 
 // The preset toolbar above a product's preset browser (element "browser_toolbar_preset"): the
 // current preset's name on "Toolbar_Preset_Preset" (its click opens the preset menu), previous and
@@ -179,6 +182,9 @@ public:
     PresetPopupMenu& GetPresetMenu() { return mPresetMenu; }
 
 protected:
+    // The preset picked in the preset menu: the filters reset unless the browser already lists it
+    // while filtered, then loaded after the preset load delay.
+    void LoadChosenPreset(const PresetDataId& id);
     void OnPresetListChanged();
     // The displayed preset: part n's record for a part toolbar whose preset has it, else the
     // manager's current preset.
@@ -268,6 +274,10 @@ public:
     void SetFilterMode(int mode) { mFilterMode = mode; }
 
 private:
+    // The filter menu under the preset button; the result chosen.
+    int ShowFilterMenu(const SimpleToolbarMenu::Input& input);
+    void AskDeleteDisplayedPreset();
+
     int mFilterMode = 0;
 };
 
