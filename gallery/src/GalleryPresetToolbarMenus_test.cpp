@@ -2,6 +2,7 @@
 // settings button's menu exports a bank, the preset button's menu loads a preset once the delay
 // passed, and the reduced toolbar's menu filters the browser by a bank.
 #include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/GalleryPresetResults.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -42,13 +43,7 @@ protected:
     }
     JuceVelmaraLib::IPresetManager& Manager() { return mView->GetPresetLibrary().GetPresetManager(); }
     JuceVelmaraLib::PresetBrowserController& Browser() { return mView->GetPresetLibrary().GetBrowser(); }
-    std::vector<std::string> ResultNames()
-    {
-        std::vector<std::string> names;
-        for (const auto& result : Browser().GetModel().Results())
-            names.push_back(result.preset.name);
-        return names;
-    }
+    std::vector<std::string> ResultNames() { return Testing::ResultNames(Browser()); }
     std::vector<std::string> ResultBanks()
     {
         std::vector<std::string> banks;

@@ -2,6 +2,7 @@
 // and load the fifth preset once the clicks pause, the favourite likes the loaded preset, and
 // Save As opens the save popup for it.
 #include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/GalleryPresetResults.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -46,13 +47,7 @@ protected:
     {
         return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
     }
-    std::vector<std::string> ResultNames()
-    {
-        std::vector<std::string> names;
-        for (const auto& result : Browser().GetModel().Results())
-            names.push_back(result.preset.name);
-        return names;
-    }
+    std::vector<std::string> ResultNames() { return Testing::ResultNames(Browser()); }
 
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
     CurrentPresetChanges mChanges;
