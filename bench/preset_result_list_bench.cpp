@@ -2,7 +2,8 @@
 // preset list statement, the rows made from its results into the list, and one paint of the rows a
 // 300 x 400 view shows) beside the bare statement on a sqlite3 connection of the same file, and one
 // scroll step's paint of the view. Goals: 150 ms for UpdateBrowser, 16 ms (a frame at 60 Hz) for a
-// scroll step.
+// scroll step. Beside them the reduced preset toolbar's menu built as data over 10,000 preset rows
+// (its bank and type queries and the menu model), goal 50 ms.
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
@@ -10,6 +11,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/PresetWidgets/SimpleToolbarMenu.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -220,5 +222,60 @@ void BM_ScrollStepPaint(benchmark::State& state)
     state.counters["inked"] = static_cast<double>(library.InkedPixels());
 }
 BENCHMARK(BM_ScrollStepPaint)->Unit(benchmark::kMillisecond);
+
+// A controller over kPresets preset rows of one product inserted in one transaction, without
+// files: 30 banks (every third a factory one) and 10 types.
+struct PresetRows {
+    PresetRows()
+    {
+        PresetBrowserModel& model = browser.GetModel();
+        Database& database = model.GetDatabase();
+        ScopedTransaction transaction(database);
+        model.SyncInstruments({kSynth});
+        database.Execute(Sql("INSERT INTO Sound_Designers (key_id, name) VALUES (1, 'Designer')"));
+        for (int bank = 0; bank < 30; ++bank)
+            model.GetOrInsertPack("Bank " + std::to_string(bank), bank % 3 == 0);
+        for (int type = 0; type < 10; ++type)
+            model.GetOrInsertTypeV2("Type " + std::to_string(type));
+        std::vector<std::vector<SqlValue>> rows;
+        for (int i = 0; i < kPresets; ++i)
+            rows.push_back({"Preset " + std::to_string(i), std::int64_t{i % 10 + 1}, std::int64_t{kSynth},
+                            std::int64_t{1}, std::int64_t{i % 30 + 1}, "/presets/" + std::to_string(i), "0"});
+        model.InsertRows(
+            "INSERT INTO Preset_Id (name, type_v2, instrument_key, sound_designer, pack, file_path, "
+            "time_last_save) VALUES ",
+            rows);
+        transaction.Commit();
+        browser.SetCurrentInstrument(kSynth);
+    }
+
+    Velmara::Testing::TempFolder folder;
+    PresetBrowserController browser{OpenPresetDatabase(folder.Path()), folder.Path() / "presets"};
+};
+
+// What the reduced toolbar does before it shows its menu: the banks and the types of the product,
+// the first selected of each, and the menu's items.
+void BM_SimpleToolbarMenuOf10000Presets(benchmark::State& state)
+{
+    static PresetRows library;
+    PresetBrowserController& browser = library.browser;
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        SimpleToolbarMenu::Input input;
+        input.banks = browser.GetBankNames(2, 2, kSynth);
+        input.types = browser.GetTypes(2, "", 2, kSynth, true);
+        const std::vector<std::string> banks = browser.GetFilterSet(FilterCategory::Bank).ToVector();
+        input.selectedBank = banks.empty() ? "" : banks.front();
+        const std::vector<std::string> types = browser.GetFilterSet(FilterCategory::Type).ToVector();
+        input.selectedType = types.empty() ? "" : types.front();
+        const std::vector<SimpleToolbarMenu::Item> items = SimpleToolbarMenu::Build(input);
+        entries = items[2].children.size() + items[3].children.size();
+        benchmark::DoNotOptimize(items.data());
+    }
+    if (entries != 40)
+        state.SkipWithError("the menu does not list 30 banks and 10 types");
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_SimpleToolbarMenuOf10000Presets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

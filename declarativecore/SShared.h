@@ -162,6 +162,11 @@ struct SShared : BasicShared {
     IParameterControllerGenerator* controllerGenerator = nullptr;
     // Build switches copied from the builder's settings.
     bool hosted = false;
+    // The program runs standalone; the host's kind (0 none); the part a part's GUI shows (0 the
+    // whole preset).
+    bool standalone = false;
+    int hostCode = 0;
+    int partIndex = 0;
     bool checkBounds = false;
     bool strictParameters = false;
     bool timingLogs = false;

@@ -57,6 +57,7 @@ JuceVelmaraLib::InstrumentInfo ProductInfo()
     info.ProductName = "Gallery Synth";
     info.InstrumentName = "Gallery Synth";
     info.PresetFolderName = "Gallery Synth";
+    info.BannerText = "Gallery Synth: the fixture library";
     info.VariationNames = {"Mono"};
     // The voices of its multi presets name their parameters "Voice<n>_".
     info.SlotPrefixNames = {{0, ""}, {-1, "Voice${N}_"}};

@@ -165,6 +165,12 @@ std::string InstrumentRegistry::GetDisplayNameOrEmpty(std::int32_t id)
     return GetDisplayName(id).value_or("");
 }
 
+std::string InstrumentRegistry::GetBannerText(std::int32_t id)
+{
+    const auto info = Find(id);
+    return info ? info->BannerText : std::string();
+}
+
 std::optional<std::string> InstrumentRegistry::GetDatabaseDisplayName(std::int32_t id)
 {
     return GetDisplayName(id);

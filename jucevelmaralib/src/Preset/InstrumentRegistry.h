@@ -29,6 +29,8 @@ struct InstrumentInfo {
     bool MultiPart = false;
     bool SampleBased = false;
     std::string DisplayName;
+    // The text of the preset toolbar's banner.
+    std::string BannerText;
     std::string PresetFolderName;
     std::vector<std::string> VariationNames;
     std::string VariationParameter;
@@ -72,6 +74,8 @@ public:
     static std::string GetInstrumentNameOrEmpty(std::int32_t id);
     static std::optional<std::string> GetDisplayName(std::int32_t id);
     static std::string GetDisplayNameOrEmpty(std::int32_t id);
+    // "" for id 0 or an unknown id (logged).
+    static std::string GetBannerText(std::int32_t id);
     // The display name the preset database stores in its Instruments and Variations rows.
     static std::optional<std::string> GetDatabaseDisplayName(std::int32_t id);
     static std::optional<std::string> GetPresetFolderName(std::int32_t id);

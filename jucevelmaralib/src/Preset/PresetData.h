@@ -62,6 +62,7 @@ struct PresetDataId {
     struct RuntimeFlags {
         bool hostWriteProtected = false;  // the preset host may not save over the preset
         bool completeMulti = false;       // set when a conversion made a complete multi preset
+        bool deleteGuard = false;         // while set the preset is offered no delete entry
         bool operator==(const RuntimeFlags&) const { return true; }
     };
     RuntimeFlags runtime;

@@ -79,6 +79,9 @@ public:
 
     const std::filesystem::path& GetLastLoadedPath() const { return mLastLoadedPath; }
     bool IsRequestReady() const { return mRequestReady.load(); }
+    // While held, the preset toolbar ignores the manager's preset-shown notifications; off at first.
+    bool IsHeld() const { return mHeld; }
+    void SetHeld(bool held) { mHeld = held; }
 
 private:
     static bool CanApply(const PresetData& data);
@@ -91,6 +94,7 @@ private:
     PresetLoadRequest mRequest;
     std::atomic<bool> mRequestReady{false};
     std::filesystem::path mLastLoadedPath;
+    bool mHeld = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -85,6 +85,8 @@ PresetBrowserController::PresetBrowserController(Database database, fs::path pre
     : mModel(std::move(database)), mPresetsRoot(std::move(presetsRoot))
 {
     mModel.SetPresetsRootFolder(mPresetsRoot);
+    // A database that could not be opened leaves the library unusable: the toolbar tells the user.
+    mLibraryReady = mModel.GetDatabase().IsConnected();
     MakeFilterSets();
 }
 

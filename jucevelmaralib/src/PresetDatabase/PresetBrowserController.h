@@ -371,32 +371,46 @@ public:
     void AttachToolbar(IPresetToolbar* toolbar) { mToolbar = toolbar; }
     void DetachToolbar() { mToolbar = nullptr; }
     IPresetToolbar* GetAttachedToolbar() const { return mToolbar; }
-    // Moves the selected result `steps` forward (backward) in the current results: the new result
-    // index, negative when there is no result to move to.
+    // Moves the model's selected result `steps` forward (backward), wrapping around at the ends,
+    // and answers its index; -1 when there are no results. The move starts from the list's
+    // selection (its last row forward, its first backward), else the model's selected result, else
+    // the row of the model's current preset, else that of the host's current preset; from none
+    // the first (last) result is selected.
     virtual int MoveToNextPreset(int steps);
     virtual int MoveToPreviousPreset(int steps);
-    // The file path of the selected result; false when none is selected. GetSelectedRecord is its
-    // identity (name and bank shown by the toolbar).
+    // The file path of the model's selected result, else of the model's current preset; false when
+    // there is neither. GetSelectedRecord is its identity (name and bank shown by the toolbar).
     virtual bool GetSelectedPresetPath(std::string& path);
     PresetDataId GetSelectedRecord() const;
-    // Told the path after each toolbar step.
+    // After a toolbar step to that file: the browser follows it (the list's row, without a
+    // notification, and the model's current preset); a file not listed changes nothing.
     virtual void OnToolbarPresetSelected(const std::string& path);
-    // Loads the preset file on the part through the host; browsing: a step through the browser
-    // (false for the new-preset template). mode and flags are the preset reader's and the loader's.
+    // Has the host load the preset file on the part; nothing (logged) for an empty path or without
+    // a host. browsing: a step through the browser (false for the new-preset template); mode and
+    // flags are the preset reader's and the loader's, which the host sets itself.
     virtual void LoadPresetFromPath(bool browsing, int part, const std::string& path, int mode, int flags);
     // The listed preset of that file, an empty identity when none.
     PresetDataId GetPresetIdFromPath(const std::string& path) { return ReadPresetIdByPath(path); }
     // PrepareSaveAs under the toolbar's name: the rejection means the save popup must ask.
     PresetDataId PrepareSaveRequest(SaveRequest& request) { return PrepareSaveAs(request); }
-    // Saves the current preset as the identity (part 0: the whole preset); true on success.
+    // Saves the current preset as the identity through the host (part 0: the whole preset); true
+    // on success, false without a host.
     virtual bool SaveCurrentPreset(const PresetDataId& id, int part);
-    // The file "New Preset" loads; empty for none.
+    // The product's opening preset file (its current variation's for an effect) when it exists,
+    // which "New Preset" loads; empty for none.
     virtual std::string GetNewPresetTemplatePath();
+    // The host's current preset has a name and a bank that may be written: a user bank, or any in
+    // the sound-design mode. False without a host.
     virtual bool CanSaveCurrentPreset();
+    // The host has a current preset (one with a name).
     virtual bool CanSavePresetAs();
+    // The host's current preset is listed in the library and is a user preset, or a factory one
+    // while the product lets factory presets be deleted or in the sound-design mode.
     virtual bool CanDeleteCurrentPreset();
-    // The bank names of the library: mode 0 single, 1 multi, 2 any; factoryChoice 0 factory, 1
-    // user, 2 both; of the product when given. Sorted by name.
+    // The bank names of the library's presets, each once: mode 2 every preset's, hidden ones too
+    // (what the sound designer works on), any other mode only those the browser lists;
+    // factoryChoice 0 factory, 1 user, 2 both; of the product (its presets' instrument) when given.
+    // Sorted by name, letter case aside (PresetBrowserControllerFilter.cpp).
     std::vector<std::string> GetBankNames(int mode, int factoryChoice, std::optional<std::int32_t> product);
     // An extra submenu of the preset information menu; none here (no title, no item).
     struct SubmenuItem {
@@ -409,20 +423,23 @@ public:
         std::vector<SubmenuItem> items;
     };
     virtual Submenu GetPresetInfoSubmenu(bool forResultList);
-    // The favourite flag of the host's current preset (its first part's for a multi-part
-    // instrument whose preset has no part records of its own), row and file.
+    // The favourite flag of the host's current preset (its first part's for a single preset of a
+    // multi-part instrument): its result row (the panel's rows rebuilt), its database row and its
+    // file when listed, the host's current preset, then the attached toolbar is told. Nothing
+    // without a host.
     void SetCurrentPresetFavorite(bool favorite);
     // The number of selected values over every filter category.
     int GetActiveFiltersCount() const;
-    // The filter reset before the preset menu changes a filter: every selection cleared, browse mode
-    // 0; refreshes when asked.
+    // The filter reset before the preset menu changes a filter: every selection cleared (the active
+    // filter list follows), browse mode 0; the search text stays. Refreshes when asked.
     virtual void ResetFilters(bool refresh);
-    // Whether the list view follows the selection the preset menu makes, and that follow: after a
-    // type choice (false) the list scrolls to its top, after a preset (true) to the preset.
-    virtual bool FollowsToolbarSelection() const;
+    // Whether a list view follows the selection the preset menu makes, and that follow: after a
+    // type choice (false) the first result is selected, after a preset (true) the selection is
+    // forgotten, so that the preset the menu makes current is the selected one.
+    virtual bool FollowsToolbarSelection() const { return mListView != nullptr; }
     virtual void FollowToolbarSelection(bool toPreset);
-    // After the favourite button showed the current preset's flag.
-    virtual void OnFavoriteDisplayed(bool fromBrowser);
+    // After the favourite button showed the current preset's flag; a product's hook.
+    virtual void OnFavoriteDisplayed(bool /*fromBrowser*/) {}
     // False when the library's database could not be opened or read: the toolbar tells the user.
     bool IsLibraryReady() const { return mLibraryReady; }
     void SetLibraryReady(bool ready) { mLibraryReady = ready; }
@@ -462,6 +479,12 @@ private:
     // The product ids the current instrument's presets carry, read again only when the database or
     // the product condition changed.
     std::vector<std::int64_t> ReadPresetProductIds();
+    // The toolbar's steps (PresetBrowserControllerToolbar.cpp): the result index a move starts
+    // from, -1 for none, and the move by offset.
+    int StepStart(bool forward);
+    int StepSelection(int offset);
+    // The host's current preset, or its first part for a single preset of a multi-part instrument.
+    PresetDataId CurrentPresetOrFirstPart();
     // The product ids of the last read, its product condition, and the connection and its version
     // of the database then.
     struct ProductIdsCache {

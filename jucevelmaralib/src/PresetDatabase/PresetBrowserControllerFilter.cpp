@@ -395,4 +395,22 @@ std::vector<std::string> PresetBrowserController::GetTypes(int mode, const std::
     return types;
 }
 
+std::vector<std::string> PresetBrowserController::GetBankNames(int mode, int factoryChoice,
+                                                               std::optional<std::int32_t> product)
+{
+    Sql where;
+    AppendCondition(where, FactoryCondition(factoryChoice));
+    if (product)
+        AppendCondition(where, Sql(" pi.instrument_key =") + Bound(std::int64_t{*product}));
+    if (mode != 2)
+        AppendCondition(where, " (pi.hide_in_browser = 0) ");
+    AppendCondition(where, mMetadataCondition);
+    Sql sql("SELECT DISTINCT(p.name) FROM Packs p INNER JOIN Preset_Id pi ON pi.pack = p.key_id ");
+    if (!mMetadataCondition.text.empty())
+        sql += SqlJoinPresetMetadata;
+    std::vector<std::string> banks;
+    mModel.GetDatabase().Query(sql + where + " ORDER BY LOWER(p.name) ASC, p.name ASC", &banks, 1);
+    return banks;
+}
+
 }  // namespace Velmara::JuceVelmaraLib

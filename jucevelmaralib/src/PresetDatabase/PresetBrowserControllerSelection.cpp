@@ -1,9 +1,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
-
-#include <algorithm>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -22,16 +19,6 @@ int ReadKeyedPresetRow(void* argument, int columns, char** values, char** names)
     if (rows.ids.size() > before)
         rows.keys.emplace_back(values[0] != nullptr ? values[0] : "");
     return 0;
-}
-
-// The index of the first result of that file, -1 when none.
-int ResultIndex(const PresetBrowserModel& model, const std::string& path)
-{
-    const auto& results = model.Results();
-    const auto found =
-        std::find_if(results.begin(), results.end(),
-                     [&](const PresetBrowserModel::ResultEntry& entry) { return entry.filePath == path; });
-    return found == results.end() ? -1 : static_cast<int>(found - results.begin());
 }
 
 }  // namespace
@@ -58,7 +45,7 @@ void PresetBrowserController::DeleteSelectedPresets()
 
 bool PresetBrowserController::SelectPresetByPath(const std::string& path)
 {
-    if (const int index = ResultIndex(mModel, path); index >= 0) {
+    if (const int index = mModel.FindResultIndex(path); index >= 0) {
         SelectPreset(mModel.GetEntry(index), path);
         return true;
     }
@@ -70,7 +57,7 @@ bool PresetBrowserController::SelectPresetByPath(const std::string& path)
 
 void PresetBrowserController::SelectPreset(const PresetDataId& id, const std::string& path)
 {
-    const int index = ResultIndex(mModel, path);
+    const int index = mModel.FindResultIndex(path);
     mModel.SetCurrentPreset(id, path, index);
     if (!path.empty())
         mModel.SetSelectedIndex(-1);
@@ -93,13 +80,7 @@ void PresetBrowserController::ShowCurrentPreset(int arg)
 {
     if (mHost == nullptr)
         return;
-    PresetDataId id = mHost->GetCurrentPresetId();
-    if (InstrumentRegistry::IsMultiPartInstrument(id.instrument) && id.mode == 0) {
-        const std::vector<PresetDataId> parts = mHost->GetPartIdentities();
-        if (!parts.empty())
-            id = parts.front();
-    }
-    const std::string path = mModel.FindPresetFilePath(id, true);
+    const std::string path = mModel.FindPresetFilePath(CurrentPresetOrFirstPart(), true);
     if (!path.empty() && onShowPreset)
         onShowPreset(mModel.GetPresetKeyFromPath(path), arg);
 }

@@ -28,6 +28,10 @@ public:
     virtual void LoadPresetFile(const std::string& path, int part) = 0;
     // Saves the current preset as the identity (part 0 the whole preset); true on success.
     virtual bool SaveCurrentPresetAs(const PresetDataId& id, int part) = 0;
+    // The current preset's favourite flag.
+    virtual void SetCurrentPresetFavorite(bool favorite) = 0;
+    // Whether the product lets its factory presets be deleted.
+    virtual bool CanDeleteFactoryPresets() = 0;
 };
 
 // The browser's result list as the controller drives it.

@@ -654,6 +654,13 @@ void PresetBrowserModel::ClearResults()
     mSelectedIndex = -1;
 }
 
+int PresetBrowserModel::FindResultIndex(const std::string& path) const
+{
+    const auto found = std::find_if(mResults.begin(), mResults.end(),
+                                    [&](const ResultEntry& entry) { return entry.filePath == path; });
+    return found == mResults.end() ? -1 : static_cast<int>(found - mResults.begin());
+}
+
 std::vector<std::string> PresetBrowserModel::GetEntryPaths(const std::vector<int>& indices) const
 {
     std::vector<std::string> paths;

@@ -205,6 +205,8 @@ public:
     void ClearResults();
     // The file paths of the entries, in the order of the indices; others are skipped.
     std::vector<std::string> GetEntryPaths(const std::vector<int>& indices) const;
+    // The index of the first entry of that file, -1 when none.
+    int FindResultIndex(const std::string& path) const;
     int SelectedIndex() const { return mSelectedIndex; }
     void SetSelectedIndex(int index) { mSelectedIndex = index; }
 

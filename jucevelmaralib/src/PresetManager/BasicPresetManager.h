@@ -72,7 +72,7 @@ public:
 
     bool IsPresetBrowserEnabled() override { return true; }
     bool IsSoundDesignMode() override { return mSoundDesignMode; }
-    void SetSoundDesignMode(bool on) { mSoundDesignMode = on; }
+    void SetSoundDesignMode(bool on) override { mSoundDesignMode = on; }
 
 private:
     bool mSoundDesignMode = false;

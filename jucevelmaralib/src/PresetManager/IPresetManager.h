@@ -114,8 +114,15 @@ public:
     virtual void OnPresetAction(const std::string& /*display*/, const std::string& /*label*/, int /*flag*/) {}
     virtual bool IsPresetBrowserEnabled() { return false; }
     virtual bool IsSoundDesignMode() { return false; }
+    virtual void SetSoundDesignMode(bool /*on*/) {}
+    // Whether the preset toolbar offers "Sound Designer Mode " and "Open Sound Design Window ".
     virtual bool IsSoundDesignModeAvailable() { return false; }
     virtual bool IsSoundDesignWindowAvailable() { return false; }
+    // Whether the preset information menu offers "Discover Similar Presets".
+    virtual bool SupportsSimilarPresets() { return false; }
+    // The developer entries of the preset toolbar's settings menu.
+    virtual void OpenNks2Viewer() {}
+    virtual void SignOut() {}
     virtual bool GetLoadModeFlag() { return false; }
     // Fills the product's information, a JSON object of named links ("ResourcesUrl", "FAQUrl"),
     // and answers whether it did.

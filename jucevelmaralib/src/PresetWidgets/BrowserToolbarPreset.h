@@ -8,7 +8,6 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/PopupsHelper.h"
 
-#include <juce_events/juce_events.h>
 #include <boost/signals2/signal.hpp>
 
 #include <map>
@@ -21,6 +20,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace DeclarativeUI {
 struct ComponentCreation;
+class IWidgetTimer;
 class UIBuilder;
 }  // namespace DeclarativeUI
 
@@ -30,6 +30,9 @@ class PresetBrowser;
 class PresetBrowserController;
 class PresetSavePopup;
 class PresetTransfer;
+namespace SimpleToolbarMenu {
+struct Input;
+}
 
 // The preset toolbar above a product's preset browser (element "browser_toolbar_preset"): the
 // current preset's name on "Toolbar_Preset_Preset" (its click opens the preset menu), previous and
@@ -39,6 +42,12 @@ class PresetTransfer;
 // mandatory button"), "Toolbar_banner" and "Toolbar_Preset_Lib" are optional. It owns no preset data:
 // it drives the builder's preset manager and its preset browser controller, and talks to the rest
 // of the GUI through its signals and slots. A part toolbar (part index above 0) binds no children.
+// Attributes: "extension" and "backup-extension" (the preset files the import and export offer),
+// "inline-delete", "instruments-img-path", "enable-save", "update-filters-after-import",
+// "popup-show-subtype", "popup-preserve-type-order", "popup-shown-characs",
+// "popup-show-subtype-for-types" (comma-separated) and "preset-load-delay" (ms, default 10; 0 or
+// less: the shortest period). Shared components: "PresetSavePopup" (required), "preset info viewer
+// image background", "PresetToolbarPopup Container", the message popup.
 // Message thread only; every operation that needs the database browser controller throws
 // std::runtime_error kNoPresetBrowserController without one.
 class BrowserToolbarPreset : public DeclarativeUI::SmartComponent,
@@ -46,11 +55,11 @@ class BrowserToolbarPreset : public DeclarativeUI::SmartComponent,
                              public IPresetManager::IListener,
                              public SavePopupListener,
                              public PopupsHelper,
-                             public IPresetToolbar,
-                             public juce::MultiTimer {
+                             public IPresetToolbar {
 public:
-    static constexpr int kReloadTimer = 0;
     static constexpr const char* kMissingButtons = "Missing at least one mandatory button";
+    // The developer-mode name of the debug entries.
+    static constexpr const char* kDebugMarker = "debug";
 
     struct SaveRequest {
         bool popup = false;  // show the save popup
@@ -95,6 +104,7 @@ public:
     void PopupClosed() override;
 
     // ---- Hooks a product's toolbar replaces.
+    // A backup bundle chosen for import: here the user is told backups are not imported.
     virtual void ImportBackup(const std::string& path);
     virtual void OpenPresetMenu();
     virtual void HidePresetPopup();
@@ -155,17 +165,26 @@ public:
     void OnCurrentPresetChanged() override;
     void OnUnsentNotification() override;
     void OnPresetSelected(const PresetDataId& id, int part, int variation) override;
-    // juce::MultiTimer
-    void timerCallback(int timerId) override;
+    // The reload timer fired: loads the pending preset and stops the timer.
+    void OnReloadTimer();
 
+    // 0 or less: the timer's shortest period.
     void SetPresetLoadDelay(int milliseconds) { mPresetLoadDelay = milliseconds; }
     int GetPresetLoadDelay() const { return mPresetLoadDelay; }
     const std::string& GetPendingPresetPath() const { return mPendingPresetPath; }
     const std::string& GetVersionMessage() const { return mVersionMessage; }
     Button* GetPresetButton() const { return mPresetButton; }
+    const Options& GetOptions() const { return mOptions; }
+    bool IsAudioSettingsEnabled() const { return mAudioSettingsEnabled; }
+    bool IsReloadPending() const;
+    const std::unordered_map<std::string, unsigned>& GetBackgroundCounts() const { return mBackgroundCounts; }
+    const std::string& GetBackgroundRoot() const { return mBackgroundRoot; }
     PresetPopupMenu& GetPresetMenu() { return mPresetMenu; }
 
 protected:
+    // The preset picked in the preset menu: the filters reset unless the browser already lists it
+    // while filtered, then loaded after the preset load delay.
+    void LoadChosenPreset(const PresetDataId& id);
     void OnPresetListChanged();
     // The displayed preset: part n's record for a part toolbar whose preset has it, else the
     // manager's current preset.
@@ -203,6 +222,8 @@ public:
     bool inlineDelete = false;
     std::vector<std::string> popupShowSubtypeForTypes;
     bool popupShowSubtype = false;
+    bool popupPreserveTypeOrder = true;
+    std::string popupShownCharacs;
 
 protected:
     bool mSkipNextAnnouncement = false;
@@ -216,7 +237,24 @@ protected:
 private:
     void RegisterSignals();
     void RegisterSlots();
+    void SetUpTransfer();
     void CountBackgroundImages();
+    void FindChildren();
+    void ListenToButtons(bool listen);
+    void TurnOnPresetNameEllipsis();
+    void ShowLibraryError();
+    bool IsSavePopupShown() const;
+    // One step forward or backward through the browser's results (ignored while saving).
+    void StepThroughResults(bool next);
+    // The preset button's text and accessible title, repainted.
+    void SetPresetButtonText(const std::string& text, const std::string& title);
+    // A value change when the button has the accessibility focus, else an announcement; the next
+    // current-preset change then announces nothing.
+    void AnnounceSelectedName(const std::string& name);
+    void ClickFavoriteButton();
+    void EnableNavigation();
+
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mReloadTimer;
 
     std::map<std::string, boost::signals2::signal<void()>> mVoidSignals;
     std::map<std::string, boost::signals2::signal<void(int)>> mIntSignals;
@@ -236,6 +274,10 @@ public:
     void SetFilterMode(int mode) { mFilterMode = mode; }
 
 private:
+    // The filter menu under the preset button; the result chosen.
+    int ShowFilterMenu(const SimpleToolbarMenu::Input& input);
+    void AskDeleteDisplayedPreset();
+
     int mFilterMode = 0;
 };
 

@@ -54,4 +54,14 @@ bool PresetManagerBrowserHost::SaveCurrentPresetAs(const PresetDataId& id, int p
     return mManager.SavePresetFileAndUpdatePresetList(data, part, false, true).has_value();
 }
 
+void PresetManagerBrowserHost::SetCurrentPresetFavorite(bool favorite)
+{
+    mManager.SetCurrentPresetFavorite(favorite);
+}
+
+bool PresetManagerBrowserHost::CanDeleteFactoryPresets()
+{
+    return mManager.CanDeleteFactoryPresets();
+}
+
 }  // namespace Velmara::JuceVelmaraLib

@@ -25,6 +25,8 @@ public:
     void LoadPresetFile(const std::string& path, int part) override;
     // The manager's current values of the part under the identity, written and listed.
     bool SaveCurrentPresetAs(const PresetDataId& id, int part) override;
+    void SetCurrentPresetFavorite(bool favorite) override;
+    bool CanDeleteFactoryPresets() override;
 
 private:
     IPresetManager& mManager;

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
+#include "jucevelmaralib/src/PresetWidgets/BrowserToolbarPreset.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/HighlightContainer.h"
@@ -31,6 +32,7 @@ namespace Velmara::JuceVelmaraLib {
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("browsercombobox", BrowserCombobox::Create);
+    factory.Register("browser_toolbar_preset", BrowserToolbarPreset::Create);
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
@@ -47,6 +49,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("presetloader", PresetLoaderComponent::Create);
     factory.Register("presetmultiloader", PresetMultiLoaderComponent::Create);
     factory.Register("preset-save-popup", PresetSavePopup::Create);
+    factory.Register("simple_browser_toolbar_preset", BrowserToolbarPreset::CreateSimple);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
     factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);

@@ -48,6 +48,8 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
+    // The preset toolbars.
+    "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -57,7 +59,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "adsrenvelope",
                                                       "basiccurveeditor",
                                                       "browsablevelocityeditor",
-                                                      "browser_toolbar_preset",
                                                       "cableinput",
                                                       "cablemanager",
                                                       "cableoutput",
@@ -142,7 +143,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "samplelist",
                                                       "samplewaveformviewer",
                                                       "search-result-dialog",
-                                                      "simple_browser_toolbar_preset",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "smartsearchbarpresetbrowser",

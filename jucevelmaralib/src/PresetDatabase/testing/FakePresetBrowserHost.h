@@ -38,6 +38,8 @@ struct FakePresetBrowserHost : IPresetBrowserHost {
         saves.emplace_back(id, part);
         return saveResult;
     }
+    void SetCurrentPresetFavorite(bool favorite) override { current.isFavorite = favorite; }
+    bool CanDeleteFactoryPresets() override { return factoryDeletable; }
 
     bool soundDesign = false;
     std::set<std::pair<std::string, std::string>> factoryPresets;  // (bank, name)
@@ -48,6 +50,7 @@ struct FakePresetBrowserHost : IPresetBrowserHost {
     std::vector<std::pair<std::string, int>> loads;   // (path, part)
     std::vector<std::pair<PresetDataId, int>> saves;  // (identity, part)
     bool saveResult = true;
+    bool factoryDeletable = false;
 };
 
 // A result list whose selected rows the test sets; it records the rows it is told to select.

@@ -5,6 +5,8 @@
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -168,6 +170,15 @@ class TestPresetManager : public IPresetManager {
 public:
     TestPresetManager() : IPresetManager(0) {}
     bool IsSoundDesignMode() override { return soundDesignMode; }
+    void SetSoundDesignMode(bool on) override { soundDesignMode = on; }
+    bool IsSoundDesignModeAvailable() override { return soundDesignModeAvailable; }
+    // The product's information: `productLinks`, none when it is empty.
+    bool GetProductInfo(std::int32_t, nlohmann::json& info) override
+    {
+        for (const auto& [key, link] : productLinks)
+            info[key] = link;
+        return !productLinks.empty();
+    }
     bool IsPresetBrowserEnabled() override { return presetBrowserEnabled; }
     IPresetUndoRecorder* GetUndoRecorder() override { return undoRecorder; }
     bool HasNoCharacteristicSets() override { return noCharacteristicSets; }
@@ -182,6 +193,8 @@ public:
         return true;
     }
     bool soundDesignMode = false;
+    bool soundDesignModeAvailable = false;
+    std::map<std::string, std::string> productLinks;
     bool presetBrowserEnabled = false;
     IPresetUndoRecorder* undoRecorder = nullptr;  // not owned
     bool noCharacteristicSets = false;

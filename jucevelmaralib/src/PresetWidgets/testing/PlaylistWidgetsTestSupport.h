@@ -68,6 +68,8 @@ protected:
             RegisterTextBoxComponents(fresh->GetFactory());
             RegisterListsComponents(fresh->GetFactory());
             RegisterPlainButton(fresh->GetFactory());
+            if (prepareBuilder)
+                prepareBuilder(*fresh);
             return fresh;
         });
         const std::string entry =
@@ -119,6 +121,8 @@ protected:
             call();
     }
 
+    // Runs on every new builder before its build (more element names, build switches).
+    std::function<void(DeclarativeUI::UIBuilder&)> prepareBuilder;
     ScopedInstrument synth{kUserPresetsSynth, UserPresetsSynthInfo()};
     Velmara::Testing::TempFolder folder;
     std::filesystem::path presetsRoot = folder.Path() / "presets";

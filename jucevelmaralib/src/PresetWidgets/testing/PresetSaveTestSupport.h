@@ -34,8 +34,10 @@ inline std::string ComboboxElement(const std::string& title, const std::string& 
            " button\" x=\"180\" y=\"0\" w=\"20\" h=\"20\"/></browsercombobox>";
 }
 
-// The save popup "Save" with every child (its characteristic groups too) but those named in `without`.
-inline std::string SavePopupElement(const std::vector<std::string>& without = {})
+// The save popup (named "Save" unless told) with every child (its characteristic groups too) but those
+// named in `without`.
+inline std::string SavePopupElement(const std::vector<std::string>& without = {},
+                                    const std::string& title = "Save")
 {
     const auto keep = [&](const std::string& suffix) {
         return std::find(without.begin(), without.end(), suffix) == without.end();
@@ -45,24 +47,24 @@ inline std::string SavePopupElement(const std::vector<std::string>& without = {}
     for (const char* suffix : {" Save Preset Name Editor", " Save Author Name Editor",
                                " Save Artist Name Editor", " Save Comment Name Editor"})
         if (keep(suffix))
-            children += "<textbox title=\"Save" + std::string(suffix) + "\" editable=\"1\" x=\"0\" y=\"" +
+            children += "<textbox title=\"" + title + suffix + "\" editable=\"1\" x=\"0\" y=\"" +
                         std::to_string(y += 20) + "\" w=\"200\" h=\"20\"/>";
     if (keep(" Save Pack Selector"))
-        children += ComboboxElement("Save Save Pack Selector", "Packs", y += 20);
+        children += ComboboxElement(title + " Save Pack Selector", "Packs", y += 20);
     if (keep(" Save Type Selector"))
-        children += ComboboxElement("Save Save Type Selector", "Types", y += 20);
+        children += ComboboxElement(title + " Save Type Selector", "Types", y += 20);
     for (const char* suffix : {" Save Buttons Cancel", " Save Buttons Ok"})
         if (keep(suffix))
-            children += "<testbutton title=\"Save" + std::string(suffix) + "\" x=\"0\" y=\"" +
+            children += "<testbutton title=\"" + title + suffix + "\" x=\"0\" y=\"" +
                         std::to_string(y += 20) + "\" w=\"80\" h=\"20\"/>";
     for (const char* suffix : {" Save Viewer Characteristics Styles", " Save Viewer Characteristics Genres",
                                " Save Viewer Characteristics Characteristics"})
         if (keep(suffix))
-            children += "<editablesmartfilledcomponent title=\"Save" + std::string(suffix) +
+            children += "<editablesmartfilledcomponent title=\"" + title + suffix +
                         "\" x=\"0\" y=\"" + std::to_string(y += 30) + "\" w=\"300\" h=\"30\" item-h=\"30\"/>";
     if (keep(" Toolbar_Save Title"))
-        children += R"(<smartcomponent title="Save Toolbar_Save Title" x="0" y="0" w="200" h="20"/>)";
-    return R"(<preset-save-popup title="Save" x="0" y="0" w="300" h="300">)" + children +
+        children += "<smartcomponent title=\"" + title + R"( Toolbar_Save Title" x="0" y="0" w="200" h="20"/>)";
+    return "<preset-save-popup title=\"" + title + R"(" x="0" y="0" w="300" h="300">)" + children +
            "</preset-save-popup>";
 }
 
