@@ -1,8 +1,20 @@
 // The compact file browser's menu over a folder of 5,000 files, built as a click builds it: the
 // folder listed, its accepted files sorted and named, the actions added. The reference lists the
 // same folder with a bare std::filesystem::directory_iterator. Goal: the menu within 100 ms.
+// The column browser's first column over a folder of 10,000 files, as opening the browser shows it:
+// the folder scanned into its tree, sorted, and one item built from its template per file. Goal:
+// within 200 ms.
 
+#include "jucevelmaralib/src/Browser/Browser.h"
+#include "jucevelmaralib/src/Browser/BrowserAdapter.h"
+#include "jucevelmaralib/src/Browser/BrowserComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "bench/JuceBenchmarkMain.h"
 
@@ -21,34 +33,75 @@ using Velmara::JuceVelmaraLib::MiniFileBrowser;
 using Velmara::JuceVelmaraLib::MiniFileMenuEntry;
 
 constexpr int kFiles = 5000;
+constexpr int kColumnFiles = 10000;
 
-// A temporary folder of kFiles curve files (and as many others the browser does not take), removed
-// at exit.
-class CurveFolder {
+// A temporary folder of files named "<word> <n>.<extension>", counting down, with as many others
+// of the other extension that the browsers do not take; removed at exit.
+class BenchFolder {
 public:
-    CurveFolder()
+    BenchFolder(int count, const std::string& word, const std::string& taken, const std::string& other)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mini-file-bench-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "file-browser-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         mPath = pattern;
-        for (int i = 0; i < kFiles; ++i) {
-            const std::string name = "Curve " + std::to_string(kFiles - i);
-            std::ofstream(mPath / (name + ".xml")) << "<curve/>";
-            std::ofstream(mPath / (name + ".txt")) << "notes";
+        for (int i = 0; i < count; ++i) {
+            const std::string name = word + " " + std::to_string(count - i);
+            std::ofstream(mPath / (name + taken)) << "<curve/>";
+            std::ofstream(mPath / (name + other)) << "notes";
         }
     }
-    ~CurveFolder() { std::filesystem::remove_all(mPath); }
+    ~BenchFolder() { std::filesystem::remove_all(mPath); }
     const std::filesystem::path& Path() const { return mPath; }
 
 private:
     std::filesystem::path mPath;
 };
 
-const CurveFolder& Folder()
+const BenchFolder& Folder()
 {
-    static const CurveFolder folder;
+    static const BenchFolder folder(kFiles, "Curve", ".xml", ".txt");
     return folder;
+}
+
+const BenchFolder& SoundFolder()
+{
+    static const BenchFolder folder(kColumnFiles, "Sound", ".wav", ".txt");
+    return folder;
+}
+
+// The GUI file of a column browser over the sound folder, with the popups it asks for.
+std::string ColumnBrowserGui()
+{
+    const auto popup = [](const std::string& element, const std::string& name, const std::string& extra) {
+        std::string text = "<" + element + " title=\"" + name +
+                           "\" x=\"0\" y=\"0\" w=\"300\" h=\"200\" hide=\"1\">";
+        for (const char* part : {" Title", " Title Icon", " Message"})
+            text += "<smartcomponent title=\"" + name + part + "\" x=\"0\" y=\"0\" w=\"300\" h=\"30\"/>";
+        for (int button = 1; button <= 3; ++button)
+            text += "<button title=\"" + name + " Buttons " + std::to_string(button) +
+                    "\" x=\"0\" y=\"160\" w=\"80\" h=\"30\"/>";
+        return text + extra + "</" + element + ">";
+    };
+    return R"(<?xml version="1.0"?><rootnode syntax_version="2"><templates>
+      <template id="Column"><components>
+        <zoomablecomponent title="${name} Zoomable" x="0" y="0" w="200" h="300" attached_comp="${name} Container">
+          <flex-vertical title="${name} Container" x="0" y="0" w="200" h="300" adapt-to-children-length="1"/>
+        </zoomablecomponent></components></template>
+      <template id="Row"><components>
+        <smartcomponent title="${name} Text" x="0" y="0" w="200" h="20" text="${text}"/></components></template>
+      </templates><components>)" +
+           popup("message-popup", "MessagePopup", "") +
+           popup(
+               "text-input-popup", "TextInputPopup",
+               R"(<textbox title="TextInputPopup Text Entry" editable="1" x="0" y="140" w="300" h="20"/>)") +
+           R"(<filebrowser title="Sounds" x="0" y="0" w="800" h="300" root-folder=")" +
+           SoundFolder().Path().string() +
+           R"(" uses-factory-user-path="0" extensions=".wav" list-template="Column" item-template="Row"
+              animation-duration-ms="0" hide="1">
+             <zoomablecomponent title="Sounds Zoomable" x="0" y="0" w="800" h="300" attached_comp="Sounds Container">
+               <flex-horizontal title="Sounds Container" x="0" y="0" w="800" h="300"/></zoomablecomponent>
+           </filebrowser></components></rootnode>)";
 }
 
 void BM_MiniFileBrowserMenuOf5000Files(benchmark::State& state)
@@ -78,8 +131,58 @@ void BM_BareDirectoryIteratorReference(benchmark::State& state)
     }
 }
 
+namespace UI = Velmara::JuceVelmaraLib::DeclarativeUI;
+
+// A builder without parameters: the bench's browser binds none.
+class BenchBuilder : public UI::UIBuilder {
+public:
+    using UIBuilder::UIBuilder;
+    Velmara::JuceVelmaraLib::IParameterController* CreateParameterController(std::uint32_t,
+                                                                             UI::SmartComponent*,
+                                                                             UI::IParameterView*) override
+    {
+        return nullptr;
+    }
+    void ParameterControllerHook(Velmara::JuceVelmaraLib::IParameterController*, std::int32_t) override {}
+};
+
+void BM_ColumnBrowserFirstColumnOf10000Files(benchmark::State& state)
+{
+    UI::SmartComponent root("root");
+    root.setSize(800, 600);
+    BenchBuilder builder(&root);
+    UI::ComponentFactory& factory = builder.GetFactory();
+    Velmara::JuceVelmaraLib::RegisterBrowserComponents(factory);
+    Velmara::JuceVelmaraLib::RegisterListsComponents(factory);
+    Velmara::JuceVelmaraLib::RegisterWindowComponents(factory);
+    Velmara::JuceVelmaraLib::RegisterDialogsComponents(factory);
+    Velmara::JuceVelmaraLib::RegisterTextBoxComponents(factory);
+    Velmara::JuceVelmaraLib::RegisterButtonsComponents(factory);
+    const std::filesystem::path gui = SoundFolder().Path().parent_path() /
+                                      (SoundFolder().Path().filename().string() + "-gui.xml");
+    std::ofstream(gui) << ColumnBrowserGui();
+    const bool built = builder.BuildUI(gui.string());
+    std::filesystem::remove(gui);
+    auto* browser = dynamic_cast<Velmara::JuceVelmaraLib::Browser*>(builder.FindComponent("Sounds"));
+    if (!built || browser == nullptr) {
+        state.SkipWithError(("the browser did not build: " + builder.GetLastError()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        browser->Show();
+        state.PauseTiming();
+        const auto& lists = browser->GetAdapter().GetLists();
+        if (lists.empty() || lists.front()->items.size() != kColumnFiles)
+            state.SkipWithError("the first column does not list every file");
+        browser->Hide();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = kColumnFiles;
+}
+
 BENCHMARK(BM_MiniFileBrowserMenuOf5000Files)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDirectoryIteratorReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnBrowserFirstColumnOf10000Files)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -9,9 +9,21 @@
 namespace Velmara::Gallery {
 namespace GalleryFileFolderParts {
 
-constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml", "Factory Curves/Long Release.xml",
-                                  "Factory Curves/Pluck.xml",       "My Curves/Wobble.xml",
-                                  "My Curves/Ramp Up.xml",          "My Curves/notes.txt"};
+constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml",
+                                  "Factory Curves/Long Release.xml",
+                                  "Factory Curves/Pluck.xml",
+                                  "My Curves/Wobble.xml",
+                                  "My Curves/Ramp Up.xml",
+                                  "My Curves/notes.txt",
+                                  "Sounds/Bass/Sub/Deep.wav",
+                                  "Sounds/Bass/Sub/Wide.wav",
+                                  "Sounds/Bass/Fat.wav",
+                                  "Sounds/Keys/Piano.wav",
+                                  "Sounds/Keys/Organ.wav",
+                                  "Sounds/Keys/readme.txt",
+                                  "Sounds/Pads/Warm.wav",
+                                  "Sounds/Pads/Airy.wav",
+                                  "Sounds/Lead.wav"};
 
 std::filesystem::path MakeTemporaryFolder()
 {

@@ -6,8 +6,9 @@ namespace Velmara::Gallery {
 
 // The files the compact file browser page browses: a temporary folder with "Factory Curves" (three
 // curve files, the page's read-only folder) and "My Curves" (two curve files and a text file the
-// page does not list), written when the object is made and removed with it. The pages reach it as
-// the string constant kConstant.
+// page does not list); and the column browser page's "Sounds" tree (sound files in nested folders
+// and a text file it does not list). Written when the object is made and removed with it. The pages reach it
+// as the string constant kConstant.
 class GalleryFileFolder {
 public:
     static constexpr const char* kConstant = "GALLERY_FILES";

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
 
+#include "jucevelmaralib/src/Browser/BrowserComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
@@ -31,6 +32,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterTextBoxComponents(factory);
     RegisterVuMeterComponents(factory);
     RegisterPresetWidgetComponents(factory);
+    RegisterBrowserComponents(factory);
     RegisterComboboxComponents(factory);
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);

@@ -31,13 +31,13 @@ constexpr const char* kBuiltElements[] = {
     "liveplaylistcomponent", "liveplaylistpanel", "logger_output", "message-popup", "newplaylistbutton",
     "okcanceldialog", "opengl-smartcomponent", "paramtext", "playlistcomponent", "playlistsmenu",
     "preset-save-popup", "preset-viewer", "presetbrowserresultlist", "presetbrowserresultlistheader",
-    "presetmultiloader",
-    "presetloader", "progressbar", "progressbar-popup", "resizablecornercomponent", "scalecornercomponent",
-    "shadower", "simplefilledcomponent", "smartcomponent", "smartcomponentmousegroup", "smartcomponentover",
-    "smartfilledcomponent", "smartfilledicon", "smartfilledtypes", "smartfilledwithimage", "smartsearchbar",
-    "softvumeter", "statusbar", "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title",
-    "vumeter", "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
-    "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    "presetmultiloader", "presetloader", "progressbar", "progressbar-popup", "resizablecornercomponent",
+    "scalecornercomponent", "shadower", "simplefilledcomponent", "smartcomponent", "smartcomponentmousegroup",
+    "smartcomponentover", "smartfilledcomponent", "smartfilledicon", "smartfilledtypes",
+    "smartfilledwithimage", "smartsearchbar", "softvumeter", "statusbar", "tagslistcomponent",
+    "text-input-popup", "textbox", "toplevel", "tuto_title", "vumeter", "vumeterclip", "vumeterpeak",
+    "webbrowser", "window", "windowresizerbutton", "windowresizerbuttoncontrolled", "zoomablecomponent",
+    "zoomableheader",
     // The preset browser panel.
     "presetbrowser",
     // The envelope preset strip.
@@ -46,6 +46,8 @@ constexpr const char* kBuiltElements[] = {
     "highlight_overlay", "highlightcontainer", "highlightmenu",
     // The compact file browser.
     "mini_file_browser",
+    // The column browser.
+    "filebrowser",
     // The preset toolbars.
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // Unnamed entries.
@@ -82,7 +84,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "envelopemixer",
                                                       "eq_spectrum",
                                                       "feedbacktracer",
-                                                      "filebrowser",
                                                       "filedroptarget",
                                                       "filterscreen_cluster",
                                                       "filterscreen_formant",

@@ -1,0 +1,103 @@
+// The column browser page driven through the window, over the gallery's "Sounds" tree: clicks
+// focus folders column by column, a double click selects a sound, and the arrow keys and Return
+// move and select in the real window; the labels take the names of the selection's first-column
+// folder and of its parent.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/Browser/Browser.h"
+#include "jucevelmaralib/src/Browser/BrowserAdapter.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+class GalleryColumnBrowserTest : public GalleryTest {
+protected:
+    JuceVelmaraLib::Browser& OpenBrowser()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Column browser");
+        return dynamic_cast<JuceVelmaraLib::Browser&>(PageComponent("Sound Browser"));
+    }
+    // The row of that text in the column.
+    SmartComponent& Row(std::size_t column, const std::string& text)
+    {
+        const auto& lists = Browser().GetAdapter().GetLists();
+        for (const auto& [node, item] : lists.at(column)->items)
+            if (node->name == text)
+                return *item.component;
+        throw std::runtime_error("no row " + text + " in column " + std::to_string(column));
+    }
+    // The rows' texts of the visible columns, "*" after a selected one and "+" after a focused one.
+    std::vector<std::string> Columns()
+    {
+        std::vector<std::string> columns;
+        for (const auto& list : Browser().GetAdapter().GetLists()) {
+            if (!list->container->isVisible())
+                continue;
+            std::string text;
+            for (std::size_t at = 0; at < list->container->GetOwnedChildCount(); ++at) {
+                SmartComponent& row = *list->container->GetOwnedChildAt(at);
+                const std::string& state = row.GetCurrentState();
+                text += (text.empty() ? "" : " ") + row.GetOwnedChildAt(0)->GetText() +
+                        (state == "selected"  ? "*"
+                         : state == "focused" ? "+"
+                                              : "");
+            }
+            columns.push_back(text);
+        }
+        return columns;
+    }
+    std::string TextOf(const std::string& title)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
+    }
+    void DoubleClick(juce::Component& component)
+    {
+        Click(component);
+        Click(component);
+    }
+    // The key as the window delivers it, to the component holding the keyboard focus.
+    void Press(int key) { Browser().getPeer()->handleKeyPress(juce::KeyPress(key)); }
+    JuceVelmaraLib::Browser& Browser()
+    {
+        return dynamic_cast<JuceVelmaraLib::Browser&>(PageComponent("Sound Browser"));
+    }
+};
+
+TEST_F(GalleryColumnBrowserTest, ClicksOpenAColumnPerFolderAndADoubleClickSelectsASound)
+{
+    OpenBrowser();
+    EXPECT_EQ(Columns(), std::vector<std::string>{"Bass Keys Pads Lead"});
+    Click(Row(0, "Bass"));
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass+ Keys Pads Lead", "Sub Fat"}));
+    Click(Row(1, "Sub"));
+    DoubleClick(Row(2, "Wide"));
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass* Keys Pads Lead", "Sub* Fat", "Deep Wide*"}));
+    EXPECT_EQ(TextOf("First Column Name"), "Bass");
+    EXPECT_EQ(TextOf("Parent Name"), "Sub");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryColumnBrowserTest, ArrowKeysMoveTheFocusAndReturnSelects)
+{
+    JuceVelmaraLib::Browser& browser = OpenBrowser();
+    Click(Row(0, "Keys"));
+    EXPECT_TRUE(browser.hasKeyboardFocus(false));
+    Press(juce::KeyPress::rightKey);
+    Press(juce::KeyPress::downKey);
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass Keys+ Pads Lead", "Organ Piano+"}));
+    Press(juce::KeyPress::returnKey);
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass Keys* Pads Lead", "Organ Piano*"}));
+    EXPECT_EQ(TextOf("Parent Name"), "Keys");
+    Press(juce::KeyPress::leftKey);
+    Press(juce::KeyPress::downKey);
+    Press(juce::KeyPress::rightKey);
+    SaveWhenAsked("Column browser");
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass Keys* Pads+ Lead", "Airy+ Warm"}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
