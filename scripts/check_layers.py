@@ -38,6 +38,7 @@ LIBRARIES = [
       "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager", "rootview"]),
     ("jucevelmaralib/src/Browser", "browser",
      ["presets", "lists", "windows", "textboxes", "dialogs", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/SoundStore", "soundstore", ["presetdatabase", "presetmanager", "smartcomponent", "windows"]),
     ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),
