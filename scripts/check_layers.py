@@ -107,7 +107,7 @@ LIBRARIES = [
     ("updater/app", "updater", ["updater_core"]),
     ("bench", "bench",
      ["tscc_core", "simulator", "smartcomponent", "usbemulation", "server_core_testing", "basictools_testing",
-      "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets", "browser"]),
+      "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets", "browser", "soundstore"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",

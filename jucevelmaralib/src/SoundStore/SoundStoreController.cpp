@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 
+#include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 #include "basictools/platform/KnownFolders.h"
 #include "jucevelmaralib/src/Preset/AudioSample.h"
@@ -47,6 +48,14 @@ PresetPackShortInfo PackFromRow(const std::vector<std::string>& row)
 }
 
 }  // namespace
+
+SoundStoreController& GetSoundStoreControllerOrThrow(const IPresetManager& manager, const std::string& user)
+{
+    auto* store = dynamic_cast<SoundStoreController*>(&manager.GetPresetBrowserControllerOrThrow());
+    if (store == nullptr)
+        VELMARA_THROW("Can't use " + user + " if there's no SoundStoreController !");
+    return *store;
+}
 
 SoundStoreController::SoundStoreController(Database database, fs::path presetsRoot, IPresetManager* manager)
     : PresetBrowserController(std::move(database), std::move(presetsRoot)),

@@ -206,6 +206,11 @@ private:
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mClosingTimer, mRetryTimer, mQueueTimer;
 };
 
+// The preset manager's browser controller as the store's. Throws std::runtime_error without one
+// (the manager's own error) and CException "Can't use <user> if there's no SoundStoreController !"
+// when it is another kind.
+SoundStoreController& GetSoundStoreControllerOrThrow(const IPresetManager& manager, const std::string& user);
+
 // The deprecated instrument folders of downloaded packs: old folder name to its replacement.
 // Process-wide; empty unless filled.
 void SetDeprecatedInstrumentFolder(const std::string& oldName, const std::string& newName);
