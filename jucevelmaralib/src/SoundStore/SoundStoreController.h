@@ -214,5 +214,6 @@ SoundStoreController& GetSoundStoreControllerOrThrow(const IPresetManager& manag
 // The deprecated instrument folders of downloaded packs: old folder name to its replacement.
 // Process-wide; empty unless filled.
 void SetDeprecatedInstrumentFolder(const std::string& oldName, const std::string& newName);
+void ForgetDeprecatedInstrumentFolder(const std::string& oldName);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -42,6 +42,13 @@ void SetDeprecatedInstrumentFolder(const std::string& oldName, const std::string
     table.folders[oldName] = newName;
 }
 
+void ForgetDeprecatedInstrumentFolder(const std::string& oldName)
+{
+    auto& table = DeprecatedInstrumentTable();
+    std::unique_lock lock(table.mutex);
+    table.folders.erase(oldName);
+}
+
 void SoundStoreController::InstallCurrentPack()
 {
     CTiming timing("[SoundStore] InstallCurrentPack", ELogLevel::notice, 0, "timing");

@@ -101,7 +101,7 @@ TEST_F(SoundStoreInstallTest, ADeprecatedInstrumentFolderIsMergedIntoItsReplacem
     WriteFile(Presets() / "OldSynth" / "Factory" / "Pack A" / "x", "x");
     SetDeprecatedInstrumentFolder("OldSynth", "Synth");
     EXPECT_TRUE(controller.InstallDownloadedPack("Pack A"));
-    SetDeprecatedInstrumentFolder("OldSynth", "OldSynth");
+    ForgetDeprecatedInstrumentFolder("OldSynth");
     EXPECT_TRUE(fs::exists(Root() / "Synth" / "Factory" / "Pack A" / "x"));
     EXPECT_FALSE(fs::exists(Root() / "OldSynth"));
 }
