@@ -67,10 +67,8 @@ void SoundStoreController::GiveUpDownload(std::int32_t productId, const std::str
     mInstallFlags.erase(productId);
     SetPackDownloading(productId, false);
     mDownloadSet.erase(productId);
-    if (IsCurrent(productId)) {
+    if (IsCurrent(productId))
         mInstallPending = false;
-        mMode = kModeReady;
-    }
     SetPackState(productId, kPackAvailable);
     SendStoreEvent("Error Installing", name);
 }

@@ -76,7 +76,11 @@ void SoundStoreController::InstallCurrentPack()
         if (error)
             LOG_ERROR("filesystem", "Error when deleting file :", error.message());
     }
-    AdvanceCurrentPack();
+    // Past the check, the files went away: fetch them again rather than step back into this call.
+    if (mMode == kModeReady || mMode == kModeInstalling)
+        DownloadPack(mCurrent.productId, mCurrent.name, 1);
+    else
+        AdvanceCurrentPack();
 }
 
 void SoundStoreController::InstallPack(std::int32_t productId, const std::string& name)

@@ -96,6 +96,21 @@ TEST_F(SoundStoreInstallTest, OpeningThePackPageOfADownloadedPackInstallsItOnReq
     EXPECT_TRUE(manager.downloads.empty()) << "an installed pack's button does nothing";
 }
 
+TEST_F(SoundStoreInstallTest, ADownloadGoneBeforeTheRequestIsFetchedAgain)
+{
+    controller.OpenPackPage("Pack A");
+    ASSERT_EQ(controller.GetCurrentPackMode(), kModeReady);
+    fs::remove_all(Downloaded("Pack A"));
+
+    controller.OnCurrentPackAction();
+    ASSERT_EQ(manager.downloads.size(), 1u);
+    clock.Advance(SoundStoreController::kRetryIntervalMs);
+
+    EXPECT_EQ(manager.downloads.size(), 2u);
+    EXPECT_EQ(controller.GetPackState(7), kPackAvailable);
+    EXPECT_FALSE(controller.IsInstallPending());
+}
+
 TEST_F(SoundStoreInstallTest, ADeprecatedInstrumentFolderIsMergedIntoItsReplacement)
 {
     WriteFile(Presets() / "OldSynth" / "Factory" / "Pack A" / "x", "x");
