@@ -3,7 +3,8 @@
 // (all rows, and a name search), and opening the 10,000-preset file with its check. Then the
 // browser controller: the scan of 10,000 generated preset files into an empty presets.db against
 // the bare replay of the statements it ran, the unchanged rescan, and filterPresetList against its
-// bare statement.
+// bare statement. Last the sound store over them: its catalogue load, a bank search, a suggestion
+// query and the whole refresh after a search text.
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
@@ -11,6 +12,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetSchema.h"
 #include "jucevelmaralib/src/PresetDatabase/SqliteEngine.h"
+#include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -389,5 +391,86 @@ void BM_FilterPresetListBare(benchmark::State& state)
     QueryBare(state, Spliced(Scanned().controller->BuildFilterQuery({})), Scanned().folder.Path());
 }
 BENCHMARK(BM_FilterPresetListBare)->Unit(benchmark::kMillisecond);
+
+// ---- The sound store over the 10,000 presets: 2,000 catalogue packs, thirty of them the factory
+// banks the presets are in.
+
+constexpr int kStorePacks = 2'000;
+
+struct StoreLibrary {
+    StoreLibrary() : controller(OpenPresetDatabase(folder.Path()), folder.Path() / "presets")
+    {
+        Database& database = controller.GetModel().GetDatabase();
+        FillWithLayer(database);
+        database.Execute(
+            "UPDATE Packs SET factory = 1;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO Purchasable_Packs (product_id, instrument_id, name, baseline, description, "
+            "issued_on, parents) SELECT i, 1, CASE WHEN i <= 30 THEN 'Bank ' || i ELSE 'Pack ' || i END, "
+            "'Baseline ' || i || CASE WHEN i % 50 = 0 THEN ' abc' ELSE '' END, 'Description', "
+            "date('2020-01-01', '+' || i || ' days'), 'Parents' FROM n");
+        controller.SetCurrentInstrument(1);
+        controller.SetTemporaryDirectory(folder.Path() / "store");
+        controller.SetSamplesFolder(folder.Path() / "samples");
+    }
+
+    Velmara::Testing::TempFolder folder;
+    SoundStoreController controller;
+};
+
+StoreLibrary& Store()
+{
+    static StoreLibrary store;
+    return store;
+}
+
+void BM_StoreLoadPacks(benchmark::State& state)
+{
+    SoundStoreController& controller = Store().controller;
+    for (auto _ : state)
+        controller.LoadPacks();
+    state.counters["installed"] = controller.GetPresetPackShortInfo("Bank 1").installedPresetCount;
+}
+BENCHMARK(BM_StoreLoadPacks)->Unit(benchmark::kMillisecond);
+
+// The bank list's search for "abc" (ranked by where the text is found).
+void BM_StoreFilterBanks(benchmark::State& state)
+{
+    SoundStoreController& controller = Store().controller;
+    PurchasablePacksController& banks = controller.GetBankList();
+    std::string rank, condition;
+    SoundStoreController::BuildSearchRank(SoundStoreController::MakeLikePattern("abc"), "pp", rank,
+                                          condition);
+    banks.SetOrderingPrefix("search_found ASC");
+    for (auto _ : state)
+        banks.Refresh(banks.BuildQuery(condition, "pp", rank, ""), false);
+    state.counters["packs"] = static_cast<double>(banks.PackNames().size());
+}
+BENCHMARK(BM_StoreFilterBanks)->Unit(benchmark::kMillisecond);
+
+// A search suggestion query over the 10,000 presets: the banks holding "bank 1".
+void BM_StoreSuggestionQuery(benchmark::State& state)
+{
+    SoundStoreController& controller = Store().controller;
+    const Sql query = controller.BuildSuggestionQuery(FilterCategory::Bank, "bank 1");
+    std::size_t values = 0;
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        controller.GetModel().GetDatabase().Query(query, &rows);
+        values = rows.size();
+    }
+    state.counters["values"] = static_cast<double>(values);
+}
+BENCHMARK(BM_StoreSuggestionQuery)->Unit(benchmark::kMillisecond);
+
+// The whole refresh after a search text: the cache, every pack's state and the bank list.
+void BM_StoreUpdateSearch(benchmark::State& state)
+{
+    SoundStoreController& controller = Store().controller;
+    for (auto _ : state)
+        controller.FilterBanks("abc");
+    state.counters["packs"] = static_cast<double>(controller.GetBankList().PackNames().size());
+}
+BENCHMARK(BM_StoreUpdateSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -147,6 +147,13 @@ void FromJson(const json& value, Playlist& record)
         record.idx = Int32(value, "idx");
 }
 
+void FromJson(const json& value, PresetPack& record)
+{
+    record.version = Text(value, "version");
+    if (value.contains("is_preview"))
+        record.preview = Boolean(value, "is_preview");
+}
+
 json ToJson(const Tag& tag)
 {
     return {{"version", 1},

@@ -56,9 +56,17 @@ struct Playlist {
     bool operator==(const Playlist&) const = default;
 };
 
+// The description file of a downloaded store pack: "version" required, "is_preview" optional.
+struct PresetPack {
+    std::string version;
+    bool preview = false;
+    bool operator==(const PresetPack&) const = default;
+};
+
 // Fill a record from its defaults; a failed conversion throws (the record is then partly filled).
 void FromJson(const nlohmann::json& value, Tag& record);
 void FromJson(const nlohmann::json& value, Playlist& record);
+void FromJson(const nlohmann::json& value, PresetPack& record);
 // A tag's "version" is written as 1 whatever the record holds.
 nlohmann::json ToJson(const Tag& tag);
 nlohmann::json ToJson(const Playlist& playlist);

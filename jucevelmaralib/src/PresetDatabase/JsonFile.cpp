@@ -121,5 +121,7 @@ template std::string WriteJsonRecord(const JsonData::Tag&);
 template std::string WriteJsonRecord(const JsonData::Playlist&);
 template class JsonFile<JsonData::Tag>;
 template class JsonFile<JsonData::Playlist>;
+template bool JsonFile<JsonData::PresetPack>::ParseJsonFile(const std::string&, nlohmann::json&,
+                                                            JsonData::PresetPack&);
 
 }  // namespace Velmara::JuceVelmaraLib

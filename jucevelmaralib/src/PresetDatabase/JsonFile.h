@@ -78,5 +78,8 @@ protected:
 
 extern template class JsonFile<JsonData::Tag>;
 extern template class JsonFile<JsonData::Playlist>;
+// The store reads its pack description files through the parser alone.
+extern template bool JsonFile<JsonData::PresetPack>::ParseJsonFile(const std::string&, nlohmann::json&,
+                                                                   JsonData::PresetPack&);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -202,6 +203,32 @@ public:
     virtual void CollectExportFiles(const PresetData& /*data*/, std::vector<FileToExport>& /*files*/,
                                     int /*flag*/)
     {}
+    // ---- The sound store's hooks. This system fetches no pack and has no account: a download never
+    // starts and a login never succeeds.
+    // Starts fetching the pack into the destination folder (content: empty for the whole pack,
+    // "samples" for its samples only); true when a download has started.
+    virtual bool DownloadStorePack(std::int32_t /*product*/, const std::string& /*destination*/,
+                                   const std::string& /*content*/)
+    {
+        return false;
+    }
+    // Once, when the store is first opened.
+    virtual void OnStoreFirstOpened() {}
+    // A store usage event; value is the pack name as a text, or null.
+    virtual void SendStoreEvent(const std::string& /*category*/, const std::string& /*action*/,
+                                const nlohmann::json& /*value*/, bool /*flag*/)
+    {}
+    virtual bool Login(const std::string& /*email*/, const std::string& /*password*/, bool /*flag*/)
+    {
+        return false;
+    }
+    virtual void StopAudioDemo() {}
+    // What the store's pack page asks about an instrument of a pack (its icon is left out on yes).
+    virtual bool IsInstrumentInstalled(std::int32_t /*instrument*/) { return false; }
+    virtual bool IsInstrumentOwned(std::int32_t /*instrument*/) { return false; }
+    virtual bool IsInstrumentInTrial(std::int32_t /*instrument*/) { return false; }
+    virtual bool IsInstrumentExpired(std::int32_t /*instrument*/) { return false; }
+    virtual bool IsInstrumentHidden(std::int32_t /*instrument*/) { return false; }
     virtual void OnBeforeCurrentPresetReplaced(int /*reason*/) {}
     virtual void OnAfterCurrentPresetReplaced() {}
     virtual void OnAfterRecordedConversion() {}
