@@ -22,6 +22,8 @@ public:
     virtual void UpdateNewPacksCounters() = 0;
     virtual void SetStoreResultRows(std::vector<StoreResultListRow> rows) = 0;
     virtual bool IsShowing() const = 0;
+    // Selects and activates every row of the store's preset list named presetName.
+    virtual void ActivatePresetRows(const std::string& presetName) = 0;
     // A filter view of the page by component name; null when absent.
     virtual IFilterView* FindFilterView(const std::string& name) = 0;
 };

@@ -62,6 +62,7 @@ public:
     void UpdateNewPacksCounters() override { ++counterUpdates; }
     void SetStoreResultRows(std::vector<StoreResultListRow> shown) override { rows = std::move(shown); }
     bool IsShowing() const override { return showing; }
+    void ActivatePresetRows(const std::string& presetName) override { activatedPresets.push_back(presetName); }
     IFilterView* FindFilterView(const std::string&) override { return nullptr; }
 
     std::map<std::string, bool> flags;
@@ -70,6 +71,7 @@ public:
     std::pair<bool, bool> collection{false, false};
     int counterUpdates = 0;
     std::vector<StoreResultListRow> rows;
+    std::vector<std::string> activatedPresets;
     bool showing = true;
 };
 
