@@ -48,15 +48,11 @@ MCBTreeNode& MCBTreeNode::AddChild(std::unique_ptr<MCBTreeNode> child)
 
 void MCBTreeNode::SetName(const std::string& text)
 {
-    MCBTreeNode* indexing = parent;
-    const bool indexed = indexing != nullptr && [&] {
-        const auto found = indexing->childIndex.find(GetName());
-        return found != indexing->childIndex.end() && found->second == this;
-    }();
-    if (indexed)
+    MCBTreeNode* indexing = parent != nullptr && parent->IndexesUnderItsName(*this) ? parent : nullptr;
+    if (indexing != nullptr)
         indexing->childIndex.erase(GetName());
     name = text;
-    if (indexed)
+    if (indexing != nullptr)
         indexing->childIndex[GetName()] = this;
 }
 
@@ -218,9 +214,14 @@ std::unique_ptr<MCBTreeNode> MCBTreeNode::ReleaseChild(MCBTreeNode& child)
 
 void MCBTreeNode::ForgetInIndex(const MCBTreeNode& child)
 {
+    if (IndexesUnderItsName(child))
+        childIndex.erase(child.GetName());
+}
+
+bool MCBTreeNode::IndexesUnderItsName(const MCBTreeNode& child) const
+{
     const auto found = childIndex.find(child.GetName());
-    if (found != childIndex.end() && found->second == &child)
-        childIndex.erase(found);
+    return found != childIndex.end() && found->second == &child;
 }
 
 void MCBTreeNode::ShiftDepth(std::int32_t amount)

@@ -82,6 +82,9 @@ public:
     // Destroys the child at that position and moves the later ones up; out of range or an empty
     // slot does nothing.
     void RemoveChildAt(std::size_t index);
+    // Takes the child out of its slot (which stays, empty, until PruneEmpty) and out of the index;
+    // null when it is not a child of this node.
+    std::unique_ptr<MCBTreeNode> ReleaseChild(MCBTreeNode& child);
     // Destroys empty slots and childless folders of this level and renumbers the rest 0, 1, 2...
     void PruneEmpty();
 
@@ -129,9 +132,9 @@ public:
     bool isDefault = false;
 
 private:
-    // Takes the child out of its slot (which stays, empty) and out of the index.
-    std::unique_ptr<MCBTreeNode> ReleaseChild(MCBTreeNode& child);
     void ForgetInIndex(const MCBTreeNode& child);
+    // Whether the index finds this child under its name (another child of that name may hold it).
+    bool IndexesUnderItsName(const MCBTreeNode& child) const;
     void ShiftDepth(std::int32_t amount);
     bool IsEmptyFolder() const { return !isLeaf && children.empty(); }
     bool IsInSubtreeOf(const MCBTreeNode& ancestor) const;

@@ -70,6 +70,59 @@ const MCBTreeNode& DeepestExisting(const MCBTreeNode& root, const std::string& p
     return *node;
 }
 
+// Sends every child of the group to the destination below folder, then drops the group's empty
+// slots and folders.
+void MoveEveryChild(MCBTreeNode& folder, MCBTreeNode& group, const std::string& destination)
+{
+    for (const std::string& childName : NamesOfChildren(group))
+        if (const MCBTreeNode* child = ChildNamed(group, childName))
+            MCBTreeNode::MoveNodeByRule(folder, group, destination, child->path.filename().string());
+    group.PruneEmpty();
+}
+
+// Releases the node's leaves named "<group><delimiter><rest>" as "<rest>" into their groups; a
+// leaf named like the group keeps them in place.
+Groups TakeSimilarLeaves(MCBTreeNode& node, const std::string& delimiter)
+{
+    Groups groups;
+    for (auto& slot : node.children) {
+        const auto split = slot && slot->IsLeaf() ? SplitAtDelimiter(slot->GetName(), delimiter)
+                                                  : std::nullopt;
+        if (!split)
+            continue;
+        const auto known = groups.find(split->first);
+        const MCBTreeNode* namesake =
+            ChildNamed(node, known != groups.end() ? known->second.name : split->first);
+        if (namesake != nullptr && namesake->IsLeaf())
+            continue;
+        std::unique_ptr<MCBTreeNode> leaf = node.ReleaseChild(*slot);
+        leaf->SetName(split->second);
+        leaf->depth = node.depth + 2;
+        groups.try_emplace(split->first, Group{split->first, {}})
+            .first->second.leaves.push_back(std::move(leaf));
+    }
+    return groups;
+}
+
+// The node's folder of that name, made at its end when missing; an existing one with a path of
+// its own hands it down to its children.
+MCBTreeNode& FolderOfGroup(MCBTreeNode& node, const std::string& name)
+{
+    MCBTreeNode* folder = ChildNamed(node, name);
+    if (folder == nullptr) {
+        auto made = MCBTreeNode::MakeTreeNode(name, false);
+        made->depth = node.depth + 1;
+        return node.AddChild(std::move(made));
+    }
+    if (!folder->PathText().empty()) {
+        for (const auto& child : folder->children)
+            if (child)
+                child->SetPath(folder->PathText() + "/" + child->PathText());
+        folder->SetPath({});
+    }
+    return *folder;
+}
+
 }  // namespace MCBTreeRuleSteps
 
 using namespace MCBTreeRuleSteps;
@@ -107,14 +160,8 @@ void MCBTreeNode::ApplyOrder(const std::vector<BrowserRule>& rules)
                 MoveNodeByRule(*this, *folder, destination, text);
                 continue;
             }
-            MCBTreeNode* group = FindByPath(text.size() < 2 ? text : text.substr(0, text.size() - 2));
-            if (group == nullptr)
-                continue;
-            for (const std::string& childName : NamesOfChildren(*group)) {
-                if (const MCBTreeNode* child = ChildNamed(*group, childName))
-                    MoveNodeByRule(*folder, *group, destination, child->path.filename().string());
-            }
-            group->PruneEmpty();
+            if (MCBTreeNode* group = FindByPath(text.size() < 2 ? text : text.substr(0, text.size() - 2)))
+                MoveEveryChild(*folder, *group, destination);
         }
         folder->PruneEmpty();
     }
@@ -140,39 +187,12 @@ void MCBTreeNode::RegroupAndRename(const std::vector<BrowserRule>& rules)
 
 void MCBTreeNode::MergeSimilarNodes(const std::string& delimiter)
 {
-    Groups groups;
-    for (auto& slot : children) {
-        if (!slot || !slot->IsLeaf())
-            continue;
-        const auto split = SplitAtDelimiter(slot->GetName(), delimiter);
-        if (!split)
-            continue;
-        const auto known = groups.find(split->first);
-        const std::string& groupName = known != groups.end() ? known->second.name : split->first;
-        const MCBTreeNode* existing = ChildNamed(*this, groupName);
-        if (existing != nullptr && existing->IsLeaf())
-            continue;
-        Group& group = groups.try_emplace(split->first, Group{split->first, {}}).first->second;
-        std::unique_ptr<MCBTreeNode> leaf = ReleaseChild(*slot);
-        leaf->SetName(split->second);
-        leaf->depth = depth + 2;
-        group.leaves.push_back(std::move(leaf));
-    }
+    Groups groups = TakeSimilarLeaves(*this, delimiter);
     PruneEmpty();
     for (auto& [key, group] : groups) {
-        MCBTreeNode* folder = ChildNamed(*this, group.name);
-        if (folder == nullptr) {
-            auto made = MakeTreeNode(group.name, false);
-            made->depth = depth + 1;
-            folder = &AddChild(std::move(made));
-        } else if (!folder->PathText().empty()) {
-            for (const auto& child : folder->children)
-                if (child)
-                    child->SetPath(folder->PathText() + "/" + child->PathText());
-            folder->SetPath({});
-        }
+        MCBTreeNode& folder = FolderOfGroup(*this, group.name);
         for (auto& leaf : group.leaves)
-            folder->AddChild(std::move(leaf));
+            folder.AddChild(std::move(leaf));
     }
 }
 
