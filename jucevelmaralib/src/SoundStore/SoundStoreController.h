@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -184,6 +186,7 @@ private:
 
     IPresetManager* mManager = nullptr;
     ISoundStorePage* mPage = nullptr;
+    std::vector<std::pair<FilterSet*, IFilterView*>> mPageViews;  // the page's views in the lists
     IPackInfoView* mPackPage = nullptr;
     std::unordered_map<std::string, PresetPackShortInfo> mPacks;
     bool mUpdating = false;

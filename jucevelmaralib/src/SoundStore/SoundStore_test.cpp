@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SoundStore/SoundStore.h"
 
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/SoundStore/PackInfoViewer.h"
 #include "jucevelmaralib/src/SoundStore/StoreResultList.h"
@@ -265,6 +266,27 @@ TEST_F(SoundStorePageTest, TheHeadersSortOrdersTheStorePresets)
     EXPECT_THAT(store->BuildStorePresetQuery().text, HasSubstr("ORDER BY i.name ASC"));
     Testing::Click(sort);
     EXPECT_THAT(store->BuildStorePresetQuery().text, HasSubstr("ORDER BY i.name DESC"));
+}
+
+TEST_F(SoundStorePageTest, TheControllerFillsTheFilterViewsOfThePageByNameAndForgetsThemWithThePage)
+{
+    AddPack(1, "Pack A");
+    Execute("INSERT INTO Genres (key_id, name) VALUES (1, 'Ambient')");
+    Execute("INSERT INTO SubGenres (key_id, genre_id, name) VALUES (1, 1, 'Drone')");
+    Execute("INSERT INTO Purchasable_Packs_SubGenres (product_id, subgenre_id) VALUES (1, 1)");
+    ASSERT_TRUE(BuildElements(
+        Testing::StorePageXml(
+            {},
+            R"(<smartfilledcomponent title="Store Genres Filter" x="0" y="0" w="200" h="30" item-h="30"/>)") +
+        Testing::StoreSharedXml()))
+        << builder->GetLastError();
+
+    CallSlot<void(int)>(Page(), "SoundStoreOpened", 1);
+    EXPECT_THAT(Built<SmartFilledComponent>("Store Genres Filter").GetFilledNames(), ElementsAre("Ambient"));
+
+    DestroyComponents();
+    EXPECT_THAT(store->GetGenreFilter().Views(), IsEmpty());
+    store->UpdateSearch(true);
 }
 
 TEST_F(SoundStorePageTest, TheControllersSignalsAndCollectionReachTheXml)

@@ -69,8 +69,8 @@ inline std::string PackInfoViewerXml()
 }
 
 // The store page: its four pages, the comments, the preset list and header (with the children
-// given), the pack page.
-inline std::string StorePageXml(const std::string& headerChildren = {})
+// given), the pack page and the further children given.
+inline std::string StorePageXml(const std::string& headerChildren = {}, const std::string& children = {})
 {
     std::string pages;
     for (const char* name : {"Store Home Page", "Store Browse Page", "Store Library Page", "Store Pack Page"})
@@ -81,7 +81,7 @@ inline std::string StorePageXml(const std::string& headerChildren = {})
            R"(<storeresultlistheader title="Store PRL Header" )" +
            ResultListXmlAttributes(20) + ">" + headerChildren + "</storeresultlistheader>" +
            R"(<storeresultlist title="Store PRL Body" )" + ResultListXmlAttributes(100) + "/>" +
-           PackInfoViewerXml() + "</soundstore>";
+           PackInfoViewerXml() + children + "</soundstore>";
 }
 
 // The shared components the store page watches: the login popup and the two new-pack badges.
