@@ -6,9 +6,12 @@
 # JUCE's GUI module with boost.signals2 for the libraries that link JUCE, the same with GoogleTest for
 # their test programs, GoogleTest alone for the other test programs. GCC takes a precompiled header
 # only where the options and macros that shape code agree, so each donor compiles with the flags of
-# the targets that reuse it: -fPIC for libraries, -fPIE for programs, and Poco's definitions
-# (_XOPEN_SOURCE and others) for the targets that link Poco. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-# turns them off.
+# the targets that reuse it: -fPIC for libraries, -fPIE for programs. Poco's definitions
+# (_XOPEN_SOURCE=500, _FILE_OFFSET_BITS=64, _REENTRANT, POCO_*) shape the system headers in the
+# precompiled ones too, so every target that takes a precompiled header compiles with them, linking
+# Poco or not: one header of each kind instead of two. They change nothing for the others: g++
+# defines _GNU_SOURCE, which raises _XOPEN_SOURCE to 700, and off_t has 64 bits on x86-64 anyway.
+# CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns them off.
 set(TESSARO_PCH_STANDARD
   <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
   <mutex> <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility>
@@ -76,13 +79,13 @@ function(_tessaro_join_sources target)
   endwhile()
 endfunction()
 
-# _tessaro_pch_donor(<juce> <tests> <poco> <out>): the name of the target that compiles the
-# precompiled header of that kind, made on first use.
-function(_tessaro_pch_donor juce tests poco out)
+# _tessaro_pch_donor(<juce> <tests> <out>): the name of the target that compiles the precompiled
+# header of that kind, made on first use.
+function(_tessaro_pch_donor juce tests out)
   set(name tessaro_pch)
   set(headers ${TESSARO_PCH_STANDARD})
-  set(libraries)
-  foreach(part juce tests poco)
+  set(libraries Poco::Foundation)
+  foreach(part juce tests)
     if(${part})
       string(APPEND name _${part})
     endif()
@@ -94,9 +97,6 @@ function(_tessaro_pch_donor juce tests poco out)
   if(tests)
     list(APPEND headers ${TESSARO_PCH_TESTS})
     list(APPEND libraries GTest::gmock)
-  endif()
-  if(poco)
-    list(APPEND libraries Poco::Foundation)
   endif()
   set(${out} ${name} PARENT_SCOPE)
   if(TARGET ${name})
@@ -154,6 +154,7 @@ function(tessaro_build_speed)
   get_property(tests GLOBAL PROPERTY TESSARO_TEST_TARGETS)
 
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    get_target_property(poco_definitions Poco::Foundation INTERFACE_COMPILE_DEFINITIONS)
     foreach(target IN LISTS libraries tests)
       get_target_property(own ${target} PRECOMPILE_HEADERS)
       if(own)  # a library with a header of its own keeps it
@@ -167,7 +168,10 @@ function(tessaro_build_speed)
         set(is_test FALSE)
       endif()
       if(uses_juce OR is_test)
-        _tessaro_pch_donor(${uses_juce} ${is_test} ${uses_poco} donor)
+        if(NOT uses_poco)
+          target_compile_definitions(${target} PRIVATE ${poco_definitions})
+        endif()
+        _tessaro_pch_donor(${uses_juce} ${is_test} donor)
         target_precompile_headers(${target} REUSE_FROM ${donor})
       endif()
     endforeach()

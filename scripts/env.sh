@@ -44,19 +44,30 @@ bench_build_folder() {
   echo "$REPO_ROOT/build-release"
 }
 
-# run_tests <build dir> [<ctest option>...]: runs the tests of a build folder. The tests that need a
-# display share $JOBS virtual X servers started here, one test on a server at a time (CTest's
-# resource "display", which scripts/with-display.sh reads); the servers end with the run. They do
-# not reset when their last client leaves: a server that resets refuses the next test's connection
-# for a moment.
+# Tests run two more at a time than there are jobs: the window tests spend about a fifth of their
+# time waiting on their X server and event loops (docs/build-time.md).
+TEST_JOBS="${TEST_JOBS:-$((JOBS + 2))}"
+
+# run_tests <build dir> [<ctest option>...]: runs the tests of a build folder, $TEST_JOBS at a time,
+# the longest first: a folder without timings of its own starts from scripts/test-costs.txt (CTest's
+# cost data of an earlier run; a test missing there runs last). The tests that need a display share
+# $TEST_JOBS virtual X servers started here, one test on a server at a time (CTest's resource
+# "display", which scripts/with-display.sh reads); the servers end with the run. They do not reset
+# when their last client leaves: a server that resets refuses the next test's connection for a
+# moment.
 run_tests() {
   local dir="$1"
   shift
+  local costs="$dir/Testing/Temporary/CTestCostData.txt"
+  if [[ ! -f "$costs" ]]; then
+    mkdir -p "$(dirname "$costs")"
+    cp "$REPO_ROOT/scripts/test-costs.txt" "$costs"
+  fi
   (
     servers=()
     trap 'kill "${servers[@]}" 2>/dev/null || true; wait' EXIT
     local entries="" ready number
-    for ((i = 0; i < JOBS; i++)); do
+    for ((i = 0; i < TEST_JOBS; i++)); do
       ready=$(mktemp)
       Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1600x1000x24 3>"$ready" >/dev/null 2>&1 &
       servers+=($!)
@@ -66,7 +77,7 @@ run_tests() {
     local spec
     spec="$(cd "$dir" && pwd)/displays.json"
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": [%s]}]}\n' "$entries" > "$spec"
-    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 300 --resource-spec-file "$spec" "$@"
+    ctest --test-dir "$dir" --output-on-failure -j "$TEST_JOBS" --timeout 300 --resource-spec-file "$spec" "$@"
   )
 }
 
