@@ -1,11 +1,14 @@
 // The preset browser panel's page driven through the window over 200 fixture presets: a column
-// title sorts, the search bar and a bank filter, a heart likes a preset that the liked tab then
-// lists, the user filter switches, and a clicked row becomes the manager's current preset.
+// title sorts, the search bar and a bank filter, a suggestion picked under the search bar becomes a
+// filter, a heart likes a preset that the liked tab then lists, the user filter switches, and a
+// clicked row becomes the manager's current preset.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
+#include "jucevelmaralib/src/PresetWidgets/SearchResultComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
@@ -111,6 +114,36 @@ TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClick
     Click(PageComponent("Clear Filters"));
     EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
     EXPECT_EQ(List().GetRowCount(), 85) << "the search text stays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAFilter)
+{
+    auto& bar = dynamic_cast<JuceVelmaraLib::SmartSearchBar&>(PageComponent("searchbar"));
+    Click(bar);
+    bar.GetEditor().insertTextAtCaret("pads");
+    bar.textEditorTextChanged(bar.GetEditor());
+    mClock.Advance(400);
+    auto& dialog = dynamic_cast<JuceVelmaraLib::SearchResultDialog&>(PageComponent("SearchResultDialog"));
+    ASSERT_TRUE(dialog.isShowing());
+    std::vector<std::string> shown;
+    for (const JuceVelmaraLib::SearchResultComponent* button : dialog.GetButtons())
+        shown.push_back(button->GetSuggestion());
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAre("Pads", "More Pads"));
+    EXPECT_TRUE(PageComponent("Banks Filter Zone").isVisible());
+    EXPECT_FALSE(PageComponent("Type Filter Zone").isVisible());
+    SaveWhenAsked("Preset search suggestions");
+
+    JuceVelmaraLib::SearchResultComponent& pick = *dialog.GetButtons().front();
+    const std::string bank = pick.GetSuggestion();
+    Click(pick);
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{bank});
+    EXPECT_TRUE(Bank(bank).GetToggleState()) << "the grid shows the filter";
+    EXPECT_EQ(bar.GetCommittedText(), "");
+    EXPECT_GT(List().GetRowCount(), 0);
+    EXPECT_LT(List().GetRowCount(), kLibrarySize);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
