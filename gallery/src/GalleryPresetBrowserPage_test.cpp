@@ -6,11 +6,13 @@
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/SearchResultComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
@@ -78,6 +80,24 @@ protected:
         throw std::runtime_error("no bank " + name);
     }
 
+    JuceVelmaraLib::SmartSearchBarPresetBrowser& SearchBar()
+    {
+        return dynamic_cast<JuceVelmaraLib::SmartSearchBarPresetBrowser&>(PageComponent("searchbar"));
+    }
+    JuceVelmaraLib::SearchResultDialog& Suggestions()
+    {
+        return dynamic_cast<JuceVelmaraLib::SearchResultDialog&>(PageComponent("SearchResultDialog"));
+    }
+    // Typed into the search bar's editor, the delayed search run.
+    void TypeSearch(const std::string& text)
+    {
+        SearchBar().GetEditor().insertTextAtCaret(juce::String::fromUTF8(text.c_str()));
+        SearchBar().textEditorTextChanged(SearchBar().GetEditor());
+        mClock.Advance(400);
+    }
+    // A key handed to the window, as the display would: it reaches the focused component.
+    void Key(int code) { mView->getPeer()->handleKeyPress(juce::KeyPress(code)); }
+
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
@@ -119,12 +139,10 @@ TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClick
 
 TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAFilter)
 {
-    auto& bar = dynamic_cast<JuceVelmaraLib::SmartSearchBar&>(PageComponent("searchbar"));
+    JuceVelmaraLib::SmartSearchBarPresetBrowser& bar = SearchBar();
     Click(bar);
-    bar.GetEditor().insertTextAtCaret("pads");
-    bar.textEditorTextChanged(bar.GetEditor());
-    mClock.Advance(400);
-    auto& dialog = dynamic_cast<JuceVelmaraLib::SearchResultDialog&>(PageComponent("SearchResultDialog"));
+    TypeSearch("pads");
+    JuceVelmaraLib::SearchResultDialog& dialog = Suggestions();
     ASSERT_TRUE(dialog.isShowing());
     std::vector<std::string> shown;
     for (const JuceVelmaraLib::SearchResultComponent* button : dialog.GetButtons())
@@ -144,6 +162,46 @@ TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAF
     EXPECT_EQ(bar.GetCommittedText(), "");
     EXPECT_GT(List().GetRowCount(), 0);
     EXPECT_LT(List().GetRowCount(), kLibrarySize);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, TheKeysMoveBetweenTheTextTheSuggestionsAndTheChips)
+{
+    std::vector<std::string> announced;
+    SearchBar().SetAnnouncer([&announced](const std::string& text) { announced.push_back(text); });
+    Click(SearchBar());
+    ASSERT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false));
+    Key(juce::KeyPress::downKey);
+    Key(juce::KeyPress::leftKey);
+    EXPECT_EQ(announced, (std::vector<std::string>{"No filter found", "No active filter"}));
+
+    TypeSearch("pads");
+    Key(juce::KeyPress::downKey);
+    ASSERT_TRUE(Suggestions().IsKeyboardNavigating());
+    EXPECT_TRUE(Suggestions().GetButtons().front()->hasKeyboardFocus(false));
+    Key(juce::KeyPress::upKey);
+    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false)) << "up from the first row";
+
+    TypeSearch("pads");
+    Key(juce::KeyPress::escapeKey);
+    EXPECT_FALSE(Suggestions().IsShown());
+    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false));
+
+    SearchBar().ClearSearchBar();
+    mClock.Advance(400);
+    TypeSearch("pads");
+    Key(juce::KeyPress::downKey);
+    Key(juce::KeyPress::rightKey);
+    const std::string bank = Suggestions().GetButtons()[1]->GetSuggestion();
+    Key(juce::KeyPress::returnKey);
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{bank});
+    EXPECT_TRUE(List().hasKeyboardFocus(true)) << "the results take the focus";
+
+    Click(SearchBar());
+    Key(juce::KeyPress::leftKey);
+    EXPECT_EQ(dynamic_cast<JuceVelmaraLib::ActiveFiltersComponent&>(PageComponent("Active Filters"))
+                  .GetSelectedChip(),
+              0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

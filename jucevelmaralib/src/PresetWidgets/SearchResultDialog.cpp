@@ -22,11 +22,6 @@ namespace {
 
 const juce::Colour kNoColour(0x00ffffffu);
 
-juce::Colour FromArgb(std::uint32_t argb)
-{
-    return juce::Colour(argb);
-}
-
 }  // namespace
 
 std::unique_ptr<SmartComponent> SearchResultDialog::Create(const DeclarativeUI::ComponentCreation& creation)
@@ -183,7 +178,7 @@ void SearchResultDialog::PlaceButton(SearchResultComponent& button, Row& row, in
     button.setBounds(x, (row.result->getHeight() - height) / 2,
                      juce::roundToInt(scale * static_cast<float>(minimumWidth)), height);
     const auto hover = Suggestions::HoverColour(mItemBackground.getARGB());
-    button.SetLooks({mItemBackground, mItemText, hover ? std::optional(FromArgb(*hover)) : std::nullopt,
+    button.SetLooks({mItemBackground, mItemText, hover ? std::optional(juce::Colour(*hover)) : std::nullopt,
                      row.result->Text().GetFont().withHeight(scale * Suggestions::kFontSize),
                      scale * static_cast<float>(Suggestions::kDrawableValue)});
 }

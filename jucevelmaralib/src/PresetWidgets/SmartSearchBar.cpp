@@ -70,9 +70,10 @@ void SmartSearchBar::textEditorReturnKeyPressed(juce::TextEditor& editor)
     TextBox::textEditorReturnKeyPressed(editor);
 }
 
+// The widget's own key handling, a derived bar's included.
 bool SmartSearchBar::keyPressed(const juce::KeyPress& key, juce::Component*)
 {
-    return SmartComponent::keyPressed(key);
+    return keyPressed(key);
 }
 
 void SmartSearchBar::SearchTimerExpired()
