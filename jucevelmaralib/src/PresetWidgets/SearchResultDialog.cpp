@@ -266,7 +266,8 @@ void SearchResultDialog::Follow(Suggestions::Navigation::Focus focus)
     if (focus == Focus::unchanged)
         return;
     if (focus == Focus::button) {
-        if (SearchResultComponent* selected = GetButton(mNavigation.GetSelected()))
+        SearchResultComponent* selected = GetButton(mNavigation.GetSelected());
+        if (selected != nullptr && selected->isShowing())
             selected->grabKeyboardFocus();
     } else if (mSearchBar != nullptr) {
         mSearchBar->GrabEditorFocus();
