@@ -210,6 +210,10 @@ std::uint32_t SoundStoreController::CountAllPacks()
 
 void SoundStoreController::SetSoundStore(ISoundStorePage* page)
 {
+    // The views of the page that goes may go with it: no list keeps them.
+    for (const auto& [set, view] : mPageViews)
+        set->RemoveView(view);
+    mPageViews.clear();
     mPage = page;
     if (page == nullptr)
         return;
@@ -219,7 +223,10 @@ void SoundStoreController::SetSoundStore(ISoundStorePage* page)
                                                         {"Store Genres Filter", &mGenres},
                                                         {"Store Subgenres Filter", &mSubGenres}};
     for (const auto& [name, set] : views)
-        set->AddView(page->FindFilterView(name));
+        if (IFilterView* view = page->FindFilterView(name)) {
+            set->AddView(view);
+            mPageViews.emplace_back(set, view);
+        }
 }
 
 void SoundStoreController::SetStoreOpen(bool open)

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Browser/BrowserComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SoundStore/SoundStoreComponents.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
@@ -33,6 +34,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterVuMeterComponents(factory);
     RegisterPresetWidgetComponents(factory);
     RegisterBrowserComponents(factory);
+    RegisterSoundStoreComponents(factory);
     RegisterComboboxComponents(factory);
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);

@@ -50,6 +50,8 @@ constexpr const char* kBuiltElements[] = {
     "filebrowser",
     // The preset toolbars.
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
+    // The sound store's page, pack page and preset list.
+    "soundstore", "pack-info-viewer", "storeresultlist", "storeresultlistheader",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -124,7 +126,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "opengl_oscilloscope",
                                                       "orgella-wavedrawer",
                                                       "oscilloscope",
-                                                      "pack-info-viewer",
                                                       "param-eq",
                                                       "param-label",
                                                       "paramdata-functioneditor",
@@ -145,15 +146,12 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",
-                                                      "soundstore",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
                                                       "spectrum",
                                                       "spinner",
                                                       "step-sequencer",
                                                       "stomp-cable",
-                                                      "storeresultlist",
-                                                      "storeresultlistheader",
                                                       "streamfeedbacktracer",
                                                       "syncedtimeruler",
                                                       "text-layout",
