@@ -1,13 +1,18 @@
 // The preset browser panel's page driven through the window over 200 fixture presets: a column
-// title sorts, the search bar and a bank filter, a heart likes a preset that the liked tab then
-// lists, the user filter switches, and a clicked row becomes the manager's current preset.
+// title sorts, the search bar and a bank filter, a suggestion picked under the search bar becomes a
+// filter, a heart likes a preset that the liked tab then lists, the user filter switches, and a
+// clicked row becomes the manager's current preset.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
+#include "jucevelmaralib/src/PresetWidgets/SearchResultComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
@@ -75,6 +80,24 @@ protected:
         throw std::runtime_error("no bank " + name);
     }
 
+    JuceVelmaraLib::SmartSearchBarPresetBrowser& SearchBar()
+    {
+        return dynamic_cast<JuceVelmaraLib::SmartSearchBarPresetBrowser&>(PageComponent("searchbar"));
+    }
+    JuceVelmaraLib::SearchResultDialog& Suggestions()
+    {
+        return dynamic_cast<JuceVelmaraLib::SearchResultDialog&>(PageComponent("SearchResultDialog"));
+    }
+    // Typed into the search bar's editor, the delayed search run.
+    void TypeSearch(const std::string& text)
+    {
+        SearchBar().GetEditor().insertTextAtCaret(juce::String::fromUTF8(text.c_str()));
+        SearchBar().textEditorTextChanged(SearchBar().GetEditor());
+        mClock.Advance(400);
+    }
+    // A key handed to the window, as the display would: it reaches the focused component.
+    void Key(int code) { mView->getPeer()->handleKeyPress(juce::KeyPress(code)); }
+
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
@@ -111,6 +134,74 @@ TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClick
     Click(PageComponent("Clear Filters"));
     EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
     EXPECT_EQ(List().GetRowCount(), 85) << "the search text stays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAFilter)
+{
+    JuceVelmaraLib::SmartSearchBarPresetBrowser& bar = SearchBar();
+    Click(bar);
+    TypeSearch("pads");
+    JuceVelmaraLib::SearchResultDialog& dialog = Suggestions();
+    ASSERT_TRUE(dialog.isShowing());
+    std::vector<std::string> shown;
+    for (const JuceVelmaraLib::SearchResultComponent* button : dialog.GetButtons())
+        shown.push_back(button->GetSuggestion());
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAre("Pads", "More Pads"));
+    EXPECT_TRUE(PageComponent("Banks Filter Zone").isVisible());
+    EXPECT_FALSE(PageComponent("Type Filter Zone").isVisible());
+    SaveWhenAsked("Preset search suggestions");
+
+    JuceVelmaraLib::SearchResultComponent& pick = *dialog.GetButtons().front();
+    const std::string bank = pick.GetSuggestion();
+    Click(pick);
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{bank});
+    EXPECT_TRUE(Bank(bank).GetToggleState()) << "the grid shows the filter";
+    EXPECT_EQ(bar.GetCommittedText(), "");
+    EXPECT_GT(List().GetRowCount(), 0);
+    EXPECT_LT(List().GetRowCount(), kLibrarySize);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, TheKeysMoveBetweenTheTextTheSuggestionsAndTheChips)
+{
+    std::vector<std::string> announced;
+    SearchBar().SetAnnouncer([&announced](const std::string& text) { announced.push_back(text); });
+    Click(SearchBar());
+    ASSERT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false));
+    Key(juce::KeyPress::downKey);
+    Key(juce::KeyPress::leftKey);
+    EXPECT_EQ(announced, (std::vector<std::string>{"No filter found", "No active filter"}));
+
+    TypeSearch("pads");
+    Key(juce::KeyPress::downKey);
+    ASSERT_TRUE(Suggestions().IsKeyboardNavigating());
+    EXPECT_TRUE(Suggestions().GetButtons().front()->hasKeyboardFocus(false));
+    Key(juce::KeyPress::upKey);
+    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false)) << "up from the first row";
+
+    TypeSearch("pads");
+    Key(juce::KeyPress::escapeKey);
+    EXPECT_FALSE(Suggestions().IsShown());
+    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false));
+
+    SearchBar().ClearSearchBar();
+    mClock.Advance(400);
+    TypeSearch("pads");
+    Key(juce::KeyPress::downKey);
+    Key(juce::KeyPress::rightKey);
+    const std::string bank = Suggestions().GetButtons()[1]->GetSuggestion();
+    Key(juce::KeyPress::returnKey);
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{bank});
+    EXPECT_TRUE(List().hasKeyboardFocus(true)) << "the results take the focus";
+
+    Click(SearchBar());
+    Key(juce::KeyPress::leftKey);
+    EXPECT_EQ(dynamic_cast<JuceVelmaraLib::ActiveFiltersComponent&>(PageComponent("Active Filters"))
+                  .GetSelectedChip(),
+              0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -50,6 +50,7 @@ public:
     // and unselected ones are deselected, newly selected ones are appended.
     void SyncCategory(IFilterView& view, FilterCategory category);
     void SetDisplay(IFilterView* display) { mDisplay = display; }
+    IFilterView* GetDisplay() const { return mDisplay; }
     const std::vector<Entry>& Entries() const { return mEntries; }
 
 private:

@@ -164,6 +164,22 @@ public:
     // The category's names that visible presets of the browser's instruments use and that contain
     // the search text in any letter case.
     Sql BuildSuggestionQuery(FilterCategory category, const std::string& search) const;
+    // The LIKE value that finds the text anywhere, in any ASCII letter case: "%<text lower-cased>%",
+    // bound (quotes and all stay the user's text; "%" and "_" keep their LIKE meaning).
+    static Sql BoundContainsPattern(const std::string& text);
+    // Whether the search suggestions list names of the category (instruments, designers and artists
+    // can be switched off; on by default).
+    bool AreSuggestionsShown(FilterCategory category) const
+    {
+        return mHiddenSuggestions.count(category) == 0;
+    }
+    void SetSuggestionsShown(FilterCategory category, bool shown)
+    {
+        if (shown)
+            mHiddenSuggestions.erase(category);
+        else
+            mHiddenSuggestions.insert(category);
+    }
     // The product ids the current instrument's presets carry, as the host adjusts them.
     std::vector<std::int64_t> GetPresetProductIds();
 
@@ -221,6 +237,7 @@ public:
     // The preset manager's side and the result list; not owned, either may be null.
     void SetHost(IPresetBrowserHost* host) { mHost = host; }
     void SetListView(IPresetListView* view) { mListView = view; }
+    IPresetListView* GetListView() const { return mListView; }
     // The result list takes the keyboard focus; nothing without one.
     void FocusResultList()
     {
@@ -559,6 +576,7 @@ private:
     std::map<FilterCategory, FilterSet> mFilterSets;
     BrowserFilterSets mBrowserFilterSets;
     ActiveFilterList mActiveFilters{&mBrowserFilterSets};
+    std::set<FilterCategory> mHiddenSuggestions;
     IPresetBrowserHost* mHost = nullptr;
     IPresetListView* mListView = nullptr;
     IPresetBrowserPanel* mPanel = nullptr;

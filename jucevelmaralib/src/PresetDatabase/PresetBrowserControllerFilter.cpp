@@ -185,7 +185,12 @@ Sql PresetBrowserController::BuildSuggestionQuery(FilterCategory category, const
     sql += InstrumentsCondition(GetInstrumentKeys());
     if (mVariationKey)
         sql += Sql(" AND") + VariationCondition();
-    return sql + " AND LOWER(t.name) LIKE " + Bound("%" + Lowered(search) + "%") + " ";
+    return sql + " AND LOWER(t.name) LIKE " + BoundContainsPattern(search) + " ";
+}
+
+Sql PresetBrowserController::BoundContainsPattern(const std::string& text)
+{
+    return Bound("%" + Lowered(text) + "%");
 }
 
 Sql PresetBrowserController::VariationCondition() const

@@ -6,6 +6,8 @@
 
 #include "basictools/log/CLog.h"
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib {
 
 using DeclarativeUI::SmartComponent;
@@ -42,6 +44,20 @@ void ActiveFiltersComponent::AttachTo(ActiveFilterList* list)
 void ActiveFiltersComponent::Fill(const std::vector<std::string>& values, bool, bool)
 {
     SetNames(values, false, true);
+    mSelectedChip = -1;
+    ClearHighlight();
+}
+
+void ActiveFiltersComponent::MoveChipSelection(bool right)
+{
+    const int count = static_cast<int>(GetFilledNames().size());
+    if (count == 0)
+        return;
+    if (mSelectedChip < 0 || mSelectedChip >= count)
+        mSelectedChip = right ? 0 : count - 1;
+    else
+        mSelectedChip = std::clamp(mSelectedChip + (right ? 1 : -1), 0, count - 1);
+    HighlightItem(mSelectedChip);
 }
 
 void ActiveFiltersComponent::DecorateItem(EditableButton& item, const std::string&, bool, bool)

@@ -32,6 +32,11 @@ public:
     // Becomes the list's display and shows its entries; null detaches. Not owned.
     void AttachTo(ActiveFilterList* list);
     ActiveFilterList* GetActiveFilterList() const { return mList; }
+    bool HasChips() const { return !GetFilledNames().empty(); }
+    // Highlights the next chip to the right (left), staying at the last (first); from none the
+    // first (last). -1 while none is highlighted.
+    void MoveChipSelection(bool right);
+    int GetSelectedChip() const { return mSelectedChip; }
 
     bool IsNameAvailable(const std::string&) const override { return true; }
     bool IsNameSelected(const std::string&) const override { return true; }
@@ -57,6 +62,7 @@ private:
     static void UseIconFont(Button& cross, float size);
 
     ActiveFilterList* mList = nullptr;
+    int mSelectedChip = -1;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

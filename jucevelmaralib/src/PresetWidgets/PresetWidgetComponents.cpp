@@ -22,9 +22,11 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetSavePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
+#include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -51,6 +53,8 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("preset-save-popup", PresetSavePopup::Create);
     factory.Register("simple_browser_toolbar_preset", BrowserToolbarPreset::CreateSimple);
     factory.Register("smartsearchbar", SmartSearchBar::Create);
+    factory.Register("smartsearchbarpresetbrowser", SmartSearchBarPresetBrowser::Create);
+    factory.Register("search-result-dialog", SearchResultDialog::Create);
     factory.Register("tagslistcomponent", TagsListComponent::Create);
     factory.Register("simplefilledcomponent", SimpleFilledComponent::Create);
     factory.Register("smartfilledcomponent", SmartFilledComponent::Create);

@@ -31,13 +31,23 @@ SmartSearchBar::~SmartSearchBar()
 std::unique_ptr<DeclarativeUI::SmartComponent> SmartSearchBar::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
+    auto bar = std::make_unique<SmartSearchBar>(creation.title, ReadSearchBarAttributes(creation));
+    bar->ReadRefreshDelay(creation);
+    return bar;
+}
+
+TextBoxAttributes SmartSearchBar::ReadSearchBarAttributes(const DeclarativeUI::ComponentCreation& creation)
+{
     TextBoxAttributes attributes = GetTextBoxAttribute(creation.node, creation.title, creation.shared);
     attributes.editable = true;
-    auto bar = std::make_unique<SmartSearchBar>(creation.title, attributes);
-    bar->SetRefreshDelay(XMLUtils::GetBoundedIntAttribute(&creation.node, nullptr, "refresh-delay",
-                                                          kDefaultRefreshDelayMs, INT_MAX,
-                                                          creation.shared.numericConstants));
-    return bar;
+    return attributes;
+}
+
+void SmartSearchBar::ReadRefreshDelay(const DeclarativeUI::ComponentCreation& creation)
+{
+    SetRefreshDelay(XMLUtils::GetBoundedIntAttribute(&creation.node, nullptr, "refresh-delay",
+                                                     kDefaultRefreshDelayMs, INT_MAX,
+                                                     creation.shared.numericConstants));
 }
 
 void SmartSearchBar::ClearSearchBar()
@@ -60,9 +70,10 @@ void SmartSearchBar::textEditorReturnKeyPressed(juce::TextEditor& editor)
     TextBox::textEditorReturnKeyPressed(editor);
 }
 
+// The widget's own key handling, a derived bar's included.
 bool SmartSearchBar::keyPressed(const juce::KeyPress& key, juce::Component*)
 {
-    return SmartComponent::keyPressed(key);
+    return keyPressed(key);
 }
 
 void SmartSearchBar::SearchTimerExpired()

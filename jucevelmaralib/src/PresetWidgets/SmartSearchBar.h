@@ -46,6 +46,14 @@ public:
     bool keyPressed(const juce::KeyPress& key, juce::Component* originator) override;
     using TextBox::keyPressed;
 
+protected:
+    // The attributes of a search bar's element: a text box's, always editable.
+    static TextBoxAttributes ReadSearchBarAttributes(const DeclarativeUI::ComponentCreation& creation);
+    // "refresh-delay", default kDefaultRefreshDelayMs.
+    void ReadRefreshDelay(const DeclarativeUI::ComponentCreation& creation);
+    // The delayed search announced at once (its wait stopped).
+    void AnnounceSearchNow() { SearchTimerExpired(); }
+
 private:
     void SearchTimerExpired();
     void ReturnTimerExpired();

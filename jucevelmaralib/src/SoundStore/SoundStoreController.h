@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/PresetDatabase/FilterSet.h"
+#include "jucevelmaralib/src/PresetDatabase/ISoundStoreSuggestions.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/SoundStore/PresetPackInfo.h"
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksController.h"
@@ -30,8 +31,9 @@ class ISoundStorePage;
 // instrument (the Purchasable_Packs rows, filled from outside), searches it into its pack lists,
 // tracks every pack's state and the current pack's steps, hands downloads to the preset manager
 // and installs the packs that reach its temporary folder (the user data folder). Message thread
-// only; its three timers are widget timers (closing, download retry, download queue).
-class SoundStoreController : public PresetBrowserController {
+// only; its three timers are widget timers (closing, download retry, download queue). It answers
+// the preset browser's store suggestions.
+class SoundStoreController : public PresetBrowserController, public ISoundStoreSuggestions {
 public:
     // The folder names of a downloaded pack.
     static constexpr const char* kPresetsFolder = "Presets";
@@ -93,6 +95,9 @@ public:
     static void BuildSearchRank(const std::string& pattern, const std::string& alias, std::string& rank,
                                 std::string& condition);
     void SelectPack(const std::string& name);
+    // The search suggestions' store bank and store preset.
+    void SelectStoreBank(const std::string& name) override { SelectPack(name); }
+    void OpenStorePreset(const std::string& presetName) override;
     void UpdateStorePresetResults();
     // The preset results' order: 0 preset name, 1 sound designer, 2 instrument, 3 type.
     void SetResultSort(int column, bool ascending);

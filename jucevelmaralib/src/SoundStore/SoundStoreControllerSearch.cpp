@@ -135,6 +135,21 @@ void SoundStoreController::SelectPack(const std::string& name)
         }
 }
 
+void SoundStoreController::OpenStorePreset(const std::string& presetName)
+{
+    std::vector<std::string> banks;
+    GetModel().GetDatabase().Query(
+        Sql("SELECT pp.name FROM Purchasable_Packs pp INNER JOIN Purchasable_Packs_Presets "
+            "ppp WHERE ppp.name = ? AND pp.product_id = ppp.product_id",
+            {presetName}),
+        &banks);
+    if (banks.empty())
+        return;
+    SelectPack(banks.back());
+    if (mPage != nullptr)
+        mPage->ActivatePresetRows(presetName);
+}
+
 void SoundStoreController::SetResultSort(int column, bool ascending)
 {
     mSortColumn = column;

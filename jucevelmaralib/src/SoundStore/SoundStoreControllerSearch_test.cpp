@@ -126,5 +126,46 @@ TEST_F(SoundStoreSearchTest, PresetResultsFollowTheStoreFilterAndTheSort)
     EXPECT_TRUE(log.ErrorLines().empty()) << log.Text();
 }
 
+// The search suggestions reach the store through its suggestion interface.
+struct StoreSuggestionTest : SoundStoreSearchTest {
+    StoreSuggestionTest()
+    {
+        AddPack(1, "Keys Pack");
+        AddPack(2, "O'Hara Pack");
+        Execute("INSERT INTO Purchasable_Packs_Presets (product_id, name) VALUES (1, 'Soft Keys'), "
+                "(2, 'O''Hara Lead')");
+        controller.FilterBanks("");
+    }
+    ISoundStoreSuggestions& suggestions = controller;
+};
+
+TEST_F(StoreSuggestionTest, AStorePresetOpensItsBankAndActivatesItsRows)
+{
+    for (const char* preset : {"Soft Keys", "O'Hara Lead"}) {
+        SCOPED_TRACE(preset);
+        page.activatedPresets.clear();
+        suggestions.OpenStorePreset(preset);
+        const std::string bank = std::string(preset) == "Soft Keys" ? "Keys Pack" : "O'Hara Pack";
+        EXPECT_TRUE(controller.GetBankList().Items().IsSelected(bank));
+        EXPECT_EQ(page.activatedPresets, std::vector<std::string>{preset});
+    }
+    EXPECT_EQ(page.signals["OpenStore"], 2);
+    EXPECT_TRUE(log.ErrorLines().empty()) << log.Text();
+}
+
+TEST_F(StoreSuggestionTest, APresetNoBankHoldsOpensNothing)
+{
+    suggestions.OpenStorePreset("Missing");
+    EXPECT_EQ(page.signals["OpenStore"], 0);
+    EXPECT_TRUE(page.activatedPresets.empty());
+}
+
+TEST_F(StoreSuggestionTest, AStoreBankIsSelectedInTheStore)
+{
+    suggestions.SelectStoreBank("Keys Pack");
+    EXPECT_TRUE(controller.GetBankList().Items().IsSelected("Keys Pack"));
+    EXPECT_EQ(page.signals["OpenStore"], 1);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::Testing
