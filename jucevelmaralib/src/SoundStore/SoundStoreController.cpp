@@ -213,12 +213,15 @@ void SoundStoreController::SetSoundStore(ISoundStorePage* page)
     mPage = page;
     if (page == nullptr)
         return;
-    const std::pair<const char*, FilterSet*> views[] = {{"Sound Banks Promos List", &mPromotions.Items()},
-                                                        {"Sound Banks List", &mBanks.Items()},
-                                                        {"My Library List", &mLibrary.Items()},
-                                                        {"Store Genres Filter", &mGenres},
-                                                        {"Store Subgenres Filter", &mSubGenres}};
-    for (const auto& [name, set] : views)
+    const std::pair<const char*, PurchasablePacksController*> lists[] = {
+        {"Sound Banks Promos List", &mPromotions},
+        {"Sound Banks List", &mBanks},
+        {"My Library List", &mLibrary}};
+    for (const auto& [name, list] : lists)
+        list->AttachView(page->FindFilterView(name));
+    const std::pair<const char*, FilterSet*> filters[] = {{"Store Genres Filter", &mGenres},
+                                                          {"Store Subgenres Filter", &mSubGenres}};
+    for (const auto& [name, set] : filters)
         set->AddView(page->FindFilterView(name));
 }
 

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Browser/BrowserComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SoundStore/SoundStoreComponents.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
@@ -32,6 +33,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterTextBoxComponents(factory);
     RegisterVuMeterComponents(factory);
     RegisterPresetWidgetComponents(factory);
+    RegisterSoundStoreComponents(factory);
     RegisterBrowserComponents(factory);
     RegisterComboboxComponents(factory);
     RegisterSmallWidgetsComponents(factory);
