@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace Velmara::JuceVelmaraLib {
+class IPresetManager;
+class ISoundStorePage;
+class SoundStoreController;
+namespace DeclarativeUI {
+class UIBuilder;
+}
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::Gallery {
+
+// The sound store of the gallery's library: four catalogue packs of its product ("Pack A", "Deep
+// Basses", "Airy Pads", "O'Hara Keys"; the last one new), and "Pack A" downloaded into the store's
+// folder (two factory presets, its description file and a sample, beside an older sample of the
+// same name), ready to be installed. Nothing is downloaded: the library's preset manager starts no
+// download.
+void FillStoreCatalogue(JuceVelmaraLib::SoundStoreController& store,
+                        const std::filesystem::path& productFolder,
+                        const std::filesystem::path& samplesFolder);
+
+// On a page with the store's pack grid ("Sound Banks List"), a stand-in of the store page binds the
+// grid to the store and fills it; the stand-in lives as long as the page, null on other pages.
+std::unique_ptr<JuceVelmaraLib::ISoundStorePage> ShowSoundStore(
+    JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, JuceVelmaraLib::IPresetManager& presets);
+
+}  // namespace Velmara::Gallery
