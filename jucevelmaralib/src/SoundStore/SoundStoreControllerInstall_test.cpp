@@ -98,6 +98,17 @@ TEST_F(SoundStoreInstallTest, ADownloadGoneBeforeTheRequestIsFetchedAgain)
     EXPECT_FALSE(controller.IsInstallPending());
 }
 
+TEST_F(SoundStoreInstallTest, TheLibraryScannedAfterTheMoveKeepsThePresetsItHoldsAlready)
+{
+    WriteFactoryPreset(Root() / "Synth" / "Playlists" / "Set" / "Song 1" / "slot" / "Kept", "Playlist Bank");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(Root() / "Synth", "", false));
+
+    controller.InstallPack(7, "Pack A");
+
+    EXPECT_TRUE(controller.IsPackInstalled("Pack A"));
+    EXPECT_TRUE(log.LinesWith("UNIQUE constraint").empty()) << log.Text();
+}
+
 TEST_F(SoundStoreInstallTest, ADeprecatedInstrumentFolderIsMergedIntoItsReplacement)
 {
     WriteFile(Presets() / "OldSynth" / "Factory" / "Pack A" / "x", "x");

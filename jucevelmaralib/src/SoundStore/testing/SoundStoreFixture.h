@@ -78,20 +78,25 @@ public:
     bool showing = true;
 };
 
-// A preset of the browsed synth's factory bank named after the pack, in a downloaded pack's "Presets".
-inline void WritePackPreset(const std::filesystem::path& presets, const std::string& pack,
-                            const std::string& name)
+// A factory preset of the browsed synth in that bank, written at the path.
+inline void WriteFactoryPreset(const std::filesystem::path& path, const std::string& bank)
 {
-    const std::filesystem::path path = presets / "Synth" / "Factory" / pack / name;
     std::filesystem::create_directories(path.parent_path());
     PresetData data;
-    data.id.name = name;
-    data.id.bank = pack;
+    data.id.name = path.filename().string();
+    data.id.bank = bank;
     data.id.instrument = kBrowsedSynth;
     data.id.type = "Bass";
     data.id.variationIndex = 0;
     data.id.isFactory = true;
     ASSERT_TRUE(PresetData::WritePresetFile(path, data)) << path;
+}
+
+// A preset of the factory bank named after the pack, in a downloaded pack's "Presets".
+inline void WritePackPreset(const std::filesystem::path& presets, const std::string& pack,
+                            const std::string& name)
+{
+    WriteFactoryPreset(presets / "Synth" / "Factory" / pack / name, pack);
 }
 
 // A pack grid that records what its list tells it.
