@@ -18,9 +18,15 @@ struct PresetPackShortInfo {
     std::int32_t state = 0;  // a PackState
 };
 
+// An instrument a pack is made for.
+struct PackInstrument {
+    std::int32_t id = 0;
+    std::string name;
+};
+
 // The pack shown on the pack page, with its details.
 struct PresetPackInfo : PresetPackShortInfo {
-    std::vector<std::int32_t> instruments;
+    std::vector<PackInstrument> instruments;
     std::string description;
 };
 
@@ -28,6 +34,7 @@ struct PresetPackInfo : PresetPackShortInfo {
 enum PackState : std::int32_t {
     kPackAvailable = 2,
     kPackInstalled = 3,
+    kPackBusy = 4,  // shown as busy by the views
     kPackInstalling = 5,
     kPackDownloading = 6,
     kPackStalled = 7,  // waiting in the download queue; the user may retry

@@ -43,7 +43,9 @@ void PurchasablePacksController::AttachView(IFilterView* view)
 void PurchasablePacksController::DetachView(IFilterView* view)
 {
     mItems.RemoveView(view);
-    std::erase(mPackViews, dynamic_cast<IPackListView*>(view));
+    auto* grid = dynamic_cast<IPackListView*>(view);
+    if (grid != nullptr && std::erase(mPackViews, grid) != 0)
+        grid->BindPackList(nullptr);
 }
 
 Sql PurchasablePacksController::BuildQuery(const Sql& condition, const std::string& alias,

@@ -34,7 +34,8 @@ public:
     // A view joins the list's items; a pack grid (an IPackListView) is also bound to the list and
     // told of its packs. Null is ignored; a view held already stays once.
     void AttachView(IFilterView* view);
-    // The view leaves the items and, a pack grid, the list; a view not held is ignored.
+    // The view leaves the items and, a pack grid, the list, which unbinds it; a view not held is
+    // ignored.
     void DetachView(IFilterView* view);
 
     // The SELECT of the list's pack names: the genre joins, the condition (with its own " WHERE "

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetDatabase/FilterSet.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
+#include "jucevelmaralib/src/SoundStore/PackIcon.h"
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksController.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
@@ -12,7 +13,6 @@
 #include "declarativecore/XMLUtils.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -35,17 +35,6 @@ SmartComponent* Control(SmartComponent& item, const char* suffix)
 ADrawable* TextDrawableOf(const SmartComponent& item, const std::string& name)
 {
     return dynamic_cast<ADrawable*>(item.FindExtraDrawable(name));
-}
-
-// The pack's icon: "<icons folder>/<product id>.png", else the folder's "default.png", else none.
-std::string IconPath(const PresetPackShortInfo& pack)
-{
-    const std::string folder = pack.iconsFolder.empty() ? std::string() : pack.iconsFolder + "/";
-    std::error_code error;
-    for (const std::string& file : {folder + std::to_string(pack.productId) + ".png", folder + "default.png"})
-        if (std::filesystem::exists(std::filesystem::u8path(file), error))
-            return file;
-    return {};
 }
 
 void ShowAction(Button& action, const char* caption, bool enabled)
@@ -273,7 +262,7 @@ void PurchasablePacksFilter::ShowPackIcon(EditableButton& item, const PresetPack
     auto* icon = dynamic_cast<DrawableImage*>(item.FindExtraDrawable("Sound Bank Icon"));
     if (icon == nullptr)
         return;
-    const std::string path = PackGrid::IconPath(pack);
+    const std::string path = GetPackIconPath(pack);
     if (path != icon->GetImageName()) {
         icon->SetImageName(path);
         item.repaint();

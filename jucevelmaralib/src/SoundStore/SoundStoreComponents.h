@@ -1,12 +1,12 @@
 #pragma once
 
-namespace Velmara::JuceVelmaraLib {
-
-namespace DeclarativeUI {
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 class ComponentFactory;
 }
 
-// The element names of the sound store's widgets.
+namespace Velmara::JuceVelmaraLib {
+
+// The sound store's element names for the UI builder.
 void RegisterSoundStoreComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -210,6 +210,13 @@ std::uint32_t SoundStoreController::CountAllPacks()
 
 void SoundStoreController::SetSoundStore(ISoundStorePage* page)
 {
+    // The views of the page that goes may go with it: no list keeps them.
+    for (const auto& [list, view] : mPageListViews)
+        list->DetachView(view);
+    for (const auto& [set, view] : mPageViews)
+        set->RemoveView(view);
+    mPageListViews.clear();
+    mPageViews.clear();
     mPage = page;
     if (page == nullptr)
         return;
@@ -218,11 +225,17 @@ void SoundStoreController::SetSoundStore(ISoundStorePage* page)
         {"Sound Banks List", &mBanks},
         {"My Library List", &mLibrary}};
     for (const auto& [name, list] : lists)
-        list->AttachView(page->FindFilterView(name));
+        if (IFilterView* view = page->FindFilterView(name)) {
+            list->AttachView(view);
+            mPageListViews.emplace_back(list, view);
+        }
     const std::pair<const char*, FilterSet*> filters[] = {{"Store Genres Filter", &mGenres},
                                                           {"Store Subgenres Filter", &mSubGenres}};
     for (const auto& [name, set] : filters)
-        set->AddView(page->FindFilterView(name));
+        if (IFilterView* view = page->FindFilterView(name)) {
+            set->AddView(view);
+            mPageViews.emplace_back(set, view);
+        }
 }
 
 void SoundStoreController::SetStoreOpen(bool open)

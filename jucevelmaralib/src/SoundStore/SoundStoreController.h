@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -65,7 +67,12 @@ public:
     static std::string FormatNewPacksCount(std::uint32_t count);
     // Binds the store page (not owned; null unbinds) and its filter views.
     void SetSoundStore(ISoundStorePage* page);
+    bool HasSoundStore() const { return mPage != nullptr; }
     void SetPackInfoView(IPackInfoView* view) { mPackPage = view; }
+    IPackInfoView* GetPackInfoView() const { return mPackPage; }
+    // The account e-mail the store's login popup starts with; empty when none.
+    void SetAccountEmail(std::string email) { mAccountEmail = std::move(email); }
+    const std::string& GetAccountEmail() const { return mAccountEmail; }
     void SetStoreOpen(bool open);
     bool IsStoreOpen() const { return mOpen; }
 
@@ -184,12 +191,15 @@ private:
 
     IPresetManager* mManager = nullptr;
     ISoundStorePage* mPage = nullptr;
+    std::vector<std::pair<FilterSet*, IFilterView*>> mPageViews;  // the page's views in the filters
+    std::vector<std::pair<PurchasablePacksController*, IFilterView*>> mPageListViews;  // and in the lists
     IPackInfoView* mPackPage = nullptr;
     std::unordered_map<std::string, PresetPackShortInfo> mPacks;
     bool mUpdating = false;
     bool mOpened = false;
     bool mOpen = false;
     std::string mReturnPresetPath;
+    std::string mAccountEmail;
     std::string mSearchText;
     int mSortColumn = 0;
     bool mSortAscending = true;

@@ -1,3 +1,4 @@
+#include "jucevelmaralib/src/PresetDatabase/IFilterView.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetListClauses.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/SoundStore/StoreViews.h"
@@ -89,8 +90,11 @@ void SoundStoreController::RefreshPageLists(const Sql& listCondition, const Sql&
 {
     mPromotions.Refresh(mPromotions.BuildQuery(listCondition, "pp", rank, ""), true);
     mLibrary.Refresh(mLibrary.BuildQuery(searchCondition, "pp", rank, ""), true);
-    mGenres.Reload(BuildFilterValuesQuery("g.name", searchCondition, rank), true);
-    mSubGenres.Reload(BuildFilterValuesQuery("sg.name", searchCondition, rank), true);
+    for (auto [set, column] : {std::pair{&mGenres, "g.name"}, std::pair{&mSubGenres, "sg.name"}}) {
+        set->Reload(BuildFilterValuesQuery(column, searchCondition, rank), true);
+        for (IFilterView* view : set->Views())
+            view->Fill(set->Values(), false, false);
+    }
     ShowSearchOutcome(!mSearchText.empty(), filtering);
 }
 

@@ -35,6 +35,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterPresetWidgetComponents(factory);
     RegisterSoundStoreComponents(factory);
     RegisterBrowserComponents(factory);
+    RegisterSoundStoreComponents(factory);
     RegisterComboboxComponents(factory);
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);

@@ -52,6 +52,8 @@ constexpr const char* kBuiltElements[] = {
     "purchasablepacksfilter",
     // The preset toolbars.
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
+    // The sound store's page, pack page and preset list.
+    "soundstore", "pack-info-viewer", "storeresultlist", "storeresultlistheader",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -126,7 +128,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "opengl_oscilloscope",
                                                       "orgella-wavedrawer",
                                                       "oscilloscope",
-                                                      "pack-info-viewer",
                                                       "param-eq",
                                                       "param-label",
                                                       "paramdata-functioneditor",
@@ -148,15 +149,12 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "smartfilledbanklist",
                                                       "smartsearchbarpresetbrowser",
                                                       "soft-keyboard",
-                                                      "soundstore",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
                                                       "spectrum",
                                                       "spinner",
                                                       "step-sequencer",
                                                       "stomp-cable",
-                                                      "storeresultlist",
-                                                      "storeresultlistheader",
                                                       "streamfeedbacktracer",
                                                       "syncedtimeruler",
                                                       "text-layout",

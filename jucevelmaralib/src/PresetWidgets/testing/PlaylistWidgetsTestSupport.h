@@ -81,14 +81,6 @@ protected:
         return built;
     }
 
-    template <typename T>
-    T& Built(const std::string& name)
-    {
-        auto* typed = dynamic_cast<T*>(&Component(name));
-        if (!typed)
-            throw std::runtime_error(name + " has another type");
-        return *typed;
-    }
     TextInputPopup& NameInput() { return Built<TextInputPopup>("TextInputPopup"); }
     MessagePopup& Message() { return Built<MessagePopup>(kMessagePopupName); }
     std::string MessageText() { return Message().GetMessageComponent()->GetText(); }

@@ -39,6 +39,12 @@ public:
         return downloadsStart;
     }
     void OnStoreFirstOpened() override { ++firstOpenings; }
+    bool Login(const std::string& email, const std::string& password, bool) override
+    {
+        logins.push_back(email + " " + password);
+        return false;
+    }
+    void StopAudioDemo() override { ++audioDemoStops; }
     void SendStoreEvent(const std::string& category, const std::string& action, const nlohmann::json& value,
                         bool) override
     {
@@ -53,7 +59,20 @@ public:
     std::vector<Download> downloads;
     std::vector<std::string> events;
     int firstOpenings = 0;
+    std::vector<std::string> logins;
+    int audioDemoStops = 0;
 };
+
+// A catalogue row of the browsed instrument.
+inline void InsertCataloguePack(Database& database, std::int32_t id, const std::string& name,
+                                const std::string& baseline = "", const std::string& issued = "2024-01-01",
+                                const std::string& parents = "")
+{
+    const Sql sql("INSERT INTO Purchasable_Packs (product_id, instrument_id, name, baseline, description, "
+                  "issued_on, preset_count, parents) VALUES (?, ?, ?, ?, '', ?, 3, ?)",
+                  {std::int64_t{id}, std::int64_t{kBrowsedSynth}, name, baseline, issued, parents});
+    ASSERT_EQ(database.Execute(sql), 0) << sql.text;
+}
 
 // Records what the controller tells the page.
 class RecordingStorePage : public ISoundStorePage {
@@ -134,9 +153,7 @@ struct SoundStoreTest : ::testing::Test {
     void AddPack(std::int32_t id, const std::string& name, const std::string& baseline = "",
                  const std::string& issued = "2024-01-01", const std::string& parents = "")
     {
-        Execute(Sql("INSERT INTO Purchasable_Packs (product_id, instrument_id, name, baseline, description, "
-                    "issued_on, preset_count, parents) VALUES (?, ?, ?, ?, '', ?, 3, ?)",
-                    {std::int64_t{id}, std::int64_t{kBrowsedSynth}, name, baseline, issued, parents}));
+        InsertCataloguePack(controller.GetModel().GetDatabase(), id, name, baseline, issued, parents);
     }
     void Execute(const Sql& sql)
     {

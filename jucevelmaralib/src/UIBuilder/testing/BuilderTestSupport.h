@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,15 @@ protected:
         if (!found)
             throw std::runtime_error("no component " + name);
         return *found;
+    }
+    // The component of that name as a T; std::runtime_error when absent or of another type.
+    template <typename T>
+    T& Built(const std::string& name)
+    {
+        auto* typed = dynamic_cast<T*>(&Component(name));
+        if (!typed)
+            throw std::runtime_error(name + " has another type");
+        return *typed;
     }
 
     std::vector<std::string> Lines(const std::string& text) const { return log.LinesWith(text); }

@@ -40,14 +40,6 @@ protected:
         });
     }
     DeclarativeUI::Test::ParameterState& Param(int id) { return states->parameters.states[id]; }
-    template <typename T>
-    T& Built(const std::string& name)
-    {
-        auto* typed = dynamic_cast<T*>(&Component(name));
-        if (!typed)
-            throw std::runtime_error(name + " has another type");
-        return *typed;
-    }
     // Builds the elements inside a "components" section.
     bool BuildComponents(const std::string& elements)
     {

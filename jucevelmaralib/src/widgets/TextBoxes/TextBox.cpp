@@ -175,7 +175,8 @@ void TextBox::SetText(const std::string& text)
         mFullText = text;
     const int rowStart = mEditor.getTextIndexAt(0, mEditor.getCaretRectangle().getY());
     mEditor.setCaretPosition(std::max(0, rowStart));
-    SetAttributeValue("tooltip", Text().GetText());
+    if (!IsMasked())
+        SetAttributeValue("tooltip", Text().GetText());
 }
 
 void TextBox::NotifyEditEnded(bool validated)
@@ -190,9 +191,10 @@ void TextBox::NotifyEditEnded(bool validated)
         mTextValidated(Text().GetText());
 }
 
+// A masked box never hands its text to a tooltip or to assistive technology.
 void TextBox::UpdateEditorTitle()
 {
-    mEditor.setTitle(Text().GetText());
+    mEditor.setTitle(IsMasked() ? std::string() : Text().GetText());
 }
 
 std::string TextBox::FilterInputText(const std::string& text, TextDataType type)

@@ -129,6 +129,7 @@ private:
     };
 
     bool ReactsToMouse() const;
+    bool IsMasked() const { return mEditor.getPasswordCharacter() != 0; }
     bool EditorHasFocus() const;
     void OpenEdit(bool editing);
     void ShowEditorOrText();

@@ -84,7 +84,12 @@ TEST_F(TextBoxComponents, APasswordCharacterHidesTheTyping)
     ASSERT_TRUE(BuildComponents(
         R"(<textbox w="FILL" h="FILL" x="0" y="0" title="T" password-char="*" editable="1"/>)"))
         << builder->GetLastError();
-    EXPECT_EQ(Built<TextBox>("T").GetEditor().getPasswordCharacter(), '*');
+    TextBox& box = Built<TextBox>("T");
+    EXPECT_EQ(box.GetEditor().getPasswordCharacter(), '*');
+    box.SetText("secret");
+    box.BeginEditing();
+    EXPECT_EQ(box.GetTooltip(), "");
+    EXPECT_EQ(box.GetEditor().getTitle(), "");
 }
 
 }  // namespace

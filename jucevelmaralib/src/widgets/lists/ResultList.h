@@ -117,6 +117,8 @@ protected:
     // A right click on a row is reported like a click, of kind rightClick.
     void SetRightClickIsClick(bool on) { mRightClickIsClick = on; }
     bool IsDeleteEnabled() const { return mDeleteEnabled; }
+    // Off: Delete asks the listeners for nothing.
+    void SetDeleteEnabled(bool on) { mDeleteEnabled = on; }
     // While locked, a click leaves the selection as it is.
     void SetSelectionLocked(bool locked) { mSelectionLocked = locked; }
     bool IsSelectionLocked() const { return mSelectionLocked; }
