@@ -67,7 +67,7 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
             ShowPresetInfo(*mBuilder, *presets);
             ShowMultiPreset(*mBuilder, *presets);
             ShowFilterGrids(*mBuilder, *presets);
-            mStorePage = ShowSoundStore(*mBuilder, *presets);
+            ShowSoundStore(*mBuilder, *presets);
         }
     } catch (const std::exception& error) {
         Fail(file, error.what());
@@ -77,7 +77,6 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
 GalleryPage::~GalleryPage()
 {
     mLevels.reset();
-    mStorePage.reset();
     mBuilder.reset();
     mRoot.reset();
 }

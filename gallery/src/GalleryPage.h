@@ -10,7 +10,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 class IPresetManager;
-class ISoundStorePage;
 namespace DeclarativeUI {
 class SmartComponent;
 }
@@ -76,8 +75,6 @@ private:
     std::unique_ptr<GalleryBuilder> mBuilder;
     // Moves the page's fake levels (ReadFakeLevels) once it is built.
     std::unique_ptr<FakeLevelDriver> mLevels;
-    // Binds a page's pack grid to the library's store (GalleryStore.h).
-    std::unique_ptr<JuceVelmaraLib::ISoundStorePage> mStorePage;
     std::string mError;
 };
 

@@ -4,7 +4,6 @@
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
-#include "jucevelmaralib/src/SoundStore/StoreViews.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/log/CLog.h"
@@ -62,32 +61,6 @@ void WriteDownloadedPack(const SoundStoreController& store, const std::string& p
     WriteText(pack / "Samples" / "s.wav", "the pack's sample");
 }
 
-// What the store controller tells its page: the grids it binds, found in the built page.
-class StorePageStandIn : public JuceVelmaraLib::ISoundStorePage {
-public:
-    StorePageStandIn(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, SoundStoreController& store)
-        : mBuilder(builder), mStore(store)
-    {}
-    ~StorePageStandIn() override { mStore.SetSoundStore(nullptr); }
-
-    void Emit(const std::string&, bool) override {}
-    void EmitText(const std::string&, const std::string&) override {}
-    void Emit(const std::string&) override {}
-    void ShowCollection(bool, bool) override {}
-    void UpdateNewPacksCounters() override {}
-    void SetStoreResultRows(std::vector<JuceVelmaraLib::StoreResultListRow>) override {}
-    bool IsShowing() const override { return true; }
-    void ActivatePresetRows(const std::string&) override {}
-    JuceVelmaraLib::IFilterView* FindFilterView(const std::string& name) override
-    {
-        return dynamic_cast<JuceVelmaraLib::IFilterView*>(mBuilder.FindComponent(name));
-    }
-
-private:
-    JuceVelmaraLib::DeclarativeUI::UIBuilder& mBuilder;
-    SoundStoreController& mStore;
-};
-
 }  // namespace
 
 void FillStoreCatalogue(SoundStoreController& store, const std::filesystem::path& productFolder,
@@ -109,16 +82,12 @@ void FillStoreCatalogue(SoundStoreController& store, const std::filesystem::path
     WriteText(samplesFolder / "s.wav", "an older sample");
 }
 
-std::unique_ptr<JuceVelmaraLib::ISoundStorePage> ShowSoundStore(
-    JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, JuceVelmaraLib::IPresetManager& presets)
+void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
+                    JuceVelmaraLib::IPresetManager& presets)
 {
     auto* store = dynamic_cast<SoundStoreController*>(presets.GetPresetBrowserController());
-    if (store == nullptr || builder.FindComponent("Sound Banks List") == nullptr)
-        return nullptr;
-    auto page = std::make_unique<StorePageStandIn>(builder, *store);
-    store->SetSoundStore(page.get());
-    store->UpdateSearch(true);
-    return page;
+    if (store != nullptr && builder.FindComponent("Sound Store") != nullptr)
+        store->UpdateSearch(true);
 }
 
 }  // namespace Velmara::Gallery

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 
 namespace Velmara::JuceVelmaraLib {
 class IPresetManager;
-class ISoundStorePage;
 class SoundStoreController;
 namespace DeclarativeUI {
 class UIBuilder;
@@ -23,9 +21,9 @@ void FillStoreCatalogue(JuceVelmaraLib::SoundStoreController& store,
                         const std::filesystem::path& productFolder,
                         const std::filesystem::path& samplesFolder);
 
-// On a page with the store's pack grid ("Sound Banks List"), a stand-in of the store page binds the
-// grid to the store and fills it; the stand-in lives as long as the page, null on other pages.
-std::unique_ptr<JuceVelmaraLib::ISoundStorePage> ShowSoundStore(
-    JuceVelmaraLib::DeclarativeUI::UIBuilder& builder, JuceVelmaraLib::IPresetManager& presets);
+// On a page with the store page ("Sound Store", which binds itself to the library's store), the
+// store's lists are filled as when the store is shown.
+void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
+                    JuceVelmaraLib::IPresetManager& presets);
 
 }  // namespace Velmara::Gallery
