@@ -24,7 +24,6 @@ constexpr const char* kTemplateNames[] = {" Action Template", " Busy Template", 
                                           " Downloaded Template", " Status Bar Template"};
 constexpr const char* kControlSuffixes[] = {" action", " busy", " download", " downloaded", " progress"};
 constexpr juce::uint32 kPlayHighlight = 0xFFFFFFFF;
-double kNoProgress = 0.0;  // what a reset progress indicator watches
 
 // The item's own control of that name; a control not created yet is no error, so nothing is logged.
 SmartComponent* Control(SmartComponent& item, const char* suffix)
@@ -39,8 +38,7 @@ ADrawable* TextDrawableOf(const SmartComponent& item, const std::string& name)
 
 void ShowAction(Button& action, const char* caption, bool enabled)
 {
-    if (caption != nullptr)
-        action.SetText(caption);
+    action.SetText(caption);
     action.setEnabled(enabled);
     action.setVisible(true);
 }
@@ -169,10 +167,8 @@ bool PurchasablePacksFilter::CreateItemControls(EditableButton& item, int index)
             continue;
         if (PackGrid::Control(item, PackGrid::kControlSuffixes[t]) != nullptr)
             return false;
-        PlaceControl(
-            item,
-            MakeControl(static_cast<Template>(t), item.GetName() + PackGrid::kControlSuffixes[t], index),
-            *mTemplates[t]);
+        const auto kind = static_cast<Template>(t);
+        PlaceControl(item, MakeControl(kind, item.GetName() + PackGrid::kControlSuffixes[t], index), kind);
         if (t == kDownload || t == kDownloaded)
             UpdateDownloadControls(item);
     }
@@ -200,24 +196,22 @@ std::unique_ptr<SmartComponent> PurchasablePacksFilter::MakeControl(Template kin
 }
 
 void PurchasablePacksFilter::PlaceControl(EditableButton& item, std::unique_ptr<SmartComponent> control,
-                                          const SmartComponent& source)
+                                          Template kind)
 {
+    const SmartComponent& source = *mTemplates[kind];
     const float scale = GetScaleFactor();
     const auto scaled = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
     const juce::Rectangle<int> bounds = source.getBounds();
     control->CopyLookFrom(source);
     control->setBounds(scaled(bounds.getX()), scaled(bounds.getY()), scaled(bounds.getWidth()),
                        scaled(bounds.getHeight()));
-    const std::string name = control->GetName();
-    const bool shown = name.ends_with(PackGrid::kControlSuffixes[kAction]) ||
-                       name.ends_with(PackGrid::kControlSuffixes[kDownload]) ||
-                       name.ends_with(PackGrid::kControlSuffixes[kDownloaded]);
     item.addChildComponent(*control);
     SmartComponent* added = item.AddOwnedChild(std::move(control));
+    const bool shown = kind == kAction || kind == kDownload || kind == kDownloaded;  // busy, progress hidden
     added->setVisible(shown);
     added->UpdateAfterChildrenLoading();
     added->SetScaleProvider(GetScaleProvider());
-    if (dynamic_cast<Button*>(added) != nullptr || name.ends_with(PackGrid::kControlSuffixes[kDownloaded]))
+    if (shown)
         added->AddListener(this);
 }
 
@@ -367,7 +361,7 @@ void PurchasablePacksFilter::ResetPackProgress(const std::string& name)
     if (auto* bar =
             dynamic_cast<IStatusBar*>(PackGrid::Control(*item, PackGrid::kControlSuffixes[kProgress]))) {
         bar->setVisible(false);
-        bar->Start(&PackGrid::kNoProgress, false, "");
+        bar->Start(&mNoProgress, false, "");
     }
     item->repaint();
 }

@@ -93,8 +93,9 @@ private:
     bool CreateItemControls(EditableButton& item, int index);
     std::unique_ptr<DeclarativeUI::SmartComponent> MakeControl(Template kind, const std::string& name,
                                                                int index) const;
+    // The control of the template's kind on the item, placed and styled as its template.
     void PlaceControl(EditableButton& item, std::unique_ptr<DeclarativeUI::SmartComponent> control,
-                      const DeclarativeUI::SmartComponent& source);
+                      Template kind);
     void ShowPackTexts(EditableButton& item, const PresetPackShortInfo& pack, bool selected);
     void ShowPackIcon(EditableButton& item, const PresetPackShortInfo& pack);
     int ShownState(const PresetPackShortInfo& pack) const;
@@ -112,6 +113,7 @@ private:
     std::vector<std::string> mItemDrawables;  // their names, in document order
     DeclarativeUI::SmartComponent* mTemplates[kTemplateCount] = {};
     std::unordered_map<std::string, std::int32_t> mProductIds;
+    double mNoProgress = 0.0;  // what a reset progress indicator watches
 };
 
 }  // namespace Velmara::JuceVelmaraLib
