@@ -55,7 +55,8 @@ PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "p
                "zone", "magnet-values", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
                "line", "drawable-image", "skin", "subskin", "optionalcolor", "optionalclippingcolor"}
 # Children that only one element reads, by that element.
-PARENT_READ_BY = {"mini_file_browser": {"folder", "separator", "save", "save_as", "delete", "open"}}
+PARENT_READ_BY = {"mini_file_browser": {"folder", "separator", "save", "save_as", "delete", "open"},
+                  "purchasablepacksfilter": {"item-graphics"}}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with

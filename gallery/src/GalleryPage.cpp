@@ -7,6 +7,7 @@
 #include "gallery/src/GalleryMultiLoader.h"
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
+#include "gallery/src/GalleryStore.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
@@ -66,6 +67,7 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
             ShowPresetInfo(*mBuilder, *presets);
             ShowMultiPreset(*mBuilder, *presets);
             ShowFilterGrids(*mBuilder, *presets);
+            ShowSoundStore(*mBuilder, *presets);
         }
     } catch (const std::exception& error) {
         Fail(file, error.what());

@@ -1,11 +1,14 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 
+#include "gallery/src/GalleryStore.h"
+
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
+#include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 
 #include "basictools/log/CLog.h"
@@ -125,16 +128,21 @@ GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);
-    auto browser = std::make_unique<JuceVelmaraLib::PresetBrowserController>(
+    auto browser = std::make_unique<JuceVelmaraLib::SoundStoreController>(
         JuceVelmaraLib::OpenPresetDatabase(mFolder), mFolder / "presets");
     browser->SetCurrentInstrument(kProduct);
+    browser->SetTemporaryDirectory(mFolder / "store");
+    browser->SetSamplesFolder(mFolder / "samples");
     mBrowser = browser.get();
+    mStore = browser.get();
     mManager = std::make_unique<JuceVelmaraLib::BasicPresetManager>();
     mManager->SetPresetBrowserController(std::move(browser));
+    mStore->SetPresetManager(mManager.get());
     mHost = std::make_unique<JuceVelmaraLib::PresetManagerBrowserHost>(*mManager);
     mBrowser->SetHost(mHost.get());
     mBrowser->onLoadPreset = [this](int index) { LoadResult(index); };
     WritePresets();
+    FillStoreCatalogue(*mStore, GetProductFolder(), mFolder / "samples");
     WriteEnvelopePresets();
     TagPresets();
     mPlaylists =
@@ -162,6 +170,11 @@ JuceVelmaraLib::IPresetManager& GalleryPresetLibrary::GetPresetManager()
 JuceVelmaraLib::PresetBrowserController& GalleryPresetLibrary::GetBrowser()
 {
     return *mBrowser;
+}
+
+JuceVelmaraLib::SoundStoreController& GalleryPresetLibrary::GetStore()
+{
+    return *mStore;
 }
 
 JuceVelmaraLib::PlaylistController& GalleryPresetLibrary::GetPlaylists()

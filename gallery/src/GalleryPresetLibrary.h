@@ -12,6 +12,7 @@ class IPresetManager;
 class PresetBrowserController;
 class PlaylistController;
 class PresetManagerBrowserHost;
+class SoundStoreController;
 }  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::Gallery {
@@ -22,7 +23,7 @@ namespace Velmara::Gallery {
 // preset manager, which holds the browser controller; the browser holds the playlist controller and has the
 // manager as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
 // with the object. Message thread only; one at a time (it registers the product and makes it the
-// current one).
+// current one). The browser controller is the store's too, over the catalogue of GalleryStore.h.
 class GalleryPresetLibrary {
 public:
     static constexpr std::int32_t kProduct = 4400;
@@ -35,6 +36,7 @@ public:
 
     JuceVelmaraLib::IPresetManager& GetPresetManager();
     JuceVelmaraLib::PresetBrowserController& GetBrowser();
+    JuceVelmaraLib::SoundStoreController& GetStore();
     JuceVelmaraLib::PlaylistController& GetPlaylists();
     // The product's folder: "User/<bank>/<preset>" below it.
     std::filesystem::path GetProductFolder() const;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
     std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;
     JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;
+    JuceVelmaraLib::SoundStoreController* mStore = nullptr;
     std::shared_ptr<JuceVelmaraLib::PlaylistController> mPlaylists;
 };
 

@@ -52,6 +52,9 @@ enum PackMode : std::int32_t {
     kModePreview = 10,
 };
 
+// What a pack grid's download button and downloaded marker show (none: the grid has no list).
+enum class PackDownloadState { none = 0, downloadable = 1, downloading = 2, installed = 3 };
+
 // One preset of the store's preset results.
 struct StoreResultListRow {
     std::string presetName;

@@ -1,6 +1,9 @@
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksController.h"
 
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
+#include "jucevelmaralib/src/SoundStore/StoreViews.h"
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -20,6 +23,30 @@ std::string GenreJoins(const std::string& alias)
 PurchasablePacksController::PurchasablePacksController(Database& database, Options options)
     : mDatabase(database), mOptions(std::move(options)), mItems(FilterSet::Options{}, &database)
 {}
+
+PurchasablePacksController::~PurchasablePacksController()
+{
+    for (IPackListView* view : std::vector<IPackListView*>(mPackViews))
+        view->BindPackList(nullptr);
+}
+
+void PurchasablePacksController::AttachView(IFilterView* view)
+{
+    mItems.AddView(view);
+    auto* grid = dynamic_cast<IPackListView*>(view);
+    if (grid == nullptr || std::find(mPackViews.begin(), mPackViews.end(), grid) != mPackViews.end())
+        return;
+    mPackViews.push_back(grid);
+    grid->BindPackList(this);
+}
+
+void PurchasablePacksController::DetachView(IFilterView* view)
+{
+    mItems.RemoveView(view);
+    auto* grid = dynamic_cast<IPackListView*>(view);
+    if (grid != nullptr && std::erase(mPackViews, grid) != 0)
+        grid->BindPackList(nullptr);
+}
 
 Sql PurchasablePacksController::BuildQuery(const Sql& condition, const std::string& alias,
                                            const std::string& extraColumns, const std::string& prefix) const
@@ -49,6 +76,8 @@ void PurchasablePacksController::Refresh(const Sql& namesQuery, bool keepSelecti
         if (row.size() >= 2)
             mPackIds[row[0]] = static_cast<std::int32_t>(std::atoi(row[1].c_str()));
     mItems.Reload(namesQuery, keepSelection);
+    for (IFilterView* view : mItems.Views())
+        view->Fill(mItems.Values(), true, false);
 }
 
 std::int32_t PurchasablePacksController::ProductIdOf(const std::string& name) const
@@ -59,20 +88,20 @@ std::int32_t PurchasablePacksController::ProductIdOf(const std::string& name) co
 
 void PurchasablePacksController::SetPackState(const std::string& name, int state)
 {
-    if (mHooks.packState)
-        mHooks.packState(name, state);
+    for (IPackListView* view : mPackViews)
+        view->ShowPackState(name, state);
 }
 
 void PurchasablePacksController::RefreshPack(const std::string& name)
 {
-    if (mHooks.resetProgress)
-        mHooks.resetProgress(name);
+    for (IPackListView* view : mPackViews)
+        view->ResetPackProgress(name);
 }
 
 void PurchasablePacksController::UpdatePackDownload(const std::string& name)
 {
-    if (mHooks.downloadChanged)
-        mHooks.downloadChanged(name);
+    for (IPackListView* view : mPackViews)
+        view->UpdatePackDownload(name);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

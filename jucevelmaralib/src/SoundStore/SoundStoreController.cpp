@@ -211,18 +211,27 @@ std::uint32_t SoundStoreController::CountAllPacks()
 void SoundStoreController::SetSoundStore(ISoundStorePage* page)
 {
     // The views of the page that goes may go with it: no list keeps them.
+    for (const auto& [list, view] : mPageListViews)
+        list->DetachView(view);
     for (const auto& [set, view] : mPageViews)
         set->RemoveView(view);
+    mPageListViews.clear();
     mPageViews.clear();
     mPage = page;
     if (page == nullptr)
         return;
-    const std::pair<const char*, FilterSet*> views[] = {{"Sound Banks Promos List", &mPromotions.Items()},
-                                                        {"Sound Banks List", &mBanks.Items()},
-                                                        {"My Library List", &mLibrary.Items()},
-                                                        {"Store Genres Filter", &mGenres},
-                                                        {"Store Subgenres Filter", &mSubGenres}};
-    for (const auto& [name, set] : views)
+    const std::pair<const char*, PurchasablePacksController*> lists[] = {
+        {"Sound Banks Promos List", &mPromotions},
+        {"Sound Banks List", &mBanks},
+        {"My Library List", &mLibrary}};
+    for (const auto& [name, list] : lists)
+        if (IFilterView* view = page->FindFilterView(name)) {
+            list->AttachView(view);
+            mPageListViews.emplace_back(list, view);
+        }
+    const std::pair<const char*, FilterSet*> filters[] = {{"Store Genres Filter", &mGenres},
+                                                          {"Store Subgenres Filter", &mSubGenres}};
+    for (const auto& [name, set] : filters)
         if (IFilterView* view = page->FindFilterView(name)) {
             set->AddView(view);
             mPageViews.emplace_back(set, view);

@@ -126,6 +126,9 @@ public:
     void RefreshPackViews(std::int32_t productId);
     void SetPackDownloading(std::int32_t productId, bool downloading);
     bool IsPackDownloading(std::int32_t productId) const;
+    // What a pack grid's download controls show: downloading while the pack is in the download set
+    // with its download under way, else installed, else downloadable.
+    PackDownloadState GetPackDownloadState(std::int32_t productId, const std::string& name) const;
     bool IsInstallRequested(std::int32_t productId) const;
     bool IsInDownloadSet(std::int32_t productId) const { return mDownloadSet.count(productId) != 0; }
     int GetQueueCountdown() const { return mQueueCountdown; }
@@ -175,6 +178,8 @@ private:
     void ShowSearchOutcome(bool searching, bool filtering);
     Sql BuildFilterValuesQuery(const std::string& nameColumn, const Sql& searchCondition,
                                const std::string& rank) const;
+    // The download controls of the pack's grids follow its download.
+    void UpdatePackDownloadViews(std::int32_t productId);
     void EnterMode(int mode);
     int QueuedState() const;
     void RestartQueue();
@@ -191,7 +196,8 @@ private:
 
     IPresetManager* mManager = nullptr;
     ISoundStorePage* mPage = nullptr;
-    std::vector<std::pair<FilterSet*, IFilterView*>> mPageViews;  // the page's views in the lists
+    std::vector<std::pair<FilterSet*, IFilterView*>> mPageViews;  // the page's views in the filters
+    std::vector<std::pair<PurchasablePacksController*, IFilterView*>> mPageListViews;  // and in the lists
     IPackInfoView* mPackPage = nullptr;
     std::unordered_map<std::string, PresetPackShortInfo> mPacks;
     bool mUpdating = false;

@@ -40,6 +40,7 @@ void SoundStoreController::DownloadPack(std::int32_t productId, const std::strin
     SetPackDownloading(productId, true);
     if (mManager->DownloadStorePack(productId, PackFolder(name)->string(), content)) {
         mDownloadSet.insert(productId);
+        UpdatePackDownloadViews(productId);  // the grids show the download under way
         if (IsInstallRequested(productId))
             SetPackState(productId, kPackInstalling);
         if (IsCurrent(productId))

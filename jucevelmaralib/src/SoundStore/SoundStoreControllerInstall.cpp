@@ -21,6 +21,19 @@ struct DeprecatedInstruments {
     std::map<std::string, std::string> folders;
 };
 
+// The product's preset files the database holds, so that a scan leaves them as they are.
+PresetBrowserController::KnownPresetFiles KnownPresetFilesOf(Database& database, std::int32_t product)
+{
+    std::vector<std::string> rows;
+    database.Query(Sql("SELECT file_path, time_last_save, key_id FROM Preset_Id WHERE instrument_key = ?",
+                       {std::int64_t{product}}),
+                   &rows, 3);
+    PresetBrowserController::KnownPresetFiles known;
+    for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
+        known[rows[i]] = {rows[i + 1], rows[i + 2]};
+    return known;
+}
+
 DeprecatedInstruments& DeprecatedInstrumentTable()
 {
     static DeprecatedInstruments table;
@@ -215,7 +228,9 @@ void SoundStoreController::AddPackPresetsToDB(std::int32_t productId, bool previ
             presets = GetPresetsFolder();
         CTiming scan("[SoundStore] Processing Files " + std::to_string(productId), ELogLevel::notice, 0,
                      "timing");
-        KnownPresetFiles known;
+        // The download's folder is gone once its presets were moved: the library is scanned then,
+        // whose presets the database holds already.
+        KnownPresetFiles known = KnownPresetFilesOf(GetModel().GetDatabase(), GetCurrentInstrument());
         for (const fs::directory_entry& entry : fs::directory_iterator(presets))
             if (IsFolder(entry.path()))
                 ProcessPresetsFiles(entry.path(), known, bank, preview);

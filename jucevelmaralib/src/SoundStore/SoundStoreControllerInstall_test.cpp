@@ -1,6 +1,5 @@
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 
-#include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/SoundStore/StoreFiles.h"
 #include "jucevelmaralib/src/SoundStore/testing/SoundStoreFixture.h"
 
@@ -25,19 +24,7 @@ struct SoundStoreInstallTest : SoundStoreTest {
         controller.LoadPacks();
     }
     fs::path Presets() const { return Downloaded("Pack A") / "Presets"; }
-    void WritePackPreset(const std::string& name)
-    {
-        const fs::path path = Presets() / "Synth" / "Factory" / "Pack A" / name;
-        fs::create_directories(path.parent_path());
-        PresetData data;
-        data.id.name = name;
-        data.id.bank = "Pack A";
-        data.id.instrument = kBrowsedSynth;
-        data.id.type = "Bass";
-        data.id.variationIndex = 0;
-        data.id.isFactory = true;
-        ASSERT_TRUE(PresetData::WritePresetFile(path, data));
-    }
+    void WritePackPreset(const std::string& name) { Testing::WritePackPreset(Presets(), "Pack A", name); }
     std::size_t PackPresetRows()
     {
         std::vector<std::string> values;
@@ -109,6 +96,17 @@ TEST_F(SoundStoreInstallTest, ADownloadGoneBeforeTheRequestIsFetchedAgain)
     EXPECT_EQ(manager.downloads.size(), 2u);
     EXPECT_EQ(controller.GetPackState(7), kPackAvailable);
     EXPECT_FALSE(controller.IsInstallPending());
+}
+
+TEST_F(SoundStoreInstallTest, TheLibraryScannedAfterTheMoveKeepsThePresetsItHoldsAlready)
+{
+    WriteFactoryPreset(Root() / "Synth" / "Playlists" / "Set" / "Song 1" / "slot" / "Kept", "Playlist Bank");
+    ASSERT_TRUE(controller.ProcessPresetsFiles(Root() / "Synth", "", false));
+
+    controller.InstallPack(7, "Pack A");
+
+    EXPECT_TRUE(controller.IsPackInstalled("Pack A"));
+    EXPECT_TRUE(log.LinesWith("UNIQUE constraint").empty()) << log.Text();
 }
 
 TEST_F(SoundStoreInstallTest, ADeprecatedInstrumentFolderIsMergedIntoItsReplacement)

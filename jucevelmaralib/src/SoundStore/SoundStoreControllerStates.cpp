@@ -214,6 +214,11 @@ void SoundStoreController::SetPackDownloading(std::int32_t productId, bool downl
 {
     mInstallFlags[productId].downloading = downloading;
     RefreshPackViews(productId);
+    UpdatePackDownloadViews(productId);
+}
+
+void SoundStoreController::UpdatePackDownloadViews(std::int32_t productId)
+{
     const std::string name = GetPackName(productId);
     for (PurchasablePacksController* list : {&mLibrary, &mPromotions, &mBanks})
         list->UpdatePackDownload(name);
@@ -223,6 +228,14 @@ bool SoundStoreController::IsPackDownloading(std::int32_t productId) const
 {
     const auto found = mInstallFlags.find(productId);
     return found != mInstallFlags.end() && found->second.downloading;
+}
+
+PackDownloadState SoundStoreController::GetPackDownloadState(std::int32_t productId,
+                                                             const std::string& name) const
+{
+    if (IsInDownloadSet(productId) && IsPackDownloading(productId))
+        return PackDownloadState::downloading;
+    return IsPackInstalled(name) ? PackDownloadState::installed : PackDownloadState::downloadable;
 }
 
 bool SoundStoreController::IsInstallRequested(std::int32_t productId) const

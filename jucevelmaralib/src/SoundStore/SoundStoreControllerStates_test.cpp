@@ -39,8 +39,9 @@ TEST_F(SoundStoreStatesTest, TheSameStateAgainReachesTheListsButNotThePackPage)
     controller.OpenPackPage("Pack A");
     ASSERT_EQ(controller.GetCurrentPackMode(), kModeDownloading) << "nothing downloaded: a download starts";
     EXPECT_TRUE(page.flags.at("PackDownloading"));
-    std::vector<std::string> told;
-    controller.GetBankList().SetHooks({[&](const std::string& name, int) { told.push_back(name); }, {}, {}});
+    RecordingPackGrid grid;
+    controller.GetBankList().AttachView(&grid);
+    const std::vector<std::string>& told = grid.states;
     const std::size_t shown = packPage.states.size();
 
     controller.SetPackState(7, controller.GetPackState(7));

@@ -8,6 +8,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 class IFilterView;
+class PurchasablePacksController;
 
 // What the store controller tells the store page.
 class ISoundStorePage {
@@ -35,6 +36,17 @@ public:
     virtual void SetPackState(int state) = 0;
     virtual void UpdateCountLabel(int mode) = 0;
     virtual void StopStatusBar() = 0;
+};
+
+// A pack grid of a pack list: bound by the list it joins, then told of its packs.
+class IPackListView {
+public:
+    virtual ~IPackListView() = default;
+    // The list the grid now shows (not owned); null when the list lets it go.
+    virtual void BindPackList(PurchasablePacksController* list) = 0;
+    virtual void ShowPackState(const std::string& name, int state) = 0;
+    virtual void ResetPackProgress(const std::string& name) = 0;
+    virtual void UpdatePackDownload(const std::string& name) = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -33,6 +33,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterTextBoxComponents(factory);
     RegisterVuMeterComponents(factory);
     RegisterPresetWidgetComponents(factory);
+    RegisterSoundStoreComponents(factory);
     RegisterBrowserComponents(factory);
     RegisterSoundStoreComponents(factory);
     RegisterComboboxComponents(factory);

@@ -48,6 +48,8 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
+    // The store's pack grid.
+    "purchasablepacksfilter",
     // The preset toolbars.
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // The sound store's page, pack page and preset list.
@@ -132,7 +134,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",
-                                                      "purchasablepacksfilter",
                                                       "rangeselector",
                                                       "remanence-oscilloscope",
                                                       "reverb-screen",

@@ -5,7 +5,9 @@
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
+#include "jucevelmaralib/src/PresetDatabase/IFilterView.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetDatabase/testing/PresetBrowserControllerFixture.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,49 @@ public:
     std::vector<StoreResultListRow> rows;
     std::vector<std::string> activatedPresets;
     bool showing = true;
+};
+
+// A factory preset of the browsed synth in that bank, written at the path.
+inline void WriteFactoryPreset(const std::filesystem::path& path, const std::string& bank)
+{
+    std::filesystem::create_directories(path.parent_path());
+    PresetData data;
+    data.id.name = path.filename().string();
+    data.id.bank = bank;
+    data.id.instrument = kBrowsedSynth;
+    data.id.type = "Bass";
+    data.id.variationIndex = 0;
+    data.id.isFactory = true;
+    ASSERT_TRUE(PresetData::WritePresetFile(path, data)) << path;
+}
+
+// A preset of the factory bank named after the pack, in a downloaded pack's "Presets".
+inline void WritePackPreset(const std::filesystem::path& presets, const std::string& pack,
+                            const std::string& name)
+{
+    WriteFactoryPreset(presets / "Synth" / "Factory" / pack / name, pack);
+}
+
+// A pack grid that records what its list tells it.
+class RecordingPackGrid : public IFilterView, public IPackListView {
+public:
+    ~RecordingPackGrid() override
+    {
+        if (list != nullptr)
+            list->DetachView(this);
+    }
+    void Fill(const std::vector<std::string>& shown, bool, bool) override { values = shown; }
+    void ShowSelection(const std::set<std::string>&) override {}
+    std::vector<std::string> GetValues() const override { return values; }
+    std::vector<std::string> GetSelectedValues() const override { return {}; }
+    bool IsShowing(const std::string&) const override { return true; }
+    void BindPackList(PurchasablePacksController* bound) override { list = bound; }
+    void ShowPackState(const std::string& name, int) override { states.push_back(name); }
+    void ResetPackProgress(const std::string& name) override { resets.push_back(name); }
+    void UpdatePackDownload(const std::string& name) override { downloads.push_back(name); }
+
+    PurchasablePacksController* list = nullptr;
+    std::vector<std::string> values, states, resets, downloads;
 };
 
 struct SoundStoreTest : ::testing::Test {

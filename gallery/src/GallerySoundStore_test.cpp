@@ -1,0 +1,113 @@
+// The sound store page driven through the window over the gallery's catalogue: a search typed into
+// the bar narrows the pack grid, an empty one shows every pack again, a click on a pack shows its
+// page, and the downloaded "Pack A" installs into the library, after which its card and its page
+// show it installed.
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/FilterGridTestSupport.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/SoundStore/PurchasablePacksFilter.h"
+#include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+using Names = std::vector<std::string>;
+
+class GallerySoundStoreTest : public GalleryTest {
+protected:
+    // The page's timers go before the clock they were made on.
+    ~GallerySoundStoreTest() override { mView.reset(); }
+
+    void SetUp() override
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Sound store");
+    }
+    JuceVelmaraLib::PurchasablePacksFilter& Grid()
+    {
+        return dynamic_cast<JuceVelmaraLib::PurchasablePacksFilter&>(PageComponent("Sound Banks List"));
+    }
+    SmartComponent& Control(const std::string& pack, const std::string& suffix)
+    {
+        JuceVelmaraLib::EditableButton& item = GridItem(Grid(), pack);
+        SmartComponent* control = item.FindOwnedChild(item.GetName() + suffix, false, 1);
+        if (control == nullptr)
+            throw std::runtime_error("no control" + suffix + " on " + pack);
+        return *control;
+    }
+    static std::string Caption(SmartComponent& button)
+    {
+        return dynamic_cast<JuceVelmaraLib::Button&>(button).GetText();
+    }
+    std::string TextOf(const std::string& title)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
+    }
+    void Search(const std::string& text)
+    {
+        auto& bar = dynamic_cast<JuceVelmaraLib::SmartSearchBar&>(PageComponent("Store Search"));
+        bar.GetEditor().setText(juce::String::fromUTF8(text.c_str()));
+        bar.textEditorTextChanged(bar.GetEditor());
+        mClock.Advance(400);
+    }
+
+    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
+};
+
+TEST_F(GallerySoundStoreTest, ASearchNarrowsTheGridAndAClickedPackShowsItsPage)
+{
+    EXPECT_EQ(ShownItems(Grid()), (Names{"O'Hara Keys", "Airy Pads", "Deep Basses", "Pack A"}));
+    EXPECT_EQ(Caption(Control("Pack A", " action")), "Install");
+
+    Search("o'h");
+    EXPECT_EQ(ShownItems(Grid()), Names{"O'Hara Keys"});
+    Search("pa");
+    EXPECT_EQ(ShownItems(Grid()), (Names{"Airy Pads", "Pack A"})) << "name hits, newest first";
+    Search("nothing like it");
+    EXPECT_TRUE(ShownItems(Grid()).empty());
+    Search("");
+    ASSERT_EQ(ShownItems(Grid()).size(), 4u);
+
+    Click(GridItem(Grid(), "Airy Pads"));
+    EXPECT_EQ(TextOf("Pack Info Name"), "Airy Pads");
+    EXPECT_EQ(TextOf("Pack Info Baseline"), "Slow pads that breathe");
+    EXPECT_EQ(TextOf("Pack Info Count"), "18 Sounds");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundStoreTest, TheDownloadedPackInstallsFromItsPage)
+{
+    Click(GridItem(Grid(), "Pack A"));
+    ASSERT_EQ(TextOf("Pack Info Name"), "Pack A");
+    auto& install = dynamic_cast<JuceVelmaraLib::Button&>(PageComponent("Pack Action Button"));
+    ASSERT_EQ(install.GetText(), "Install");
+
+    Click(install);
+
+    EXPECT_TRUE(mView->GetPresetLibrary().GetStore().IsPackInstalled("Pack A"));
+    EXPECT_EQ(install.GetText(), "Installed");
+    EXPECT_EQ(Caption(Control("Pack A", " action")), "Installed");
+    EXPECT_TRUE(Control("Pack A", " downloaded").isVisible());
+    EXPECT_FALSE(Control("Pack A", " download").isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+    SaveWhenAsked("Sound store");
+}
+
+TEST_F(GallerySoundStoreTest, TheDownloadedPackInstallsFromItsCard)
+{
+    SmartComponent& download = Control("Pack A", " download");
+    ASSERT_TRUE(download.isShowing());
+    Click(download);
+
+    EXPECT_TRUE(mView->GetPresetLibrary().GetStore().IsPackInstalled("Pack A"));
+    EXPECT_EQ(Caption(Control("Pack A", " action")), "Installed");
+    EXPECT_TRUE(Control("Pack A", " downloaded").isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
