@@ -19,6 +19,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+StoreResultListRow Row(const std::string& presetName, const std::string& filePath)
+{
+    StoreResultListRow row;
+    row.presetName = presetName;
+    row.filePath = filePath;
+    return row;
+}
+
 constexpr const char* kBadges[] = {"Left_Panel_SoundStore_New_Packs", "Toolbar_New_Packs"};
 
 class SoundStorePageTest : public Testing::StoreWidgetsTest {
@@ -192,8 +200,7 @@ TEST_F(SoundStorePageTest, TheCommentFollowsThePointerAndFallsBackOnTheSelection
     ASSERT_TRUE(BuildStore()) << builder->GetLastError();
     const std::string bass = AddCommentedPreset("Bass", "Deep and round");
     const std::string lead = AddCommentedPreset("Lead", "Bright");
-    Page().SetStoreResultRows(
-        {{.presetName = "Bass", .filePath = bass}, {.presetName = "Lead", .filePath = lead}});
+    Page().SetStoreResultRows({Row("Bass", bass), Row("Lead", lead)});
 
     Page().OnHoveredRowChanged(1);
     EXPECT_EQ(CommentShown(), "Bright");
@@ -213,7 +220,7 @@ TEST_F(SoundStorePageTest, AClickOrAnArrowKeyLoadsTheRowsPresetAndADoubleClickDo
 {
     ASSERT_TRUE(BuildStore()) << builder->GetLastError();
     const std::string bass = AddCommentedPreset("Bass", "Deep and round");
-    Page().SetStoreResultRows({{.presetName = "Bass", .filePath = bass}});
+    Page().SetStoreResultRows({Row("Bass", bass)});
 
     List().OnRowClicked(ResultList::doubleClick, 0, 0, {});
     EXPECT_THAT(host.loaded, IsEmpty());
@@ -226,9 +233,7 @@ TEST_F(SoundStorePageTest, AClickOrAnArrowKeyLoadsTheRowsPresetAndADoubleClickDo
 TEST_F(SoundStorePageTest, ActivatingAPresetNameSelectsAndLoadsEveryRowOfThatName)
 {
     ASSERT_TRUE(BuildStore()) << builder->GetLastError();
-    Page().SetStoreResultRows({{.presetName = "Bass", .filePath = "/a/Bass"},
-                               {.presetName = "Lead", .filePath = "/a/Lead"},
-                               {.presetName = "Bass", .filePath = "/b/Bass"}});
+    Page().SetStoreResultRows({Row("Bass", "/a/Bass"), Row("Lead", "/a/Lead"), Row("Bass", "/b/Bass")});
 
     Page().ActivatePresetRows("Bass");
 
