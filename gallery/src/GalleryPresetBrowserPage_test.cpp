@@ -147,8 +147,11 @@ TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAF
     std::vector<std::string> shown;
     for (const JuceVelmaraLib::SearchResultComponent* button : dialog.GetButtons())
         shown.push_back(button->GetSuggestion());
-    EXPECT_THAT(shown, ::testing::UnorderedElementsAre("Pads", "More Pads"));
+    // The library's banks, then the store's bank that the library does not hold yet.
+    EXPECT_THAT(shown, ::testing::ElementsAre(::testing::AnyOf("Pads", "More Pads"),
+                                              ::testing::AnyOf("Pads", "More Pads"), "Airy Pads"));
     EXPECT_TRUE(PageComponent("Banks Filter Zone").isVisible());
+    EXPECT_TRUE(PageComponent("SoundStore Filter Zone").isVisible());
     EXPECT_FALSE(PageComponent("Type Filter Zone").isVisible());
     SaveWhenAsked("Preset search suggestions");
 
