@@ -45,6 +45,10 @@ run() {
   echo
   echo "## $name run (exit status $status, started at $start)"
   python3 "$repo/scripts/ci_time_report.py" "$clone.log" "$clone" "$start"
+  if ((status != 0)); then  # the whole output of a failed run outlives the work folder
+    cp "$clone.log" "${CI_TIME_DIR:-/tmp}/ci-time-failed-${commit:0:8}-$name.log"
+    echo "the run's output: ${CI_TIME_DIR:-/tmp}/ci-time-failed-${commit:0:8}-$name.log"
+  fi
   echo "disk at the end:"
   du -sh "$clone" "$work/ccache" | sed 's/^/  /'
   return "$status"

@@ -38,6 +38,23 @@ def tests_per_phase(lines):
     return counts
 
 
+def failures(lines, limit=60):
+    """The failed tests CTest names at the end of a test phase, then each GoogleTest failure
+    ("<file>:<line>: Failure") with the five lines after it, at most limit lines in all."""
+    names, details, listing = [], [], False
+    for i, line in enumerate(lines):
+        if line.startswith("The following tests FAILED:"):
+            listing = True
+            continue
+        if listing and re.match(r"^\s+\d+ - ", line):
+            names.append(line.strip())
+            continue
+        listing = False
+        if line.endswith(": Failure") and len(details) < limit:
+            details.extend(lines[i:i + 6])
+    return names, details[:limit]
+
+
 def gtest_cases(clone):
     """{build folder: (cases run, cases skipped)} from the GoogleTest reports of the test suites
     (<build>/test-reports/*.json, cmake/DiscoverSuites.cmake)."""
@@ -100,6 +117,11 @@ def main(log, clone, start):
         print(f"  {name:<12} {run:>6} CTest tests run, {failed} failed")
     for folder, (run, skipped) in gtest_cases(clone).items():
         print(f"  {folder:<12} {run:>6} GoogleTest cases run, {skipped} skipped")
+    names, details = failures(lines)
+    if names:
+        print("failed tests:")
+        for line in names + details:
+            print(f"  {line}")
 
     steps = ninja_steps(clone)
     print("build steps (CPU seconds, summed over the steps):")

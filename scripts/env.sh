@@ -44,9 +44,9 @@ bench_build_folder() {
   echo "$REPO_ROOT/build-release"
 }
 
-# Tests run two more at a time than there are jobs: the window tests spend about a fifth of their
+# Tests run one more at a time than there are jobs: the window tests spend about a fifth of their
 # time waiting on their X server and event loops (docs/build-time.md).
-TEST_JOBS="${TEST_JOBS:-$((JOBS + 2))}"
+TEST_JOBS="${TEST_JOBS:-$((JOBS + 1))}"
 
 # run_tests <build dir> [<ctest option>...]: runs the tests of a build folder, $TEST_JOBS at a time,
 # the longest first: a folder without timings of its own starts from scripts/test-costs.txt (CTest's
