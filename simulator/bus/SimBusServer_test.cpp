@@ -165,8 +165,10 @@ TEST_F(SimBusTest, TheBusEndsWhenItsLastClientLeavesAndClosesWhatEachLeftOpen)
     ASSERT_EQ(mSim->OpenHandleCount(), 3u);
 
     first.reset();
-    // The bus takes the hang-up before the next call.
-    EXPECT_EQ(second->GetDeviceCount(), 1u);
+    // The bus takes the hang-up soon, though not always before the other client's next call (up
+    // to a dozen of them in a loaded run): each call is a round trip through the bus.
+    for (int call = 0; call < 1000 && mSim->OpenHandleCount() != 1u; ++call)
+        ASSERT_EQ(second->GetDeviceCount(), 1u);
     EXPECT_EQ(mSim->OpenHandleCount(), 1u);
     EXPECT_FALSE(mRun.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 
