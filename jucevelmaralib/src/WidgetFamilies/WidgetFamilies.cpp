@@ -35,7 +35,6 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterPresetWidgetComponents(factory);
     RegisterSoundStoreComponents(factory);
     RegisterBrowserComponents(factory);
-    RegisterSoundStoreComponents(factory);
     RegisterComboboxComponents(factory);
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);
