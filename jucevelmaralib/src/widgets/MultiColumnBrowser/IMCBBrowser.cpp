@@ -160,7 +160,8 @@ void IMCBBrowser::UpdateAfterChildrenLoading()
 {
     if (!mZoomableName.empty())
         mZoomable = GetRequiredChildAs<ZoomableComponent>(mZoomableName, true);
-    mListContainer = mListContainerName.empty() ? nullptr : FindOwnedChild(mListContainerName);
+    // Searched below the children too: the columns usually scroll inside the zoomable child.
+    mListContainer = mListContainerName.empty() ? nullptr : FindOwnedChild(mListContainerName, true);
     TakeTemplates();
     CollectDeclaredLists();
     BuildData();

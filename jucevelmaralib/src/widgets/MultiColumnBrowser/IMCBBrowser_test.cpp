@@ -10,11 +10,13 @@
 
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/core/CException.h"
@@ -106,9 +108,10 @@ protected:
             factory.Register("tree-browser", TreeBrowser::Create);
             return fresh;
         });
-        const std::string browser = "<tree-browser title=\"B\" x=\"0\" y=\"0\" w=\"400\" h=\"200\" "
-                                    "animation-duration-ms=\"0\" item-template=\"Row\" " +
-                                    attributes + ">" +
+        // The given attributes come first: they win over the defaults after them.
+        const std::string browser = "<tree-browser title=\"B\" " + attributes +
+                                    " x=\"0\" y=\"0\" w=\"400\" h=\"200\" animation-duration-ms=\"0\" "
+                                    "item-template=\"Row\">" +
                                     R"(<MCBBrowsertextitem title="Row" x="0" y="0" w="100" h="20"/>)" +
                                     children + "</tree-browser>";
         return Build(DeclarativeUI::Testing::GuiFile(
@@ -225,6 +228,52 @@ TEST_F(MCBBrowserTest, AConfirmedRemovalFindsItsNodeAgainInATreeRebuiltMeanwhile
 
     EXPECT_EQ(Browser().GetRoot()->FindByPath("A/y"), nullptr);
     EXPECT_NE(Browser().GetRoot()->FindByPath("A/x"), nullptr);
+}
+
+class MCBBrowserScrollTest : public MCBBrowserTest {
+protected:
+    ~MCBBrowserScrollTest() override
+    {
+        root->removeFromDesktop();
+        DestroyComponents();
+    }
+    // Three columns of 100 px side by side in a view 150 px wide, scrolled in 250 ms.
+    void BuildScrolling()
+    {
+        ASSERT_TRUE(BuildBrowser(
+            "tree=\"A/B/C\" w=\"150\" animation-duration-ms=\"250\" list-template=\"Column\" "
+            "list-container=\"Lists\" zoomable-component=\"Z\"",
+            List("Column", 0) +
+                R"(<zoomablecomponent title="Z" x="0" y="0" w="150" h="200" attached_comp="Lists">
+                     <flex-horizontal title="Lists" x="0" y="0" w="600" h="200"/></zoomablecomponent>)"))
+            << builder->GetLastError();
+        root->setBounds(0, 0, 400, 300);
+        root->addToDesktop(0);
+        root->setVisible(true);
+        Browser().SelectNode(&Node("A/B/C"), false, 0);
+        Browser().GetZoomable()->GetViewport().setViewPosition(0, 0);
+    }
+    int ViewX() { return Browser().GetZoomable()->GetViewport().getViewPositionX(); }
+
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+};
+
+TEST_F(MCBBrowserScrollTest, TheColumnsEaseIntoViewAndANewTargetKeepsTheClock)
+{
+    BuildScrolling();
+    ASSERT_EQ(Browser().GetLists().size(), 3U);
+    ASSERT_EQ(Column(2).getX(), 200);
+
+    // The view is 145 px wide beside its scroll bar: column 2 ends at its edge at x = 155.
+    Browser().ScrollToColumn(2);
+    clock.Advance(100);
+    EXPECT_EQ(ViewX(), 24) << "0.16 of 155 px after 100 of 250 ms";
+    Browser().ScrollToColumn(1);
+    clock.Advance(100);
+    EXPECT_EQ(ViewX(), 35) << "0.64 of the way to 55 px, on the first clock";
+    clock.Advance(60);
+    EXPECT_EQ(ViewX(), 55);
+    EXPECT_FALSE(Browser().IsScrolling());
 }
 
 }  // namespace
