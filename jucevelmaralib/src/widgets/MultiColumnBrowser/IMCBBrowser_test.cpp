@@ -15,12 +15,14 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/core/CException.h"
 #include "basictools/stlutils/stlutils.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
@@ -95,7 +97,8 @@ class MCBBrowserTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     ~MCBBrowserTest() override { DestroyComponents(); }
 
-    bool BuildBrowser(const std::string& attributes, const std::string& children)
+    bool BuildBrowser(const std::string& attributes, const std::string& children,
+                      const std::string& rowChildren = {})
     {
         ReplaceBuilder([](SmartComponent* newRoot) {
             auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot);
@@ -112,8 +115,8 @@ protected:
         const std::string browser = "<tree-browser title=\"B\" " + attributes +
                                     " x=\"0\" y=\"0\" w=\"400\" h=\"200\" animation-duration-ms=\"0\" "
                                     "item-template=\"Row\">" +
-                                    R"(<MCBBrowsertextitem title="Row" x="0" y="0" w="100" h="20"/>)" +
-                                    children + "</tree-browser>";
+                                    R"(<MCBBrowsertextitem title="Row" x="0" y="0" w="100" h="20">)" +
+                                    rowChildren + "</MCBBrowsertextitem>" + children + "</tree-browser>";
         return Build(DeclarativeUI::Testing::GuiFile(
             "<components>" + Testing::PopupElement("message-popup", kMessagePopupName) + browser +
             "</components>"));
@@ -228,6 +231,34 @@ TEST_F(MCBBrowserTest, AConfirmedRemovalFindsItsNodeAgainInATreeRebuiltMeanwhile
 
     EXPECT_EQ(Browser().GetRoot()->FindByPath("A/y"), nullptr);
     EXPECT_NE(Browser().GetRoot()->FindByPath("A/x"), nullptr);
+}
+
+TEST_F(MCBBrowserTest, OnlyRemovableUserEntriesOfferADeleteIconWhichAsksFirst)
+{
+    Velmara::Testing::IsolatedHome home;
+    ASSERT_TRUE(BuildBrowser("tree=\"Factory;User;None\"", List("L0", 0),
+                             R"(<smartcomponent title="Row_DeleteIcon" x="80" y="2" w="16" h="16"/>)"))
+        << builder->GetLastError();
+    Node("User").isFactory = false;
+    Node("None").isFactory = false;
+    Node("None").isDefault = true;
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(3);
+    EXPECT_EQ(column.GetRow(0)->GetDeleteIcon(), nullptr) << "factory content outside sound-design mode";
+    EXPECT_EQ(column.GetRow(2)->GetDeleteIcon(), nullptr) << "the default item";
+    SmartComponent* icon = column.GetRow(1)->GetDeleteIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getBounds(), juce::Rectangle<int>(80, 2, 16, 16));
+
+    column.GetRow(1)->ComponentClicked(icon, Testing::LeftMouseEvent(*icon));
+    EXPECT_NE(Browser().GetRoot()->FindByPath("User"), nullptr) << "nothing goes before the answer";
+    auto& popup = dynamic_cast<IMessagePopup&>(Component(kMessagePopupName));
+    popup.OnButtonClicked(popup.GetButton(0));
+    EXPECT_EQ(Browser().GetRoot()->FindByPath("User"), nullptr);
+
+    home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/sounddesignmode.txt", "1");
+    column.SetItemCount(1);
+    EXPECT_NE(column.GetRow(0)->GetDeleteIcon(), nullptr) << "factory content in sound-design mode";
 }
 
 class MCBBrowserScrollTest : public MCBBrowserTest {
