@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Browser/Browser.h"
 
 #include "jucevelmaralib/src/Browser/BrowserAdapter.h"
+#include "jucevelmaralib/src/Browser/BrowserParameterIds.h"
 #include "jucevelmaralib/src/Browser/FileBrowserDataInterface.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
@@ -25,21 +26,6 @@ namespace BrowserWidget {
 constexpr const char* kParamNames[] = {"selected-item", "focused-item", "selected-item-name",
                                        "focused-item-name", "legacy-activated"};
 constexpr int kScrollIntervalMs = 20;
-
-// The ids of the parameter names in order; a lone "param" is "selected-item"; unbound ones -1.
-std::vector<int> BoundIds(const DeclarativeUI::ParametersAttributes& attributes,
-                          const std::vector<std::string>& names)
-{
-    std::vector<int> ids(names.size(), -1);
-    if (attributes.paramNames.empty()) {
-        ids[0] = attributes.paramId;
-        return ids;
-    }
-    for (std::size_t index = 0; index < names.size(); ++index)
-        if (const int at = attributes.GetParamIndexByName(names[index]); at >= 0)
-            ids[index] = attributes.paramIds[static_cast<std::size_t>(at)];
-    return ids;
-}
 
 }  // namespace BrowserWidget
 
@@ -75,7 +61,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> Browser::Create(
         names.push_back(std::move(extra));
     return std::make_unique<Browser>(creation.title, std::move(model),
                                      std::make_unique<BrowserAdapter>(creation.builder), attributes.builder,
-                                     BoundIds(attributes, names));
+                                     BoundParameterIds(attributes, names));
 }
 
 void Browser::ReadExtraAttributes(const XmlNode& element, const XmlNode* style,

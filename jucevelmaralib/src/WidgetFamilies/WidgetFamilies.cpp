@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
@@ -35,6 +36,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterPresetWidgetComponents(factory);
     RegisterSoundStoreComponents(factory);
     RegisterBrowserComponents(factory);
+    RegisterMultiColumnBrowserComponents(factory);
     RegisterComboboxComponents(factory);
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);

@@ -48,6 +48,8 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
+    // The multi-column browsers' columns, rows and separators.
+    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator",
     // The store's pack grid.
     "purchasablepacksfilter",
     // The preset toolbars.
@@ -57,8 +59,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
-                                                      "MCBDispatcher",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBDispatcher",
                                                       "MCBFileBrowser",
                                                       "adsrenvelope",
                                                       "basiccurveeditor",

@@ -1,0 +1,311 @@
+// The multi-column browser core built from GUI XML through a small browser over a tree written in
+// an attribute: declared and copied columns, rows made around the view, rows of several items, and
+// a click that reaches a listener.
+
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowser.h"
+
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
+
+#include "jucevelmaralib/src/Browser/MCBTreeNode.h"
+#include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/dialogs/IMessagePopup.h"
+#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
+
+#include "basictools/core/CException.h"
+#include "basictools/stlutils/stlutils.h"
+#include "basictools/testing/TestEnvironment.h"
+#include "declarativecore/SShared.h"
+#include "declarativecore/XMLUtils.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::SmartComponent;
+
+// A browser over the ";"-separated paths of its "tree" attribute ("Bass/Fat": a folder and a leaf),
+// showing its "default-item" first.
+class TreeBrowser : public IMCBBrowser {
+public:
+    using IMCBBrowser::IMCBBrowser;
+
+    static std::unique_ptr<SmartComponent> Create(const DeclarativeUI::ComponentCreation& creation)
+    {
+        DeclarativeUI::ParametersAttributes attributes;
+        DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
+        auto browser =
+            std::make_unique<TreeBrowser>(creation.title, attributes.builder, BoundParameterIds(attributes));
+        browser->ReadBrowserAttributes(creation.node, creation.shared);
+        stlutils::split(browser->mPaths, false, GetStyledStringAttribute(&creation.node, "tree", nullptr, ""),
+                        ";");
+        return browser;
+    }
+    void SaveCurrent() override {}
+
+protected:
+    void CreateDataTree() override
+    {
+        mRoot = std::make_unique<MCBTreeNode>("", false);
+        mRoot->depth = -1;
+        for (const std::string& path : mPaths) {
+            MCBTreeNode* node = mRoot.get();
+            std::vector<std::string> pieces;
+            stlutils::split(pieces, false, path, "/");
+            for (std::size_t at = 0; at < pieces.size(); ++at) {
+                MCBTreeNode* found = node->FindByPath(pieces[at]);
+                node = found != nullptr ? found
+                                        : &node->AddChild(std::make_unique<MCBTreeNode>(
+                                              pieces[at], at + 1 == pieces.size()));
+            }
+        }
+    }
+    MCBTreeNode* FindNodeToSelect() override
+    {
+        return GetDefaultItem().empty() ? nullptr : mRoot->FindByPath(GetDefaultItem());
+    }
+    bool RemoveItem(MCBTreeNode&) override { return true; }
+
+private:
+    std::vector<std::string> mPaths;
+};
+
+struct RecordingListener : IMCBBrowser::Listener {
+    bool OnSignal(IMCBBrowser&, const std::string& signalName, const std::string& text) override
+    {
+        signals.push_back(signalName + "=" + text);
+        return true;
+    }
+    bool OnBrowserClicked(IMCBBrowser&) override { return false; }
+    void OnCloseRequested(IMCBBrowser&) override { ++closes; }
+
+    std::vector<std::string> signals;
+    int closes = 0;
+};
+
+class MCBBrowserTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    ~MCBBrowserTest() override { DestroyComponents(); }
+
+    bool BuildBrowser(const std::string& attributes, const std::string& children,
+                      const std::string& rowChildren = {})
+    {
+        ReplaceBuilder([](SmartComponent* newRoot) {
+            auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot);
+            DeclarativeUI::ComponentFactory& factory = fresh->GetFactory();
+            RegisterMultiColumnBrowserComponents(factory);
+            RegisterListsComponents(factory);
+            RegisterWindowComponents(factory);
+            RegisterDialogsComponents(factory);
+            Testing::RegisterPlainButton(factory);
+            factory.Register("tree-browser", TreeBrowser::Create);
+            return fresh;
+        });
+        // The given attributes come first: they win over the defaults after them.
+        const std::string browser = "<tree-browser title=\"B\" " + attributes +
+                                    " x=\"0\" y=\"0\" w=\"400\" h=\"200\" animation-duration-ms=\"0\" "
+                                    "item-template=\"Row\">" +
+                                    R"(<MCBBrowsertextitem title="Row" x="0" y="0" w="100" h="20">)" +
+                                    rowChildren + "</MCBBrowsertextitem>" + children + "</tree-browser>";
+        return Build(DeclarativeUI::Testing::GuiFile(
+            "<components>" + Testing::PopupElement("message-popup", kMessagePopupName) + browser +
+            "</components>"));
+    }
+    static std::string List(const std::string& name, int x, const std::string& extra = {})
+    {
+        return "<MCBBrowserlistcontainer title=\"" + name + "\" x=\"" + std::to_string(x) +
+               "\" y=\"0\" w=\"100\" h=\"200\" " + extra + "/>";
+    }
+    TreeBrowser& Browser() { return dynamic_cast<TreeBrowser&>(Component("B")); }
+    MCBTreeNode& Node(const std::string& path) { return *Browser().GetRoot()->FindByPath(path); }
+    MCBBrowserListContainer& Column(std::size_t position) { return *Browser().GetLists().at(position); }
+};
+
+TEST_F(MCBBrowserTest, WithoutAListTemplateOnlyTheDeclaredColumnsExist)
+{
+    ASSERT_TRUE(BuildBrowser("tree=\"A/B/C\"", List("L0", 0) + List("L1", 100))) << builder->GetLastError();
+    ASSERT_EQ(Browser().GetLists().size(), 2U);
+    try {
+        Browser().GetOrCreateColumn(2);
+        ADD_FAILURE() << "a third column was made";
+    } catch (const CException& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("New list for index 2 requested, but there is no list template "
+                                       "(see attribute \"list-template\")"));
+    }
+    EXPECT_EQ(Browser().GetLists().size(), 2U);
+}
+
+TEST_F(MCBBrowserTest, AListTemplateMakesOneColumnPerLevelShown)
+{
+    ASSERT_TRUE(
+        BuildBrowser("tree=\"A/B/C;A/D\" default-item=\"A/B/C\" list-template=\"Column\" "
+                     "list-container=\"Lists\"",
+                     List("Column", 0) + R"(<smartcomponent title="Lists" x="0" y="0" w="400" h="200"/>)"))
+        << builder->GetLastError();
+    root->setBounds(0, 0, 400, 300);
+    root->addToDesktop(0);
+    root->setVisible(true);
+    Browser().Show();
+
+    ASSERT_EQ(Browser().GetLists().size(), 3U);
+    for (std::size_t position = 0; position < 3; ++position) {
+        EXPECT_EQ(Column(position).GetName(), "List #" + std::to_string(position));
+        EXPECT_EQ(Column(position).GetIndex(), static_cast<int>(position));
+    }
+    EXPECT_EQ(Column(1).GetRowCount(), 2) << "B and D";
+    ASSERT_NE(Column(2).GetRow(0), nullptr);
+    EXPECT_EQ(Column(2).GetRow(0)->GetText(), "C");
+    EXPECT_TRUE(Column(2).GetRow(0)->IsSelected());
+    root->removeFromDesktop();
+}
+
+TEST_F(MCBBrowserTest, AColumnMakesRowsOnlyAroundTheRowsInView)
+{
+    ASSERT_TRUE(BuildBrowser("tree=\"L\"", List("L0", 0))) << builder->GetLastError();
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(100);
+    EXPECT_TRUE(column.HasRow(29));
+    EXPECT_FALSE(column.HasRow(30));
+    EXPECT_EQ(column.GetContent().getHeight(), 2000);
+
+    column.CreateVisibleItems(50);
+    EXPECT_FALSE(column.HasRow(35));
+    EXPECT_TRUE(column.HasRow(40));
+    EXPECT_TRUE(column.HasRow(69));
+    EXPECT_FALSE(column.HasRow(70));
+}
+
+TEST_F(MCBBrowserTest, ItemsOfOneRowShareItsHeightGapIncluded)
+{
+    ASSERT_TRUE(BuildBrowser(
+        "tree=\"L\"", List("L0", 0, "number-of-column=\"2\"") +
+                          R"(<MCBItemseparator title="Gap" list-names="L0" x="0" y="0" w="100" h="4"/>)"))
+        << builder->GetLastError();
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(4);
+    ASSERT_NE(column.GetRow(3), nullptr);
+    EXPECT_EQ(column.GetRow(2)->getBounds(), juce::Rectangle<int>(0, 24, 100, 20));
+    EXPECT_EQ(column.GetRow(3)->getBounds(), juce::Rectangle<int>(100, 24, 100, 20));
+}
+
+TEST_F(MCBBrowserTest, AClickedLeafReachesTheListenerOnceAndAsksToClose)
+{
+    ASSERT_TRUE(BuildBrowser("tree=\"Bass/Fat;Keys/Piano\" default-item=\"Bass/Fat\"",
+                             List("L0", 0) + List("L1", 100)))
+        << builder->GetLastError();
+    RecordingListener listener;
+    Browser().SetListener(&listener);
+    Browser().GetSelection().ResetSelection(&Node("Bass/Fat"));
+    Browser().SelectNode(&Node("Keys"), true, 0);
+
+    Browser().ItemClicked(1, 0);
+
+    const std::string path = Node("Keys/Piano").GetPath(false);
+    EXPECT_THAT(listener.signals,
+                testing::ElementsAre("ParentItemNameChanged=Keys", "FirstColumnItemNameChanged=Keys",
+                                     "ItemNameChanged=Piano", "ItemPathChanged=" + path));
+    EXPECT_EQ(listener.closes, 1);
+    Browser().SetListener(nullptr);
+}
+
+TEST_F(MCBBrowserTest, AConfirmedRemovalFindsItsNodeAgainInATreeRebuiltMeanwhile)
+{
+    ASSERT_TRUE(BuildBrowser("tree=\"A/x;A/y\" default-item=\"A/x\"", List("L0", 0) + List("L1", 100)))
+        << builder->GetLastError();
+    auto& popup = dynamic_cast<IMessagePopup&>(Component(kMessagePopupName));
+    Browser().RequestRemoveItem(&Node("A/y"));
+    Browser().RefreshData();
+
+    popup.OnButtonClicked(popup.GetButton(0));
+
+    EXPECT_EQ(Browser().GetRoot()->FindByPath("A/y"), nullptr);
+    EXPECT_NE(Browser().GetRoot()->FindByPath("A/x"), nullptr);
+}
+
+TEST_F(MCBBrowserTest, OnlyRemovableUserEntriesOfferADeleteIconWhichAsksFirst)
+{
+    Velmara::Testing::IsolatedHome home;
+    ASSERT_TRUE(BuildBrowser("tree=\"Factory;User;None\"", List("L0", 0),
+                             R"(<smartcomponent title="Row_DeleteIcon" x="80" y="2" w="16" h="16"/>)"))
+        << builder->GetLastError();
+    Node("User").isFactory = false;
+    Node("None").isFactory = false;
+    Node("None").isDefault = true;
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(3);
+    EXPECT_EQ(column.GetRow(0)->GetDeleteIcon(), nullptr) << "factory content outside sound-design mode";
+    EXPECT_EQ(column.GetRow(2)->GetDeleteIcon(), nullptr) << "the default item";
+    SmartComponent* icon = column.GetRow(1)->GetDeleteIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getBounds(), juce::Rectangle<int>(80, 2, 16, 16));
+
+    column.GetRow(1)->ComponentClicked(icon, Testing::LeftMouseEvent(*icon));
+    EXPECT_NE(Browser().GetRoot()->FindByPath("User"), nullptr) << "nothing goes before the answer";
+    auto& popup = dynamic_cast<IMessagePopup&>(Component(kMessagePopupName));
+    popup.OnButtonClicked(popup.GetButton(0));
+    EXPECT_EQ(Browser().GetRoot()->FindByPath("User"), nullptr);
+
+    home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/sounddesignmode.txt", "1");
+    column.SetItemCount(1);
+    EXPECT_NE(column.GetRow(0)->GetDeleteIcon(), nullptr) << "factory content in sound-design mode";
+}
+
+class MCBBrowserScrollTest : public MCBBrowserTest {
+protected:
+    ~MCBBrowserScrollTest() override
+    {
+        root->removeFromDesktop();
+        DestroyComponents();
+    }
+    // Three columns of 100 px side by side in a view 150 px wide, scrolled in 250 ms.
+    void BuildScrolling()
+    {
+        ASSERT_TRUE(BuildBrowser(
+            "tree=\"A/B/C\" w=\"150\" animation-duration-ms=\"250\" list-template=\"Column\" "
+            "list-container=\"Lists\" zoomable-component=\"Z\"",
+            List("Column", 0) +
+                R"(<zoomablecomponent title="Z" x="0" y="0" w="150" h="200" attached_comp="Lists">
+                     <flex-horizontal title="Lists" x="0" y="0" w="600" h="200"/></zoomablecomponent>)"))
+            << builder->GetLastError();
+        root->setBounds(0, 0, 400, 300);
+        root->addToDesktop(0);
+        root->setVisible(true);
+        Browser().SelectNode(&Node("A/B/C"), false, 0);
+        Browser().GetZoomable()->GetViewport().setViewPosition(0, 0);
+    }
+    int ViewX() { return Browser().GetZoomable()->GetViewport().getViewPositionX(); }
+
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+};
+
+TEST_F(MCBBrowserScrollTest, TheColumnsEaseIntoViewAndANewTargetKeepsTheClock)
+{
+    BuildScrolling();
+    ASSERT_EQ(Browser().GetLists().size(), 3U);
+    ASSERT_EQ(Column(2).getX(), 200);
+
+    // The view is 145 px wide beside its scroll bar: column 2 ends at its edge at x = 155.
+    Browser().ScrollToColumn(2);
+    clock.Advance(100);
+    EXPECT_EQ(ViewX(), 24) << "0.16 of 155 px after 100 of 250 ms";
+    Browser().ScrollToColumn(1);
+    clock.Advance(100);
+    EXPECT_EQ(ViewX(), 35) << "0.64 of the way to 55 px, on the first clock";
+    clock.Advance(60);
+    EXPECT_EQ(ViewX(), 55);
+    EXPECT_FALSE(Browser().IsScrolling());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib

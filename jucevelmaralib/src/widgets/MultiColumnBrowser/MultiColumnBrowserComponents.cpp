@@ -1,0 +1,16 @@
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
+
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserItem.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterMultiColumnBrowserComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("MCBBrowserlistcontainer", MCBBrowserListContainer::Create);
+    factory.Register("MCBBrowsertextitem", MCBBrowserItem::Create);
+    factory.Register("MCBItemseparator", MCBSeparator::Create);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
