@@ -4,10 +4,16 @@
 // The column browser's first column over a folder of 10,000 files, as opening the browser shows it:
 // the folder scanned into its tree, sorted, and one item built from its template per file. Goal:
 // within 200 ms.
+// The multi-column file browser's tree over 10,000 files in 100 folders, as every refresh builds
+// it: scanned, merged by a delimiter, reordered by an order file, pruned and sorted. Goal: within
+// 200 ms.
 
 #include "jucevelmaralib/src/Browser/Browser.h"
 #include "jucevelmaralib/src/Browser/BrowserAdapter.h"
 #include "jucevelmaralib/src/Browser/BrowserComponents.h"
+#include "jucevelmaralib/src/Browser/MCBContentFiles.h"
+#include "jucevelmaralib/src/Browser/MCBFileBrowserTree.h"
+#include "jucevelmaralib/src/Browser/MCBTreeNode.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
@@ -16,6 +22,7 @@
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
+#include "basictools/system/Resources.h"
 #include "bench/JuceBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +41,7 @@ using Velmara::JuceVelmaraLib::MiniFileMenuEntry;
 
 constexpr int kFiles = 5000;
 constexpr int kColumnFiles = 10000;
+constexpr int kTreeFolders = 100;
 
 // A temporary folder of files named "<word> <n>.<extension>", counting down, with as many others
 // of the other extension that the browsers do not take; removed at exit.
@@ -68,6 +76,51 @@ const BenchFolder& SoundFolder()
 {
     static const BenchFolder folder(kColumnFiles, "Sound", ".wav", ".txt");
     return folder;
+}
+
+// Resources with "Samples/Factory/Kit <n>/Kick - <m>.wav" (100 folders of 100 sounds, merged by
+// " - " into a folder "Kick" each) and an order file sending every tenth kit into "Favourites".
+class MultiColumnBenchFolder {
+public:
+    MultiColumnBenchFolder()
+    {
+        std::string orderFile;
+        for (int kit = 0; kit < kTreeFolders; ++kit) {
+            const std::string name = "Kit " + std::to_string(kit);
+            const std::filesystem::path folder = mResources.Path() / "Samples" / "Factory" / name;
+            std::filesystem::create_directories(folder);
+            for (int sound = 0; sound < kColumnFiles / kTreeFolders; ++sound)
+                std::ofstream(folder / ("Kick - " + std::to_string(sound) + ".wav")) << "x";
+            if (kit % 10 == 0)
+                orderFile += name + ";##ROOT;Favourites\n";
+        }
+        std::ofstream(mResources.Path() / "order.txt") << orderFile;
+    }
+    const std::filesystem::path& Path() const { return mResources.Path(); }
+
+private:
+    BenchFolder mResources{0, "", "", ""};
+};
+
+void BM_MultiColumnFileTreeOf10000FilesIn100Folders(benchmark::State& state)
+{
+    using namespace Velmara::JuceVelmaraLib;
+    static const MultiColumnBenchFolder folder;
+    Velmara::Resources::GetInstance()->SetResourcesFolder(folder.Path().string());
+    const MCBFileListing listing{.rootFolder = folder.Path(),
+                                 .rootSubFolders = MCBRootSubFolders("Samples", true, false),
+                                 .extensions = {".wav"}};
+    const MCBContentFiles files{.mergeDelimiter = " - ", .reorderFile = "order.txt"};
+    for (auto _ : state) {
+        auto root = BuildMCBFileTree(listing, {});
+        ShapeMCBTree(*root, files, false);
+        root->PruneEmpty();
+        SortMCBFileTree(*root, false);
+        if (root->children.size() != kTreeFolders - kTreeFolders / 10 + 1)
+            state.SkipWithError("the first column does not hold the kits and the favourites");
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.counters["files"] = kColumnFiles;
 }
 
 // The GUI file of a column browser over the sound folder, with the popups it asks for.
@@ -183,6 +236,7 @@ void BM_ColumnBrowserFirstColumnOf10000Files(benchmark::State& state)
 BENCHMARK(BM_MiniFileBrowserMenuOf5000Files)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDirectoryIteratorReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnBrowserFirstColumnOf10000Files)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MultiColumnFileTreeOf10000FilesIn100Folders)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

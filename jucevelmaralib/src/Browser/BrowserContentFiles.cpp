@@ -5,6 +5,7 @@
 #include "basictools/system/Resources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -35,11 +36,11 @@ std::string ResourcePath(const std::string& fileName)
         .string();
 }
 
-std::vector<std::string> ReadLines(const std::string& path)
+std::vector<std::string> ReadLines(const std::string& path, const char* category)
 {
     std::ifstream file(path);
     if (!file) {
-        LOG_WARNING("internal", "Unable to open file: ", path);
+        LOG_WARNING(category, "Unable to open file: ", path);
         return {};
     }
     std::vector<std::string> lines;
@@ -54,6 +55,19 @@ std::vector<std::string> ReadLines(const std::string& path)
 std::string WithForwardSlashes(std::string text)
 {
     std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    stlutils::split(pieces, false, text, ";");
+    return pieces;
+}
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 

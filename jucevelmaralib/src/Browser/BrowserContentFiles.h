@@ -12,11 +12,15 @@ namespace Velmara::JuceVelmaraLib::BrowserContentFiles {
 
 // The resources folder joined with the file name.
 std::string ResourcePath(const std::string& fileName);
-// The lines of the file; none, with the warning "Unable to open file: <path>" on "internal", when
-// it cannot be opened.
-std::vector<std::string> ReadLines(const std::string& path);
+// The lines of the file without their line ends ("\r" included); none, with the warning "Unable to
+// open file: <path>" on the category, when it cannot be opened.
+std::vector<std::string> ReadLines(const std::string& path, const char* category = "internal");
 // The text with every "\" turned into "/".
 std::string WithForwardSlashes(std::string text);
+// The ";"-separated pieces of the text; runs of ";" count as one.
+std::vector<std::string> SplitList(const std::string& text);
+// The text with its ASCII letters in lower case.
+std::string LowerCase(std::string text);
 
 // Lines "folder;destination;prefix": a line of another token count is logged at error on "gui"
 // with its zero-based number; one of more tokens still gives a rule from its first three.

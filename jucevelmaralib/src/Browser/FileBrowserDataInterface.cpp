@@ -1,10 +1,9 @@
 #include "jucevelmaralib/src/Browser/FileBrowserDataInterface.h"
 
+#include "jucevelmaralib/src/Browser/BrowserContentFiles.h"
 #include "jucevelmaralib/src/Preset/AudioSample.h"
 
 #include "basictools/log/CLog.h"
-#include "basictools/platform/KnownFolders.h"
-#include "basictools/stlutils/stlutils.h"
 #include "basictools/system/Resources.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
@@ -21,30 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* kCreateModel = "Velmara::JuceVelmaraLib::FileBrowserDataInterface::CreateModel";
 constexpr const char* kScanFolder = "Velmara::JuceVelmaraLib::FileBrowserDataInterface::ScanFolder";
 
-// The path between double quotes, "&" written before every double quote or "&" inside.
-std::string Quoted(const fs::path& path)
-{
-    std::string quoted = "\"";
-    for (const char c : path.string()) {
-        if (c == '"' || c == '&')
-            quoted += '&';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::vector<std::string> SplitList(const std::string& text)
-{
-    std::vector<std::string> pieces;
-    stlutils::split(pieces, false, text, ";");
-    return pieces;
-}
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+using BrowserContentFiles::LowerCase;
+using BrowserContentFiles::SplitList;
 
 std::vector<std::string> RootFolders(const std::string& rootFolder, bool factoryUserPath, bool sampleFolder)
 {
@@ -54,14 +31,6 @@ std::vector<std::string> RootFolders(const std::string& rootFolder, bool factory
     for (const char* word : {"Factory", "User"})
         folders.push_back(sampleFolder ? std::string(word) + "/" + rootFolder : rootFolder + "/" + word);
     return folders;
-}
-
-fs::path UserFoldersFile(const std::string& fileName)
-{
-    const auto folder = Platform::FindFolder(Platform::Folder::UserConfig);
-    if (fileName.empty() || !folder)
-        return {};
-    return fs::path(*folder) / fileName;
 }
 
 bool NameBefore(const std::string& a, const std::string& b)
@@ -95,9 +64,9 @@ void FileBrowserDataInterface::ReadAttributes(const XmlNode& node, const XmlNode
     mSettings.baseFolder = sampleFolder ? ISamplesManager::GetSamplesFolder("")
                                         : fs::path(Resources::GetInstance()->GetResourcesFolder());
     mSettings.removeOrderPrefix = flag("remove-order-prefix", false);
-    mSettings.userFoldersFile = UserFoldersFile(text("user-folders-file"));
+    mSettings.userFoldersFile = UserFolderListFile::InUserConfiguration(text("user-folders-file"));
     for (const std::string& extension : SplitList(text("extensions")))
-        mSettings.extensions.push_back(Lower(extension));
+        mSettings.extensions.push_back(LowerCase(extension));
     mSettings.ignoredFolders = SplitList(text("ignored-folders"));
     const bool factoryUserPath = flag("uses-factory-user-path", true);
     mSettings.rootFolders =
@@ -108,10 +77,10 @@ void FileBrowserDataInterface::ReadAttributes(const XmlNode& node, const XmlNode
 void FileBrowserDataInterface::CreateModel()
 {
     mTree = std::make_unique<BrowserTree>();
-    LoadUserFolders();
+    UserFolderList().Load();
     std::error_code error;
-    if (!fs::exists(mSettings.baseFolder, error) && mUserFolders.empty()) {
-        LOG_ERROR("filesystem", "Root folder ", Quoted(mSettings.baseFolder),
+    if (!fs::exists(mSettings.baseFolder, error) && mUserFolders.Folders().empty()) {
+        LOG_ERROR("filesystem", "Root folder ", QuotedPath(mSettings.baseFolder),
                   "not found on disk. Cannot create data tree", kCreateModel, __LINE__);
         return;
     }
@@ -127,16 +96,16 @@ void FileBrowserDataInterface::BuildTree()
     for (const std::string& entry : mSettings.rootFolders) {
         const fs::path folder = mSettings.baseFolder / entry;
         if (!fs::is_directory(folder, error)) {
-            LOG_ERROR("filesystem", "Folder ", Quoted(folder), " not found on disk. Cannot create data tree",
-                      kCreateModel, __LINE__);
+            LOG_ERROR("filesystem", "Folder ", QuotedPath(folder),
+                      " not found on disk. Cannot create data tree", kCreateModel, __LINE__);
             continue;
         }
         for (BrowserNode* found : ScanFolder(*root, folder))
             queue.push_back(found);
     }
-    for (const fs::path& folder : mUserFolders) {
+    for (const fs::path& folder : mUserFolders.Folders()) {
         if (!fs::is_directory(folder, error)) {
-            LOG_WARNING("filesystem", "Folder ", Quoted(folder),
+            LOG_WARNING("filesystem", "Folder ", QuotedPath(folder),
                         " not found on disk. Did not add it to the data-tree.", kCreateModel, __LINE__);
             continue;
         }
@@ -177,7 +146,7 @@ std::vector<BrowserNode*> FileBrowserDataInterface::ScanFolder(BrowserNode& node
             folders.push_back(&added);
     }
     if (error)
-        LOG_ERROR("filesystem", "Folder ", Quoted(folder),
+        LOG_ERROR("filesystem", "Folder ", QuotedPath(folder),
                   " couldn't be read from the disk. Cannot create data tree", kScanFolder, __LINE__);
     return folders;
 }
@@ -192,7 +161,7 @@ bool FileBrowserDataInterface::PassesFolderRules(const BrowserNode& node, const 
 
 bool FileBrowserDataInterface::HasAcceptedExtension(const fs::path& path) const
 {
-    const std::string extension = Lower(path.extension().string());
+    const std::string extension = LowerCase(path.extension().string());
     const auto& accepted = mSettings.extensions;
     return std::find(accepted.begin(), accepted.end(), extension) != accepted.end();
 }
@@ -242,6 +211,17 @@ void SortBrowserTree(BrowserNode& node)
             return !a->IsLeaf();
         return NameBefore(a->name, b->name);
     });
+}
+
+std::string QuotedPath(const std::filesystem::path& path)
+{
+    std::string quoted = "\"";
+    for (const char c : path.string()) {
+        if (c == '"' || c == '&')
+            quoted += '&';
+        quoted += c;
+    }
+    return quoted + "\"";
 }
 
 std::string WithoutOrderPrefix(const std::string& name)

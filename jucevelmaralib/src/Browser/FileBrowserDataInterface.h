@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/Browser/IBrowserDataInterface.h"
+#include "jucevelmaralib/src/Browser/UserFolderListFile.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -52,18 +53,17 @@ public:
     void AfterCreate() override;
     BrowserNode& GetOrCreateChild(BrowserNode& parent, const std::string& name) override;
 
-    // The folder, made canonical, joins the list (saved, tree rebuilt) unless listed. A folder that
-    // does not exist is logged and refused: false.
+    // The folder, made canonical, joins the list (saved, tree rebuilt) unless listed. A text that
+    // names no existing folder is logged and refused: false.
     bool AddUserFolder(const std::string& folder);
     // The folder leaves the list when listed; the list is saved in any case, the tree kept.
     void RemoveUserFolder(const std::string& folder);
 
     const FileBrowserSettings& GetSettings() const { return mSettings; }
-    const std::vector<std::filesystem::path>& GetUserFolders() const { return mUserFolders; }
+    const std::vector<std::filesystem::path>& GetUserFolders() const { return mUserFolders.Folders(); }
 
 private:
-    void LoadUserFolders();
-    void SaveUserFolders() const;
+    UserFolders& UserFolderList();
     void BuildTree();
     // The entries of the folder accepted under node; the folders among them, for the next level.
     std::vector<BrowserNode*> ScanFolder(BrowserNode& node, const std::filesystem::path& folder);
@@ -71,7 +71,7 @@ private:
     bool HasAcceptedExtension(const std::filesystem::path& path) const;
 
     FileBrowserSettings mSettings;
-    std::vector<std::filesystem::path> mUserFolders;
+    UserFolders mUserFolders;
     boost::signals2::signal<void(const std::string&)> mSaveFile;
 };
 
@@ -80,5 +80,8 @@ private:
 void SortBrowserTree(BrowserNode& node);
 // "01 - Bass" gives "Bass": one or more digits directly followed by " - " are cut; other names stay.
 std::string WithoutOrderPrefix(const std::string& name);
+// The path between double quotes, "&" written before every double quote or "&" inside, as the
+// browsers' disk errors show it.
+std::string QuotedPath(const std::filesystem::path& path);
 
 }  // namespace Velmara::JuceVelmaraLib

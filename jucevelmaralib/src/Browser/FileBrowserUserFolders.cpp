@@ -1,4 +1,5 @@
-// The user's own folders of a file model: the list file, the two slots and deletion.
+// The browsers' user-folder list file, and the user's own folders of a file model: the two slots
+// and deletion.
 
 #include "jucevelmaralib/src/Browser/FileBrowserDataInterface.h"
 
@@ -6,6 +7,7 @@
 
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
+#include "basictools/platform/KnownFolders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,76 +28,128 @@ std::string ReadWholeFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The path as it is listed; a folder that no longer exists still gives its listed form.
-fs::path ListedForm(const std::string& folder)
+std::string ListDocument(const std::vector<fs::path>& folders)
 {
-    std::error_code error;
-    const fs::path listed = fs::weakly_canonical(fs::absolute(folder, error), error);
-    return error ? fs::path(folder) : listed;
+    nlohmann::json list = nlohmann::json::array();
+    for (const fs::path& folder : folders)
+        list.push_back(folder.string());
+    const nlohmann::json document = {{"user-folders", list}};
+    return document.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace FileBrowserUserFolderList
 
 using namespace FileBrowserUserFolderList;
 
-void FileBrowserDataInterface::LoadUserFolders()
+fs::path UserFolderListFile::InUserConfiguration(const std::string& fileName)
 {
-    mUserFolders.clear();
-    std::error_code error;
-    if (mSettings.userFoldersFile.empty() || !fs::exists(mSettings.userFoldersFile, error))
-        return;
-    const nlohmann::json document =
-        nlohmann::json::parse(ReadWholeFile(mSettings.userFoldersFile), nullptr, false);
-    if (!document.is_object() || !document.contains("user-folders") || !document["user-folders"].is_array())
-        return;
-    for (const nlohmann::json& element : document["user-folders"])
-        if (element.is_string())
-            mUserFolders.emplace_back(element.get<std::string>());
+    const auto folder = Platform::FindFolder(Platform::Folder::UserConfig);
+    if (fileName.empty() || !folder)
+        return {};
+    return fs::path(*folder) / fileName;
 }
 
-void FileBrowserDataInterface::SaveUserFolders() const
+fs::path UserFolderListFile::ListedForm(const std::string& folder)
 {
-    if (mSettings.userFoldersFile.empty())
-        return;
-    nlohmann::json folders = nlohmann::json::array();
-    for (const fs::path& folder : mUserFolders)
-        folders.push_back(folder.string());
     std::error_code error;
-    fs::create_directories(mSettings.userFoldersFile.parent_path(), error);
-    const nlohmann::json document = {{"user-folders", folders}};
-    if (!WriteFileAtomically(mSettings.userFoldersFile,
-                             document.dump(4, ' ', false, nlohmann::json::error_handler_t::replace)))
-        LOG_ERROR("gui", "Could not open user folder list JSON file ", mSettings.userFoldersFile.string(),
-                  " for saving");
+    const fs::path listed = fs::weakly_canonical(fs::absolute(folder, error), error);
+    return error ? fs::path(folder) : listed;
+}
+
+std::vector<fs::path> UserFolderListFile::Read()
+{
+    std::vector<fs::path> folders;
+    std::error_code error;
+    if (mFile.empty() || !fs::exists(mFile, error))
+        return folders;
+    const nlohmann::json document = nlohmann::json::parse(ReadWholeFile(mFile), nullptr, false);
+    if (document.is_discarded()) {
+        if (!mDamaged)
+            LOG_ERROR("gui", "The user folder list ", mFile.string(),
+                      " cannot be read; it will be kept aside when the list is next saved");
+        mDamaged = true;
+        return folders;
+    }
+    if (!document.is_object() || !document.contains("user-folders") || !document["user-folders"].is_array())
+        return folders;
+    for (const nlohmann::json& element : document["user-folders"])
+        if (element.is_string())
+            folders.emplace_back(element.get<std::string>());
+    return folders;
+}
+
+bool UserFolderListFile::Write(const std::vector<fs::path>& folders)
+{
+    if (mFile.empty())
+        return false;
+    std::error_code error;
+    if (mDamaged && fs::exists(mFile, error) && !MoveAsideAsCorrupt(mFile)) {
+        LOG_ERROR("gui", "Could not keep the unreadable user folder list ", mFile.string(),
+                  " aside; not saving");
+        return false;
+    }
+    mDamaged = false;
+    fs::create_directories(mFile.parent_path(), error);
+    if (WriteFileAtomically(mFile, ListDocument(folders)))
+        return true;
+    LOG_ERROR("gui", "Could not open user folder list JSON file ", mFile.string(), " for saving");
+    return false;
+}
+
+void UserFolders::Load()
+{
+    mFolders = mFile.Read();
+}
+
+UserFolderChange UserFolders::Add(const std::string& folder)
+{
+    std::error_code error;
+    const fs::path canonical = fs::canonical(fs::absolute(folder, error), error);
+    if (error || !fs::is_directory(canonical, error)) {
+        LOG_ERROR("filesystem", "Tried to add unsupported user path to a browser. Error path is : ", folder,
+                  error ? " (" + error.message() + ")" : std::string(" (not a folder)"));
+        return UserFolderChange::Refused;
+    }
+    Load();  // the file may hold folders no build has read yet
+    if (Lists(canonical))
+        return UserFolderChange::AlreadyListed;
+    mFolders.push_back(canonical);
+    mFile.Write(mFolders);
+    return UserFolderChange::Added;
+}
+
+void UserFolders::Remove(const std::string& folder)
+{
+    Load();
+    const fs::path listed = UserFolderListFile::ListedForm(folder);
+    if (const auto found = std::find(mFolders.begin(), mFolders.end(), listed); found != mFolders.end())
+        mFolders.erase(found);
+    mFile.Write(mFolders);
+}
+
+bool UserFolders::Lists(const fs::path& folder) const
+{
+    return std::find(mFolders.begin(), mFolders.end(), folder) != mFolders.end();
+}
+
+UserFolders& FileBrowserDataInterface::UserFolderList()
+{
+    if (mUserFolders.File() != mSettings.userFoldersFile)
+        mUserFolders = UserFolders(mSettings.userFoldersFile);
+    return mUserFolders;
 }
 
 bool FileBrowserDataInterface::AddUserFolder(const std::string& folder)
 {
-    fs::path canonical;
-    try {
-        canonical = fs::canonical(folder);
-    } catch (const fs::filesystem_error& error) {
-        LOG_ERROR("filesystem", "Tried to add unsupported user path to the browser. Error path is : ", folder,
-                  " (", error.code().message(), ")");
-        return false;
-    }
-    LoadUserFolders();  // the file may hold folders no build has read yet
-    if (std::find(mUserFolders.begin(), mUserFolders.end(), canonical) != mUserFolders.end())
-        return true;
-    mUserFolders.push_back(canonical);
-    SaveUserFolders();
-    Reload();
-    return true;
+    const UserFolderChange change = UserFolderList().Add(folder);
+    if (change == UserFolderChange::Added)
+        Reload();
+    return change != UserFolderChange::Refused;
 }
 
 void FileBrowserDataInterface::RemoveUserFolder(const std::string& folder)
 {
-    LoadUserFolders();
-    const fs::path listed = ListedForm(folder);
-    if (const auto found = std::find(mUserFolders.begin(), mUserFolders.end(), listed);
-        found != mUserFolders.end())
-        mUserFolders.erase(found);
-    SaveUserFolders();
+    UserFolderList().Remove(folder);
 }
 
 bool FileBrowserDataInterface::DeleteNode(BrowserNode& node)
@@ -103,7 +157,7 @@ bool FileBrowserDataInterface::DeleteNode(BrowserNode& node)
     auto* file = dynamic_cast<FileBrowserNode*>(&node);
     if (file == nullptr)
         return false;
-    if (std::find(mUserFolders.begin(), mUserFolders.end(), file->path) != mUserFolders.end()) {
+    if (mUserFolders.Lists(file->path)) {
         RemoveUserFolder(file->path.string());
         return true;
     }

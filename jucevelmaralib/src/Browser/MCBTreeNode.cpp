@@ -255,7 +255,7 @@ std::string MCBFileBrowserTreeNode::GetPath(bool folderOnly) const
 {
     if (hasAbsolutePath || parent == nullptr)
         return folderOnly ? std::string() : PathText();
-    std::string text = parent->GetPath(false) + "\\";
+    std::string text = parent->GetPath(false) + "/";
     if (!folderOnly)
         text += PathText();
     return text;

@@ -142,7 +142,7 @@ private:
 };
 
 // A node of the file browser: its display name is the file name's stem, its path is relative to
-// its parent's (joined with "\") unless hasAbsolutePath.
+// its parent's (joined with "/") unless hasAbsolutePath.
 class MCBFileBrowserTreeNode : public MCBTreeNode {
 public:
     using MCBTreeNode::MCBTreeNode;
@@ -150,7 +150,7 @@ public:
     // The part after the last "/" or "\" up to its last "."; ".hidden" shows "".
     std::string_view GetDisplayName() const override;
     // Absolute or without parent: "" for folderOnly, else the path. Otherwise the parent's path,
-    // "\" and (unless folderOnly) this node's path.
+    // "/" and (unless folderOnly) this node's path.
     std::string GetPath(bool folderOnly) const override;
 
     bool isUserFolder = false;

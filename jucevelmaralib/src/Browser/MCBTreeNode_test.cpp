@@ -57,14 +57,14 @@ TEST(MCBTreeNodeTest, APlainPathJoinsTheParentsPartsWithoutSeparator)
     EXPECT_EQ(leaf.GetPath(true), "lib/Synth/a.xml");
 }
 
-TEST(MCBTreeNodeTest, AFilePathJoinsWithBackslashesAndTheFolderOnlyFormEndsAtTheFolder)
+TEST(MCBTreeNodeTest, AFilePathJoinsWithSlashesAndTheFolderOnlyFormEndsAtTheFolder)
 {
     MCBFileBrowserTreeNode root("", "/lib", false);
     auto& folder = root.AddChild(std::make_unique<MCBFileBrowserTreeNode>("F", false));
     const auto& file = folder.AddChild(std::make_unique<MCBFileBrowserTreeNode>("s.wav", true));
-    EXPECT_EQ(folder.GetPath(false), "/lib\\F");
-    EXPECT_EQ(file.GetPath(false), "/lib\\F\\s.wav");
-    EXPECT_EQ(file.GetPath(true), "/lib\\F\\");
+    EXPECT_EQ(folder.GetPath(false), "/lib/F");
+    EXPECT_EQ(file.GetPath(false), "/lib/F/s.wav");
+    EXPECT_EQ(file.GetPath(true), "/lib/F/");
     EXPECT_EQ(root.GetPath(true), "");
 
     auto& absolute = folder.AddChild(std::make_unique<MCBFileBrowserTreeNode>("u", "/home/u", false));
