@@ -50,6 +50,8 @@ constexpr const char* kBuiltElements[] = {
     "filebrowser",
     // The store's pack grid.
     "purchasablepacksfilter",
+    // The pack-selector popup.
+    "combobox-popup",
     // The preset toolbars.
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // The sound store's page, pack page and preset list.
@@ -67,7 +69,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBBrowsertextitem",
                                                       "cablemanager",
                                                       "cableoutput",
                                                       "colorpicker",
-                                                      "combobox-popup",
                                                       "confirmationbutton",
                                                       "copyblockcomp",
                                                       "creative-sampler-visualizer",
