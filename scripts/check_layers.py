@@ -35,7 +35,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets",
      ["presetmanager", "presets", "userpresets", "presetdatabase_popups", "buttons", "textboxes", "smallwidgets",
-      "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager", "rootview"]),
+      "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager", "rootview", "browser"]),
     ("jucevelmaralib/src/Browser", "browser",
      ["presets", "lists", "windows", "textboxes", "dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MultiColumnBrowser", "multicolumnbrowser",

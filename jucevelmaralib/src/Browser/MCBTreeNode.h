@@ -14,7 +14,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-struct SBrowserRow;
+struct PresetDataId;
 
 // A reshaping rule of a multi-column browser: a "/"-separated folder path and its entries in file
 // order. ApplyOrder reads an entry as (child name or "<group>/*", destination path), RegroupAndRename
@@ -156,13 +156,13 @@ public:
     bool isUserFolder = false;
 };
 
-// A node of the toolbar preset browser standing for a row of the preset list.
+// A node of the toolbar preset browser standing for one preset of its lists.
 class MCBPresetTreeNode : public MCBTreeNode {
 public:
     using MCBTreeNode::MCBTreeNode;
     ~MCBPresetTreeNode() override;
 
-    const SBrowserRow* presetRecord = nullptr;  // not owned
+    const PresetDataId* presetRecord = nullptr;  // not owned
 };
 
 }  // namespace Velmara::JuceVelmaraLib

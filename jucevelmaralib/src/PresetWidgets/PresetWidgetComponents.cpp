@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserCombobox.h"
+#include "jucevelmaralib/src/PresetWidgets/BrowserComboboxMessagePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserToolbarPreset.h"
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
@@ -34,6 +35,7 @@ namespace Velmara::JuceVelmaraLib {
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("browsercombobox", BrowserCombobox::Create);
+    factory.Register("combobox-popup", BrowserComboboxMessagePopup::Create);
     factory.Register("browser_toolbar_preset", BrowserToolbarPreset::Create);
     factory.Register("droppresetcomponent", DropPresetComponent::Create);
     factory.Register("editablebutton", EditableButton::Create);

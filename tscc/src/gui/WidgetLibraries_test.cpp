@@ -52,6 +52,8 @@ constexpr const char* kBuiltElements[] = {
     "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator",
     // The store's pack grid.
     "purchasablepacksfilter",
+    // The pack-selector popup.
+    "combobox-popup",
     // The preset toolbars.
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // The sound store's page, pack page and preset list.
@@ -68,7 +70,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBDispatcher",
                                                       "cablemanager",
                                                       "cableoutput",
                                                       "colorpicker",
-                                                      "combobox-popup",
                                                       "confirmationbutton",
                                                       "copyblockcomp",
                                                       "creative-sampler-visualizer",
