@@ -118,18 +118,28 @@ std::vector<BrowserRule> ReadUnlistedContentOrder(const std::string& path, const
     return {rule};
 }
 
-std::vector<MCBTreeNode*> RandomCandidates(const std::string& path, MCBTreeNode& root, MCBTreeNode* current)
+std::vector<std::vector<std::string>> ReadNameLists(const std::string& path)
+{
+    std::vector<std::vector<std::string>> lines;
+    if (!path.empty())
+        ReadTextFileLines(path, [&lines](const std::string& line) {
+            lines.push_back(BrowserContentFiles::SplitList(line));
+        });
+    return lines;
+}
+
+std::vector<MCBTreeNode*> RandomCandidates(const std::vector<std::vector<std::string>>& lines,
+                                           MCBTreeNode& root, MCBTreeNode* current)
 {
     std::vector<MCBTreeNode*> candidates;
-    if (!path.empty() && current != nullptr && current->parent != nullptr) {
+    if (current != nullptr && current->parent != nullptr) {
         const std::string firstColumn(current->GetFirstColumnAncestor()->GetName());
-        ReadTextFileLines(path, [&](const std::string& line) {
-            const std::vector<std::string> names = BrowserContentFiles::SplitList(line);
+        for (const std::vector<std::string>& names : lines) {
             if (std::find(names.begin(), names.end(), firstColumn) == names.end())
-                return;
+                continue;
             for (const std::string& name : names)
                 AddUnique(candidates, RuleChildNamed(root, name));
-        });
+        }
     }
     if (candidates.empty())
         candidates.push_back(&root);

@@ -40,10 +40,14 @@ std::vector<BrowserRule> ReadRegroupAndRenameFile(const std::string& path);
 // the category, in their order; an unreadable file names none.
 std::vector<BrowserRule> ReadUnlistedContentOrder(const std::string& path, const MCBTreeNode& root,
                                                   const std::string& category);
-// The first-column entries a random choice draws from: those named on the file's lines that name
-// the first-column entry above the current node, each once in line order; the root alone when
-// there is no file, no current node or no such entry.
-std::vector<MCBTreeNode*> RandomCandidates(const std::string& path, MCBTreeNode& root, MCBTreeNode* current);
+// The lines of a file of ";"-separated names, split; none for an empty path or a file that cannot
+// be opened (logged as ReadTextFileLines does).
+std::vector<std::vector<std::string>> ReadNameLists(const std::string& path);
+// The first-column entries a random choice draws from: those named on the lines that name the
+// first-column entry above the current node, each once in line order; the root alone when there
+// are no lines, no current node or no such entry.
+std::vector<MCBTreeNode*> RandomCandidates(const std::vector<std::vector<std::string>>& lines,
+                                           MCBTreeNode& root, MCBTreeNode* current);
 
 // Makes the path's missing folders and its last entry (a leaf) and marks that entry isDefault;
 // existing nodes are reused. A leaf in the way of the path stops it, unmarked.

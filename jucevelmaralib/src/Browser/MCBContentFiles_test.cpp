@@ -146,16 +146,17 @@ TEST_F(MCBContentFilesTest, ARandomRestrictionDrawsFromTheEntriesOfTheLinesNamin
     const std::string path = Write("random.txt", "Keys;Organs;Missing\nPads;Keys\nDrums;Bass\n");
     auto root = MakeMCBTree({"Keys/k", "Organs/o", "Pads/p", "Drums/d", "Bass/b"});
     MCBTreeNode* keys = root->FindByPath("Keys");
-    const std::vector<MCBTreeNode*> underKeys = RandomCandidates(path, *root, root->FindByPath("Keys/k"));
+    const std::vector<MCBTreeNode*> underKeys =
+        RandomCandidates(ReadNameLists(path), *root, root->FindByPath("Keys/k"));
     EXPECT_EQ(underKeys,
               (std::vector<MCBTreeNode*>{keys, root->FindByPath("Organs"), root->FindByPath("Pads")}));
 
     auto onlyRoot = std::vector<MCBTreeNode*>{root.get()};
-    EXPECT_EQ(RandomCandidates(path, *root, root->FindByPath("Organs/o")).size(), 2u);
-    EXPECT_EQ(RandomCandidates(path, *root, nullptr), onlyRoot);
-    EXPECT_EQ(RandomCandidates("", *root, keys), onlyRoot);
+    EXPECT_EQ(RandomCandidates(ReadNameLists(path), *root, root->FindByPath("Organs/o")).size(), 2u);
+    EXPECT_EQ(RandomCandidates(ReadNameLists(path), *root, nullptr), onlyRoot);
+    EXPECT_EQ(RandomCandidates(ReadNameLists(""), *root, keys), onlyRoot);
     auto other = MakeMCBTree({"Strings/s"});
-    EXPECT_EQ(RandomCandidates(path, *root, other->FindByPath("Strings/s")), onlyRoot);
+    EXPECT_EQ(RandomCandidates(ReadNameLists(path), *root, other->FindByPath("Strings/s")), onlyRoot);
 }
 
 }  // namespace

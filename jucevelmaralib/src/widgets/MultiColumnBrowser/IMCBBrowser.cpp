@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
 #include "jucevelmaralib/src/Browser/BrowserParameterIds.h"
+#include "jucevelmaralib/src/Browser/MCBContentFiles.h"
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
@@ -16,14 +17,12 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
-#include "basictools/stlutils/stlutils.h"
 #include "basictools/system/Resources.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -460,25 +459,11 @@ void IMCBBrowser::UpdateViewFromModel(std::uint32_t paramId)
 
 std::vector<std::vector<std::string>> IMCBBrowser::ReadRandomRestriction()
 {
-    std::vector<std::vector<std::string>> lines;
     if (mRandomRestrictionFile.empty())
-        return lines;
-    const std::filesystem::path path =
-        std::filesystem::path(::Velmara::Resources::GetInstance()->GetResourcesFolder()) /
-        mRandomRestrictionFile;
-    std::ifstream file(path);
-    if (!file) {
-        LOG_WARNING("gui", "Unable to open file: ", path.string());
-        return lines;
-    }
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> fields;
-        stlutils::split(fields, false, line, ";");
-        lines.push_back(std::move(fields));
-    }
-    return lines;
+        return {};
+    return ReadNameLists((std::filesystem::path(::Velmara::Resources::GetInstance()->GetResourcesFolder()) /
+                          mRandomRestrictionFile)
+                             .string());
 }
 
 void IMCBBrowser::Show()

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSelection.h"
 
+#include "jucevelmaralib/src/Browser/MCBContentFiles.h"
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
 
 #include <algorithm>
@@ -390,24 +391,9 @@ bool MCBSelection::GoToChildColumn(bool preSelect)
 
 std::vector<MCBTreeNode*> MCBSelection::RandomCandidates() const
 {
-    std::vector<MCBTreeNode*> candidates;
-    MCBTreeNode* first =
-        mCurrent != nullptr && mCurrent->parent != nullptr ? mCurrent->GetFirstColumnAncestor() : nullptr;
-    if (first != nullptr && mRoot != nullptr) {
-        const std::string name(first->GetName());
-        for (const std::vector<std::string>& line : mHost.ReadRandomRestriction()) {
-            if (std::find(line.begin(), line.end(), name) == line.end())
-                continue;
-            for (const std::string& field : line) {
-                const auto found = mRoot->childIndex.find(field);
-                if (found != mRoot->childIndex.end())
-                    candidates.push_back(found->second);
-            }
-        }
-    }
-    if (candidates.empty() && mRoot != nullptr)
-        candidates.push_back(mRoot);
-    return candidates;
+    if (mRoot == nullptr)
+        return {};
+    return JuceVelmaraLib::RandomCandidates(mHost.ReadRandomRestriction(), *mRoot, mCurrent);
 }
 
 void MCBSelection::SelectRandom()
