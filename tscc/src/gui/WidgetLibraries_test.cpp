@@ -48,8 +48,8 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
-    // The multi-column browsers' columns, rows and separators.
-    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator",
+    // The multi-column browsers' columns, rows, separators and dispatcher.
+    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBDispatcher",
     // The store's pack grid.
     "purchasablepacksfilter",
     // The pack-selector popup.
@@ -61,8 +61,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBDispatcher",
-                                                      "MCBFileBrowser",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBFileBrowser",
                                                       "adsrenvelope",
                                                       "basiccurveeditor",
                                                       "browsablevelocityeditor",
