@@ -48,8 +48,10 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
-    // The multi-column browsers' columns, rows, separators and dispatcher.
-    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBDispatcher",
+    // The multi-column browsers' columns, rows and separators, the toolbar preset browser and the
+    // dispatcher.
+    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBToolbarPresetBrowser",
+    "MCBDispatcher",
     // The store's pack grid.
     "purchasablepacksfilter",
     // The pack-selector popup.
