@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/PresetWidgets/HighlightContainer.h"
 #include "jucevelmaralib/src/PresetWidgets/HighlightMenu.h"
 #include "jucevelmaralib/src/PresetWidgets/HighlightOverlay.h"
+#include "jucevelmaralib/src/PresetWidgets/MCBToolbarBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/MsegPresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
@@ -41,6 +42,7 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("editablebutton", EditableButton::Create);
     factory.Register("liveplaylistpanel", PlaylistLivePanel::Create);
     factory.Register("liveplaylistcomponent", PlaylistLiveComponent::Create);
+    factory.Register("MCBToolbarPresetBrowser", MCBToolbarBrowser::Create);
     factory.Register("mini_file_browser", MiniFileBrowser::Create, true);
     factory.Register("msegpresetbrowser", MsegPresetBrowser::Create);
     factory.Register("newplaylistbutton", NewPlaylistButton::Create);

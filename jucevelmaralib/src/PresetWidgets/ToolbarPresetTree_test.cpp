@@ -1,8 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/ToolbarPresetTree.h"
 
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
-#include "jucevelmaralib/src/PresetDatabase/testing/UserPresetsFixture.h"
-#include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/ToolbarPresetLibrary.h"
 
 #include <gmock/gmock.h>
 
@@ -15,63 +14,14 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Testing::kUserPresetsSynth;
-
-struct PresetRow {
-    const char* name;
-    const char* type;
-    const char* subtype = "";
-};
+using PresetRow = Testing::ToolbarPresetLibrary::PresetRow;
 
 struct CountingToolbar : IPresetToolbar {
     void UpdateFavorite() override {}
 };
 
-// The product "Synth" with the user bank "Bank" of presets Acid (Bass, Sub Bass), Bell and Cello
-// (Keys) in a fresh database, its browser controller held by the manager.
-class ToolbarPresetTreeTest : public ::testing::Test {
+class ToolbarPresetTreeTest : public ::testing::Test, public Testing::ToolbarPresetLibrary {
 protected:
-    ToolbarPresetTreeTest()
-    {
-        auto owned = std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path()), root);
-        controller = owned.get();
-        controller->SetCurrentInstrument(kUserPresetsSynth);
-        manager.SetPresetBrowserController(std::move(owned));
-    }
-
-    void AddPresets(std::initializer_list<PresetRow> rows)
-    {
-        for (const PresetRow& row : rows) {
-            const std::filesystem::path path = root / "Synth" / "User" / "Bank" / row.name;
-            std::filesystem::create_directories(path.parent_path());
-            ASSERT_TRUE(PresetData::WritePresetFile(path, MakePreset(row)));
-        }
-        ASSERT_TRUE(controller->ProcessPresetsFiles(root / "Synth", "", false));
-    }
-    void AddStandardPresets()
-    {
-        AddPresets({{"Acid", "Bass", "Sub Bass"}, {"Bell", "Keys"}, {"Cello", "Keys"}});
-    }
-    static PresetData MakePreset(const PresetRow& row)
-    {
-        PresetData data = Testing::UserPresetsFixture::MakePreset("Bank", row.name);
-        data.id.type = row.type;
-        data.id.subtype = row.subtype;
-        return data;
-    }
-    void MakeCurrent(const PresetRow& row)
-    {
-        manager.SetCurrentPreset(MakePreset(row), (root / "Synth" / "User" / "Bank" / row.name).string(), 0);
-    }
-    // The browser's list refreshed with its current filter.
-    void Refilter() { controller->UpdateBrowser(true, false); }
-    std::vector<std::string> ResultNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : controller->GetModel().Results())
-            names.push_back(entry.preset.name);
-        return names;
-    }
-
     // "Bass[Acid]": a folder with its presets.
     static std::string FolderOutline(const MCBTreeNode& folder)
     {
@@ -102,12 +52,7 @@ protected:
         return *node;
     }
 
-    Testing::ScopedInstrument synth{kUserPresetsSynth, Testing::UserPresetsSynthInfo()};
-    Velmara::Testing::TempFolder folder;
-    std::filesystem::path root = folder.Path() / "presets";
     Velmara::Testing::LogCapture log{{"preset", "database", "internal"}, "error"};
-    Testing::TestPresetManager manager;
-    PresetBrowserController* controller = nullptr;
 };
 
 TEST_F(ToolbarPresetTreeTest, AllComesFirstThenOneFolderPerTypeWithItsPresets)

@@ -48,8 +48,10 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
-    // The multi-column browsers' columns, rows and separators.
-    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator",
+    // The multi-column browsers' columns, rows and separators, the toolbar preset browser and the
+    // dispatcher.
+    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBToolbarPresetBrowser",
+    "MCBDispatcher",
     // The store's pack grid.
     "purchasablepacksfilter",
     // The pack-selector popup.
@@ -61,8 +63,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBDispatcher",
-                                                      "MCBFileBrowser",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBFileBrowser",
                                                       "adsrenvelope",
                                                       "basiccurveeditor",
                                                       "browsablevelocityeditor",

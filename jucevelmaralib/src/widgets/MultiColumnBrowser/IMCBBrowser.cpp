@@ -82,6 +82,24 @@ bool Names(const std::vector<std::string>& names, const std::string& name)
 
 using namespace MCBBrowserBase;
 
+const std::vector<IMCBBrowser::NamedAction>& IMCBBrowser::Actions()
+{
+    static const std::vector<NamedAction> actions{
+        {"CloseBrowser", [](IMCBBrowser& browser) { browser.Hide(); }},
+        {"OpenBrowser", [](IMCBBrowser& browser) { browser.Show(); }},
+        {"Previous", [](IMCBBrowser& browser) { browser.mSelection.Previous(); }},
+        {"Next", [](IMCBBrowser& browser) { browser.mSelection.Next(); }},
+        {"NavigateToPrevious", [](IMCBBrowser& browser) { browser.mSelection.NavigateToPrevious(); }},
+        {"NavigateToNext", [](IMCBBrowser& browser) { browser.mSelection.NavigateToNext(); }},
+        {"Validate", [](IMCBBrowser& browser) { browser.mSelection.Validate(); }},
+        {"Back", [](IMCBBrowser& browser) { browser.mSelection.Back(); }},
+        {"ToggleVisibleBrowser",
+         [](IMCBBrowser& browser) { browser.isVisible() ? browser.Hide() : browser.Show(); }},
+        {"SelectRandom", [](IMCBBrowser& browser) { browser.mSelection.SelectRandom(); }},
+        {"RefreshData", [](IMCBBrowser& browser) { browser.RefreshData(); }}};
+    return actions;
+}
+
 const std::vector<std::string>& IMCBBrowser::ParameterNames()
 {
     static const std::vector<std::string> names{"selected-item", "pre-selected-item", "selected-item-name",
@@ -533,22 +551,9 @@ void IMCBBrowser::SetItemsBackgroundActiveColour(const std::string& text)
 
 bool IMCBBrowser::RegisterSlotOnDemand(const std::string& name)
 {
-    MCBSelection& selection = mSelection;
-    const std::pair<const char*, std::function<void()>> own[] = {
-        {"CloseBrowser", [this] { Hide(); }},
-        {"OpenBrowser", [this] { Show(); }},
-        {"Previous", [&selection] { selection.Previous(); }},
-        {"Next", [&selection] { selection.Next(); }},
-        {"NavigateToPrevious", [&selection] { selection.NavigateToPrevious(); }},
-        {"NavigateToNext", [&selection] { selection.NavigateToNext(); }},
-        {"Validate", [&selection] { selection.Validate(); }},
-        {"Back", [&selection] { selection.Back(); }},
-        {"ToggleVisibleBrowser", [this] { isVisible() ? Hide() : Show(); }},
-        {"SelectRandom", [&selection] { selection.SelectRandom(); }},
-        {"RefreshData", [this] { RefreshData(); }}};
-    for (const auto& [ownName, slot] : own)
-        if (name == ownName) {
-            RegisterSlot<void()>(name, slot);
+    for (const NamedAction& action : Actions())
+        if (name == action.slotName) {
+            RegisterSlot<void()>(name, [this, run = action.run] { run(*this); });
             return true;
         }
     if (name == "SetItemsBGActiveColor") {

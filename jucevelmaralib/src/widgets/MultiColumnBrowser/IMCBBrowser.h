@@ -69,6 +69,15 @@ public:
         virtual void OnCloseRequested(IMCBBrowser& browser) = 0;
     };
 
+    // An operation that a slot without argument runs on a browser.
+    struct NamedAction {
+        const char* slotName;
+        void (*run)(IMCBBrowser& browser);
+    };
+    // "CloseBrowser", "OpenBrowser", "Previous", "Next", "NavigateToPrevious", "NavigateToNext",
+    // "Validate", "Back", "ToggleVisibleBrowser", "SelectRandom" and "RefreshData".
+    static const std::vector<NamedAction>& Actions();
+
     // The parameter names in the order of their ids; a lone "param" is "selected-item".
     static const std::vector<std::string>& ParameterNames();
     // The ids of ParameterNames in order, -1 for an unbound one.
@@ -130,6 +139,7 @@ protected:
     virtual MCBTreeNode* FindNodeToSelect() = 0;
     bool RemoveItem(MCBTreeNode& node) override = 0;
     std::vector<std::vector<std::string>> ReadRandomRestriction() override;
+    Listener* GetListener() const { return mListener; }
 
     std::unique_ptr<MCBTreeNode> mRoot;
 

@@ -6,25 +6,19 @@
 
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
-#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/testing/TreeBrowser.h"
 
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
-#include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
-#include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
-#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
-#include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/core/CException.h"
-#include "basictools/stlutils/stlutils.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "declarativecore/SShared.h"
-#include "declarativecore/XMLUtils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,65 +27,8 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 using DeclarativeUI::SmartComponent;
-
-// A browser over the ";"-separated paths of its "tree" attribute ("Bass/Fat": a folder and a leaf),
-// showing its "default-item" first.
-class TreeBrowser : public IMCBBrowser {
-public:
-    using IMCBBrowser::IMCBBrowser;
-
-    static std::unique_ptr<SmartComponent> Create(const DeclarativeUI::ComponentCreation& creation)
-    {
-        DeclarativeUI::ParametersAttributes attributes;
-        DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
-        auto browser =
-            std::make_unique<TreeBrowser>(creation.title, attributes.builder, BoundParameterIds(attributes));
-        browser->ReadBrowserAttributes(creation.node, creation.shared);
-        stlutils::split(browser->mPaths, false, GetStyledStringAttribute(&creation.node, "tree", nullptr, ""),
-                        ";");
-        return browser;
-    }
-    void SaveCurrent() override {}
-
-protected:
-    void CreateDataTree() override
-    {
-        mRoot = std::make_unique<MCBTreeNode>("", false);
-        mRoot->depth = -1;
-        for (const std::string& path : mPaths) {
-            MCBTreeNode* node = mRoot.get();
-            std::vector<std::string> pieces;
-            stlutils::split(pieces, false, path, "/");
-            for (std::size_t at = 0; at < pieces.size(); ++at) {
-                MCBTreeNode* found = node->FindByPath(pieces[at]);
-                node = found != nullptr ? found
-                                        : &node->AddChild(std::make_unique<MCBTreeNode>(
-                                              pieces[at], at + 1 == pieces.size()));
-            }
-        }
-    }
-    MCBTreeNode* FindNodeToSelect() override
-    {
-        return GetDefaultItem().empty() ? nullptr : mRoot->FindByPath(GetDefaultItem());
-    }
-    bool RemoveItem(MCBTreeNode&) override { return true; }
-
-private:
-    std::vector<std::string> mPaths;
-};
-
-struct RecordingListener : IMCBBrowser::Listener {
-    bool OnSignal(IMCBBrowser&, const std::string& signalName, const std::string& text) override
-    {
-        signals.push_back(signalName + "=" + text);
-        return true;
-    }
-    bool OnBrowserClicked(IMCBBrowser&) override { return false; }
-    void OnCloseRequested(IMCBBrowser&) override { ++closes; }
-
-    std::vector<std::string> signals;
-    int closes = 0;
-};
+using Testing::RecordingListener;
+using Testing::TreeBrowser;
 
 class MCBBrowserTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
@@ -102,13 +39,7 @@ protected:
     {
         ReplaceBuilder([](SmartComponent* newRoot) {
             auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot);
-            DeclarativeUI::ComponentFactory& factory = fresh->GetFactory();
-            RegisterMultiColumnBrowserComponents(factory);
-            RegisterListsComponents(factory);
-            RegisterWindowComponents(factory);
-            RegisterDialogsComponents(factory);
-            Testing::RegisterPlainButton(factory);
-            factory.Register("tree-browser", TreeBrowser::Create);
+            Testing::RegisterTreeBrowserElements(fresh->GetFactory());
             return fresh;
         });
         // The given attributes come first: they win over the defaults after them.
