@@ -48,8 +48,8 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
-    // The multi-column browsers' columns, rows and separators.
-    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator",
+    // The multi-column browsers' columns, rows and separators, and the file browser.
+    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBFileBrowser",
     // The store's pack grid.
     "purchasablepacksfilter",
     // The pack-selector popup.
@@ -62,7 +62,6 @@ constexpr const char* kBuiltElements[] = {
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBDispatcher",
-                                                      "MCBFileBrowser",
                                                       "adsrenvelope",
                                                       "basiccurveeditor",
                                                       "browsablevelocityeditor",

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserItem.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBFileBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -11,6 +12,7 @@ void RegisterMultiColumnBrowserComponents(DeclarativeUI::ComponentFactory& facto
     factory.Register("MCBBrowserlistcontainer", MCBBrowserListContainer::Create);
     factory.Register("MCBBrowsertextitem", MCBBrowserItem::Create);
     factory.Register("MCBItemseparator", MCBSeparator::Create);
+    factory.Register("MCBFileBrowser", MCBFileBrowser::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

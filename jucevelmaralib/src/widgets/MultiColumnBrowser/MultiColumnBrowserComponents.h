@@ -6,7 +6,8 @@ class ComponentFactory;
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names of the multi-column browsers' columns, rows and separators for the UI builder.
+// The element names of the multi-column browsers' columns, rows and separators and of the file
+// browser for the UI builder.
 void RegisterMultiColumnBrowserComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
