@@ -101,12 +101,12 @@ void UserFolders::Load()
     mFolders = mFile.Read();
 }
 
-UserFolderChange UserFolders::Add(const std::string& folder)
+UserFolderChange UserFolders::Add(const std::string& folder, const std::string& owner)
 {
     std::error_code error;
     const fs::path canonical = fs::canonical(fs::absolute(folder, error), error);
     if (error || !fs::is_directory(canonical, error)) {
-        LOG_ERROR("filesystem", "Tried to add unsupported user path to a browser. Error path is : ", folder,
+        LOG_ERROR("filesystem", "Tried to add unsupported user path to ", owner, ". Error path is : ", folder,
                   error ? " (" + error.message() + ")" : std::string(" (not a folder)"));
         return UserFolderChange::Refused;
     }

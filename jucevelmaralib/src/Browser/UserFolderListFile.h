@@ -41,8 +41,9 @@ public:
     void Load();
     // An existing folder, made absolute and canonical, joins the list and the list is saved. A
     // text that names no folder (missing, a file, a name too long) is refused, logged on
-    // "filesystem", and the list and its file stay as they were.
-    UserFolderChange Add(const std::string& folder);
+    // "filesystem" as "Tried to add unsupported user path to <owner>. ...", and the list and its
+    // file stay as they were.
+    UserFolderChange Add(const std::string& folder, const std::string& owner = "a browser");
     // The folder (made absolute) leaves the list when listed; the list is saved in any case.
     void Remove(const std::string& folder);
     bool Lists(const std::filesystem::path& folder) const;

@@ -48,10 +48,10 @@ constexpr const char* kBuiltElements[] = {
     "mini_file_browser",
     // The column browser.
     "filebrowser",
-    // The multi-column browsers' columns, rows and separators, the toolbar preset browser and the
-    // dispatcher.
-    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBToolbarPresetBrowser",
-    "MCBDispatcher",
+    // The multi-column browsers' columns, rows and separators, the file and toolbar preset browsers
+    // and the dispatcher.
+    "MCBBrowserlistcontainer", "MCBBrowsertextitem", "MCBItemseparator", "MCBFileBrowser",
+    "MCBToolbarPresetBrowser", "MCBDispatcher",
     // The store's pack grid.
     "purchasablepacksfilter",
     // The pack-selector popup.
@@ -63,8 +63,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"MCBFileBrowser",
-                                                      "adsrenvelope",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "basiccurveeditor",
                                                       "browsablevelocityeditor",
                                                       "cableinput",

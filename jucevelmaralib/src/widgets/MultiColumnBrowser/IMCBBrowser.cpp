@@ -5,8 +5,8 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBColumnLayout.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
+#include "jucevelmaralib/src/Browser/BrowserContentFiles.h"
 #include "jucevelmaralib/src/Browser/BrowserParameterIds.h"
-#include "jucevelmaralib/src/Browser/MCBContentFiles.h"
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
@@ -17,12 +17,10 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
-#include "basictools/system/Resources.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -150,10 +148,16 @@ void IMCBBrowser::ReadBrowserAttributes(const XmlNode& element, DeclarativeUI::S
     flag("close-on-escape", options.closeOnEscape);
     flag("uses-factory-user-path", mUsesFactoryUserPath);
     flag("notify-param-change", options.notifyParamChange);
-    mRandomRestrictionFile = text("random-restriction-file", false);
-    if (!text("reorder-unlisted-content", false).empty())
-        XMLUtils::GetRequiredStringAttribute(shared, "unlisted-content-category", &element, style, GetName());
+    mContentFiles.randomRestrictionFile = text("random-restriction-file", false);
+    mContentFiles.mergeDelimiter = text("merge-similar-node-delimiter", false);
+    mContentFiles.reorderFile = text("reorder-file", true);
+    mContentFiles.regroupAndRenameFile = text("regroup-and-rename-file", false);
+    mContentFiles.unlistedContentFile = text("reorder-unlisted-content", false);
+    if (!mContentFiles.unlistedContentFile.empty())
+        mContentFiles.unlistedContentCategory = XMLUtils::GetRequiredStringAttribute(
+            shared, "unlisted-content-category", &element, style, GetName());
     flag("select-on-click", options.selectOnClick);
+    mContentFiles.dummyItem = text("dummy-item", false);
     mZoomableName = text("zoomable-component", true);
     mListContainerName = text("list-container", true);
     mListTemplateName = text("list-template", true);
@@ -262,6 +266,7 @@ void IMCBBrowser::BuildData()
         LOG_WARNING("gui", "Root node for : ", GetName(), " doesn't exists. Browser left empty.");
         return;
     }
+    ShapeMCBTree(*mRoot, mContentFiles, mLegacy);
     if (mNodeFilter)
         PruneNodes(*mRoot);
     SortTree();
@@ -287,6 +292,9 @@ void IMCBBrowser::RefreshData()
     mSelection.ResetSelection(mRoot != nullptr ? FindNodeToSelect() : nullptr);
     MCBTreeNode* current = mSelection.GetCurrentNode();
     if (current == nullptr) {
+        // Nothing to show: no column keeps the rows of the tree that was.
+        for (MCBBrowserListContainer* list : mLists)
+            list->SetItemCount(0);
         RemovePendingLists();
         return;
     }
@@ -477,11 +485,9 @@ void IMCBBrowser::UpdateViewFromModel(std::uint32_t paramId)
 
 std::vector<std::vector<std::string>> IMCBBrowser::ReadRandomRestriction()
 {
-    if (mRandomRestrictionFile.empty())
+    if (mContentFiles.randomRestrictionFile.empty())
         return {};
-    return ReadNameLists((std::filesystem::path(::Velmara::Resources::GetInstance()->GetResourcesFolder()) /
-                          mRandomRestrictionFile)
-                             .string());
+    return ReadNameLists(BrowserContentFiles::ResourcePath(mContentFiles.randomRestrictionFile));
 }
 
 void IMCBBrowser::Show()

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSelection.h"
 
 #include "jucevelmaralib/src/Browser/BrowserScroll.h"
+#include "jucevelmaralib/src/Browser/MCBContentFiles.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
@@ -128,6 +129,7 @@ public:
     bool IsLegacyActivated() const { return mLegacy; }
     bool IsScrolling() const { return mScroll.running; }
     const std::string& GetDefaultItem() const { return mDefaultItem; }
+    const MCBContentFiles& GetContentFiles() const { return mContentFiles; }
     bool UsesFactoryUserPath() const { return mUsesFactoryUserPath; }
     const std::string& GetIconText(bool leaf, bool active) const;
     void SetNodeFilter(std::function<bool(MCBTreeNode*)> filter) { mNodeFilter = std::move(filter); }
@@ -181,7 +183,7 @@ private:
     std::function<bool(MCBTreeNode*)> mNodeFilter;
     std::unordered_map<std::string, boost::signals2::signal<void(const std::string&)>> mSignals;
     std::string mDefaultItem;
-    std::string mRandomRestrictionFile;
+    MCBContentFiles mContentFiles;
     std::string mZoomableName;
     std::string mListContainerName;
     std::string mListTemplateName;

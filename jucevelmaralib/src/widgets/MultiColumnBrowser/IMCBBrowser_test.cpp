@@ -101,6 +101,29 @@ TEST_F(MCBBrowserTest, AListTemplateMakesOneColumnPerLevelShown)
     root->removeFromDesktop();
 }
 
+TEST_F(MCBBrowserTest, TheDummyItemAndMergedNamesReachTheColumns)
+{
+    ASSERT_TRUE(BuildBrowser("tree=\"Bass - A;Bass - B;Pad\" default-item=\"Pad\" dummy-item=\"None\" "
+                             "merge-similar-node-delimiter=\" - \"",
+                             List("L0", 0) + List("L1", 100)))
+        << builder->GetLastError();
+    root->addToDesktop(0);
+    root->setVisible(true);
+    Browser().Show();
+    Browser().SelectNode(&Node("Bass"), false, 0);
+
+    const auto texts = [this](std::size_t position) {
+        std::vector<std::string> shown;
+        for (int row = 0; row < Column(position).GetRowCount(); ++row)
+            shown.push_back(Column(position).GetRow(row)->GetText());
+        return shown;
+    };
+    EXPECT_THAT(texts(0), testing::ElementsAre("Pad", "None", "Bass"));
+    EXPECT_THAT(texts(1), testing::ElementsAre("A", "B"));
+    EXPECT_TRUE(Node("None").isDefault);
+    root->removeFromDesktop();
+}
+
 TEST_F(MCBBrowserTest, AColumnMakesRowsOnlyAroundTheRowsInView)
 {
     ASSERT_TRUE(BuildBrowser("tree=\"L\"", List("L0", 0))) << builder->GetLastError();

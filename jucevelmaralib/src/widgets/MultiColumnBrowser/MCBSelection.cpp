@@ -439,6 +439,10 @@ bool MCBSelection::RemoveNode(MCBTreeNode* node)
         node->parent->RemoveChildAt(static_cast<std::size_t>(RowOf(*node)));
     mCurrent = mPreSelected;
     RefreshColumns();
+    // A chosen folder's own rows are not on its path: its column loses the removed row too.
+    if (mCurrent != nullptr && !mCurrent->IsLeaf() && mHost.IsShowingOnScreen())
+        if (IMCBColumn* rows = mHost.GetList(static_cast<std::size_t>(mCurrent->depth + 1)))
+            rows->SetRowCount(ChildCountOf(mCurrent));
     return true;
 }
 

@@ -373,6 +373,14 @@ TEST_F(MCBRemoveTest, RemovingThePreSelectedNodeLeavesNoPointerToIt)
     EXPECT_EQ(selection.GetPreSelectedNode(), &Node("A/x"));
 }
 
+TEST_F(MCBRemoveTest, ARowRemovedBelowTheChosenFolderLeavesItsColumn)
+{
+    StartAt("A");
+    host.GetOrCreateList(1).SetRowCount(3);  // the folder's rows, as choosing it shows them
+    EXPECT_TRUE(selection.RemoveNode(&Node("A/y")));
+    EXPECT_EQ(host.List(1).GetRowCount(), 2);
+}
+
 TEST_F(MCBRemoveTest, RemovingAFolderAboveTheCurrentNodeForgetsIt)
 {
     StartAt("A/y");

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserItem.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBDispatcher.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBFileBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -13,6 +14,7 @@ void RegisterMultiColumnBrowserComponents(DeclarativeUI::ComponentFactory& facto
     factory.Register("MCBBrowsertextitem", MCBBrowserItem::Create);
     factory.Register("MCBItemseparator", MCBSeparator::Create);
     factory.Register("MCBDispatcher", MCBDispatcher::Create);
+    factory.Register("MCBFileBrowser", MCBFileBrowser::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -6,8 +6,8 @@ class ComponentFactory;
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names of the multi-column browsers' columns, rows, separators and dispatcher for the
-// UI builder.
+// The element names of the multi-column browsers' columns, rows and separators, of the file
+// browser and of the dispatcher for the UI builder.
 void RegisterMultiColumnBrowserComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
