@@ -114,6 +114,7 @@ IMCBBrowser::IMCBBrowser(const std::string& name, DeclarativeUI::IParameterContr
                          std::vector<int> paramIds)
     : SmartComponent(name),
       IViewControlled(generator, paramIds, this),
+      ISmartComponentListener(name),
       mParamIds(std::move(paramIds)),
       mTimer(DeclarativeUI::MakeWidgetTimer([this] { ScrollStep(); }))
 {
@@ -256,6 +257,8 @@ void IMCBBrowser::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     mShared = &shared;
     mMessagePopup = shared.GetRequiredComponentAs<IMessagePopup>(kMessagePopupName, GetName());
+    if (shared.rootComponent != nullptr)
+        shared.rootComponent->AddListener(this);
 }
 
 void IMCBBrowser::BuildData()
@@ -507,6 +510,15 @@ void IMCBBrowser::Hide()
         return;
     }
     SmartComponent::Hide();
+}
+
+void IMCBBrowser::ComponentClicked(DeclarativeUI::SmartComponent*, const juce::MouseEvent&)
+{
+    if (!isShowing())
+        return;
+    grabKeyboardFocus();
+    if (mListener != nullptr)
+        mListener->OnBrowserClicked(*this);
 }
 
 void IMCBBrowser::mouseEnter(const juce::MouseEvent& e)

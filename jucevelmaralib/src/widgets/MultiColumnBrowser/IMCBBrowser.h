@@ -50,6 +50,7 @@ struct ParametersAttributes;
 // "SelectRandom", "RefreshData", "SetItemsBGActiveColor". Needs the shared "MessagePopup".
 class IMCBBrowser : public DeclarativeUI::SmartComponent,
                     public DeclarativeUI::IViewControlled,
+                    public DeclarativeUI::ISmartComponentListener,
                     protected IMCBColumnHost {
 public:
     // What a column shows of a row: without a node all flags are true and the name empty.
@@ -117,6 +118,9 @@ public:
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
     void mouseEnter(const juce::MouseEvent& e) override;
+    // A click on the GUI's root while this browser shows: it takes the keyboard focus and tells
+    // its listener (a hidden browser stays out of it, or a click would activate every one in turn).
+    void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void UpdateViewFromModel(std::uint32_t paramId) override;
 

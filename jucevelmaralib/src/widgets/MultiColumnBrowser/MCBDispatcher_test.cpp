@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gmock/gmock.h>
@@ -135,6 +136,16 @@ TEST_F(MCBDispatcherTest, AClickInAnInactiveBrowserMakesItActive)
     EXPECT_TRUE(Dispatcher().OnBrowserClicked(Browser("Second")));
     EXPECT_EQ(ActiveName(), "Second");
     EXPECT_EQ(VisibleBrowsers(), "Second");
+}
+
+TEST_F(MCBDispatcherTest, AClickOnTheGuiReachesTheShownBrowserOnly)
+{
+    BuildDispatcher("default-browser=\"Second\"");
+    RecordSignal<void(int)>(Dispatcher(), "ActiveBrowserChanged", journal);
+    root->mouseUp(Testing::LeftMouseEvent(*root));
+    EXPECT_THAT(journal, IsEmpty()) << "the hidden First made itself active";
+    EXPECT_EQ(ActiveName(), "Second");
+    EXPECT_TRUE(Browser("Second").hasKeyboardFocus(false));
 }
 
 TEST_F(MCBDispatcherTest, TheParameterActivatesTheFirstBrowserWhoseTreeHoldsItsPath)
