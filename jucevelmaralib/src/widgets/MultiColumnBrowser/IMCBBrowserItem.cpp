@@ -138,17 +138,17 @@ void IMCBBrowserItem::ReadItemAttributes(const XmlNode& node, DeclarativeUI::SSh
 
 void IMCBBrowserItem::SetUpFromTemplate(const IMCBBrowserItem& source, int index, int gapX, int gapY)
 {
-    // The looks first: copying them takes the template's place too.
+    // The attribute values came with CreateCopy, from the same template.
     CopyAppearance(source);
     const int columns = mList != nullptr ? mList->GetNumberOfColumns() : 1;
     const MCBBox box = PlaceItem(BoxOf(source.getBounds()), GetScaleFactor(), index, columns, gapX, gapY);
     setBounds(box.x, box.y, box.w, box.h);
-    setName(index == -1 ? source.GetName() : source.GetName() + "_" + std::to_string(index));
+    const std::string name = index == -1 ? source.GetName() : source.GetName() + "_" + std::to_string(index);
+    SetAttributeValue("title", AttributeValue(name));
 }
 
 void IMCBBrowserItem::CopyAppearance(const IMCBBrowserItem& source)
 {
-    CopyLookFrom(source);
     mToggleAttributes = source.mToggleAttributes;
     SetToggleAttributes(mToggleAttributes);
     mHasPreSelectedColours = source.mHasPreSelectedColours;

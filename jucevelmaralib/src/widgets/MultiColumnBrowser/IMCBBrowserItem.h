@@ -63,11 +63,13 @@ public:
     DeclarativeUI::SmartComponent* GetDeleteIcon() const { return mDeleteIcon; }
 
 protected:
+    // A hidden copy of the icon template named "<item name><suffix>", owned by the item.
+    DeclarativeUI::SmartComponent* CloneIcon(const std::string& suffix,
+                                             const DeclarativeUI::SmartComponent& source);
+
     std::string mText;
 
 private:
-    DeclarativeUI::SmartComponent* CloneIcon(const std::string& suffix,
-                                             const DeclarativeUI::SmartComponent& source);
     void CopyAppearance(const IMCBBrowserItem& source);
     void PlaceIcons(float scale);
     bool MayDelete() const;
