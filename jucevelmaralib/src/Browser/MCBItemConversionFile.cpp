@@ -41,7 +41,7 @@ void AddLine(MCBItemConversions& conversions, std::string line)
     const std::vector<std::string> fields = Fields(line);
     if (fields.size() < 3 || fields[0].empty())
         return;
-    const std::string key = MCBItemKey(fields[0]);
+    const std::string& key = fields[0];
     if (conversions.imageNames.contains(key) || conversions.iconNames.contains(key))
         return;
     if (!fields[1].empty())

@@ -29,8 +29,9 @@ std::string SharedFolderOrNone();
 std::string LocateItemConversionFile(const std::string& name, const std::string& sharedFolder);
 
 // The file's entries: lines split at every ";" (empty fields kept, a trailing ";" adds none,
-// "\r" dropped); a line of fewer than three fields or with an empty first field is skipped; keys
-// are lower-cased and the first line of a key wins. A missing file gives none, silently; a file
+// "\r" dropped); a line of fewer than three fields or with an empty first field is skipped; the
+// first field is the key as written (a key with capitals matches no entry) and the first line of a
+// key wins. A missing file gives none, silently; a file
 // that cannot be read logs the error "The item conversion file is not valid <path>" on "gui" and
 // keeps the entries read before.
 MCBItemConversions ReadItemConversionFile(const std::string& path);

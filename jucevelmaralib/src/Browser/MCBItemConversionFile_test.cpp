@@ -36,22 +36,25 @@ private:
     std::string mPrevious;
 };
 
-TEST_F(MCBItemConversionFileTest, LinesOfThreeFieldsMapLowerCasedKeysAndTheFirstLineOfAKeyWins)
+TEST_F(MCBItemConversionFileTest, LinesOfThreeFieldsMapTheirKeyAsWrittenAndTheFirstLineOfAKeyWins)
 {
-    const std::string path = folder.WriteFile("conversion.txt", "Grand Piano;gp;piano\r\n"
-                                                                "Strings;str;violin;extra\n"
+    const std::string path = folder.WriteFile("conversion.txt", "grand piano;gp;piano\r\n"
+                                                                "strings;str;violin;extra\n"
                                                                 "grand piano;other;other\n"
-                                                                "Bass;;bass-icon\n"
+                                                                "Pads;capital;capital\n"
+                                                                "bass;;bass-icon\n"
                                                                 "Short;x\n"
                                                                 ";nameless;nameless\n"
-                                                                "Pads;pad;pad-icon;\n"
+                                                                "pads;pad;pad-icon;\n"
                                                                 "Keys;keys;\n");
     const MCBItemConversions conversions = ReadItemConversionFile(path);
     EXPECT_EQ(Sorted(conversions.imageNames),
-              (Names{{"grand piano", "gp"}, {"pads", "pad"}, {"strings", "str"}}));
+              (Names{{"Pads", "capital"}, {"grand piano", "gp"}, {"pads", "pad"}, {"strings", "str"}}))
+        << "a key keeps its capitals";
     EXPECT_EQ(
         Sorted(conversions.iconNames),
-        (Names{{"bass", "bass-icon"}, {"grand piano", "piano"}, {"pads", "pad-icon"}, {"strings", "violin"}}))
+        (Names{{"Pads", "capital"}, {"bass", "bass-icon"}, {"grand piano", "piano"}, {"pads", "pad-icon"},
+               {"strings", "violin"}}))
         << "\"Keys;keys;\" has two fields: its trailing \";\" adds none";
     EXPECT_TRUE(log.LinesWith("not valid").empty());
 }

@@ -42,7 +42,7 @@ protected:
             Write(std::string("icons/") + name + ".svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                   R"(<rect width="16" height="16" fill="black"/></svg>)");
-        Write("conversion.txt", "Strings;piano;keys\n");
+        Write("conversion.txt", "Strings;capital;capital\nstrings;piano;keys\n");
     }
 
     // A column and a declared item whose folders are written with "\"; extra attributes first.
