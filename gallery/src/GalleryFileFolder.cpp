@@ -23,7 +23,16 @@ constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml",
                                   "Sounds/Keys/readme.txt",
                                   "Sounds/Pads/Warm.wav",
                                   "Sounds/Pads/Airy.wav",
-                                  "Sounds/Lead.wav"};
+                                  "Sounds/Lead.wav",
+                                  "Samples/Factory/01 - Drums/Kick 2.wav",
+                                  "Samples/Factory/01 - Drums/Kick 10.wav",
+                                  "Samples/Factory/01 - Drums/Snare.WAV",
+                                  "Samples/Factory/02 - Bass/Sub.wav",
+                                  "Samples/Factory/02 - Bass/Growl.aif",
+                                  "Samples/Factory/02 - Bass/Growl.mp3",
+                                  "Samples/User/My Loops/Loop 1.wav",
+                                  "Samples/User/My Loops/notes.txt",
+                                  "More Samples/Hits/Clap.wav"};
 
 std::filesystem::path MakeTemporaryFolder()
 {

@@ -6,9 +6,11 @@ namespace Velmara::Gallery {
 
 // The files the compact file browser page browses: a temporary folder with "Factory Curves" (three
 // curve files, the page's read-only folder) and "My Curves" (two curve files and a text file the
-// page does not list); and the column browser page's "Sounds" tree (sound files in nested folders
-// and a text file it does not list). Written when the object is made and removed with it. The pages reach it
-// as the string constant kConstant.
+// page does not list); the column browser page's "Sounds" tree (sound files in nested folders
+// and a text file it does not list); the multi-column browsers' "Samples" tree ("Factory" and
+// "User" folders of .wav and .aif files, beside an .mp3 and a text file they do not list) and a
+// "More Samples" folder to add to it. Written when the object is made and removed with it. The
+// pages reach it as the string constant kConstant.
 class GalleryFileFolder {
 public:
     static constexpr const char* kConstant = "GALLERY_FILES";

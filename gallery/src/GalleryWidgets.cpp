@@ -1,5 +1,7 @@
 #include "gallery/src/GalleryWidgets.h"
 
+#include "gallery/src/GalleryFileWriter.h"
+#include "gallery/src/GalleryPackPopupOpener.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
 #include "gallery/src/ModulationEditSwitch.h"
@@ -17,6 +19,8 @@ void RegisterGalleryWidgets()
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
+        factory.Register("gallery-file-writer", GalleryFileWriter::Create);
+        factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         return true;
     }();
     (void)registered;

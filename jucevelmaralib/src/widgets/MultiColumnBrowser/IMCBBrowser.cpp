@@ -521,6 +521,20 @@ void IMCBBrowser::ComponentClicked(DeclarativeUI::SmartComponent*, const juce::M
         mListener->OnBrowserClicked(*this);
 }
 
+void IMCBBrowser::parentHierarchyChanged()
+{
+    SmartComponent::parentHierarchyChanged();
+    if (mSelection.AreColumnsPending() && isShowing())
+        RefreshColumns();
+}
+
+void IMCBBrowser::visibilityChanged()
+{
+    SmartComponent::visibilityChanged();
+    if (mSelection.AreColumnsPending() && isShowing())
+        RefreshColumns();
+}
+
 void IMCBBrowser::mouseEnter(const juce::MouseEvent& e)
 {
     if (!hasKeyboardFocus(false) && isShowing())

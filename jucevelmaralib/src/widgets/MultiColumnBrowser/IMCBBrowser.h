@@ -118,6 +118,9 @@ public:
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;
     void mouseEnter(const juce::MouseEvent& e) override;
+    // A browser shown before it was on screen fills its columns once it is.
+    void parentHierarchyChanged() override;
+    void visibilityChanged() override;
     // A click on the GUI's root while this browser shows: it takes the keyboard focus and tells
     // its listener (a hidden browser stays out of it, or a click would activate every one in turn).
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;

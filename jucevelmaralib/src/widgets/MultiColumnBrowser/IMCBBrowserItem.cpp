@@ -96,6 +96,8 @@ DeclarativeUI::SmartComponent* IMCBBrowserItem::CloneIcon(const std::string& suf
     auto icon = std::make_unique<DeclarativeUI::SmartComponent>(GetName() + suffix);
     icon->setBounds(source.getBounds());
     icon->CopyLookFrom(source);
+    // The template's own visibility comes with its attributes: a copy starts hidden all the same.
+    icon->setVisible(false);
     addChildComponent(*icon, -1);
     return AddOwnedChild(std::move(icon));
 }

@@ -448,7 +448,8 @@ bool MCBSelection::RemoveNode(MCBTreeNode* node)
 
 void MCBSelection::RefreshColumns()
 {
-    if (!mHost.IsShowingOnScreen())
+    mColumnsPending = !mHost.IsShowingOnScreen();
+    if (mColumnsPending)
         return;
     if (mRoot == nullptr || mCurrent == nullptr) {
         mHost.SetColumnCount(0);

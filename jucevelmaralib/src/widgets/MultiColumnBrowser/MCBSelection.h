@@ -124,6 +124,8 @@ public:
     bool GoToChildColumn(bool preSelect);
     // Refills the columns along the current node's path; nothing while the browser is not showing.
     void RefreshColumns();
+    // Whether a RefreshColumns came while the browser was not on screen: it is due once it is.
+    bool AreColumnsPending() const { return mColumnsPending; }
 
     void ItemClicked(int columnIndex, int row);
     void ValidateSelection(bool fromDoubleClick);
@@ -165,6 +167,7 @@ private:
     MCBTreeNode* mPreSelected = nullptr;
     int mCurrentColumn = -1;
     bool mKeyboardNavigation = true;
+    bool mColumnsPending = false;
 };
 
 // The child at that position (its index, not its slot); null when none.

@@ -1,0 +1,177 @@
+// The multi-column browsers page driven through the window: clicks and the arrow keys move through
+// the file browser's columns over the gallery's "Samples" tree and the dispatcher passes the chosen
+// file on; Save As writes the file the browser asks for and selects it; a typed folder joins the
+// first column; the dispatcher switches to the toolbar preset browser; the pack popup hands back
+// its default name.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/Browser/MCBTreeNode.h"
+#include "jucevelmaralib/src/PresetWidgets/BrowserComboboxMessagePopup.h"
+#include "jucevelmaralib/src/PresetWidgets/MCBToolbarBrowser.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBDispatcher.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBFileBrowser.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <filesystem>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+class GalleryMultiColumnBrowsersTest : public GalleryTest {
+protected:
+    JuceVelmaraLib::MCBFileBrowser& OpenPage()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Multi-column browsers");
+        return Files();
+    }
+    JuceVelmaraLib::MCBFileBrowser& Files()
+    {
+        return dynamic_cast<JuceVelmaraLib::MCBFileBrowser&>(PageComponent("Sample Browser"));
+    }
+    JuceVelmaraLib::IMCBBrowser& Presets()
+    {
+        return dynamic_cast<JuceVelmaraLib::IMCBBrowser&>(PageComponent("Preset Browser"));
+    }
+    // The rows' texts of each column that has rows, the selected row in brackets.
+    static std::vector<std::string> Columns(JuceVelmaraLib::IMCBBrowser& browser)
+    {
+        std::vector<std::string> columns;
+        for (const JuceVelmaraLib::MCBBrowserListContainer* list : browser.GetLists()) {
+            std::string text;
+            for (int row = 0; row < list->GetRowCount(); ++row) {
+                const JuceVelmaraLib::IMCBBrowserItem* item = list->GetRow(row);
+                const std::string name = item != nullptr ? item->GetText() : "?";
+                text += (text.empty() ? "" : " ") +
+                        (item != nullptr && item->IsSelected() ? "[" + name + "]" : name);
+            }
+            if (!text.empty())
+                columns.push_back(text);
+        }
+        return columns;
+    }
+    JuceVelmaraLib::IMCBBrowserItem& Row(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column,
+                                         const std::string& text)
+    {
+        const JuceVelmaraLib::MCBBrowserListContainer& list = *browser.GetLists().at(column);
+        for (int row = 0; row < list.GetRowCount(); ++row)
+            if (JuceVelmaraLib::IMCBBrowserItem* item = list.GetRow(row);
+                item != nullptr && item->GetText() == text)
+                return *item;
+        throw std::runtime_error("no row " + text + " in column " + std::to_string(column));
+    }
+    // A click on the row, and the selection it posts to the message loop.
+    void ClickRow(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column, const std::string& text)
+    {
+        Click(Row(browser, column, text));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    }
+    void Press(int key) { Files().getPeer()->handleKeyPress(juce::KeyPress(key)); }
+    std::string TextOf(const std::string& title)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
+    }
+    static void Type(JuceVelmaraLib::TextBox& entry, const std::string& text)
+    {
+        entry.GetEditor().setText(text, false);
+        entry.textEditorTextChanged(entry.GetEditor());
+    }
+    std::string Sample(const std::string& relative) const
+    {
+        return (mView->GetFileFolder().GetPath() / "Samples" / relative).generic_string();
+    }
+
+    Velmara::Testing::IsolatedHome home;
+};
+
+TEST_F(GalleryMultiColumnBrowsersTest, ClicksAndArrowKeysMoveThroughTheColumnsAndTheDispatcherPassesTheFileOn)
+{
+    JuceVelmaraLib::MCBFileBrowser& files = OpenPage();
+    ASSERT_FALSE(Columns(files).empty());
+    EXPECT_EQ(Columns(files).front(), "[Drums] Bass My Loops")
+        << "Factory and User merged, sorted by their prefixes, cut";
+
+    const SmartComponent* deleteIcon = Row(files, 0, "My Loops").GetDeleteIcon();
+    ASSERT_NE(deleteIcon, nullptr) << "a user folder may be removed";
+    EXPECT_FALSE(deleteIcon->isVisible()) << "shown only while the pointer is on the row";
+    EXPECT_EQ(Row(files, 0, "Drums").GetDeleteIcon(), nullptr) << "factory content";
+
+    ClickRow(files, 0, "Drums");
+    ClickRow(files, 1, "Kick 10.wav");
+    EXPECT_EQ(Columns(files),
+              (std::vector<std::string>{"[Drums] Bass My Loops", "Kick 2.wav [Kick 10.wav] Snare.WAV"}));
+    EXPECT_EQ(TextOf("Item Path"), Sample("Factory/01 - Drums/Kick 10.wav"));
+    EXPECT_EQ(TextOf("Item Name"), "Kick 10");
+
+    Press(juce::KeyPress::downKey);
+    Press(juce::KeyPress::returnKey);
+    EXPECT_EQ(TextOf("Item Name"), "Snare");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryMultiColumnBrowsersTest, SaveAsWritesTheFileTheBrowserAsksForAndSelectsIt)
+{
+    JuceVelmaraLib::MCBFileBrowser& files = OpenPage();
+    ASSERT_FALSE(Columns(files).empty());
+    ClickRow(files, 0, "Drums");
+    ClickRow(files, 1, "Snare.WAV");
+
+    Click(PageComponent("Save As"));
+    auto& input = dynamic_cast<JuceVelmaraLib::TextInputPopup&>(PageComponent("TextInputPopup"));
+    ASSERT_TRUE(input.isShowing());
+    Type(*input.GetEntry(), "My Snare");
+    Click(*input.GetButton(0));
+
+    const std::string written = Sample("User/User/My Snare.wav");
+    EXPECT_TRUE(std::filesystem::exists(written));
+    EXPECT_EQ(TextOf("Saved File"), written);
+    EXPECT_EQ(TextOf("Item Name"), "My Snare");
+    EXPECT_EQ(Columns(files).front(), "[Drums] Bass My Loops User")
+        << "the user directory now holds a file; nothing bound names it, so the first leaf is selected";
+    SaveWhenAsked("Multi-column browsers");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryMultiColumnBrowsersTest, AFolderTypedIntoTheEntryJoinsTheFirstColumn)
+{
+    JuceVelmaraLib::MCBFileBrowser& files = OpenPage();
+    ASSERT_FALSE(Columns(files).empty());
+    auto& entry = dynamic_cast<JuceVelmaraLib::TextBox&>(PageComponent("Folder Entry"));
+    Type(entry, (mView->GetFileFolder().GetPath() / "More Samples").string());
+    entry.textEditorReturnKeyPressed(entry.GetEditor());
+
+    EXPECT_EQ(Columns(files).front(), "[Drums] Bass More Samples My Loops");
+    ClickRow(files, 0, "More Samples");
+    ClickRow(files, 1, "Hits");
+    EXPECT_EQ(Columns(files).back(), "Clap.wav");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryMultiColumnBrowsersTest, TheDispatcherShowsThePresetBrowserAndThePackPopupAnswersItsDefault)
+{
+    OpenPage();
+    Click(PageComponent("Show Presets"));
+    auto& dispatcher = dynamic_cast<JuceVelmaraLib::MCBDispatcher&>(PageComponent("Browsers"));
+    EXPECT_EQ(dispatcher.GetActiveBrowser(), &Presets());
+    EXPECT_FALSE(Files().isVisible());
+    ASSERT_FALSE(Columns(Presets()).empty());
+    EXPECT_EQ(Columns(Presets()).front(), "[All] Bass Keys Lead Pad");
+
+    Click(PageComponent("Open Pack Popup"));
+    auto& popup = dynamic_cast<JuceVelmaraLib::BrowserComboboxMessagePopup&>(
+        PageComponent("BrowserComboboxMessagePopup"));
+    ASSERT_TRUE(popup.isShowing());
+    Click(*popup.GetButton(0));
+    EXPECT_EQ(TextOf("Chosen Pack"), "My Pack");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
