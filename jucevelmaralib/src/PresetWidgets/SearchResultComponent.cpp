@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/SearchResultComponent.h"
 
+#include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 
 namespace Velmara::JuceVelmaraLib {
