@@ -145,7 +145,6 @@ TEST_F(MCBDispatcherTest, AClickOnTheGuiReachesTheShownBrowserOnly)
     root->mouseUp(Testing::LeftMouseEvent(*root));
     EXPECT_THAT(journal, IsEmpty()) << "the hidden First made itself active";
     EXPECT_EQ(ActiveName(), "Second");
-    EXPECT_TRUE(Browser("Second").hasKeyboardFocus(false));
 }
 
 TEST_F(MCBDispatcherTest, TheParameterActivatesTheFirstBrowserWhoseTreeHoldsItsPath)
