@@ -60,6 +60,8 @@ constexpr const char* kBuiltElements[] = {
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // The sound store's page, pack page and preset list.
     "soundstore", "pack-info-viewer", "storeresultlist", "storeresultlistheader",
+    // The busy spinner.
+    "spinner",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -152,7 +154,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
                                                       "spectrum",
-                                                      "spinner",
                                                       "step-sequencer",
                                                       "stomp-cable",
                                                       "streamfeedbacktracer",
