@@ -62,6 +62,8 @@ constexpr const char* kBuiltElements[] = {
     "soundstore", "pack-info-viewer", "storeresultlist", "storeresultlistheader",
     // The busy spinner.
     "spinner",
+    // The sample viewers.
+    "sampleviewer", "samplewaveformviewer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -147,7 +149,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "samplebrowser",
                                                       "samplefolderexplorer",
                                                       "samplelist",
-                                                      "samplewaveformviewer",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",
