@@ -64,6 +64,8 @@ constexpr const char* kBuiltElements[] = {
     "spinner",
     // The sample viewers.
     "sampleviewer", "samplewaveformviewer",
+    // The waveform display, the organ wave drawer and the parameter label.
+    "waveformdisplay", "orgella-wavedrawer", "param-label",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -132,10 +134,8 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "notecurveeditor",
                                                       "opengl_knob",
                                                       "opengl_oscilloscope",
-                                                      "orgella-wavedrawer",
                                                       "oscilloscope",
                                                       "param-eq",
-                                                      "param-label",
                                                       "paramdata-functioneditor",
                                                       "partialselector",
                                                       "pianoroll",
@@ -175,7 +175,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "velocityviewer",
                                                       "vocalfilter",
                                                       "voicemodulator",
-                                                      "waveformdisplay",
                                                       "xypad",
                                                       "xyparameterpin",
                                                       "zoomruler"};

@@ -1,7 +1,10 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
 
+#include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/ParamLabel.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/WaveformDisplay.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -9,6 +12,9 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("sampleviewer", SampleViewer::Create);
     factory.Register("samplewaveformviewer", SampleWaveformViewer::Create);
+    factory.Register("waveformdisplay", WaveformDisplay::Create);
+    factory.Register("orgella-wavedrawer", OrgellaWaveDrawer::Create);
+    factory.Register("param-label", ParamLabel::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
