@@ -66,6 +66,8 @@ constexpr const char* kBuiltElements[] = {
     "sampleviewer", "samplewaveformviewer",
     // The waveform display, the organ wave drawer and the parameter label.
     "waveformdisplay", "orgella-wavedrawer", "param-label",
+    // The bar viewers.
+    "discretesampleviewer", "creative-sampler-visualizer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -78,12 +80,10 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "colorpicker",
                                                       "confirmationbutton",
                                                       "copyblockcomp",
-                                                      "creative-sampler-visualizer",
                                                       "curve-editor",
                                                       "curve-small-view",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
-                                                      "discretesampleviewer",
                                                       "dispersion_panel",
                                                       "distortion-screen",
                                                       "draggable_modulation_container",

@@ -77,6 +77,8 @@ OrgellaSliders OrgellaWaveDrawer::Geometry() const
 
 void OrgellaWaveDrawer::LayoutOwnedChildren()
 {
+    // The sliders are placed here, not by their proportional places; the row's own looks follow it.
+    ResizeDrawables();
     if (!mLayoutReady || mReferenceWidth < 1)
         return;
     const float scale = static_cast<float>(getWidth()) / static_cast<float>(mReferenceWidth);

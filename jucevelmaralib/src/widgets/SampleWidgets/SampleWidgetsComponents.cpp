@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
 
+#include "jucevelmaralib/src/widgets/SampleWidgets/CreativeSamplerVisualizer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/DiscreteSampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ParamLabel.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
@@ -15,6 +17,8 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("waveformdisplay", WaveformDisplay::Create);
     factory.Register("orgella-wavedrawer", OrgellaWaveDrawer::Create);
     factory.Register("param-label", ParamLabel::Create);
+    factory.Register("discretesampleviewer", DiscreteSampleViewer::Create);
+    factory.Register("creative-sampler-visualizer", CreativeSamplerVisualizer::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
