@@ -64,7 +64,8 @@ void BuildBarTriangles(const std::vector<WaveformBar>& bars, const std::vector<V
         if (bar.upper < bar.lower || count == 0)
             continue;
         const float halfExtent = (amplitude * bar.upper - amplitude * bar.lower) / 2.0f;
-        const Vertex2D centre{x0 + frame.width / 2.0f, ((bar.upper + bar.lower) * amplitude + frame.height) / 2.0f};
+        const Vertex2D centre{x0 + frame.width / 2.0f,
+                              ((bar.upper + bar.lower) * amplitude + frame.height) / 2.0f};
         for (std::size_t q = 0; q < count; ++q) {
             vertices.push_back(centre);
             vertices.push_back(Stretched(outline[(q + count - 1) % count], x0, centre.y, halfExtent));

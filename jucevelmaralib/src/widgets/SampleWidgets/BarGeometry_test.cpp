@@ -81,7 +81,8 @@ protected:
 
 TEST_F(BarTriangles, EachBarIsTheOutlineStretchedOverItsExtremes)
 {
-    EXPECT_EQ(Extent({{0, 10, 0.0f, 0.0f}}), std::make_pair(47.0f, 53.0f)) << "silence: a square on the middle";
+    EXPECT_EQ(Extent({{0, 10, 0.0f, 0.0f}}), std::make_pair(47.0f, 53.0f))
+        << "silence: a square on the middle";
     EXPECT_EQ(Extent({{0, 10, 0.5f, -0.5f}}), std::make_pair(23.5f, 76.5f));
     EXPECT_EQ(Extent({{0, 10, 0.5f, 0.5f}}), std::make_pair(70.5f, 76.5f));
 }

@@ -49,8 +49,8 @@ TEST_F(BarViewersOpenGL, TheVisualizerDrawsItsBarsLoopRampsAndPlayheadAsItPaints
     DeclarativeUI::Test::XmlFixture colours(R"(<v curve-color="ffff0000" loop-fade-color="ff0000ff"/>)");
     CreativeSamplerVisualizer software("software", &memory, 0, &model, Params());
     software.setSize(100, 100);
-    auto* rendered = Add<CreativeSamplerVisualizer>(root, {kBarViewerLeft, 0, 100, 100}, "rendered", &memory, 0,
-                                                    &model, Params());
+    auto* rendered = Add<CreativeSamplerVisualizer>(root, {kBarViewerLeft, 0, 100, 100}, "rendered", &memory,
+                                                    0, &model, Params());
     for (CreativeSamplerVisualizer* each : {&software, rendered})
         each->ReadExtraAttributes(colours.Root(), nullptr, colours.shared);
     Show();
@@ -62,10 +62,12 @@ TEST_F(BarViewersOpenGL, TheVisualizerDrawsItsBarsLoopRampsAndPlayheadAsItPaints
         int x;
         int y;
     } places[] = {
-        {"an out-of-trim bar", 2, 26}, {"a kept bar", 42, 26}, {"above the bars", 42, 15},
-        {"a bar cut by the trim start, before it", 11, 26}, {"and after it", 15, 26},
-        {"the loop", 28, 60},          {"the start ramp", 19, 90}, {"the end ramp", 58, 10},
-        {"the playhead", 50, 60},      {"past the loop", 75, 60},  {"left of the ramp", 12, 10},
+        {"an out-of-trim bar", 2, 26}, {"a kept bar", 42, 26},
+        {"above the bars", 42, 15},    {"a bar cut by the trim start, before it", 11, 26},
+        {"and after it", 15, 26},      {"the loop", 28, 60},
+        {"the start ramp", 19, 90},    {"the end ramp", 58, 10},
+        {"the playhead", 50, 60},      {"past the loop", 75, 60},
+        {"left of the ramp", 12, 10},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.what);

@@ -25,13 +25,16 @@ ColouredVertex VertexOf(float x, float y, juce::Colour colour)
 
 std::vector<std::string> CreativeSamplerVisualizer::RoleNames()
 {
-    return {"playhead", "trim-start", "trim-stop", "loop-start", "loop-stop", "loop-mode", "loop-fade", "reverse"};
+    return {"playhead",  "trim-start", "trim-stop", "loop-start",
+            "loop-stop", "loop-mode",  "loop-fade", "reverse"};
 }
 
-CreativeSamplerVisualizer::CreativeSamplerVisualizer(const std::string& name, MultiSampleMemory* memory, int slot,
+CreativeSamplerVisualizer::CreativeSamplerVisualizer(const std::string& name, MultiSampleMemory* memory,
+                                                     int slot,
                                                      DeclarativeUI::IParameterControllerGenerator* generator,
                                                      const DeclarativeUI::ParamList& params)
-    : DiscreteSampleViewer(name, memory, slot), IViewControlledWithParamList(generator, this, params, kRoleCount)
+    : DiscreteSampleViewer(name, memory, slot),
+      IViewControlledWithParamList(generator, this, params, kRoleCount)
 {
     mLoopColour.normal = juce::Colour(0xFFFFA500);
     mLoopColour.component = this;
@@ -47,17 +50,17 @@ std::unique_ptr<DeclarativeUI::SmartComponent> CreativeSamplerVisualizer::Create
     DeclarativeUI::ParametersAttributes attributes;
     DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
     MultiSampleMemory* memory = FindListenedMemory(creation.node, creation.shared, creation.title);
-    return std::make_unique<CreativeSamplerVisualizer>(creation.title, memory,
-                                                       ReadListenSlot(creation.node, creation.shared),
-                                                       attributes.builder,
-                                                       DeclarativeUI::MakeParamList(attributes, RoleNames()));
+    return std::make_unique<CreativeSamplerVisualizer>(
+        creation.title, memory, ReadListenSlot(creation.node, creation.shared), attributes.builder,
+        DeclarativeUI::MakeParamList(attributes, RoleNames()));
 }
 
 void CreativeSamplerVisualizer::ReadExtraAttributes(const XmlNode& element, const XmlNode* style,
                                                     DeclarativeUI::SShared& shared)
 {
     DiscreteSampleViewer::ReadExtraAttributes(element, style, shared);
-    mPlayheadColour = AColour::ReadColourAttribute(&element, "playhead-color", style, mPlayheadColour, shared);
+    mPlayheadColour =
+        AColour::ReadColourAttribute(&element, "playhead-color", style, mPlayheadColour, shared);
     mOutOfTrimColour =
         AColour::ReadColourAttribute(&element, "curve-color-out-of-trim", style, mOutOfTrimColour, shared);
     mLoopColour.InitFromXML(&element, style, shared, this, "loop-color");
@@ -82,22 +85,22 @@ bool CreativeSamplerVisualizer::Apply(Role role, const IParameterController& con
     const ViewWindow window = Window();
     const float value = controller.GetValue();
     switch (role) {
-    case Role::playhead:
-        return mMarks.SetPlayhead(value, window);
-    case Role::trimStart:
-        return mMarks.SetTrimStart(value, window);
-    case Role::trimStop:
-        return mMarks.SetTrimStop(value, window);
-    case Role::loopStart:
-        return mMarks.SetLoopStart(value, window);
-    case Role::loopStop:
-        return mMarks.SetLoopStop(value, window);
-    case Role::loopMode:
-        return mMarks.SetLoopMode(controller.GetDiscreteIndex(), window);
-    case Role::loopFade:
-        return mMarks.SetLoopFade(value, window);
-    case Role::reverse:
-        return mMarks.SetReverse(controller.GetDiscreteIndex() > 0);
+        case Role::playhead:
+            return mMarks.SetPlayhead(value, window);
+        case Role::trimStart:
+            return mMarks.SetTrimStart(value, window);
+        case Role::trimStop:
+            return mMarks.SetTrimStop(value, window);
+        case Role::loopStart:
+            return mMarks.SetLoopStart(value, window);
+        case Role::loopStop:
+            return mMarks.SetLoopStop(value, window);
+        case Role::loopMode:
+            return mMarks.SetLoopMode(controller.GetDiscreteIndex(), window);
+        case Role::loopFade:
+            return mMarks.SetLoopFade(value, window);
+        case Role::reverse:
+            return mMarks.SetReverse(controller.GetDiscreteIndex() > 0);
     }
     return false;
 }

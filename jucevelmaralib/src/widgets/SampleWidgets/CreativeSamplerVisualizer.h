@@ -17,9 +17,19 @@ namespace Velmara::JuceVelmaraLib {
 // orange) with its crossfade ramps ("loop-fade-color", red), the bars outside the trim range in
 // "curve-color-out-of-trim" (grey) and, over them, the playhead ("playhead-color", black). A
 // parameter the element does not declare keeps its default; another title fails the creation.
-class CreativeSamplerVisualizer : public DiscreteSampleViewer, public DeclarativeUI::IViewControlledWithParamList {
+class CreativeSamplerVisualizer : public DiscreteSampleViewer,
+                                  public DeclarativeUI::IViewControlledWithParamList {
 public:
-    enum class Role : std::size_t { playhead, trimStart, trimStop, loopStart, loopStop, loopMode, loopFade, reverse };
+    enum class Role : std::size_t {
+        playhead,
+        trimStart,
+        trimStop,
+        loopStart,
+        loopStop,
+        loopMode,
+        loopFade,
+        reverse
+    };
 
     // The role titles, in role order.
     static std::vector<std::string> RoleNames();

@@ -37,13 +37,17 @@ protected:
         const int items[] = {0, 0, 0, 0, 0, 3, 0, 2};
         for (int role = 0; role < 8; ++role)
             model.Add(11 + role, items[role], values[role]);
-        BuildWithMemory(R"(<creative-sampler-visualizer title="V" x="0" y="0" w="100" h="100" memory-index="5" )"
-                        R"(listen-slot="0" curve-color="ffff0000" loop-fade-color="ff0000ff">)" +
-                        params + "</creative-sampler-visualizer>");
+        BuildWithMemory(
+            R"(<creative-sampler-visualizer title="V" x="0" y="0" w="100" h="100" memory-index="5" )"
+            R"(listen-slot="0" curve-color="ffff0000" loop-fade-color="ff0000ff">)" +
+            params + "</creative-sampler-visualizer>");
         model.SetText(kPath1, WriteWav("a.wav", 1, 44100, 4000, [](int, int) { return 0.5f; }));
         return Built<CreativeSamplerVisualizer>("V");
     }
-    static juce::uint32 At(const juce::Image& image, int x, int y) { return image.getPixelAt(x, y).getARGB(); }
+    static juce::uint32 At(const juce::Image& image, int x, int y)
+    {
+        return image.getPixelAt(x, y).getARGB();
+    }
 
     static inline const std::string kAllParams =
         R"(<multiple_params title="playhead" param="11"/><multiple_params title="trim-start" param="12"/>

@@ -32,7 +32,8 @@ void DiscreteSampleViewer::ReadExtraAttributes(const XmlNode& element, const Xml
 {
     ISampleViewer::ReadExtraAttributes(element, style, shared);
     const ConstantTable& constants = shared.numericConstants;
-    mBarWidth = XMLUtils::GetBoundedFloatAttribute(&element, style, "bar-width", mBarWidth, FLT_MAX, constants);
+    mBarWidth =
+        XMLUtils::GetBoundedFloatAttribute(&element, style, "bar-width", mBarWidth, FLT_MAX, constants);
     mBarPadding =
         XMLUtils::GetBoundedFloatAttribute(&element, style, "bar-padding", mBarPadding, FLT_MAX, constants);
 }
@@ -41,15 +42,18 @@ void DiscreteSampleViewer::BuildGeometry(const std::vector<WaveformColumn>& firs
                                          const std::vector<WaveformColumn>& second)
 {
     const float scale = GetScaleFactor();
-    const BarFrame frame{scale * mBarWidth, scale * mBarPadding, static_cast<float>(getHeight()), GetPaddingX()};
+    const BarFrame frame{scale * mBarWidth, scale * mBarPadding, static_cast<float>(getHeight()),
+                         GetPaddingX()};
     // Here rather than at layout: the corner size is read after the first layout.
     BuildBarOutline(frame.width, GetRoundedCornersSize(), mBarOutline);
-    BuildBarTriangles(GroupIntoBars(first, second, frame.width, frame.padding), mBarOutline, frame, mBarVertices);
+    BuildBarTriangles(GroupIntoBars(first, second, frame.width, frame.padding), mBarOutline, frame,
+                      mBarVertices);
 }
 
 ViewWindow DiscreteSampleViewer::Window() const
 {
-    return {GetVisibleStart(), GetVisibleEnd(), static_cast<float>(getWidth()), static_cast<float>(getHeight())};
+    return {GetVisibleStart(), GetVisibleEnd(), static_cast<float>(getWidth()),
+            static_cast<float>(getHeight())};
 }
 
 juce::Path DiscreteSampleViewer::BarsPath() const
@@ -58,7 +62,8 @@ juce::Path DiscreteSampleViewer::BarsPath() const
     juce::Path path;
     for (std::size_t i = 0; i + 2 < mBarVertices.size(); i += 3)
         path.addTriangle(mBarVertices[i].x, height - mBarVertices[i].y, mBarVertices[i + 1].x,
-                         height - mBarVertices[i + 1].y, mBarVertices[i + 2].x, height - mBarVertices[i + 2].y);
+                         height - mBarVertices[i + 1].y, mBarVertices[i + 2].x,
+                         height - mBarVertices[i + 2].y);
     return path;
 }
 
@@ -70,7 +75,8 @@ void DiscreteSampleViewer::PaintWaveform(juce::Graphics& g)
     g.reduceClipRegion(BarsPath());
     for (const CoverBand& band : CoverBands()) {
         g.setColour(band.colour);
-        g.fillRect(juce::Rectangle<float>(band.left, 0.0f, band.right - band.left, static_cast<float>(getHeight())));
+        g.fillRect(
+            juce::Rectangle<float>(band.left, 0.0f, band.right - band.left, static_cast<float>(getHeight())));
     }
 }
 

@@ -23,8 +23,14 @@ protected:
     {
         model.SetText(kPath1, WriteWav("a.wav", channels, 44100, kDiscreteFrames, shape));
     }
-    static bool IsBar(const juce::Image& image, int x, int y) { return image.getPixelAt(x, y).getARGB() == kDiscreteBarRed; }
-    static bool IsEmpty(const juce::Image& image, int x, int y) { return image.getPixelAt(x, y).getAlpha() == 0; }
+    static bool IsBar(const juce::Image& image, int x, int y)
+    {
+        return image.getPixelAt(x, y).getARGB() == kDiscreteBarRed;
+    }
+    static bool IsEmpty(const juce::Image& image, int x, int y)
+    {
+        return image.getPixelAt(x, y).getAlpha() == 0;
+    }
 };
 
 TEST_F(DiscreteSampleViewerTest, BarsSixPixelsWideEveryTenSpanTheirColumnsExtremes)

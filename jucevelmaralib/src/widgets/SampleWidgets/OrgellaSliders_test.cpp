@@ -47,10 +47,10 @@ TEST(OrgellaSliders, ThePressTakesTheNearestSliderAtItsHeight)
         int nearest;
     };
     const Case cases[] = {
-        {0, 0, 0}, {48, 0, 1}, {76, 0, 2}, {200, 0, 3}, {-50, 0, 0},
-        {74, 0, 1},    // 37 lies between 25 and 49 at equal distance: the lower index
-        {124, 0, 3},   // 62: 74 is nearer than 49 at the top
-        {124, 100, 2}, // at the bottom the last one sits at trunc(74 x 1.015) = 75: a tie
+        {0, 0, 0},     {48, 0, 1}, {76, 0, 2}, {200, 0, 3},
+        {-50, 0, 0},   {74, 0, 1},  // 37 lies between 25 and 49 at equal distance: the lower index
+        {124, 0, 3},                // 62: 74 is nearer than 49 at the top
+        {124, 100, 2},              // at the bottom the last one sits at trunc(74 x 1.015) = 75: a tie
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));

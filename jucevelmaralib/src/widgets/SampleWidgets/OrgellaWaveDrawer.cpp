@@ -31,19 +31,20 @@ std::unique_ptr<DeclarativeUI::SmartComponent> OrgellaWaveDrawer::Create(
     DeclarativeUI::ParametersAttributes attributes;
     DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
-    std::string image = XMLUtils::GetRequiredStringAttribute(creation.shared, "image", &creation.node, style,
-                                                             creation.title);
+    std::string image =
+        XMLUtils::GetRequiredStringAttribute(creation.shared, "image", &creation.node, style, creation.title);
     const int count = XMLUtils::GetRequiredBoundedAttribute(&creation.node, style, "nb-sliders", INT_MAX,
                                                             creation.shared.numericConstants, creation.title);
-    const std::vector<int> ids =
-        attributes.paramIds.empty() ? std::vector<int>{attributes.paramId} : attributes.paramIds;
-    return std::make_unique<OrgellaWaveDrawer>(creation.title, attributes.builder, ids, count, std::move(image));
+    const std::vector<int> ids = attributes.paramIds.empty() ? std::vector<int>{attributes.paramId}
+                                                             : attributes.paramIds;
+    return std::make_unique<OrgellaWaveDrawer>(creation.title, attributes.builder, ids, count,
+                                               std::move(image));
 }
 
 DeclarativeUI::SmartComponent* OrgellaWaveDrawer::GetSlider(int index) const
 {
     return index >= 0 && index < static_cast<int>(mSliders.size()) ? mSliders[static_cast<std::size_t>(index)]
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 void OrgellaWaveDrawer::UpdateAfterChildrenLoading()

@@ -15,22 +15,13 @@ using testing::FloatEq;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-std::string SliderPng()
-{
-    juce::Image image(juce::Image::ARGB, 10, 20, true);
-    juce::PNGImageFormat png;
-    juce::MemoryOutputStream stream;
-    png.writeImageToStream(image, stream);
-    return std::string(static_cast<const char*>(stream.getData()), stream.getDataSize());
-}
-
 juce::MouseEvent MouseAt(juce::Component& component, float x, float y, juce::ModifierKeys::Flags modifiers)
 {
     const juce::Point<float> position(x, y);
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position,
-                            juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | modifiers), 1.0f, 0.0f,
-                            0.0f, 0.0f, 0.0f, &component, &component, juce::Time::getCurrentTime(), position,
-                            juce::Time::getCurrentTime(), 1, false);
+                            juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | modifiers), 1.0f,
+                            0.0f, 0.0f, 0.0f, 0.0f, &component, &component, juce::Time::getCurrentTime(),
+                            position, juce::Time::getCurrentTime(), 1, false);
 }
 
 // A row of 100 x 50 whose sliders are the 10 x 20 frames of "slider.astr", bound to parameters
@@ -39,7 +30,9 @@ class OrgellaWaveDrawerTest : public Testing::ParameterWidgetsTest {
 protected:
     OrgellaWaveDrawerTest()
     {
-        Write("slider.astr", ImageFiles::ImageBytes::BuildStrip(std::vector<std::string>(9, SliderPng()), 10, 20));
+        Write("slider.astr",
+              ImageFiles::ImageBytes::BuildStrip(
+                  std::vector<std::string>(9, ImageFiles::ImageBytes::PngHeader(10, 20)), 10, 20));
     }
     ~OrgellaWaveDrawerTest() override
     {
@@ -54,13 +47,17 @@ protected:
             model.Add(id, 0, value);
             params += R"(<multiple_params param=")" + std::to_string(id) + R"("/>)";
         }
-        EXPECT_TRUE(BuildComponents(R"(<orgella-wavedrawer title="O" x="0" y="0" w="100" h="50" image="slider.astr" )"
-                                    R"(nb-sliders=")" +
-                                    std::to_string(sliders) + R"(">)" + params + "</orgella-wavedrawer>"));
+        EXPECT_TRUE(
+            BuildComponents(R"(<orgella-wavedrawer title="O" x="0" y="0" w="100" h="50" image="slider.astr" )"
+                            R"(nb-sliders=")" +
+                            std::to_string(sliders) + R"(">)" + params + "</orgella-wavedrawer>"));
         return Built<OrgellaWaveDrawer>("O");
     }
     // Slider k's (0-based) top left.
-    static juce::Point<int> PlaceOf(const OrgellaWaveDrawer& row, int k) { return row.GetSlider(k)->getPosition(); }
+    static juce::Point<int> PlaceOf(const OrgellaWaveDrawer& row, int k)
+    {
+        return row.GetSlider(k)->getPosition();
+    }
 };
 
 TEST_F(OrgellaWaveDrawerTest, NineParametersShowNineFramesWhereTheirValuesAre)
@@ -71,7 +68,8 @@ TEST_F(OrgellaWaveDrawerTest, NineParametersShowNineFramesWhereTheirValuesAre)
         SCOPED_TRACE(k);
         ASSERT_NE(row.GetSlider(k), nullptr);
         EXPECT_EQ(row.GetSlider(k)->GetName(), "OSlider" + std::to_string(k + 1));
-        EXPECT_THAT(row.GetSlider(k)->GetBackgroundImageName(), EndsWith("slider.astr[" + std::to_string(k + 1) + "]"));
+        EXPECT_THAT(row.GetSlider(k)->GetBackgroundImageName(),
+                    EndsWith("slider.astr[" + std::to_string(k + 1) + "]"));
         EXPECT_EQ(row.GetSlider(k)->getWidth(), 10);
         bool self = true;
         bool children = true;

@@ -20,7 +20,8 @@ ParamLabel::ParamLabel(const std::string& name, DeclarativeUI::IParameterControl
     ShowValue();
 }
 
-std::unique_ptr<DeclarativeUI::SmartComponent> ParamLabel::Create(const DeclarativeUI::ComponentCreation& creation)
+std::unique_ptr<DeclarativeUI::SmartComponent> ParamLabel::Create(
+    const DeclarativeUI::ComponentCreation& creation)
 {
     DeclarativeUI::ParametersAttributes attributes;
     DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
@@ -41,7 +42,8 @@ std::string ParamLabel::Format(float value, Range range, const std::string& unit
 {
     // In 64 bits, so that the widest int range neither overflows nor wraps.
     const auto span = static_cast<float>(static_cast<std::int64_t>(range.maximum) - range.minimum);
-    const auto number = static_cast<std::int64_t>(std::trunc(span * value + static_cast<float>(range.minimum)));
+    const auto number =
+        static_cast<std::int64_t>(std::trunc(span * value + static_cast<float>(range.minimum)));
     return std::to_string(number) + " " + unit;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -12,7 +14,8 @@ class ParamLabelTest : public Testing::ParameterWidgetsTest {
 protected:
     ParamLabel& BuildLabel(const std::string& attributes)
     {
-        EXPECT_TRUE(BuildComponents(R"(<param-label title="L" x="0" y="0" w="60" h="20" )" + attributes + "/>"));
+        EXPECT_TRUE(
+            BuildComponents(R"(<param-label title="L" x="0" y="0" w="60" h="20" )" + attributes + "/>"));
         return Built<ParamLabel>("L");
     }
 };
@@ -27,7 +30,7 @@ TEST_F(ParamLabelTest, ShowsTheWholeNumberOfItsRangeAndTheUnit)
         const char* text;
     };
     const Case cases[] = {
-        {0.999f, 0, 100, "%", "99 %"},   // truncated
+        {0.999f, 0, 100, "%", "99 %"},  // truncated
         {1.0f, 0, 100, "%", "100 %"},
         {0.25f, 100, 0, "ms", "75 ms"},  // a minimum above the maximum counts down
         {0.25f, -12, 12, "st", "-6 st"},
@@ -63,8 +66,8 @@ TEST_F(ParamLabelTest, ErrorsOfTheDescription)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
-        EXPECT_THAT(BuildError(R"(<param-label title="L" x="0" y="0" w="60" h="20" )" + std::string(c.attributes) +
-                               "/>"),
+        EXPECT_THAT(BuildError(R"(<param-label title="L" x="0" y="0" w="60" h="20" )" +
+                               std::string(c.attributes) + "/>"),
                     HasSubstr(c.error));
     }
 }

@@ -22,7 +22,8 @@ Span SpanBetween(double a, double b, const ViewWindow& window)
 
 // The start ramp's right angle lies at the bottom (at the top with reverse), the end ramp's at the
 // top (at the bottom with reverse).
-void AddRamp(std::vector<Vertex2D>& ramps, const Span& span, bool atStart, bool reverse, const ViewWindow& window)
+void AddRamp(std::vector<Vertex2D>& ramps, const Span& span, bool atStart, bool reverse,
+             const ViewWindow& window)
 {
     const float low = window.XOf(span.low);
     const float high = window.XOf(span.high);

@@ -29,7 +29,7 @@ struct SamplerMarks {
     float trimStop = 1.0f;
     float loopStart = 0.0f;
     float loopStop = 0.0f;
-    int loopMode = 0;  // 0: no loop
+    int loopMode = 0;       // 0: no loop
     float loopFade = 0.0f;  // a fraction of the loop's length
     bool reverse = false;
 

@@ -95,7 +95,8 @@ TEST(LoopDrawing, TheRampsLieBeforeTheLoopEndsOrWithReverseAfterThemWithinTheRoo
         {"half the loop", Loop(0.2f, 0.6f, 0.5f), {0, 0, 20, 0, 20, 50, 40, 50, 60, 50, 60, 0}},
         {"limited by the trim start", Loop(0.2f, 0.6f, 1.0f), {0, 0, 20, 0, 20, 50, 40, 50, 60, 50, 60, 0}},
         {"reversed", Loop(0.2f, 0.6f, 0.5f, true), {20, 0, 20, 50, 40, 50, 60, 50, 60, 0, 80, 0}},
-        {"reversed up to the trim stop", Loop(0.2f, 0.6f, 0.5f, true, 0.7f),
+        {"reversed up to the trim stop",
+         Loop(0.2f, 0.6f, 0.5f, true, 0.7f),
          {20, 0, 20, 50, 30, 50, 60, 50, 60, 0, 70, 0}},
     };
     for (const Case& c : cases) {

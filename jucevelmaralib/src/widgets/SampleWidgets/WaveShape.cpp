@@ -18,18 +18,18 @@ float WaveValue(BasicWave wave, float x, bool centred)
 {
     const float half = 0.5f;
     switch (wave) {
-    case BasicWave::sine:
-        return std::sin(x * kTwoPi * (centred ? 1.0f : -1.0f));
-    case BasicWave::triangle: {
-        const float m = Cycle(x + (centred ? 0.0f : half));
-        return m < half ? 4.0f * m - 1.0f : 3.0f - 4.0f * m;
-    }
-    case BasicWave::risingSaw:
-        return 2.0f * Cycle(x + (centred ? half : 0.0f)) - 1.0f;
-    case BasicWave::fallingSaw:
-        return 1.0f - 2.0f * Cycle(x + (centred ? half : 0.0f));
-    case BasicWave::square:
-        return Cycle(x + (centred ? 0.0f : half)) < half ? 1.0f : -1.0f;
+        case BasicWave::sine:
+            return std::sin(x * kTwoPi * (centred ? 1.0f : -1.0f));
+        case BasicWave::triangle: {
+            const float m = Cycle(x + (centred ? 0.0f : half));
+            return m < half ? 4.0f * m - 1.0f : 3.0f - 4.0f * m;
+        }
+        case BasicWave::risingSaw:
+            return 2.0f * Cycle(x + (centred ? half : 0.0f)) - 1.0f;
+        case BasicWave::fallingSaw:
+            return 1.0f - 2.0f * Cycle(x + (centred ? half : 0.0f));
+        case BasicWave::square:
+            return Cycle(x + (centred ? 0.0f : half)) < half ? 1.0f : -1.0f;
     }
     return 0.0f;
 }

@@ -7,8 +7,8 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Pointwise;
 

@@ -16,7 +16,8 @@ constexpr juce::uint8 kFillAlpha = 38;
 
 }  // namespace
 
-WaveformDisplay::WaveformDisplay(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
+WaveformDisplay::WaveformDisplay(const std::string& name,
+                                 DeclarativeUI::IParameterControllerGenerator* generator,
                                  const std::vector<int>& paramIds, const std::vector<std::string>& paramNames)
     : SmartComponent(name), IViewControlled(generator, paramIds, this)
 {
@@ -41,7 +42,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> WaveformDisplay::Create(
     return display;
 }
 
-void WaveformDisplay::ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+void WaveformDisplay::ReadAttributes(const XmlNode& node, const XmlNode* style,
+                                     DeclarativeUI::SShared& shared)
 {
     mWaveColour = AColour::ReadColourAttribute(&node, "wave-color", style, mWaveColour, shared);
     mAxisColour = AColour::ReadColourAttribute(&node, "axis-color", style, mAxisColour, shared);
@@ -51,7 +53,8 @@ void WaveformDisplay::ReadAttributes(const XmlNode& node, const XmlNode* style, 
 void WaveformDisplay::UpdateViewFromModel(std::uint32_t paramId)
 {
     const auto found = mParamNames.find(static_cast<int>(paramId));
-    IParameterController* controller = found == mParamNames.end() ? nullptr : FindBoundController(found->first);
+    IParameterController* controller = found == mParamNames.end() ? nullptr
+                                                                  : FindBoundController(found->first);
     if (controller == nullptr)
         return;
     const float value = controller->GetValue();
@@ -110,7 +113,8 @@ void WaveformDisplay::DrawWave(juce::Graphics& g) const
 float WaveformDisplay::LineScale() const
 {
     // Before loading (or at a height of 0) there is no reference: unscaled.
-    return mReferenceHeight > 0 ? static_cast<float>(getHeight()) / static_cast<float>(mReferenceHeight) : 1.0f;
+    return mReferenceHeight > 0 ? static_cast<float>(getHeight()) / static_cast<float>(mReferenceHeight)
+                                : 1.0f;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

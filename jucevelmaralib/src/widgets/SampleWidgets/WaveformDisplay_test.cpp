@@ -18,7 +18,8 @@ protected:
     {
         model.Add(1, 0, waveform);
         model.Add(2, 0, phase);
-        EXPECT_TRUE(BuildComponents(R"(<waveformdisplay title="W" x="0" y="0" w="200" h="200" )" + attributes +
+        EXPECT_TRUE(BuildComponents(R"(<waveformdisplay title="W" x="0" y="0" w="200" h="200" )" +
+                                    attributes +
                                     R"(><multiple_params title="WaveForm" param="1"/>
                                         <multiple_params title="Phase" param="2"/></waveformdisplay>)"));
         return Built<WaveformDisplay>("W");

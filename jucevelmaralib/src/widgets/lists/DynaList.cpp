@@ -177,7 +177,8 @@ void DynaList::DeleteBack(unsigned count)
 }
 
 // A clone turns at its source's speed and keeps its spinning setting.
-std::unique_ptr<DeclarativeUI::SmartComponent> DynaList::CloneSpinner(const Spinner& source, const std::string& name)
+std::unique_ptr<DeclarativeUI::SmartComponent> DynaList::CloneSpinner(const Spinner& source,
+                                                                      const std::string& name)
 {
     auto clone = std::make_unique<Spinner>(source.GetPeriod(), name);
     clone->SetSpinning(source.IsSpinning());

@@ -32,7 +32,8 @@ Spinner::Spinner(float periodSeconds, const std::string& name)
         throw CException(name + ": the spinner's period must not be 0", kSpinnerSource, __LINE__);
 }
 
-std::unique_ptr<DeclarativeUI::SmartComponent> Spinner::Create(const DeclarativeUI::ComponentCreation& creation)
+std::unique_ptr<DeclarativeUI::SmartComponent> Spinner::Create(
+    const DeclarativeUI::ComponentCreation& creation)
 {
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const ConstantTable& constants = creation.shared.numericConstants;

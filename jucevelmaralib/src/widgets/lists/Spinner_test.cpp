@@ -24,8 +24,8 @@ protected:
 
     Spinner& BuildSpinner(const std::string& attributes)
     {
-        EXPECT_TRUE(BuildComponents(R"(<spinner title="S" x="0" y="0" w="20" h="20" text="o" )" + attributes +
-                                    "/>"));
+        EXPECT_TRUE(
+            BuildComponents(R"(<spinner title="S" x="0" y="0" w="20" h="20" text="o" )" + attributes + "/>"));
         root->addToDesktop(0);
         root->setVisible(true);
         return Widget<Spinner>("S");
@@ -75,7 +75,8 @@ TEST_F(SpinnerTest, HidingKeepsTheAngleAndSpinningOffPutsTheTextUpright)
     EXPECT_EQ(spinner.GetAngle(), angle);
     spinner.setVisible(true);
     clock.Advance(Spinner::kTickMs);
-    EXPECT_THAT(spinner.GetAngle(), FloatNear(angle + spinner.GetStep(), 1e-6f)) << "resumed where it stopped";
+    EXPECT_THAT(spinner.GetAngle(), FloatNear(angle + spinner.GetStep(), 1e-6f))
+        << "resumed where it stopped";
     CallSlot<void(int)>(spinner, "SetSpinning", 0);
     EXPECT_FALSE(spinner.IsTurning());
     EXPECT_EQ(spinner.GetAngle(), 0.0f);
