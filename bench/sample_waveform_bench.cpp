@@ -23,7 +23,7 @@
 namespace {
 
 using Velmara::JuceVelmaraLib::SampleWaveformViewer;
-using Velmara::JuceVelmaraLib::WaveformDisplay;
+using Velmara::JuceVelmaraLib::WaveformDisplayData;
 
 constexpr int kRate = 48000;
 constexpr int kFrames = 10 * 60 * kRate;
@@ -118,7 +118,7 @@ const std::vector<float>& Samples()
 void BM_ZoomStepOverTheWholeFile(benchmark::State& state)
 {
     const std::vector<float>& samples = Samples();
-    WaveformDisplay display;
+    WaveformDisplayData display;
     for (auto _ : state) {
         ComputeWaveformDisplay(samples, 0.0, 1.0, kColumns + 1, display);
         benchmark::DoNotOptimize(display.upper.data());

@@ -57,7 +57,7 @@ public:
     double GetZoomEnd() const { return mZoomEnd; }
     float GetAmplitude() const { return mGrowIn.GetAmplitude(); }
     const std::string& GetCurrentPath() const { return mCurrentPath; }
-    const WaveformDisplay& GetDisplay() const { return mDisplay; }
+    const WaveformDisplayData& GetDisplay() const { return mDisplay; }
     juce::Colour GetCurveColour() const { return mCurveColour; }
     juce::Colour GetGlowColour() const { return mGlowColour; }
 
@@ -90,7 +90,7 @@ private:
     double mZoomStart = 0.0;
     double mZoomEnd = 1.0;
     GrowInAnimation mGrowIn;
-    WaveformDisplay mDisplay;
+    WaveformDisplayData mDisplay;
     bool mZoomReportPending = true;
     bool mDirty = true;
     juce::Colour mCurveColour{0x00000000u};

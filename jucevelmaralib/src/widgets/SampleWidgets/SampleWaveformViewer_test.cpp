@@ -106,7 +106,7 @@ TEST_F(SampleWaveformViewerTest, ANewZoomRedrawsItsWindowAndEmitsNothing)
 
     EXPECT_EQ(viewer.GetZoomStart(), 0.5);
     EXPECT_EQ(viewer.GetZoomEnd(), 1.0);
-    const WaveformDisplay& display = viewer.GetDisplay();
+    const WaveformDisplayData& display = viewer.GetDisplay();
     ASSERT_EQ(display.upper.size(), 100u);
     EXPECT_EQ(display.lower[0], -WaveformRamp(504, 0)) << "from one sample before the column";
     EXPECT_EQ(display.upper[0], -WaveformRamp(509, 0));

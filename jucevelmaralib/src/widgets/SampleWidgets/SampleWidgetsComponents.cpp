@@ -1,7 +1,12 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
 
+#include "jucevelmaralib/src/widgets/SampleWidgets/CreativeSamplerVisualizer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/DiscreteSampleViewer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/ParamLabel.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/WaveformDisplay.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -9,6 +14,11 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("sampleviewer", SampleViewer::Create);
     factory.Register("samplewaveformviewer", SampleWaveformViewer::Create);
+    factory.Register("waveformdisplay", WaveformDisplay::Create);
+    factory.Register("orgella-wavedrawer", OrgellaWaveDrawer::Create);
+    factory.Register("param-label", ParamLabel::Create);
+    factory.Register("discretesampleviewer", DiscreteSampleViewer::Create);
+    factory.Register("creative-sampler-visualizer", CreativeSamplerVisualizer::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,7 +4,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names of the sample widgets: "sampleviewer", "samplewaveformviewer".
+// The element names of the sample widgets: "sampleviewer", "samplewaveformviewer", "waveformdisplay",
+// "orgella-wavedrawer", "param-label", "discretesampleviewer", "creative-sampler-visualizer".
 void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -17,7 +17,7 @@ float Negated(float sample)
 }
 
 void ComputeColumns(const std::vector<float>& samples, double first, double visible, int width,
-                    WaveformDisplay& display)
+                    WaveformDisplayData& display)
 {
     const auto count = static_cast<double>(samples.size());
     const double step = visible / width;
@@ -39,7 +39,7 @@ void ComputeColumns(const std::vector<float>& samples, double first, double visi
 }
 
 void ComputePolyline(const std::vector<float>& samples, double first, double visible, int width,
-                     WaveformDisplay& display)
+                     WaveformDisplayData& display)
 {
     display.polyline = true;
     display.points.clear();
@@ -65,7 +65,7 @@ void ComputePolyline(const std::vector<float>& samples, double first, double vis
 }  // namespace
 
 void ComputeWaveformDisplay(const std::vector<float>& samples, double zoomStart, double zoomEnd, int width,
-                            WaveformDisplay& display)
+                            WaveformDisplayData& display)
 {
     display.points.clear();
     display.upper.clear();
@@ -80,12 +80,12 @@ void ComputeWaveformDisplay(const std::vector<float>& samples, double zoomStart,
         ComputePolyline(samples, first, visible, width, display);
 }
 
-bool StrokesALine(const WaveformDisplay& display)
+bool StrokesALine(const WaveformDisplayData& display)
 {
     return display.polyline && display.points.size() >= 2;
 }
 
-std::vector<WaveformPoint> StrokePoints(const WaveformDisplay& display, float scale, float mid)
+std::vector<WaveformPoint> StrokePoints(const WaveformDisplayData& display, float scale, float mid)
 {
     std::vector<WaveformPoint> strip;
     if (StrokesALine(display)) {

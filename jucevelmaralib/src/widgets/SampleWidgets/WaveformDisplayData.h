@@ -14,7 +14,7 @@ struct WaveformPoint {
 
 // Either a line through the visible samples (fewer samples than pixels) or, per pixel column, the
 // negated largest (upper) and smallest (lower) sample.
-struct WaveformDisplay {
+struct WaveformDisplayData {
     bool polyline = false;
     std::vector<WaveformPoint> points;
     std::vector<float> upper;
@@ -31,14 +31,14 @@ struct WaveformDisplay {
 // width + 1, or a flat line for at most one visible sample. Nothing for no samples, a width below
 // 1 or a window that is not a number.
 void ComputeWaveformDisplay(const std::vector<float>& samples, double zoomStart, double zoomEnd, int width,
-                            WaveformDisplay& display);
+                            WaveformDisplayData& display);
 
 // The line strip the display is drawn as, in pixels (y downwards): the line through the points at
 // (x, scale x y + mid) when it has two or more; else, per column i, (i, scale x upper + mid - 1)
 // then (i, scale x lower + mid + 1).
-std::vector<WaveformPoint> StrokePoints(const WaveformDisplay& display, float scale, float mid);
+std::vector<WaveformPoint> StrokePoints(const WaveformDisplayData& display, float scale, float mid);
 // Whether StrokePoints answers a line through samples rather than column pairs.
-bool StrokesALine(const WaveformDisplay& display);
+bool StrokesALine(const WaveformDisplayData& display);
 
 // The rise of a freshly loaded waveform from flat to full height, slightly past it, in eleven ticks
 // of kPeriodMs: at tick k the progress is (k - 1) / 10 and the amplitude 1 - (c^3 - c sin(c pi) / 6)

@@ -29,7 +29,7 @@ float Shown(float sample)
 TEST(WaveformDisplayData, MoreSamplesThanPixelsGiveOneNegatedStrokePerColumn)
 {
     const std::vector<float> samples = SteepRamp(1010);
-    WaveformDisplay display;
+    WaveformDisplayData display;
     ComputeWaveformDisplay(samples, 0.0, 1.0, 101, display);
     ASSERT_FALSE(display.polyline);
     ASSERT_EQ(display.upper.size(), 100u);
@@ -44,7 +44,7 @@ TEST(WaveformDisplayData, MoreSamplesThanPixelsGiveOneNegatedStrokePerColumn)
 TEST(WaveformDisplayData, ColumnsPastTheSamplesShowSilence)
 {
     const std::vector<float> samples(1010, 0.5f);
-    WaveformDisplay display;
+    WaveformDisplayData display;
     ComputeWaveformDisplay(samples, 0.5, 1.5, 101, display);
     ASSERT_EQ(display.upper.size(), 100u);
     EXPECT_EQ(display.upper[50], -0.5f);
@@ -55,7 +55,7 @@ TEST(WaveformDisplayData, ColumnsPastTheSamplesShowSilence)
 TEST(WaveformDisplayData, FewerSamplesThanPixelsGiveALineReachingTheRightEdge)
 {
     const std::vector<float> samples = SteepRamp(10);
-    WaveformDisplay display;
+    WaveformDisplayData display;
     ComputeWaveformDisplay(samples, 0.0, 1.0, 100, display);
     ASSERT_TRUE(display.polyline);
     ASSERT_EQ(display.points.size(), 10u);
@@ -69,7 +69,7 @@ TEST(WaveformDisplayData, FewerSamplesThanPixelsGiveALineReachingTheRightEdge)
 
 TEST(WaveformDisplayData, AtMostOneVisibleSampleIsAFlatLine)
 {
-    WaveformDisplay display;
+    WaveformDisplayData display;
     ComputeWaveformDisplay(SteepRamp(10), 0.5, 0.55, 100, display);
     ASSERT_EQ(display.points.size(), 2u);
     EXPECT_EQ(display.points[0].x, 0.0f);
@@ -88,7 +88,7 @@ TEST(WaveformDisplayData, NothingToShowLeavesEveryRepresentationEmpty)
     };
     for (const Case& c : {Case{"no samples", {}, 0.0, 100}, Case{"no width", SteepRamp(1000), 0.0, 0},
                           Case{"a window that is not a number", SteepRamp(1000), nan, 100}}) {
-        WaveformDisplay display;
+        WaveformDisplayData display;
         display.points = {{1, 1}};
         ComputeWaveformDisplay(c.samples, c.start, 1.0, c.width, display);
         EXPECT_TRUE(display.points.empty() && display.upper.empty() && display.lower.empty()) << c.what;
@@ -98,7 +98,7 @@ TEST(WaveformDisplayData, NothingToShowLeavesEveryRepresentationEmpty)
 
 TEST(WaveformDisplayData, ColumnStrokesGoOnePixelPastTheirExtremes)
 {
-    WaveformDisplay display;
+    WaveformDisplayData display;
     display.upper = {-0.5f};
     display.lower = {0.25f};
     const std::vector<WaveformPoint> strip = StrokePoints(display, 40.0f, 50.0f);

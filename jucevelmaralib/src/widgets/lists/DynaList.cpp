@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/lists/Spinner.h"
 #include "jucevelmaralib/src/windows/StatusBar.h"
 
 #include <algorithm>
@@ -175,6 +176,15 @@ void DynaList::DeleteBack(unsigned count)
     AdaptSizeToRows(std::max(static_cast<int>(mRows.size()), 1) - 1);
 }
 
+// A clone turns at its source's speed and keeps its spinning setting.
+std::unique_ptr<DeclarativeUI::SmartComponent> DynaList::CloneSpinner(const Spinner& source,
+                                                                      const std::string& name)
+{
+    auto clone = std::make_unique<Spinner>(source.GetPeriod(), name);
+    clone->SetSpinning(source.IsSpinning());
+    return clone;
+}
+
 std::unique_ptr<DeclarativeUI::SmartComponent> DynaList::CreateCustomClone(const SmartComponent& /*source*/,
                                                                            const std::string& /*name*/)
 {
@@ -188,6 +198,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> DynaList::NewOfSameKind(const Sma
         return std::make_unique<Button>(name, button->IsToggleable());
     if (dynamic_cast<const ProgressBar*>(&source) != nullptr)
         return std::make_unique<ProgressBar>(name);
+    if (const auto* spinner = dynamic_cast<const Spinner*>(&source))
+        return CloneSpinner(*spinner, name);
     if (dynamic_cast<const DeclarativeUI::SmartComponentMouseGroup*>(&source) != nullptr)
         return std::make_unique<DeclarativeUI::SmartComponentMouseGroup>(name);
     if (dynamic_cast<const Flex*>(&source) != nullptr)

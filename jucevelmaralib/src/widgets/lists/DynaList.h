@@ -10,6 +10,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class Spinner;
+
 // A connection made inside every new row: the row's "<index><source>" signal to the slot of
 // "<index><destination>".
 struct DynaListConnection {
@@ -73,6 +75,8 @@ private:
                                                                   const std::string& prefix);
     std::unique_ptr<DeclarativeUI::SmartComponent> NewOfSameKind(const DeclarativeUI::SmartComponent& source,
                                                                  const std::string& name);
+    static std::unique_ptr<DeclarativeUI::SmartComponent> CloneSpinner(const Spinner& source,
+                                                                       const std::string& name);
     // The row itself when it bears the name, else its descendant of that name; null when absent.
     DeclarativeUI::SmartComponent* FindInRow(DeclarativeUI::SmartComponent& row, const std::string& name);
     void Connect(DeclarativeUI::SmartComponent& row, const std::string& prefix);

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/lists/DynaList.h"
 #include "jucevelmaralib/src/widgets/lists/SCList.h"
+#include "jucevelmaralib/src/widgets/lists/Spinner.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -12,6 +13,7 @@ void RegisterListsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("zoomableheader", ZoomableHeader::Create);
     factory.Register("sclist", SCList::Create);
     factory.Register("dynalist", DynaList::Create);
+    factory.Register("spinner", Spinner::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,7 +4,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The element names of this library: "zoomablecomponent", "zoomableheader", "sclist", "dynalist".
+// The element names of this library: "zoomablecomponent", "zoomableheader", "sclist", "dynalist", "spinner".
 void RegisterListsComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
