@@ -63,12 +63,23 @@ std::string WideToUtf8(std::wstring_view text)
 
 std::wstring Utf8ToWide(std::string_view text)
 {
-    std::string valid;
-    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), Replacement);
+    const std::string valid = ToValidUtf8(text);
     std::wstring result;
     for (auto at = valid.begin(); at != valid.end();)
         result += static_cast<wchar_t>(utf8::next(at, valid.end()));
     return result;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    return utf8::is_valid(text.begin(), text.end());
+}
+
+std::string ToValidUtf8(std::string_view text)
+{
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), Replacement);
+    return valid;
 }
 
 }  // namespace stlutils

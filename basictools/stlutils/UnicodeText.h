@@ -19,4 +19,8 @@ std::string WideToUtf8(std::wstring_view text);
 // The wide string (UTF-32 on this platform) of UTF-8 text; each invalid sequence becomes '?'.
 std::wstring Utf8ToWide(std::string_view text);
 
+bool IsValidUtf8(std::string_view text);
+// The text with each invalid UTF-8 sequence replaced by '?'.
+std::string ToValidUtf8(std::string_view text);
+
 }  // namespace stlutils

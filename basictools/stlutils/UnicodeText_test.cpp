@@ -52,6 +52,13 @@ TEST(Utf8ToWideTest, ConvertsCodePointsAndReplacesInvalidSequences)
     EXPECT_EQ(stlutils::WideToUtf8(stlutils::Utf8ToWide("B\xc3\xa4ss 1")), "B\xc3\xa4ss 1");
 }
 
+TEST(ValidUtf8Test, TellsAndReplacesInvalidSequences)
+{
+    EXPECT_TRUE(stlutils::IsValidUtf8("/tmp/\xc3\xa9.wav"));
+    EXPECT_FALSE(stlutils::IsValidUtf8("/tmp/\xc3.wav"));
+    EXPECT_EQ(stlutils::ToValidUtf8("/tmp/\xc3.wav\xff"), "/tmp/?.wav?");
+}
+
 TEST(Utf8ToUtf16Test, ConvertsValidTextAndThrowsOnInvalid)
 {
     EXPECT_EQ(stlutils::Utf8ToUtf16("Clock \xc3\xa9 \xf0\x9f\x8e\xb5"),

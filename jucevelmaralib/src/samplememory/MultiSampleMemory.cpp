@@ -6,6 +6,8 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
+#include "basictools/log/LoggedCall.h"
+#include "basictools/stlutils/UnicodeText.h"
 
 #include <algorithm>
 #include <exception>
@@ -96,35 +98,61 @@ bool MultiSampleMemory::ClearSample(unsigned slot)
 
 bool MultiSampleMemory::LoadSampleFile(const std::string& path, SampleData& sample, std::string& error)
 {
+    if (path.empty()) {
+        sample = SampleData{};
+        return true;
+    }
     bool loaded = false;
     try {
-        const SndfileWrapper::FileInfo& info = mReader.Info();
-        if (!mReader.Open(path) || info.frames <= 0) {
-            error = "An error occured when trying to load the sample " + path +
-                    ". The file may be missing or is not a valid audio file.";
-        } else if (info.channels == 1 || info.channels == 2) {
-            // Files of more channels are refused without a message.
-            std::vector<float> first;
-            std::vector<float> second;
-            mReader.ReadAll(first, second, mMaxDurationMs);
-            const auto frames = static_cast<unsigned>(first.size());
-            const auto sampleRate = static_cast<float>(info.samplerate);
-            if (static_cast<float>(mMinDurationMs) > (999.99994f / sampleRate) * static_cast<float>(frames)) {
-                error = path + " length is less than " + std::to_string(mMinDurationMs) + "ms.";
-            } else {
-                sample = SampleData{info.channels, sampleRate, frames, std::move(first), std::move(second)};
-                loaded = true;
-            }
-        }
+        loaded = DecodeFile(path, sample, error);
     } catch (const std::exception& exception) {
-        error = "The following error occured when trying to load the sample " + path + ": " +
-                exception.what();
+        error = "The following error occured when trying to load the sample " + stlutils::ToValidUtf8(path) +
+                ": " + exception.what();
     } catch (...) {
-        error = "An unknown error occured when trying to load the sample " + path +
+        error = "An unknown error occured when trying to load the sample " + stlutils::ToValidUtf8(path) +
                 ". It is possible that you are trying to load a file too heavy for your system.";
     }
     mReader.Close();
     return loaded;
+}
+
+bool MultiSampleMemory::DecodeFile(const std::string& path, SampleData& sample, std::string& error)
+{
+    const SndfileWrapper::FileInfo& info = mReader.Info();
+    if (!stlutils::IsValidUtf8(path) || !mReader.Open(path) || info.frames <= 0)
+        return Unreadable(path, error);
+    if (info.channels != 1 && info.channels != 2) {
+        LOG_ERROR("gui", "[", mTitle, "] ", path, " has ", info.channels, " channels: not loaded");
+        return false;
+    }
+    std::vector<float> first;
+    std::vector<float> second;
+    if (!mReader.ReadAll(first, second, mMaxDurationMs))
+        LOG_WARNING("gui", "[", mTitle, "] ", path, ": only ", first.size(), " of its ", info.frames,
+                    " frames could be read");
+    const auto frames = static_cast<unsigned>(first.size());
+    const auto sampleRate = static_cast<float>(info.samplerate);
+    if (frames == 0)
+        return Unreadable(path, error);
+    if (IsTooShort(frames, sampleRate)) {
+        error = path + " length is less than " + std::to_string(mMinDurationMs) + "ms.";
+        return false;
+    }
+    sample = SampleData{info.channels, sampleRate, frames, std::move(first), std::move(second)};
+    return true;
+}
+
+bool MultiSampleMemory::IsTooShort(unsigned frames, float sampleRate) const
+{
+    // The factor is the one the memories have always used, just under 1000.
+    return static_cast<float>(mMinDurationMs) > (999.99994f / sampleRate) * static_cast<float>(frames);
+}
+
+bool MultiSampleMemory::Unreadable(const std::string& path, std::string& error)
+{
+    error = "An error occured when trying to load the sample " + stlutils::ToValidUtf8(path) +
+            ". The file may be missing or is not a valid audio file.";
+    return false;
 }
 
 void MultiSampleMemory::ShowLoadError(const std::string& text)
@@ -157,6 +185,11 @@ void MultiSampleMemory::NotifyChanged(unsigned slot)
 }
 
 void MultiSampleMemory::UpdateViewFromModel(std::uint32_t paramId)
+{
+    CallLogged("gui", "MultiSampleMemory", [&] { FollowPathParam(paramId); });
+}
+
+void MultiSampleMemory::FollowPathParam(std::uint32_t paramId)
 {
     const int found = SlotOfParam(static_cast<int>(paramId));
     if (found < 0)
@@ -246,6 +279,11 @@ void SwappableSampleMemory::UpdateViewFromModel(std::uint32_t paramId)
         MultiSampleMemory::UpdateViewFromModel(paramId);
         return;
     }
+    CallLogged("gui", "SwappableSampleMemory", [&] { FollowSelection(); });
+}
+
+void SwappableSampleMemory::FollowSelection()
+{
     const IParameterController* controller = GetParamController(mSelectedSlotParamId);
     if (!controller)
         return;
@@ -258,8 +296,8 @@ void SwappableSampleMemory::UpdateViewFromModel(std::uint32_t paramId)
         return;
     ClearSample(mSelectedSlot);
     mSelectedSlot = selected;
-    // An empty stored path leaves the new slot empty.
-    if (!GetSamplePath(selected).empty() && LoadSample(selected, std::string(GetSamplePath(selected))))
+    // An empty stored path empties the new slot, which the listeners hear of too.
+    if (LoadSample(selected, std::string(GetSamplePath(selected))))
         NotifyChanged(selected);
 }
 

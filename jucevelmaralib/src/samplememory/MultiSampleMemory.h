@@ -67,9 +67,11 @@ public:
     // Listeners are not told.
     virtual bool ClearSample(unsigned slot);
     // Decodes the file; the sample is replaced only on success, the error text set on failure
-    // (left empty for a file of more than two channels).
+    // (left empty for a file of more than two channels). The frames of a file shorter than its
+    // header tells load (logged); an empty path empties the sample. Nothing is thrown.
     bool LoadSampleFile(const std::string& path, SampleData& sample, std::string& error);
 
+    // Follows a slot's path parameter; nothing it meets leaves as an exception (logged).
     void UpdateViewFromModel(std::uint32_t paramId) override;
     bool RegisterSignalOnDemand(const std::string& name) override;
 
@@ -88,6 +90,12 @@ protected:
     bool InRange(unsigned slot) const { return slot < GetSlotCount(); }
 
 private:
+    void FollowPathParam(std::uint32_t paramId);
+    bool DecodeFile(const std::string& path, SampleData& sample, std::string& error);
+    // Shorter than the minimum duration.
+    bool IsTooShort(unsigned frames, float sampleRate) const;
+    // Sets the text of a file that cannot be read, the path made valid UTF-8; false.
+    static bool Unreadable(const std::string& path, std::string& error);
     void ShowLoadError(const std::string& text);
     // The listener sets of the slot, or of every slot for kAllSlots; none for a slot out of range.
     std::vector<std::set<Listener*>*> ListenerSets(int slot);
@@ -126,6 +134,8 @@ public:
     unsigned GetSelectedSlot() const { return mSelectedSlot; }
 
 private:
+    void FollowSelection();
+
     unsigned mSelectedSlot = 0;
     int mSelectedSlotParamId;
 };

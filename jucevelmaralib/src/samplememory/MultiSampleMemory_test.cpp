@@ -6,10 +6,17 @@
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
+#include "basictools/stlutils/UnicodeText.h"
+#include "declarativecore/testing/XmlTestSupport.h"
+
 #include <sndfile.h>
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 namespace Velmara::JuceVelmaraLib {
@@ -98,6 +105,37 @@ protected:
         return path;
     }
 
+    // Rewrites the data chunk's size of a 32-bit float mono WAV to claim that many frames.
+    static void ClaimFrames(const std::string& path, std::uint32_t frames)
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+        const std::uint32_t size = frames * 4;
+        file.seekp(static_cast<std::streamoff>(bytes.find("data") + 4));
+        file.write(reinterpret_cast<const char*>(&size), 4);
+    }
+
+    // A mono FLAC file of pseudo-random samples, which compress little.
+    std::string WriteNoiseFlac(const std::string& name, int frames)
+    {
+        const std::string path = (folder.Path() / name).string();
+        SF_INFO info{};
+        info.samplerate = 48000;
+        info.channels = 1;
+        info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+        std::vector<float> samples(static_cast<std::size_t>(frames));
+        std::uint32_t state = 1;
+        for (float& sample : samples) {
+            state = state * 1664525u + 1013904223u;
+            sample = static_cast<float>(state >> 8) / 16777216.0f - 0.5f;
+        }
+        sf_writef_float(file, samples.data(), frames);
+        sf_close(file);
+        return path;
+    }
+
     // Records the memory's "HasSampleInSlot" emissions.
     void RecordHasSample(MultiSampleMemory& memory)
     {
@@ -169,40 +207,116 @@ TEST_F(SampleMemoryTest, AnEmptyPathEmptiesALoadedSlotAndOnlyReportsAnEmptyOne)
     EXPECT_THAT(hasSample, ElementsAre(Pair(0, 1), Pair(0, 0), Pair(1, 0)));
 }
 
-TEST_F(SampleMemoryTest, AFileThatCannotBeUsedKeepsThePreviousSample)
+TEST_F(SampleMemoryTest, AFileThatCannotBeUsedKeepsThePreviousSampleAndShowsWhy)
 {
+    const std::string lead = "An error occured when trying to load the sample ";
+    const std::string unreadable = ". The file may be missing or is not a valid audio file.";
     struct Case {
-        std::string name;
-        int channels;
-        int rate;
-        int frames;
-        std::string error;  // after the path
+        std::string what;
+        std::function<std::string()> write;  // answers the path
+        std::string before;                  // the error: before, the path as shown, after
+        std::string after;                   // empty: no error text
     };
     const std::vector<Case> cases = {
-        {"missing.wav", 0, 0, 0, ". The file may be missing or is not a valid audio file."},
-        {"short.wav", 1, 44100, 22, " length is less than 1ms."},
-        {"three.wav", 3, 44100, 4410, ""},
+        {"missing", [&] { return (folder.Path() / "missing.wav").string(); }, lead, unreadable},
+        {"text", [&] { return Write("x.wav", "not a sound file, only text"); }, lead, unreadable},
+        {"invalid UTF-8", [&] { return (folder.Path() / "bad\xff.wav").string(); }, lead, unreadable},
+        {"shorter than 1 ms", [&] { return WriteWav("short.wav", 1, 44100, 22); }, "",
+         " length is less than 1ms."},
+        {"three channels", [&] { return WriteWav("three.wav", 3, 44100, 4410); }, "", ""},
     };
-    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots(), {}, true);
     ASSERT_NE(memory, nullptr);
+    auto& popup = dynamic_cast<MessagePopup&>(Component("MessagePopup"));
     model.SetText(kSlot1, WriteWav("good.wav", 1, 44100, 4410));
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const std::string path = test.channels ? WriteWav(test.name, test.channels, test.rate, test.frames)
-                                               : (folder.Path() / test.name).string();
+        SCOPED_TRACE(test.what);
+        popup.setVisible(false);
+        const std::string path = test.write();
+        const std::string shown = stlutils::ToValidUtf8(path);
         SampleData sample;
         sample.frames = 7;
         std::string error;
         EXPECT_FALSE(memory->LoadSampleFile(path, sample, error));
         EXPECT_EQ(sample.frames, 7u);
-        if (test.error.empty())
-            EXPECT_EQ(error, "");
-        else
-            EXPECT_THAT(error, HasSubstr(path + test.error));
+        EXPECT_EQ(error, test.after.empty() ? "" : test.before + shown + test.after);
 
-        model.SetText(kSlot1, path);
+        EXPECT_NO_THROW(model.SetText(kSlot1, path));
         EXPECT_EQ(memory->GetSample(0)->frames, 4410u);
         EXPECT_EQ(memory->GetSamplePath(0), path);
+        EXPECT_EQ(popup.isVisible(), !error.empty());
+        if (!error.empty()) {
+            EXPECT_EQ(popup.GetMessageComponent()->GetText(), error);
+            EXPECT_THAT(Lines(error), testing::SizeIs(1));
+        }
+    }
+}
+
+TEST_F(SampleMemoryTest, AFileShorterThanItsHeaderTellsLoadsTheFramesItHolds)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    const std::string claims = WriteWav("claims.wav", 1, 48000, 1000);
+    ClaimFrames(claims, 48000);
+    model.SetText(kSlot1, claims);
+    EXPECT_EQ(memory->GetSample(0)->frames, 1000u);
+    EXPECT_EQ(memory->GetSample(0)->first.size(), 1000u);
+
+    // The compressed frames of a cut file end early: those decoded stay, and the log says so.
+    const std::string cut = WriteNoiseFlac("cut.flac", 48000);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    model.SetText(kSlot2, cut);
+    const SampleData* sample = memory->GetSample(1);
+    EXPECT_GT(sample->frames, 0u);
+    EXPECT_LT(sample->frames, 48000u);
+    EXPECT_EQ(sample->first.size(), sample->frames);
+    EXPECT_THAT(Lines(" of its 48000 frames could be read"), testing::SizeIs(1));
+}
+
+TEST_F(SampleMemoryTest, AnEmptyPathLoadsAsTheEmptySample)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    SampleData sample;
+    std::string error;
+    ASSERT_TRUE(memory->LoadSampleFile(WriteWav("a.wav", 2, 44100, 4410), sample, error));
+    EXPECT_TRUE(memory->LoadSampleFile("", sample, error));
+    EXPECT_EQ(sample.channels, 0);
+    EXPECT_EQ(sample.frames, 0u);
+    EXPECT_TRUE(sample.first.empty());
+    EXPECT_EQ(error, "");
+
+    SndfileWrapper reader;
+    ASSERT_TRUE(reader.Open(WriteWav("b.wav", 1, 44100, 441)));
+    ASSERT_TRUE(reader.Open(""));
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_EQ(reader.Info().frames, 0);
+    EXPECT_EQ(reader.Info().channels, 0);
+}
+
+TEST(ListenSlot, AllOrAWholeSlotNumber)
+{
+    struct Case {
+        std::string attributes;
+        int slot;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {R"(listen-slot="all")", MultiSampleMemory::kAllSlots, ""},
+        {R"(listen-slot="2")", 2, ""},
+        {R"(listen-slot="LAST - 0.5")", 2, ""},
+        {"", 0, "Attribute (listen-slot) required not defined"},
+        {R"(listen-slot="-1")", 0, "attribute listen-slot out of range: -1"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.attributes);
+        DeclarativeUI::Test::XmlFixture fixture("<sampleviewer " + test.attributes + "/>");
+        fixture.shared.numericConstants.Set("LAST", 3);
+        if (test.error.empty())
+            EXPECT_EQ(ReadListenSlot(fixture.Root(), fixture.shared), test.slot);
+        else
+            EXPECT_EQ(DeclarativeUI::Test::ErrorOf([&] { ReadListenSlot(fixture.Root(), fixture.shared); }),
+                      test.error);
     }
 }
 
@@ -265,6 +379,24 @@ TEST_F(SampleMemoryTest, TheSwappableMemoryHoldsOnlyTheSelectedSlot)
     EXPECT_THAT(all.changed, ElementsAre(0, 1));
     EXPECT_FALSE(memory->LoadSample(0, second));
     EXPECT_FALSE(memory->ClearSample(0));
+}
+
+TEST_F(SampleMemoryTest, SelectingASlotWithoutAPathEmptiesItAndTellsTheListeners)
+{
+    MultiSampleMemory* memory =
+        BuildMemory("swappable_sample_memory", TwoSlots() + Param("selected-slot", kSelected));
+    ASSERT_NE(memory, nullptr);
+    RecordingListener all;
+    memory->AddListener(&all, MultiSampleMemory::kAllSlots);
+    model.SetText(kSlot1, WriteWav("first.wav", 1, 44100, 4410));
+
+    model.Set(kSelected, 1.0f);
+
+    EXPECT_TRUE(memory->IsSlotEmpty(0));
+    EXPECT_TRUE(memory->IsSlotEmpty(1));
+    ASSERT_NE(memory->GetSample(1), nullptr);
+    EXPECT_EQ(memory->GetSample(1)->frames, 0u);
+    EXPECT_THAT(all.changed, ElementsAre(0, 1));
 }
 
 TEST_F(SampleMemoryTest, ListenersFollowTheirSlotAndAreReleasedWithTheMemory)

@@ -3,8 +3,10 @@
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 
 #include "basictools/core/CException.h"
+#include "declarativecore/EvaluateExpression.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Velmara::JuceVelmaraLib {
@@ -55,6 +57,18 @@ std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const st
         title, shared.controllerGenerator, parameters.paramIds, slots,
         parameters.paramIds[static_cast<std::size_t>(selectedEntry)], memoryIndex, maxDuration,
         shared.rootComponent);
+}
+
+int ReadListenSlot(const XmlNode& node, DeclarativeUI::SShared& shared)
+{
+    const XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    const std::string text = XMLUtils::GetRequiredStringAttribute(shared, "listen-slot", &node, style, {});
+    if (text == "all")
+        return MultiSampleMemory::kAllSlots;
+    const double slot = std::trunc(DeclarativeUI::EvaluateExpression(&shared.numericConstants, text));
+    if (!(slot >= 0.0 && slot <= std::numeric_limits<int>::max()))
+        VELMARA_THROW("attribute listen-slot out of range: " + text);
+    return static_cast<int>(slot);
 }
 
 void RegisterSampleMemoryComponents(DeclarativeUI::ComponentFactory& factory)

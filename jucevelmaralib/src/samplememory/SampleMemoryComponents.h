@@ -16,6 +16,11 @@ std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const st
                                                       const std::string& title,
                                                       DeclarativeUI::SShared& shared);
 
+// The slot a viewer or marker element listens to: its required "listen-slot" (on the element or
+// its style), "all" giving MultiSampleMemory::kAllSlots, else an expression of the GUI's constants
+// truncated to a whole slot number. Absent, or a value outside 0 .. 2147483647, throws CException.
+int ReadListenSlot(const XmlNode& node, DeclarativeUI::SShared& shared);
+
 // Lets the builders make the sample memories of their "sharedcomponents" sections.
 void RegisterSampleMemoryComponents(DeclarativeUI::ComponentFactory& factory);
 

@@ -23,8 +23,10 @@ SndfileWrapper::~SndfileWrapper()
 bool SndfileWrapper::Open(const std::string& path)
 {
     Close();
-    if (path.empty())
+    if (path.empty()) {
+        mInfo = FileInfo{};
         return true;
+    }
     SF_INFO info{};
     mFile = sf_open(path.c_str(), SFM_READ, &info);
     mInfo = FileInfo{info.frames, info.samplerate, info.channels, info.format, info.sections, info.seekable};
@@ -47,7 +49,7 @@ void SndfileWrapper::Close()
 
 std::int64_t SndfileWrapper::ReadFrames(float* buffer, std::int64_t frames)
 {
-    return sf_readf_float(mFile, buffer, frames);
+    return mFile ? sf_readf_float(mFile, buffer, frames) : 0;
 }
 
 bool SndfileWrapper::ReadAll(std::vector<float>& first, std::vector<float>& second,
@@ -57,14 +59,28 @@ bool SndfileWrapper::ReadAll(std::vector<float>& first, std::vector<float>& seco
     if (maxMilliseconds != 0)
         frames = std::min(frames, static_cast<std::int64_t>(maxMilliseconds) * mInfo.samplerate / 1000);
     const auto count = static_cast<std::size_t>(std::max<std::int64_t>(frames, 0));
-    if (mInfo.channels == 1) {
-        first.resize(count);
-        return ReadFrames(first.data(), frames) == frames;
-    }
-    if (mInfo.channels != 2)
+    const bool stereo = mInfo.channels == 2;
+    if (mInfo.channels != 1 && !stereo)
         return false;
     first.resize(count);
-    second.resize(count);
+    if (stereo)
+        second.resize(count);
+    const std::size_t done = stereo ? ReadStereo(first, second) : ReadMono(first);
+    first.resize(done);
+    if (stereo)
+        second.resize(done);
+    return done == count;
+}
+
+std::size_t SndfileWrapper::ReadMono(std::vector<float>& samples)
+{
+    const std::int64_t read = ReadFrames(samples.data(), static_cast<std::int64_t>(samples.size()));
+    return static_cast<std::size_t>(std::max<std::int64_t>(read, 0));
+}
+
+std::size_t SndfileWrapper::ReadStereo(std::vector<float>& first, std::vector<float>& second)
+{
+    const std::size_t count = first.size();
     std::array<float, kBlockFrames * 2> block;
     std::size_t done = 0;
     while (done < count) {
@@ -72,13 +88,12 @@ bool SndfileWrapper::ReadAll(std::vector<float>& first, std::vector<float>& seco
         const std::int64_t read = ReadFrames(block.data(), wanted);
         if (read <= 0)
             break;
-        for (std::int64_t frame = 0; frame < read; ++frame) {
+        for (std::int64_t frame = 0; frame < read; ++frame, ++done) {
             first[done] = block[static_cast<std::size_t>(frame * 2)];
             second[done] = block[static_cast<std::size_t>(frame * 2 + 1)];
-            ++done;
         }
     }
-    return done == first.size();
+    return done;
 }
 
 std::string SndfileWrapper::GetLastErrorText()

@@ -2,8 +2,6 @@
 
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 
-#include "basictools/core/CException.h"
-
 namespace Velmara::JuceVelmaraLib {
 
 void CollectSoftBarDescendants(const DeclarativeUI::SmartComponent& component, std::vector<SoftBar*>& found)
@@ -24,16 +22,6 @@ std::vector<std::string> PrependParamNames(const std::vector<std::string>& names
     std::vector<std::string> joined(first.begin(), first.end());
     joined.insert(joined.end(), names.begin(), names.end());
     return joined;
-}
-
-void CheckRequiredParam(const std::vector<int>& paramIds, const std::vector<std::string>& paramNames,
-                        std::size_t index, std::string_view prefix)
-{
-    if (paramIds.at(index) != -1)
-        return;
-    const std::string name = index < paramNames.size() ? paramNames[index] : std::to_string(index);
-    throw CException(std::string(prefix) + ": Missing required parameter " + name + ".",
-                     "DeclarativeUI/IViewControlledWithParamList", __LINE__);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

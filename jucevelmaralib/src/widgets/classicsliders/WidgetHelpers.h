@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,11 +20,5 @@ void CollectSoftBarDescendants(const DeclarativeUI::SmartComponent& component, s
 // The parameter names a widget addresses by index with `first` standing before them, in order.
 std::vector<std::string> PrependParamNames(const std::vector<std::string>& names,
                                            std::initializer_list<std::string_view> first);
-
-// Returns when the parameter at the index of a widget's parameter list was given (its id is not -1);
-// otherwise throws CException "<prefix>: Missing required parameter <name>." with the name at that
-// index (the index must lie inside the ids).
-void CheckRequiredParam(const std::vector<int>& paramIds, const std::vector<std::string>& paramNames,
-                        std::size_t index, std::string_view prefix);
 
 }  // namespace Velmara::JuceVelmaraLib

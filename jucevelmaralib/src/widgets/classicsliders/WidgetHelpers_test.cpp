@@ -4,8 +4,6 @@
 #include "jucevelmaralib/src/widgets/classicsliders/testing/ClassicSliderTestSupport.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 
-#include "declarativecore/testing/XmlTestSupport.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,15 +45,6 @@ TEST(ParamListHelpers, PrependNamesLeavingTheGivenListAsItWas)
     const std::vector<std::string> names{"a", "b"};
     EXPECT_THAT(PrependParamNames(names, {"x", "y"}), ElementsAre("x", "y", "a", "b"));
     EXPECT_THAT(names, ElementsAre("a", "b"));
-}
-
-TEST(ParamListHelpers, ARequiredParameterMustHaveBeenGiven)
-{
-    const std::vector<int> ids{12, -1};
-    const std::vector<std::string> names{"hpf", "lpf"};
-    EXPECT_NO_THROW(CheckRequiredParam(ids, names, 0, "eq"));
-    EXPECT_EQ(DeclarativeUI::Test::ErrorOf([&] { CheckRequiredParam(ids, names, 1, "eq"); }),
-              "eq: Missing required parameter lpf.");
 }
 
 // Keeps its value itself, as the widgets built on the uncontrolled slider do.
