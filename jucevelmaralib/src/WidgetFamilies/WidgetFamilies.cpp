@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
@@ -44,6 +45,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterClassicSliderComponents(factory);
     RegisterAccessibilityComponents(factory);
     RegisterSampleMemoryComponents(factory);
+    RegisterSampleWidgetsComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
 

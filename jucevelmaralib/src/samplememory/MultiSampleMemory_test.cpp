@@ -4,12 +4,11 @@
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
+#include "jucevelmaralib/src/samplememory/testing/SoundFiles.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include "basictools/stlutils/UnicodeText.h"
 #include "declarativecore/testing/XmlTestSupport.h"
-
-#include <sndfile.h>
 
 #include <gmock/gmock.h>
 
@@ -89,20 +88,8 @@ protected:
     // A WAV file whose channels hold constant levels (the first kLeft, the second kRight).
     std::string WriteWav(const std::string& name, int channels, int rate, int frames)
     {
-        const std::string path = (folder.Path() / name).string();
-        SF_INFO info{};
-        info.samplerate = rate;
-        info.channels = channels;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-        std::vector<float> samples;
-        for (int frame = 0; frame < frames; ++frame)
-            for (int channel = 0; channel < channels; ++channel)
-                samples.push_back(channel == 0 ? kLeft : kRight);
-        sf_writef_float(file, samples.data(), frames);
-        sf_close(file);
-        return path;
+        return Testing::WriteSoundFile((folder.Path() / name).string(), channels, rate, frames,
+                                       [](int, int channel) { return channel == 0 ? kLeft : kRight; });
     }
 
     // Rewrites the data chunk's size of a 32-bit float mono WAV to claim that many frames.
@@ -118,22 +105,13 @@ protected:
     // A mono FLAC file of pseudo-random samples, which compress little.
     std::string WriteNoiseFlac(const std::string& name, int frames)
     {
-        const std::string path = (folder.Path() / name).string();
-        SF_INFO info{};
-        info.samplerate = 48000;
-        info.channels = 1;
-        info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-        std::vector<float> samples(static_cast<std::size_t>(frames));
         std::uint32_t state = 1;
-        for (float& sample : samples) {
+        const auto noise = [&state](int, int) {
             state = state * 1664525u + 1013904223u;
-            sample = static_cast<float>(state >> 8) / 16777216.0f - 0.5f;
-        }
-        sf_writef_float(file, samples.data(), frames);
-        sf_close(file);
-        return path;
+            return static_cast<float>(state >> 8) / 16777216.0f - 0.5f;
+        };
+        return Testing::WriteSoundFile((folder.Path() / name).string(), 1, 48000, frames, noise,
+                                       SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     }
 
     // Records the memory's "HasSampleInSlot" emissions.

@@ -59,6 +59,15 @@ std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const st
         shared.rootComponent);
 }
 
+MultiSampleMemory* FindListenedMemory(const XmlNode& node, DeclarativeUI::SShared& shared,
+                                      const std::string& context)
+{
+    const XmlNode* style = shared.GetPredefinedStyleNode(&node);
+    const int index = XMLUtils::GetRequiredBoundedAttribute(
+        &node, style, "memory-index", std::numeric_limits<int>::max(), shared.numericConstants, context);
+    return shared.FindSampleMemory(static_cast<std::uint32_t>(index));
+}
+
 int ReadListenSlot(const XmlNode& node, DeclarativeUI::SShared& shared)
 {
     const XmlNode* style = shared.GetPredefinedStyleNode(&node);

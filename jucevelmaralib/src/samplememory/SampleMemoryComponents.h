@@ -16,6 +16,12 @@ std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const st
                                                       const std::string& title,
                                                       DeclarativeUI::SShared& shared);
 
+// The memory a viewer or marker element names by its required "memory-index" (on the element or
+// its style, at most 2147483647): the first of the build whose index it is; null when none is.
+// A missing or too large index throws CException naming the context.
+MultiSampleMemory* FindListenedMemory(const XmlNode& node, DeclarativeUI::SShared& shared,
+                                      const std::string& context);
+
 // The slot a viewer or marker element listens to: its required "listen-slot" (on the element or
 // its style), "all" giving MultiSampleMemory::kAllSlots, else an expression of the GUI's constants
 // truncated to a whole slot number. Absent, or a value outside 0 .. 2147483647, throws CException.

@@ -60,6 +60,8 @@ constexpr const char* kBuiltElements[] = {
     "browser_toolbar_preset", "simple_browser_toolbar_preset",
     // The sound store's page, pack page and preset list.
     "soundstore", "pack-info-viewer", "storeresultlist", "storeresultlistheader",
+    // The sample viewers.
+    "sampleviewer", "samplewaveformviewer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -145,7 +147,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "samplebrowser",
                                                       "samplefolderexplorer",
                                                       "samplelist",
-                                                      "samplewaveformviewer",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",

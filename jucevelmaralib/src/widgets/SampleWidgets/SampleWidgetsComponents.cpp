@@ -1,0 +1,14 @@
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
+
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("sampleviewer", SampleViewer::Create);
+    factory.Register("samplewaveformviewer", SampleWaveformViewer::Create);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
