@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -26,6 +28,17 @@ void ExpectPositions(const MarkerPositions& actual, const MarkerPositions& expec
 {
     for (std::size_t k = 0; k < kMarkerCount; ++k)
         EXPECT_FLOAT_EQ(actual.values[k], expected.values[k]) << what << ", marker " << k;
+}
+
+using MoveFunction = MarkerMoves (*)(MarkerPositions&, MarkerKind, float, const MarkerRules&);
+
+void ExpectEachMove(std::span<const MoveCase> cases, MoveFunction move)
+{
+    for (const MoveCase& c : cases) {
+        MarkerPositions positions = c.before;
+        move(positions, c.kind, c.to, c.rules);
+        ExpectPositions(positions, c.after, c.what);
+    }
 }
 
 TEST(DragMarker, KeepsTheMarkersInOrder)
@@ -92,11 +105,7 @@ TEST(DragMarker, KeepsTheMarkersInOrder)
          {.gap = 0.1f, .bound = kAllBound},
          At(0, 1, 0.2f, 0.3f)},
     };
-    for (const MoveCase& c : cases) {
-        MarkerPositions positions = c.before;
-        DragMarker(positions, c.kind, c.to, c.rules);
-        ExpectPositions(positions, c.after, c.what);
-    }
+    ExpectEachMove(cases, DragMarker);
 }
 
 TEST(DragMarker, TellsWhichOtherMarkersMoved)
@@ -143,11 +152,7 @@ TEST(ConstrainMarker, AParameterValueKeepsTheSameLimitsButPushesOnlyToItself)
          {.gap = 0.1f, .bound = kAllBound},
          At(0, 0.7f, 0.3f, 0.7f)},
     };
-    for (const MoveCase& c : cases) {
-        MarkerPositions positions = c.before;
-        ConstrainMarker(positions, c.kind, c.to, c.rules);
-        ExpectPositions(positions, c.after, c.what);
-    }
+    ExpectEachMove(cases, ConstrainMarker);
 }
 
 TEST(MarkerGap, FollowsTheSampleLength)

@@ -195,6 +195,11 @@ void SampleMarker::ReadLooks(const XmlNode& node, const XmlNode* style, Declarat
         AColour::ReadColourAttribute(&node, "marker-hover-color", style, GetHoverColour(), shared));
     SetLoopFillColour(
         AColour::ReadColourAttribute(&node, "loop-fill-color", style, GetLoopFillColour(), shared));
+    ReadFlags(node, style, constants);
+}
+
+void SampleMarker::ReadFlags(const XmlNode& node, const XmlNode* style, const ConstantTable& constants)
+{
     mFillOutside = GetStyledBoolAttribute(&node, style, "fill-outside-markers", mFillOutside, constants);
     mHideLoopWhenInactive = GetStyledBoolAttribute(&node, style, "hide-loop-markers-when-unactive",
                                                    mHideLoopWhenInactive, constants);
@@ -242,34 +247,39 @@ void SampleMarker::ReadAllParams()
 void SampleMarker::UpdateViewFromModel(std::uint32_t paramId)
 {
     const int id = static_cast<int>(paramId);
-    switch (RoleOf(id)) {
+    switch (const Role role = RoleOf(id)) {
         case loopActiveRole:
-            FollowLoopActive(ParamValue(loopActiveRole) > 0.0f);
+            FollowLoopActive(ParamValue(role) > 0.0f);
             break;
         case feedbackRole:
-            mFeedback = ParamValue(feedbackRole);
+            mFeedback = ParamValue(role);
             break;
         case tunePositionRole:
-            mTune = ParamValue(tunePositionRole);
+            mTune = ParamValue(role);
             break;
         case snapRole:
-            mSnapping = ParamValue(snapRole) > 0.5f;
+            mSnapping = ParamValue(role) > 0.5f;
             return;
         case roleCount:
             if (id == -1)
                 ReadAllParams();
             break;
         default:
-            ReadMarkerParams();
-            if (!mUpdateLocked) {
-                mUpdateLocked = true;
-                SetMarkerValue(ParamValue(RoleOf(id)), id, false);
-                mUpdateLocked = false;
-                KeepPreservedLength();
-            }
+            FollowMarkerParam(role);
             break;
     }
     RebuildHandles();
+}
+
+void SampleMarker::FollowMarkerParam(Role role)
+{
+    ReadMarkerParams();
+    if (mUpdateLocked)
+        return;
+    mUpdateLocked = true;
+    SetMarkerValue(ParamValue(role), mRoleIds[role], false);
+    mUpdateLocked = false;
+    KeepPreservedLength();
 }
 
 void SampleMarker::FollowLoopActive(bool active)

@@ -105,6 +105,7 @@ private:
     void RegisterMarkerSlots();
     void RegisterHoverSlots();
     void ReadLooks(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
+    void ReadFlags(const XmlNode& node, const XmlNode* style, const ConstantTable& constants);
     void ReadGapAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
     // The current values of every bound parameter, without the constraint pass.
     void ReadAllParams();
@@ -112,6 +113,9 @@ private:
     float ParamValue(Role role);
     // The role of a parameter id; roleCount when it has none.
     Role RoleOf(int paramId) const;
+    // A marker parameter's change: the positions follow, then (unless locked) the value is kept
+    // within its limits.
+    void FollowMarkerParam(Role role);
     void SetMarkerValue(float value, int paramId, bool forced);
     // Takes the new positions and writes the moved markers' parameters (and the marker's own when
     // asked); their changes coming back only refresh the positions.

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleMarker.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/testing/PointerEvents.h"
-#include "jucevelmaralib/src/widgets/SampleWidgets/testing/SampleWidgetsTest.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/testing/SampleWidgetBuilds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ constexpr const char* kMarkerParams =
     R"(<multiple_params title="Loop Start" param="12"/><multiple_params title="Loop End" param="13"/>)"
     R"(<multiple_params title="Loop Active" param="14"/>)";
 
-class SampleMarkerTest : public Testing::SampleWidgetsTest {
+class SampleMarkerTest : public Testing::SampleWidgetBuildTest {
 protected:
     SampleMarkerTest()
     {
@@ -53,17 +53,6 @@ protected:
         marker.mouseDrag(PointerAt(marker, toX, y, x, y));
     }
     float Value(int id) const { return model.parameters.at(id).value; }
-    // The error of building the element alone, with a new builder.
-    std::string BuildError(const std::string& element)
-    {
-        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<Testing::ModelBuilder>(newRoot, model);
-            RegisterSampleWidgetsComponents(fresh->GetFactory());
-            return fresh;
-        });
-        EXPECT_FALSE(Build(DeclarativeUI::Testing::GuiFile("<components>" + element + "</components>")));
-        return builder->GetLastError();
-    }
 };
 
 TEST_F(SampleMarkerTest, TheStartDraggedPastTheLoopStartPushesItAndTheLoopEndAGapFurther)
