@@ -3,6 +3,9 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleMarker.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SyncedTimeRuler.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/TimeRuler.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/ZoomRuler.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -11,6 +14,9 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("sampleviewer", SampleViewer::Create);
     factory.Register("samplewaveformviewer", SampleWaveformViewer::Create);
     factory.Register("samplemarker", SampleMarker::Create);
+    factory.Register("zoomruler", ZoomRuler::Create);
+    factory.Register("timeruler", TimeRuler::Create);
+    factory.Register("syncedtimeruler", SyncedTimeRuler::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
