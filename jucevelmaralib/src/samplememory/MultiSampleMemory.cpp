@@ -241,6 +241,12 @@ void MultiSampleMemory::RemoveListener(Listener* listener, int slot)
 {
     for (std::set<Listener*>* listeners : ListenerSets(slot))
         listeners->erase(listener);
+    // A listener in no set any more is not told of the memory's end: it must not keep it.
+    const bool listening =
+        std::any_of(mListeners.begin(), mListeners.end(),
+                    [listener](const std::set<Listener*>& set) { return set.contains(listener); });
+    if (!listening && listener->mMemory == this)
+        listener->mMemory = nullptr;
 }
 
 SwappableSampleMemory::SwappableSampleMemory(const std::string& title,

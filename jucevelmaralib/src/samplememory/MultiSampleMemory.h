@@ -77,6 +77,7 @@ public:
 
     // A slot in range or kAllSlots; the listener remembers the memory and leaves it when destroyed.
     void AddListener(Listener* listener, int slot);
+    // The same selection of sets; a listener left in none forgets the memory.
     void RemoveListener(Listener* listener, int slot);
 
     const std::string& GetTitle() const { return mTitle; }

@@ -400,6 +400,28 @@ TEST_F(SampleMemoryTest, ListenersFollowTheirSlotAndAreReleasedWithTheMemory)
     EXPECT_EQ(all.GetMemory(), nullptr);
 }
 
+TEST_F(SampleMemoryTest, AListenerRemovedFromEverySlotForgetsTheMemory)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    auto removed = std::make_unique<RecordingListener>();
+    RecordingListener kept;
+    memory->AddListener(removed.get(), 0);
+    memory->AddListener(&kept, MultiSampleMemory::kAllSlots);
+
+    memory->RemoveListener(removed.get(), 1);
+    EXPECT_EQ(removed->GetMemory(), memory) << "still in slot 0";
+    memory->RemoveListener(removed.get(), 0);
+    memory->RemoveListener(&kept, 0);
+
+    EXPECT_EQ(removed->GetMemory(), nullptr);
+    EXPECT_EQ(kept.GetMemory(), memory);
+    DestroyComponents();
+    EXPECT_EQ(removed->cleared, 0);
+    removed.reset();  // leaves no memory behind it
+    EXPECT_EQ(kept.cleared, 1) << "told for the slot it kept";
+}
+
 TEST_F(SampleMemoryTest, TheMemoryIsFoundByIndexAndItsSignalsByTitle)
 {
     MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
