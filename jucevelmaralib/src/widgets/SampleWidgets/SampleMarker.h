@@ -71,11 +71,6 @@ public:
     float GetMinimumGap() const { return mRules.gap; }
     bool IsLoopActive() const { return mLoopActive; }
     bool IsSnapping() const { return mSnapping; }
-    const ZeroCrossingPointSnapper* GetSnapper() const { return mSnapper.get(); }
-    // The id bound to the role; -1 when none.
-    int GetRoleParamId(Role role) const { return mRoleIds[role]; }
-    // What the overlay paints now.
-    std::vector<MarkerShape> BuildScene() const;
 
     // The snapped position when snapping is on, else the position limited to 0 .. 1.
     virtual float SnapPosition(float position);
@@ -123,6 +118,8 @@ private:
     void WriteRole(Role role, float value, bool notify);
     void FollowLoopActive(bool active);
     void SetHovered(MarkerKind kind);
+    // What the overlay paints now.
+    std::vector<MarkerShape> BuildScene() const;
     MarkerHitScene HitScene() const;
     float LineWidth() const;
     void KeepPreservedLength();

@@ -31,7 +31,6 @@ public:
     int GetResolution() const { return mResolution; }
     int GetLength() const { return mLength; }
     int GetTicksShown() const { return mTicksShown; }
-    const SyncedLevels& GetLabelLevels() const { return mLabelLevels; }
     const SyncedLevels& GetLineLevels() const { return mLineLevels; }
 
     void LayoutOwnedChildren() override;

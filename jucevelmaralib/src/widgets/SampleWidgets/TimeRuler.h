@@ -54,11 +54,7 @@ public:
     // edge scroll of a drag).
     int GetEdgeScrollStep(int position, int margin) const { return mView.EdgeScrollStep(position, margin); }
     const TimeRulerView& GetView() const { return mView; }
-    float GetMaxTime() const { return mMaxTime; }
-    float GetDefaultZoom() const { return mDefaultZoom; }
     const std::vector<float>& GetZoomLevels() const { return mZoomLevels; }
-    const TimeRulerGestures& GetGestures() const { return mGestures; }
-    bool GetDisplayMouse() const { return mDisplayMouse; }
     juce::Colour GetMarkerTextColour() const { return mMarkerTextColour; }
     juce::Colour GetMarkerLineColour() const { return mMarkerLineColour; }
 

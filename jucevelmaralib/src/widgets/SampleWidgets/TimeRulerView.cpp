@@ -9,7 +9,8 @@ namespace Velmara::JuceVelmaraLib {
 
 void TimeRulerView::ZoomBy(float factor)
 {
-    zoom = std::min(std::max(factor * zoom, 1.0f), static_cast<float>(maxZoom));
+    // A maximum below 1 allows no zoom rather than a ruler of no width.
+    zoom = std::min(std::max(factor * zoom, 1.0f), static_cast<float>(std::max(maxZoom, 1)));
     width = static_cast<int>(static_cast<float>(baseWidth) * zoom);
     const int anchored =
         -static_cast<int>(static_cast<float>(width) * anchorRatio - static_cast<float>(anchorX));

@@ -40,6 +40,14 @@ TEST(TimeRulerView, ZoomStaysWithinOneAndTheMaximum)
     }
 }
 
+TEST(TimeRulerView, AMaximumBelowOneAllowsNoZoom)
+{
+    TimeRulerView view = View(0);
+    view.ZoomBy(2.0f);
+    EXPECT_FLOAT_EQ(view.zoom, 1.0f);
+    EXPECT_EQ(view.width, 400);
+}
+
 TEST(TimeRulerView, TheAnchorStaysUnderThePointer)
 {
     TimeRulerView view = View();

@@ -27,8 +27,6 @@ public:
     void ReadRulerAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
 
     const ZoomWindow& GetWindow() const { return mWindow; }
-    float GetMaxValue() const { return mMaxValue; }
-    bool GetDisplayMouse() const { return mDisplayMouse; }
 
     void UpdateAfterChildrenLoading() override { ResetZoom(); }
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
