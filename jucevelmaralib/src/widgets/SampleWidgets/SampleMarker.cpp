@@ -29,7 +29,7 @@ std::vector<int> MarkerParamIds(const DeclarativeUI::ParametersAttributes& param
     return ids;
 }
 
-int RoleParamId(const DeclarativeUI::ParametersAttributes& parameters, const char* title)
+int MarkerRoleParamId(const DeclarativeUI::ParametersAttributes& parameters, const char* title)
 {
     const int index = parameters.GetParamIndexByName(title);
     return index < 0 ? -1 : parameters.paramIds[static_cast<std::size_t>(index)];
@@ -57,7 +57,7 @@ SampleMarker::SampleMarker(const std::string& name, DeclarativeUI::IParameterCon
 {
     SetUsesOpenGL(true);
     for (int role = 0; role < roleCount; ++role)
-        mRoleIds[role] = RoleParamId(parameters, kMarkerRoleNames[role]);
+        mRoleIds[role] = MarkerRoleParamId(parameters, kMarkerRoleNames[role]);
     for (std::size_t k = 0; k < kMarkerCount; ++k)
         mRules.bound[k] = FindBoundController(mRoleIds[k]) != nullptr;
     RegisterSignal("OptimalZoom", &mOptimalZoom);

@@ -18,21 +18,21 @@ bool IsThirtySecondResolution(int r)
     return r == 24 || r == 32;
 }
 
-int Beats(int ticks, int r)
+int SyncedBeatCount(int ticks, int r)
 {
     return (ticks % r) * 4 / r + ticks / r * 4;
 }
 
 // The ticks of the finest levels for the fit tests: all of them at 12 and 16, every second one
 // at 24 and 32.
-int FineTicks(int ticks, int r)
+int SyncedFineTicks(int ticks, int r)
 {
     if (r == 12 || r == 16)
         return ticks;
     return IsThirtySecondResolution(r) ? ticks / 2 : 0;
 }
 
-std::string Joined(int bar, int beat)
+std::string BarBeatLabel(int bar, int beat)
 {
     return std::to_string(bar) + "." + std::to_string(beat);
 }
@@ -76,14 +76,14 @@ std::string SyncedTickLabel(int tick, int r)
     if (m == 0)
         return std::to_string(bar);
     if (r == 4)
-        return Joined(bar, m + 1);
+        return BarBeatLabel(bar, m + 1);
     if (r == 6 || (r == 8 && m % 2 == 1))
         return {};
     if (r == 8)
-        return Joined(bar, m / 2 + 1);
+        return BarBeatLabel(bar, m / 2 + 1);
     const int q = r / 4;  // ticks per beat
     const int t = m % q;
-    std::string label = Joined(bar, m / q + 1);
+    std::string label = BarBeatLabel(bar, m / q + 1);
     if (IsThirtySecondResolution(r))
         return t % 2 == 1 ? std::string() : t == 0 ? label : label + "." + std::to_string(t / 2 + 1);
     return t == 0 ? label : label + "." + std::to_string(t + 1);
@@ -95,14 +95,14 @@ SyncedLevels SyncedLabelLevels(float narrowWidth, float wideWidth, float width, 
     if (!(static_cast<float>(ticks / r) * narrowWidth <= 0.85f * width))
         return shown;
     shown[0] = true;
-    if (!(static_cast<float>(Beats(ticks, r)) * narrowWidth <= 0.3f * width))
+    if (!(static_cast<float>(SyncedBeatCount(ticks, r)) * narrowWidth <= 0.3f * width))
         return shown;
     shown[1] = true;
     if (IsEighthResolution(r)) {
         shown[2] = narrowWidth * static_cast<float>(ticks) <= 0.3f * width;
         return shown;
     }
-    shown[3] = static_cast<float>(FineTicks(ticks, r)) * wideWidth <= 0.3f * width;
+    shown[3] = static_cast<float>(SyncedFineTicks(ticks, r)) * wideWidth <= 0.3f * width;
     shown[4] = shown[3] && IsThirtySecondResolution(r) &&
                wideWidth * static_cast<float>(ticks) <= 0.3f * width;
     return shown;
@@ -112,14 +112,14 @@ SyncedLevels SyncedLineLevels(float width, int ticks, int r)
 {
     const float room = 0.7f * width;
     SyncedLevels shown{true};
-    if (static_cast<float>(Beats(ticks, r) * 30) > room)
+    if (static_cast<float>(SyncedBeatCount(ticks, r) * 30) > room)
         return shown;
     shown[1] = true;
     if (IsEighthResolution(r)) {
         shown[2] = static_cast<float>(ticks * 30) <= room;
         return shown;
     }
-    shown[3] = static_cast<float>(FineTicks(ticks, r) * 30) <= room;
+    shown[3] = static_cast<float>(SyncedFineTicks(ticks, r) * 30) <= room;
     shown[4] = shown[3] && IsThirtySecondResolution(r) && static_cast<float>(ticks * 30) <= room;
     return shown;
 }

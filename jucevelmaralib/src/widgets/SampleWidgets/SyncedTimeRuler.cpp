@@ -40,14 +40,14 @@ SyncedSettings ReadSyncedSettings(const XmlNode& node, const XmlNode* style, con
     return settings;
 }
 
-bool IsParameterBound(const XmlNode& node, const XmlNode* style)
+bool IsSyncedRulerBound(const XmlNode& node, const XmlNode* style)
 {
     return FindStyledAttribute(style, &node, "param") != nullptr ||
            FindStyledAttribute(style, &node, "multiple_params") != nullptr ||
            node.first_node("multiple_params") != nullptr;
 }
 
-int WidthOf(const juce::Font& font, const char* text)
+int RoundedTextWidth(const juce::Font& font, const char* text)
 {
     return static_cast<int>(std::ceil(font.getStringWidthFloat(text)));
 }
@@ -90,7 +90,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> SyncedTimeRuler::Create(
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
     const ConstantTable& constants = creation.shared.numericConstants;
     SyncedSettings settings = ReadSyncedSettings(node, style, constants);
-    const bool bound = IsParameterBound(node, style);
+    const bool bound = IsSyncedRulerBound(node, style);
     settings.ruler.defaultZoom =
         static_cast<float>(GetStyledNumberAttribute(&node, "default_zoom", style, constants).value_or(1.0));
     const std::optional<double> resolution = GetStyledNumberAttribute(&node, "resolution", style, constants);
@@ -134,8 +134,8 @@ void SyncedTimeRuler::UpdateLevels()
 {
     const juce::Font font = Text().GetFont();
     const auto width = static_cast<float>(getWidth());
-    mLabelLevels = SyncedLabelLevels(static_cast<float>(WidthOf(font, "XX.X")),
-                                     static_cast<float>(WidthOf(font, "X.X.X")), width, mTicksShown,
+    mLabelLevels = SyncedLabelLevels(static_cast<float>(RoundedTextWidth(font, "XX.X")),
+                                     static_cast<float>(RoundedTextWidth(font, "X.X.X")), width, mTicksShown,
                                      mResolution);
     mLineLevels = SyncedLineLevels(width, mTicksShown, mResolution);
 }
@@ -184,7 +184,7 @@ void SyncedTimeRuler::PaintLabels(juce::Graphics& g, float step, int band) const
     const juce::Font font = Text().GetFont();
     g.setFont(font);
     g.setColour(GetMarkerTextColour());
-    const int boxWidth = std::max(WidthOf(font, "XX.X"), WidthOf(font, "X.X.X"));
+    const int boxWidth = std::max(RoundedTextWidth(font, "XX.X"), RoundedTextWidth(font, "X.X.X"));
     const float indent = 10.0f * GetScaleFactor();
     for (int i = 0; i < mTicksShown; ++i) {
         const int level = SyncedTickLevel(i, mResolution);

@@ -39,7 +39,8 @@ TimeRulerSettings ReadTimeRulerSettings(const XmlNode& node, const XmlNode* styl
     return settings;
 }
 
-bool NonZero(const XmlNode& node, const XmlNode* style, const char* name, const ConstantTable& constants)
+bool IsStyledNumberNonZero(const XmlNode& node, const XmlNode* style, const char* name,
+                           const ConstantTable& constants)
 {
     return GetStyledNumberAttribute(&node, name, style, constants).value_or(0.0) != 0.0;
 }
@@ -106,8 +107,8 @@ void TimeRuler::ReadGestures(const XmlNode& node, const XmlNode* style, Declarat
         if (const XmlAttribute* automatic = FindStyledAttribute(style, &node, "auto_zoom_reset"))
             mGestures.autoZoomReset = xml_tools::GetAttributeBool(GetName(), automatic);
     }
-    mGestures.trackpadScroll = NonZero(node, style, "trackpad-scroll", shared.numericConstants);
-    mGestures.trackpadZoom = NonZero(node, style, "trackpad-zoom", shared.numericConstants);
+    mGestures.trackpadScroll = IsStyledNumberNonZero(node, style, "trackpad-scroll", shared.numericConstants);
+    mGestures.trackpadZoom = IsStyledNumberNonZero(node, style, "trackpad-zoom", shared.numericConstants);
 }
 
 void TimeRuler::ReadExtraAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)

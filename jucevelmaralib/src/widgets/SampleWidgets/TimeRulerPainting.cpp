@@ -11,13 +11,13 @@ namespace {
 
 // The time range to draw: the clip widened by a label on each side, from a multiple of the label
 // step to the next one after its end, within the maximum time.
-struct TimeSpan {
+struct RulerTimeSpan {
     double first = 0.0;
     double last = 0.0;
 };
 
-TimeSpan VisibleTimes(juce::Rectangle<int> clip, int labelWidth, double perUnit, const RulerSteps& steps,
-                      float maxTime)
+RulerTimeSpan VisibleTimes(juce::Rectangle<int> clip, int labelWidth, double perUnit, const RulerSteps& steps,
+                           float maxTime)
 {
     const double start = (clip.getX() - labelWidth) / perUnit;
     const double first = std::max(0.0, start - std::fmod(start, steps.label));
@@ -52,7 +52,7 @@ void TimeRuler::PaintTimeScale(juce::Graphics& g) const
     const int labelHeight = std::min(static_cast<int>(font.getHeight() * 1.5f), band - quarter);
     const int labelWidth = RulerLabelWidth(font, mMaxTime);
     const RulerSteps steps = ChooseRulerSteps(mZoomLevels, perUnit, labelWidth);
-    const TimeSpan span = VisibleTimes(g.getClipBounds(), labelWidth, perUnit, steps, mMaxTime);
+    const RulerTimeSpan span = VisibleTimes(g.getClipBounds(), labelWidth, perUnit, steps, mMaxTime);
     for (const RulerTick& tick : ListRulerTicks(span.first, span.first, span.last, steps)) {
         const int x = static_cast<int>(tick.value * perUnit);
         if (tick.labelled)
