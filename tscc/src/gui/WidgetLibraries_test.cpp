@@ -68,6 +68,8 @@ constexpr const char* kBuiltElements[] = {
     "waveformdisplay", "orgella-wavedrawer", "param-label",
     // The bar viewers.
     "discretesampleviewer", "creative-sampler-visualizer",
+    // The sample markers and the rulers.
+    "samplemarker", "zoomruler", "timeruler", "syncedtimeruler",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -158,9 +160,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "step-sequencer",
                                                       "stomp-cable",
                                                       "streamfeedbacktracer",
-                                                      "syncedtimeruler",
                                                       "text-layout",
-                                                      "timeruler",
                                                       "toolbar_midiconfig",
                                                       "trance-gate-sequencer-editor",
                                                       "trancegateshapescreen",
@@ -176,8 +176,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "vocalfilter",
                                                       "voicemodulator",
                                                       "xypad",
-                                                      "xyparameterpin",
-                                                      "zoomruler"};
+                                                      "xyparameterpin"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter", "discrete_signal_converter",
                                          "discrete_param_converter",    "file-path-formatter", "group_dispatcher",

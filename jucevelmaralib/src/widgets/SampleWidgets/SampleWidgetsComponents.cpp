@@ -4,9 +4,13 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/DiscreteSampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ParamLabel.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleMarker.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SyncedTimeRuler.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/TimeRuler.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/WaveformDisplay.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/ZoomRuler.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -19,6 +23,10 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("param-label", ParamLabel::Create);
     factory.Register("discretesampleviewer", DiscreteSampleViewer::Create);
     factory.Register("creative-sampler-visualizer", CreativeSamplerVisualizer::Create);
+    factory.Register("samplemarker", SampleMarker::Create);
+    factory.Register("zoomruler", ZoomRuler::Create);
+    factory.Register("timeruler", TimeRuler::Create);
+    factory.Register("syncedtimeruler", SyncedTimeRuler::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
