@@ -38,8 +38,8 @@ constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml",
                                   "Samples/User/My Loops/notes.txt",
                                   "More Samples/Hits/Clap.wav"};
 
-// A plucked tone: two seconds of 16-bit stereo at 44.1 kHz, 220 Hz on the left and 330 Hz on the
-// right, each with its second harmonic, decaying from full scale.
+// A plucked tone, interleaved stereo: 220 Hz on the left and 330 Hz on the right, each with its
+// second harmonic, decaying from near full scale.
 std::vector<float> DecayingTone(int rate, int frames)
 {
     constexpr double kTwoPi = 6.283185307179586;
@@ -55,6 +55,7 @@ std::vector<float> DecayingTone(int rate, int frames)
     return samples;
 }
 
+// Two seconds of the tone as a 16-bit WAV at 44.1 kHz.
 void WriteDecayingTone(const std::filesystem::path& file)
 {
     constexpr int kRate = 44100;

@@ -40,6 +40,7 @@ public:
     const std::vector<std::string>& GetItemList() const override { return mSpec.items; }
     const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
     bool IsRawData() const override { return mSpec.IsData(); }
+    bool HoldsSamplePath() const override { return mSpec.path.has_value(); }
     // A path parameter takes texts up to kPathCapacity bytes.
     int GetDataSize() const override;
     // Without notify the widget's own view is not told.

@@ -48,6 +48,7 @@ TEST(HostParameter, APathParameterIsDataWhoseTextEndsAtTheFirstZeroByte)
     RecordingView view;
     HostParameter bound(host, id, &view);
     EXPECT_TRUE(bound.IsRawData());
+    EXPECT_TRUE(bound.HoldsSamplePath());
     EXPECT_EQ(bound.GetValueAsString(), "/sounds/Tone.wav");
 
     const char written[] = "/sounds/Other.wav\0old tail";
