@@ -11,13 +11,16 @@
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
 
 #include "basictools/log/CLog.h"
+#include "declarativecore/ConstantSubstitution.h"
 #include "declarativecore/ParsedXmlFile.h"
 #include "declarativecore/SShared.h"
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Velmara::Gallery {
 namespace {
@@ -101,14 +104,23 @@ void GalleryPage::AddParameters(const PageLook& look)
     mHost.Add(ItemParameter(kSizeParameter, PageSizes(), look.size));
     mHost.Add(ItemParameter(kLanguageParameter, kLanguages, look.language));
     mOwnParametersFrom = mHost.GetSpecs().size();
-    for (const ParameterSpec& spec : mDescription.parameters)
-        mHost.Add(spec);
+    for (ParameterSpec spec : mDescription.parameters) {
+        // A path names the gallery's files through "${...}" string constants, as pages do.
+        if (spec.path)
+            spec.path = JuceVelmaraLib::SubstituteStringConstants(mBuilder->GetShared().stringConstants, true,
+                                                                  *spec.path);
+        mHost.Add(std::move(spec));
+    }
 }
 
 void GalleryPage::ShowValues()
 {
     // As when a device's values arrive after its view is built: views that show a value only
-    // when told of it (texts, value labels) show the host's values from the start.
+    // when told of it (texts, value labels) show the host's values from the start, and the sample
+    // memories load their paths.
+    for (const auto& registered : mBuilder->GetShared().sampleMemories)
+        if (registered.memory)
+            registered.memory->RefreshAllParams();
     for (const auto& [name, entry] : mBuilder->GetShared().components)
         if (auto* bound = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(entry.component))
             bound->RefreshAllParams();

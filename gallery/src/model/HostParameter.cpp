@@ -2,6 +2,8 @@
 
 #include "declarativecore/IParameterView.h"
 
+#include <algorithm>
+
 namespace Velmara::Gallery {
 
 HostParameter::HostParameter(ParameterHost& host, std::uint32_t id,
@@ -39,6 +41,19 @@ JuceVelmaraLib::IParameterController::RawValue HostParameter::GetRawValue() cons
     if (data.empty())
         return {};
     return {data.data(), static_cast<std::uint32_t>(data.size())};
+}
+
+std::string HostParameter::GetValueAsString() const
+{
+    if (!mSpec.IsData())
+        return {};
+    const std::vector<std::uint8_t>& data = mHost.GetData(mId);
+    return {data.begin(), std::find(data.begin(), data.end(), std::uint8_t{0})};
+}
+
+int HostParameter::GetDataSize() const
+{
+    return mSpec.path ? kPathCapacity : static_cast<int>(mSpec.floats.size() * sizeof(float));
 }
 
 void HostParameter::SetRawValue(const void* bytes, std::uint32_t size, bool notify)

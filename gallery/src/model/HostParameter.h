@@ -14,6 +14,8 @@ namespace Velmara::Gallery {
 // (may be null) outlive it.
 class HostParameter : public JuceVelmaraLib::IParameterController {
 public:
+    static constexpr int kPathCapacity = 4096;
+
     HostParameter(ParameterHost& host, std::uint32_t id, JuceVelmaraLib::DeclarativeUI::IParameterView* view);
     ~HostParameter() override;
     HostParameter(const HostParameter&) = delete;
@@ -22,7 +24,8 @@ public:
     float GetValue() const override { return mHost.GetNormalised(mId); }
     // A data parameter's bytes in the host; nothing for the others.
     RawValue GetRawValue() const override;
-    std::string GetValueAsString() const override { return {}; }
+    // A data parameter's bytes up to the first zero byte; nothing for the others.
+    std::string GetValueAsString() const override;
     std::uint32_t GetColourValue() const override { return 0; }
     bool HasName() const override { return true; }
     bool IsDiscrete() const override { return !mSpec.items.empty(); }
@@ -36,8 +39,10 @@ public:
     const std::string& GetUnit() const override { return mSpec.unit; }
     const std::vector<std::string>& GetItemList() const override { return mSpec.items; }
     const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
-    bool IsRawData() const override { return !mSpec.floats.empty(); }
-    int GetDataSize() const override { return static_cast<int>(mSpec.floats.size() * sizeof(float)); }
+    bool IsRawData() const override { return mSpec.IsData(); }
+    bool HoldsSamplePath() const override { return mSpec.path.has_value(); }
+    // A path parameter takes texts up to kPathCapacity bytes.
+    int GetDataSize() const override;
     // Without notify the widget's own view is not told.
     void SetValue(float value, bool notify) override;
     void SetRawValue(const void* bytes, std::uint32_t size, bool notify) override;

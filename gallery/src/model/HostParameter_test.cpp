@@ -39,5 +39,25 @@ TEST(HostParameter, AViewHearsOfItsOwnParameterOnlyAndNotOfItsOwnWriteWithoutNot
     EXPECT_FLOAT_EQ(bound.GetValue(), 0.5f);
 }
 
+TEST(HostParameter, APathParameterIsDataWhoseTextEndsAtTheFirstZeroByte)
+{
+    ParameterHost host;
+    ParameterSpec sample = Named("Sample");
+    sample.path = "/sounds/Tone.wav";
+    const std::uint32_t id = host.Add(sample);
+    RecordingView view;
+    HostParameter bound(host, id, &view);
+    EXPECT_TRUE(bound.IsRawData());
+    EXPECT_TRUE(bound.HoldsSamplePath());
+    EXPECT_EQ(bound.GetValueAsString(), "/sounds/Tone.wav");
+
+    const char written[] = "/sounds/Other.wav\0old tail";
+    bound.SetRawValue(written, sizeof written, true);
+    EXPECT_EQ(bound.GetValueAsString(), "/sounds/Other.wav");
+    EXPECT_THAT(view.told, testing::ElementsAre(id));
+    EXPECT_EQ(HostParameter(host, host.Add(Named("Level")), nullptr).GetValueAsString(), "")
+        << "a range parameter has no text";
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery

@@ -68,6 +68,8 @@ ParameterSpec ReadParameter(const XmlNode& element)
     spec.defaultValue = NumberOf(element, "default", spec.min, where);
     spec.unit = TextOf(element, "unit");
     spec.floats = FloatsOf(element, where);
+    if (const JuceVelmaraLib::XmlAttribute* path = Attribute(element, "path"))
+        spec.path = std::string(JuceVelmaraLib::ValueOf(*path));
     for (const XmlNode* item = element.first_node("item"); item; item = item->next_sibling("item"))
         spec.items.push_back(RequiredText(*item, "text", "an item of " + where));
     if (!spec.items.empty() && !Attribute(element, "default"))

@@ -39,11 +39,13 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
         <param name="Mode" default="2"><item text="A"/><item text="B"/><item text="C"/></param>
         <param name="Switch" min="5"><item text="Off"/><item text="On"/></param>
         <param name="Region" floats="0.25, -1 0.5"/>
+        <param name="Sample" path="${FILES}/Tone.wav"/>
+        <param name="No sample" path=""/>
       </gallery-page><components/></rootnode>)");
     const PageDescription page = ReadPageDescription(*file->GetRoot());
     EXPECT_EQ(page.title, "Sliders");
     EXPECT_EQ(page.description, "Every type.");
-    ASSERT_EQ(page.parameters.size(), 5u);
+    ASSERT_EQ(page.parameters.size(), 7u);
     EXPECT_EQ(page.parameters[0].name, "Gain");
     EXPECT_DOUBLE_EQ(page.parameters[0].min, -60.0);
     EXPECT_DOUBLE_EQ(page.parameters[0].max, 6.0);
@@ -55,6 +57,9 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
     EXPECT_DOUBLE_EQ(page.parameters[2].defaultValue, 2.0);
     EXPECT_DOUBLE_EQ(page.parameters[3].defaultValue, 0.0) << "items start at the first without a default";
     EXPECT_EQ(page.parameters[4].floats, (std::vector<float>{0.25f, -1.0f, 0.5f}));
+    EXPECT_FALSE(page.parameters[4].path);
+    EXPECT_EQ(page.parameters[5].path, "${FILES}/Tone.wav") << "constants are the page's to resolve";
+    EXPECT_EQ(page.parameters[6].path, "") << "an empty path is still a path parameter";
 }
 
 TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)

@@ -22,6 +22,14 @@ std::string FloatsText(const std::vector<std::uint8_t>& data)
     return text;
 }
 
+std::vector<std::uint8_t> InitialData(const ParameterSpec& spec)
+{
+    if (spec.path)
+        return {spec.path->begin(), spec.path->end()};
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(spec.floats.data());
+    return {bytes, bytes + spec.floats.size() * sizeof(float)};
+}
+
 }  // namespace
 
 std::uint32_t ParameterHost::Add(ParameterSpec spec)
@@ -30,11 +38,10 @@ std::uint32_t ParameterHost::Add(ParameterSpec spec)
         throw std::invalid_argument("a parameter without a name");
     if (FindId(spec.name))
         throw std::invalid_argument("parameter " + spec.name + " is declared twice");
-    if (spec.items.empty() && spec.floats.empty() && !(spec.max > spec.min))
+    if (spec.items.empty() && !spec.IsData() && !(spec.max > spec.min))
         throw std::invalid_argument("parameter " + spec.name + " has an empty range");
     mValues.push_back(ToNormalised(spec, spec.defaultValue));
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(spec.floats.data());
-    mData.emplace_back(bytes, bytes + spec.floats.size() * sizeof(float));
+    mData.push_back(InitialData(spec));
     mSpecs.push_back(std::move(spec));
     return static_cast<std::uint32_t>(mSpecs.size());
 }
@@ -105,8 +112,11 @@ double ParameterHost::GetPlain(std::uint32_t id) const
 std::string ParameterHost::GetValueText(std::uint32_t id) const
 {
     const ParameterSpec& spec = GetSpec(id);
+    const std::vector<std::uint8_t>& data = mData[IndexOf(id)];
+    if (spec.path)
+        return {data.begin(), data.end()};
     if (!spec.floats.empty())
-        return FloatsText(mData[IndexOf(id)]);
+        return FloatsText(data);
     const double plain = GetPlain(id);
     if (!spec.items.empty())
         return spec.items[static_cast<std::size_t>(plain)];

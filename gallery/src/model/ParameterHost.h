@@ -21,6 +21,10 @@ struct ParameterSpec {
     std::vector<std::string> items;
     // A data parameter: these floats as its bytes (range and items unused).
     std::vector<float> floats;
+    // A data parameter: this text as its bytes, a file's path (range and items unused).
+    std::optional<std::string> path;
+
+    bool IsData() const { return !floats.empty() || path.has_value(); }
 };
 
 // The in-process parameters a page is bound to: values kept normalised (0..1), listeners told of
@@ -46,7 +50,7 @@ public:
     double GetPlain(std::uint32_t id) const;
     void SetPlain(std::uint32_t id, double value) { SetNormalised(id, ToNormalised(GetSpec(id), value)); }
     // The item, or the value with two decimals and the unit after a space ("-6.00 dB"); for a data
-    // parameter its floats with two decimals, separated by ", ".
+    // parameter its floats with two decimals, separated by ", ", or its text.
     std::string GetValueText(std::uint32_t id) const;
 
     // A data parameter's bytes (empty for the others), written in place by the widgets.

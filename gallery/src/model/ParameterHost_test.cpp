@@ -122,6 +122,20 @@ TEST(ParameterHost, ADataParameterHoldsItsFloatsAsBytes)
     EXPECT_EQ(heard, 1) << "the same bytes again tell no one";
 }
 
+TEST(ParameterHost, APathParameterHoldsItsTextAsBytesEvenWhenEmpty)
+{
+    ParameterHost host;
+    ParameterSpec sample;
+    sample.name = "Sample";
+    sample.path = "";
+    const std::uint32_t id = host.Add(sample);
+    EXPECT_TRUE(host.GetData(id).empty());
+    EXPECT_EQ(host.GetValueText(id), "");
+    const std::string path = "/sounds/Tone.wav";
+    host.SetData(id, path.data(), path.size());
+    EXPECT_EQ(host.GetValueText(id), path);
+}
+
 TEST(ParameterHost, AListenerRemovedDuringAChangeIsNotCalledAfterwards)
 {
     ParameterHost host;
