@@ -23,10 +23,38 @@ namespace Velmara::JuceVelmaraLib {
 
 class PresetMultiLoaderComponent;
 
+// The steps of an undo history, numbered 0 to GetLastIndex (never negative). The current step is
+// the one an undo would revert; GoTo undoes or redoes as many steps as it takes to make the given
+// one current. GUI thread only.
+class UndoHistory {
+public:
+    virtual ~UndoHistory() = default;
+    virtual int GetCurrentIndex() const = 0;
+    virtual int GetLastIndex() const = 0;
+    // The name of the step's action; empty outside 0..GetLastIndex.
+    virtual std::string GetActionName(int index) const = 0;
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+    virtual void GoTo(int index) = 0;
+};
+
 // A product's undo history, when it keeps one: structural preset edits become named steps.
 class IPresetUndoRecorder {
 public:
+    // Told on the GUI thread after the history changed.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void OnUndoHistoryChanged() = 0;
+    };
+
     virtual ~IPresetUndoRecorder() = default;
+    // Listeners are not owned; one removes itself before it dies.
+    virtual void AddListener(Listener* listener) = 0;
+    virtual void RemoveListener(Listener* listener) = 0;
+    virtual UndoHistory& GetHistory() = 0;
     virtual bool IsBusy() const = 0;  // performing an undo or redo
     // Whether a step is open (begun and not yet ended).
     virtual bool IsInTransaction() const = 0;
@@ -39,6 +67,7 @@ public:
     // parameter changed within it (a step of added actions only).
     virtual void EndTransaction(bool keepWhenUnchanged) = 0;
 };
+using IUndoSystem = IPresetUndoRecorder;
 
 // The base of every preset manager: the current preset and its selection, the listeners and how
 // they are told, the parameter wrapper through which presets reach the product's parameters, the
@@ -288,7 +317,7 @@ public:
     bool CopyPart(int from, int to) { return CopyChildParameters(from, to); }
     IPresetUndoRecorder* GetUndoManager() { return GetUndoRecorder(); }
     IPresetUndoRecorder* GetHistory() { return GetUndoRecorder(); }
-    IPresetUndoRecorder* GetUndoSystem() { return GetUndoRecorder(); }
+    IUndoSystem* GetUndoSystem() { return GetUndoRecorder(); }
     // The UI builder's preference operations.
     std::string GetPreference(const std::string& name);
     float GetPreferenceFloat(const std::string& name);

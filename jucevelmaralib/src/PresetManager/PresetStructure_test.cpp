@@ -40,6 +40,12 @@ public:
     bool IsInTransaction() const override { return false; }
     void AddAction(std::function<void()>, std::function<void()>, const std::string&) override {}
     void EndTransaction(bool) override { journal.push_back("Close"); }
+    using TestPresetManager::AddListener;
+    using TestPresetManager::RemoveListener;
+    void AddListener(Listener*) override {}
+    void RemoveListener(Listener*) override {}
+    UndoHistory& GetHistory() override { return history; }
+    Testing::FakeUndoHistory history;
 };
 
 class PresetStructure : public ::testing::Test {

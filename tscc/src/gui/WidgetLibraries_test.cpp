@@ -70,6 +70,8 @@ constexpr const char* kBuiltElements[] = {
     "discretesampleviewer", "creative-sampler-visualizer",
     // The sample markers and the rulers.
     "samplemarker", "zoomruler", "timeruler", "syncedtimeruler",
+    // The undo history's buttons and list.
+    "undosystemdisplay", "undosystemdisplaylist",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -168,8 +170,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
                                                       "tuto_zones_selection",
-                                                      "undosystemdisplay",
-                                                      "undosystemdisplaylist",
                                                       "velocitycurveeditor",
                                                       "velocityroll",
                                                       "velocityviewer",

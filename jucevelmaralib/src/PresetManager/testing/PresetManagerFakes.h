@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -130,8 +131,44 @@ public:
     }
 };
 
+// Named steps, 0 to the last; entry 0 is the starting state, so an undo needs a current step above
+// 0. Undo, Redo and GoTo move the current step and call `changed`; `goTos` records each GoTo.
+class FakeUndoHistory : public UndoHistory {
+public:
+    int GetCurrentIndex() const override { return current; }
+    int GetLastIndex() const override { return std::max(0, static_cast<int>(names.size()) - 1); }
+    std::string GetActionName(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
+                                                                    : std::string();
+    }
+    bool CanUndo() const override { return current > 0; }
+    bool CanRedo() const override { return current < GetLastIndex(); }
+    void Undo() override { MoveTo(current - 1); }
+    void Redo() override { MoveTo(current + 1); }
+    void GoTo(int index) override
+    {
+        goTos.push_back(index);
+        MoveTo(index);
+    }
+
+    std::vector<std::string> names;
+    int current = 0;
+    std::vector<int> goTos;
+    std::function<void()> changed;
+
+private:
+    void MoveTo(int index)
+    {
+        current = std::clamp(index, 0, GetLastIndex());
+        if (changed)
+            changed();
+    }
+};
+
 // Records the names of the undo steps opened, how each was closed ("End" or "End <flag>") and the
-// actions added; `open` counts the steps begun and not yet ended.
+// actions added; `open` counts the steps begun and not yet ended. Its history is a FakeUndoHistory
+// whose every move tells the listeners.
 class RecordingUndoRecorder : public IPresetUndoRecorder {
 public:
     struct Action {
@@ -139,6 +176,28 @@ public:
         std::function<void()> undo;
         std::string name;
     };
+    RecordingUndoRecorder()
+    {
+        history.changed = [this] { NotifyHistoryChanged(); };
+    }
+    RecordingUndoRecorder(const RecordingUndoRecorder&) = delete;
+    RecordingUndoRecorder& operator=(const RecordingUndoRecorder&) = delete;
+
+    void AddListener(Listener* listener) override { listeners.insert(listener); }
+    void RemoveListener(Listener* listener) override { listeners.erase(listener); }
+    UndoHistory& GetHistory() override { return history; }
+    // Replaces the steps and the current one, then tells the listeners.
+    void SetHistory(std::vector<std::string> names, int current)
+    {
+        history.names = std::move(names);
+        history.current = current;
+        NotifyHistoryChanged();
+    }
+    void NotifyHistoryChanged()
+    {
+        for (Listener* listener : std::set<Listener*>(listeners))
+            listener->OnUndoHistoryChanged();
+    }
     bool IsBusy() const override { return false; }
     bool IsInTransaction() const override { return open > 0; }
     void BeginTransaction(const std::string& name, bool) override
@@ -156,6 +215,8 @@ public:
     std::vector<std::string> closings;
     std::vector<Action> actions;
     int open = 0;
+    FakeUndoHistory history;
+    std::set<Listener*> listeners;
 
 private:
     void Close(const std::string& how)

@@ -9,6 +9,8 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SyncedTimeRuler.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/TimeRuler.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/UndoSystemDisplay.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/UndoSystemDisplayList.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/WaveformDisplay.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ZoomRuler.h"
 
@@ -27,6 +29,8 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("zoomruler", ZoomRuler::Create);
     factory.Register("timeruler", TimeRuler::Create);
     factory.Register("syncedtimeruler", SyncedTimeRuler::Create);
+    factory.Register("undosystemdisplay", UndoSystemDisplay::Create);
+    factory.Register("undosystemdisplaylist", UndoSystemDisplayList::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
