@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/DiscreteSampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ParamLabel.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleLoader.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleMarker.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
@@ -27,6 +28,7 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("zoomruler", ZoomRuler::Create);
     factory.Register("timeruler", TimeRuler::Create);
     factory.Register("syncedtimeruler", SyncedTimeRuler::Create);
+    factory.Register("sampleloader", SampleLoader::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
