@@ -1,5 +1,7 @@
 #include "declarativecore/SShared.h"
 
+#include "declarativecore/ISamplesProvider.h"
+
 #include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
 
@@ -119,6 +121,16 @@ SmartComponent* SShared::FindComponent(std::string_view name) const
 {
     const RegisteredComponent* component = FindRegisteredComponent(name);
     return component ? component->component : nullptr;
+}
+
+JuceVelmaraLib::ISamplesManager* SShared::GetSamplesManager() const
+{
+    return samplesProvider ? samplesProvider->GetSamplesManager() : nullptr;
+}
+
+std::string SShared::GetSamplesFolder() const
+{
+    return samplesProvider ? samplesProvider->GetSamplesFolder() : std::string();
 }
 
 JuceVelmaraLib::MultiSampleMemory* SShared::FindSampleMemory(std::uint32_t memoryIndex) const

@@ -15,6 +15,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 class MultiSampleMemory;
+class ISamplesManager;
 }
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -25,6 +26,7 @@ class ISmartComponentListener;
 class MessageManager;
 class ParamTooltipManager;
 class TextTooltipManager;
+class ISamplesProvider;
 struct ComponentTemplateDefinition;
 
 // The file a style or template came from, and when its parsing began (microseconds since the
@@ -127,6 +129,10 @@ struct SShared : BasicShared {
                               context, detail);
     }
 
+    // The samples provider's answers; null and empty without a provider.
+    JuceVelmaraLib::ISamplesManager* GetSamplesManager() const;
+    std::string GetSamplesFolder() const;
+
     // The parameter id of a name; an unknown name, or no lookup set, throws.
     std::uint32_t GetParamIdByName(const std::string& parameterName, std::string_view componentName) const;
     void SetParamIdLookup(std::function<std::optional<std::uint32_t>(const std::string&)> lookup);
@@ -151,6 +157,8 @@ struct SShared : BasicShared {
     ParamTooltipManager* paramTooltipManager = nullptr;
     TextTooltipManager* textTooltipManager = nullptr;
     void* serviceContext = nullptr;
+    // Not owned; null when the program gives no samples.
+    ISamplesProvider* samplesProvider = nullptr;
     tsl::robin_map<std::string, StyleEntry> styles;
     tsl::robin_map<std::string, TemplateEntry> templates;
     tsl::robin_map<std::string, RegisteredComponent> components;

@@ -69,6 +69,24 @@ AudioSample AudioSample::FromString(const std::string& text)
     return sample;
 }
 
+std::string SampleStatusToString(int code)
+{
+    static constexpr std::array<const char*, 11> kTexts = {"Success",
+                                                           "Internal error",
+                                                           "Indexer not found",
+                                                           "Path not found in indexer",
+                                                           "Path doesn't exist on filesystem",
+                                                           "Invalid folder path format",
+                                                           "File not found on filesystem",
+                                                           "Invalid filename format",
+                                                           "Invalid node dependency",
+                                                           "Empty sample",
+                                                           "Path to sample file is too long"};
+    if (code < 0 || code >= static_cast<int>(kTexts.size()))
+        return {};
+    return kTexts[static_cast<std::size_t>(code)];
+}
+
 std::filesystem::path ISamplesManager::GetSamplesFolder(const std::string& name)
 {
     const std::optional<std::string> userData = Platform::FindFolder(Platform::Folder::UserData);

@@ -77,5 +77,14 @@ TEST(AudioSample, SamplesFolderIsCreatedInTheUserDataFolder)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+TEST(AudioSample, StatusTextsCoverTheCodesAndNothingElse)
+{
+    EXPECT_EQ(SampleStatusToString(ISamplesManager::kSuccess), "Success");
+    EXPECT_EQ(SampleStatusToString(ISamplesManager::kPathDoesNotExist), "Path doesn't exist on filesystem");
+    EXPECT_EQ(SampleStatusToString(ISamplesManager::kPathTooLong), "Path to sample file is too long");
+    EXPECT_EQ(SampleStatusToString(-1), "");
+    EXPECT_EQ(SampleStatusToString(11), "");
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

@@ -23,6 +23,7 @@ TessaroUIBuilder::TessaroUIBuilder(SmartComponent* root, TessaroPresetManager* p
                                    JuceVelmaraLib::BasicMidiAssignmentManager* midiManager)
     : UIBuilder(root, presetManager, midiManager)
 {
+    GetShared().samplesProvider = &mSamplesProvider;
     JuceVelmaraLib::RegisterSliderComponents(GetFactory(), ApplicationSliderTagSet());
 }
 

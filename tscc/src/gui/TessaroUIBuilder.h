@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/Preset/SamplesProvider.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include <optional>
@@ -54,6 +55,9 @@ public:
 
 private:
     TessaroController* mController = nullptr;
+    // The controllers hold no sample paths: no samples manager; the sample root is the user data
+    // folder's.
+    JuceVelmaraLib::SamplesProvider mSamplesProvider;
 };
 
 }  // namespace Velmara::Tessaro

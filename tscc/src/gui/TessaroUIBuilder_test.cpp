@@ -149,6 +149,18 @@ public:
     JuceVelmaraLib::DeclarativeUI::AssignmentModes GetModes() const override { return {.midiLearn = true}; }
 };
 
+TEST_F(TessaroUIBuilderTest, WidgetsGetNoSamplesManagerAndTheUserDataSampleRoot)
+{
+    ::Velmara::Testing::TempFolder data;
+    ::Velmara::Testing::ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", data.Path().string());
+    const JuceVelmaraLib::DeclarativeUI::SShared& shared = mBuilder->GetShared();
+    EXPECT_EQ(shared.GetSamplesManager(), nullptr);
+    const std::filesystem::path root = data.Path() / "Velmara/TessaroCenter/Samples";
+    EXPECT_EQ(shared.GetSamplesFolder(), root.generic_string());
+    EXPECT_TRUE(std::filesystem::is_directory(root));
+}
+
 TEST_F(TessaroUIBuilderTest, SlidersLearnThroughTheBuildersMidiManager)
 {
     CreateController();

@@ -68,8 +68,8 @@ constexpr const char* kBuiltElements[] = {
     "waveformdisplay", "orgella-wavedrawer", "param-label",
     // The bar viewers.
     "discretesampleviewer", "creative-sampler-visualizer",
-    // The sample markers and the rulers.
-    "samplemarker", "zoomruler", "timeruler", "syncedtimeruler",
+    // The sample markers, the rulers and the sample loader.
+    "samplemarker", "zoomruler", "timeruler", "syncedtimeruler", "sampleloader",
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
     // Unnamed entries.

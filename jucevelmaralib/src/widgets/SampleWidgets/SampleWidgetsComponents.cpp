@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/DiscreteSampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ParamLabel.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleLoader.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleMarker.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
@@ -31,6 +32,7 @@ void RegisterSampleWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("syncedtimeruler", SyncedTimeRuler::Create);
     factory.Register("undosystemdisplay", UndoSystemDisplay::Create);
     factory.Register("undosystemdisplaylist", UndoSystemDisplayList::Create);
+    factory.Register("sampleloader", SampleLoader::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -101,6 +101,23 @@ private:
         std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
         std::string GetValueAsString() const override { return mModel.parameters.at(mId).text; }
         bool IsRawData() const override { return mModel.parameters.at(mId).data; }
+        // A data parameter's bytes are its text; the others have none.
+        RawValue GetRawValue() const override
+        {
+            Parameter& parameter = mModel.parameters.at(mId);
+            if (!parameter.data)
+                return {};
+            return {reinterpret_cast<std::uint8_t*>(parameter.text.data()),
+                    static_cast<std::uint32_t>(parameter.text.size())};
+        }
+        void SetRawValue(const void* bytes, std::uint32_t size, bool) override
+        {
+            Parameter& parameter = mModel.parameters.at(mId);
+            if (!parameter.data)
+                return;
+            parameter.text.assign(static_cast<const char*>(bytes), size);
+            mModel.Notify(mId);
+        }
         // The parameter's identifier.
         int GetIntValue() const override { return mId; }
         void SetValue(float value, bool) override
