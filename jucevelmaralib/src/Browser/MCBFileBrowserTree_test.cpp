@@ -52,6 +52,20 @@ TEST(MCBFileListingTest, AttributesGiveTheSubFoldersAndExtensions)
     EXPECT_TRUE(listing.ignoreAllSubFolders);
 }
 
+TEST_F(MCBFileBrowserTreeTest, AFileMovedByARuleFromBelowTheFirstColumnKeepsItsPathOnDisk)
+{
+    Files({"res/Samples/Factory/Drums/Acoustic/Kick.wav", "res/Samples/Factory/Drums/Snare.wav"});
+    auto root = BuildMCBFileTree(Listing(), {});
+    MCBTreeNode* acoustic = root->FindByPath("Drums/Acoustic");
+    ASSERT_NE(acoustic, nullptr);
+    MCBTreeNode* moved = MCBTreeNode::MoveNodeByRule(*root, *acoustic, "Kicks", "Kick.wav");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(fs::path(moved->GetPath(false)), folder.Path() / "res/Samples/Factory/Drums/Acoustic/Kick.wav");
+    MCBTreeNode* snare = MCBTreeNode::MoveNodeByRule(*root, *root->FindByPath("Drums"), "Kicks", "Snare.wav");
+    ASSERT_NE(snare, nullptr);
+    EXPECT_EQ(fs::path(snare->GetPath(false)), folder.Path() / "res/Samples/Factory/Drums/Snare.wav");
+}
+
 TEST_F(MCBFileBrowserTreeTest, ListedExtensionsAnyCaseAndNoLinksOrDotFolders)
 {
     Files({"res/Samples/Factory/Drums/a.WAV", "res/Samples/Factory/Drums/b.aif",

@@ -143,7 +143,11 @@ MCBTreeNode* MCBTreeNode::MoveNodeByRule(MCBTreeNode& root, MCBTreeNode& source,
     MCBTreeNode& target = root.EnsurePath(destination);
     std::unique_ptr<MCBTreeNode> moved = source.ReleaseChild(*child);
     const bool keepsSourcePath = !childName.empty() && source.parent != nullptr;
-    const std::filesystem::path start = keepsSourcePath ? source.path : std::filesystem::path();
+    // A file below the first column holds only its name: the moved child takes the whole path.
+    const bool isFile = dynamic_cast<const MCBFileBrowserTreeNode*>(&source) != nullptr;
+    const std::filesystem::path start = !keepsSourcePath ? std::filesystem::path()
+                                        : isFile         ? std::filesystem::path(source.GetPath(false))
+                                                         : source.path;
     moved->SetPath((start / moved->path).string());
     moved->hasAbsolutePath = true;
     return &target.AddChild(std::move(moved));
