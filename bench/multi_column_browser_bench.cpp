@@ -7,16 +7,10 @@
 // - the counter "views": the row components that exist after it, in views of 20 rows; goal: at
 //   most 3.
 
-#include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
-#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/testing/TreeBrowser.h"
 
-#include "jucevelmaralib/src/Browser/MCBTreeNode.h"
-#include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
-#include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
-#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
-#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 
 #include "bench/JuceBenchmarkMain.h"
 
@@ -36,40 +30,17 @@ constexpr int kViewHeight = 400;
 constexpr int kRowHeight = 20;
 
 // A browser whose root holds kRows leaves, "Sound 1" to "Sound 10000".
-class FlatBrowser : public IMCBBrowser {
-public:
-    using IMCBBrowser::IMCBBrowser;
-
-    static std::unique_ptr<UI::SmartComponent> Create(const UI::ComponentCreation& creation)
-    {
-        UI::ParametersAttributes attributes;
-        UI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
-        auto browser =
-            std::make_unique<FlatBrowser>(creation.title, attributes.builder, BoundParameterIds(attributes));
-        browser->ReadBrowserAttributes(creation.node, creation.shared);
-        return browser;
-    }
-    void SaveCurrent() override {}
-
-protected:
-    void CreateDataTree() override
-    {
-        mRoot = std::make_unique<MCBTreeNode>("", false);
-        mRoot->depth = -1;
-        for (int row = 1; row <= kRows; ++row)
-            mRoot->AddChild(std::make_unique<MCBTreeNode>("Sound " + std::to_string(row), true));
-    }
-    MCBTreeNode* FindNodeToSelect() override { return nullptr; }
-    bool RemoveItem(MCBTreeNode&) override { return false; }
-};
-
 std::string BrowserGui()
 {
+    std::string tree;
+    for (int row = 1; row <= kRows; ++row)
+        tree += (row > 1 ? ";Sound " : "Sound ") + std::to_string(row);
     return UI::Testing::GuiFile("<components>" + Testing::PopupElement("message-popup", kMessagePopupName) +
-                                R"(<flat-browser title="B" x="0" y="0" w="300" h="400" item-template="Row">
+                                R"(<tree-browser title="B" x="0" y="0" w="300" h="400" item-template="Row" tree=")" +
+                                tree + R"(">
              <MCBBrowsertextitem title="Row" x="0" y="0" w="300" h="20" text-color="ffffffff"/>
              <MCBBrowserlistcontainer title="L0" x="0" y="0" w="300" h="400"/>
-           </flat-browser></components>)");
+           </tree-browser></components>)");
 }
 
 void Paint(juce::Component& view, juce::Image& image)
@@ -85,15 +56,10 @@ struct ShownColumn {
     ShownColumn()
     {
         root.setSize(kWidth, kViewHeight);
-        UI::ComponentFactory& factory = builder.GetFactory();
-        RegisterMultiColumnBrowserComponents(factory);
-        RegisterListsComponents(factory);
-        RegisterDialogsComponents(factory);
-        Testing::RegisterPlainButton(factory);
-        factory.Register("flat-browser", FlatBrowser::Create);
+        Testing::RegisterTreeBrowserElements(builder.GetFactory());
         const std::string gui = folder.WriteFile("gui.xml", BrowserGui());
         if (builder.BuildUI(gui))
-            column = dynamic_cast<FlatBrowser&>(*builder.FindComponent("B")).GetLists().at(0);
+            column = dynamic_cast<Testing::TreeBrowser&>(*builder.FindComponent("B")).GetLists().at(0);
     }
 
     int RowsMade() const

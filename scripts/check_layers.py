@@ -116,7 +116,7 @@ LIBRARIES = [
     ("bench", "bench",
      ["tscc_core", "simulator", "smartcomponent", "usbemulation", "server_core_testing", "basictools_testing",
       "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets", "browser", "soundstore",
-      "multicolumnbrowser", "dialogs_testing", "samplewidgets"]),
+      "multicolumnbrowser", "multicolumnbrowser_testing", "dialogs_testing", "samplewidgets"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",

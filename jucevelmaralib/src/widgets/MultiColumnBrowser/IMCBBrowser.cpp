@@ -426,19 +426,31 @@ IMCBBrowser::ItemInfo IMCBBrowser::GetItemInfo(int columnIndex, int row)
 
 void IMCBBrowser::RequestRemoveItem(MCBTreeNode* node)
 {
-    if (node == nullptr || mMessagePopup == nullptr)
+    if (node == nullptr)
         return;
     // The answer comes later: the node is found again by its path then, the browser may be gone.
     const std::string path = node->GetPath(false);
     juce::Component::SafePointer<IMCBBrowser> self(this);
-    mMessagePopup->SetPopupType(IMessagePopup::Delete);
-    mMessagePopup->SetMessage("Are you sure you want to remove this file ?");
+    AskToConfirm(IMessagePopup::Delete, "", "Are you sure you want to remove this file ?", [self, path] {
+        if (self != nullptr && self->mRoot != nullptr)
+            self->RemoveNode(
+                self->mRoot->FindFirstIf([&path](const MCBTreeNode& each) { return each.GetPath(false) == path; }));
+    });
+}
+
+void IMCBBrowser::AskToConfirm(int popupType, const std::string& title, const std::string& message,
+                               std::function<void()> onOk)
+{
+    if (mMessagePopup == nullptr)
+        return;
+    mMessagePopup->SetPopupType(popupType);
+    if (!title.empty())
+        mMessagePopup->SetTitle(title);
+    mMessagePopup->SetMessage(message);
     mMessagePopup->SetButton(
         0, "Ok",
-        [self, path] {
-            if (self != nullptr && self->mRoot != nullptr)
-                self->RemoveNode(self->mRoot->FindFirstIf(
-                    [&path](const MCBTreeNode& each) { return each.GetPath(false) == path; }));
+        [onOk = std::move(onOk)] {
+            onOk();
             return true;
         },
         true, true);
@@ -466,7 +478,7 @@ void IMCBBrowser::EmitNamedSignal(const std::string& name, const std::string& te
 
 void IMCBBrowser::WriteParameter(MCBParam param, const std::string& text)
 {
-    const int id = mParamIds[static_cast<std::size_t>(param)];
+    const int id = ParamId(param);
     if (FindBoundController(id) == nullptr)
         return;
     ParameterValueRecord record;

@@ -149,6 +149,13 @@ protected:
     bool RemoveItem(MCBTreeNode& node) override = 0;
     std::vector<std::vector<std::string>> ReadRandomRestriction() override;
     Listener* GetListener() const { return mListener; }
+    // The id bound to the parameter, -1 for an unbound one.
+    int ParamId(MCBParam param) const { return mParamIds[static_cast<std::size_t>(param)]; }
+    IMessagePopup* GetMessagePopup() const { return mMessagePopup; }
+    // The message popup with "Ok" running onOk and "Cancel"; nothing without a popup. An empty title
+    // leaves the popup's own.
+    void AskToConfirm(int popupType, const std::string& title, const std::string& message,
+                      std::function<void()> onOk);
 
     std::unique_ptr<MCBTreeNode> mRoot;
 

@@ -45,7 +45,7 @@ using namespace MCBFileBrowserParts;
 MCBFileBrowser::MCBFileBrowser(const std::string& name,
                                DeclarativeUI::IParameterControllerGenerator* generator,
                                std::vector<int> paramIds)
-    : IMCBBrowser(name, generator, paramIds), mParamIds(std::move(paramIds))
+    : IMCBBrowser(name, generator, std::move(paramIds))
 {
     SetNodeFilter(KeepsNode);
 }
@@ -121,7 +121,6 @@ void MCBFileBrowser::CreateUserDirectory()
 void MCBFileBrowser::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     IMCBBrowser::InitAfterAllGUILoaded(shared);
-    mMessagePopup = shared.GetRequiredComponentAs<IMessagePopup>(kMessagePopupName, GetName());
     mTextInput = shared.GetRequiredComponentAs<TextInputPopup>(kTextInputPopupName, GetName());
 }
 
@@ -139,7 +138,7 @@ void MCBFileBrowser::SortTree()
 
 IParameterController* MCBFileBrowser::Bound(MCBParam param)
 {
-    return FindBoundController(mParamIds[static_cast<std::size_t>(param)]);
+    return FindBoundController(ParamId(param));
 }
 
 MCBSelectionSource MCBFileBrowser::SelectionSource()
@@ -168,7 +167,7 @@ MCBTreeNode* MCBFileBrowser::FindNodeToSelect()
 
 void MCBFileBrowser::UpdateViewFromModel(std::uint32_t paramId)
 {
-    const int pathId = mParamIds[static_cast<std::size_t>(MCBParam::SelectedItem)];
+    const int pathId = ParamId(MCBParam::SelectedItem);
     if (pathId < 0 || static_cast<int>(paramId) != pathId || mRoot == nullptr)
         return IMCBBrowser::UpdateViewFromModel(paramId);
     try {
@@ -262,7 +261,7 @@ void MCBFileBrowser::AskToRemoveUserFolder(const std::string& path)
 {
     // The answer comes later: the folder is found again by its path, the browser may be gone.
     juce::Component::SafePointer<MCBFileBrowser> self(this);
-    Ask(IMessagePopup::Delete, "Remove Folder",
+    AskToConfirm(IMessagePopup::Delete, "Remove Folder",
         "Are you sure you want to remove this folder (it will not be deleted from the disk) ?", [self, path] {
             if (self != nullptr)
                 self->RemoveUserFolderNode(path);
@@ -305,15 +304,16 @@ void MCBFileBrowser::AddUserFolder(const std::string& folder)
 
 void MCBFileBrowser::ShowUserFolderError()
 {
-    if (mMessagePopup == nullptr)
+    IMessagePopup* popup = GetMessagePopup();
+    if (popup == nullptr)
         return;
-    mMessagePopup->SetPopupType(IMessagePopup::Save);
-    mMessagePopup->SetTitle("User Folder Error");
-    mMessagePopup->SetMessage(
+    popup->SetPopupType(IMessagePopup::Save);
+    popup->SetTitle("User Folder Error");
+    popup->SetMessage(
         "Hard drives cannot be added as a user folder.\nOnly folders containing audio files can be added.");
-    mMessagePopup->SetButton(
+    popup->SetButton(
         0, "Ok", [] { return true; }, true, true);
-    mMessagePopup->GetComponent()->Show();
+    popup->GetComponent()->Show();
 }
 
 void MCBFileBrowser::RemoveUserFolder(const std::string& folder, bool refresh)
@@ -350,9 +350,9 @@ bool MCBFileBrowser::AcceptSaveAsName(const std::string& name)
     if (decision.action == SaveAsDecision::Action::Refuse)
         return false;
     const std::string target = decision.target.string();
-    if (decision.action == SaveAsDecision::Action::AskToReplace && mMessagePopup != nullptr) {
+    if (decision.action == SaveAsDecision::Action::AskToReplace && GetMessagePopup() != nullptr) {
         juce::Component::SafePointer<MCBFileBrowser> self(this);
-        Ask(IMessagePopup::Save, "", decision.question, [self, target] {
+        AskToConfirm(IMessagePopup::Save, "", decision.question, [self, target] {
             if (self != nullptr)
                 self->SaveImpl(target);
         });
@@ -361,27 +361,6 @@ bool MCBFileBrowser::AcceptSaveAsName(const std::string& name)
     SaveImpl(target);
     EmitNamedSignal("ItemNameChanged", name);
     return true;
-}
-
-void MCBFileBrowser::Ask(int popupType, const std::string& title, const std::string& message,
-                         std::function<void()> onOk)
-{
-    if (mMessagePopup == nullptr)
-        return;
-    mMessagePopup->SetPopupType(popupType);
-    if (!title.empty())
-        mMessagePopup->SetTitle(title);
-    mMessagePopup->SetMessage(message);
-    mMessagePopup->SetButton(
-        0, "Ok",
-        [onOk = std::move(onOk)] {
-            onOk();
-            return true;
-        },
-        true, true);
-    mMessagePopup->SetButton(
-        1, "Cancel", [] { return true; }, true, true);
-    mMessagePopup->GetComponent()->Show();
 }
 
 void MCBFileBrowser::SaveImpl(const std::string& path)
@@ -408,11 +387,11 @@ void MCBFileBrowser::WriteSavedPath(const std::string& path)
 {
     if (IParameterController* pathParam = Bound(MCBParam::SelectedItem)) {
         if (PathFitsParameter(path, pathParam->GetMaxTextLength()))
-            SetParamValueFromText(mParamIds[static_cast<std::size_t>(MCBParam::SelectedItem)], path, true);
+            SetParamValueFromText(ParamId(MCBParam::SelectedItem), path, true);
         return;
     }
     if (Bound(MCBParam::SelectedItemName) != nullptr)
-        SetParamValueFromText(mParamIds[static_cast<std::size_t>(MCBParam::SelectedItemName)], FileStem(path),
+        SetParamValueFromText(ParamId(MCBParam::SelectedItemName), FileStem(path),
                               true);
 }
 

@@ -103,15 +103,11 @@ private:
     void AskToRemoveUserFolder(const std::string& path);
     void RemoveUserFolderNode(const std::string& path);
     void ShowUserFolderError();
-    // The message popup of that type (and title, unless empty) with "Ok" running onOk and "Cancel".
-    void Ask(int popupType, const std::string& title, const std::string& message, std::function<void()> onOk);
 
-    std::vector<int> mParamIds;
     MCBFileListing mListing;
     std::filesystem::path mUserDirectory;
     UserFolders mUserFolders;
     TextInputPopup* mTextInput = nullptr;
-    IMessagePopup* mMessagePopup = nullptr;
     std::unique_ptr<boost::signals2::signal<void(const std::string&)>> mSaveFile;
     bool mShowsDefaultItem = false;
 };
