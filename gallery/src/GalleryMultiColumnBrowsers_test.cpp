@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserComboboxMessagePopup.h"
 #include "jucevelmaralib/src/PresetWidgets/MCBToolbarBrowser.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBDispatcher.h"
@@ -71,7 +72,7 @@ protected:
     void ClickRow(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column, const std::string& text)
     {
         Click(Row(browser, column, text));
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+        JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
     }
     void Press(int key) { Files().getPeer()->handleKeyPress(juce::KeyPress(key)); }
     std::string TextOf(const std::string& title)
