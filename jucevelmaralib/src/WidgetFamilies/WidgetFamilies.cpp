@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Browser/BrowserComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserComponents.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreComponents.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
@@ -46,6 +47,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterAccessibilityComponents(factory);
     RegisterSampleMemoryComponents(factory);
     RegisterSampleWidgetsComponents(factory);
+    RegisterSampleBrowserComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
 

@@ -1,0 +1,10 @@
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserComponents.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterSampleBrowserComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    (void)factory;
+}
+
+}  // namespace Velmara::JuceVelmaraLib
