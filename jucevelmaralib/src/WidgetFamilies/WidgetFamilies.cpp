@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
@@ -48,6 +49,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSampleMemoryComponents(factory);
     RegisterSampleWidgetsComponents(factory);
     RegisterSampleBrowserComponents(factory);
+    RegisterEnvelopeEditorComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
 
