@@ -72,6 +72,8 @@ constexpr const char* kBuiltElements[] = {
     "samplemarker", "zoomruler", "timeruler", "syncedtimeruler", "sampleloader",
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
+    // The envelope editors.
+    "multisegment",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -131,7 +133,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "modulation_drag_source_display",
                                                       "modulemanager",
                                                       "multibandeq",
-                                                      "multisegment",
                                                       "newsamplebanklist",
                                                       "newsamplebrowser",
                                                       "newsamplelist",

@@ -1,10 +1,12 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    (void)factory;
+    factory.Register("multisegment", &BasicMultiPointEnvelopEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
