@@ -134,6 +134,13 @@ void DraggablePoint::SetSelected(bool selected)
     mSelected = selected;
 }
 
+void DraggablePoint::SetSustainMark(bool marked)
+{
+    if (marked != mSustainMark)
+        repaint();
+    mSustainMark = marked;
+}
+
 void DraggablePoint::SetTextShown(bool shown)
 {
     if (shown != mTextShown)
@@ -331,7 +338,7 @@ void DraggablePoint::DrawCircle(juce::Graphics& g, float stroke) const
 
 void DraggablePoint::DrawRing(juce::Graphics& g, float stroke) const
 {
-    if (!mStyle.ring)
+    if (!mStyle.ring && !mSustainMark)
         return;
     const juce::Colour base = IsUnset(mStyle.ringColour) ? mStyle.colour : mStyle.ringColour;
     const auto alpha = std::min(255, static_cast<int>(std::lround(base.getAlpha() * 0.6f)));

@@ -101,6 +101,9 @@ public:
     // A selected point has a doubled outline.
     void SetSelected(bool selected);
     bool IsSelected() const { return mSelected; }
+    // A point marked as its editor's sustain point draws the outer ring of "circled-pt".
+    void SetSustainMark(bool marked);
+    bool HasSustainMark() const { return mSustainMark; }
     // Draws the component's text over the point (hidden at construction).
     void SetTextShown(bool shown);
 
@@ -147,6 +150,7 @@ private:
     float mDiameter = 0.0f;
     Style mStyle;
     bool mSelected = false;
+    bool mSustainMark = false;
     bool mHovered = false;
     bool mTextShown = false;
     bool mGrowing = false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -182,6 +183,30 @@ TEST_F(DraggablePointTest, APointShownOnHoverIsInvisibleUntilTheMouseEntersButSt
     EXPECT_TRUE(point->hitTest(1, 1));
     Enter();
     EXPECT_GT(Centre().getAlpha(), 0);
+}
+
+TEST_F(DraggablePointTest, TheOuterRingShowsOnACircledOrSustainPointInThe60PercentOutline)
+{
+    struct Case {
+        const char* attributes;
+        bool sustain;
+        int alpha;
+    };
+    const Case cases[] = {{R"(pt-color="FF0000FF")", false, 0},
+                          {R"(pt-color="FF0000FF" circled-pt="1")", false, 153},
+                          {R"(pt-color="FF0000FF")", true, 153},
+                          {R"(pt-color="FF0000FF" pt-shape="square")", true, 0}};
+    for (const Case& c : cases) {
+        ReadStyle(c.attributes);
+        Make();
+        point->SetSustainMark(c.sustain);
+        // The ring's diameter is 23.4 around the centre 13: it passes through x = 1.3.
+        const juce::Image image = Testing::Render(*point);
+        int strongest = 0;
+        for (int x = 0; x < 3; ++x)
+            strongest = std::max(strongest, static_cast<int>(image.getPixelAt(x, 13).getAlpha()));
+        EXPECT_NEAR(strongest, c.alpha, c.alpha / 3) << c.attributes << " sustain " << c.sustain;
+    }
 }
 
 TEST_F(DraggablePointTest, ThePointsOfADisabledOwnerIgnoreTheMouse)
