@@ -324,6 +324,7 @@ void BasicMultiPointEnvelopEditor::OnPointParamChanged(int position)
     const int curve = position - CurvePosition(0);
     if (curve >= 0 && curve < mValues.count - 1) {
         mValues.curves[static_cast<std::size_t>(curve)] = ValueAt(position);
+        PositionSegmentHandle(curve);
         RebuildCurvePath();
         return;
     }

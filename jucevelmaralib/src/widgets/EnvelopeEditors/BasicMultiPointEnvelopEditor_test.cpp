@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -143,6 +145,56 @@ TEST_F(MultiSegmentTest, ADraggedPointWritesItsPositionBetweenItsNeighbours)
     EXPECT_FLOAT_EQ(Value(XId(1) + 1), 0.0f) << "the bottom";
     DragPoint(editor, 2, -500.0f, 0.0f);
     EXPECT_FLOAT_EQ(Value(XId(2)), 1.0f) << "the last point stays at the end";
+}
+
+TEST_F(MultiSegmentTest, ARightClickOnAnInnerPointRemovesItOnRelease)
+{
+    BasicMultiPointEnvelopEditor& editor = BuildEditor();
+    const auto right = juce::ModifierKeys::rightButtonModifier;
+    DraggablePoint& first = editor.GetPoint(0);
+    first.mouseDown(MouseAt(first, 32.0f, 32.0f, right));
+    first.mouseUp(MouseAt(first, 32.0f, 32.0f, right));
+    EXPECT_EQ(editor.GetPointCount(), 3) << "the first point stays";
+
+    DraggablePoint& inner = editor.GetPoint(1);
+    inner.mouseDown(MouseAt(inner, 32.0f, 32.0f, right));
+    EXPECT_EQ(editor.GetPointCount(), 3) << "not before the release";
+    inner.mouseUp(MouseAt(inner, 32.0f, 32.0f, right));
+    ASSERT_EQ(editor.GetPointCount(), 2);
+    EXPECT_FLOAT_EQ(Value(kCount), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Value(XId(1)), 1.0f) << "the last point moved down to slot 1";
+    EXPECT_THAT(recorder.steps, ElementsAre("M : Removing Point"));
+
+    DraggablePoint& last = editor.GetPoint(1);
+    last.mouseDown(MouseAt(last, 32.0f, 32.0f, right));
+    last.mouseUp(MouseAt(last, 32.0f, 32.0f, right));
+    EXPECT_EQ(editor.GetPointCount(), 2) << "two points are the least";
+}
+
+TEST_F(MultiSegmentTest, DraggingASegmentHandleBendsItsCurveAndTenTimesSlowerWithCtrl)
+{
+    BasicMultiPointEnvelopEditor& editor =
+        BuildEditor(R"(segment-color="ffff0000" max-points="4" max-tension="10")");
+    model.Set(XId(1) + 1, 1.0f);  // segment 0 rises from the middle to the top
+    ASSERT_EQ(editor.GetSegmentCount(), 2);
+    BendableSegment& handle = editor.GetSegment(0);
+    EXPECT_EQ(handle.getBounds().getCentre().x, 200);
+
+    const auto drag = [&](float dy, juce::ModifierKeys mods) {
+        handle.mouseDown(MouseAt(handle, 13.0f, 19.0f, mods));
+        handle.mouseDrag(MouseAt(handle, 13.0f, 19.0f + dy, 13.0f, 19.0f, mods));
+        handle.mouseUp(MouseAt(handle, 13.0f, 19.0f + dy, 13.0f, 19.0f, mods));
+        return model.parameters.at(9).value;
+    };
+    const float coarse = drag(50.0f, juce::ModifierKeys::leftButtonModifier);
+    const float bend = 10.0f * (2.0f * coarse - 1.0f);
+    EXPECT_NEAR(std::abs(bend), 1.71828f, 1e-3f) << "e - 1 the one way";
+
+    model.Set(9, 0.5f);
+    EXPECT_FLOAT_EQ(editor.GetSegment(0).GetBend(), 0.0f) << "the parameter straightens it";
+    const float fine = drag(500.0f, juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier |
+                                                       juce::ModifierKeys::ctrlModifier));
+    EXPECT_NEAR(10.0f * (2.0f * fine - 1.0f), bend, 1e-3f) << "500 pixels with Ctrl";
 }
 
 TEST_F(MultiSegmentTest, TheGridSizeSlotChoosesTheColumns)

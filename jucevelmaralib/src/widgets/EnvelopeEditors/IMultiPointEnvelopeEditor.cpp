@@ -23,6 +23,29 @@ IMultiPointEnvelopeEditor::~IMultiPointEnvelopeEditor()
 {
     for (const auto& point : mPointWidgets)
         removeChildComponent(point.get());
+    for (const auto& segment : mSegmentWidgets)
+        removeChildComponent(segment.get());
+}
+
+void IMultiPointEnvelopeEditor::AddPointWidget(int index)
+{
+    mPointWidgets.push_back(
+        std::make_unique<DraggablePoint>(*this, index, PointSize(), "Point " + std::to_string(index)));
+    addAndMakeVisible(*mPointWidgets.back());
+}
+
+void IMultiPointEnvelopeEditor::AddSegmentWidget(int index)
+{
+    if (!mHasTension)
+        return;
+    mSegmentWidgets.push_back(
+        std::make_unique<BendableSegment>(*this, index, "Segment " + std::to_string(index)));
+    BendableSegment& segment = *mSegmentWidgets.back();
+    const float scale = GetScaleFactor() * mWidgetsScale;
+    segment.setSize(static_cast<int>(26.0f * scale), static_cast<int>(38.0f * scale));
+    segment.SetColour(mSegmentColour);
+    addAndMakeVisible(segment);
+    segment.toBack();
 }
 
 void IMultiPointEnvelopeEditor::ReadEditorAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)
@@ -138,6 +161,10 @@ void IMultiPointEnvelopeEditor::RemovePoint(int index, bool notify)
     mValues.CloseSlot(index);
     removeChildComponent(mPointWidgets.back().get());
     mPointWidgets.pop_back();
+    if (!mSegmentWidgets.empty()) {
+        removeChildComponent(mSegmentWidgets.back().get());
+        mSegmentWidgets.pop_back();
+    }
     UpdatePointsFrom(std::max(index - 1, 0));
     SelectPoint(std::max(index - 1, 0), true);
     if (notify)
@@ -170,7 +197,10 @@ void IMultiPointEnvelopeEditor::RebuildWidgets()
 {
     for (const auto& point : mPointWidgets)
         removeChildComponent(point.get());
+    for (const auto& segment : mSegmentWidgets)
+        removeChildComponent(segment.get());
     mPointWidgets.clear();
+    mSegmentWidgets.clear();
     mValues.count = std::clamp(GetNumberOfPoints(), mValues.minPoints, GetMaxPoints());
     const int last = mValues.count - 1;
     for (int i = 0; i <= last; ++i) {
@@ -180,8 +210,10 @@ void IMultiPointEnvelopeEditor::RebuildWidgets()
         mValues.y[static_cast<std::size_t>(i)] = GetPointY(i);
         mValues.x[static_cast<std::size_t>(i)] = i == last && mConstrainedLastPoint ? 1.0f : GetPointX(i);
     }
-    for (int i = 0; i < last; ++i)
+    for (int i = 0; i < last; ++i) {
+        AddSegmentWidget(i);
         mValues.curves[static_cast<std::size_t>(i)] = GetSegmentCurve(i);
+    }
     mSelectedPoint = -1;
     SelectPoint(0, true);
     UpdatePointsFrom(0);
@@ -218,6 +250,8 @@ void IMultiPointEnvelopeEditor::UpdatePoint(int index)
     const bool last = index == mValues.count - 1;
     const int x = index == 0 ? 0 : (last && mConstrainedLastPoint ? getWidth() : PointXToPixel(index));
     GetPoint(index).SetCentre(x, PointYToPixel(index));
+    PositionSegmentHandle(index - 1);
+    PositionSegmentHandle(index);
     mPointMoved(index);
     for (EnvelopeListener* listener : mEnvelopeListeners)
         listener->OnPointMoved(GetPoint(index), index);
@@ -228,7 +262,33 @@ void IMultiPointEnvelopeEditor::UpdatePointsFrom(int index)
 {
     for (int i = std::max(index, 0); i < mValues.count; ++i)
         UpdatePoint(i);
+    PositionSegmentHandlesFrom(index - 1);
     RebuildCurvePath();
+}
+
+void IMultiPointEnvelopeEditor::PositionSegmentHandlesFrom(int index)
+{
+    for (int i = std::max(index, 0); i < GetSegmentCount(); ++i)
+        PositionSegmentHandle(i);
+}
+
+void IMultiPointEnvelopeEditor::PositionSegmentHandle(int index)
+{
+    if (index < 0 || index >= GetSegmentCount() || index + 1 >= mValues.count)
+        return;
+    const juce::Point<int> a = GetPointCentre(index);
+    const juce::Point<int> b = GetPointCentre(index + 1);
+    const float ay = DrawnY(static_cast<float>(a.y));
+    const float by = DrawnY(static_cast<float>(b.y));
+    const int x = (a.x + b.x) / 2;
+    const float bend = BendOfCurve(mValues.curves[static_cast<std::size_t>(index)], mMaxTension);
+    const float y = bend == 0.0f ? (ay + by) / 2.0f
+                                 : DeclarativeUI::InterpolateCurve(static_cast<float>(a.x), ay,
+                                                                   static_cast<float>(b.x), by,
+                                                                   static_cast<float>(x), bend);
+    BendableSegment& segment = GetSegment(index);
+    segment.setTopLeftPosition(x - segment.getWidth() / 2, static_cast<int>(y) - segment.getHeight() / 2);
+    segment.SetBend(std::clamp(bend, -mMaxTension, mMaxTension));
 }
 
 float IMultiPointEnvelopeEditor::DrawnY(float y) const
@@ -331,6 +391,9 @@ void IMultiPointEnvelopeEditor::LayoutOwnedChildren()
         return;
     for (const auto& point : mPointWidgets)
         point->setSize(PointSize(), PointSize());
+    const float scale = GetScaleFactor() * mWidgetsScale;
+    for (const auto& segment : mSegmentWidgets)
+        segment->setSize(static_cast<int>(26.0f * scale), static_cast<int>(38.0f * scale));
     UpdatePointsFrom(0);
 }
 
@@ -411,6 +474,53 @@ void IMultiPointEnvelopeEditor::OnPointDoubleClicked(DraggablePoint&, int index,
     mValues.y[static_cast<std::size_t>(index)] = mBipolar || !mWithLevel ? 0.5f : 0.0f;
     WritePoint(index);
     UpdatePoint(index);
+}
+
+void IMultiPointEnvelopeEditor::OnPointHoverStart(DraggablePoint&, int index, const juce::MouseEvent&)
+{
+    mRememberedPoint = mSelectedPoint;
+    SelectPoint(index, true);
+}
+
+void IMultiPointEnvelopeEditor::OnPointHoverEnd(DraggablePoint&, int, const juce::MouseEvent&)
+{
+    SelectPoint(mRememberedPoint, true);
+}
+
+int IMultiPointEnvelopeEditor::GetSegmentPointY(int index)
+{
+    return index >= 0 && index < mValues.count ? GetPointCentre(index).y : getHeight();
+}
+
+void IMultiPointEnvelopeEditor::CommitSegmentBend(int index)
+{
+    mValues.curves[static_cast<std::size_t>(index)] = CurveOfBend(GetSegment(index).GetBend(), mMaxTension);
+    mRememberedPoint = index;
+    PositionSegmentHandle(index);
+    RebuildCurvePath();
+    if (!mSetValueOnMouseUp)
+        WriteSegmentCurve(index);
+}
+
+void IMultiPointEnvelopeEditor::OnSegmentBendReset(int index)
+{
+    mValues.curves[static_cast<std::size_t>(index)] = CurveOfBend(GetSegment(index).GetBend(), mMaxTension);
+    WriteSegmentCurve(index);
+}
+
+void IMultiPointEnvelopeEditor::OnSegmentDragged(BendableSegment& segment, int index, int, int,
+                                                 const juce::MouseEvent& e)
+{
+    const bool fine = e.mods.isCtrlDown() || e.mods.isRightButtonDown();
+    segment.UpdateBend(fine, std::round(static_cast<float>(e.getDistanceFromDragStartY())));
+    CommitSegmentBend(index);
+}
+
+void IMultiPointEnvelopeEditor::OnSegmentReleased(BendableSegment&, int index, int, int,
+                                                  const juce::MouseEvent&)
+{
+    if (mSetValueOnMouseUp)
+        WriteSegmentCurve(index);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

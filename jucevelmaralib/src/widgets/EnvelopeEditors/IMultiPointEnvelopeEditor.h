@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/BendableSegment.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopePoints.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/IMouseBoundsScrollComp.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
@@ -17,13 +18,15 @@ namespace Velmara::JuceVelmaraLib {
 // segments, drawn as a glowing curve over a fill. It keeps the point and curve values itself
 // (EnvelopePoints); where they come from and go to is the derived editor's (the pure operations).
 // A left click on the background adds a point and drags it on; a right click on an inner point
-// removes it on release; a double click flattens a point. Attributes: "segment-color" and
+// removes it on release; a double click flattens a point. Each segment has a bend handle in its
+// middle (none without tension); hovering a point selects it. Attributes: "segment-color" and
 // "max-points" (required), "bipolar-line-color", "segment-thickness", "alpha-multiplier",
 // "min-points", "max-tension", "constrained-last-point", "draw-alpha", "pretty-alpha", "draw-glow",
 // "fill-bottom", "bipolar", "widgets-scale", "set-value-on-mouse-up", "without-level", and the
 // point style. Emits "PointMoved" (int). Message thread only.
 class IMultiPointEnvelopeEditor : public DeclarativeUI::SmartComponent,
                                   public DraggablePoint::Owner,
+                                  public BendableSegment::Owner,
                                   public IMouseBoundsScrollComp {
 public:
     // Told about the points the user adds, removes and moves.
@@ -71,6 +74,9 @@ public:
     virtual int SnapYPixel(int /*index*/, int y) { return y; }
     virtual void UpdatePoint(int index);
     void UpdatePointsFrom(int index);
+    // Puts handle `index` on its segment's curve, midway between its points.
+    void PositionSegmentHandle(int index);
+    void PositionSegmentHandlesFrom(int index);
     // The model writes of every point and segment from `index` on.
     virtual void WriteAllFrom(int index);
 
@@ -82,6 +88,8 @@ public:
     DraggablePoint& GetPoint(int index) { return *mPointWidgets.at(static_cast<std::size_t>(index)); }
     juce::Point<int> GetPointCentre(int index) const;
     const juce::Path& GetCurvePath() const { return mCurvePath; }
+    BendableSegment& GetSegment(int index) { return *mSegmentWidgets.at(static_cast<std::size_t>(index)); }
+    int GetSegmentCount() const { return static_cast<int>(mSegmentWidgets.size()); }
 
     juce::Component* GetAutoScrollPosition(int index) override;
     void UpdateAfterChildrenLoading() override;
@@ -93,13 +101,29 @@ public:
 
     void OnPointDragged(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
     void OnPointPressed(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
-    void OnPointReleased(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e);
+    void OnPointReleased(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
     void OnPointDoubleClicked(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
+    void OnPointHoverStart(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
+    void OnPointHoverEnd(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
+
+    int GetSegmentPointY(int index) override;
+    // The handle's bend becomes the segment's curve value, written unless on mouse up.
+    void CommitSegmentBend(int index) override;
+    void OnSegmentBendReset(int index) override;
+    void PlaceSegmentHandle(int index) override { PositionSegmentHandle(index); }
+    void RefreshSegmentCurve(int /*index*/, bool /*notify*/) override { RebuildCurvePath(); }
+    float GetMaxBend() override { return mMaxTension; }
+    void OnSegmentDragged(BendableSegment& segment, int index, int x, int y,
+                          const juce::MouseEvent& e) override;
+    void OnSegmentReleased(BendableSegment& segment, int index, int x, int y,
+                           const juce::MouseEvent& e) override;
 
 protected:
     // The base attributes; "max-points" sizes the values.
     void ReadEditorAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);
     int PointSize() const;
+    void AddPointWidget(int index);
+    void AddSegmentWidget(int index);
     int Height() const { return getHeight(); }
     // The drawn y of a point centre's y under the display scale.
     float DrawnY(float y) const;
@@ -111,6 +135,7 @@ protected:
 
     EnvelopePoints mValues{2};
     std::vector<std::unique_ptr<DraggablePoint>> mPointWidgets;
+    std::vector<std::unique_ptr<BendableSegment>> mSegmentWidgets;
     std::vector<EnvelopeListener*> mEnvelopeListeners;
     float mMaxTension = 10.0f;
     int mHeightAtLoad = 0;
