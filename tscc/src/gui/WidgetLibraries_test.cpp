@@ -73,7 +73,7 @@ constexpr const char* kBuiltElements[] = {
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
-    "multisegment",
+    "multisegment", "notecurveeditor",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -136,7 +136,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "newsamplebanklist",
                                                       "newsamplebrowser",
                                                       "newsamplelist",
-                                                      "notecurveeditor",
                                                       "opengl_knob",
                                                       "opengl_oscilloscope",
                                                       "oscilloscope",

@@ -1,12 +1,14 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
 
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("multisegment", &BasicMultiPointEnvelopEditor::Create);
+    factory.Register("notecurveeditor", &NoteCurveEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
