@@ -73,7 +73,7 @@ constexpr const char* kBuiltElements[] = {
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
-    "multisegment", "notecurveeditor",
+    "multisegment", "notecurveeditor", "loopablemultisegment",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -120,7 +120,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "liveclock",
                                                       "localpresetcombobrowser",
                                                       "localpresetcombobrowser_controlled",
-                                                      "loopablemultisegment",
                                                       "matrixhighlight",
                                                       "matrixline",
                                                       "midiassignmentresultlist",

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/LoopableMultipointEnvelopEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -9,6 +10,7 @@ void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("multisegment", &BasicMultiPointEnvelopEditor::Create);
     factory.Register("notecurveeditor", &NoteCurveEditor::Create);
+    factory.Register("loopablemultisegment", &LoopableMultipointEnvelopEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
