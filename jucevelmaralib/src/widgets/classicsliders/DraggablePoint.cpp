@@ -7,13 +7,53 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
+using Style = DraggablePoint::Style;
+
 constexpr int kTickMs = 20;
-constexpr float kLargest = std::numeric_limits<float>::max();
+
+// Colours without a value when absent keep the one they have.
+struct ColourRow {
+    const char* name;
+    juce::Colour Style::*field;
+    std::optional<juce::uint32> absent;
+};
+constexpr ColourRow kColours[] = {
+    {"pt-color", &Style::colour, std::nullopt},
+    {"pt-fill-color", &Style::fillColour, std::nullopt},
+    {"circled-pt-color", &Style::ringColour, DraggablePoint::kUnsetColour},
+    {"pt-shadow-color", &Style::shadowColour, 0xFF000000u},
+    {"pt-dot-color", &Style::dotColour, 0x00000000u},
+};
+
+struct FlagRow {
+    const char* name;
+    bool Style::*field;
+};
+constexpr FlagRow kFlags[] = {
+    {"flat-design", &Style::flatDesign},
+    {"pt-fill", &Style::fill},
+    {"circled-pt", &Style::ring},
+    {"diplay-pt-img", &Style::displayImage},
+    {"display-pt-on-hover", &Style::displayOnHover},
+    {"display-pt-shadow", &Style::shadow},
+};
+
+struct SizeRow {
+    const char* name;
+    float Style::*field;
+    float absent;
+};
+constexpr SizeRow kSizes[] = {
+    {"pt-shadow-size", &Style::shadowSize, 1.5f}, {"pt-shadow-x", &Style::shadowX, 0.0f},
+    {"pt-shadow-y", &Style::shadowY, 0.0f},       {"pt-border-thickness", &Style::borderThickness, 2.0f},
+    {"pt-dot-size", &Style::dotSize, 0.0f},
+};
 
 bool IsUnset(juce::Colour colour)
 {
@@ -27,35 +67,19 @@ void DraggablePoint::Owner::GetStyleFromXML(const XmlNode* node, DeclarativeUI::
     const XmlNode* style = shared.GetPredefinedStyleNode(node);
     const ConstantTable& constants = shared.numericConstants;
     Style& s = mPointStyle;
-    const auto colour = [&](const char* name, juce::Colour fallback) {
-        return AColour::ReadColourAttribute(node, name, style, fallback, shared);
-    };
-    const auto flag = [&](const char* name) {
-        return GetStyledBoolAttribute(node, style, name, false, constants);
-    };
-    const auto number = [&](const char* name, float fallback) {
-        return XMLUtils::GetBoundedFloatAttribute(node, style, name, fallback, kLargest, constants);
-    };
     const std::string shape = XMLUtils::GetAttributeString(shared, "pt-shape", node, style, "");
     if (shape == "circle" || shape == "square")
         s.shape = shape == "circle" ? Shape::Circle : Shape::Square;
-    s.colour = colour("pt-color", s.colour);
-    s.fillColour = colour("pt-fill-color", s.fillColour);
-    s.flatDesign = flag("flat-design");
+    for (const ColourRow& row : kColours) {
+        const juce::Colour absent = row.absent ? juce::Colour(*row.absent) : s.*row.field;
+        s.*row.field = AColour::ReadColourAttribute(node, row.name, style, absent, shared);
+    }
     s.image = XMLUtils::GetAttributeString(shared, "pt-img", node, style, "");
-    s.fill = flag("pt-fill");
-    s.ring = flag("circled-pt");
-    s.ringColour = colour("circled-pt-color", juce::Colour(kUnsetColour));
-    s.displayImage = flag("diplay-pt-img");
-    s.displayOnHover = flag("display-pt-on-hover");
-    s.shadow = flag("display-pt-shadow");
-    s.shadowColour = colour("pt-shadow-color", juce::Colour(0xFF000000u));
-    s.shadowSize = number("pt-shadow-size", 1.5f);
-    s.shadowX = number("pt-shadow-x", 0.0f);
-    s.shadowY = number("pt-shadow-y", 0.0f);
-    s.borderThickness = number("pt-border-thickness", 2.0f);
-    s.dotColour = colour("pt-dot-color", juce::Colour(0x00000000u));
-    s.dotSize = number("pt-dot-size", 0.0f);
+    for (const FlagRow& row : kFlags)
+        s.*row.field = GetStyledBoolAttribute(node, style, row.name, false, constants);
+    for (const SizeRow& row : kSizes)
+        s.*row.field = XMLUtils::GetBoundedFloatAttribute(node, style, row.name, row.absent,
+                                                          std::numeric_limits<float>::max(), constants);
 }
 
 DraggablePoint::DraggablePoint(Owner& owner, int index, int size, const std::string& name, float x, float y)
