@@ -73,12 +73,11 @@ constexpr const char* kBuiltElements[] = {
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
-    "multisegment", "notecurveeditor", "loopablemultisegment",
+    "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
-                                                      "basiccurveeditor",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "browsablevelocityeditor",
                                                       "cableinput",
                                                       "cablemanager",

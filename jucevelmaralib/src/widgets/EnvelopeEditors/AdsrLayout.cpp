@@ -1,7 +1,5 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/AdsrLayout.h"
 
-#include "basictools/core/CException.h"
-
 #include <algorithm>
 
 namespace Velmara::JuceVelmaraLib {
@@ -36,17 +34,6 @@ AdsrShiftDrag DragWithShift(const AdsrLayout& layout, int x, int previousCentre,
     drag.before = layout.TimeFraction(static_cast<float>(drag.x - previousCentre));
     drag.after = layout.TimeFraction(static_cast<float>(nextCentre - drag.x));
     return drag;
-}
-
-AdsrFeedback ParseAdsrFeedback(const std::string& text)
-{
-    if (text.empty())
-        return AdsrFeedback::none;
-    constexpr const char* kNames[] = {"smooth-scanner", "hard-scanner", "vertical-bar"};
-    for (int kind = 0; kind < 3; ++kind)
-        if (text == kNames[kind])
-            return static_cast<AdsrFeedback>(kind);
-    VELMARA_THROW("[ADSR] Unknown feedback type " + text);
 }
 
 float EditedPointValue(int k, int segments)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace Velmara::JuceVelmaraLib {
 
 // How an ADSR editor of `width` pixels shares its width: the sustain plateau (with the "line"
@@ -29,11 +27,6 @@ struct AdsrShiftDrag {
     float after = 0.0f;   // the time fraction of the segment starting at it
 };
 AdsrShiftDrag DragWithShift(const AdsrLayout& layout, int x, int previousCentre, int nextCentre);
-
-// The drawing of the playing voice's position: 0 smooth scanner, 1 hard scanner, 2 vertical bar,
-// 3 none (an empty text). Another text throws CException "[ADSR] Unknown feedback type <text>".
-enum class AdsrFeedback { smoothScanner = 0, hardScanner = 1, verticalBar = 2, none = 3 };
-AdsrFeedback ParseAdsrFeedback(const std::string& text);
 
 // The value of "edited_point" for point k of an editor with `segments` time segments: k / segments,
 // at most 1.

@@ -1,10 +1,6 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/AdsrLayout.h"
 
-#include "basictools/core/CException.h"
-
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -44,19 +40,6 @@ TEST(AdsrLayoutTest, AShiftDragTradesTheSegmentBeforeForTheSegmentAfter)
     EXPECT_EQ(far.x, 100) << "no further than a span from the previous point, which wins";
     EXPECT_FLOAT_EQ(far.before, 1.0f);
     EXPECT_FLOAT_EQ(far.after, 1.0f) << "the segment after spans no more than 100 pixels";
-}
-
-TEST(AdsrLayoutTest, FeedbackKindsAreNamedAndAnUnknownOneIsRefused)
-{
-    EXPECT_EQ(ParseAdsrFeedback(""), AdsrFeedback::none);
-    EXPECT_EQ(ParseAdsrFeedback("hard-scanner"), AdsrFeedback::hardScanner);
-    EXPECT_EQ(ParseAdsrFeedback("vertical-bar"), AdsrFeedback::verticalBar);
-    try {
-        ParseAdsrFeedback("point");
-        FAIL() << "accepted";
-    } catch (const CException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("[ADSR] Unknown feedback type point", 0), 0u) << e.what();
-    }
 }
 
 TEST(AdsrLayoutTest, TheEditedPointNeverGoesPastOne)
