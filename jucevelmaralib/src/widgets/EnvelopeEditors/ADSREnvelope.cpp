@@ -446,7 +446,8 @@ juce::Colour ADSREnvelope::CurveColour() const
 
 void ADSREnvelope::Draw(juce::Graphics& g)
 {
-    SmartComponent::Draw(g);
+    // The foreground colour is the curve's: only the background is painted as such.
+    g.fillAll(Background().GetColour());
     const juce::Path curve = CurvePath();
     const juce::Colour colour = CurveColour();
     const auto height = static_cast<float>(getHeight());
