@@ -50,13 +50,14 @@ constexpr DragSlots kDragSlots[] = {{-1, -1, ADSREnvelope::amplitudeStart},
                                     {ADSREnvelope::release, -1, ADSREnvelope::releaseLevel}};
 
 // The kinds of playing-position drawing this editor knows: none for an empty text.
-void CheckFeedbackType(const std::string& text)
+std::optional<FeedbackType> ReadFeedbackType(const std::string& text)
 {
     if (text.empty())
-        return;
+        return std::nullopt;
     const std::optional<FeedbackType> kind = ParseFeedbackType(text);
     if (!kind || *kind == FeedbackType::Point)
         VELMARA_THROW("[ADSR] Unknown feedback type " + text);
+    return kind;
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ void ADSREnvelope::ReadAttributes(const XmlNode& node, DeclarativeUI::SShared& s
     mFakeReleaseCurve = number("fake-release-curve", 0.0f);
     mWidgetsScale = number("widgets-scale", mWidgetsScale);
     mPointSize = number("point-size", mWidgetsScale * 64.0f);
-    CheckFeedbackType(XMLUtils::GetAttributeString(shared, "feedback-type", &node, style, ""));
+    mFeedback = ReadFeedbackType(XMLUtils::GetAttributeString(shared, "feedback-type", &node, style, ""));
 }
 
 juce::Point<int> ADSREnvelope::GetPointCentre(int index) const
@@ -253,6 +254,7 @@ void ADSREnvelope::LayoutOwnedChildren()
         PlacePointsFromSlot(slot, false);
     }
     GetPoint(0).SetCentreX(0);
+    RefreshTracer();
     repaint();
 }
 
@@ -262,6 +264,7 @@ void ADSREnvelope::UpdateViewFromModel(std::uint32_t paramId)
         if (GetRoleParamId(static_cast<std::size_t>(slot)) == static_cast<int>(paramId) &&
             UpdateSlotValue(slot))
             PlacePointsFromSlot(slot, false);
+    RefreshTracer();
     repaint();
 }
 
@@ -271,6 +274,7 @@ void ADSREnvelope::UpdateAfterChildrenLoading()
         point->ApplyStyle(GetPointStyle());
     GetPoint(3).SetImage(mImageSustain);
     mHeightAtLoad = std::max(getHeight(), 1);
+    SetUsesOpenGL(mFeedback.has_value());
     SetStatus(3);
     LayoutOwnedChildren();
 }
@@ -382,6 +386,7 @@ void ADSREnvelope::WriteDrag(int index, const AdsrShiftDrag& drag, float level, 
     }
     if (Has(slots.level))
         SetParamValue(GetRoleParamId(static_cast<std::size_t>(slots.level)), level, true);
+    RefreshTracer();
 }
 
 void ADSREnvelope::OnPointReleased(DraggablePoint&, int index, int, int, const juce::MouseEvent& e)
@@ -404,29 +409,74 @@ float ADSREnvelope::SegmentBend(int point) const
     return 0.0f;
 }
 
-juce::Path ADSREnvelope::CurvePath() const
+PointList ADSREnvelope::CurvePoints() const
 {
-    juce::Path path;
     juce::Point<float> from = GetPointCentre(0).toFloat();
-    path.startNewSubPath(from);
+    PointList points{from};
     for (int i = 1; i <= 4; ++i) {
         const juce::Point<float> to = GetPointCentre(i).toFloat();
         if (i == 4 && mLineSustain) {
             from = {GetPointCentre(3).toFloat().x + Layout().sustainWidth, GetPointCentre(3).toFloat().y};
-            path.lineTo(from);
+            points.push_back(from);
         }
         const float bend = SegmentBend(i);
         const auto columns = static_cast<int>(to.x - from.x);
         if (bend != 0.0f && columns > 0)
             for (int j = 1; j <= columns; ++j)
-                path.lineTo(from.x + static_cast<float>(j),
-                            from.y + (to.y - from.y) *
-                                         std::expm1(bend * static_cast<float>(j) / (to.x - from.x)) /
-                                         std::expm1(bend));
-        path.lineTo(to);
+                points.emplace_back(from.x + static_cast<float>(j),
+                                    from.y + (to.y - from.y) *
+                                                 std::expm1(bend * static_cast<float>(j) / (to.x - from.x)) /
+                                                 std::expm1(bend));
+        points.push_back(to);
         from = to;
     }
+    return points;
+}
+
+juce::Path ADSREnvelope::CurvePath() const
+{
+    const PointList points = CurvePoints();
+    juce::Path path;
+    path.startNewSubPath(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i]);
     return path;
+}
+
+void ADSREnvelope::RefreshTracer()
+{
+    if (!UsesOpenGL())
+        return;
+    mTracer.SetCurve(CurvePoints(), static_cast<float>(getHeight()));
+    const float scale = GetScaleFactor();
+    FunctionTracerFrame frame;
+    frame.thickness = scale * mLineThickness;
+    frame.glowSize = std::max(mDrawGlow ? 6.0f * scale : 0.0f, frame.thickness);
+    frame.colour = Foreground().GetColour();
+    frame.curveFeedback = true;
+    frame.fillFeedback = true;
+    frame.feedbackWidth = static_cast<float>(getWidth()) / 4.0f;
+    frame.feedbackType = mFeedback.value_or(FeedbackType::SmoothScanner);
+    frame.marginBottom = 1.0f;
+    const std::lock_guard lock(mFrameMutex);
+    mFrame = frame;
+    mFrameBounds = getLocalBounds();
+}
+
+void ADSREnvelope::RenderOpenGL()
+{
+    auto* gl = dynamic_cast<OpenGLGraphicalUtility*>(GetRenderContext());
+    if (gl == nullptr)
+        return;
+    FunctionTracerFrame frame;
+    juce::Rectangle<int> bounds;
+    {
+        const std::lock_guard lock(mFrameMutex);
+        frame = mFrame;
+        bounds = mFrameBounds;
+    }
+    frame.time = gl->GetTime();
+    mTracer.Render(*gl, bounds, frame);
 }
 
 juce::Colour ADSREnvelope::CurveColour() const

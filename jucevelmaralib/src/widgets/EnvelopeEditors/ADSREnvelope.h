@@ -4,11 +4,14 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/AdsrLayout.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionTracer.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/IMouseBoundsScrollComp.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -22,7 +25,9 @@ namespace Velmara::JuceVelmaraLib {
 // Shift moves only the point, the next segment taking up the change. The time segments share the
 // width with the "line" sustain plateau ("sustain-style", "sustain-size"). Only status 3 shows the
 // points and takes clicks, only over them; the slot "adsrenvelope_status" (envelope, status) sets
-// it for envelope "index" - 1. Drawn in software. Message thread only.
+// it for envelope "index" - 1. Drawn in software; with a "feedback-type" ("smooth-scanner",
+// "hard-scanner", "vertical-bar") also through the function tracer when its view has an OpenGL
+// context. Message thread only, but RenderOpenGL, which reads only what RefreshTracer handed over.
 class ADSREnvelope : public DeclarativeUI::SmartComponent,
                      public DeclarativeUI::IViewControlledWithParamList,
                      public DraggablePoint::Owner,
@@ -70,6 +75,7 @@ public:
     void UpdateAfterChildrenLoading() override;
     void LayoutOwnedChildren() override;
     void Draw(juce::Graphics& g) override;
+    void RenderOpenGL() override;
     bool hitTest(int x, int y) override;
     juce::Component* GetAutoScrollPosition(int index) override;
 
@@ -91,7 +97,10 @@ private:
     // A time fraction of a segment as the slot's normalised value.
     float TimeValue(int slot, float fraction);
     float SegmentBend(int point) const;
+    PointList CurvePoints() const;
     juce::Path CurvePath() const;
+    // Hands the curve and the frame values to the render thread.
+    void RefreshTracer();
     juce::Colour CurveColour() const;
 
     std::array<std::unique_ptr<DraggablePoint>, 5> mPoints;
@@ -118,6 +127,11 @@ private:
     float mSustainSize = 0.0f;
     bool mShiftDragEnable = false;
     bool mBipolar = false;
+    std::optional<FeedbackType> mFeedback;
+    FunctionTracer mTracer;
+    std::mutex mFrameMutex;  // guards mFrame and mFrameBounds
+    FunctionTracerFrame mFrame;
+    juce::Rectangle<int> mFrameBounds;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
