@@ -120,6 +120,24 @@ TEST_F(MultiSegmentTest, AClickBetweenTwoPointsInsertsOneThereAsOneUndoStep)
     EXPECT_THAT(recorder.closings, ElementsAre("End"));
 }
 
+TEST_F(MultiSegmentTest, WithoutAnUndoHistoryAPointIsAddedAllTheSame)
+{
+    presets.undoRecorder = nullptr;
+    BasicMultiPointEnvelopEditor& editor = BuildEditor();
+    editor.mouseDown(MouseAt(editor, 600.0f, 132.0f));
+    EXPECT_EQ(editor.GetPointCount(), 4);
+    EXPECT_FLOAT_EQ(Value(kCount), 1.0f);
+    EXPECT_TRUE(recorder.steps.empty());
+}
+
+TEST_F(MultiSegmentTest, InsideAnOpenStepOfAnotherEditNoStepIsOpened)
+{
+    recorder.BeginTransaction("Preset load", false);
+    BasicMultiPointEnvelopEditor& editor = BuildEditor();
+    editor.mouseDown(MouseAt(editor, 600.0f, 132.0f));
+    EXPECT_THAT(recorder.steps, ElementsAre("Preset load")) << "no step of its own inside another";
+}
+
 TEST_F(MultiSegmentTest, AFullEditorAddsNothingOnAClick)
 {
     model.parameters[kCount].value = 1.0f;
