@@ -27,6 +27,13 @@ using ::testing::HasSubstr;
 
 constexpr int kPath = 1;
 constexpr int kCount = 2;
+constexpr int kSelector = 10;
+constexpr int kSecondPath = 11;
+constexpr int kThreeItems = 12;
+
+const std::string kTwoSlots =
+    R"(><multiple_params title="slot" param="10"/><multiple_params title="a" param="1"/>)"
+    R"(<multiple_params title="b" param="11"/)";
 
 std::string ListIn(const std::string& element, const std::string& name, int x)
 {
@@ -56,6 +63,9 @@ protected:
         model.AddData(kPath + 1);
         model.AddTexts(kCount, {"1", "2"});
         model.Add(kCount + 1);
+        model.AddTexts(kSelector, {"1", "2"});
+        model.AddData(kSecondPath);
+        model.AddTexts(kThreeItems, {"1", "2", "3"});
         for (const char* file : {"Factory/Drums/kick.wav", "Factory/Drums/snare.WAV",
                                  "Factory/Drums/notes.txt", "Factory/Pads/pad.aiff", "User/Mine/mine.wav"})
             samples.WriteFile(file, "RIFF");
@@ -306,6 +316,53 @@ TEST_F(SampleBrowserTest, AMisdeclaredBrowserFailsWithItsReason)
         NewBuilder();
         EXPECT_THAT(BuildError(c.attributes, c.children), HasSubstr(c.error)) << c.what;
     }
+}
+
+TEST_F(SampleBrowserTest, EachSlotAnnouncesItsSampleAndTheSelectedSlotIsShown)
+{
+    model.parameters[kPath].text = Root() + "/Factory/Pads/pad.aiff";
+    SampleBrowser& browser = BuildBrowser(kTwoSlots);
+    EXPECT_EQ(browser.GetCurrentBank(), "Pads");
+    std::vector<std::string> names;
+    DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(browser.GetSignal(entry, "FileNameChangedOnIdx"));
+    boost::any_cast<boost::signals2::signal<void(const std::string&, int)>*>(entry.value)
+        ->connect([&names](const std::string& name, int slot) {
+            names.push_back(name + "@" + std::to_string(slot));
+        });
+    model.SetText(kSecondPath, Root() + "/User/Mine/mine.wav");
+    EXPECT_EQ(names, (std::vector<std::string>{"mine@1"}));
+    EXPECT_EQ(browser.GetCurrentBank(), "Pads") << "another slot's change moves nothing";
+    model.Set(kSelector, 1.0f);
+    EXPECT_EQ(browser.GetCurrentFolder(), "User");
+    EXPECT_EQ(browser.GetCurrentBank(), "Mine");
+    EXPECT_EQ(names.back(), "mine@1");
+    browser.OnSampleChosen(Root() + "/Factory/Drums/kick.wav", false);
+    EXPECT_EQ(model.parameters.at(kSecondPath).text, Root() + "/Factory/Drums/kick.wav");
+    EXPECT_EQ(PathText(), Root() + "/Factory/Pads/pad.aiff") << "the first slot keeps its sample";
+}
+
+TEST_F(SampleBrowserTest, ReturnOnAChosenSampleClosesTheBrowser)
+{
+    SampleBrowser& browser = BuildBrowser();
+    SampleList& list = *browser.GetSampleList();
+    list.SelectItemByName("");
+    EXPECT_TRUE(list.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_TRUE(browser.isVisible()) << "nothing selected";
+    Click(Row(list, "kick"));
+    EXPECT_TRUE(list.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_FALSE(browser.isVisible());
+}
+
+TEST_F(SampleBrowserTest, ImportingSeveralSamplesChoosesNoneOfThem)
+{
+    Velmara::Testing::TempFolder source;
+    const std::string a = source.WriteFile("a.wav", "a");
+    const std::string b = source.WriteFile("b.wav", "b");
+    SampleBrowser& browser = BuildBrowser();
+    CallSlot<void(const std::string&)>(browser, "AddSamples", a + ";" + b);
+    EXPECT_EQ(PathText(), "");
+    EXPECT_EQ(Shown(*browser.GetSampleList()), (std::vector<std::string>{"a", "b", "mine"}));
 }
 
 TEST_F(SampleBrowserTest, ABrowserWithoutASampleFolderCannotBeBuilt)
