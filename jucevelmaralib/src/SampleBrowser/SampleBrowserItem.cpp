@@ -39,7 +39,7 @@ SampleBrowserItem::SampleBrowserItem(const std::string& name, bool fixed, bool w
 {
     Text().SetEllipsize(true);
     SetText(ShownText(name, style.showExtension));
-    if (!fixed || InSoundDesignMode()) {
+    if (!fixed || style.soundDesignMode) {
         mRemoveButton = AddGlyphChild(std::make_unique<Button>(name + "_Remove", false), kRemoveGlyph, false);
         mRemoveButton->AddListener(this);
     }
@@ -104,7 +104,7 @@ void SampleBrowserItem::ApplyStyle(const SampleBrowserItemStyle& style)
     const int logoWidth = mLogo ? static_cast<int>(std::trunc(0.9 * getHeight())) : 0;
     const int removeWidth = mRemoveButton ? mRemoveButton->getWidth() : 0;
     const juce::Rectangle<float> area = Text().GetBounds();
-    Text().SetAbsoluteBounds(
+    Text().SetRelativeBounds(
         area.withX(static_cast<float>(style.textX + logoWidth))
             .withWidth(static_cast<float>(std::max(0, getWidth() - style.textX - logoWidth - removeWidth))));
 }

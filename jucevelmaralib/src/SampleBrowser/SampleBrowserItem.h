@@ -25,6 +25,7 @@ struct SampleBrowserItemStyle {
     float cornerSize = 0.0f;
     bool showExtension = true;
     bool populating = false;
+    bool soundDesignMode = false;  // read once per filling of the list
 };
 
 // One row of a sample browser list: a bank folder name or a sample file path (its component name),

@@ -100,6 +100,7 @@ void SampleBrowserList::SetRootFolder(const std::string& path, bool force, bool 
         return;
     mRootFolder = path;
     ClearRows();
+    mStyle.soundDesignMode = SampleBrowserItem::InSoundDesignMode();
     Populate(fixedRows, withDefaultRow);
     mStyle.populating = true;
     setSize(getWidth(), LayoutItems());

@@ -149,6 +149,26 @@ TEST_F(SampleBrowserTest, AnEmptyPathShowsTheDefaultBankWithItsNoSampleRowHighli
     EXPECT_EQ(banks.GetSelectedName(), "Drums");
     EXPECT_EQ(Shown(*browser.GetSampleList()), (std::vector<std::string>{"None", "kick", "snare"}));
     EXPECT_EQ(browser.GetSampleList()->GetSelectedIndex(), 0);
+    SampleBrowserItem& drums = Row(banks, "Drums");
+    ASSERT_NE(drums.GetLogo(), nullptr);
+    EXPECT_EQ(drums.GetRemoveButton(), nullptr) << "a factory bank cannot be deleted";
+    EXPECT_EQ(drums.getBounds(), juce::Rectangle<int>(0, 0, 91, 17));
+    const juce::Rectangle<float> text = drums.Text().GetBounds();
+    EXPECT_EQ(text.getX(), 15.0f) << "after the logo, 0.9 of the row's height";
+    EXPECT_EQ(text.getWidth(), 76.0f);
+    EXPECT_EQ(text.getHeight(), 17.0f);
+}
+
+TEST_F(SampleBrowserTest, InSoundDesignModeFactoryRowsShowARemoveButtonThatDeletesNothing)
+{
+    Velmara::Testing::IsolatedHome home;
+    home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/sounddesignmode.txt", "1");
+    SampleBrowser& browser = BuildBrowser();
+    SampleBrowserItem& drums = Row(*browser.GetCurrentBankList(), "Drums");
+    ASSERT_NE(drums.GetRemoveButton(), nullptr);
+    Click(*drums.GetRemoveButton());
+    EXPECT_FALSE(Popup().isVisible());
+    EXPECT_TRUE(fs::exists(samples.Path() / "Factory" / "Drums"));
 }
 
 TEST_F(SampleBrowserTest, PickingABankThenASampleWritesTheSamplesPath)
