@@ -42,10 +42,12 @@ std::string ListIn(const std::string& element, const std::string& name, int x)
            name + R"(" x="0" y="0" w="100" h="250" wildcard="*.wav;*.AIFF"/></zoomablecomponent>)";
 }
 
-std::string Children(bool withUser = true, bool withClose = true)
+// The browser's children; `sampleList` is the sample list's element name with extra attributes.
+std::string Children(bool withUser = true, bool withClose = true,
+                     const std::string& sampleList = "samplelist")
 {
     std::string children = ListIn("samplebanklist", "SB_FactoryBankList", 0) +
-                           ListIn("samplelist", "SB_SampleList", 200);
+                           ListIn(sampleList, "SB_SampleList", 200);
     if (withUser)
         children += ListIn("samplebanklist", "SB_UserBankList", 100) +
                     R"(<testbutton title="SB_ImportFolder" x="300" y="0" w="20" h="20"/>)"
@@ -157,6 +159,29 @@ TEST_F(SampleBrowserTest, AnEmptyPathShowsTheDefaultBankWithItsNoSampleRowHighli
     EXPECT_EQ(text.getX(), 15.0f) << "after the logo, 0.9 of the row's height";
     EXPECT_EQ(text.getWidth(), 76.0f);
     EXPECT_EQ(text.getHeight(), 17.0f);
+}
+
+TEST_F(SampleBrowserTest, SeparatorsAroundTheSelectedSampleTakeTheSelectedColour)
+{
+    EXPECT_TRUE(
+        BuildWith(R"(param="1")", Children(true, true,
+                                           R"(samplelist border="true" border-thickness="2" )"
+                                           R"(text-color="FFFF0000" text-color-selected="FF00FF00")")))
+        << builder->GetLastError();
+    SampleBrowser& browser = Built<SampleBrowser>("SB");
+    browser.Show();
+    SampleList& list = *browser.GetSampleList();
+    ASSERT_EQ(list.GetRowCount(), 3);
+    ASSERT_EQ(list.GetSelectedIndex(), 0);
+    juce::Image image(juce::Image::ARGB, list.getWidth(), list.getHeight(), true);
+    juce::Graphics g(image);
+    list.paintEntireComponent(g, false);
+    const juce::Colour selected(0xFF00FF00u);
+    const juce::Colour normal(0xFFFF0000u);
+    EXPECT_EQ(image.getPixelAt(1, 0), selected) << "above the selected row";
+    EXPECT_EQ(image.getPixelAt(1, 30), selected) << "below the selected row";
+    EXPECT_EQ(image.getPixelAt(1, 60), normal);
+    EXPECT_EQ(image.getPixelAt(1, 90), normal) << "under the last row";
 }
 
 TEST_F(SampleBrowserTest, InSoundDesignModeFactoryRowsShowARemoveButtonThatDeletesNothing)
