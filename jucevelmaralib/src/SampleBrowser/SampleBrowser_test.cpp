@@ -42,14 +42,16 @@ std::string ListIn(const std::string& element, const std::string& name, int x)
            name + R"(" x="0" y="0" w="100" h="250" wildcard="*.wav;*.AIFF"/></zoomablecomponent>)";
 }
 
-// The browser's children; `sampleList` is the sample list's element name with extra attributes.
+// The browser's children; `sampleList` and `bankList` are the lists' element names with extra
+// attributes.
 std::string Children(bool withUser = true, bool withClose = true,
-                     const std::string& sampleList = "samplelist")
+                     const std::string& sampleList = "samplelist",
+                     const std::string& bankList = "samplebanklist")
 {
-    std::string children = ListIn("samplebanklist", "SB_FactoryBankList", 0) +
+    std::string children = ListIn(bankList, "SB_FactoryBankList", 0) +
                            ListIn(sampleList, "SB_SampleList", 200);
     if (withUser)
-        children += ListIn("samplebanklist", "SB_UserBankList", 100) +
+        children += ListIn(bankList, "SB_UserBankList", 100) +
                     R"(<testbutton title="SB_ImportFolder" x="300" y="0" w="20" h="20"/>)"
                     R"(<testbutton title="SB_ImportSample" x="320" y="0" w="20" h="20"/>)";
     if (withClose)
@@ -182,6 +184,19 @@ TEST_F(SampleBrowserTest, SeparatorsAroundTheSelectedSampleTakeTheSelectedColour
     EXPECT_EQ(image.getPixelAt(1, 30), selected) << "below the selected row";
     EXPECT_EQ(image.getPixelAt(1, 60), normal);
     EXPECT_EQ(image.getPixelAt(1, 90), normal) << "under the last row";
+}
+
+TEST_F(SampleBrowserTest, IgnoredBanksAreHiddenFromBothBankLists)
+{
+    samples.MakeFolder("User/Keep");
+    EXPECT_TRUE(BuildWith(R"(param="1")",
+                          Children(true, true, "samplelist", R"(samplebanklist ignore-banks="Pads,Mine")")))
+        << builder->GetLastError();
+    SampleBrowser& browser = Built<SampleBrowser>("SB");
+    browser.Show();
+    EXPECT_EQ(Shown(*browser.GetCurrentBankList()), (std::vector<std::string>{"Drums"}));
+    CallSlot<void(int)>(browser, "ViewFactoryBankList", 0);
+    EXPECT_EQ(Shown(*browser.GetCurrentBankList()), (std::vector<std::string>{"Keep"}));
 }
 
 TEST_F(SampleBrowserTest, InSoundDesignModeFactoryRowsShowARemoveButtonThatDeletesNothing)
