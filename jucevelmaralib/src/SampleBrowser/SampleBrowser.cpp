@@ -158,6 +158,20 @@ void SampleBrowser::UpdateAfterChildrenLoading()
 
 void SampleBrowser::BindChildren()
 {
+    BindLists();
+    BindButtons();
+    const int present = (mUserBankList ? 1 : 0) + (mImportFolderButton ? 1 : 0) +
+                        (mImportSampleButton ? 1 : 0);
+    const std::string& name = GetName();
+    if (present != 0 && present != 3)
+        VELMARA_THROW("SampleBrowser : To support user sample, define all children " + name +
+                      "_UserBankList, " + name + "_ImportFolder, " + name +
+                      "_ImportSample. Define none of them to support only Factory samples");
+    mCurrentBankList = mFactoryBankList;
+}
+
+void SampleBrowser::BindLists()
+{
     const std::string& name = GetName();
     mFactoryBankList = GetOwnedChildAs<SampleBankList>(name + "_FactoryBankList", true);
     if (!mFactoryBankList)
@@ -176,6 +190,11 @@ void SampleBrowser::BindChildren()
         VELMARA_THROW("SampleBrowser : couldn't find sample list component.");
     mSampleList->SetOwner(this);
     mSampleList->SetDefaultRowName(mSettings.defaultSample);
+}
+
+void SampleBrowser::BindButtons()
+{
+    const std::string& name = GetName();
     mCloseButton = FindOwnedChild(name + "_Close", true);
     if (!mCloseButton)
         VELMARA_THROW("SampleBrowser : couldn't find close button.");
@@ -184,13 +203,6 @@ void SampleBrowser::BindChildren()
     for (SmartComponent* button : {mCloseButton, mImportFolderButton, mImportSampleButton})
         if (button)
             button->AddListener(this);
-    const int present = (mUserBankList ? 1 : 0) + (mImportFolderButton ? 1 : 0) +
-                        (mImportSampleButton ? 1 : 0);
-    if (present != 0 && present != 3)
-        VELMARA_THROW("SampleBrowser : To support user sample, define all children " + name +
-                      "_UserBankList, " + name + "_ImportFolder, " + name +
-                      "_ImportSample. Define none of them to support only Factory samples");
-    mCurrentBankList = mFactoryBankList;
 }
 
 void SampleBrowser::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)

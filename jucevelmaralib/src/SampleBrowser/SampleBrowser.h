@@ -104,6 +104,8 @@ private:
     int GetAdditionalParamId();
     float GetAdditionalValue();
     void BindChildren();
+    void BindLists();
+    void BindButtons();
     std::string FactoryFolder() const;
     std::string UserFolder() const;
     void SlotSelected();
