@@ -72,6 +72,8 @@ constexpr const char* kBuiltElements[] = {
     "samplemarker", "zoomruler", "timeruler", "syncedtimeruler", "sampleloader",
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
+    // The sample browser window and its bank and sample lists.
+    "samplebanklist", "samplelist", "samplebrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -149,10 +151,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "reverb-screen",
                                                       "rhythmic-pattern-editor",
                                                       "sample-missing-popup",
-                                                      "samplebanklist",
-                                                      "samplebrowser",
                                                       "samplefolderexplorer",
-                                                      "samplelist",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",
