@@ -9,10 +9,15 @@ namespace Velmara::Gallery {
 GallerySamples::GallerySamples(ParameterHost& host, std::filesystem::path root,
                                JuceVelmaraLib::IPresetUndoRecorder* undo)
     : mHost(host), mRoot(std::move(root)), mUndo(undo)
-{}
+{
+    for (const int id : GetSampleParamIds())
+        mKnownPaths[id] = GetPath(id);
+    mHostListener = mHost.AddListener([this](std::uint32_t id) { OnHostChanged(static_cast<int>(id)); });
+}
 
 GallerySamples::~GallerySamples()
 {
+    mHost.RemoveListener(mHostListener);
     for (IListener* listener : std::set<IListener*>(mListeners))
         listener->OnSamplesManagerDeleted(this);
 }
@@ -40,11 +45,7 @@ int GallerySamples::ImportSample(const std::string& path, int paramId, bool noti
     std::error_code error;
     if (!path.empty() && !std::filesystem::is_regular_file(path, error))
         return kPathDoesNotExist;
-    const std::string before = GetPath(paramId);
-    if (before == path)
-        return kSuccess;
     SetPath(paramId, path, notify);
-    RecordStep(paramId, before, path);
     return kSuccess;
 }
 
@@ -80,10 +81,22 @@ std::string GallerySamples::GetPath(int paramId) const
 
 void GallerySamples::SetPath(int paramId, const std::string& path, bool notify)
 {
+    mQuiet = !notify;
     mHost.SetData(static_cast<std::uint32_t>(paramId), path.data(), path.size());
-    if (notify)
+    mQuiet = false;
+}
+
+void GallerySamples::OnHostChanged(int paramId)
+{
+    const auto known = mKnownPaths.find(paramId);
+    if (known == mKnownPaths.end())
+        return;
+    const std::string before = known->second;
+    known->second = GetPath(paramId);
+    if (!mQuiet)
         for (IListener* listener : std::set<IListener*>(mListeners))
-            listener->OnSampleChanged(paramId, kSuccess, path);
+            listener->OnSampleChanged(paramId, kSuccess, known->second);
+    RecordStep(paramId, before, known->second);
 }
 
 void GallerySamples::RecordStep(int paramId, const std::string& before, const std::string& after)

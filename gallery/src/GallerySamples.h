@@ -6,6 +6,7 @@
 #include "declarativecore/ISamplesProvider.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,8 +19,9 @@ class IPresetUndoRecorder;
 namespace Velmara::Gallery {
 
 // The samples of a page: one slot per path parameter of the host, whose text is the slot's file
-// (the page's sample memories load it from there), and the sample root the browsers list. An
-// import is one undo step of the given undo system, when there is one, named after the file; the
+// (the page's sample memories load it from there), and the sample root the browsers list. Every
+// change of a slot, imported here or written to its parameter by a browser, tells the listeners
+// and is one undo step of the given undo system, when there is one, named after the file; the
 // steps do nothing once the object is gone. GUI thread only; host and undo system outlive it.
 class GallerySamples : public JuceVelmaraLib::ISamplesManager,
                        public JuceVelmaraLib::DeclarativeUI::ISamplesProvider {
@@ -47,12 +49,16 @@ private:
     bool IsSlot(int paramId) const;
     std::string GetPath(int paramId) const;
     void SetPath(int paramId, const std::string& path, bool notify);
+    void OnHostChanged(int paramId);
     void RecordStep(int paramId, const std::string& before, const std::string& after);
 
     ParameterHost& mHost;
     std::filesystem::path mRoot;
     JuceVelmaraLib::IPresetUndoRecorder* mUndo;
     std::set<IListener*> mListeners;
+    std::map<int, std::string> mKnownPaths;
+    int mHostListener = 0;
+    bool mQuiet = false;
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

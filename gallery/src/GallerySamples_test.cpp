@@ -45,6 +45,7 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(kick) << "RIFF";
         std::ofstream(snare) << "RIFF";
+        samples = std::make_unique<GallerySamples>(host, folder, &undo);
         samples->AddListener(&heard);
     }
     ~GallerySamplesTest() override
@@ -53,6 +54,10 @@ protected:
         std::filesystem::remove_all(folder);
     }
     std::string Path() { return samples->GetSample(sampleId).GetName(); }
+    std::tuple<int, int, std::string> LastChange()
+    {
+        return heard.changes.empty() ? std::make_tuple(0, -1, std::string()) : heard.changes.back();
+    }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("gallery-samples-" +
@@ -64,7 +69,7 @@ protected:
     int sampleId = 0;
     GalleryUndoSystem undo;
     Heard heard;
-    std::unique_ptr<GallerySamples> samples = std::make_unique<GallerySamples>(host, folder, &undo);
+    std::unique_ptr<GallerySamples> samples;
 };
 
 TEST_F(GallerySamplesTest, AnImportFillsThePathParameterTellsTheListenersAndIsAnUndoStep)
@@ -74,15 +79,25 @@ TEST_F(GallerySamplesTest, AnImportFillsThePathParameterTellsTheListenersAndIsAn
     ASSERT_EQ(samples->ImportSample(kick, sampleId, true), Status::kSuccess);
     ASSERT_EQ(samples->ImportSample(snare, sampleId, true), Status::kSuccess);
     EXPECT_EQ(host.GetValueText(static_cast<std::uint32_t>(sampleId)), snare);
-    EXPECT_EQ(heard.changes.back(), std::make_tuple(sampleId, 0, snare));
+    EXPECT_EQ(LastChange(), std::make_tuple(sampleId, 0, snare));
     EXPECT_EQ(undo.GetHistory().GetActionName(2), "Sample Snare");
 
     undo.GetHistory().Undo();
     EXPECT_EQ(Path(), kick);
-    EXPECT_EQ(heard.changes.back(), std::make_tuple(sampleId, 0, kick));
+    EXPECT_EQ(LastChange(), std::make_tuple(sampleId, 0, kick));
     EXPECT_EQ(undo.GetHistory().GetLastIndex(), 2);  // the undo recorded no step of its own
     undo.GetHistory().GoTo(0);
     EXPECT_EQ(Path(), "");
+}
+
+TEST_F(GallerySamplesTest, AWriteToThePathParameterFromElsewhereIsAChangeAndAStepToo)
+{
+    host.SetData(static_cast<std::uint32_t>(sampleId), snare.data(), snare.size());
+    EXPECT_EQ(LastChange(), std::make_tuple(sampleId, 0, snare));
+    EXPECT_EQ(undo.GetHistory().GetActionName(1), "Sample Snare");
+    undo.GetHistory().Undo();
+    EXPECT_EQ(Path(), "");
+    EXPECT_EQ(LastChange(), std::make_tuple(sampleId, 0, std::string()));
 }
 
 TEST_F(GallerySamplesTest, ARefusedImportLeavesTheSlotAndTheHistory)
