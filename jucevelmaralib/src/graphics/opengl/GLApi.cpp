@@ -21,6 +21,10 @@ public:
     {
         mProgram.setUniform(name, values, count);
     }
+    void SetUniform(const char* name, float x, float y, float z, float w) override
+    {
+        mProgram.setUniform(name, x, y, z, w);
+    }
 
 private:
     juce::OpenGLShaderProgram mProgram;

@@ -19,6 +19,8 @@ public:
     virtual void SetUniform(const char* name, float value) = 0;
     virtual void SetUniform(const char* name, int value) = 0;
     virtual void SetUniform(const char* name, const float* values, int count) = 0;
+    // A vec4.
+    virtual void SetUniform(const char* name, float x, float y, float z, float w) = 0;
 };
 
 // The OpenGL calls of the render state, so that its logic runs without a GL context in tests.

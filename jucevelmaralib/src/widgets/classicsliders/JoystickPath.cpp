@@ -4,12 +4,15 @@
 
 #include "declarativecore/XMLUtils.h"
 
+#include "basictools/core/CException.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -46,6 +49,19 @@ std::optional<int> StyledInt(const XmlNode* node, const XmlNode* style, const ch
     if (attribute == nullptr)
         return std::nullopt;
     return std::atoi(std::string(ValueOf(*attribute)).c_str());
+}
+
+// "nb-points": a path needs a first point; above the maximum it is limited (each point is a
+// component with four parameters).
+int ReadPointCount(const XmlNode* node, const XmlNode* style, const std::string& title)
+{
+    const int count = StyledInt(node, style, "nb-points").value_or(0);
+    if (count < 1)
+        throw CException(title + ": nb-points must be at least 1, not " + std::to_string(count),
+                         "Velmara::JuceVelmaraLib::JoystickPath::Create", __LINE__);
+    return static_cast<int>(XMLUtils::ClampAttributeNumber(count, 1, JoystickPath::kMaxPointCount,
+                                                           "nb-points",
+                                                           "each point is a component with four parameters"));
 }
 
 }  // namespace
@@ -104,9 +120,7 @@ std::unique_ptr<JoystickPath> JoystickPath::Create(const XmlNode* node, const st
                                                    DeclarativeUI::SShared* shared)
 {
     const XmlNode* style = shared->GetPredefinedStyleNode(node);
-    const int b = static_cast<int>(XMLUtils::ClampAttributeNumber(
-        StyledInt(node, style, "nb-points").value_or(0), 1, kMaxPointCount, "nb-points",
-        "a path has a first point, and each point is a component with four parameters"));
+    const int b = ReadPointCount(node, style, title);
     DeclarativeUI::ParametersAttributes parameters;
     DeclarativeUI::ReadParametersAttributes(*node, parameters, title, *shared, "param");
     const std::vector<int> ids = BuildParamIds(b, parameters);
@@ -119,7 +133,7 @@ std::unique_ptr<JoystickPath> JoystickPath::Create(const XmlNode* node, const st
 void JoystickPath::ReadPathAttributes(const XmlNode* node, DeclarativeUI::SShared& shared)
 {
     const XmlNode* style = shared.GetPredefinedStyleNode(node);
-    mMinPoints = StyledInt(node, style, "min-points").value_or(mMinPoints);
+    mMinPoints = std::clamp(StyledInt(node, style, "min-points").value_or(mMinPoints), 1, mNbPoints);
     if (const std::optional<int> k = StyledInt(node, style, "pt-img-index")) {
         if (*k >= 0 && *k < mNbPoints) {
             GetPoint(*k).SetImage(true);
@@ -289,7 +303,7 @@ void JoystickPath::UpdateViewFromModel(std::uint32_t changed)
     if (entry >= 4 * b) {
         switch (entry - 4 * b) {
             case kLastActivePoint: {
-                mLastActivePoint = std::max(mMinPoints - 1, ItemIndex(paramId));
+                mLastActivePoint = std::clamp(ItemIndex(paramId), mMinPoints - 1, b - 1);
                 for (int i = 0; i < b; ++i)
                     GetPoint(i).setVisible(i <= mLastActivePoint);
                 if (editedBound) {

@@ -48,6 +48,7 @@ public:
                  DeclarativeUI::IParameterControllerGenerator* generator, const std::vector<int>& paramIds);
     ~JoystickPath() override;
 
+    // "nb-points" below 1 throws CException; above the maximum it is limited and logged.
     static std::unique_ptr<JoystickPath> Create(const XmlNode* node, const std::string& title,
                                                 DeclarativeUI::IMidiAssignmentManager* midiManager,
                                                 DeclarativeUI::SShared* shared);

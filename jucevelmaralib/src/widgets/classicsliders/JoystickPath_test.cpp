@@ -4,6 +4,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
+#include "basictools/core/CException.h"
 #include "basictools/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -148,21 +149,43 @@ TEST_F(JoystickPathTest, WritesOfAnUnboundLastActiveIndexLeavePointZeroAlone)
     }
 }
 
-TEST_F(JoystickPathTest, APointCountOutsideOneToTheMaximumIsLimitedAndLogged)
+TEST_F(JoystickPathTest, APointCountBelowOneIsRefusedAndOneAboveTheMaximumIsLimited)
 {
-    struct Case {
-        const char* count;
-        int points;
+    const auto create = [&](const std::string& count) {
+        path = JoystickPath::Create(
+            &Element(R"(<joystick-path nb-points=")" + count + R"(">)" + Params() + "</joystick-path>"), "J",
+            nullptr, &shared);
     };
-    for (const Case& c : {Case{"-5", 1}, Case{"100000", JoystickPath::kMaxPointCount}}) {
-        Velmara::Testing::LogCapture log({"gui"});
-        path = JoystickPath::Create(&Element(std::string(R"(<joystick-path nb-points=")") + c.count +
-                                             R"(">)" + Params() + "</joystick-path>"),
-                                    "J", nullptr, &shared);
-        EXPECT_EQ(path->getNumChildComponents(), c.points) << c.count;
-        EXPECT_EQ(log.LinesWith(std::string("nb-points = ") + c.count + " limited to").size(), 1u)
-            << log.Text();
+    for (const char* count : {"-1", "0"}) {
+        try {
+            create(count);
+            ADD_FAILURE() << count;
+        } catch (const CException& e) {
+            EXPECT_THAT(e.what(),
+                        ::testing::StartsWith(std::string("J: nb-points must be at least 1, not ") + count));
+        }
     }
+    Velmara::Testing::LogCapture log({"gui"});
+    create("100000");
+    EXPECT_EQ(path->getNumChildComponents(), JoystickPath::kMaxPointCount);
+    EXPECT_EQ(log.LinesWith("nb-points = 100000 limited to").size(), 1u) << log.Text();
+}
+
+// A reported index or a "min-points" past the points would leave the path with more active
+// points than it has.
+TEST_F(JoystickPathTest, TheActivePointsStayWithinThePoints)
+{
+    generator.setups[kLast].items = {"0", "1", "2", "3", "4", "5", "6", "7"};
+    Make();
+    Set(kLast, 1.0f);  // item 7 of a four-point path
+    EXPECT_EQ(path->GetLastActivePoint(), 3);
+    EXPECT_THAT(Shown(), ElementsAre(true, true, true, true));
+
+    Make(R"(min-points="9")");
+    Set(kLast, 0.0f);
+    EXPECT_EQ(path->GetLastActivePoint(), 3);
+    DeclarativeUI::Testing::CallSlot<void()>(*path, "ResetPath");
+    EXPECT_FLOAT_EQ(Value(kLast), 1.0f) << "the last point, not beyond it";
 }
 
 TEST_F(JoystickPathTest, ALeftPressAddsAPointAndARightPressRemovesTheLast)

@@ -56,6 +56,7 @@ private:
         void SetUniform(const char*, float) override {}
         void SetUniform(const char*, int) override {}
         void SetUniform(const char*, const float*, int) override {}
+        void SetUniform(const char*, float, float, float, float) override {}
 
     private:
         unsigned mId;
