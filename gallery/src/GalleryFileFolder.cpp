@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -55,21 +56,57 @@ std::vector<float> DecayingTone(int rate, int frames)
     return samples;
 }
 
-// Two seconds of the tone as a 16-bit WAV at 44.1 kHz.
-void WriteDecayingTone(const std::filesystem::path& file)
+// A short mono sound of the sample banks: a tone mixed with noise, decaying at `decay` per second.
+struct BankSound {
+    const char* file;
+    double seconds;
+    double pitch;
+    double decay;
+    double noise;
+};
+
+constexpr BankSound kBankSounds[] = {{"Sample Banks/Factory/Drums/Kick.wav", 0.4, 55.0, 9.0, 0.05},
+                                     {"Sample Banks/Factory/Drums/Snare.wav", 0.3, 185.0, 12.0, 0.6},
+                                     {"Sample Banks/Factory/Keys/Low Tone.wav", 0.8, 220.0, 2.5, 0.0},
+                                     {"Sample Banks/Factory/Keys/High Tone.wav", 0.6, 660.0, 3.5, 0.0},
+                                     {"Sample Banks/User/My Samples/Pluck.wav", 0.5, 440.0, 7.0, 0.02},
+                                     {"Sample Imports/Clap.wav", 0.25, 900.0, 16.0, 0.8},
+                                     {"Sample Imports/Rim.wav", 0.2, 1200.0, 20.0, 0.3},
+                                     {"Sample Explorer/Hit 1.wav", 0.3, 330.0, 10.0, 0.4},
+                                     {"Sample Explorer/Hit 2.wav", 0.3, 495.0, 10.0, 0.4}};
+
+std::vector<float> BankSamples(const BankSound& sound, int rate)
 {
-    constexpr int kRate = 44100;
+    constexpr double kTwoPi = 6.283185307179586;
+    const int frames = static_cast<int>(sound.seconds * rate);
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    std::uint32_t seed = 22222u;
+    for (int frame = 0; frame < frames; ++frame) {
+        seed = seed * 1664525u + 1013904223u;
+        const double t = static_cast<double>(frame) / rate;
+        const double noise = static_cast<double>(seed >> 8) / 8388608.0 - 1.0;
+        const double value = (1.0 - sound.noise) * std::sin(kTwoPi * sound.pitch * t) + sound.noise * noise;
+        samples[static_cast<std::size_t>(frame)] =
+            static_cast<float>(0.9 * value * std::exp(-sound.decay * t));
+    }
+    return samples;
+}
+
+// Interleaved samples as a 16-bit WAV at 44.1 kHz.
+void WriteWave(const std::filesystem::path& file, int channels, const std::vector<float>& samples)
+{
     SF_INFO info{};
-    info.samplerate = kRate;
-    info.channels = 2;
+    info.samplerate = 44100;
+    info.channels = channels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    std::filesystem::create_directories(file.parent_path());
     SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
     if (sound == nullptr)
         throw std::runtime_error("cannot write " + file.string() + ": " + sf_strerror(nullptr));
-    const std::vector<float> samples = DecayingTone(kRate, 2 * kRate);
-    const sf_count_t written = sf_writef_float(sound, samples.data(), 2 * kRate);
+    const auto frames = static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels));
+    const sf_count_t written = sf_writef_float(sound, samples.data(), frames);
     sf_close(sound);
-    if (written != 2 * kRate)
+    if (written != frames)
         throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -90,8 +127,12 @@ GalleryFileFolder::GalleryFileFolder() : mPath(GalleryFileFolderParts::MakeTempo
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << "<curve/>\n";
     }
-    std::filesystem::create_directories(mPath / "Waves");
-    GalleryFileFolderParts::WriteDecayingTone(mPath / kDecayingTone);
+    GalleryFileFolderParts::WriteWave(mPath / kDecayingTone, 2,
+                                      GalleryFileFolderParts::DecayingTone(44100, 2 * 44100));
+    for (const GalleryFileFolderParts::BankSound& sound : GalleryFileFolderParts::kBankSounds)
+        GalleryFileFolderParts::WriteWave(mPath / sound.file, 1,
+                                          GalleryFileFolderParts::BankSamples(sound, 44100));
+    std::ofstream(mPath / "Sample Imports/notes.txt") << "Not a sample.\n";
 }
 
 GalleryFileFolder::~GalleryFileFolder()

@@ -9,7 +9,10 @@ namespace Velmara::Gallery {
 // page does not list); the column browser page's "Sounds" tree (sound files in nested folders
 // and a text file it does not list); the multi-column browsers' "Samples" tree ("Factory" and
 // "User" folders of .wav and .aif files, beside an .mp3 and a text file they do not list) and a
-// "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets.
+// "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets;
+// kSampleBanks, the sample browsers' root of short real sounds in factory banks "Drums" and "Keys"
+// and the user bank "My Samples", with "Sample Imports" (two sounds and a text file) to import and
+// "Sample Explorer" (two sounds) to add to the explorer.
 // Written when the object is made and removed with it. The
 // pages reach it as the string constant kConstant.
 class GalleryFileFolder {
@@ -17,6 +20,7 @@ public:
     static constexpr const char* kConstant = "GALLERY_FILES";
     // Two seconds of a decaying stereo tone (16-bit WAV, 44.1 kHz), below the folder.
     static constexpr const char* kDecayingTone = "Waves/Decaying Tone.wav";
+    static constexpr const char* kSampleBanks = "Sample Banks";
 
     GalleryFileFolder();
     ~GalleryFileFolder();

@@ -7,9 +7,11 @@
 #include "gallery/src/GalleryMultiLoader.h"
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
+#include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
 
@@ -61,8 +63,13 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
     if (!localPresetsFolder.empty())
         mBuilder->GetShared().guiFolder = localPresetsFolder;
-    if (!filesFolder.empty())
+    if (!filesFolder.empty()) {
         mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
+        mSamples = std::make_unique<GallerySamples>(
+            mHost, std::filesystem::path(filesFolder) / GalleryFileFolder::kSampleBanks,
+            presets != nullptr ? presets->GetUndoRecorder() : nullptr);
+        mBuilder->GetShared().samplesProvider = mSamples.get();
+    }
     try {
         Build(file, look);
         if (presets != nullptr && IsBuilt()) {

@@ -19,6 +19,7 @@ namespace Velmara::Gallery {
 
 class FakeLevelDriver;
 class GalleryBuilder;
+class GallerySamples;
 
 // How a page is drawn: the window size step ("100%" or "200%"), the skin (empty: the file's
 // default) and the language code.
@@ -38,8 +39,9 @@ public:
     // Builds the file (a full path), its preset widgets over the manager's presets (not owned, may
     // be null), its local preset managers over the factory presets below localPresetsFolder (the
     // program's resources folder when empty), its file widgets over filesFolder
-    // (GalleryFileFolder::kConstant; none when empty). Never throws: a page that does not build keeps
-    // the reason in GetError, logged on the "gallery" channel, and an empty root.
+    // (GalleryFileFolder::kConstant; none when empty) and its sample widgets over the path parameters
+    // and the sample banks there (the manager's undo history records their imports). Never throws: a page
+    // that does not build keeps the reason in GetError, logged on the "gallery" channel, and an empty root.
     GalleryPage(const std::string& file, const PageLook& look,
                 JuceVelmaraLib::IPresetManager* presets = nullptr,
                 const std::string& localPresetsFolder = {}, const std::string& filesFolder = {});
@@ -68,6 +70,7 @@ private:
 
     std::map<std::string, std::string> mPreferences;
     ParameterHost mHost;
+    std::unique_ptr<GallerySamples> mSamples;
     PageDescription mDescription;
     std::size_t mOwnParametersFrom = 0;
     // The builder goes first, then the components, then the host their controllers listen to.

@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 
 #include "gallery/src/GalleryStore.h"
+#include "gallery/src/GalleryUndoSystem.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
@@ -23,6 +24,16 @@
 
 namespace Velmara::Gallery {
 namespace {
+
+// The gallery's preset manager, whose undo history is the library's.
+class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager {
+public:
+    explicit GalleryPresetManager(JuceVelmaraLib::IPresetUndoRecorder& undo) : mUndo(undo) {}
+    JuceVelmaraLib::IPresetUndoRecorder* GetUndoRecorder() override { return &mUndo; }
+
+private:
+    JuceVelmaraLib::IPresetUndoRecorder& mUndo;
+};
 
 using JuceVelmaraLib::PresetData;
 
@@ -124,7 +135,8 @@ void PostToMessageThread(std::function<void()> call)
 const std::vector<std::string> GalleryPresetLibrary::kEnvelopePresets = {"Drone", "Pad", "Pluck", "Stab",
                                                                          "Swell"};
 
-GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
+GalleryPresetLibrary::GalleryPresetLibrary()
+    : mFolder(MakeTemporaryFolder()), mUndo(std::make_unique<GalleryUndoSystem>())
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);
@@ -135,7 +147,7 @@ GalleryPresetLibrary::GalleryPresetLibrary() : mFolder(MakeTemporaryFolder())
     browser->SetSamplesFolder(mFolder / "samples");
     mBrowser = browser.get();
     mStore = browser.get();
-    mManager = std::make_unique<JuceVelmaraLib::BasicPresetManager>();
+    mManager = std::make_unique<GalleryPresetManager>(*mUndo);
     mManager->SetPresetBrowserController(std::move(browser));
     mStore->SetPresetManager(mManager.get());
     mHost = std::make_unique<JuceVelmaraLib::PresetManagerBrowserHost>(*mManager);

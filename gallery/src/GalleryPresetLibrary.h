@@ -17,6 +17,8 @@ class SoundStoreController;
 
 namespace Velmara::Gallery {
 
+class GalleryUndoSystem;
+
 // The presets the gallery's preset pages browse: a product of its own ("Gallery Synth") whose
 // preset files are written into a temporary folder, scanned into a database there, some of them
 // tagged, a playlist with two songs and a few envelope presets. The pages' builders reach it through its
@@ -38,6 +40,8 @@ public:
     JuceVelmaraLib::PresetBrowserController& GetBrowser();
     JuceVelmaraLib::SoundStoreController& GetStore();
     JuceVelmaraLib::PlaylistController& GetPlaylists();
+    // The undo history the preset manager answers (GetUndoRecorder).
+    GalleryUndoSystem& GetUndoSystem() { return *mUndo; }
     // The product's folder: "User/<bank>/<preset>" below it.
     std::filesystem::path GetProductFolder() const;
     // The folder whose "resources/envelopes/Factory" holds the envelope presets of the pages' local
@@ -58,6 +62,7 @@ private:
     void LoadResult(int index);
 
     std::filesystem::path mFolder;
+    std::unique_ptr<GalleryUndoSystem> mUndo;
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
     std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;
     JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;

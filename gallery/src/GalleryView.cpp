@@ -1,5 +1,7 @@
 #include "gallery/src/GalleryView.h"
 
+#include "gallery/src/GalleryUndoSystem.h"
+
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
 namespace Velmara::Gallery {
@@ -52,6 +54,7 @@ void GalleryView::DropPage()
         mPage->GetHost().RemoveListener(mReadoutListener);
     mReadoutListener = 0;
     mPage.reset();
+    mPresets->GetUndoSystem().Clear();
 }
 
 void GalleryView::ShowPage(int index)

@@ -74,6 +74,8 @@ constexpr const char* kBuiltElements[] = {
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
+    // The sample browser window and its bank and sample lists.
+    "samplebanklist", "samplelist", "samplebrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -147,10 +149,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "reverb-screen",
                                                       "rhythmic-pattern-editor",
                                                       "sample-missing-popup",
-                                                      "samplebanklist",
-                                                      "samplebrowser",
                                                       "samplefolderexplorer",
-                                                      "samplelist",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",

@@ -85,6 +85,7 @@ public:
             return;
         const std::string before = gl->GetCurrentProgramName();
         if (recording) {
+            program.values.clear();  // the last frame's chunks
             tracer.TakeCurve();
             tracer.DrawChunks(&program, getLocalBounds(), frame);
         } else {
@@ -124,7 +125,6 @@ protected:
     bool Draw(const PointList& points, bool recording)
     {
         curve->recording = recording;
-        curve->program.values.clear();
         curve->tracer.SetCurve(points, 100.0f);
         return RenderFrame();
     }

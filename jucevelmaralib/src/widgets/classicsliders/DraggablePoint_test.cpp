@@ -175,6 +175,22 @@ TEST_F(DraggablePointTest, WithoutAFillColourTheDiscTakesTheOutlineColour)
     }
 }
 
+TEST_F(DraggablePointTest, ASquarePointFillsItsCornersAndACircleLeavesThemClear)
+{
+    struct Case {
+        const char* attributes;
+        bool corner;
+    };
+    for (const Case& c : {Case{R"(pt-shape="square")", true}, Case{R"(pt-shape="circle")", false}}) {
+        ReadStyle(std::string(R"(pt-color="FF0000FF" )") + c.attributes);
+        Make();
+        // The 10.4-pixel shape spans 7.8 .. 18.2 of the 26-pixel point.
+        const juce::Image image = Testing::Render(*point);
+        EXPECT_EQ(image.getPixelAt(8, 8).getAlpha() == 255, c.corner) << c.attributes;
+        EXPECT_EQ(image.getPixelAt(6, 6).getAlpha(), 0) << c.attributes;
+    }
+}
+
 TEST_F(DraggablePointTest, APointShownOnHoverIsInvisibleUntilTheMouseEntersButStillTakesClicks)
 {
     ReadStyle(R"(pt-color="FF0000FF" display-pt-on-hover="1")");
