@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/ADSREnvelope.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/UIBuilder/CurveInterpolation.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionTracer.h"
@@ -133,6 +134,8 @@ void ADSREnvelope::ReadAttributes(const XmlNode& node, DeclarativeUI::SShared& s
     mFakeReleaseCurve = number("fake-release-curve", 0.0f);
     mWidgetsScale = number("widgets-scale", mWidgetsScale);
     mPointSize = number("point-size", mWidgetsScale * 64.0f);
+    mAllowCurveEdition = flag("allow-curve-edition", false);
+    mSegmentColour = AColour::ReadColourAttribute(&node, "seg-pt-color", style, mSegmentColour, shared);
     mFeedback = ReadFeedbackType(XMLUtils::GetAttributeString(shared, "feedback-type", &node, style, ""));
 }
 
@@ -212,6 +215,8 @@ void ADSREnvelope::PlacePointsFromSlot(int slot, bool onlyThis)
     } else {
         PlaceChainFrom(slot, onlyThis);
     }
+    for (int segment = 0; segment < 3; ++segment)
+        PlaceSegmentHandle(segment);
     repaint();
 }
 
@@ -273,6 +278,8 @@ void ADSREnvelope::UpdateAfterChildrenLoading()
     for (const auto& point : mPoints)
         point->ApplyStyle(GetPointStyle());
     GetPoint(3).SetImage(mImageSustain);
+    if (mAllowCurveEdition)
+        AddSegmentHandles();
     mHeightAtLoad = std::max(getHeight(), 1);
     SetUsesOpenGL(mFeedback.has_value());
     SetStatus(3);
@@ -303,8 +310,11 @@ bool ADSREnvelope::hitTest(int x, int y)
 {
     if (mStatus != 3)
         return false;
-    return std::any_of(mPoints.begin(), mPoints.end(),
-                       [&](const auto& point) { return point->getBounds().contains(x, y); });
+    const bool onPoint = std::any_of(mPoints.begin(), mPoints.end(),
+                                     [&](const auto& point) { return point->getBounds().contains(x, y); });
+    return onPoint || std::any_of(mSegments.begin(), mSegments.end(), [&](const BendableSegment* segment) {
+               return segment != nullptr && segment->getBounds().contains(x, y);
+           });
 }
 
 juce::Component* ADSREnvelope::GetAutoScrollPosition(int index)
@@ -522,6 +532,90 @@ void ADSREnvelope::Draw(juce::Graphics& g)
         look->DrawGlow(g, curve, k * 32.0f, colour);
     g.setColour(colour);
     g.strokePath(curve, juce::PathStrokeType(k * mLineThickness));
+}
+
+void ADSREnvelope::AddSegmentHandles()
+{
+    if (mSegmentColour == juce::Colour(0x00FFFFFFu))
+        mSegmentColour = GetPointStyle().colour;
+    for (int i = 0; i < 3; ++i) {
+        if (!Has(attackCurve + i))
+            continue;
+        auto handle = std::make_unique<BendableSegment>(
+            *this, i, getName().toStdString() + " Segments " + std::to_string(i));
+        handle->setSize(50, 50);
+        handle->SetColour(mSegmentColour);
+        handle->SetArrowsOnHoverOnly(true);
+        IParameterController& controller =
+            *FindBoundController(GetRoleParamId(static_cast<std::size_t>(attackCurve + i)));
+        handle->SetResetBend(std::clamp(controller.GetMappedRange().ToValue(controller.GetDefaultValue()),
+                                        GetMinBend(), GetMaxBend()));
+        mSegments[static_cast<std::size_t>(i)] = handle.get();
+        addAndMakeVisible(*handle);
+        AddOwnedChild(std::move(handle));
+    }
+}
+
+std::optional<std::pair<float, float>> ADSREnvelope::BendRange()
+{
+    for (const int slot : {attackCurve, decayCurve, releaseCurve})
+        if (Has(slot)) {
+            const MappingTools::MappedRange& range =
+                FindBoundController(GetRoleParamId(static_cast<std::size_t>(slot)))->GetMappedRange();
+            const float a = range.ToValue(0.0f);
+            const float b = range.ToValue(1.0f);
+            return std::pair(std::min(a, b), std::max(a, b));
+        }
+    return std::nullopt;
+}
+
+float ADSREnvelope::GetMaxBend()
+{
+    const auto range = BendRange();
+    return range ? range->second : 0.95f;
+}
+
+float ADSREnvelope::GetMinBend()
+{
+    const auto range = BendRange();
+    return range ? range->first : -0.95f;
+}
+
+int ADSREnvelope::GetSegmentPointY(int index)
+{
+    return index <= 2 ? GetPointCentre(index + 1).y : getHeight();
+}
+
+void ADSREnvelope::CommitSegmentBend(int index)
+{
+    const int slot = attackCurve + index;
+    IParameterController& controller = *FindBoundController(GetRoleParamId(static_cast<std::size_t>(slot)));
+    SetParamValue(GetRoleParamId(static_cast<std::size_t>(slot)),
+                  controller.GetMappedRange().ToNormalised(GetSegment(index)->GetBend()), true);
+}
+
+void ADSREnvelope::PlaceSegmentHandle(int index)
+{
+    BendableSegment* handle = GetSegment(index);
+    if (handle == nullptr)
+        return;
+    const float bend =
+        std::clamp(mValues[static_cast<std::size_t>(attackCurve + index)], GetMinBend(), GetMaxBend());
+    handle->SetBend(bend);
+    const juce::Point<int> a = GetPointCentre(index + 1);
+    const juce::Point<int> b = GetPointCentre(index + 2);
+    const int x = a.x + (b.x - a.x) / 2;
+    const float y = DeclarativeUI::InterpolateCurve(static_cast<float>(a.x), static_cast<float>(a.y),
+                                                    static_cast<float>(b.x), static_cast<float>(b.y),
+                                                    static_cast<float>(x), bend);
+    handle->setCentrePosition(x, static_cast<int>(y));
+}
+
+void ADSREnvelope::OnSegmentDragged(BendableSegment& segment, int index, int, int, const juce::MouseEvent& e)
+{
+    const bool fine = e.mods.isCtrlDown() || e.mods.isRightButtonDown();
+    segment.UpdateBend(fine, std::round(static_cast<float>(e.getDistanceFromDragStartY())));
+    CommitSegmentBend(index);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/AdsrLayout.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/BendableSegment.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionTracer.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/IMouseBoundsScrollComp.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
@@ -23,14 +24,16 @@ namespace Velmara::JuceVelmaraLib {
 // "releaseLevel", "amplitudeStart", "edited_point" and the feedback roles). Dragging a point sideways
 // changes the time of the segment ending there, up and down its level; with "shift-drag-enable"
 // Shift moves only the point, the next segment taking up the change. The time segments share the
-// width with the "line" sustain plateau ("sustain-style", "sustain-size"). Only status 3 shows the
-// points and takes clicks, only over them; the slot "adsrenvelope_status" (envelope, status) sets
+// width with the "line" sustain plateau ("sustain-style", "sustain-size"). With
+// "allow-curve-edition" a handle ("seg-pt-color") bends each segment whose curve role is bound. Only status 3
+// shows the points and takes clicks, only over them; the slot "adsrenvelope_status" (envelope, status) sets
 // it for envelope "index" - 1. Drawn in software; with a "feedback-type" ("smooth-scanner",
 // "hard-scanner", "vertical-bar") also through the function tracer when its view has an OpenGL
 // context. Message thread only, but RenderOpenGL, which reads only what RefreshTracer handed over.
 class ADSREnvelope : public DeclarativeUI::SmartComponent,
                      public DeclarativeUI::IViewControlledWithParamList,
                      public DraggablePoint::Owner,
+                     public BendableSegment::Owner,
                      public IMouseBoundsScrollComp {
 public:
     enum Slot {
@@ -83,6 +86,18 @@ public:
     void OnPointPressed(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
     void OnPointReleased(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
 
+    // The handle of segment 0 (attack), 1 (decay) or 2 (release), or null without one.
+    BendableSegment* GetSegment(int index) const { return mSegments.at(static_cast<std::size_t>(index)); }
+    int GetSegmentPointY(int index) override;
+    void CommitSegmentBend(int index) override;
+    void OnSegmentBendReset(int index) override { CommitSegmentBend(index); }
+    void PlaceSegmentHandle(int index) override;
+    void RefreshSegmentCurve(int /*index*/, bool /*notify*/) override { repaint(); }
+    float GetMaxBend() override;
+    float GetMinBend() override;
+    void OnSegmentDragged(BendableSegment& segment, int index, int x, int y,
+                          const juce::MouseEvent& e) override;
+
 private:
     bool Has(int slot) const { return GetRoleParamId(static_cast<std::size_t>(slot)) >= 0; }
     bool HasStartPoint() const { return Has(delay) && Has(amplitudeStart); }
@@ -102,8 +117,14 @@ private:
     // Hands the curve and the frame values to the render thread.
     void RefreshTracer();
     juce::Colour CurveColour() const;
+    void AddSegmentHandles();
+    // The range of the first bound curve role, in its unit.
+    std::optional<std::pair<float, float>> BendRange();
 
     std::array<std::unique_ptr<DraggablePoint>, 5> mPoints;
+    std::array<BendableSegment*, 3> mSegments{};  // owned children
+    bool mAllowCurveEdition = false;
+    juce::Colour mSegmentColour{0x00FFFFFFu};
     std::array<float, slotCount> mValues{};
     int mStatus = 3;
     juce::Colour mDefaultColour{0x4C6551D0u};

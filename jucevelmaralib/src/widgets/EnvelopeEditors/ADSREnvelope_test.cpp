@@ -20,6 +20,7 @@ constexpr int kRelease = 4;
 constexpr int kDelay = 5;
 constexpr int kPeak = 6;
 constexpr int kEditedPoint = 7;
+constexpr int kAttackCurve = 8;
 
 // A 400 x 232 editor (64-pixel points: a level n sits n x 200 pixels above the bottom) with
 // delay, attack, decay and release: four time segments.
@@ -32,6 +33,7 @@ protected:
         model.Add(kSustainLevel, 0, 0.5f);
         model.Add(kPeak, 0, 1.0f);
         model.Add(kEditedPoint, 0, 0.0f);
+        model.Add(kAttackCurve, 0, 0.0f);
     }
     static std::string Bind(const char* role, int id)
     {
@@ -123,6 +125,24 @@ TEST_F(AdsrEnvelopeTest, APlainDragMovesTheFollowingPointsAndLimitsTheLevel)
     EXPECT_EQ(editor.GetPointCentre(3).x, 170) << "the decay follows";
     Drag(editor, 2, 0.0f, -300.0f, juce::ModifierKeys::leftButtonModifier);
     EXPECT_FLOAT_EQ(Value(kPeak), 1.0f) << "above the top";
+}
+
+TEST_F(AdsrEnvelopeTest, WithCurveEditionTheBoundCurveHasAHandleThatBendsIt)
+{
+    EXPECT_TRUE(BuildComponents(
+        Element(R"(allow-curve-edition="1")", AllParams() + Bind("att_curve", kAttackCurve))));
+    ADSREnvelope& editor = Built<ADSREnvelope>("A");
+    ASSERT_NE(editor.GetSegment(0), nullptr);
+    EXPECT_EQ(editor.GetSegment(1), nullptr) << "no decay curve bound";
+    BendableSegment& handle = *editor.GetSegment(0);
+    EXPECT_EQ(handle.getBounds().getCentreX(), 75) << "midway between the delay's end and the peak";
+    EXPECT_TRUE(editor.hitTest(handle.getBounds().getCentreX(), handle.getBounds().getCentreY()));
+
+    handle.mouseDown(MouseAt(handle, 25.0f, 25.0f));
+    handle.mouseDrag(MouseAt(handle, 25.0f, 75.0f, 25.0f, 25.0f));  // 50 pixels down a rising segment
+    handle.mouseUp(MouseAt(handle, 25.0f, 75.0f, 25.0f, 25.0f));
+    EXPECT_FLOAT_EQ(handle.GetBend(), 1.0f) << "e - 1, limited to the top of the curve's range 0..1";
+    EXPECT_FLOAT_EQ(Value(kAttackCurve), 1.0f);
 }
 
 TEST_F(AdsrEnvelopeTest, OnlyTheEditingStatusShowsThePointsAndTakesClicks)
