@@ -72,13 +72,14 @@ constexpr const char* kBuiltElements[] = {
     "samplemarker", "zoomruler", "timeruler", "syncedtimeruler", "sampleloader",
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
+    // The envelope editors.
+    "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
-                                                      "basiccurveeditor",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "browsablevelocityeditor",
                                                       "cableinput",
                                                       "cablemanager",
@@ -120,7 +121,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "liveclock",
                                                       "localpresetcombobrowser",
                                                       "localpresetcombobrowser_controlled",
-                                                      "loopablemultisegment",
                                                       "matrixhighlight",
                                                       "matrixline",
                                                       "midiassignmentresultlist",
@@ -133,11 +133,9 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "modulation_drag_source_display",
                                                       "modulemanager",
                                                       "multibandeq",
-                                                      "multisegment",
                                                       "newsamplebanklist",
                                                       "newsamplebrowser",
                                                       "newsamplelist",
-                                                      "notecurveeditor",
                                                       "opengl_knob",
                                                       "opengl_oscilloscope",
                                                       "oscilloscope",

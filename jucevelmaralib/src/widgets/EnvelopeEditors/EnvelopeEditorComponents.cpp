@@ -1,10 +1,18 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/ADSREnvelope.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/LoopableMultipointEnvelopEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    (void)factory;
+    factory.Register("adsrenvelope", &ADSREnvelope::Create);
+    factory.Register("multisegment", &BasicMultiPointEnvelopEditor::Create);
+    factory.Register("notecurveeditor", &NoteCurveEditor::Create);
+    factory.Register("loopablemultisegment", &LoopableMultipointEnvelopEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,83 @@
+#pragma once
+
+// Test support of the envelope editors: a builder whose parameters come from a model and whose
+// preset manager's undo system records its steps, the editors registered, each build by a new
+// builder; mouse events at a point of a component.
+
+#include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
+
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+
+#include <memory>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+class EnvelopeBuilder : public DeclarativeUI::Testing::TestBuilder {
+public:
+    EnvelopeBuilder(DeclarativeUI::SmartComponent* root, ParameterModel& model, IPresetManager* presets)
+        : TestBuilder(root, presets, BasicMidiAssignmentManager::GetInstance()), mModel(model)
+    {}
+    IParameterController* CreateParameterController(std::uint32_t paramId,
+                                                    DeclarativeUI::SmartComponent* component,
+                                                    DeclarativeUI::IParameterView* view) override
+    {
+        return mModel.CreateParameterController(paramId, component, view);
+    }
+
+private:
+    ParameterModel& mModel;
+};
+
+class EnvelopeEditorsTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    EnvelopeEditorsTest() { presets.undoRecorder = &recorder; }
+    ~EnvelopeEditorsTest() override { DestroyComponents(); }
+
+    ::testing::AssertionResult BuildComponents(const std::string& components)
+    {
+        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
+            auto fresh = std::make_unique<EnvelopeBuilder>(newRoot, model, &presets);
+            RegisterEnvelopeEditorComponents(fresh->GetFactory());
+            return fresh;
+        });
+        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << builder->GetLastError();
+    }
+    std::string BuildError(const std::string& components)
+    {
+        EXPECT_FALSE(BuildComponents(components));
+        return builder->GetLastError();
+    }
+    // Adds a parameter with a name.
+    void AddNamed(int id, const std::string& name, float value, int items = 0)
+    {
+        model.Add(id, items, value);
+        model.parameters[id].name = name;
+    }
+
+    ParameterModel model;
+    RecordingUndoRecorder recorder;
+    TestPresetManager presets;
+};
+
+// A mouse event at (x, y) of the component, the press at (pressX, pressY).
+inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y, float pressX, float pressY,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y}, mods, 1.0f, 0.0f, 0.0f,
+                            0.0f, 0.0f, &component, &component, now, {pressX, pressY}, now, 1, false);
+}
+
+inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    return MouseAt(component, x, y, x, y, mods);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::Testing
