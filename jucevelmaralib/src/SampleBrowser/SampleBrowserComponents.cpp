@@ -1,10 +1,18 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserComponents.h"
 
+#include "jucevelmaralib/src/SampleBrowser/NewSampleBankList.h"
+#include "jucevelmaralib/src/SampleBrowser/NewSampleBrowser.h"
+#include "jucevelmaralib/src/SampleBrowser/NewSampleList.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleFolderExplorer.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterSampleBrowserComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    (void)factory;
+    factory.Register("newsamplebanklist", &NewSampleBankList::Create);
+    factory.Register("newsamplelist", &NewSampleList::Create);
+    factory.Register("samplefolderexplorer", &SampleFolderExplorer::Create);
+    factory.Register("newsamplebrowser", &NewSampleBrowser::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

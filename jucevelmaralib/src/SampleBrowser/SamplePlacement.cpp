@@ -1,6 +1,7 @@
-#include "jucevelmaralib/src/SampleBrowser/SampleLocation.h"
+#include "jucevelmaralib/src/SampleBrowser/SamplePlacement.h"
 
-#include "jucevelmaralib/src/SampleBrowser/SampleBanks.h"
+#include "jucevelmaralib/src/SampleBrowser/FolderEntries.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserModel.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,7 +19,7 @@ bool StartsInsideRoot(const std::string& value, const std::string& root)
     return !error && same;
 }
 
-fs::path BankFolder(const fs::path& sample, const SampleLocationContext& context)
+fs::path BankFolder(const fs::path& sample, const SamplePlacementContext& context)
 {
     fs::path folder = sample.parent_path();
     if (context.folderMode)
@@ -27,38 +28,34 @@ fs::path BankFolder(const fs::path& sample, const SampleLocationContext& context
     return folder;
 }
 
-std::string BankRootOf(const fs::path& bankFolder, const SampleLocationContext& context,
+std::string BankRootOf(const fs::path& bankFolder, const SamplePlacementContext& context,
                        const std::string& previousBankRoot)
 {
     const fs::path parent = bankFolder.parent_path();
     if (!context.bankSubfolder.empty())
         return context.folderMode ? parent.generic_string()
-                                  : parent.parent_path().filename().string() + BankSubfolderSuffix(context.bankSubfolder);
+                                  : parent.parent_path().filename().string() +
+                                        SampleBrowserModel::BankSubfolderSuffix(context.bankSubfolder);
     return context.hasCue ? previousBankRoot : parent.filename().string();
 }
 
 }  // namespace
 
-std::string BankSubfolderSuffix(const std::string& bankSubfolder)
-{
-    return bankSubfolder.empty() ? std::string() : "/" + bankSubfolder;
-}
-
-SampleLocation LocateSample(const std::string& value, const SampleLocationContext& context,
+SamplePlacement PlaceSample(const std::string& value, const SamplePlacementContext& context,
                             const std::string& previousBankRoot)
 {
-    SampleLocation location;
-    location.samplePath = WithForwardSlashes(value);
-    const fs::path bankFolder = BankFolder(fs::path(location.samplePath), context);
-    location.bank = context.folderMode ? bankFolder.generic_string() : bankFolder.filename().string();
-    location.bankRoot = BankRootOf(bankFolder, context, previousBankRoot);
-    const std::string suffix = BankSubfolderSuffix(context.bankSubfolder);
-    const bool inBank = location.bankRoot == "Factory" + suffix || location.bankRoot == "User" + suffix;
+    SamplePlacement placement;
+    placement.samplePath = WithForwardSlashes(value);
+    const fs::path bankFolder = BankFolder(fs::path(placement.samplePath), context);
+    placement.bank = context.folderMode ? bankFolder.generic_string() : bankFolder.filename().string();
+    placement.bankRoot = BankRootOf(bankFolder, context, previousBankRoot);
+    const std::string suffix = SampleBrowserModel::BankSubfolderSuffix(context.bankSubfolder);
+    const bool inBank = placement.bankRoot == "Factory" + suffix || placement.bankRoot == "User" + suffix;
     if (!inBank && StartsInsideRoot(value, context.sampleRoot)) {
-        location.bank = context.defaultBank;
-        location.bankRoot = "Factory" + suffix;
+        placement.bank = context.defaultBank;
+        placement.bankRoot = "Factory" + suffix;
     }
-    return location;
+    return placement;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

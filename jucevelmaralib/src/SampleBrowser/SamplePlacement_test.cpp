@@ -1,4 +1,4 @@
-#include "jucevelmaralib/src/SampleBrowser/SampleLocation.h"
+#include "jucevelmaralib/src/SampleBrowser/SamplePlacement.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
@@ -9,71 +9,70 @@ namespace {
 
 using Velmara::Testing::TempFolder;
 
-class SampleLocationTest : public ::testing::Test {
+class SamplePlacementTest : public ::testing::Test {
 protected:
-    SampleLocation Locate(const std::string& relative, SampleLocationContext context,
+    SamplePlacement Place(const std::string& relative, SamplePlacementContext context,
                           const std::string& previous = "previous")
     {
         context.sampleRoot = root.Path().string();
         context.defaultBank = "Basics";
-        return LocateSample(Path(relative), context, previous);
+        return PlaceSample(Path(relative), context, previous);
     }
     std::string Path(const std::string& relative) const { return root.Path().generic_string() + "/" + relative; }
 
     TempFolder root;
 };
 
-TEST_F(SampleLocationTest, ASampleOfABankGivesItsBankAndRoot)
+TEST_F(SamplePlacementTest, ASampleOfABankGivesItsBankAndRoot)
 {
-    const SampleLocation location = Locate("User/Drums/kick.wav", {});
-    EXPECT_EQ(location.bank, "Drums");
-    EXPECT_EQ(location.bankRoot, "User");
-    EXPECT_EQ(location.samplePath, Path("User/Drums/kick.wav"));
+    const SamplePlacement placement = Place("User/Drums/kick.wav", {});
+    EXPECT_EQ(placement.bank, "Drums");
+    EXPECT_EQ(placement.bankRoot, "User");
+    EXPECT_EQ(placement.samplePath, Path("User/Drums/kick.wav"));
 }
 
-TEST_F(SampleLocationTest, ABankSubfolderAddsItsSuffix)
+TEST_F(SamplePlacementTest, ABankSubfolderAddsItsSuffix)
 {
-    const SampleLocation location = Locate("Factory/v2/Keys/a.wav", {.bankSubfolder = "v2"});
-    EXPECT_EQ(location.bank, "Keys");
-    EXPECT_EQ(location.bankRoot, "Factory/v2");
+    const SamplePlacement placement = Place("Factory/v2/Keys/a.wav", {.bankSubfolder = "v2"});
+    EXPECT_EQ(placement.bank, "Keys");
+    EXPECT_EQ(placement.bankRoot, "Factory/v2");
 }
 
-TEST_F(SampleLocationTest, ASampleInsideTheRootButOutsideTheBanksFallsBackToTheDefaultBank)
+TEST_F(SamplePlacementTest, ASampleInsideTheRootButOutsideTheBanksFallsBackToTheDefaultBank)
 {
-    const SampleLocation location = Locate("Elsewhere/Drums/kick.wav", {});
-    EXPECT_EQ(location.bank, "Basics");
-    EXPECT_EQ(location.bankRoot, "Factory");
+    const SamplePlacement placement = Place("Elsewhere/Drums/kick.wav", {});
+    EXPECT_EQ(placement.bank, "Basics");
+    EXPECT_EQ(placement.bankRoot, "Factory");
 }
 
-TEST_F(SampleLocationTest, ASampleOutsideTheRootKeepsItsFolders)
+TEST_F(SamplePlacementTest, ASampleOutsideTheRootKeepsItsFolders)
 {
-    const SampleLocation location = LocateSample("/far/away/Drums/kick.wav",
-                                                 {.sampleRoot = root.Path().string(), .defaultBank = "Basics"}, "");
-    EXPECT_EQ(location.bank, "Drums");
-    EXPECT_EQ(location.bankRoot, "away");
+    const SamplePlacement placement = PlaceSample(
+        "/far/away/Drums/kick.wav", {.sampleRoot = root.Path().string(), .defaultBank = "Basics"}, "");
+    EXPECT_EQ(placement.bank, "Drums");
+    EXPECT_EQ(placement.bankRoot, "away");
 }
 
-TEST_F(SampleLocationTest, FolderModeClimbsTheChosenDepthOfAnAddedFolder)
+TEST_F(SamplePlacementTest, FolderModeClimbsTheChosenDepthOfAnAddedFolder)
 {
     TempFolder added;
     const std::string drums = added.Path().generic_string() + "/Drums";
-    const SampleLocation location =
-        LocateSample(drums + "/Kicks/Deep/k.wav",
-                     {.sampleRoot = root.Path().string(), .bankSubfolder = "x", .folderMode = true, .chosenDepth = 2},
-                     "");
-    EXPECT_EQ(location.bank, drums);
-    EXPECT_EQ(location.bankRoot, added.Path().generic_string());
+    const SamplePlacement placement = PlaceSample(
+        drums + "/Kicks/Deep/k.wav",
+        {.sampleRoot = root.Path().string(), .bankSubfolder = "x", .folderMode = true, .chosenDepth = 2}, "");
+    EXPECT_EQ(placement.bank, drums);
+    EXPECT_EQ(placement.bankRoot, added.Path().generic_string());
 }
 
-TEST_F(SampleLocationTest, ACueKeepsTheBankRootWithoutSubfolder)
+TEST_F(SamplePlacementTest, ACueKeepsTheBankRootWithoutSubfolder)
 {
-    EXPECT_EQ(Locate("User/Drums/kick.wav", {.hasCue = true}, "User").bankRoot, "User");
-    EXPECT_EQ(Locate("User/Drums/kick.wav", {.hasCue = true}, "Factory").bankRoot, "Factory");
+    EXPECT_EQ(Place("User/Drums/kick.wav", {.hasCue = true}, "User").bankRoot, "User");
+    EXPECT_EQ(Place("User/Drums/kick.wav", {.hasCue = true}, "Factory").bankRoot, "Factory");
 }
 
-TEST_F(SampleLocationTest, BackslashesBecomeSlashes)
+TEST_F(SamplePlacementTest, BackslashesBecomeSlashes)
 {
-    EXPECT_EQ(LocateSample(R"(C:\S\User\Drums\kick.wav)", {.sampleRoot = "/nowhere"}, "").samplePath,
+    EXPECT_EQ(PlaceSample(R"(C:\S\User\Drums\kick.wav)", {.sampleRoot = "/nowhere"}, "").samplePath,
               "C:/S/User/Drums/kick.wav");
 }
 

@@ -72,6 +72,8 @@ constexpr const char* kBuiltElements[] = {
     "samplemarker", "zoomruler", "timeruler", "syncedtimeruler", "sampleloader",
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
+    // The new sample browser, its bank and sample lists and the folder explorer.
+    "newsamplebrowser", "newsamplebanklist", "newsamplelist", "samplefolderexplorer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -132,9 +134,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "modulemanager",
                                                       "multibandeq",
                                                       "multisegment",
-                                                      "newsamplebanklist",
-                                                      "newsamplebrowser",
-                                                      "newsamplelist",
                                                       "notecurveeditor",
                                                       "opengl_knob",
                                                       "opengl_oscilloscope",
@@ -151,7 +150,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "sample-missing-popup",
                                                       "samplebanklist",
                                                       "samplebrowser",
-                                                      "samplefolderexplorer",
                                                       "samplelist",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
