@@ -51,7 +51,7 @@ NewSampleBrowserItem::NewSampleBrowserItem(const std::string& name, Kind kind, c
       mKind(kind)
 {
     SetText(DisplayText(name, style.showExtension));
-    if (!kind.explorerMode && (!kind.isFactory || IsSoundDesignModeOn()))
+    if (!kind.explorerMode && (!kind.isFactory || kind.soundDesignMode))
         CreateRemoveButton();
     if (style.displayIcon)
         CreateGlyphs(style);

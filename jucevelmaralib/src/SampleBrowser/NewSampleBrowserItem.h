@@ -64,6 +64,9 @@ public:
         bool isDefault = false;
         bool isFolder = false;
         bool explorerMode = false;
+        // Factory rows are removable in sound-design mode (IsSoundDesignModeOn, read once per list
+        // population by the caller).
+        bool soundDesignMode = false;
     };
 
     // A factory row gets a remove button only in sound-design mode; explorer rows never do.

@@ -158,6 +158,7 @@ void NewSampleBrowserList::SetRootFolder(const std::string& path, bool force, bo
     std::error_code error;
     if (!std::filesystem::is_directory(path, error))
         return;
+    mSoundDesignMode = IsSoundDesignModeOn();
     Populate(a, b);
     ResizeToContent();
 }
@@ -195,6 +196,7 @@ NewSampleBrowserItem& NewSampleBrowserList::AddItem(const std::string& name, New
 NewSampleBrowserItem& NewSampleBrowserList::InsertItem(std::size_t position, const std::string& name,
                                                        NewSampleBrowserItem::Kind kind, bool removable)
 {
+    kind.soundDesignMode = mSoundDesignMode;
     auto item = std::make_unique<NewSampleBrowserItem>(name, kind, mStyle);
     item->SetContainer(removable ? this : nullptr);
     item->AddListener(this);

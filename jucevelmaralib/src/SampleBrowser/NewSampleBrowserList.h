@@ -102,6 +102,7 @@ private:
     ItemStyle mStyle;
     bool mInLayout = false;
     bool mSavedFocusWish = false;
+    bool mSoundDesignMode = false;
 };
 
 // Whether two row names are the same path, "\" and "/" alike.

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleFolderExplorer.h"
 #include "jucevelmaralib/src/SampleBrowser/testing/NewSampleBrowserTest.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,159 @@ TEST_F(NewSampleBrowserBanks, ConstructionFaultsNameTheirLine)
               std::string::npos);
 }
 
+TEST_F(NewSampleBrowserBanks, RowsStayUntilTheRootChangesOrARebuildIsForced)
+{
+    Build();
+    ClickRow(Banks(), "Zed");
+    Samples().SelectItemByName(Root("User\\Zed\\z2.wav"), false);
+    EXPECT_EQ(Samples().GetSelectedIndex(true), 1) << "backslashes name the same row";
+    NewSampleBrowserItem* first = Samples().GetItem(0);
+    Samples().SetRootFolder(Samples().GetRootFolder(), false, false, false);
+    EXPECT_EQ(Samples().GetItem(0), first);
+    EXPECT_EQ(Samples().GetSelectedIndex(true), 1);
+    Samples().SetRootFolder(Samples().GetRootFolder(), true, false, false);
+    EXPECT_EQ(RowNames(Samples()), (Names{Root("User/Zed/z1.wav"), Root("User/Zed/z2.wav")}));
+    EXPECT_EQ(Samples().GetSelectedIndex(true), -1);
+}
+
+TEST_F(NewSampleBrowserBanks, ClickingTheSelectedRowAgainChoosesNothing)
+{
+    Build();
+    ClickRow(Banks(), "Zed");
+    Record("FileNameChanged");
+    ClickRow(Samples(), Root("User/Zed/z1.wav"));
+    ClickRow(Samples(), Root("User/Zed/z1.wav"));
+    EXPECT_EQ(journal, Names{"FileNameChanged(z1)"});
+}
+
+TEST_F(NewSampleBrowserBanks, TheRemoveButtonShowsOnlyWhileThePointerIsOverTheRow)
+{
+    Build();
+    NewSampleBrowserItem& row = *Banks().GetItem(5);
+    const juce::MouseEvent event = Testing::LeftMouseEvent(row);
+    row.GetMouseListener().mouseEnter(event);
+    row.DeliverPendingUpdate();
+    EXPECT_TRUE(row.GetRemoveButton()->isVisible());
+    row.GetMouseListener().mouseExit(event.withNewPosition(juce::Point<float>(-5, -5)));
+    row.DeliverPendingUpdate();
+    EXPECT_FALSE(row.GetRemoveButton()->isVisible());
+}
+
+TEST_F(NewSampleBrowserBanks, BankKeysWrapAtBothEnds)
+{
+    Build();
+    Banks().keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+    EXPECT_EQ(Browser().GetBrowsedBank(), "Zed");
+    Banks().keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    EXPECT_EQ(Browser().GetBrowsedBank(), "Basics");
+}
+
+TEST_F(NewSampleBrowserBanks, LoadInSampleRootTakesExactlyABankAndASample)
+{
+    Build();
+    Call<void(const std::string&)>("LoadInSampleRoot", std::string("Drums/Kick"));
+    EXPECT_EQ(Value(), "Kick");
+    EXPECT_EQ(Browser().GetBrowsedBank(), "Drums");
+    for (const char* text : {"Drums", "Drums/Kick/x"}) {
+        Call<void(const std::string&)>("LoadInSampleRoot", std::string(text));
+        EXPECT_EQ(Value(), "Kick") << text;
+    }
+}
+
+TEST_F(NewSampleBrowserBanks, ChangingTheSlotShowsTheOtherSampleParameter)
+{
+    model.Add(2, 2);
+    model.AddSamplePath(3);
+    model.SetText(3, Root("User/Zed/z1.wav"));
+    const std::string params = R"(<multiple_params title="sample-path-1" param="1"/>)"
+                               R"(<multiple_params title="sample-path-2" param="3"/>)"
+                               R"(<multiple_params title="current-sample" param="2"/>)";
+    Build(Testing::NewSampleBrowserElement("", "newsamplelist", params));
+    EXPECT_EQ(Browser().GetCurrentBank(), "Basics");
+    model.Set(2, 1.0f);
+    EXPECT_EQ(Browser().GetCurrentBank(), "Zed");
+    EXPECT_EQ(Browser().GetCurrentSamplePath(), Root("User/Zed/z1.wav"));
+    Browser().OnSampleChosen(Root("User/Zed/z2.wav"), false, 0);
+    EXPECT_EQ(model.parameters.at(3).text, Root("User/Zed/z2.wav"));
+    EXPECT_EQ(Value(), "");
+}
+
+TEST_F(NewSampleBrowserBanks, ACueListCuesOnClickAndLoadsAndClosesOnDoubleClick)
+{
+    model.AddSamplePath(4);
+    const std::string params = R"(<multiple_params title="sample-path-1" param="1"/>)"
+                               R"(<multiple_params title="cue-sample-path" param="4"/>)";
+    std::string element = Testing::NewSampleBrowserElement("", "newsamplelist", params);
+    element.replace(element.find("<newsamplelist "), 15, "<newsamplelist use-cue-item=\"1\" ");
+    Build(element);
+    ClickRow(Banks(), "Zed");
+    DeclarativeUI::Testing::RecordSignal<void()>(Browser(), "SampleDoubleClicked", journal);
+    ClickRow(Samples(), Root("User/Zed/z1.wav"));
+    EXPECT_EQ(model.parameters.at(4).text, Root("User/Zed/z1.wav"));
+    EXPECT_EQ(Value(), "");
+    NewSampleBrowserItem& row = *Samples().GetItem(1);
+    row.mouseDoubleClick(Testing::LeftMouseEvent(row));
+    EXPECT_EQ(Value(), Root("User/Zed/z2.wav"));
+    EXPECT_EQ(journal, Names{"SampleDoubleClicked"});
+    EXPECT_FALSE(Browser().isVisible());
+}
+
+TEST_F(NewSampleBrowserBanks, ACueWithoutACueParameterWritesNothing)
+{
+    Build();
+    Browser().OnSampleCued(Root("User/Zed/z1.wav"), 0);
+    EXPECT_EQ(Value(), "");
+}
+
+TEST_F(NewSampleBrowserBanks, SeveralImportedSamplesLoadNoneAndOneLoadsIt)
+{
+    Build();
+    Velmara::Testing::TempFolder source;
+    const std::string one = source.WriteFile("one.wav", "RIFF");
+    const std::string two = source.WriteFile("two.wav", "RIFF");
+    Browser().OnBankSelected("Zed", false);
+    Call<void(const std::string&)>("AddSamples", one + ";" + two);
+    EXPECT_EQ(Value(), "");
+    EXPECT_TRUE(fs::exists(Root("User/Zed/one.wav")) && fs::exists(Root("User/Zed/two.wav")));
+    Call<void(const std::string&)>("AddSamples", one);
+    EXPECT_EQ(Value(), Root("User/Zed/one(1).wav"));
+}
+
+TEST_F(NewSampleBrowserBanks, MultipleImportsTakeFoldersAndFilesAndLoadOnlyALastFile)
+{
+    Build();
+    Browser().OnBankSelected("Zed", false);
+    Velmara::Testing::TempFolder source;
+    source.WriteFile("Pads/p.wav", "RIFF");
+    const std::string file = source.WriteFile("hit.wav", "RIFF");
+    const std::string pads = (source.Path() / "Pads").string();
+    Call<void(const std::string&)>("AddMultipleSamples", pads + ";" + file + ";" + source / "missing.wav");
+    EXPECT_TRUE(fs::exists(Root("User/Pads/p.wav")));
+    EXPECT_EQ(Value(), "") << "the file was not the last piece";
+    Call<void(const std::string&)>("AddMultipleSamples", pads + ";" + file);
+    EXPECT_TRUE(fs::exists(Root("User/Pads(1)/p.wav")));
+    EXPECT_EQ(Value(), Root("User/Pads(1)/hit.wav"));
+}
+
+TEST_F(NewSampleBrowserBanks, LoadingFailedShowsOneOkButton)
+{
+    Build();
+    Call<void()>("LoadingFailed");
+    EXPECT_EQ(PopupMessage(), "Failed to load sample.");
+    EXPECT_TRUE(Popup().GetButton(0)->isVisible());
+    EXPECT_FALSE(Popup().GetButton(1)->isVisible());
+}
+
+TEST_F(NewSampleBrowserBanks, CloseAndEscapeHideTheBrowser)
+{
+    Build();
+    Testing::Click(Component("B_Close"));
+    EXPECT_FALSE(Browser().isVisible());
+    Browser().Show();
+    Browser().keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
+    EXPECT_FALSE(Browser().isVisible());
+}
+
 // Folder mode: the folders of the sample-folder file.
 class NewSampleBrowserFolders : public NewSampleBrowserBanks {
 protected:
@@ -290,6 +444,31 @@ TEST_F(NewSampleBrowserExplorer, OpenedFoldersReopenAfterARefreshAndIndentByDept
     EXPECT_EQ(Explorer().GetExpandedPath(), Names{"Drums"});
     EXPECT_EQ(RowNames(Explorer()), (Names{Root("User/Kit/Drums"), Root("User/Kit/Drums/Kicks"),
                                            Root("User/Kit/Drums/snare.wav"), Root("User/Kit/top.wav")}));
+}
+
+TEST_F(NewSampleBrowserExplorer, TheCursorStopsAtTheEndsAndCuesTheSamplesItReaches)
+{
+    model.AddSamplePath(4);
+    NewSampleBrowserBanks::Build(Testing::NewSampleBrowserElement(
+        "", "samplefolderexplorer",
+        R"(<multiple_params title="sample-path-1" param="1"/><multiple_params title="cue-sample-path" param="4"/>)"));
+    ClickRow(Banks(), "Kit");
+    Explorer().ItemChosen(&Row("User/Kit/Drums"), true);
+    const auto key = [this](int code) { return Explorer().keyPressed(juce::KeyPress(code)); };
+    EXPECT_TRUE(key(juce::KeyPress::upKey));
+    EXPECT_EQ(Explorer().GetCursor(), 0);
+    EXPECT_TRUE(key(juce::KeyPress::rightKey)) << "an open folder stays open";
+    EXPECT_EQ(Explorer().GetItemCount(), 4u);
+    EXPECT_TRUE(key(juce::KeyPress::downKey));
+    EXPECT_TRUE(key(juce::KeyPress::downKey));
+    EXPECT_EQ(Explorer().GetCursor(), 2);
+    EXPECT_EQ(model.parameters.at(4).text, Root("User/Kit/Drums/snare.wav"));
+    EXPECT_EQ(Value(), "");
+    for (int press = 0; press < 3; ++press)
+        EXPECT_TRUE(key(juce::KeyPress::downKey));
+    EXPECT_EQ(Explorer().GetCursor(), 3);
+    EXPECT_EQ(model.parameters.at(4).text, Root("User/Kit/top.wav"));
+    EXPECT_FALSE(key('x'));
 }
 
 TEST_F(NewSampleBrowserExplorer, ASubfolderAsksForTheFolderAndDeletesOnlyInsideTheRoot)
