@@ -126,6 +126,27 @@ std::vector<std::string> ParseWildcard(const std::string& text)
     return Split(cleaned, ';');
 }
 
+std::vector<std::string> SplitNonEmpty(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces = Split(text, separator);
+    std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
+    return pieces;
+}
+
+bool IsInsideFolder(const fs::path& path, const fs::path& folder)
+{
+    fs::path entry = path.lexically_normal();
+    if (!entry.has_filename())
+        entry = entry.parent_path();
+    std::error_code error;
+    const fs::path parent = fs::canonical(entry.parent_path(), error);
+    const fs::path root = error ? fs::path() : fs::canonical(folder, error);
+    if (error)
+        return false;
+    const fs::path relative = (parent / entry.filename()).lexically_relative(root);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
 std::string BankSubfolderSuffix(const std::string& bankSubfolder)
 {
     return bankSubfolder.empty() ? std::string() : "/" + bankSubfolder;

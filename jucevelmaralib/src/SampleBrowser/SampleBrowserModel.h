@@ -18,6 +18,13 @@ std::vector<std::string> SplitIgnoredBanks(const std::string& text);
 // "*.wav;*.AIFF" → {".wav", ".aiff"}: every '*' removed, lower-cased, split at ';'.
 std::vector<std::string> ParseWildcard(const std::string& text);
 
+// The non-empty pieces of the text between the separators.
+std::vector<std::string> SplitNonEmpty(const std::string& text, char separator);
+
+// Whether the entry at the path lies strictly inside the folder, its parent folders' links resolved
+// (the entry itself, even a link, is taken as it is). False when either cannot be resolved.
+bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // "/<subfolder>" when there is one, else empty; appended to "Factory" and "User".
 std::string BankSubfolderSuffix(const std::string& bankSubfolder);
 

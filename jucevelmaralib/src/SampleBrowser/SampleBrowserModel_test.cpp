@@ -146,6 +146,29 @@ TEST(SampleBrowserModelTest, TheRootIsRecognisedByIdentityNotByText)
     EXPECT_EQ(location, (SampleLocation{"Factory", "Drums", "kick"}));
 }
 
+TEST(SampleBrowserModelTest, OnlyEntriesBelowTheRootAreInsideItAndLinksAreNotFollowed)
+{
+    TempFolder root;
+    TempFolder outside;
+    outside.WriteFile("Kept/keep.wav", "x");
+    root.WriteFile("User/Mine/a.wav", "x");
+    fs::create_directory_symlink(outside.Path() / "Kept", root.Path() / "User" / "Linked");
+    const fs::path base = root.Path();
+    const std::vector<std::pair<fs::path, bool>> cases = {
+        {base / "User/Mine/a.wav", true},
+        {base / "User/Mine/", true},
+        {base / "User/Linked", true},
+        {base / "User/Linked/keep.wav", false},
+        {base, false},
+        {base / "User/../..", false},
+        {base / "User/../../elsewhere", false},
+        {outside.Path() / "Kept/keep.wav", false},
+        {base / "Missing/a.wav", false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(IsInsideFolder(path, base), inside) << path;
+}
+
 // Banks of the given sizes; choosing a bank clears the sample selection, as a refill does.
 class FakeLists : public IRelativeLoadLists {
 public:

@@ -146,8 +146,10 @@ bool CopyFilesInto(const std::vector<fs::path>& files, const fs::path& folder, s
 }
 
 fs::path ImportFolder(const fs::path& source, const fs::path& bankRoot,
-                      const std::vector<std::string>& extensions, std::string_view category)
+                      const std::vector<std::string>& extensions, std::string_view category, bool* allCopied)
 {
+    if (allCopied)
+        *allCopied = false;
     std::error_code error;
     if (!fs::is_directory(source, error)) {
         LogNotAFolder(category, source);
@@ -164,7 +166,9 @@ fs::path ImportFolder(const fs::path& source, const fs::path& bankRoot,
         LogDirectoryCreationFailed(category, bank, error.message());
         return {};
     }
-    CopyFilesInto(files, bank, category);
+    const bool copied = CopyFilesInto(files, bank, category);
+    if (allCopied)
+        *allCopied = copied;
     return bank;
 }
 

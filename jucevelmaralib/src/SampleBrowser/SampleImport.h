@@ -43,8 +43,10 @@ bool CopyFilesInto(const std::vector<std::filesystem::path>& files, const std::f
 // the accepted regular files are copied; subfolders are not. Answers the new bank folder, or an
 // empty path, with nothing created, when the source is not a folder (not-a-folder message), cannot
 // be listed (folder-copy message) or the bank cannot be created (directory-creation message).
+// allCopied, when given, tells whether every accepted file was copied.
 std::filesystem::path ImportFolder(const std::filesystem::path& source, const std::filesystem::path& bankRoot,
-                                   const std::vector<std::string>& extensions, std::string_view category);
+                                   const std::vector<std::string>& extensions, std::string_view category,
+                                   bool* allCopied = nullptr);
 
 // Copies a file into the folder (created with its parents when missing; a failure there is logged
 // and the copy is still tried) under its own or its free name. Answers the copy's path, or an empty

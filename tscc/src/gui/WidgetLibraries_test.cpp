@@ -72,6 +72,8 @@ constexpr const char* kBuiltElements[] = {
     "samplemarker", "zoomruler", "timeruler", "syncedtimeruler", "sampleloader",
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
+    // The sample browser window and its bank and sample lists.
+    "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
     "newsamplebrowser", "newsamplebanklist", "newsamplelist", "samplefolderexplorer",
     // Unnamed entries.
@@ -148,9 +150,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"adsrenvelope",
                                                       "reverb-screen",
                                                       "rhythmic-pattern-editor",
                                                       "sample-missing-popup",
-                                                      "samplebanklist",
-                                                      "samplebrowser",
-                                                      "samplelist",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",
