@@ -67,9 +67,9 @@ std::string SamplePathOf(const IParameterController& controller)
 }
 
 // Runs LoadRelative's walk over the browser's lists.
-class BrowserLists : public SampleBrowserModel::IRelativeLoadLists {
+class NewBrowserLists : public SampleBrowserModel::IRelativeLoadLists {
 public:
-    BrowserLists(NewSampleBankList& banks, NewSampleList& samples, bool notify, bool which)
+    NewBrowserLists(NewSampleBankList& banks, NewSampleList& samples, bool notify, bool which)
         : mBanks(banks), mSamples(samples), mNotify(notify), mWhich(which)
     {}
     int GetBankCount() const override { return static_cast<int>(mBanks.GetItemCount()); }
@@ -390,7 +390,7 @@ void NewSampleBrowser::LoadRelative(int delta, bool notify, bool which)
         mBrowsedBank = mCurrentBank;
         Refresh(true, true, true, false);
     }
-    BrowserLists lists(*mCurrentBankList, *mSampleList, notify, which);
+    NewBrowserLists lists(*mCurrentBankList, *mSampleList, notify, which);
     SampleBrowserModel::LoadRelative(lists, delta);
 }
 

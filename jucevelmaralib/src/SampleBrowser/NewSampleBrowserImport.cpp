@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowser.h"
 
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserModel.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleDeletion.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleFolderFile.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleImport.h"
@@ -17,20 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCategory = "sample";
-
-// The pieces of the text between the ";", empty ones left out.
-std::vector<std::string> SplitPaths(const std::string& text)
-{
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(';', start), text.size());
-        if (end > start)
-            pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
 
 // The folder is the given one or lies inside it.
 bool IsSameOrInside(const std::string& folder, const std::string& path)
@@ -88,7 +75,7 @@ void NewSampleBrowser::AddSample(const std::string& path, bool refresh, bool loa
 
 void NewSampleBrowser::AddSamples(const std::string& text)
 {
-    const std::vector<std::string> paths = SplitPaths(text);
+    const std::vector<std::string> paths = SampleBrowserModel::SplitNonEmpty(text, ';');
     const bool single = paths.size() == 1;
     for (const std::string& path : paths)
         AddSample(path, single, single);
@@ -97,7 +84,7 @@ void NewSampleBrowser::AddSamples(const std::string& text)
 
 void NewSampleBrowser::AddMultipleSamples(const std::string& text)
 {
-    const std::vector<std::string> paths = SplitPaths(text);
+    const std::vector<std::string> paths = SampleBrowserModel::SplitNonEmpty(text, ';');
     const std::vector<std::string> accepted = mSampleList ? mSampleList->GetAcceptedExtensions()
                                                           : std::vector<std::string>{".wav"};
     for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -11,9 +11,9 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kRemoveGlyph = "\xEE\xA8\x8A";       // U+EA0A
-constexpr const char* kFactoryBankGlyph = "\xEE\xA4\x80";  // U+E900
-constexpr const char* kUserBankGlyph = "\xEE\xAA\x82";     // U+EA82
+constexpr const char* kRowRemoveGlyph = "\xEE\xA8\x8A";       // U+EA0A
+constexpr const char* kRowFactoryBankGlyph = "\xEE\xA4\x80";  // U+E900
+constexpr const char* kRowUserBankGlyph = "\xEE\xAA\x82";     // U+EA82
 constexpr const char* kExpandedGlyph = "\xEE\xA9\x86";     // U+EA46
 constexpr const char* kCollapsedGlyph = "\xEE\xA9\x88";    // U+EA48
 
@@ -62,7 +62,7 @@ NewSampleBrowserItem::~NewSampleBrowserItem() = default;
 void NewSampleBrowserItem::CreateRemoveButton()
 {
     mRemove = std::make_unique<Button>(GetName() + "_Remove", false);
-    mRemove->SetText(kRemoveGlyph);
+    mRemove->SetText(kRowRemoveGlyph);
     mRemove->Text().SetFontBase(ALookAndFeel::GetInstance()->GetIconFont());
     addChildComponent(*mRemove);
     mRemove->AddListener(this);
@@ -76,7 +76,7 @@ void NewSampleBrowserItem::CreateGlyphs(const SampleRowStyle& style)
         mFolderIcon = MakeGlyph("_FolderIcon", folder ? kCollapsedGlyph : "");
         return;
     }
-    const std::string bankGlyph = mKind.isFactory ? kFactoryBankGlyph : kUserBankGlyph;
+    const std::string bankGlyph = mKind.isFactory ? kRowFactoryBankGlyph : kRowUserBankGlyph;
     mLogo = MakeGlyph("_Logo", !folder ? style.sampleIcon : mKind.isBankRow ? bankGlyph : style.folderIcon);
 }
 

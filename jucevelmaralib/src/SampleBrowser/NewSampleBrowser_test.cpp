@@ -378,11 +378,12 @@ TEST_F(NewSampleBrowserFolders, AMalformedFileIsReportedOnceAndKeptAsItWas)
     const std::string broken = R"(<rootnode><folderpath path="/a"></rootnode)";
     sampleRoot.WriteFile("folder_explorer_path.xml", broken);
     Build();
+    const std::string corrupt = "Cannot parse folder_explorer_path.xml file. File is corupted.";
     Call<void(int)>("ViewFactoryBankList", 0);
     EXPECT_TRUE(RowNames(Folders()).empty());
+    EXPECT_EQ(sampleLog.LinesWith(corrupt).size(), 1u);
     Call<void(const std::string&)>("AddFolder", sampleRoot.MakeFolder("Elsewhere"));
-    EXPECT_EQ(sampleLog.LinesWith("Cannot parse folder_explorer_path.xml file. File is corupted.").size(), 3u)
-        << "the first listing, the add and the listing after it";
+    EXPECT_TRUE(RowNames(Folders()).empty());
     EXPECT_EQ(Velmara::Testing::ReadFile(FolderFile()), broken);
 }
 

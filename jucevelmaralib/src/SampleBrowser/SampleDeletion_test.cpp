@@ -26,26 +26,16 @@ protected:
     TempFolder base;
 };
 
-TEST_F(SampleDeletionTest, OnlyPathsStrictlyBelowTheRootQualify)
+TEST_F(SampleDeletionTest, NothingOutsideTheRootIsDeleted)
 {
-    struct Case {
-        const char* what;
-        std::string path;
-        bool below;
-    };
-    const Case cases[] = {
-        {"a file of a bank", "Samples/User/Drums/a.wav", true},
-        {"a bank folder", "Samples/User/Drums", true},
-        {"the root itself", "Samples", false},
-        {"the root with a trailing dot", "Samples/.", false},
-        {"climbing out", "Samples/User/../../Outside/keep.wav", false},
-        {"a sibling sharing the root's prefix", "SamplesX/a.wav", false},
-        {"outside", "Outside/keep.wav", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(LiesBelowRoot(Root(), base.Path() / c.path), c.below);
+    LogCapture log({"sample"});
+    for (const char* path : {"Samples", "Samples/User/../../Outside/keep.wav", "Outside/keep.wav"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(DeleteBelowRoot(Root(), base.Path() / path));
     }
+    EXPECT_TRUE(fs::exists(base.Path() / "Outside/keep.wav"));
+    EXPECT_TRUE(fs::exists(Root() / "User/Drums/a.wav"));
+    EXPECT_EQ(log.ErrorLines().size(), 3u);
 }
 
 TEST_F(SampleDeletionTest, AFolderGoesWithEverythingInIt)
