@@ -273,7 +273,6 @@ void NewSampleBrowserList::ScrollToRow(const NewSampleBrowserItem& item)
 void NewSampleBrowserList::UpdateAfterChildrenLoading()
 {
     SmartComponent::UpdateAfterChildrenLoading();
-    mStyle.font = Text().GetFontBase();
     mStyle.textColour = Text().GetTextColour().getARGB();
     const int justification = Text().GetJustification();
     mStyle.justification = justification != 0 ? justification : juce::Justification::centred;

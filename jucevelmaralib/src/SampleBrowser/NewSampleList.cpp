@@ -55,30 +55,39 @@ NewSampleBrowserItem* NewSampleList::RowAt(int index) const
 
 void NewSampleList::SelectItemByName(const std::string& name, bool cue)
 {
-    if (name.empty()) {
+    if (name.empty())
         ClearSelection();
-        return;
-    }
-    std::string& mainName = SelectedNameField();
-    int& mainIndex = SelectedIndexField();
-    if (!cue) {
-        mainName.clear();
-        mainIndex = -1;
-    }
+    else if (cue)
+        SelectCue(name);
+    else
+        SelectMain(name);
+}
+
+void NewSampleList::SelectMain(const std::string& name)
+{
+    SelectedNameField().clear();
+    SelectedIndexField() = -1;
     for (std::size_t i = 0; i < GetItemCount(); ++i) {
         NewSampleBrowserItem& row = *GetItem(i);
         const bool match = SameRowName(row.GetName(), name);
-        if (match && cue) {
+        if (match) {
+            SelectedNameField() = name;
+            SelectedIndexField() = static_cast<int>(i);
+        }
+        row.ApplySelection(GetStyle(), match, !mOptions.useCueItem);
+    }
+}
+
+void NewSampleList::SelectCue(const std::string& name)
+{
+    for (std::size_t i = 0; i < GetItemCount(); ++i) {
+        NewSampleBrowserItem& row = *GetItem(i);
+        const bool match = SameRowName(row.GetName(), name);
+        if (match) {
             mCueName = name;
             mCueIndex = static_cast<int>(i);
-        } else if (match) {
-            mainName = name;
-            mainIndex = static_cast<int>(i);
         }
-        if (cue)
-            row.ApplyBorderColour(GetStyle(), match);
-        else
-            row.ApplySelection(GetStyle(), match, !mOptions.useCueItem);
+        row.ApplyBorderColour(GetStyle(), match);
         row.repaint();
     }
 }

@@ -80,6 +80,8 @@ protected:
 
 private:
     bool StepCue(int direction);
+    void SelectMain(const std::string& name);
+    void SelectCue(const std::string& name);
 
     Owner* mOwner = nullptr;
     Options mOptions;

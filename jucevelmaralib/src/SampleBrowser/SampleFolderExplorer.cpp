@@ -155,36 +155,54 @@ void SampleFolderExplorer::ChooseCue(bool notify)
     }
 }
 
+void SampleFolderExplorer::MoveCursor(int step)
+{
+    const int target = mCursor + step;
+    if (target < 0 || target >= static_cast<int>(GetItemCount()))
+        return;
+    mCursor = target;
+    NewSampleBrowserItem& reached = *RowAt(mCursor);
+    if (!reached.IsFolder() && GetOwner())
+        GetOwner()->OnSampleCued(reached.GetName(), reached.GetDepth());
+}
+
+void SampleFolderExplorer::PressRight(NewSampleBrowserItem& row)
+{
+    if (!row.IsFolder())
+        ChooseCue(false);
+    else if (!row.IsExpanded())
+        ItemChosen(&row, true);
+}
+
+void SampleFolderExplorer::PressLeft(NewSampleBrowserItem& row)
+{
+    if (row.GetDepth() == 0 && GetOwner())
+        GetOwner()->FocusBankList();
+    else if (row.IsFolder() && row.IsExpanded())
+        ItemChosen(&row, true);
+}
+
+void SampleFolderExplorer::PressReturn(NewSampleBrowserItem& row)
+{
+    if (row.IsFolder())
+        ItemChosen(&row, true);
+    else
+        ChooseCue(true);
+}
+
 bool SampleFolderExplorer::HandleKey(const juce::KeyPress& key)
 {
     NewSampleBrowserItem& row = *RowAt(mCursor);
-    const int last = static_cast<int>(GetItemCount()) - 1;
-    if (key == juce::KeyPress::upKey || key == juce::KeyPress::downKey) {
-        const bool up = key == juce::KeyPress::upKey;
-        if (up ? mCursor > 0 : mCursor < last) {
-            mCursor += up ? -1 : 1;
-            NewSampleBrowserItem& reached = *RowAt(mCursor);
-            if (!reached.IsFolder() && GetOwner())
-                GetOwner()->OnSampleCued(reached.GetName(), reached.GetDepth());
-        }
-    } else if (key == juce::KeyPress::rightKey) {
-        if (!row.IsFolder())
-            ChooseCue(false);
-        else if (!row.IsExpanded())
-            ItemChosen(&row, true);
-    } else if (key == juce::KeyPress::leftKey) {
-        if (row.GetDepth() == 0 && GetOwner())
-            GetOwner()->FocusBankList();
-        else if (row.IsFolder() && row.IsExpanded())
-            ItemChosen(&row, true);
-    } else if (key == juce::KeyPress::returnKey) {
-        if (row.IsFolder())
-            ItemChosen(&row, true);
-        else
-            ChooseCue(true);
-    } else {
+    if (key == juce::KeyPress::upKey || key == juce::KeyPress::downKey)
+        MoveCursor(key == juce::KeyPress::upKey ? -1 : +1);
+    else if (key == juce::KeyPress::rightKey)
+        PressRight(row);
+    else if (key == juce::KeyPress::leftKey)
+        PressLeft(row);
+    else if (key == juce::KeyPress::returnKey)
+        PressReturn(row);
+    else
         return false;
-    }
     return true;
 }
 

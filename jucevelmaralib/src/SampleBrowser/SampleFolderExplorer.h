@@ -37,6 +37,11 @@ private:
     void RestoreExpandedPath();
     void MoveCursorTo(const std::string& name);
     bool HandleKey(const juce::KeyPress& key);
+    // Moves the cursor within the rows and cues the sample it reaches.
+    void MoveCursor(int step);
+    void PressRight(NewSampleBrowserItem& row);
+    void PressLeft(NewSampleBrowserItem& row);
+    void PressReturn(NewSampleBrowserItem& row);
     void ChooseCue(bool notify);
     void ShowCursor(int previous);
 
