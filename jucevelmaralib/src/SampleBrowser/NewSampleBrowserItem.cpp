@@ -143,7 +143,6 @@ void NewSampleBrowserItem::ApplyStyle(const SampleRowStyle& style)
         std::max(0.0f, static_cast<float>(getWidth() - style.textInsetX) - offset - removeWidth);
     Text().SetAbsoluteBounds(
         {offset + static_cast<float>(style.textInsetX), 0, width, static_cast<float>(getHeight())});
-    ApplySelection(style, false);
 }
 
 void NewSampleBrowserItem::ApplySelection(const SampleRowStyle& style, bool selected, bool withBorder)

@@ -87,7 +87,8 @@ public:
     void SetContainer(Container* container) { mContainer = container; }
     Container* GetContainer() const { return mContainer; }
 
-    // The style's looks, with the text area left of the remove button and right of the glyphs.
+    // The style's looks, with the text area left of the remove button and right of the glyphs; the
+    // selection colours are ApplySelection's.
     void ApplyStyle(const SampleRowStyle& style);
     // The selected or plain colours; withBorder false leaves the border colour alone.
     void ApplySelection(const SampleRowStyle& style, bool selected, bool withBorder = true);

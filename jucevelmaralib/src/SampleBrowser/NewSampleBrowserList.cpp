@@ -165,10 +165,12 @@ void NewSampleBrowserList::SetRootFolder(const std::string& path, bool force, bo
 
 void NewSampleBrowserList::ClearItems()
 {
-    for (auto& item : mItems) {
+    for (auto& item : mItems)
         OnItemRemoved(*item);
-        removeChildComponent(item.get());
-    }
+    // By index from the last: removing a child by pointer searches the whole child list.
+    for (int index = getNumChildComponents() - 1; index >= 0; --index)
+        if (dynamic_cast<NewSampleBrowserItem*>(getChildComponent(index)))
+            removeChildComponent(index);
     mItems.clear();
     mSelectedName.clear();
     mSelectedIndex = -1;
