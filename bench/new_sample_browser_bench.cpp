@@ -2,7 +2,8 @@
 // - a bank of 5,000 samples listed and shown in its sample list (rows made, laid out and the
 //   list's view painted): goal 100 ms;
 // - "LoadNext" from a bank's last sample across 49 empty banks to the next bank's first sample,
-//   among 500 banks of which 490 are empty: goal 20 ms.
+//   among 500 banks of which 490 are empty: goal 20 ms; the counter "reached" is 1 when the last
+//   step arrived where it should.
 
 #include "jucevelmaralib/src/SampleBrowser/testing/NewSampleBrowserTest.h"
 
@@ -39,11 +40,17 @@ void Touch(const fs::path& file)
     std::ofstream(file) << "RIFF";
 }
 
-// The sample folder: the big bank "Big" and banks "Bank0000" to "Bank0499" in "Factory".
-void WriteSampleFolder(const fs::path& root)
+// The sample folder of one benchmark: the bank "Big" of 5,000 samples, or banks "Bank0000" to
+// "Bank0499" of which every 50th holds a sample, all in "Factory".
+enum class Tree { bigBank, manyBanks };
+
+void WriteSampleFolder(const fs::path& root, Tree tree)
 {
-    for (int sample = 0; sample < kSamples; ++sample)
-        Touch(root / "Factory" / "Big" / (Numbered("s", sample) + ".wav"));
+    if (tree == Tree::bigBank) {
+        for (int sample = 0; sample < kSamples; ++sample)
+            Touch(root / "Factory" / "Big" / (Numbered("s", sample) + ".wav"));
+        return;
+    }
     for (int bank = 0; bank < kBanks; ++bank) {
         const fs::path folder = root / "Factory" / Numbered("Bank", bank);
         fs::create_directories(folder);
@@ -52,11 +59,11 @@ void WriteSampleFolder(const fs::path& root)
     }
 }
 
-// The browser built once from its GUI file over the sample folder.
+// The browser built once from its GUI file over its sample folder.
 struct BuiltBrowser {
-    BuiltBrowser()
+    explicit BuiltBrowser(Tree tree)
     {
-        WriteSampleFolder(samples.Path());
+        WriteSampleFolder(samples.Path(), tree);
         model.AddSamplePath(kSampleParam);
         Testing::RegisterNewSampleBrowserElements(builder.GetFactory());
         builder.GetShared().samplesProvider = &provider;
@@ -90,9 +97,8 @@ struct BuiltBrowser {
     juce::Image image{juce::Image::ARGB, 200, 300, true};
 };
 
-BuiltBrowser* Built(benchmark::State& state)
+BuiltBrowser* Built(benchmark::State& state, BuiltBrowser& built)
 {
-    static BuiltBrowser built;
     if (built.browser == nullptr)
         state.SkipWithError(("the browser did not build: " + built.builder.GetLastError()).c_str());
     return built.browser ? &built : nullptr;
@@ -100,7 +106,8 @@ BuiltBrowser* Built(benchmark::State& state)
 
 void BM_ListAndShowBankOf5000Samples(benchmark::State& state)
 {
-    BuiltBrowser* built = Built(state);
+    static BuiltBrowser bigBank(Tree::bigBank);
+    BuiltBrowser* built = Built(state, bigBank);
     if (!built)
         return;
     NewSampleList& list = *built->browser->GetSampleList();
@@ -115,7 +122,8 @@ BENCHMARK(BM_ListAndShowBankOf5000Samples)->Unit(benchmark::kMillisecond);
 
 void BM_LoadNextAcross49EmptyBanks(benchmark::State& state)
 {
-    BuiltBrowser* built = Built(state);
+    static BuiltBrowser manyBanks(Tree::manyBanks);
+    BuiltBrowser* built = Built(state, manyBanks);
     if (!built)
         return;
     int from = 0;
@@ -125,7 +133,8 @@ void BM_LoadNextAcross49EmptyBanks(benchmark::State& state)
         built->browser->Show();
         state.ResumeTiming();
         UI::Testing::CallSlot<void()>(*built->browser, "LoadNext");
-        from = (from + kBankStep) % kBanks;
+        // The last bank with a sample is not a start: the step from it would wrap to the first.
+        from = (from + kBankStep) % (kBanks - kBankStep);
     }
     state.counters["reached"] = built->browser->GetCurrentBank() == Numbered("Bank", from) ? 1 : 0;
 }

@@ -1,7 +1,6 @@
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
-#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <algorithm>
@@ -52,18 +51,18 @@ NewSampleBrowserItem::NewSampleBrowserItem(const std::string& name, Kind kind, c
 {
     SetText(DisplayText(name, style.showExtension));
     if (!kind.explorerMode && (!kind.isFactory || kind.soundDesignMode))
-        CreateRemoveButton();
+        CreateRemoveButton(style.glyphFont);
     if (style.displayIcon)
         CreateGlyphs(style);
 }
 
 NewSampleBrowserItem::~NewSampleBrowserItem() = default;
 
-void NewSampleBrowserItem::CreateRemoveButton()
+void NewSampleBrowserItem::CreateRemoveButton(const juce::Font& glyphFont)
 {
     mRemove = std::make_unique<Button>(GetName() + "_Remove", false);
     mRemove->SetText(kRowRemoveGlyph);
-    mRemove->Text().SetFontBase(ALookAndFeel::GetInstance()->GetIconFont());
+    mRemove->Text().SetFontBase(glyphFont);
     addChildComponent(*mRemove);
     mRemove->AddListener(this);
 }
@@ -72,20 +71,26 @@ void NewSampleBrowserItem::CreateGlyphs(const SampleRowStyle& style)
 {
     const bool folder = mKind.isFolder;
     if (mKind.explorerMode) {
-        mExplorerIcon = MakeGlyph("_ExplorerIcon", folder ? style.folderIcon : style.sampleIcon);
-        mFolderIcon = MakeGlyph("_FolderIcon", folder ? kCollapsedGlyph : "");
+        mExplorerIcon =
+            MakeGlyph("_ExplorerIcon", folder ? style.folderIcon : style.sampleIcon, style.glyphFont);
+        mFolderIcon = MakeGlyph("_FolderIcon", folder ? kCollapsedGlyph : "", style.glyphFont);
         return;
     }
     const std::string bankGlyph = mKind.isFactory ? kRowFactoryBankGlyph : kRowUserBankGlyph;
-    mLogo = MakeGlyph("_Logo", !folder ? style.sampleIcon : mKind.isBankRow ? bankGlyph : style.folderIcon);
+    mLogo = MakeGlyph("_Logo",
+                      !folder           ? style.sampleIcon
+                      : mKind.isBankRow ? bankGlyph
+                                        : style.folderIcon,
+                      style.glyphFont);
 }
 
 std::unique_ptr<DeclarativeUI::SmartComponent> NewSampleBrowserItem::MakeGlyph(const std::string& suffix,
-                                                                               const std::string& glyph)
+                                                                               const std::string& glyph,
+                                                                               const juce::Font& glyphFont)
 {
     auto child = std::make_unique<SmartComponent>(GetName() + suffix);
     child->SetText(glyph);
-    child->Text().SetFontBase(ALookAndFeel::GetInstance()->GetIconFont());
+    child->Text().SetFontBase(glyphFont);
     child->setInterceptsMouseClicks(false, false);
     addAndMakeVisible(*child);
     return child;

@@ -21,6 +21,7 @@ struct SampleRowStyle {
     static constexpr std::uint32_t kNone = 0xffffff;
 
     juce::Font font;
+    juce::Font glyphFont;  // the look and feel's icon font, read by the list before it makes rows
     std::uint32_t textColour = 0xffffffff;
     std::uint32_t selectedTextColour = 0xffffffff;
     int justification = 1;
@@ -105,10 +106,11 @@ public:
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
 
 private:
-    void CreateRemoveButton();
+    void CreateRemoveButton(const juce::Font& glyphFont);
     void CreateGlyphs(const SampleRowStyle& style);
     std::unique_ptr<DeclarativeUI::SmartComponent> MakeGlyph(const std::string& suffix,
-                                                             const std::string& glyph);
+                                                             const std::string& glyph,
+                                                             const juce::Font& glyphFont);
     float IconOffset() const;
 
     Kind mKind;

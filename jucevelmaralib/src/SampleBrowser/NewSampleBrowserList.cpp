@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserModel.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 #include "declarativecore/SShared.h"
@@ -159,6 +160,7 @@ void NewSampleBrowserList::SetRootFolder(const std::string& path, bool force, bo
     if (!std::filesystem::is_directory(path, error))
         return;
     mSoundDesignMode = IsSoundDesignModeOn();
+    mStyle.glyphFont = ALookAndFeel::GetInstance()->GetIconFont();
     Populate(a, b);
     ResizeToContent();
 }

@@ -12,6 +12,7 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 
@@ -68,7 +69,11 @@ protected:
     static constexpr int kSample = 1;
 
     NewSampleBrowserTest() { model.AddSamplePath(kSample); }
-    ~NewSampleBrowserTest() override { DestroyComponents(); }
+    ~NewSampleBrowserTest() override
+    {
+        DestroyComponents();
+        ALookAndFeel::DestroyInstance();
+    }
 
     // Builds the browser with a new builder; the build error, empty on success.
     std::string BuildBrowser(const std::string& element = NewSampleBrowserElement())
