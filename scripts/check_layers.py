@@ -122,7 +122,7 @@ LIBRARIES = [
      ["tscc_core", "simulator", "smartcomponent", "usbemulation", "server_core_testing", "basictools_testing",
       "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets", "browser", "soundstore",
       "multicolumnbrowser", "multicolumnbrowser_testing", "dialogs_testing", "samplewidgets", "envelopeeditors",
-      "envelopeeditors_testing"]),
+      "envelopeeditors_testing", "samplebrowser", "samplebrowser_testing", "tooltips_testing"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",

@@ -76,6 +76,8 @@ constexpr const char* kBuiltElements[] = {
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
+    // The new sample browser, its bank and sample lists and the folder explorer.
+    "newsamplebrowser", "newsamplebanklist", "newsamplelist", "samplefolderexplorer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -133,9 +135,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "modulation_drag_source_display",
                                                       "modulemanager",
                                                       "multibandeq",
-                                                      "newsamplebanklist",
-                                                      "newsamplebrowser",
-                                                      "newsamplelist",
                                                       "opengl_knob",
                                                       "opengl_oscilloscope",
                                                       "oscilloscope",
@@ -149,7 +148,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "reverb-screen",
                                                       "rhythmic-pattern-editor",
                                                       "sample-missing-popup",
-                                                      "samplefolderexplorer",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
                                                       "soft-keyboard",

@@ -61,6 +61,12 @@ public:
         Notify(id);
     }
     std::vector<float>& Writes(int id) { return parameters.at(id).writes; }
+    // Adds a data parameter that holds an audio sample's path.
+    void AddSamplePath(int id)
+    {
+        AddData(id);
+        samplePaths.insert(id);
+    }
 
     IParameterController* CreateParameterController(std::uint32_t paramId, DeclarativeUI::SmartComponent*,
                                                     DeclarativeUI::IParameterView* view) override
@@ -75,6 +81,7 @@ public:
     void ParameterControllerHook(IParameterController*, std::int32_t) override {}
 
     std::map<int, Parameter> parameters;
+    std::set<int> samplePaths;
 
 private:
     class Controller : public DeclarativeUI::Test::FakeParameterController {
@@ -101,6 +108,7 @@ private:
         std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
         std::string GetValueAsString() const override { return mModel.parameters.at(mId).text; }
         bool IsRawData() const override { return mModel.parameters.at(mId).data; }
+        bool HoldsSamplePath() const override { return mModel.samplePaths.contains(mId); }
         // A data parameter's bytes are its text; the others have none.
         RawValue GetRawValue() const override
         {
