@@ -65,10 +65,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
         mBuilder->GetShared().guiFolder = localPresetsFolder;
     if (!filesFolder.empty()) {
         mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
-        mSamples = std::make_unique<GallerySamples>(
-            mHost, std::filesystem::path(filesFolder) / GalleryFileFolder::kSampleBanks,
-            presets != nullptr ? presets->GetUndoRecorder() : nullptr);
-        mBuilder->GetShared().samplesProvider = mSamples.get();
+        mSamplesRoot = std::filesystem::path(filesFolder) / GalleryFileFolder::kSampleBanks;
+        mUndo = presets != nullptr ? presets->GetUndoRecorder() : nullptr;
     }
     try {
         Build(file, look);
@@ -99,6 +97,11 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
         return Fail(file, "the file is missing or empty");
     mDescription = ReadPageDescription(*parsed->GetRoot());
     AddParameters(look);
+    // The samples' slots are the page's path parameters.
+    if (!mSamplesRoot.empty()) {
+        mSamples = std::make_unique<GallerySamples>(mHost, mSamplesRoot, mUndo);
+        mBuilder->GetShared().samplesProvider = mSamples.get();
+    }
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);

@@ -3,6 +3,7 @@
 #include "gallery/src/model/PageFile.h"
 #include "gallery/src/model/ParameterHost.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 class IPresetManager;
+class IPresetUndoRecorder;
 namespace DeclarativeUI {
 class SmartComponent;
 }
@@ -70,6 +72,8 @@ private:
 
     std::map<std::string, std::string> mPreferences;
     ParameterHost mHost;
+    std::filesystem::path mSamplesRoot;
+    JuceVelmaraLib::IPresetUndoRecorder* mUndo = nullptr;
     std::unique_ptr<GallerySamples> mSamples;
     PageDescription mDescription;
     std::size_t mOwnParametersFrom = 0;

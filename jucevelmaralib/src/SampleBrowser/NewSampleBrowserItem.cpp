@@ -146,7 +146,7 @@ void NewSampleBrowserItem::ApplyStyle(const SampleRowStyle& style)
     const float removeWidth = mRemove ? static_cast<float>(getHeight()) : 0.0f;
     const float width =
         std::max(0.0f, static_cast<float>(getWidth() - style.textInsetX) - offset - removeWidth);
-    Text().SetAbsoluteBounds(
+    Text().SetRelativeBounds(
         {offset + static_cast<float>(style.textInsetX), 0, width, static_cast<float>(getHeight())});
 }
 

@@ -54,6 +54,16 @@ TEST_F(NewSampleBrowserBanks, FactoryBanksComeFirstThenTheDefaultUserBank)
     EXPECT_NE(Banks().GetItem(4)->GetRemoveButton(), nullptr);
 }
 
+TEST_F(NewSampleBrowserBanks, ARowsTextStartsAfterItsLogoAndStopsBeforeItsRemoveButton)
+{
+    Build();
+    NewSampleBrowserItem& bank = *Banks().GetItem(4);
+    const float h = static_cast<float>(bank.getHeight());
+    const juce::Rectangle<float> text = bank.Text().GetBounds();
+    EXPECT_FLOAT_EQ(text.getX(), 0.9f * h) << "a bank row's logo takes 0.9 of its height";
+    EXPECT_FLOAT_EQ(text.getRight(), static_cast<float>(bank.getWidth()) - h);
+}
+
 TEST_F(NewSampleBrowserBanks, IgnoredBanksAreHiddenInBothParts)
 {
     Build(Testing::NewSampleBrowserElement().replace(
