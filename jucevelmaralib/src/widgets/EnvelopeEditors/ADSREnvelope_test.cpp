@@ -233,11 +233,7 @@ TEST_F(AdsrEnvelopeTest, TheLastPointPositionIsItsRightEdgeOverTheParentWidthInT
     ASSERT_GT(parentWidth, 0.0f);
     EXPECT_FLOAT_EQ(editor.GetPointExtraValue(), 232.0f / parentWidth) << "the release ends at 200";
     std::vector<double> sent;
-    DeclarativeUI::SignalSlotEntry entry;
-    ASSERT_TRUE(editor.GetSignal(entry, "SendLastPtPosition"));
-    boost::any_cast<boost::signals2::signal<void(double)>*>(entry.value)->connect([&](double position) {
-        sent.push_back(position);
-    });
+    Testing::RecordLastPointPositions(editor, sent);
     DeclarativeUI::Testing::CallSlot<void()>(editor, "LastPtPositionAsked");
     editor.SetStatus(1);
     DeclarativeUI::Testing::CallSlot<void()>(editor, "LastPtPositionAsked");

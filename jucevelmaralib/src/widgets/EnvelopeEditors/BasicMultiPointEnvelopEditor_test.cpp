@@ -123,6 +123,7 @@ TEST_F(MultiSegmentTest, AClickBetweenTwoPointsInsertsOneThereAsOneUndoStep)
     editor.mouseUp(MouseAt(editor, 600.0f, 132.0f));
 
     ASSERT_EQ(editor.GetPointCount(), 4);
+    EXPECT_EQ(editor.GetSegmentCount(), 3) << "the new segment has its handle";
     EXPECT_EQ(editor.GetSelectedPoint(), 2);
     EXPECT_FLOAT_EQ(Value(kCount), 1.0f) << "four points of four";
     EXPECT_FLOAT_EQ(Value(XId(2)), 0.75f);
@@ -460,11 +461,7 @@ TEST_F(MultiSegmentTest, TheLastPointPositionIsSentWhenAskedInTheDisplayedStates
 {
     BasicMultiPointEnvelopEditor& editor = BuildEditor();
     std::vector<double> sent;
-    DeclarativeUI::SignalSlotEntry entry;
-    ASSERT_TRUE(editor.GetSignal(entry, "SendLastPtPosition"));
-    boost::any_cast<boost::signals2::signal<void(double)>*>(entry.value)->connect([&](double position) {
-        sent.push_back(position);
-    });
+    Testing::RecordLastPointPositions(editor, sent);
     DeclarativeUI::Testing::CallSlot<void()>(editor, "LastPtPositionAsked");
     DeclarativeUI::Testing::CallSlot<void(int, int)>(editor, "Status", 0, 1);
     DeclarativeUI::Testing::CallSlot<void()>(editor, "LastPtPositionAsked");
