@@ -541,9 +541,27 @@ void ADSREnvelope::RefreshTracer()
     frame.feedbackColour = mFeedbackColour;
     frame.feedbackType = mFeedback.value_or(FeedbackType::SmoothScanner);
     frame.marginBottom = 1.0f;
+    std::vector<BackdropRect> backdrop = OpenGLBackdrop();
     const std::lock_guard lock(mFrameMutex);
     mFrame = frame;
     mFrameBounds = getLocalBounds();
+    mFrameBackdrop = std::move(backdrop);
+}
+
+std::vector<ADSREnvelope::BackdropRect> ADSREnvelope::OpenGLBackdrop() const
+{
+    std::vector<BackdropRect> rects{{getLocalBounds().toFloat(), Background().GetColour()}};
+    if (mGridColour.getAlpha() == 0)
+        return rects;
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    for (int i = 0; i <= mHorizontalGrid; ++i)
+        rects.push_back({{static_cast<float>(i * getWidth() / mHorizontalGrid), 0.0f, 2.0f, height},
+                         GridColour(AdsrGridLineFactor(i, mHorizontalGrid))});
+    for (int i = 1; i < mVerticalGrid; ++i)
+        rects.push_back(
+            {{0.0f, static_cast<float>(i * getHeight() / mVerticalGrid), width, 2.0f}, GridColour(0.35f)});
+    return rects;
 }
 
 void ADSREnvelope::RenderOpenGL()
@@ -553,11 +571,16 @@ void ADSREnvelope::RenderOpenGL()
         return;
     FunctionTracerFrame frame;
     juce::Rectangle<int> bounds;
+    std::vector<BackdropRect> backdrop;
     {
         const std::lock_guard lock(mFrameMutex);
         frame = mFrame;
         bounds = mFrameBounds;
+        backdrop = mFrameBackdrop;
     }
+    FunctionTracer::UseBottomLeftProjection(bounds);
+    for (const BackdropRect& rect : backdrop)
+        OpenGLGraphicalUtility::MakeQuadVertices(rect.area, rect.colour.getARGB());
     frame.time = gl->GetTime();
     mTracer.Render(*gl, bounds, frame);
 }
@@ -613,17 +636,19 @@ void ADSREnvelope::DrawGrid(juce::Graphics& g) const
 {
     const int width = getWidth();
     const int height = getHeight();
-    const auto faded = [this](float factor) {
-        const float alpha = std::round(static_cast<float>(mGridColour.getAlpha()) * factor);
-        return mGridColour.withAlpha(static_cast<juce::uint8>(std::min(alpha, 255.0f)));
-    };
     for (int i = 0; i <= mHorizontalGrid; ++i) {
-        g.setColour(faded(AdsrGridLineFactor(i, mHorizontalGrid)));
+        g.setColour(GridColour(AdsrGridLineFactor(i, mHorizontalGrid)));
         g.drawRect(i * (width - 2) / mHorizontalGrid + 1, 1, 2, height - 2, 1);
     }
-    g.setColour(faded(0.35f));
+    g.setColour(GridColour(0.35f));
     for (int i = 1; i < mVerticalGrid; ++i)
         g.drawRect(1, i * (height - 2) / mVerticalGrid + 1, width - 2, 2, 1);
+}
+
+juce::Colour ADSREnvelope::GridColour(float factor) const
+{
+    const float alpha = std::round(static_cast<float>(mGridColour.getAlpha()) * factor);
+    return mGridColour.withAlpha(static_cast<juce::uint8>(std::min(alpha, 255.0f)));
 }
 
 void ADSREnvelope::DrawFeedbackDot(juce::Graphics& g, float scale) const

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -124,6 +125,14 @@ private:
     void ReadFeedbackAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
     std::optional<double> LastPointPosition() const;
     void DrawGrid(juce::Graphics& g) const;
+    // The grid colour with its alpha scaled, at most 255.
+    juce::Colour GridColour(float factor) const;
+    struct BackdropRect {
+        juce::Rectangle<float> area;
+        juce::Colour colour;
+    };
+    // What the OpenGL drawing fills under the curve, y up: the background, then the grid.
+    std::vector<BackdropRect> OpenGLBackdrop() const;
     void DrawFeedbackDot(juce::Graphics& g, float scale) const;
     int GetSustainStyle() const;
     void SetSustainStyle(int style);
@@ -188,9 +197,10 @@ private:
     boost::signals2::signal<void(double)> mSendLastPtPosition;
     std::unique_ptr<boost::signals2::signal<void(int)>> mPointHovered;
     FunctionTracer mTracer;
-    std::mutex mFrameMutex;  // guards mFrame and mFrameBounds
+    std::mutex mFrameMutex;  // guards mFrame, mFrameBounds and mFrameBackdrop
     FunctionTracerFrame mFrame;
     juce::Rectangle<int> mFrameBounds;
+    std::vector<BackdropRect> mFrameBackdrop;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
