@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
@@ -74,10 +75,7 @@ ADSREnvelope::ADSREnvelope(const std::string& name, DeclarativeUI::IParameterCon
         VELMARA_THROW("(" + name + ") can't use both feedback_value and feedback_phase_position");
     if (Has(feedbackPhase) && !FindBoundController(GetRoleParamId(feedbackPhase))->IsDiscrete())
         VELMARA_THROW("[ADSR] Feedback Current Phase must be discrete");
-    RegisterSlot<void(int, int)>("adsrenvelope_status", [this](int envelope, int status) {
-        if (envelope == mIndex - 1)
-            SetStatus(status);
-    });
+    RegisterEditorSlots();
     for (int i = 0; i < 5; ++i) {
         mPoints[static_cast<std::size_t>(i)] =
             std::make_unique<DraggablePoint>(*this, i, 26, "Point " + std::to_string(i));
@@ -136,6 +134,25 @@ void ADSREnvelope::ReadAttributes(const XmlNode& node, DeclarativeUI::SShared& s
     mPointSize = number("point-size", mWidgetsScale * 64.0f);
     mAllowCurveEdition = flag("allow-curve-edition", false);
     mSegmentColour = AColour::ReadColourAttribute(&node, "seg-pt-color", style, mSegmentColour, shared);
+    ReadFeedbackAttributes(node, style, shared);
+}
+
+void ADSREnvelope::ReadFeedbackAttributes(const XmlNode& node, const XmlNode* style,
+                                          DeclarativeUI::SShared& shared)
+{
+    const ConstantTable& constants = shared.numericConstants;
+    const auto number = [&](const char* name, float value) {
+        return XMLUtils::GetBoundedFloatAttribute(&node, style, name, value, FLT_MAX, constants);
+    };
+    const auto divisions = [&](const char* name) {
+        return std::max(XMLUtils::GetBoundedIntAttribute(&node, style, name, 1, INT_MAX, constants), 1);
+    };
+    mGridColour = AColour::ReadColourAttribute(&node, "grid-color", style, mGridColour, shared);
+    mHorizontalGrid = divisions("horizontal-grid");
+    mVerticalGrid = divisions("vertical-grid");
+    mFeedbackColour = AColour::ReadColourAttribute(&node, "feedback-color", style, mFeedbackColour, shared);
+    mFeedbackWidth = number("feedback-width", -1.0f);
+    mFeedbackPointSize = number("feedback-point-size", mWidgetsScale * 25.6f);
     mFeedback = ReadFeedbackType(XMLUtils::GetAttributeString(shared, "feedback-type", &node, style, ""));
 }
 
@@ -283,6 +300,7 @@ void ADSREnvelope::UpdateAfterChildrenLoading()
     mHeightAtLoad = std::max(getHeight(), 1);
     SetUsesOpenGL(mFeedback.has_value());
     SetStatus(3);
+    SendLastPointPosition();
     LayoutOwnedChildren();
 }
 
@@ -302,6 +320,8 @@ void ADSREnvelope::SetStatus(int status)
         toBack();
     else if (status <= 3)
         toFront(false);
+    if (status == 3)
+        SendLastPointPosition();
     ShowPoints();
     repaint();
 }
@@ -443,6 +463,53 @@ PointList ADSREnvelope::CurvePoints() const
     return points;
 }
 
+PointList ADSREnvelope::TracerVertices() const
+{
+    const float t = GetScaleFactor() * mLineThickness / 2.0f;
+    const juce::Point<float> shift(t, 0.0f);
+    PointList vertices{GetPointCentre(0).toFloat() + shift};
+    for (int i = 1; i <= 4; ++i) {
+        const juce::Point<float> to = GetPointCentre(i).toFloat();
+        if (i == 4 && mLineSustain)
+            vertices.push_back(GetPointCentre(3).toFloat() +
+                               juce::Point<float>(Layout().sustainWidth + t, 0.0f));
+        const juce::Point<float> from = vertices.back();
+        const float bend = SegmentBend(i);
+        const auto columns = static_cast<int>(to.x - from.x);
+        for (int j = 1; bend != 0.0f && j <= columns; ++j)
+            vertices.emplace_back(from.x + static_cast<float>(j) + t,
+                                  from.y + (to.y - from.y) *
+                                               std::expm1(bend * static_cast<float>(j) / (to.x - from.x)) /
+                                               std::expm1(bend));
+        vertices.push_back(to + shift);
+    }
+    return vertices;
+}
+
+std::optional<AdsrMarker> ADSREnvelope::GetFeedbackMarker() const
+{
+    const auto phase = static_cast<int>(mValues[feedbackPhase]);
+    if (!Has(feedbackPhase) || phase < 1 || phase > 5)
+        return std::nullopt;
+    const float levelY = static_cast<float>(getHeight()) - mValues[feedbackValue];
+    if (phase == 4) {
+        const juce::Point<int> sustainPoint = GetPointCentre(3);
+        return AdsrMarker{static_cast<float>(sustainPoint.x),
+                          Has(feedbackValue) ? levelY : static_cast<float>(sustainPoint.y)};
+    }
+    const int to = phase == 5 ? 4 : phase;
+    const juce::Point<int> a = GetPointCentre(to - 1);
+    const juce::Point<int> b = GetPointCentre(to);
+    const AdsrPhaseSegment segment{static_cast<float>(a.x),
+                                   static_cast<float>(a.y),
+                                   static_cast<float>(b.x),
+                                   static_cast<float>(b.y),
+                                   phase == 5 && mLineSustain ? Layout().sustainWidth : 0.0f,
+                                   SegmentBend(to)};
+    return Has(feedbackValue) ? FeedbackAtLevel(segment, levelY)
+                              : FeedbackAtFraction(segment, mValues[feedbackPosition]);
+}
+
 juce::Path ADSREnvelope::CurvePath() const
 {
     const PointList points = CurvePoints();
@@ -457,7 +524,7 @@ void ADSREnvelope::RefreshTracer()
 {
     if (!UsesOpenGL())
         return;
-    mTracer.SetCurve(CurvePoints(), static_cast<float>(getHeight()));
+    mTracer.SetCurve(TracerVertices(), static_cast<float>(getHeight()));
     const float scale = GetScaleFactor();
     FunctionTracerFrame frame;
     frame.thickness = scale * mLineThickness;
@@ -465,12 +532,36 @@ void ADSREnvelope::RefreshTracer()
     frame.colour = Foreground().GetColour();
     frame.curveFeedback = true;
     frame.fillFeedback = true;
-    frame.feedbackWidth = static_cast<float>(getWidth()) / 4.0f;
+    frame.feedbackWidth = mFeedbackWidth < 0.0f ? static_cast<float>(getWidth()) / 4.0f
+                                                : scale * mFeedbackWidth;
+    if (const std::optional<AdsrMarker> marker = GetFeedbackMarker()) {
+        frame.feedbackX0 = marker->x;
+        frame.feedbackX1 = marker->x;
+    }
+    frame.feedbackColour = mFeedbackColour;
     frame.feedbackType = mFeedback.value_or(FeedbackType::SmoothScanner);
     frame.marginBottom = 1.0f;
+    std::vector<BackdropRect> backdrop = OpenGLBackdrop();
     const std::lock_guard lock(mFrameMutex);
     mFrame = frame;
     mFrameBounds = getLocalBounds();
+    mFrameBackdrop = std::move(backdrop);
+}
+
+std::vector<ADSREnvelope::BackdropRect> ADSREnvelope::OpenGLBackdrop() const
+{
+    std::vector<BackdropRect> rects{{getLocalBounds().toFloat(), Background().GetColour()}};
+    if (mGridColour.getAlpha() == 0)
+        return rects;
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    for (int i = 0; i <= mHorizontalGrid; ++i)
+        rects.push_back({{static_cast<float>(i * getWidth() / mHorizontalGrid), 0.0f, 2.0f, height},
+                         GridColour(AdsrGridLineFactor(i, mHorizontalGrid))});
+    for (int i = 1; i < mVerticalGrid; ++i)
+        rects.push_back(
+            {{0.0f, static_cast<float>(i * getHeight() / mVerticalGrid), width, 2.0f}, GridColour(0.35f)});
+    return rects;
 }
 
 void ADSREnvelope::RenderOpenGL()
@@ -480,11 +571,16 @@ void ADSREnvelope::RenderOpenGL()
         return;
     FunctionTracerFrame frame;
     juce::Rectangle<int> bounds;
+    std::vector<BackdropRect> backdrop;
     {
         const std::lock_guard lock(mFrameMutex);
         frame = mFrame;
         bounds = mFrameBounds;
+        backdrop = mFrameBackdrop;
     }
+    FunctionTracer::UseBottomLeftProjection(bounds);
+    for (const BackdropRect& rect : backdrop)
+        OpenGLGraphicalUtility::MakeQuadVertices(rect.area, rect.colour.getARGB());
     frame.time = gl->GetTime();
     mTracer.Render(*gl, bounds, frame);
 }
@@ -508,6 +604,7 @@ void ADSREnvelope::Draw(juce::Graphics& g)
 {
     // The foreground colour is the curve's: only the background is painted as such.
     g.fillAll(Background().GetColour());
+    DrawGrid(g);
     const juce::Path curve = CurvePath();
     const juce::Colour colour = CurveColour();
     const auto height = static_cast<float>(getHeight());
@@ -532,6 +629,40 @@ void ADSREnvelope::Draw(juce::Graphics& g)
         look->DrawGlow(g, curve, k * 32.0f, colour);
     g.setColour(colour);
     g.strokePath(curve, juce::PathStrokeType(k * mLineThickness));
+    DrawFeedbackDot(g, k);
+}
+
+void ADSREnvelope::DrawGrid(juce::Graphics& g) const
+{
+    const int width = getWidth();
+    const int height = getHeight();
+    for (int i = 0; i <= mHorizontalGrid; ++i) {
+        g.setColour(GridColour(AdsrGridLineFactor(i, mHorizontalGrid)));
+        g.drawRect(i * (width - 2) / mHorizontalGrid + 1, 1, 2, height - 2, 1);
+    }
+    g.setColour(GridColour(0.35f));
+    for (int i = 1; i < mVerticalGrid; ++i)
+        g.drawRect(1, i * (height - 2) / mVerticalGrid + 1, width - 2, 2, 1);
+}
+
+juce::Colour ADSREnvelope::GridColour(float factor) const
+{
+    const float alpha = std::round(static_cast<float>(mGridColour.getAlpha()) * factor);
+    return mGridColour.withAlpha(static_cast<juce::uint8>(std::min(alpha, 255.0f)));
+}
+
+void ADSREnvelope::DrawFeedbackDot(juce::Graphics& g, float scale) const
+{
+    const std::optional<AdsrMarker> marker = GetFeedbackMarker();
+    if (!marker)
+        return;
+    const juce::Colour drawable = Foreground().GetColour();
+    if (mStatus == 2)
+        g.setColour(mHighlightColour.withMultipliedAlpha(0.4f));
+    else
+        g.setColour(mStatus == 3 ? drawable : drawable.withMultipliedAlpha(0.4f));
+    const float diameter = scale * mFeedbackPointSize;
+    g.fillEllipse(marker->x - diameter / 2.0f, marker->y - diameter / 2.0f, diameter, diameter);
 }
 
 void ADSREnvelope::AddSegmentHandles()

@@ -9,11 +9,14 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/IMouseBoundsScrollComp.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
 
+#include <boost/signals2/signal.hpp>
+
 #include <array>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -29,7 +32,13 @@ namespace Velmara::JuceVelmaraLib {
 // shows the points and takes clicks, only over them; the slot "adsrenvelope_status" (envelope, status) sets
 // it for envelope "index" - 1. Drawn in software; with a "feedback-type" ("smooth-scanner",
 // "hard-scanner", "vertical-bar") also through the function tracer when its view has an OpenGL
-// context. Message thread only, but RenderOpenGL, which reads only what RefreshTracer handed over.
+// context. The playing position ("feedback_current_phase" with "feedback_phase_position" or
+// "feedback_value") shows as a disc ("feedback-color", "feedback-point-size") or as the tracer's
+// effect ("feedback-width"); "grid-color", "horizontal-grid" and "vertical-grid" draw a grid.
+// Slots: "LastPtPositionAsked", "SetPointInnerDotColor" (text), "SetSegmentPointColor" (text),
+// "HighlightPoint_0" to "HighlightPoint_4" (int). Signals: "SendLastPtPosition" (double: the
+// last point's right edge over the parent's width), "PointHovered" (int, -1 on leaving).
+// Message thread only, but RenderOpenGL, which reads only what RefreshTracer handed over.
 class ADSREnvelope : public DeclarativeUI::SmartComponent,
                      public DeclarativeUI::IViewControlledWithParamList,
                      public DraggablePoint::Owner,
@@ -85,6 +94,19 @@ public:
     void OnPointDragged(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
     void OnPointPressed(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
     void OnPointReleased(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
+    void OnPointHoverStart(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
+    void OnPointHoverEnd(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
+    // The last point's position as sent on "SendLastPtPosition"; 0 when it is not sent.
+    float GetPointExtraValue() override;
+    void SendLastPointPosition();
+    bool RegisterSignalOnDemand(const std::string& name) override;
+    const AttributeTable& GetAttributesTable() const override;
+
+    // Where the playing position is drawn, in pixels; none outside the phases 1 (delay) to 5
+    // (release).
+    std::optional<AdsrMarker> GetFeedbackMarker() const;
+    // The tracer's curve: the drawn curve moved right by half the line thickness.
+    PointList TracerVertices() const;
 
     // The handle of segment 0 (attack), 1 (decay) or 2 (release), or null without one.
     BendableSegment* GetSegment(int index) const { return mSegments.at(static_cast<std::size_t>(index)); }
@@ -99,6 +121,23 @@ public:
                           const juce::MouseEvent& e) override;
 
 private:
+    void RegisterEditorSlots();
+    void ReadFeedbackAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
+    std::optional<double> LastPointPosition() const;
+    void DrawGrid(juce::Graphics& g) const;
+    // The grid colour with its alpha scaled, at most 255.
+    juce::Colour GridColour(float factor) const;
+    struct BackdropRect {
+        juce::Rectangle<float> area;
+        juce::Colour colour;
+    };
+    // What the OpenGL drawing fills under the curve, y up: the background, then the grid.
+    std::vector<BackdropRect> OpenGLBackdrop() const;
+    void DrawFeedbackDot(juce::Graphics& g, float scale) const;
+    int GetSustainStyle() const;
+    void SetSustainStyle(int style);
+    float GetSustainSize() const { return mSustainSize; }
+    void SetSustainSize(float size);
     bool Has(int slot) const { return GetRoleParamId(static_cast<std::size_t>(slot)) >= 0; }
     bool HasStartPoint() const { return Has(delay) && Has(amplitudeStart); }
     bool IsLevelSlot(int slot) const;
@@ -149,10 +188,19 @@ private:
     bool mShiftDragEnable = false;
     bool mBipolar = false;
     std::optional<FeedbackType> mFeedback;
+    juce::Colour mGridColour{0x00FFFFFFu};
+    int mHorizontalGrid = 1;
+    int mVerticalGrid = 1;
+    juce::Colour mFeedbackColour{0xFFFFFFFFu};
+    float mFeedbackWidth = -1.0f;
+    float mFeedbackPointSize = 25.6f;
+    boost::signals2::signal<void(double)> mSendLastPtPosition;
+    std::unique_ptr<boost::signals2::signal<void(int)>> mPointHovered;
     FunctionTracer mTracer;
-    std::mutex mFrameMutex;  // guards mFrame and mFrameBounds
+    std::mutex mFrameMutex;  // guards mFrame, mFrameBounds and mFrameBackdrop
     FunctionTracerFrame mFrame;
     juce::Rectangle<int> mFrameBounds;
+    std::vector<BackdropRect> mFrameBackdrop;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

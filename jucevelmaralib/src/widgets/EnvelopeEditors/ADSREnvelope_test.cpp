@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/classicsliders/testing/ClassicSliderTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -162,6 +163,101 @@ TEST_F(AdsrEnvelopeTest, OnlyTheEditingStatusShowsThePointsAndTakesClicks)
     DeclarativeUI::Testing::CallSlot<void(int, int)>(editor, "adsrenvelope_status", 0, 3);
     EXPECT_TRUE(editor.GetPoint(2).isVisible());
     EXPECT_FALSE(editor.GetPoint(0).isVisible()) << "no start level: no start point";
+}
+
+// The points sit at x 0, 50, 100, 150 and 200; the decay runs from (100, 32) to (150, 132).
+TEST_F(AdsrEnvelopeTest, TheFeedbackDiscShowsWhereThePlayingVoiceIs)
+{
+    constexpr int kPhase = 20;
+    constexpr int kPosition = 21;
+    model.Add(kPhase, 6, 0.0f);
+    model.Add(kPosition, 0, 0.5f);
+    EXPECT_TRUE(BuildComponents(Element(
+        R"(draw-glow="0" fill-below="0")",
+        AllParams() + Bind("feedback_current_phase", kPhase) + Bind("feedback_phase_position", kPosition))));
+    ADSREnvelope& editor = Built<ADSREnvelope>("A");
+    EXPECT_FALSE(editor.GetFeedbackMarker()) << "phase 0 plays nothing";
+    EXPECT_EQ(Testing::Render(editor).getPixelAt(135, 82).getAlpha(), 0);
+
+    struct Case {
+        const char* what;
+        int phase;
+        float x;
+        float y;
+    };
+    const Case cases[] = {{"the decay", 3, 125.0f, 82.0f}, {"the sustain", 4, 150.0f, 132.0f}};
+    for (const Case& c : cases) {
+        model.Set(kPhase, static_cast<float>(c.phase) / 5.0f);
+        const std::optional<AdsrMarker> marker = editor.GetFeedbackMarker();
+        ASSERT_TRUE(marker) << c.what;
+        EXPECT_FLOAT_EQ(marker->x, c.x) << c.what;
+        EXPECT_FLOAT_EQ(marker->y, c.y) << c.what;
+    }
+    model.Set(kPhase, 3.0f / 5.0f);
+    EXPECT_EQ(Testing::Render(editor).getPixelAt(135, 82), juce::Colour(0xff4fa3e0u))
+        << "inside the 25.6-pixel disc, off the curve";
+}
+
+TEST_F(AdsrEnvelopeTest, TheStyleSlotsRecolourAndHighlightThePoints)
+{
+    ADSREnvelope& editor = BuildEditor();
+    DeclarativeUI::Testing::CallSlot<void(const std::string&)>(editor, "SetPointInnerDotColor",
+                                                               std::string("ff00ff00"));
+    EXPECT_EQ(editor.GetPoint(3).GetStyle().dotColour, juce::Colour(0xff00ff00u));
+    DeclarativeUI::Testing::CallSlot<void(const std::string&)>(editor, "SetPointInnerDotColor",
+                                                               std::string("not a colour"));
+    EXPECT_EQ(editor.GetPoint(3).GetStyle().dotColour, juce::Colour(0x00ffffffu));
+
+    EXPECT_FALSE(editor.GetPoint(2).IsAnimating());
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "HighlightPoint_2", 1);
+    EXPECT_TRUE(editor.GetPoint(2).IsAnimating()) << "grows as on hover";
+    EXPECT_FALSE(editor.GetPoint(1).IsAnimating());
+}
+
+TEST_F(AdsrEnvelopeTest, HoveringAPointTellsItsIndexAndLeavingTellsMinusOne)
+{
+    ADSREnvelope& editor = BuildEditor();
+    ASSERT_TRUE(editor.RegisterSignalOnDemand("PointHovered"));
+    std::vector<std::string> journal;
+    DeclarativeUI::Testing::RecordSignal<void(int)>(editor, "PointHovered", journal);
+    DraggablePoint& point = editor.GetPoint(2);
+    point.mouseEnter(MouseAt(point, 32.0f, 32.0f));
+    point.mouseExit(MouseAt(point, 80.0f, 32.0f));
+    EXPECT_THAT(journal, ::testing::ElementsAre("PointHovered(2)", "PointHovered(-1)"));
+}
+
+TEST_F(AdsrEnvelopeTest, TheLastPointPositionIsItsRightEdgeOverTheParentWidthInTheEditingStates)
+{
+    ADSREnvelope& editor = BuildEditor();
+    const auto parentWidth = static_cast<float>(editor.getParentComponent()->getWidth());
+    ASSERT_GT(parentWidth, 0.0f);
+    EXPECT_FLOAT_EQ(editor.GetPointExtraValue(), 232.0f / parentWidth) << "the release ends at 200";
+    std::vector<double> sent;
+    Testing::RecordLastPointPositions(editor, sent);
+    DeclarativeUI::Testing::CallSlot<void()>(editor, "LastPtPositionAsked");
+    editor.SetStatus(1);
+    DeclarativeUI::Testing::CallSlot<void()>(editor, "LastPtPositionAsked");
+    EXPECT_EQ(sent.size(), 1u) << "not while only displayed";
+    EXPECT_FLOAT_EQ(editor.GetPointExtraValue(), 0.0f);
+}
+
+TEST_F(AdsrEnvelopeTest, TheSustainStyleAndSizeCanBeSetByName)
+{
+    ADSREnvelope& editor = BuildEditor();
+    editor.SetAttributeValue("sustain-size", AttributeValue(1.0f));
+    editor.SetAttributeValue("sustain-style", AttributeValue(2));
+    EXPECT_EQ(editor.GetAttributeValue("sustain-style").ToInt(), 2);
+    EXPECT_EQ(editor.GetPointCentre(4).x - editor.GetPointCentre(3).x, 100 + 37)
+        << "the plateau and the release";
+}
+
+TEST_F(AdsrEnvelopeTest, TheTracedCurveIsMovedRightByHalfTheLineThickness)
+{
+    ADSREnvelope& editor = BuildEditor(R"(line-thickness="6")");
+    const PointList vertices = editor.TracerVertices();
+    ASSERT_FALSE(vertices.empty());
+    EXPECT_EQ(vertices.front(), juce::Point<float>(3.0f, 232.0f));
+    EXPECT_EQ(vertices.back(), editor.GetPointCentre(4).toFloat() + juce::Point<float>(3.0f, 0.0f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/PresetManager/PresetUndoStep.h"
+#include "jucevelmaralib/src/UIBuilder/CurveInterpolation.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
@@ -17,12 +18,20 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-// Names tested in this order; the first match wins. Roles this editor does not follow are
-// recognised all the same, so that they take no other role.
+// Names tested in this order; the first match wins.
 struct RoleName {
     const char* text;
-    int role;  // -1: recognised, not followed
+    int role;
 };
+
+// The 1-based number after `prefix` at the start of `name`, or 0.
+int NumberAfter(const std::string& name, const char* prefix)
+{
+    const std::size_t length = std::char_traits<char>::length(prefix);
+    if (name.compare(0, length, prefix) != 0 || name.size() == length)
+        return 0;
+    return std::atoi(name.c_str() + length);
+}
 
 }  // namespace
 
@@ -38,6 +47,7 @@ BasicMultiPointEnvelopEditor::BasicMultiPointEnvelopEditor(
     setMouseCursor(juce::MouseCursor::CrosshairCursor);
     RegisterSignal("IsFirstPointSelected", &mIsFirstPointSelected);
     RegisterSignal("IsLastPointSelected", &mIsLastPointSelected);
+    RegisterSignal("SendLastPtPosition", &mSendLastPtPosition);
     RegisterEditorSlots();
     SetStatus(3);
 }
@@ -73,6 +83,8 @@ void BasicMultiPointEnvelopEditor::ReadBasicAttributes(const XmlNode& node, Decl
     mDisplayColour = AColour::ReadColourAttribute(&node, "display-color", style, juce::Colour(), shared);
     mHighlightColour = AColour::ReadColourAttribute(&node, "hl-color", style, juce::Colour(), shared);
     mDisplayGrid = GetStyledBoolAttribute(&node, style, "display-grid", true, constants);
+    mDisplayFeedbackLine = GetStyledBoolAttribute(&node, style, "display-feedback-line", false, constants);
+    ReadLinkAttributes(node, style, constants);
     if (const float magnetism = number("magnetism", 0.2f); magnetism >= 0.0f && magnetism <= 0.5f)
         mMagnetism = magnetism;
     if (mRoles[snapToGrid] >= 0) {
@@ -86,17 +98,30 @@ void BasicMultiPointEnvelopEditor::ReadBasicAttributes(const XmlNode& node, Decl
     mConfiguredSegmentColour = mSegmentColour;
 }
 
+void BasicMultiPointEnvelopEditor::ReadLinkAttributes(const XmlNode& node, const XmlNode* style,
+                                                      const ConstantTable& constants)
+{
+    const auto flag = [&](const char* name) {
+        return GetStyledBoolAttribute(&node, style, name, false, constants);
+    };
+    mLinked = flag("link-first-last");
+    mZeroFirstLast = flag("zero-first-last");
+    mZeroLastY = flag("zero-last-y");
+    mShowRandom = flag("show-random");
+    mInvertLink = flag("invert-link-param");
+}
+
 void BasicMultiPointEnvelopEditor::FindRoles()
 {
     static constexpr RoleName kNames[] = {{"Edited Point", editedPoint},
-                                          {"Edited X", -1},
-                                          {"Edited Y", -1},
-                                          {"Feedback Current Phase", -1},
-                                          {"Current Phase Position", -1},
+                                          {"Edited X", editedX},
+                                          {"Edited Y", editedY},
+                                          {"Feedback Current Phase", feedbackPhase},
+                                          {"Current Phase Position", phasePosition},
                                           {"Bipolar", bipolar},
                                           {"Added Point", addedPoint},
                                           {"Removed Point", removedPoint},
-                                          {"LinkFirstAndLast", -1},
+                                          {"LinkFirstAndLast", link},
                                           {"Scale", scale},
                                           {"Snap To Grid", snapToGrid}};
     for (int position = 0; position < static_cast<int>(mParamIds.size()); ++position) {
@@ -108,9 +133,55 @@ void BasicMultiPointEnvelopEditor::FindRoles()
         const auto found = std::find_if(std::begin(kNames), std::end(kNames), [&](const RoleName& role) {
             return name.find(role.text) != std::string::npos;
         });
-        if (found != std::end(kNames) && found->role >= 0)
+        if (found != std::end(kNames))
             mRoles[found->role] = position;
+        else
+            FindRandomParam(name, position);
     }
+}
+
+void BasicMultiPointEnvelopEditor::FindRandomParam(const std::string& name, int position)
+{
+    const int x = NumberAfter(name, "RandX");
+    const int y = mWithLevel ? NumberAfter(name, "RandY") : 0;
+    const int point = std::max(x, y) - 1;
+    if (point < 0 || point >= GetMaxPoints())
+        return;
+    if (mRandomParams.empty())
+        mRandomParams.assign(static_cast<std::size_t>(GetMaxPoints() * (mWithLevel ? 2 : 1)), -1);
+    const int entry = mWithLevel ? 2 * point + (y > 0 ? 1 : 0) : point;
+    mRandomParams[static_cast<std::size_t>(entry)] = position;
+}
+
+int BasicMultiPointEnvelopEditor::RandomPosition(int entry) const
+{
+    if (entry < 0 || entry >= static_cast<int>(mRandomParams.size()))
+        return -1;
+    return mRandomParams[static_cast<std::size_t>(entry)];
+}
+
+float BasicMultiPointEnvelopEditor::RandomEntryValue(int entry)
+{
+    const int position = RandomPosition(entry);
+    return position < 0 ? 0.0f : ValueAt(position);
+}
+
+float BasicMultiPointEnvelopEditor::GetPointRandomX(int index)
+{
+    return RandomEntryValue(mWithLevel ? 2 * index : index);
+}
+
+float BasicMultiPointEnvelopEditor::GetPointRandomY(int index)
+{
+    return mWithLevel ? RandomEntryValue(2 * index + 1) : 0.0f;
+}
+
+void BasicMultiPointEnvelopEditor::WritePointRandomness(int index)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    WriteAt(RandomPosition(mWithLevel ? 2 * index : index), mValues.randomX[slot]);
+    if (mWithLevel)
+        WriteAt(RandomPosition(2 * index + 1), mValues.randomY[slot]);
 }
 
 void BasicMultiPointEnvelopEditor::RegisterEditorSlots()
@@ -127,6 +198,11 @@ void BasicMultiPointEnvelopEditor::RegisterEditorSlots()
     RegisterSlot<void(int)>("SetEditedPoint", [this](int index) { SelectPoint(index, true); });
     RegisterSlot<void(int)>("UpdatingParamBlock",
                             [this](int updating) { mUpdatingParamBlock = updating > 0; });
+    RegisterSlot<void(int)>("ShowRandom", [this](int shown) {
+        if (std::exchange(mShowRandom, shown != 0) != mShowRandom)
+            RebuildWidgets();
+    });
+    RegisterSlot<void()>("LastPtPositionAsked", [this] { SendLastPointPosition(); });
 }
 
 int BasicMultiPointEnvelopEditor::ParamAt(int position) const
@@ -180,13 +256,23 @@ float BasicMultiPointEnvelopEditor::SnapCells(float cells) const
     return SnapToGrid(cells, mMagnetism);
 }
 
-float BasicMultiPointEnvelopEditor::PixelToX(int x, int)
+int BasicMultiPointEnvelopEditor::RatePixels() const
+{
+    return std::max(getWidth() / (GetMaxPoints() - 1), 1);
+}
+
+float BasicMultiPointEnvelopEditor::PixelToX(int x, int previousIndex)
 {
     const auto width = static_cast<float>(std::max(getWidth(), 1));
-    if (!mSnapActive || mGridSize <= 0)
+    if (mSnapActive && mGridSize > 0) {
+        const auto columns = static_cast<float>(mGridSize);
+        return SnapCells(static_cast<float>(x) / width * columns) / columns;
+    }
+    if (!(mXRelative && mUsingRates))
         return static_cast<float>(x) / width;
-    const auto columns = static_cast<float>(mGridSize);
-    return SnapCells(static_cast<float>(x) / width * columns) / columns;
+    const int previous = previousIndex <= 0 ? 0 : PointXToPixel(previousIndex);
+    const float rate = static_cast<float>(x - previous) / static_cast<float>(RatePixels());
+    return std::clamp(mInvertedRates ? 1.0f - rate : rate, 0.0f, 1.0f);
 }
 
 float BasicMultiPointEnvelopEditor::PixelToY(int y)
@@ -198,7 +284,13 @@ float BasicMultiPointEnvelopEditor::PixelToY(int y)
 
 int BasicMultiPointEnvelopEditor::PointXToPixel(int index)
 {
-    return static_cast<int>(static_cast<float>(getWidth()) * mValues.x[static_cast<std::size_t>(index)]);
+    const float x = mValues.x[static_cast<std::size_t>(index)];
+    if (!(mXRelative && mUsingRates))
+        return static_cast<int>(static_cast<float>(getWidth()) * x);
+    if (index < 1 || index >= mValues.count)
+        return 0;
+    const float rate = mInvertedRates ? 1.0f - x : x;
+    return GetPointCentre(index - 1).x + static_cast<int>(static_cast<float>(RatePixels()) * rate);
 }
 
 int BasicMultiPointEnvelopEditor::PointYToPixel(int index)
@@ -213,6 +305,16 @@ void BasicMultiPointEnvelopEditor::WritePoint(int index)
     WriteAt(XPosition(index), mValues.x[static_cast<std::size_t>(index)]);
     if (mWithLevel)
         WriteAt(XPosition(index) + 1, mValues.y[static_cast<std::size_t>(index)]);
+    if (index == mSelectedPoint)
+        WriteEditedXY();
+}
+
+void BasicMultiPointEnvelopEditor::WriteEditedXY()
+{
+    if (mSelectedPoint < 0 || mSelectedPoint >= mValues.count)
+        return;
+    WriteAt(mRoles[editedX], mValues.x[static_cast<std::size_t>(mSelectedPoint)]);
+    WriteAt(mRoles[editedY], mValues.y[static_cast<std::size_t>(mSelectedPoint)]);
 }
 
 void BasicMultiPointEnvelopEditor::WritePointCount()
@@ -265,6 +367,13 @@ void BasicMultiPointEnvelopEditor::SelectPoint(int index, bool notify)
         mIsLastPointSelected(1);
     if (notify)
         WriteEditedPoint();
+    if (isShowing())
+        WriteEditedXY();
+}
+
+bool BasicMultiPointEnvelopEditor::CanRemoveEdgePoint()
+{
+    return !(mConstrainedLastPoint || mLinked || mZeroFirstLast || mZeroLastY);
 }
 
 void BasicMultiPointEnvelopEditor::WriteEditedPoint()
@@ -278,62 +387,71 @@ void BasicMultiPointEnvelopEditor::WriteEditedPoint()
         WriteAt(mRoles[editedPoint], value);
 }
 
-int BasicMultiPointEnvelopEditor::ClampPointXPixel(int index, int x)
+int BasicMultiPointEnvelopEditor::ClampPointXPixel(int index, int x, bool relative)
 {
     if (mSnapActive && mGridSize > 0) {
         const auto width = static_cast<float>(std::max(getWidth(), 1));
         const auto columns = static_cast<float>(mGridSize);
         x = static_cast<int>(width * SnapCells(static_cast<float>(x) / width * columns) / columns);
     }
-    return IMultiPointEnvelopeEditor::ClampPointXPixel(index, x);
+    return IMultiPointEnvelopeEditor::ClampPointXPixel(index, x, relative);
 }
 
-void BasicMultiPointEnvelopEditor::UpdateViewFromModel(std::uint32_t paramId)
+void BasicMultiPointEnvelopEditor::MovePoint(int x, int y, int index, bool write, bool relative)
 {
-    if (mWriting)
+    const int last = mValues.count - 1;
+    if (mZeroFirstLast && IsEnd(index))
         return;
-    for (int position = 0; position < static_cast<int>(mParamIds.size()); ++position) {
-        if (ParamAt(position) != static_cast<int>(paramId))
-            continue;
-        const float value = ValueAt(position);
-        if (position == mRoles[lastActive]) {
-            SetNumberOfPoints(GetNumberOfPoints());
-        } else if (position == mRoles[editedPoint]) {
-            const int m = FindBoundController(static_cast<int>(paramId))->GetDiscreteIndex();
-            const bool inside = m >= 0 && m < mValues.count;
-            IMultiPointEnvelopeEditor::SelectPoint(inside ? m : std::clamp(m - 1, 0, mValues.count - 1),
-                                                   false);
-            if (!inside)
-                WriteEditedPoint();
-        } else if (position == mRoles[bipolar]) {
-            SetBipolar(value > 0.0f);
-        } else if (position == mRoles[snapToGrid]) {
-            mSnapActive = value > 0.0f;
-        } else if (position == mRoles[scale]) {
-            mDisplayScale = 2.0f * value - 1.0f;
-            RebuildCurvePath();
-        } else {
-            OnPointParamChanged(position);
-        }
+    IMultiPointEnvelopeEditor::MovePoint(x, y, index, write, relative);
+    if (!mWithLevel)
+        return;
+    if (mLinked && IsEnd(index))
+        CopyLevelToOtherEnd(index);
+    if (mZeroLastY && index == last && mValues.y[static_cast<std::size_t>(last)] != 0.0f) {
+        mValues.y[static_cast<std::size_t>(last)] = 0.0f;
+        WritePoint(last);
+        UpdatePoint(last);
     }
-    repaint();
 }
 
-void BasicMultiPointEnvelopEditor::OnPointParamChanged(int position)
+void BasicMultiPointEnvelopEditor::CopyLevelToOtherEnd(int index)
 {
-    const int curve = position - CurvePosition(0);
-    if (curve >= 0 && curve < mValues.count - 1) {
-        mValues.curves[static_cast<std::size_t>(curve)] = ValueAt(position);
-        PositionSegmentHandle(curve);
-        RebuildCurvePath();
+    const int other = index == 0 ? mValues.count - 1 : 0;
+    mValues.y[static_cast<std::size_t>(other)] = mValues.y[static_cast<std::size_t>(index)];
+    WritePoint(other);
+    UpdatePoint(other);
+}
+
+void BasicMultiPointEnvelopEditor::SetBipolar(bool bipolar)
+{
+    IMultiPointEnvelopeEditor::SetBipolar(bipolar);
+    if (!mZeroFirstLast || mValues.count < 2)
         return;
+    for (const int end : {0, mValues.count - 1}) {
+        mValues.y[static_cast<std::size_t>(end)] = bipolar ? 0.5f : 0.0f;
+        WritePoint(end);
+        UpdatePoint(end);
     }
-    const int index = mWithLevel ? position / 2 : position;
-    if (position >= CurvePosition(0) || index >= mValues.count)
-        return;
-    mValues.x[static_cast<std::size_t>(index)] = GetPointX(index);
-    mValues.y[static_cast<std::size_t>(index)] = GetPointY(index);
+}
+
+void BasicMultiPointEnvelopEditor::OnPointDoubleClicked(DraggablePoint&, int index, const juce::MouseEvent&)
+{
+    mValues.y[static_cast<std::size_t>(index)] = mBipolar || !mWithLevel ? 0.5f : 0.0f;
+    WritePoint(index);
     UpdatePoint(index);
+    if (mLinked && mWithLevel && IsEnd(index))
+        CopyLevelToOtherEnd(index);
+}
+
+float BasicMultiPointEnvelopEditor::GetXFromParam(std::uint32_t paramId)
+{
+    IParameterController* controller = FindBoundController(static_cast<int>(paramId));
+    return controller == nullptr ? 0.0f : controller->GetValue();
+}
+
+float BasicMultiPointEnvelopEditor::GetYFromParam(std::uint32_t paramId)
+{
+    return GetXFromParam(paramId);
 }
 
 void BasicMultiPointEnvelopEditor::SetStatus(int status)
@@ -343,7 +461,7 @@ void BasicMultiPointEnvelopEditor::SetStatus(int status)
         toBack();
     else
         toFront(false);
-    mAddOnClick = status == 3;
+    SetEditable(status == 3);
     mDrawGlow = status == 3;
     mDrawAlpha = status != 0;
     if (status == 0)
@@ -356,6 +474,23 @@ void BasicMultiPointEnvelopEditor::SetStatus(int status)
         mFillAlpha = mAlphaMultiplier * (status == 3 ? 0.1f : 0.2f);
     setInterceptsMouseClicks(status == 3, status == 3);
     repaint();
+}
+
+void BasicMultiPointEnvelopEditor::SetEditable(bool editable)
+{
+    mAddOnClick = editable;
+    for (const auto& point : mPointWidgets)
+        point->setInterceptsMouseClicks(editable, editable);
+    for (const auto& segment : mSegmentWidgets)
+        segment->setInterceptsMouseClicks(editable, editable);
+}
+
+void BasicMultiPointEnvelopEditor::SendLastPointPosition()
+{
+    if ((mStatus != 2 && mStatus != 3) || !isVisible() || mPointWidgets.empty() || getWidth() <= 0)
+        return;
+    const int right = mPointWidgets[static_cast<std::size_t>(mValues.count - 1)]->getRight();
+    mSendLastPtPosition(static_cast<double>(right) / static_cast<double>(getWidth()));
 }
 
 void BasicMultiPointEnvelopEditor::DrawUnderCurve(juce::Graphics& g)
@@ -375,6 +510,41 @@ void BasicMultiPointEnvelopEditor::DrawUnderCurve(juce::Graphics& g)
     g.setColour(scaled(1.0f));
     for (int f = 1; f <= mGridSizeY; ++f)
         g.fillRect(0, getHeight() * f / mGridSizeY, getWidth(), 1);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::JuceVelmaraLib {
+
+void BasicMultiPointEnvelopEditor::Draw(juce::Graphics& g)
+{
+    IMultiPointEnvelopeEditor::Draw(g);
+    if (mPlayheadSegment >= 1 && mPlayheadSegment < mValues.count)
+        DrawPlayhead(g);
+}
+
+void BasicMultiPointEnvelopEditor::DrawPlayhead(juce::Graphics& g)
+{
+    const int k = mPlayheadSegment;
+    const juce::Point<int> a = GetPointCentre(k - 1);
+    const juce::Point<int> b = GetPointCentre(k);
+    const float ay = DrawnY(static_cast<float>(a.y));
+    const float by = DrawnY(static_cast<float>(b.y));
+    const float t = static_cast<float>(a.x) + static_cast<float>(b.x - a.x) * mPlayheadPosition;
+    const float curve = mValues.curves[static_cast<std::size_t>(k - 1)];
+    const float bend = std::clamp(BendOfCurve(curve, mMaxTension), -mMaxTension, mMaxTension);
+    float y =
+        DeclarativeUI::InterpolateCurve(static_cast<float>(a.x), ay, static_cast<float>(b.x), by, t, bend);
+    if (t == static_cast<float>(a.x))
+        y = ay;
+    else if (t == static_cast<float>(b.x))
+        y = by;
+    const float v = 0.4f * static_cast<float>(GetPoint(0).getHeight());
+    g.setColour(mSegmentColour.withAlpha(static_cast<juce::uint8>(mDrawGlow ? 255 : 102)));
+    if (mDisplayFeedbackLine)
+        g.fillRect(t - v / 2.0f, y, 1.0f, static_cast<float>(getHeight()));
+    else
+        g.fillEllipse(t - v / 2.0f, y - v / 2.0f, v, v);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -15,12 +15,18 @@ class IPresetManager;
 // The multi-segment envelope editor over parameters (element "multisegment"). The "param" list
 // is positional: x then y of each point slot (x only with "without-level"), then one curve per
 // segment; entries named "EnvelopLastActivePointIndex" (the point count), or containing "Edited
-// Point", "Bipolar", "Added Point", "Removed Point", "Scale" or "Snap To Grid" take that role.
+// Point", "Edited X", "Edited Y", "Feedback Current Phase" (the playhead's segment), "Current
+// Phase Position", "Bipolar", "Added Point", "Removed Point", "LinkFirstAndLast", "Scale" or "Snap
+// To Grid" take that role; "RandX<n>" and "RandY<n>" are the random amounts of point n - 1.
 // With a "Snap To Grid" parameter, "grid-size" is required and "magnetism" (0..0.5, default 0.2)
-// pulls x onto the grid columns. Adding or removing a point is one undo step when the preset
-// manager keeps a history. Slots: "Status" (index, status), "SetGridSize" (double, double),
-// "SetEditedPoint" (int), "ResetEditedPoint", "UpdatingParamBlock" (int). Signals:
-// "IsFirstPointSelected", "IsLastPointSelected" (int).
+// pulls x onto the grid columns. "link-first-last" (or the link parameter, inverted by
+// "invert-link-param") makes the first and last points share their level; "zero-first-last" pins
+// both; "zero-last-y" keeps the last level at 0; "show-random" shows the randomness markers;
+// "display-feedback-line" draws the playhead as a line. Adding or removing a point is one undo
+// step when the preset manager keeps a history. Slots: "Status" (index, status), "SetGridSize"
+// (double, double), "SetEditedPoint" (int), "ResetEditedPoint", "UpdatingParamBlock" (int),
+// "ShowRandom" (int), "LastPtPositionAsked". Signals: "IsFirstPointSelected",
+// "IsLastPointSelected" (int), "SendLastPtPosition" (double: the last point's right edge / width).
 class BasicMultiPointEnvelopEditor : public IMultiPointEnvelopeEditor, public DeclarativeUI::IViewControlled {
 public:
     BasicMultiPointEnvelopEditor(const std::string& name,
@@ -47,13 +53,27 @@ public:
     void NotifyPointRemoved(int index) override;
     void OnPointAdded(int index) override;
     void OnPointRemoved(int index) override;
-    bool CanRemoveEdgePoint() override { return !mConstrainedLastPoint; }
+    bool CanRemoveEdgePoint() override;
     void SelectPoint(int index, bool notify) override;
-    int ClampPointXPixel(int index, int x) override;
+    int ClampPointXPixel(int index, int x, bool relative) override;
+    float GetPointRandomX(int index) override;
+    float GetPointRandomY(int index) override;
+    void WritePointRandomness(int index) override;
+    void MovePoint(int x, int y, int index, bool write, bool relative) override;
+    void SetBipolar(bool bipolar) override;
+    void OnPointDoubleClicked(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
 
+    virtual float GetXFromParam(std::uint32_t paramId);
+    virtual float GetYFromParam(std::uint32_t paramId);
     virtual void SetStatus(int status);
+    // Emits "SendLastPtPosition" in the displayed states 2 and 3 while visible.
+    virtual void SendLastPointPosition();
+    // Whether clicks add points and the points, handles and markers take the mouse.
+    void SetEditable(bool editable);
+    bool IsLinked() const { return mLinked; }
+    int GetPlayheadSegment() const { return mPlayheadSegment; }
     int GetStatus() const { return mStatus; }
     int GetGridSize() const { return mGridSize; }
     bool IsSnapActive() const { return mSnapActive; }
@@ -67,21 +87,56 @@ protected:
     int CurvePosition(int index) const { return 2 * GetMaxPoints() + index; }
 
 private:
-    enum Role { lastActive, editedPoint, bipolar, addedPoint, removedPoint, scale, snapToGrid, roleCount };
+    enum Role {
+        lastActive,
+        editedPoint,
+        editedX,
+        editedY,
+        feedbackPhase,
+        phasePosition,
+        bipolar,
+        addedPoint,
+        removedPoint,
+        link,
+        scale,
+        snapToGrid,
+        roleCount
+    };
 
     void ReadBasicAttributes(const XmlNode& node, DeclarativeUI::SShared& shared);
+    void ReadLinkAttributes(const XmlNode& node, const XmlNode* style, const ConstantTable& constants);
     void FindRoles();
+    void FindRandomParam(const std::string& name, int position);
+    int RandomPosition(int entry) const;
+    float RandomEntryValue(int entry);
     void RegisterEditorSlots();
     // Runs the writes of one added or removed point as one undo step.
     void InUndoStep(const std::string& what, const std::function<void()>& writes);
     void WriteEditedPoint();
     float SnapCells(float cells) const;
+    // The pixels of a full rate: the width over max points - 1, in whole pixels.
+    int RatePixels() const;
+    bool OnRoleChanged(int position, std::uint32_t paramId, float value);
+    void OnEditedPointChanged(std::uint32_t paramId);
+    void OnEditedXChanged(std::uint32_t paramId);
+    void OnEditedYChanged(std::uint32_t paramId);
+    void OnLinkChanged(float value);
+    bool OnRandomParamChanged(int position);
     void OnPointParamChanged(int position);
+    void KeepPointInOrder(int index);
+    void ReportEditedValue(int index, bool xParam);
+    // The other end of a first or last point takes its level, written and placed.
+    void CopyLevelToOtherEnd(int index);
+    bool IsEnd(int index) const { return index == 0 || index == mValues.count - 1; }
+    void WriteEditedXY();
     void DrawUnderCurve(juce::Graphics& g) override;
+    void Draw(juce::Graphics& g) override;
+    void DrawPlayhead(juce::Graphics& g);
 
     std::vector<int> mParamIds;
     IPresetManager* mPresetManager;
     int mRoles[roleCount];
+    std::vector<int> mRandomParams;  // list positions: with level 2i for x and 2i + 1 for y
     float mMagnetism = 0.2f;
     bool mSnapActive = false;
     int mGridSize = -1;
@@ -91,6 +146,13 @@ private:
     float mGridAlphaSnapFactor = 2.5f;
     float mQuarterLineFactor = 2.8f;
     bool mUpdatingParamBlock = false;
+    bool mLinked = false;
+    bool mInvertLink = false;
+    bool mZeroFirstLast = false;
+    bool mZeroLastY = false;
+    bool mDisplayFeedbackLine = false;
+    int mPlayheadSegment = 0;
+    float mPlayheadPosition = 0.0f;
     bool mWriting = false;  // own writes, which come back as parameter changes
     int mIndex = 1;
     int mStatus = 3;
@@ -99,6 +161,7 @@ private:
     juce::Colour mHighlightColour;
     boost::signals2::signal<void(int)> mIsFirstPointSelected;
     boost::signals2::signal<void(int)> mIsLastPointSelected;
+    boost::signals2::signal<void(double)> mSendLastPtPosition;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

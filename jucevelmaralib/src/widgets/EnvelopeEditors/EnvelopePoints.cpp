@@ -50,6 +50,30 @@ bool EnvelopePoints::OpenSlot(int index, bool hasTension)
     return true;
 }
 
+void EnvelopePoints::KeepNextAfterInsert(int index, XKeeping keeping)
+{
+    if (index < 0 || index + 1 >= count)
+        return;
+    float& next = x[static_cast<std::size_t>(index + 1)];
+    const float added = x[static_cast<std::size_t>(index)];
+    if (keeping == XKeeping::Distance)
+        next -= added;
+    else if (keeping == XKeeping::Rate)
+        next = std::clamp(1.0f - added + next, 0.0f, 1.0f);
+}
+
+void EnvelopePoints::KeepNextBeforeRemove(int index, XKeeping keeping)
+{
+    if (index < 0 || index + 1 >= count)
+        return;
+    float& next = x[static_cast<std::size_t>(index + 1)];
+    const float removed = x[static_cast<std::size_t>(index)];
+    if (keeping == XKeeping::Distance)
+        next += removed;
+    else if (keeping == XKeeping::Rate)
+        next = std::clamp(next - (1.0f - removed), 0.0f, 1.0f);
+}
+
 bool EnvelopePoints::CloseSlot(int index)
 {
     if (count <= minPoints || index < 0 || index >= count)

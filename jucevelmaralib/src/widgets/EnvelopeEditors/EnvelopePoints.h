@@ -4,6 +4,10 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+// What a point's x value is: its own position, its distance from the previous point, or a rate
+// (a distance kept as 1 - distance).
+enum class XKeeping { Absolute, Distance, Rate };
+
 // The values of a multi-point envelope: a fixed number of point slots (x, y and random amounts,
 // 0..1) and one curve value per segment (0.5 straight). Only the first `count` slots are in use.
 struct EnvelopePoints {
@@ -19,6 +23,13 @@ struct EnvelopePoints {
     // Drops slot `index`: the entries above it move down one and the count shrinks. Nothing for an
     // index outside the points or at min points.
     bool CloseSlot(int index);
+
+    // Keeps the points after a newly opened slot `index` in place: a distance loses the new point's
+    // x; a rate r becomes 1 - x[index] + r, limited to 0..1. Nothing for the last point.
+    void KeepNextAfterInsert(int index, XKeeping keeping);
+    // Before slot `index` is dropped: the next distance gains x[index]; a rate r becomes
+    // r - (1 - x[index]), limited to 0..1. Nothing for the last point.
+    void KeepNextBeforeRemove(int index, XKeeping keeping);
 
     int count = 0;
     int minPoints = 2;

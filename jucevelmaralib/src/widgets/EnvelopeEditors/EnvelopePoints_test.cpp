@@ -63,6 +63,32 @@ TEST(EnvelopePointsTest, ClosingASlotMovesTheLaterPointsDownAndStopsAtMinPoints)
     EXPECT_EQ(points.count, 2);
 }
 
+TEST(EnvelopePointsTest, TheNextPointKeepsItsPlaceAroundAnInsertedOrRemovedPoint)
+{
+    struct Case {
+        const char* what;
+        XKeeping keeping;
+        float afterInsert;
+        float afterRemove;
+    };
+    // Slot 1 holds 0.25 and the next slot 0.5.
+    const Case cases[] = {
+        {"absolute", XKeeping::Absolute, 0.5f, 0.5f},
+        {"distance", XKeeping::Distance, 0.25f, 0.75f},
+        {"rate", XKeeping::Rate, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        EnvelopePoints inserted = FourPoints();
+        inserted.KeepNextAfterInsert(1, c.keeping);
+        EXPECT_FLOAT_EQ(inserted.x[2], c.afterInsert) << c.what;
+        EnvelopePoints removed = FourPoints();
+        removed.KeepNextBeforeRemove(1, c.keeping);
+        EXPECT_FLOAT_EQ(removed.x[2], c.afterRemove) << c.what;
+        removed.KeepNextBeforeRemove(3, c.keeping);
+        EXPECT_FLOAT_EQ(removed.x[3], 1.0f) << c.what << ": nothing follows the last point";
+    }
+}
+
 TEST(EnvelopePointsTest, APixelBetweenTwoCentresIsOnTheSegmentThatJoinsThem)
 {
     const std::vector<int> centres{0, 100, 200, 400};

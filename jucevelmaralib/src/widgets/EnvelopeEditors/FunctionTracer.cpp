@@ -96,14 +96,19 @@ bool FunctionTracer::Render(OpenGLGraphicalUtility& gl, juce::Rectangle<int> siz
     if (GetPairCount() < 1)
         return false;
     gl.UseShaderProgram(kProgram);
+    UseBottomLeftProjection(size);
+    DrawChunks(gl.GetCurrentProgram(), size, frame);
+    gl.UseShaderProgram(OpenGLGraphicalUtility::kDefaultProgram);
+    return true;
+}
+
+void FunctionTracer::UseBottomLeftProjection(juce::Rectangle<int> size)
+{
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, size.getWidth(), 0.0, size.getHeight(), -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    DrawChunks(gl.GetCurrentProgram(), size, frame);
-    gl.UseShaderProgram(OpenGLGraphicalUtility::kDefaultProgram);
-    return true;
 }
 
 void FunctionTracer::DrawChunks(IShaderProgram* program, juce::Rectangle<int> size,

@@ -57,6 +57,8 @@ public:
     // program, sets a projection of the size with the origin at the lower left, draws the chunks
     // and selects "common/Default" again. Without a pair nothing changes; false then.
     bool Render(OpenGLGraphicalUtility& gl, juce::Rectangle<int> size, const FunctionTracerFrame& frame);
+    // Render thread: an orthographic projection of the size, origin at the lower left.
+    static void UseBottomLeftProjection(juce::Rectangle<int> size);
     // Render thread: the chunks alone, with the program (none: no uniforms), after TakeCurve.
     void DrawChunks(IShaderProgram* program, juce::Rectangle<int> size,
                     const FunctionTracerFrame& frame) const;

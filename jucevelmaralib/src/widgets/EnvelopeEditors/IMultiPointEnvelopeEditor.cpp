@@ -21,10 +21,20 @@ IMultiPointEnvelopeEditor::IMultiPointEnvelopeEditor(const std::string& name) : 
 
 IMultiPointEnvelopeEditor::~IMultiPointEnvelopeEditor()
 {
+    RemoveAllWidgets();
+}
+
+void IMultiPointEnvelopeEditor::RemoveAllWidgets()
+{
     for (const auto& point : mPointWidgets)
         removeChildComponent(point.get());
     for (const auto& segment : mSegmentWidgets)
         removeChildComponent(segment.get());
+    for (const auto& marker : mMarkerWidgets)
+        removeChildComponent(marker.get());
+    mPointWidgets.clear();
+    mSegmentWidgets.clear();
+    mMarkerWidgets.clear();
 }
 
 void IMultiPointEnvelopeEditor::AddPointWidget(int index)
@@ -46,6 +56,31 @@ void IMultiPointEnvelopeEditor::AddSegmentWidget(int index)
     segment.SetColour(mSegmentColour);
     addAndMakeVisible(segment);
     segment.toBack();
+}
+
+void IMultiPointEnvelopeEditor::AddMarkerWidget(int index)
+{
+    if (!mShowRandom)
+        return;
+    mMarkerWidgets.push_back(
+        std::make_unique<RandomnessMarker>(index, "RandMarker " + std::to_string(index), 0, 0));
+    RandomnessMarker& marker = *mMarkerWidgets.back();
+    SizeMarker(marker);
+    marker.SetColour(mSegmentColour);
+    addAndMakeVisible(marker);
+}
+
+void IMultiPointEnvelopeEditor::SizeMarker(RandomnessMarker& marker)
+{
+    marker.setSize(getWidth() / 4, getHeight() / 2);
+    marker.SetPointSize(PointSize());
+}
+
+RandomnessMarker* IMultiPointEnvelopeEditor::GetMarker(int index)
+{
+    if (index < 0 || index >= static_cast<int>(mMarkerWidgets.size()))
+        return nullptr;
+    return mMarkerWidgets[static_cast<std::size_t>(index)].get();
 }
 
 void IMultiPointEnvelopeEditor::ReadEditorAttributes(const XmlNode& node, DeclarativeUI::SShared& shared)
@@ -80,6 +115,10 @@ void IMultiPointEnvelopeEditor::ReadEditorAttributes(const XmlNode& node, Declar
         XMLUtils::GetBoundedFloatAttribute(&node, style, "widgets-scale", 1.0f, FLT_MAX, constants);
     mSetValueOnMouseUp = flag("set-value-on-mouse-up", false);
     mWithLevel = !flag("without-level", false);
+    mUsingRates = flag("using-rates", false);
+    mInvertedRates = flag("inverted-rates", false);
+    mXRelative = flag("x-relative", false);
+    mForceRelativeMove = flag("force-relative-move", false);
 }
 
 int IMultiPointEnvelopeEditor::PointSize() const
@@ -114,8 +153,10 @@ void IMultiPointEnvelopeEditor::WriteAllFrom(int index)
     for (int j = std::max(index, 0); j < mValues.count - 1; ++j) {
         WritePoint(j);
         WriteSegmentCurve(j);
+        WritePointRandomness(j);
     }
     WritePoint(mValues.count - 1);
+    WritePointRandomness(mValues.count - 1);
 }
 
 int IMultiPointEnvelopeEditor::InsertPoint(int x, int y, float curveBefore, float curveAfter, bool notify)
@@ -134,8 +175,12 @@ int IMultiPointEnvelopeEditor::InsertPoint(int x, int y, float curveBefore, floa
     mPointWidgets.push_back(
         std::make_unique<DraggablePoint>(*this, last, PointSize(), "Point " + std::to_string(last)));
     addAndMakeVisible(*mPointWidgets.back());
+    AddMarkerWidget(last);
+    if (last >= 1)
+        AddSegmentWidget(last - 1);
     mValues.x[static_cast<std::size_t>(index)] = PixelToX(x, segment);
     mValues.y[static_cast<std::size_t>(index)] = std::clamp(PixelToY(y), 0.0f, 1.0f);
+    mValues.KeepNextAfterInsert(index, GetXKeeping());
     if (segment >= 0)
         mValues.curves[static_cast<std::size_t>(segment)] = curveBefore;
     if (index < last)
@@ -158,9 +203,14 @@ void IMultiPointEnvelopeEditor::RemovePoint(int index, bool notify)
     for (EnvelopeListener* listener : mEnvelopeListeners)
         if (!listener->CanRemovePoint(index))
             return;
+    mValues.KeepNextBeforeRemove(index, GetXKeeping());
     mValues.CloseSlot(index);
     removeChildComponent(mPointWidgets.back().get());
     mPointWidgets.pop_back();
+    if (!mMarkerWidgets.empty()) {
+        removeChildComponent(mMarkerWidgets.back().get());
+        mMarkerWidgets.pop_back();
+    }
     if (!mSegmentWidgets.empty()) {
         removeChildComponent(mSegmentWidgets.back().get());
         mSegmentWidgets.pop_back();
@@ -171,42 +221,84 @@ void IMultiPointEnvelopeEditor::RemovePoint(int index, bool notify)
         OnPointRemoved(index);
 }
 
-void IMultiPointEnvelopeEditor::MovePoint(int x, int y, int index, bool write)
+XKeeping IMultiPointEnvelopeEditor::GetXKeeping() const
 {
+    if (!mXRelative)
+        return XKeeping::Absolute;
+    return mUsingRates ? XKeeping::Rate : XKeeping::Distance;
+}
+
+void IMultiPointEnvelopeEditor::MovePoint(int x, int y, int index, bool write, bool relative)
+{
+    relative = relative || mForceRelativeMove;
+    const bool clampRelative = relative && (mXRelative || (!mUsingRates && !mConstrainedLastPoint));
     const auto slot = static_cast<std::size_t>(index);
-    const float newX = PixelToX(ClampPointXPixel(index, x), index - 1);
-    mValues.x[slot] = index == 0 ? newX : std::max(newX, mValues.x[slot - 1]);
+    const float old = mValues.x[slot];
+    const float moved = PixelToX(ClampPointXPixel(index, x, clampRelative), index - 1);
+    const bool free = mUsingRates || mXRelative || index == 0;
+    mValues.x[slot] = free ? moved : std::max(moved, mValues.x[slot - 1]);
+    if (!relative && mXRelative && index + 1 < mValues.count) {
+        mValues.x[slot + 1] -= moved - old;  // the following points stay where they are
+        WritePoint(index + 1);
+    }
     mValues.y[slot] = mWithLevel ? std::clamp(PixelToY(SnapYPixel(index, y)), 0.0f, 1.0f) : 0.5f;
     UpdatePoint(index);
+    EmitPointMoved(index);
+    if (relative)
+        CarryFollowingPoints(index, moved - old, write);
     if (write)
         WritePoint(index);
 }
 
-int IMultiPointEnvelopeEditor::ClampPointXPixel(int index, int x)
+void IMultiPointEnvelopeEditor::CarryFollowingPoints(int index, float delta, bool write)
+{
+    if (mXRelative) {
+        UpdatePointsFrom(index);
+        for (int i = index; i < mValues.count; ++i)
+            EmitPointMoved(i);
+        if (write)
+            WritePoint(index);
+        return;
+    }
+    if (mUsingRates || mConstrainedLastPoint || index <= 0 ||
+        GetPointCentre(index - 1).x >= GetPointCentre(index).x)
+        return;
+    for (int i = index + 1; i < mValues.count; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        mValues.x[slot] = std::max(mValues.x[slot - 1], std::min(mValues.x[slot] + delta, 1.0f));
+        WritePoint(i);
+        EmitPointMoved(i);
+    }
+    UpdatePointsFrom(index);
+}
+
+int IMultiPointEnvelopeEditor::ClampPointXPixel(int index, int x, bool relative)
 {
     if (index <= 0)
         return 0;
-    const bool last = index == mValues.count - 1;
-    if (last && mConstrainedLastPoint)
+    const int last = mValues.count - 1;
+    if (index == last && mConstrainedLastPoint)
         return getWidth();
-    const int upper = last ? getWidth() : GetPointCentre(index + 1).x;
+    int upper = getWidth();
+    if (index < last && relative && mXRelative)
+        upper = GetPointCentre(index).x + getWidth() - GetPointCentre(last).x;
+    else if (index < last && (!relative || GetPointCentre(last).x == getWidth()))
+        upper = GetPointCentre(index + 1).x;
     return x >= upper ? upper : std::max(x, GetPointCentre(index - 1).x);
 }
 
 void IMultiPointEnvelopeEditor::RebuildWidgets()
 {
-    for (const auto& point : mPointWidgets)
-        removeChildComponent(point.get());
-    for (const auto& segment : mSegmentWidgets)
-        removeChildComponent(segment.get());
-    mPointWidgets.clear();
-    mSegmentWidgets.clear();
+    RemoveAllWidgets();
     mValues.count = std::clamp(GetNumberOfPoints(), mValues.minPoints, GetMaxPoints());
     const int last = mValues.count - 1;
     for (int i = 0; i <= last; ++i) {
         mPointWidgets.push_back(
             std::make_unique<DraggablePoint>(*this, i, PointSize(), "Point " + std::to_string(i)));
         addAndMakeVisible(*mPointWidgets.back());
+        AddMarkerWidget(i);
+        mValues.randomX[static_cast<std::size_t>(i)] = GetPointRandomX(i);
+        mValues.randomY[static_cast<std::size_t>(i)] = GetPointRandomY(i);
         mValues.y[static_cast<std::size_t>(i)] = GetPointY(i);
         mValues.x[static_cast<std::size_t>(i)] = i == last && mConstrainedLastPoint ? 1.0f : GetPointX(i);
     }
@@ -229,9 +321,14 @@ void IMultiPointEnvelopeEditor::SelectPoint(int index, bool /*notify*/)
 {
     if (index < 0 || index >= mValues.count)
         return;
-    if (mSelectedPoint >= 0 && mSelectedPoint < mValues.count)
+    if (mSelectedPoint >= 0 && mSelectedPoint < mValues.count) {
         GetPoint(mSelectedPoint).SetSelected(false);
+        if (RandomnessMarker* marker = GetMarker(mSelectedPoint))
+            marker->SetSelected(false);
+    }
     GetPoint(index).SetSelected(true);
+    if (RandomnessMarker* marker = GetMarker(index))
+        marker->SetSelected(true);
     mSelectedPoint = index;
 }
 
@@ -249,13 +346,25 @@ void IMultiPointEnvelopeEditor::UpdatePoint(int index)
         return;
     const bool last = index == mValues.count - 1;
     const int x = index == 0 ? 0 : (last && mConstrainedLastPoint ? getWidth() : PointXToPixel(index));
-    GetPoint(index).SetCentre(x, PointYToPixel(index));
+    const int y = PointYToPixel(index);
+    GetPoint(index).SetCentre(x, y);
     PositionSegmentHandle(index - 1);
     PositionSegmentHandle(index);
     mPointMoved(index);
     for (EnvelopeListener* listener : mEnvelopeListeners)
         listener->OnPointMoved(GetPoint(index), index);
+    if (RandomnessMarker* marker = GetMarker(index)) {
+        marker->setCentrePosition(x, y);
+        marker->SetRandomAmounts(mValues.randomX[static_cast<std::size_t>(index)],
+                                 mValues.randomY[static_cast<std::size_t>(index)]);
+    }
     RebuildCurvePath();
+}
+
+void IMultiPointEnvelopeEditor::EmitPointMoved(int index)
+{
+    if (index >= 0 && index < mValues.count)
+        mPointMoved(index);
 }
 
 void IMultiPointEnvelopeEditor::UpdatePointsFrom(int index)
@@ -394,6 +503,8 @@ void IMultiPointEnvelopeEditor::LayoutOwnedChildren()
     const float scale = GetScaleFactor() * mWidgetsScale;
     for (const auto& segment : mSegmentWidgets)
         segment->setSize(static_cast<int>(26.0f * scale), static_cast<int>(38.0f * scale));
+    for (const auto& marker : mMarkerWidgets)
+        SizeMarker(*marker);
     UpdatePointsFrom(0);
 }
 
@@ -443,7 +554,7 @@ void IMultiPointEnvelopeEditor::mouseUp(const juce::MouseEvent& e)
 void IMultiPointEnvelopeEditor::OnPointDragged(DraggablePoint&, int index, int x, int y,
                                                const juce::MouseEvent& e)
 {
-    MovePoint(x, y, index, !mSetValueOnMouseUp);
+    MovePoint(x, y, index, !mSetValueOnMouseUp, e.mods.isShiftDown());
     RecordDrag(PointXToPixel(index), index, e);
     ForEachListener(
         [&](DeclarativeUI::ISmartComponentListener& listener) { listener.MouseDragged(this, e); });
@@ -474,6 +585,7 @@ void IMultiPointEnvelopeEditor::OnPointDoubleClicked(DraggablePoint&, int index,
     mValues.y[static_cast<std::size_t>(index)] = mBipolar || !mWithLevel ? 0.5f : 0.0f;
     WritePoint(index);
     UpdatePoint(index);
+    EmitPointMoved(index);
 }
 
 void IMultiPointEnvelopeEditor::OnPointHoverStart(DraggablePoint&, int index, const juce::MouseEvent&)

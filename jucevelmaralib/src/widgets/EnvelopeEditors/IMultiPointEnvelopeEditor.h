@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BendableSegment.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopePoints.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/IMouseBoundsScrollComp.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/RandomnessMarker.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
 
 #include <boost/signals2/signal.hpp>
@@ -22,8 +23,12 @@ namespace Velmara::JuceVelmaraLib {
 // middle (none without tension); hovering a point selects it. Attributes: "segment-color" and
 // "max-points" (required), "bipolar-line-color", "segment-thickness", "alpha-multiplier",
 // "min-points", "max-tension", "constrained-last-point", "draw-alpha", "pretty-alpha", "draw-glow",
-// "fill-bottom", "bipolar", "widgets-scale", "set-value-on-mouse-up", "without-level", and the
-// point style. Emits "PointMoved" (int). Message thread only.
+// "fill-bottom", "bipolar", "widgets-scale", "set-value-on-mouse-up", "without-level", the
+// point style, and how x is kept: "x-relative" (each x the distance from the previous point),
+// "using-rates" (with x relative, x values are rates scaled by width / (max points - 1)),
+// "inverted-rates" (a rate r drawn as 1 - r) and "force-relative-move" (every drag carries the
+// following points along, as Shift does). With show random each point has a randomness marker.
+// Emits "PointMoved" (int). Message thread only.
 class IMultiPointEnvelopeEditor : public DeclarativeUI::SmartComponent,
                                   public DraggablePoint::Owner,
                                   public BendableSegment::Owner,
@@ -46,6 +51,8 @@ public:
     virtual float GetPointX(int index) = 0;
     virtual float GetPointY(int index) = 0;
     virtual float GetSegmentCurve(int index) = 0;
+    virtual float GetPointRandomX(int /*index*/) { return 0.0f; }
+    virtual float GetPointRandomY(int /*index*/) { return 0.0f; }
     virtual float PixelToX(int x, int previousIndex) = 0;
     virtual float PixelToY(int y) = 0;
     virtual int PointXToPixel(int index) = 0;
@@ -53,6 +60,7 @@ public:
     virtual void WritePoint(int index) = 0;
     virtual void WritePointCount() = 0;
     virtual void WriteSegmentCurve(int index) = 0;
+    virtual void WritePointRandomness(int /*index*/) {}
     virtual void NotifyPointAdded(int /*index*/) {}
     virtual void NotifyPointRemoved(int /*index*/) {}
     // The model writes after a point was added or removed by the user.
@@ -63,16 +71,20 @@ public:
     // Inserts a point at the pixel on the segment under it; the new index, or -1 when full.
     virtual int InsertPoint(int x, int y, float curveBefore, float curveAfter, bool notify);
     virtual void RemovePoint(int index, bool notify);
-    // A point dragged to pixel (x, y); written to the model when `write`.
-    virtual void MovePoint(int x, int y, int index, bool write);
+    // A point dragged to pixel (x, y); written to the model when `write`. A relative move (or any
+    // move with force relative move) carries the following points along.
+    virtual void MovePoint(int x, int y, int index, bool write, bool relative);
     // New point widgets for the model's points, all values read again.
     virtual void RebuildWidgets();
     virtual void SetNumberOfPoints(int count);
     virtual void SelectPoint(int index, bool notify);
     virtual void SetBipolar(bool bipolar);
-    virtual int ClampPointXPixel(int index, int x);
+    // Pixel x limited to where point `index` may go; a relative clamp leaves room up to the
+    // width for the following points instead of stopping at the next one.
+    virtual int ClampPointXPixel(int index, int x, bool relative);
     virtual int SnapYPixel(int /*index*/, int y) { return y; }
     virtual void UpdatePoint(int index);
+    virtual void EmitPointMoved(int index);
     void UpdatePointsFrom(int index);
     // Puts handle `index` on its segment's curve, midway between its points.
     void PositionSegmentHandle(int index);
@@ -89,6 +101,8 @@ public:
     juce::Point<int> GetPointCentre(int index) const;
     const juce::Path& GetCurvePath() const { return mCurvePath; }
     BendableSegment& GetSegment(int index) { return *mSegmentWidgets.at(static_cast<std::size_t>(index)); }
+    // The marker of point `index`; null without show random.
+    RandomnessMarker* GetMarker(int index);
     int GetSegmentCount() const { return static_cast<int>(mSegmentWidgets.size()); }
 
     juce::Component* GetAutoScrollPosition(int index) override;
@@ -124,6 +138,12 @@ protected:
     int PointSize() const;
     void AddPointWidget(int index);
     void AddSegmentWidget(int index);
+    void AddMarkerWidget(int index);
+    void RemoveAllWidgets();
+    XKeeping GetXKeeping() const;
+    // After a relative move of point `index` by `delta`: the following points come along.
+    void CarryFollowingPoints(int index, float delta, bool write);
+    void SizeMarker(RandomnessMarker& marker);
     int Height() const { return getHeight(); }
     // The drawn y of a point centre's y under the display scale.
     float DrawnY(float y) const;
@@ -136,6 +156,7 @@ protected:
     EnvelopePoints mValues{2};
     std::vector<std::unique_ptr<DraggablePoint>> mPointWidgets;
     std::vector<std::unique_ptr<BendableSegment>> mSegmentWidgets;
+    std::vector<std::unique_ptr<RandomnessMarker>> mMarkerWidgets;
     std::vector<EnvelopeListener*> mEnvelopeListeners;
     float mMaxTension = 10.0f;
     int mHeightAtLoad = 0;
@@ -160,6 +181,11 @@ protected:
     bool mSetValueOnMouseUp = false;
     bool mHasTension = true;
     bool mWithLevel = true;
+    bool mShowRandom = false;
+    bool mXRelative = false;
+    bool mUsingRates = false;
+    bool mInvertedRates = false;
+    bool mForceRelativeMove = false;
     juce::Path mCurvePath;
     boost::signals2::signal<void(int)> mPointMoved;
 };

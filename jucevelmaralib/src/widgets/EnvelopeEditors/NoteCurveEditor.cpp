@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
@@ -10,6 +11,7 @@
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Velmara::JuceVelmaraLib {
@@ -29,12 +31,17 @@ void WriteBlock(DeclarativeUI::IViewControlled& view, int paramId, const std::ve
 NoteCurveEditor::NoteCurveEditor(const std::string& name,
                                  DeclarativeUI::IParameterControllerGenerator* generator,
                                  const std::vector<int>& paramIds)
-    : IMultiPointEnvelopeEditor(name), IViewControlled(generator, paramIds, this), mParamIds(paramIds)
+    : IMultiPointEnvelopeEditor(name),
+      IViewControlled(generator, paramIds, this),
+      mParamIds(paramIds),
+      mGlowTimer(DeclarativeUI::MakeWidgetTimer([this] { TickGlows(); }))
 {
     mBipolar = true;
     mConstrainedLastPoint = true;
     setMouseCursor(juce::MouseCursor::CrosshairCursor);
 }
+
+NoteCurveEditor::~NoteCurveEditor() = default;
 
 std::unique_ptr<DeclarativeUI::SmartComponent> NoteCurveEditor::Create(
     const DeclarativeUI::ComponentCreation& creation)
@@ -128,10 +135,81 @@ void NoteCurveEditor::WriteData()
 
 void NoteCurveEditor::UpdateViewFromModel(std::uint32_t paramId)
 {
-    if (mWriting || static_cast<int>(paramId) != CurveParam())
+    if (mWriting)
         return;
-    LoadCurve();
-    RebuildWidgets();
+    if (static_cast<int>(paramId) == CurveParam()) {
+        LoadCurve();
+        RebuildWidgets();
+        return;
+    }
+    for (int note = 0; note < static_cast<int>(kNoteCount); ++note)
+        if (mParamIds.at(static_cast<std::size_t>(note)) == static_cast<int>(paramId))
+            OnNoteFired(note);
+}
+
+void NoteCurveEditor::OnNoteFired(int note)
+{
+    const IParameterController* controller =
+        FindBoundController(mParamIds.at(static_cast<std::size_t>(note)));
+    if (controller == nullptr || !mGlows.Fire(note, controller->GetValue(), getHeight()))
+        return;
+    if (!mGlowTimer->IsRunning())
+        mGlowTimer->Start(60);
+    repaint();
+}
+
+void NoteCurveEditor::TickGlows()
+{
+    if (!mGlows.Tick())
+        mGlowTimer->Stop();
+    repaint();
+}
+
+void NoteCurveEditor::DrawUnderCurve(juce::Graphics& g)
+{
+    DrawOctaves(g);
+    DrawGlows(g);
+}
+
+void NoteCurveEditor::DrawOctaves(juce::Graphics& g) const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const float dashes[] = {2.0f, 2.0f};
+    const juce::Colour line =
+        mSegmentColour.withAlpha(static_cast<juce::uint8>(mSegmentColour.getAlpha() / 2));
+    g.setFont(Text().GetFont().withHeight(0.05f * height));
+    for (int note = 0; note <= 120; note += 12) {
+        const float x = std::floor(width * static_cast<float>(note) / 127.0f);
+        g.setColour(line);
+        if (note != 0)
+            g.drawDashedLine(juce::Line<float>(x, 0.0f, x, height), dashes, 2, 1.0f);
+        const int box = static_cast<int>(0.083f * height);
+        g.setColour(Text().GetTextColour());
+        g.drawText(OctaveLabel(note), static_cast<int>(x + 0.01f * width), static_cast<int>(0.87f * height),
+                   box, box, juce::Justification::bottomLeft, false);
+    }
+}
+
+void NoteCurveEditor::DrawGlows(juce::Graphics& g) const
+{
+    const int height = getHeight();
+    for (int note = 0; note < NoteGlows::kNotes; ++note) {
+        const int counter = mGlows.GetCounter(note);
+        if (counter <= 0)
+            continue;
+        const int x0 = getWidth() * note / 127;
+        const float top = static_cast<float>(height - mGlows.GetHeight(note)) + 0.5f;
+        for (int offset = -4; offset <= 4; ++offset) {
+            const juce::Colour colour =
+                mSegmentColour.withAlpha(static_cast<juce::uint8>(GlowColumnAlpha(offset, counter)));
+            const auto x = static_cast<float>(x0 + offset);
+            g.setColour(colour);
+            g.fillRect(x, top, 1.0f, static_cast<float>(height) - top);
+            g.setGradientFill(juce::ColourGradient(colour, x, top, colour.withAlpha(0.0f), x, 0.0f, false));
+            g.fillRect(x, 0.0f, 1.0f, top);
+        }
+    }
 }
 
 }  // namespace Velmara::JuceVelmaraLib

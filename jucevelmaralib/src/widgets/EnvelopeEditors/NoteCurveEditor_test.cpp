@@ -2,6 +2,9 @@
 
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/widgets/classicsliders/testing/ClassicSliderTestSupport.h"
+
 #include "basictools/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -63,7 +66,11 @@ protected:
         return ReadNoteCurve(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), 32);
     }
 
+    // The editors' timers go before the clock they run on.
+    ~NoteCurveEditorTest() override { DestroyComponents(); }
+
     Velmara::Testing::LogCapture presetLog{{"preset"}, "error"};
+    DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 TEST_F(NoteCurveEditorTest, TheStoredCurveIsShownAndAnEditWritesTheCurveAndTheNoteValues)
@@ -136,6 +143,46 @@ TEST_F(NoteCurveEditorTest, WithoutSendingOneParameterFewerIsEnoughAndNoValuesAr
     editor.WriteData();
     EXPECT_THAT(model.parameters.at(kCurveParam).text, SizeIs(384u));
     EXPECT_TRUE(model.parameters.at(kOutputParam).text.empty());
+}
+
+// Note 60 (parameter 61) glows at x = 800 x 60 / 127 = 377, its columns 373 to 381.
+TEST_F(NoteCurveEditorTest, AFiredNoteGlowsAndFadesOverTwentyTicks)
+{
+    NoteCurveEditor& editor = BuildEditor();
+    model.Set(61, 1.0f);
+    EXPECT_EQ(editor.GetGlows().GetCounter(60), 20);
+    EXPECT_EQ(editor.GetGlows().GetHeight(60), 264) << "a full-height column";
+    ASSERT_TRUE(editor.IsGlowing());
+    const juce::Image lit = Testing::Render(editor);
+    const int fill = lit.getPixelAt(395, 150).getAlpha();
+    EXPECT_EQ(lit.getPixelAt(377, 150).getAlpha(), 255);
+    EXPECT_LT(fill, 255) << "beside the glow only the curve's fill";
+
+    clock.Advance(19 * 60);
+    EXPECT_EQ(editor.GetGlows().GetCounter(60), 1);
+    EXPECT_TRUE(editor.IsGlowing());
+    clock.Advance(60);
+    EXPECT_EQ(editor.GetGlows().GetCounter(60), 0);
+    EXPECT_FALSE(editor.IsGlowing()) << "the timer stops once every glow is out";
+    EXPECT_EQ(Testing::Render(editor).getPixelAt(377, 150).getAlpha(), fill);
+
+    model.Set(62, 0.0f);
+    EXPECT_FALSE(editor.IsGlowing()) << "a value of 0 lights nothing";
+}
+
+TEST_F(NoteCurveEditorTest, DashedLinesMarkTheOctaves)
+{
+    NoteCurveEditor& editor = BuildEditor();
+    const juce::Image image = Testing::Render(editor);
+    const auto painted = [&](int x) {
+        for (int y = 0; y < 4; ++y)
+            if (image.getPixelAt(x, y).getAlpha() > 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(painted(75)) << "C-1 at 800 x 12 / 127";
+    EXPECT_TRUE(painted(755)) << "C8 at 800 x 120 / 127";
+    EXPECT_FALSE(painted(70));
 }
 
 }  // namespace

@@ -235,6 +235,12 @@ void DraggablePoint::mouseExit(const juce::MouseEvent& e)
     StartAnimation();
 }
 
+void DraggablePoint::Highlight(bool on)
+{
+    (on ? mGrowing : mShrinking) = true;
+    StartAnimation();
+}
+
 bool DraggablePoint::hitTest(int, int)
 {
     return !IsDisabled() || ReactsToMouseWhenDisabled();

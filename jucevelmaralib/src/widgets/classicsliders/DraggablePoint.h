@@ -104,6 +104,8 @@ public:
     // A point marked as its editor's sustain point draws the outer ring of "circled-pt".
     void SetSustainMark(bool marked);
     bool HasSustainMark() const { return mSustainMark; }
+    // Grows the point as a hover does (on), or shrinks it back (off).
+    void Highlight(bool on);
     // Draws the component's text over the point (hidden at construction).
     void SetTextShown(bool shown);
 

@@ -11,8 +11,12 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
+#include <gtest/gtest.h>
+#include <boost/signals2/signal.hpp>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
@@ -78,6 +82,16 @@ inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y,
                                 juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
 {
     return MouseAt(component, x, y, x, y, mods);
+}
+
+// Appends every position the editor sends on "SendLastPtPosition" to `sent`.
+inline void RecordLastPointPositions(DeclarativeUI::Signals& editor, std::vector<double>& sent)
+{
+    DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(editor.GetSignal(entry, "SendLastPtPosition"));
+    boost::any_cast<boost::signals2::signal<void(double)>*>(entry.value)->connect([&sent](double position) {
+        sent.push_back(position);
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
