@@ -25,14 +25,6 @@ protected:
     }
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     double Plain(const char* name) { return Host().GetPlain(*Host().FindId(name)); }
-    // A press at `from`, the pointer moved with the button down to `to`, the release there.
-    void Drag(juce::Component& component, juce::Point<int> from, juce::Point<int> to)
-    {
-        Mouse(component, from, false);
-        Mouse(component, from, true);
-        Mouse(component, to, true);
-        Mouse(component, to, false);
-    }
     // The pixels of the column at that fraction of the component's width that differ from the
     // component's top row there (its background): how tall the drawing is there.
     int InkedHeight(const std::string& title, double fraction)
@@ -98,7 +90,6 @@ TEST_F(GallerySampleWidgetsTest, DraggingTheSampleStartMarkerWritesItAndPushesTh
     // The start's flag hangs right of its line at the top, 5 % in; the drag takes the line to the
     // pointer.
     const juce::Point<int> flag(static_cast<int>(0.05 * width) + 3, 4);
-    Mouse(markers, flag, false);
     Drag(markers, flag, {width / 2, 4});
     EXPECT_NEAR(Plain("Sample Start"), 0.5, 1.5 / width);
     EXPECT_GE(Plain("Loop Start"), Plain("Sample Start")) << "the loop start was at 0.3";

@@ -70,6 +70,10 @@ protected:
                juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier);
     // A press and a release at the centre of the component.
     void Click(juce::Component& component);
+    // The pointer over `from`, pressed with `buttons` (modifier keys included), moved in `steps`
+    // equal moves to `to` and released there.
+    void Drag(juce::Component& component, juce::Point<int> from, juce::Point<int> to,
+              juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier, int steps = 1);
     // The window's content painted into an image.
     juce::Image Snapshot();
     // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
@@ -149,6 +153,16 @@ inline void GalleryTest::Click(juce::Component& component)
     Mouse(component, centre, false);
     Mouse(component, centre, true);
     Mouse(component, centre, false);
+}
+
+inline void GalleryTest::Drag(juce::Component& component, juce::Point<int> from, juce::Point<int> to,
+                              juce::ModifierKeys buttons, int steps)
+{
+    Mouse(component, from, false);
+    Mouse(component, from, true, buttons);
+    for (int step = 1; step <= steps; ++step)
+        Mouse(component, from + (to - from) * step / steps, true, buttons);
+    Mouse(component, to, false);
 }
 
 inline juce::Component& GalleryTest::PageComponent(const std::string& title)

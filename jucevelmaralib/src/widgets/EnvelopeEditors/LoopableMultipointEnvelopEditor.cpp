@@ -285,7 +285,9 @@ void LoopableMultipointEnvelopEditor::OnPinMoved(int pin, int x, int)
     std::vector<int> centres;
     for (int i = 0; i < GetPointCount(); ++i)
         centres.push_back(GetPointCentre(i).x);
-    const int nearest = NearestPoint(centres, x);
+    // The loop line: the start pin's left edge, the end pin's right edge.
+    const int line = pin == 0 ? x : x + GetPin(pin).getWidth();
+    const int nearest = NearestPoint(centres, line);
     if (nearest == (pin == 0 ? mLoop.start : mLoop.end))
         return;
     LoopBounds loop = mLoop;

@@ -100,6 +100,27 @@ TEST_F(LoopableEditorTest, ThePinsTakeTheNearestPointWithinTheRules)
     EXPECT_EQ(Index(kLoopEnd), 2);
 }
 
+TEST_F(LoopableEditorTest, APinTakesThePointNearestItsLoopLine)
+{
+    // Each pin's line is its boundary: the start pin's left edge, the end pin's right edge; the
+    // points sit 200 pixels apart.
+    LoopableMultipointEnvelopEditor& editor = BuildEditor();
+    const struct {
+        int pin;
+        float travel;
+        std::pair<int, int> loop;
+    } steps[] = {{0, 90.0f, {1, 3}},   {0, 110.0f, {2, 3}}, {0, -90.0f, {2, 3}},
+                 {0, -110.0f, {1, 3}}, {1, -90.0f, {1, 3}}, {1, -110.0f, {1, 2}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << "pin " << step.pin << " moved " << step.travel);
+        LooperPin& pin = editor.GetPin(step.pin);
+        pin.mouseDown(MouseAt(pin, 5.0f, 5.0f));
+        pin.mouseDrag(MouseAt(pin, 5.0f + step.travel, 5.0f, 5.0f, 5.0f));
+        pin.mouseUp(MouseAt(pin, 5.0f + step.travel, 5.0f, 5.0f, 5.0f));
+        EXPECT_EQ(Loop(editor), step.loop);
+    }
+}
+
 TEST_F(LoopableEditorTest, ThePinsShowOnlyWhileTheLoopIsShownInTheEditingStatus)
 {
     LoopableMultipointEnvelopEditor& editor = BuildEditor();
