@@ -153,6 +153,7 @@ TEST_EDGES = {
     "samplewidgets": ["tooltips_testing"],
     "samplebrowser": ["tooltips_testing"],
     "envelopeeditors": ["tooltips_testing"],
+    "livedisplays": ["tooltips_testing"],
     "presetwidgets": ["tooltips_testing"],
     "updater_core": ["updatemanager_testing", "basictools_testing"],
     "server": ["server_core_testing"],

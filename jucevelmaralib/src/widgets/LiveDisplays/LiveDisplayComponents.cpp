@@ -1,10 +1,12 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    (void)factory;
+    factory.Register("spectrum", Spectrum::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

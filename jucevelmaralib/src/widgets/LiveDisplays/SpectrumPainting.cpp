@@ -1,0 +1,325 @@
+// The spectrum's drawing: the grid and the curves in software or through OpenGL from one
+// geometry, and the labels, always in software.
+
+#include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
+
+#include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
+
+#include <juce_opengl/juce_opengl.h>
+
+#include <cmath>
+#include <functional>
+
+namespace Velmara::JuceVelmaraLib {
+
+using namespace juce::gl;
+
+namespace {
+
+juce::Rectangle<float> Rect(float left, float bottom, float width, float height)
+{
+    return {left, bottom, width, height};
+}
+
+// A rectangle given with y up from the bottom edge, as the component's graphics see it.
+juce::Rectangle<float> FromBottom(juce::Rectangle<float> rect, float height)
+{
+    return rect.withY(height - rect.getBottom());
+}
+
+juce::Path LinePath(const std::vector<juce::Point<float>>& points)
+{
+    juce::Path path;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        i == 0 ? path.startNewSubPath(points[i]) : path.lineTo(points[i]);
+    return path;
+}
+
+PointList ToPoints(const FloatList& floats)
+{
+    PointList points(floats.size() / 2);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = {floats[2 * i], floats[2 * i + 1]};
+    return points;
+}
+
+// Draws `fill` where the strip covers, once however often its triangles overlap (a thick line's
+// joins and a narrow peak's two sides overlap; an even-odd fill would leave holes there).
+void FillStripCover(const PointList& strip, const std::function<void()>& fill)
+{
+    if (strip.empty())
+        return;
+    glEnable(GL_STENCIL_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 8, strip.data());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(strip.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    fill();
+    glDisable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+std::vector<std::pair<juce::Rectangle<float>, std::uint32_t>> Spectrum::GridRectangles() const
+{
+    std::vector<std::pair<juce::Rectangle<float>, std::uint32_t>> rects;
+    const auto height = static_cast<float>(getHeight());
+    const float scale = GetScaleFactor();
+    const float fontSize = LabelFontSize();
+    if (mMode != SpectrumDisplayMode::Gradient) {
+        const DbRange range = GridRange(mMinDb, mMaxDb);
+        const float labels = mAmplitudeLabels ? 3.2f * fontSize : 0.0f;
+        const auto right = static_cast<float>(mAnalysis->GetPointCount());
+        for (const int level : DbLineLevels(range, mDbInterval)) {
+            const float d = (static_cast<float>(level) - range.bottom) / (range.top - range.bottom) * height;
+            if (height - d > 1.1f * fontSize)
+                rects.push_back(
+                    {Rect(labels, mFlip ? height - d - scale : d, right - labels, scale), mGridColour});
+        }
+    }
+    if (!mVerticalLines)
+        return rects;
+    const SpectrumGrid& grid = mAnalysis->GetGrid();
+    const float band = mFrequencyLabels ? fontSize : 0.0f;
+    for (std::size_t i = 0; i < grid.minorPositions.size(); ++i) {
+        const float cut = band * grid.minorShortening[i];
+        rects.push_back(
+            {Rect(grid.minorPositions[i], mLabelsOnTop ? 0.0f : cut, scale, height - cut), mGridColour});
+    }
+    for (const float position : grid.majorPositions)
+        rects.push_back(
+            {Rect(position, mLabelsOnTop ? 0.0f : band, 2.0f * scale, height - band), mBoldColour});
+    return rects;
+}
+
+bool Spectrum::IsDrawn(std::size_t stream) const
+{
+    if (!mAnalysis->HasData(stream) || !mAnalysis->IsDisplayed(stream) || mBands[stream].empty())
+        return false;
+    // The modes that fill with the first band's colour skip a transparent one.
+    const bool firstColourOnly = mMode == SpectrumDisplayMode::Gradient ||
+                                 mMode == SpectrumDisplayMode::PlainCurve ||
+                                 mMode == SpectrumDisplayMode::CurveGradient;
+    return !firstColourOnly || (mBands[stream].front().colour >> 24) != 0;
+}
+
+std::vector<float> Spectrum::DrawnLevels(std::size_t stream)
+{
+    std::vector<float> levels = mAnalysis->SmoothedLevels(stream);
+    if (mAutoScale)
+        WidenAutoScale(levels, mMinDb, mMaxDb);
+    return levels;
+}
+
+float Spectrum::GradientShare(float share) const
+{
+    if (!mExpAlpha)
+        return share;
+    return (std::exp(share * mAlphaOrder) - 1.0f) / (std::exp(mAlphaOrder) - 1.0f);
+}
+
+Spectrum::CurveScene Spectrum::BuildScene(std::size_t stream)
+{
+    const std::vector<float> levels = DrawnLevels(stream);
+    CurveScene scene;
+    const std::vector<float> heights =
+        CurveHeights(levels, mMinDb, mMaxDb, static_cast<float>(getHeight()), mClip);
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        scene.points.emplace_back(static_cast<float>(i), heights[i]);
+    for (const float share : GradientShares(levels, mMinDb, mMaxDb))
+        scene.shares.push_back(GradientShare(share));
+    return scene;
+}
+
+void Spectrum::Draw(juce::Graphics& g)
+{
+    SmartComponent::Draw(g);
+    const IOpenGLRenderContext* context = GetRenderContext();
+    if (context == nullptr || !context->HasOpenGLContext()) {
+        const auto height = static_cast<float>(getHeight());
+        for (const auto& [rect, colour] : GridRectangles()) {
+            g.setColour(juce::Colour(colour));
+            g.fillRect(FromBottom(rect, height));
+        }
+        for (std::size_t stream = 0; stream < mBands.size(); ++stream)
+            if (IsDrawn(stream))
+                PaintCurve(g, stream, BuildScene(stream));
+    }
+    PaintLabels(g);
+}
+
+void Spectrum::PaintCurve(juce::Graphics& g, std::size_t stream, const CurveScene& scene) const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    std::vector<juce::Point<float>> points = scene.points;
+    for (juce::Point<float>& point : points)
+        point.y = mFlip ? point.y : height - point.y;
+    const float base = mFlip ? 0.0f : height;
+    const juce::uint32 first = mBands[stream].front().colour;
+    const auto columns = [&] {
+        for (std::size_t i = 0; i < scene.shares.size(); ++i) {
+            g.setColour(juce::Colour(ScaleAlpha(first, scene.shares[i])));
+            g.fillRect(static_cast<float>(i), 0.0f, 1.0f, height);
+        }
+    };
+    juce::Path area = LinePath(points);
+    area.lineTo(static_cast<float>(points.size()), base);
+    area.lineTo(0.0f, base);
+    area.closeSubPath();
+    juce::Graphics::ScopedSaveState saved(g);
+    switch (mMode) {
+        case SpectrumDisplayMode::Curve: {
+            juce::Path stroke;
+            juce::PathStrokeType(GetScaleFactor() * mCurveThickness)
+                .createStrokedPath(stroke, LinePath(points));
+            g.reduceClipRegion(stroke);
+            for (const BandStretch& stretch : BandStretches(mBands[stream], GetScaleFactor(), width)) {
+                g.setColour(juce::Colour(stretch.colour));
+                g.fillRect(stretch.left, 0.0f, stretch.right - stretch.left, height);
+            }
+            break;
+        }
+        case SpectrumDisplayMode::Gradient:
+            columns();
+            break;
+        case SpectrumDisplayMode::CurveGradient:
+            g.reduceClipRegion(area);
+            columns();
+            break;
+        case SpectrumDisplayMode::PlainCurve:
+        case SpectrumDisplayMode::PlainCurveOutlined:
+            if (mFillPrettyAlpha)
+                g.setGradientFill(juce::ColourGradient(juce::Colour(first), 0.0f, height - base,
+                                                       juce::Colour(first).withAlpha(0.0f), 0.0f, base,
+                                                       false));
+            else
+                g.setColour(juce::Colour(first));
+            g.fillPath(area);
+            if (mMode == SpectrumDisplayMode::PlainCurveOutlined) {
+                g.setColour(juce::Colour(mOutlineColours[stream]));
+                g.strokePath(LinePath(points), juce::PathStrokeType(GetScaleFactor() * mCurveThickness));
+            }
+            break;
+    }
+}
+
+void Spectrum::PaintLabels(juce::Graphics& g) const
+{
+    const float fontSize = LabelFontSize();
+    const auto height = static_cast<float>(getHeight());
+    g.setFont(Text().GetFont());
+    if (mFrequencyLabels) {
+        g.setColour(juce::Colour(mHighlightColour));
+        const SpectrumGrid& grid = mAnalysis->GetGrid();
+        const int y = mLabelsOnTop ? 0 : static_cast<int>(height - 0.8f * fontSize);
+        const auto justification = mLabelsOnTop ? juce::Justification::centred
+                                                : juce::Justification::centredBottom;
+        for (std::size_t j = 0; j < grid.majorPositions.size(); ++j)
+            g.drawText(grid.majorLabels[j], static_cast<int>(grid.majorPositions[j] - 50.0f), y, 100,
+                       static_cast<int>(fontSize), justification, false);
+    }
+    if (mMode == SpectrumDisplayMode::Gradient || !mAmplitudeLabels)
+        return;
+    g.setColour(juce::Colour(mAmplitudeColour));
+    const DbRange range = GridRange(mMinDb, mMaxDb);
+    for (const int level : DbLabelLevels(range, mDbInterval)) {
+        float y = (range.top - static_cast<float>(level)) / (range.top - range.bottom) * height;
+        if (y <= 1.1f * fontSize)
+            continue;
+        y -= 0.5f * fontSize;
+        const int top = static_cast<int>(mFlip ? height - y - fontSize : y);
+        g.drawText(std::to_string(level) + "dB", 0, top, static_cast<int>(3.0f * fontSize),
+                   static_cast<int>(fontSize), juce::Justification::centredRight, false);
+    }
+}
+
+void Spectrum::RenderOpenGL()
+{
+    const auto width = static_cast<double>(getWidth());
+    const auto height = static_cast<double>(getHeight());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (const auto& [rect, colour] : GridRectangles())
+        OpenGLGraphicalUtility::MakeQuadVertices(rect, colour);
+    if (mFlip) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
+        glMatrixMode(GL_MODELVIEW);
+    }
+    for (std::size_t stream = 0; stream < mBands.size(); ++stream)
+        if (IsDrawn(stream))
+            RenderCurve(stream, BuildScene(stream));
+}
+
+void Spectrum::RenderCurve(std::size_t stream, const CurveScene& scene) const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const std::uint32_t first = mBands[stream].front().colour;
+    FloatList line;
+    OpenGLGraphicalUtility::MakeThickPolyline(scene.points, line, GetScaleFactor() * mCurveThickness);
+    PointList area = scene.points;
+    area.emplace_back(static_cast<float>(scene.points.size()), 0.0f);
+    area.emplace_back(0.0f, 0.0f);
+    const auto columns = [&] {
+        for (std::size_t i = 0; i < scene.shares.size(); ++i)
+            OpenGLGraphicalUtility::MakeQuadVertices(Rect(static_cast<float>(i), 0.0f, 1.0f, height),
+                                                     ScaleAlpha(first, scene.shares[i]));
+    };
+    const auto plain = [&] {
+        if (!mFillPrettyAlpha) {
+            OpenGLGraphicalUtility::MakeQuadVertices(Rect(0.0f, 0.0f, width, height), first);
+            return;
+        }
+        const juce::Colour colour(first);
+        const auto vertex = [&](float x, float y, juce::uint8 alpha) {
+            return ColouredVertex{x, y, colour.getRed(), colour.getGreen(), colour.getBlue(), alpha};
+        };
+        OpenGLGraphicalUtility::DrawColouredVertices(
+            {vertex(0.0f, 0.0f, 0), vertex(width, 0.0f, 0), vertex(0.0f, height, colour.getAlpha()),
+             vertex(width, height, colour.getAlpha())},
+            GL_TRIANGLE_STRIP);
+    };
+    switch (mMode) {
+        case SpectrumDisplayMode::Curve:
+            FillStripCover(ToPoints(line), [&] {
+                for (const BandStretch& stretch : BandStretches(mBands[stream], GetScaleFactor(), width))
+                    OpenGLGraphicalUtility::MakeQuadVertices(
+                        Rect(stretch.left, 0.0f, stretch.right - stretch.left, height), stretch.colour);
+            });
+            break;
+        case SpectrumDisplayMode::Gradient:
+            columns();
+            break;
+        case SpectrumDisplayMode::CurveGradient:
+            OpenGLGraphicalUtility::FillPolygonEvenOdd(area, GL_TRIANGLE_FAN, columns);
+            break;
+        case SpectrumDisplayMode::PlainCurve:
+        case SpectrumDisplayMode::PlainCurveOutlined:
+            OpenGLGraphicalUtility::FillPolygonEvenOdd(area, GL_TRIANGLE_FAN, plain);
+            if (mMode == SpectrumDisplayMode::PlainCurveOutlined) {
+                OpenGLGraphicalUtility::SetColour(mOutlineColours[stream]);
+                glEnableClientState(GL_VERTEX_ARRAY);
+                glVertexPointer(2, GL_FLOAT, 0, line.data());
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(line.size() / 2));
+                glDisableClientState(GL_VERTEX_ARRAY);
+            }
+            break;
+    }
+}
+
+}  // namespace Velmara::JuceVelmaraLib
