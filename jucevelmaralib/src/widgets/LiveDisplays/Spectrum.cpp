@@ -36,6 +36,12 @@ SpectrumColourBand ParseBand(const std::string& piece, DeclarativeUI::SShared* s
     return {static_cast<float>(DeclarativeUI::EvaluateExpression(constants, width)), parsed.getARGB()};
 }
 
+std::vector<int> Concatenated(std::vector<int> first, const std::vector<int>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 }  // namespace
 
 std::vector<SpectrumColourBand> ParseSpectrumColours(const std::string& text, DeclarativeUI::SShared* shared)
@@ -59,9 +65,10 @@ std::vector<SpectrumColourBand> ParseSpectrumColours(const std::string& text, De
 }
 
 Spectrum::Spectrum(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
-                   const std::vector<int>& streamIds, float alphaMappingOrder)
+                   const std::vector<int>& streamIds, float alphaMappingOrder,
+                   const std::vector<int>& otherIds)
     : SmartComponent(title),
-      IViewControlled(generator, streamIds, this),
+      IViewControlled(generator, Concatenated(streamIds, otherIds), this),
       mStreamIds(streamIds),
       mRecords(streamIds.size(), nullptr),
       mBands(streamIds.size()),

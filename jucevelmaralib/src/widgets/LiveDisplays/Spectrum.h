@@ -33,8 +33,10 @@ namespace Velmara::JuceVelmaraLib {
 // message thread's lock held. Message thread only.
 class Spectrum : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
+    // otherIds: further parameters a derived widget binds (-1 for none).
     Spectrum(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
-             const std::vector<int>& streamIds, float alphaMappingOrder);
+             const std::vector<int>& streamIds, float alphaMappingOrder,
+             const std::vector<int>& otherIds = {});
     ~Spectrum() override;
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
@@ -65,6 +67,8 @@ public:
 protected:
     // The refresh tick: drains the streams, then repaints when a frame was analysed.
     virtual void Tick();
+    // Whether the view draws through OpenGL (else Draw paints everything).
+    bool RendersThroughOpenGL() const;
     float GetPaddingRatio() const { return mPaddingRatio; }
     int GetDbLinesInterval() const { return mDbInterval; }
 

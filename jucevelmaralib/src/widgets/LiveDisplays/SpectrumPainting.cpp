@@ -3,12 +3,11 @@
 
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 
-#include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/LiveDrawing.h"
 
 #include <juce_opengl/juce_opengl.h>
 
 #include <cmath>
-#include <functional>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -25,46 +24,6 @@ juce::Rectangle<float> Rect(float left, float bottom, float width, float height)
 juce::Rectangle<float> FromBottom(juce::Rectangle<float> rect, float height)
 {
     return rect.withY(height - rect.getBottom());
-}
-
-juce::Path LinePath(const std::vector<juce::Point<float>>& points)
-{
-    juce::Path path;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        i == 0 ? path.startNewSubPath(points[i]) : path.lineTo(points[i]);
-    return path;
-}
-
-PointList ToPoints(const FloatList& floats)
-{
-    PointList points(floats.size() / 2);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        points[i] = {floats[2 * i], floats[2 * i + 1]};
-    return points;
-}
-
-// Draws `fill` where the strip covers, once however often its triangles overlap (a thick line's
-// joins and a narrow peak's two sides overlap; an even-odd fill would leave holes there).
-void FillStripCover(const PointList& strip, const std::function<void()>& fill)
-{
-    if (strip.empty())
-        return;
-    glEnable(GL_STENCIL_TEST);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 1, 1);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 8, strip.data());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(strip.size()));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    fill();
-    glDisable(GL_STENCIL_TEST);
-    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
@@ -140,11 +99,16 @@ Spectrum::CurveScene Spectrum::BuildScene(std::size_t stream)
     return scene;
 }
 
+bool Spectrum::RendersThroughOpenGL() const
+{
+    const IOpenGLRenderContext* context = GetRenderContext();
+    return context != nullptr && context->HasOpenGLContext();
+}
+
 void Spectrum::Draw(juce::Graphics& g)
 {
     SmartComponent::Draw(g);
-    const IOpenGLRenderContext* context = GetRenderContext();
-    if (context == nullptr || !context->HasOpenGLContext()) {
+    if (!RendersThroughOpenGL()) {
         const auto height = static_cast<float>(getHeight());
         for (const auto& [rect, colour] : GridRectangles()) {
             g.setColour(juce::Colour(colour));
@@ -172,7 +136,7 @@ void Spectrum::PaintCurve(juce::Graphics& g, std::size_t stream, const CurveScen
             g.fillRect(static_cast<float>(i), 0.0f, 1.0f, height);
         }
     };
-    juce::Path area = LinePath(points);
+    juce::Path area = PolylinePath(points);
     area.lineTo(static_cast<float>(points.size()), base);
     area.lineTo(0.0f, base);
     area.closeSubPath();
@@ -181,7 +145,7 @@ void Spectrum::PaintCurve(juce::Graphics& g, std::size_t stream, const CurveScen
         case SpectrumDisplayMode::Curve: {
             juce::Path stroke;
             juce::PathStrokeType(GetScaleFactor() * mCurveThickness)
-                .createStrokedPath(stroke, LinePath(points));
+                .createStrokedPath(stroke, PolylinePath(points));
             g.reduceClipRegion(stroke);
             for (const BandStretch& stretch : BandStretches(mBands[stream], GetScaleFactor(), width)) {
                 g.setColour(juce::Colour(stretch.colour));
@@ -207,7 +171,7 @@ void Spectrum::PaintCurve(juce::Graphics& g, std::size_t stream, const CurveScen
             g.fillPath(area);
             if (mMode == SpectrumDisplayMode::PlainCurveOutlined) {
                 g.setColour(juce::Colour(mOutlineColours[stream]));
-                g.strokePath(LinePath(points), juce::PathStrokeType(GetScaleFactor() * mCurveThickness));
+                g.strokePath(PolylinePath(points), juce::PathStrokeType(GetScaleFactor() * mCurveThickness));
             }
             break;
     }
@@ -245,21 +209,13 @@ void Spectrum::PaintLabels(juce::Graphics& g) const
 
 void Spectrum::RenderOpenGL()
 {
-    const auto width = static_cast<double>(getWidth());
-    const auto height = static_cast<double>(getHeight());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    SetPixelProjection(width, height);
     for (const auto& [rect, colour] : GridRectangles())
         OpenGLGraphicalUtility::MakeQuadVertices(rect, colour);
-    if (mFlip) {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
-        glMatrixMode(GL_MODELVIEW);
-    }
+    if (mFlip)
+        SetPixelProjection(width, height, true);
     for (std::size_t stream = 0; stream < mBands.size(); ++stream)
         if (IsDrawn(stream))
             RenderCurve(stream, BuildScene(stream));
