@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/EQSpectrum.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 
@@ -9,6 +10,7 @@ void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("spectrum", Spectrum::Create);
     factory.Register("filterscreen_lofi", LoFiFilterScreen::Create);
+    factory.Register("eq_spectrum", EQSpectrum::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -37,7 +37,9 @@ LoFiFilterScreen::LoFiFilterScreen(const std::string& title,
                                    const std::array<int, kFilterCount>& filterIds)
     : Spectrum(title, generator, streamIds, 4.0f, {filterIds.begin(), filterIds.end()}), mFilterIds(filterIds)
 {
+    mNyquistColour.normal = juce::Colour(0xFFFFFFFFu);
     mNyquistColour.component = this;
+    mFilterColour.normal = juce::Colour(0xFF0000FFu);
     mFilterColour.component = this;
     RegisterSlots();
 }

@@ -72,9 +72,9 @@ private:
     float mPostPosition = 0.0f;
     bool mShowNyquist = false;
     bool mDirty = true;
-    StateColour mNyquistColour{juce::Colour(0xFFFFFFFFu)};
+    StateColour mNyquistColour;
     float mNyquistThickness = 1.5f;
-    StateColour mFilterColour{juce::Colour(0xFF0000FFu)};
+    StateColour mFilterColour;
     float mFilterThickness = 2.0f;
     std::vector<juce::Point<float>> mPreCurve;
     std::vector<juce::Point<float>> mPostCurve;
