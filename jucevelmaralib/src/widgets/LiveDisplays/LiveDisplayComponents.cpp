@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/LiveDisplays/EQSpectrum.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -11,6 +12,8 @@ void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("spectrum", Spectrum::Create);
     factory.Register("filterscreen_lofi", LoFiFilterScreen::Create);
     factory.Register("eq_spectrum", EQSpectrum::Create);
+    factory.Register("oscilloscope", Oscilloscope::Create);
+    factory.Register("opengl_oscilloscope", OpenGLOscilloscope::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
