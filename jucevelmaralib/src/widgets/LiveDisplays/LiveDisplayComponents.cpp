@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 
 #include "jucevelmaralib/src/widgets/LiveDisplays/EQSpectrum.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
@@ -14,6 +15,7 @@ void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("eq_spectrum", EQSpectrum::Create);
     factory.Register("oscilloscope", Oscilloscope::Create);
     factory.Register("opengl_oscilloscope", OpenGLOscilloscope::Create);
+    factory.Register("feedbacktracer", FeedbackTracer::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
