@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamFeedbackTracer.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -16,6 +17,7 @@ void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("oscilloscope", Oscilloscope::Create);
     factory.Register("opengl_oscilloscope", OpenGLOscilloscope::Create);
     factory.Register("feedbacktracer", FeedbackTracer::Create);
+    factory.Register("streamfeedbacktracer", StreamFeedbackTracer::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
