@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/CircularBandsViewer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/EQSpectrum.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/EnvFollowerVisualizer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
@@ -18,6 +20,8 @@ void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("opengl_oscilloscope", OpenGLOscilloscope::Create);
     factory.Register("feedbacktracer", FeedbackTracer::Create);
     factory.Register("streamfeedbacktracer", StreamFeedbackTracer::Create);
+    factory.Register("env-follower-visualizer", EnvFollowerVisualizer::Create);
+    factory.Register("circular-bands-view", CircularBandsViewer::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
