@@ -17,7 +17,7 @@ uniform int fill_with_alpha;
 uniform int fill_gradient_opacity;
 uniform int pulse;
 uniform int bipolar;
-uniform vec4 color;
+uniform float color[4];  // red, green, blue, alpha
 varying vec2 vTexCoord;
 
 // The curve's y at x, interpolated between the band's points.
@@ -56,6 +56,7 @@ void main()
     float fill = 0.0;
     if (fill_with_alpha != 0 && under)
         fill = fill_gradient_opacity != 0 ? 0.35 * share : 0.35;
-    vec3 rgb = white_right != 0 ? mix(color.rgb, vec3(1.0), line * share * 0.5) : color.rgb;
-    gl_FragColor = vec4(rgb, color.a * max(strength, fill));
+    vec3 base_rgb = vec3(color[0], color[1], color[2]);
+    vec3 rgb = white_right != 0 ? mix(base_rgb, vec3(1.0), line * share * 0.5) : base_rgb;
+    gl_FragColor = vec4(rgb, color[3] * max(strength, fill));
 }
