@@ -76,11 +76,17 @@ void BM_SpectrumSoftwarePaint(benchmark::State& state)
     SpectrumAnalysis& analysis = const_cast<SpectrumAnalysis&>(spectrum.GetAnalysis());
     publisher.Generate(16384 * 4);
     analysis.Pull(0, publisher.Ring());
+    if (!analysis.HasData(0))
+        state.SkipWithError("the sweep gave no curve to paint");
     juce::Image image(juce::Image::ARGB, 1920, 400, true);
     for (auto _ : state) {
         juce::Graphics g(image);
         spectrum.paintEntireComponent(g, false);
     }
+    int painted = 0;
+    for (int y = 0; y < 400; y += 4)
+        painted += image.getPixelAt(960, y).getAlpha() != 0 ? 1 : 0;
+    state.counters["painted_rows"] = painted;
 }
 BENCHMARK(BM_SpectrumSoftwarePaint)->Unit(benchmark::kMillisecond);
 

@@ -320,7 +320,8 @@ void EQSpectrum::ReadFilterLook(const XmlNode& element, const XmlNode* style, De
     const float thickness = XMLUtils::GetBoundedFloatAttribute(&element, style, "filter-curve-thickness",
                                                                4.0f, FLT_MAX, constants);
     for (std::size_t i = 0; i < mColours.size(); ++i) {
-        const std::string suffix = mColours.size() == 1 ? "" : "-" + std::to_string(i + 1);
+        const std::string suffix = mColours.size() == 1 ? std::string()
+                                                        : std::string(1, '-').append(std::to_string(i + 1));
         mColours[i] = AColour::ReadColourAttribute(&element, "filter-color" + suffix, style,
                                                    juce::Colour(0xFFFFE4C4u), shared)
                           .getARGB();

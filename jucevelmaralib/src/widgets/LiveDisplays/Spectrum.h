@@ -97,8 +97,15 @@ private:
     CurveScene BuildScene(std::size_t stream);
     float GradientShare(float share) const;
     void PaintCurve(juce::Graphics& g, std::size_t stream, const CurveScene& scene) const;
+    void PaintBandsAlong(juce::Graphics& g, std::size_t stream,
+                         const std::vector<juce::Point<float>>& points) const;
+    void PaintColumns(juce::Graphics& g, std::size_t stream, const std::vector<float>& shares) const;
+    void PaintArea(juce::Graphics& g, std::size_t stream, const juce::Path& area, float base) const;
     void PaintLabels(juce::Graphics& g) const;
     void RenderCurve(std::size_t stream, const CurveScene& scene) const;
+    void RenderBands(std::size_t stream) const;
+    void RenderColumns(std::size_t stream, const std::vector<float>& shares) const;
+    void RenderAreaFill(std::size_t stream) const;
 
     std::vector<int> mStreamIds;
     std::vector<StreamRecord*> mRecords;

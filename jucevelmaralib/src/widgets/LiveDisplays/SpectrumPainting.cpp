@@ -123,58 +123,73 @@ void Spectrum::Draw(juce::Graphics& g)
 
 void Spectrum::PaintCurve(juce::Graphics& g, std::size_t stream, const CurveScene& scene) const
 {
-    const auto width = static_cast<float>(getWidth());
     const auto height = static_cast<float>(getHeight());
     std::vector<juce::Point<float>> points = scene.points;
     for (juce::Point<float>& point : points)
         point.y = mFlip ? point.y : height - point.y;
     const float base = mFlip ? 0.0f : height;
-    const juce::uint32 first = mBands[stream].front().colour;
-    const auto columns = [&] {
-        for (std::size_t i = 0; i < scene.shares.size(); ++i) {
-            g.setColour(juce::Colour(ScaleAlpha(first, scene.shares[i])));
-            g.fillRect(static_cast<float>(i), 0.0f, 1.0f, height);
-        }
-    };
     juce::Path area = PolylinePath(points);
     area.lineTo(static_cast<float>(points.size()), base);
     area.lineTo(0.0f, base);
     area.closeSubPath();
     juce::Graphics::ScopedSaveState saved(g);
     switch (mMode) {
-        case SpectrumDisplayMode::Curve: {
-            juce::Path stroke;
-            juce::PathStrokeType(GetScaleFactor() * mCurveThickness)
-                .createStrokedPath(stroke, PolylinePath(points));
-            g.reduceClipRegion(stroke);
-            for (const BandStretch& stretch : BandStretches(mBands[stream], GetScaleFactor(), width)) {
-                g.setColour(juce::Colour(stretch.colour));
-                g.fillRect(stretch.left, 0.0f, stretch.right - stretch.left, height);
-            }
+        case SpectrumDisplayMode::Curve:
+            PaintBandsAlong(g, stream, points);
             break;
-        }
         case SpectrumDisplayMode::Gradient:
-            columns();
+            PaintColumns(g, stream, scene.shares);
             break;
         case SpectrumDisplayMode::CurveGradient:
             g.reduceClipRegion(area);
-            columns();
+            PaintColumns(g, stream, scene.shares);
             break;
         case SpectrumDisplayMode::PlainCurve:
         case SpectrumDisplayMode::PlainCurveOutlined:
-            if (mFillPrettyAlpha)
-                g.setGradientFill(juce::ColourGradient(juce::Colour(first), 0.0f, height - base,
-                                                       juce::Colour(first).withAlpha(0.0f), 0.0f, base,
-                                                       false));
-            else
-                g.setColour(juce::Colour(first));
-            g.fillPath(area);
+            PaintArea(g, stream, area, base);
             if (mMode == SpectrumDisplayMode::PlainCurveOutlined) {
                 g.setColour(juce::Colour(mOutlineColours[stream]));
                 g.strokePath(PolylinePath(points), juce::PathStrokeType(GetScaleFactor() * mCurveThickness));
             }
             break;
     }
+}
+
+// The thick line filled with the stream's colour bands.
+void Spectrum::PaintBandsAlong(juce::Graphics& g, std::size_t stream,
+                               const std::vector<juce::Point<float>>& points) const
+{
+    const auto height = static_cast<float>(getHeight());
+    juce::Path stroke;
+    juce::PathStrokeType(GetScaleFactor() * mCurveThickness).createStrokedPath(stroke, PolylinePath(points));
+    g.reduceClipRegion(stroke);
+    for (const BandStretch& stretch :
+         BandStretches(mBands[stream], GetScaleFactor(), static_cast<float>(getWidth()))) {
+        g.setColour(juce::Colour(stretch.colour));
+        g.fillRect(stretch.left, 0.0f, stretch.right - stretch.left, height);
+    }
+}
+
+// One column per point in the first band's colour, its alpha the point's share.
+void Spectrum::PaintColumns(juce::Graphics& g, std::size_t stream, const std::vector<float>& shares) const
+{
+    const std::uint32_t first = mBands[stream].front().colour;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        g.setColour(juce::Colour(ScaleAlpha(first, shares[i])));
+        g.fillRect(static_cast<float>(i), 0.0f, 1.0f, static_cast<float>(getHeight()));
+    }
+}
+
+// The area under the curve, plain or fading towards its base.
+void Spectrum::PaintArea(juce::Graphics& g, std::size_t stream, const juce::Path& area, float base) const
+{
+    const juce::Colour first(mBands[stream].front().colour);
+    if (mFillPrettyAlpha)
+        g.setGradientFill(juce::ColourGradient(first, 0.0f, static_cast<float>(getHeight()) - base,
+                                               first.withAlpha(0.0f), 0.0f, base, false));
+    else
+        g.setColour(first);
+    g.fillPath(area);
 }
 
 void Spectrum::PaintLabels(juce::Graphics& g) const
@@ -223,40 +238,15 @@ void Spectrum::RenderOpenGL()
 
 void Spectrum::RenderCurve(std::size_t stream, const CurveScene& scene) const
 {
-    const auto width = static_cast<float>(getWidth());
-    const auto height = static_cast<float>(getHeight());
-    const std::uint32_t first = mBands[stream].front().colour;
     FloatList line;
     OpenGLGraphicalUtility::MakeThickPolyline(scene.points, line, GetScaleFactor() * mCurveThickness);
     PointList area = scene.points;
     area.emplace_back(static_cast<float>(scene.points.size()), 0.0f);
     area.emplace_back(0.0f, 0.0f);
-    const auto columns = [&] {
-        for (std::size_t i = 0; i < scene.shares.size(); ++i)
-            OpenGLGraphicalUtility::MakeQuadVertices(Rect(static_cast<float>(i), 0.0f, 1.0f, height),
-                                                     ScaleAlpha(first, scene.shares[i]));
-    };
-    const auto plain = [&] {
-        if (!mFillPrettyAlpha) {
-            OpenGLGraphicalUtility::MakeQuadVertices(Rect(0.0f, 0.0f, width, height), first);
-            return;
-        }
-        const juce::Colour colour(first);
-        const auto vertex = [&](float x, float y, juce::uint8 alpha) {
-            return ColouredVertex{x, y, colour.getRed(), colour.getGreen(), colour.getBlue(), alpha};
-        };
-        OpenGLGraphicalUtility::DrawColouredVertices(
-            {vertex(0.0f, 0.0f, 0), vertex(width, 0.0f, 0), vertex(0.0f, height, colour.getAlpha()),
-             vertex(width, height, colour.getAlpha())},
-            GL_TRIANGLE_STRIP);
-    };
+    const auto columns = [&] { RenderColumns(stream, scene.shares); };
     switch (mMode) {
         case SpectrumDisplayMode::Curve:
-            FillStripCover(ToPoints(line), [&] {
-                for (const BandStretch& stretch : BandStretches(mBands[stream], GetScaleFactor(), width))
-                    OpenGLGraphicalUtility::MakeQuadVertices(
-                        Rect(stretch.left, 0.0f, stretch.right - stretch.left, height), stretch.colour);
-            });
+            FillStripCover(ToPoints(line), [&] { RenderBands(stream); });
             break;
         case SpectrumDisplayMode::Gradient:
             columns();
@@ -266,16 +256,51 @@ void Spectrum::RenderCurve(std::size_t stream, const CurveScene& scene) const
             break;
         case SpectrumDisplayMode::PlainCurve:
         case SpectrumDisplayMode::PlainCurveOutlined:
-            OpenGLGraphicalUtility::FillPolygonEvenOdd(area, GL_TRIANGLE_FAN, plain);
+            OpenGLGraphicalUtility::FillPolygonEvenOdd(area, GL_TRIANGLE_FAN,
+                                                       [&] { RenderAreaFill(stream); });
             if (mMode == SpectrumDisplayMode::PlainCurveOutlined) {
                 OpenGLGraphicalUtility::SetColour(mOutlineColours[stream]);
-                glEnableClientState(GL_VERTEX_ARRAY);
-                glVertexPointer(2, GL_FLOAT, 0, line.data());
-                glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(line.size() / 2));
-                glDisableClientState(GL_VERTEX_ARRAY);
+                DrawVertices(line, GL_TRIANGLE_STRIP);
             }
             break;
     }
+}
+
+void Spectrum::RenderBands(std::size_t stream) const
+{
+    const auto height = static_cast<float>(getHeight());
+    for (const BandStretch& stretch :
+         BandStretches(mBands[stream], GetScaleFactor(), static_cast<float>(getWidth())))
+        OpenGLGraphicalUtility::MakeQuadVertices(
+            Rect(stretch.left, 0.0f, stretch.right - stretch.left, height), stretch.colour);
+}
+
+void Spectrum::RenderColumns(std::size_t stream, const std::vector<float>& shares) const
+{
+    const std::uint32_t first = mBands[stream].front().colour;
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        OpenGLGraphicalUtility::MakeQuadVertices(
+            Rect(static_cast<float>(i), 0.0f, 1.0f, static_cast<float>(getHeight())),
+            ScaleAlpha(first, shares[i]));
+}
+
+// The cover of the area under the curve: plain, or fading from the top to nothing at the bottom.
+void Spectrum::RenderAreaFill(std::size_t stream) const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const juce::Colour colour(mBands[stream].front().colour);
+    if (!mFillPrettyAlpha) {
+        OpenGLGraphicalUtility::MakeQuadVertices(Rect(0.0f, 0.0f, width, height), colour.getARGB());
+        return;
+    }
+    const auto vertex = [&](float x, float y, juce::uint8 alpha) {
+        return ColouredVertex{x, y, colour.getRed(), colour.getGreen(), colour.getBlue(), alpha};
+    };
+    OpenGLGraphicalUtility::DrawColouredVertices(
+        {vertex(0.0f, 0.0f, 0), vertex(width, 0.0f, 0), vertex(0.0f, height, colour.getAlpha()),
+         vertex(width, height, colour.getAlpha())},
+        GL_TRIANGLE_STRIP);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
