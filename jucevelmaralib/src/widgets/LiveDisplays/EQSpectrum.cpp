@@ -339,6 +339,14 @@ float EQSpectrum::Normalised(int role)
     return controller != nullptr ? controller->GetValue() : 0.0f;
 }
 
+const MappingTools::MappedRange& EQSpectrum::Range(int role)
+{
+    static const MappingTools::MappedRange unbound;
+    const IParameterController* controller =
+        FindBoundController(mRoles.bands[static_cast<std::size_t>(role)]);
+    return controller != nullptr ? controller->GetMappedRange() : unbound;
+}
+
 float EQSpectrum::Physical(int role)
 {
     IParameterController* controller = FindBoundController(mRoles.bands[static_cast<std::size_t>(role)]);
@@ -355,7 +363,8 @@ void EQSpectrum::UpdateViewFromModel(std::uint32_t paramId)
                std::find(mRoles.bands.begin(), mRoles.bands.end(), id) != mRoles.bands.end()) {
         mRecompute = true;
     } else if (id != -1 && id == mRoles.editedBandId) {
-        mEditedBand = FindBoundController(id)->GetDiscreteIndex();
+        if (const IParameterController* controller = FindBoundController(id))
+            mEditedBand = controller->GetDiscreteIndex();
         repaint();
     } else {
         Spectrum::UpdateViewFromModel(paramId);
@@ -366,6 +375,8 @@ void EQSpectrum::UpdateViewFromModel(std::uint32_t paramId)
 void EQSpectrum::ReadFeedback(std::size_t filter)
 {
     IParameterController* controller = FindBoundController(mRoles.filters[filter]);
+    if (controller == nullptr)
+        return;
     const IParameterController::RawValue raw = controller->GetRawValue();
     std::vector<float>& curve = mCurves[filter];
     curve.resize(raw.size / sizeof(float));
@@ -416,15 +427,11 @@ void EQSpectrum::Recompute()
                                   frequencies);
     } else if (mRoles.mode == Mode::ForceFilter) {
         const auto resonance = [this](int role) {
-            const IParameterController* controller =
-                FindBoundController(mRoles.bands[static_cast<std::size_t>(role)]);
             const float value = Normalised(role);
-            return FilterResonance(controller->GetMappedRange().mInverted ? 1.0f - value : value);
+            return FilterResonance(Range(role).mInverted ? 1.0f - value : value);
         };
-        const auto& lowRange = FindBoundController(mRoles.bands[0])->GetMappedRange();
-        const auto& highRange = FindBoundController(mRoles.bands[2])->GetMappedRange();
         mCurves[0] = ForceFilterCurve({Physical(0), resonance(1), Physical(2), resonance(3),
-                                       Physical(0) < lowRange.mMax, Physical(2) > highRange.mMin},
+                                       Physical(0) < Range(0).mMax, Physical(2) > Range(2).mMin},
                                       frequencies);
     }
 }

@@ -83,6 +83,8 @@ private:
     void ReadFilterLook(const XmlNode& element, const XmlNode* style, DeclarativeUI::SShared& shared);
     float Normalised(int role);
     float Physical(int role);
+    // The role's range; a default one without a controller.
+    const MappingTools::MappedRange& Range(int role);
     void ReadFeedback(std::size_t filter);
     void Recompute();
     bool Hovered(juce::Point<float> point) const;

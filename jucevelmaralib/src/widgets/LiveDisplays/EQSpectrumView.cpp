@@ -146,11 +146,7 @@ void EQSpectrum::Drag(int column, float y)
     const auto write = [this](int role, float normalised) {
         SetParamValue(mRoles.bands[static_cast<std::size_t>(role)], std::clamp(normalised, 0.0f, 1.0f), true);
     };
-    const auto normalisedFrequency = [this](int role, float hz) {
-        return FindBoundController(mRoles.bands[static_cast<std::size_t>(role)])
-            ->GetMappedRange()
-            .ToNormalised(hz);
-    };
+    const auto normalisedFrequency = [this](int role, float hz) { return Range(role).ToNormalised(hz); };
     if (mRoles.mode == Mode::ForceEq) {
         write(3 * mSelected, normalisedFrequency(3 * mSelected, frequency));
         write(3 * mSelected + 1, up);

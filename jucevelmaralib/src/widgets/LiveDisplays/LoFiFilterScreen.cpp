@@ -123,8 +123,8 @@ bool LoFiFilterScreen::UpdateFilter(std::uint32_t paramId)
         position = LoFiFilterPosition(Normalised(id == mFilterIds[kPreFreq] ? kPreFreq : kPostFreq));
         mDirty = true;
     } else if (id == mFilterIds[kFreq]) {
-        IParameterController* controller = FindBoundController(id);
-        mNyquist = controller->GetMappedRange().ToValue(controller->GetValue()) * 0.5f;
+        if (const IParameterController* controller = FindBoundController(id))
+            mNyquist = controller->GetMappedRange().ToValue(controller->GetValue()) * 0.5f;
         mDirty = true;
     } else {
         return false;

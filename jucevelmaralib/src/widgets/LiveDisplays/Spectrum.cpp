@@ -153,22 +153,16 @@ void Spectrum::ReadExtraAttributes(const XmlNode& element, const XmlNode* style,
     ReadColours(element, style, shared);
     const SpectrumSettings settings = ReadSettings(element, style, shared);
     ReadDisplay(element, style, shared);
-    const std::vector<bool> displayed = [&] {
-        std::vector<bool> flags;
-        for (std::size_t i = 0; i < mStreamIds.size(); ++i)
-            flags.push_back(mAnalysis->IsDisplayed(i));
-        return flags;
-    }();
     mAnalysis = std::make_unique<SpectrumAnalysis>(settings, mStreamIds.size());
-    for (std::size_t i = 0; i < displayed.size(); ++i)
-        mAnalysis->SetDisplayed(i, displayed[i]);
+    const bool displayed =
+        GetStyledBoolAttribute(&element, style, "display-spectrum", true, shared.numericConstants);
+    for (std::size_t i = 0; i < mStreamIds.size(); ++i)
+        mAnalysis->SetDisplayed(i, displayed);
     Relayout();
 }
 
 void Spectrum::ReadColours(const XmlNode& element, const XmlNode* style, DeclarativeUI::SShared& shared)
 {
-    const bool displayed =
-        GetStyledBoolAttribute(&element, style, "display-spectrum", true, shared.numericConstants);
     const std::size_t count = mStreamIds.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string bands = StreamAttribute("spectrum-color", i, count);
@@ -179,7 +173,6 @@ void Spectrum::ReadColours(const XmlNode& element, const XmlNode* style, Declara
                                                           StreamAttribute("spectrum-outline-color", i, count),
                                                           style, juce::Colour(mOutlineColours[i]), shared)
                                  .getARGB();
-        mAnalysis->SetDisplayed(i, displayed);
     }
     const auto colour = [&](const char* name, std::uint32_t fallback) {
         return AColour::ReadColourAttribute(&element, name, style, juce::Colour(fallback), shared).getARGB();

@@ -119,8 +119,9 @@ TEST_F(SpectrumTest, EachStreamReadsItsNumberedAttributes)
     EXPECT_EQ(spectrum.GetColourBands(1).front().colour, 0xFF00FF00u);
     EXPECT_EQ(spectrum.GetOutlineColour(0), 0xFFFFE4C4u);
     EXPECT_EQ(spectrum.GetOutlineColour(1), 0xFF123456u);
-    Spectrum& single = BuildSpectrum(R"(param="1" spectrum-color="ff0000ff")");
+    Spectrum& single = BuildSpectrum(R"(param="1" spectrum-color="ff0000ff" display-spectrum="false")");
     EXPECT_EQ(single.GetColourBands(0).front().colour, 0xFF0000FFu);
+    EXPECT_FALSE(single.GetAnalysis().IsDisplayed(0));
 }
 
 TEST_F(SpectrumTest, ATonePaintsItsColumnInTheBandColour)
