@@ -71,7 +71,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/EnvelopeEditors", "envelopeeditors",
      ["classicsliders", "glgraphics", "presetmanager", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/LiveDisplays", "livedisplays",
-     ["glgraphics", "windows", "smartcomponent", "uibuilder", "velmara_utils"]),
+     ["glgraphics", "windows", "tooltips", "smartcomponent", "uibuilder", "velmara_utils"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",
       "presetwidgets", "browser", "multicolumnbrowser", "soundstore", "comboboxes", "smallwidgets", "lists", "actions", "classicsliders",

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
 #include "jucevelmaralib/src/windows/Easing.h"
 
 #include "basictools/core/CException.h"
@@ -9,6 +10,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 
@@ -175,6 +177,11 @@ EQSpectrum::EQSpectrum(const std::string& title, DeclarativeUI::IParameterContro
     mFades.resize(filters);
     if (mRoles.editedBandId != -1)
         mEditedBand = 0;
+    if (mRoles.mode == Mode::SimpleHpLp) {
+        TooltipFlags flags = GetTooltipFlags();
+        flags.popup = true;
+        SetTooltipFlags(flags);
+    }
     RegisterSlots();
 }
 
@@ -201,7 +208,49 @@ std::unique_ptr<DeclarativeUI::SmartComponent> EQSpectrum::Create(
     } else {
         return nullptr;
     }
-    return std::make_unique<EQSpectrum>(creation.title, attributes.builder, std::move(roles));
+    const bool tooltip = roles.mode == Mode::SimpleHpLp;
+    auto widget = std::make_unique<EQSpectrum>(creation.title, attributes.builder, std::move(roles));
+    if (tooltip)
+        DeclarativeUI::RegisterParamTooltip(*widget, *widget, attributes, creation.shared);
+    return widget;
+}
+
+std::optional<DeclarativeUI::ParameterDescription> EQSpectrum::EditedFrequency()
+{
+    if (mRoles.mode != Mode::SimpleHpLp || mEditedBand < 0 || mEditedBand > 1)
+        return std::nullopt;
+    const int id = mRoles.bands[static_cast<std::size_t>(mEditedBand)];
+    const IParameterController* controller = FindBoundController(id);
+    if (controller == nullptr)
+        return std::nullopt;
+    DeclarativeUI::ParameterDescription description;
+    description.controller = controller;
+    description.displayName = GetDisplayName(id);
+    description.colour = 0x00FFFFFF;
+    return description;
+}
+
+void EQSpectrum::DescribeParameterWithValue(std::vector<DeclarativeUI::ParameterDescription>& descriptions)
+{
+    descriptions.clear();
+    std::optional<DeclarativeUI::ParameterDescription> description = EditedFrequency();
+    if (!description)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.0f %s", Physical(mEditedBand),
+                  description->controller->GetUnit().c_str());
+    description->valueText = text;
+    descriptions.push_back(std::move(*description));
+}
+
+void EQSpectrum::DescribeParameter(std::vector<DeclarativeUI::ParameterDescription>& descriptions)
+{
+    descriptions.clear();
+    std::optional<DeclarativeUI::ParameterDescription> description = EditedFrequency();
+    if (!description)
+        return;
+    description->shortName = description->controller->GetShortName();
+    descriptions.push_back(std::move(*description));
 }
 
 void EQSpectrum::RegisterSlots()

@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/EqResponse.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 
+#include <optional>
+
 namespace Velmara::JuceVelmaraLib {
 
 // A spectrum under equaliser or filter response curves (element "eq_spectrum"), by
@@ -61,6 +63,9 @@ public:
     void mouseDoubleClick(const juce::MouseEvent& e) override;
     void Draw(juce::Graphics& g) override;
     void RenderOpenGL() override;
+    // The parameter tooltip (simple-hp-lp only): the edited point's frequency, "%.0f <unit>".
+    void DescribeParameterWithValue(std::vector<DeclarativeUI::ParameterDescription>& descriptions) override;
+    void DescribeParameter(std::vector<DeclarativeUI::ParameterDescription>& descriptions) override;
 
     Mode GetMode() const { return mRoles.mode; }
     const std::vector<float>& GetCurve(std::size_t filter) const { return mCurves[filter]; }
@@ -80,6 +85,8 @@ protected:
 private:
     struct Scene;
     void RegisterSlots();
+    // The edited point's frequency parameter in simple-hp-lp mode; none otherwise.
+    std::optional<DeclarativeUI::ParameterDescription> EditedFrequency();
     void ReadFilterLook(const XmlNode& element, const XmlNode* style, DeclarativeUI::SShared& shared);
     float Normalised(int role);
     float Physical(int role);

@@ -163,6 +163,27 @@ TEST_F(EQSpectrumTest, TheHighPassPointStopsAtTheLowPassFrequency)
     EXPECT_EQ(eq.GetSelectedPoint(), -1);
 }
 
+TEST_F(EQSpectrumTest, TheTooltipOfTheHighAndLowPassNamesThePressedPointsFrequency)
+{
+    model.parameters[31].value = 0.5f;
+    model.parameters[31].unit = "Hz";
+    EQSpectrum& eq = BuildEq(R"(nb-spectrum-streams="1" filter-curve-type="simple-hp-lp")", SimpleParams());
+    EXPECT_TRUE(eq.GetTooltipFlags().popup);
+    std::vector<DeclarativeUI::ParameterDescription> descriptions(1);
+    eq.DescribeParameterWithValue(descriptions);
+    EXPECT_TRUE(descriptions.empty()) << "no point pressed yet";
+    const juce::Point<float> low = eq.ControlPoints()[1];
+    eq.mouseDown(MouseAt(eq, static_cast<int>(low.x), 200 - static_cast<int>(low.y)));
+    ASSERT_EQ(eq.GetEditedBand(), 1);
+    eq.DescribeParameterWithValue(descriptions);
+    ASSERT_EQ(descriptions.size(), 1u);
+    EXPECT_EQ(descriptions[0].valueText, "10010 Hz");
+    EXPECT_EQ(descriptions[0].colour, 0x00FFFFFFu);
+    eq.DescribeParameter(descriptions);
+    ASSERT_EQ(descriptions.size(), 1u);
+    EXPECT_EQ(descriptions[0].shortName, "Level");
+}
+
 TEST_F(EQSpectrumTest, HidingAFilterIsImmediateAndShowingFadesItIn)
 {
     EQSpectrum::Fade fade;

@@ -23,6 +23,7 @@ public:
     const std::string& GetName() const override { return Get().name; }
     const std::string& GetDisplayName() const override { return Get().name; }
     const std::string& GetShortName() const override { return Get().name; }
+    const std::string& GetUnit() const override { return Get().unit; }
     bool IsResetable() const override { return true; }
     float GetDefaultValue() const override { return Get().defaultValue; }
     const MappingTools::MappedRange& GetMappedRange() const override { return Get().range; }

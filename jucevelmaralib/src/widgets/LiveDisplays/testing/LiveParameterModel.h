@@ -21,6 +21,7 @@ class LiveParameterModel : public DeclarativeUI::IParameterControllerGenerator {
 public:
     struct Parameter {
         std::string name = "Level";
+        std::string unit;
         float value = 0.0f;
         float defaultValue = 0.0f;
         bool data = false;
