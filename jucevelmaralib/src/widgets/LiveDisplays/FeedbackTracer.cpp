@@ -142,7 +142,8 @@ void FeedbackTracer::UpdateAfterChildrenLoading()
 
 void FeedbackTracer::UpdateViewFromModel(std::uint32_t /*paramId*/)
 {
-    IParameterController* controller = FindBoundController(mParamId);
+    // The parameter at index 0, also after a rebinding.
+    IParameterController* controller = GetParamControllerAt(0);
     if (!mShowFeedback || controller == nullptr)
         return;
     const IParameterController::RawValue raw = controller->GetRawValue();
@@ -150,6 +151,14 @@ void FeedbackTracer::UpdateViewFromModel(std::uint32_t /*paramId*/)
         repaint();
         TriggerOpenGLRepaint();
     }
+}
+
+void FeedbackTracer::SetParamIdAt(int index, int /*paramId*/)
+{
+    if (index != 0 || mTrace.GetSampleCount() == 0)
+        return;
+    mTrace.Clear();
+    repaint();
 }
 
 float FeedbackTracer::Thickness() const

@@ -35,6 +35,8 @@ public:
                              DeclarativeUI::SShared& shared) override;
     void UpdateAfterChildrenLoading() override;
     void UpdateViewFromModel(std::uint32_t paramId) override;
+    // A new parameter at index 0 starts the trace again.
+    void SetParamIdAt(int index, int paramId) override;
     void Draw(juce::Graphics& g) override;
     void RenderOpenGL() override;
 

@@ -156,6 +156,17 @@ TEST_F(FeedbackTracerTest, TheSlotsSwitchPolarityAndHideOrResetTheTrace)
     EXPECT_EQ(tracer.GetFeedbackColour(), 0xFF00FF00u);
 }
 
+TEST_F(FeedbackTracerTest, ANewParameterAtIndexZeroStartsTheTraceAgain)
+{
+    FeedbackTracer& tracer = BuildTracer(R"(feedback-data-type="byte")");
+    model.SetBytes(1, std::vector<std::uint8_t>(16, 0x80));
+    ASSERT_EQ(tracer.GetTrace().GetSampleCount(), 16u);
+    tracer.SetParamIdAt(1, 1);
+    EXPECT_EQ(tracer.GetTrace().GetSampleCount(), 16u);
+    tracer.SetParamIdAt(0, 1);
+    EXPECT_EQ(tracer.GetTrace().GetSampleCount(), 0u);
+}
+
 TEST_F(FeedbackTracerTest, TheGridTakesTheGraduationColourWhenItHasNone)
 {
     FeedbackTracer& tracer = BuildTracer(R"(graduation-color="ff0000ff")");
