@@ -149,6 +149,20 @@ TEST_F(OscilloscopeTest, AStreamWithoutARateStaysUnboundAndIsRetried)
     EXPECT_TRUE(scope.IsBound());
 }
 
+TEST_F(OscilloscopeTest, LosingTheStreamUnbindsAndANewOneRebinds)
+{
+    Oscilloscope& scope = BuildScope();
+    clock.Advance(100);
+    ASSERT_TRUE(scope.IsBound());
+    model.SetStreamAvailable(1, false);
+    EXPECT_FALSE(scope.IsBound());
+    stream.Write(std::vector<float>(1000, 0.5f));
+    clock.Advance(100);
+    EXPECT_EQ(stream.Ring().Available(), 1000);
+    model.SetStreamAvailable(1, true);
+    EXPECT_TRUE(scope.IsBound());
+}
+
 TEST_F(OscilloscopeTest, TheOpenGLScopeBuildsAndPaintsItsLineWithoutAContext)
 {
     stream.SetSignal(Testing::Sine(100.0f, 0.8f));

@@ -258,7 +258,8 @@ void StreamFeedbackTracer::Relayout()
 void StreamFeedbackTracer::NotifyVisibilityChanged(bool visible)
 {
     mPending = static_cast<unsigned>(std::max(getWidth(), 0));
-    if (!isShowing() && visible) {
+    // The notice comes once the widget shows: what the rings gathered while it was hidden is old.
+    if (visible) {
         ResizeHistories(mRate);
         mResync = true;
     }

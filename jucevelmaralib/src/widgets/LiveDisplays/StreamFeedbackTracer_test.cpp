@@ -181,6 +181,20 @@ TEST_F(StreamFeedbackTracerTest, ClearingBeforeAnyRateOnlyResetsThePendingColumn
     EXPECT_EQ(tracer.GetPendingColumns(), 300u);
 }
 
+TEST_F(StreamFeedbackTracerTest, ShowingAgainRestartsFromThePresent)
+{
+    StreamFeedbackTracer& tracer = BuildTracer(R"(ValStream0-default="0.125")");
+    tracer.setVisible(false);
+    audio.Write(std::vector<float>(4800, 0.5f));
+    values.Write(std::vector<float>(4800, 0.5f));
+    clock.Advance(200);
+    EXPECT_EQ(values.Ring().Available(), 4800) << "nothing is read while hidden";
+    tracer.setVisible(true);
+    clock.Advance(100);
+    EXPECT_EQ(values.Ring().Available(), 0) << "the backlog is dropped";
+    EXPECT_EQ(tracer.GetHistory(1).back(), 0.125f) << "the history starts again from the default";
+}
+
 TEST_F(StreamFeedbackTracerTest, TheValueLineIsPaintedAtItsLevel)
 {
     StreamFeedbackTracer& tracer = BuildTracer(R"(y-relative-padding="0" ValStream0-color="ff00ff00")");
