@@ -33,9 +33,9 @@ struct LiveSources {
     Testing::LiveParameterModel model;
 };
 
-class SpectrumOpenGL : public LiveSources, public Testing::GLViewTest {
+class LiveDisplaysOpenGL : public LiveSources, public Testing::GLViewTest {
 protected:
-    SpectrumOpenGL()
+    LiveDisplaysOpenGL()
     {
         for (Testing::StreamPublisher* publisher : {&renderedStream, &paintedStream})
             publisher->SetSignal(Testing::Sine(kRenderTone));
@@ -46,7 +46,7 @@ protected:
         other.setVisible(true);
         other.addToDesktop(0);
     }
-    ~SpectrumOpenGL() override { other.removeFromDesktop(); }
+    ~LiveDisplaysOpenGL() override { other.removeFromDesktop(); }
 
     // Reads the attributes and finishes the load as the builder would.
     static void Load(DeclarativeUI::SmartComponent& widget, const std::string& attributes)
@@ -91,7 +91,7 @@ protected:
     Velmara::Testing::LogCapture log{{"gui"}};
 };
 
-TEST_F(SpectrumOpenGL, TheRenderedCurveMatchesThePaintedOneAtItsPeak)
+TEST_F(LiveDisplaysOpenGL, TheRenderedCurveMatchesThePaintedOneAtItsPeak)
 {
     Spectrum* rendered = Add<Spectrum>(root, {0, 0, 200, 100}, "rendered", &model, std::vector<int>{1}, 4.0f);
     auto painted = std::make_unique<Spectrum>("painted", &model, std::vector<int>{2}, 4.0f);
@@ -128,7 +128,7 @@ TEST_F(SpectrumOpenGL, TheRenderedCurveMatchesThePaintedOneAtItsPeak)
     EXPECT_TRUE(log.LinesWith("GL_").empty());
 }
 
-TEST_F(SpectrumOpenGL, TheLoFiScreenDrawsItsSpectraCurvesAndMarker)
+TEST_F(LiveDisplaysOpenGL, TheLoFiScreenDrawsItsSpectraCurvesAndMarker)
 {
     model.AddValue(10, 0.5f, 0.0f, 44100.0f);
     model.AddValue(15, 1.0f);
@@ -140,7 +140,7 @@ TEST_F(SpectrumOpenGL, TheLoFiScreenDrawsItsSpectraCurvesAndMarker)
     EXPECT_TRUE(log.LinesWith("GL_").empty()) << log.Text();
 }
 
-TEST_F(SpectrumOpenGL, TheEqualiserSpectrumDrawsItsShapeAndPoints)
+TEST_F(LiveDisplaysOpenGL, TheEqualiserSpectrumDrawsItsShapeAndPoints)
 {
     model.AddValue(20, 0.1f, 20.0f, 20000.0f);
     model.AddValue(21, 0.5f, 20.0f, 20000.0f);
@@ -152,7 +152,7 @@ TEST_F(SpectrumOpenGL, TheEqualiserSpectrumDrawsItsShapeAndPoints)
     EXPECT_TRUE(log.LinesWith("GL_").empty()) << log.Text();
 }
 
-TEST_F(SpectrumOpenGL, TheOpenGLScopeDrawsItsGlow)
+TEST_F(LiveDisplaysOpenGL, TheOpenGLScopeDrawsItsGlow)
 {
     model.AddFloats(30, {200.0f});
     auto* scope = Add<OpenGLOscilloscope>(root, {0, 0, 200, 100}, "scope", &model, std::vector<int>{1, 30});
@@ -167,7 +167,7 @@ TEST_F(SpectrumOpenGL, TheOpenGLScopeDrawsItsGlow)
     EXPECT_TRUE(log.LinesWith("GL_").empty()) << log.Text();
 }
 
-TEST_F(SpectrumOpenGL, TheFeedbackTracerDrawsThroughItsShader)
+TEST_F(LiveDisplaysOpenGL, TheFeedbackTracerDrawsThroughItsShader)
 {
     model.AddData(40, std::vector<std::uint8_t>(64, 0x80));
     auto* tracer = Add<FeedbackTracer>(root, {0, 0, 200, 100}, "tracer", &model, 40);
@@ -182,7 +182,7 @@ TEST_F(SpectrumOpenGL, TheFeedbackTracerDrawsThroughItsShader)
     EXPECT_TRUE(log.LinesWith("shader").empty()) << log.Text();
 }
 
-TEST_F(SpectrumOpenGL, TheStreamTracerDrawsItsBandAndLine)
+TEST_F(LiveDisplaysOpenGL, TheStreamTracerDrawsItsBandAndLine)
 {
     renderedStream.SetSignal(Testing::Sine(50.0f, 0.8f));
     paintedStream.SetSignal(Testing::Sine(2.0f, 0.8f));
@@ -197,7 +197,7 @@ TEST_F(SpectrumOpenGL, TheStreamTracerDrawsItsBandAndLine)
     EXPECT_TRUE(log.LinesWith("GL_").empty()) << log.Text();
 }
 
-TEST_F(SpectrumOpenGL, TheCircularBandsFillTheirCurve)
+TEST_F(LiveDisplaysOpenGL, TheCircularBandsFillTheirCurve)
 {
     std::vector<int> ids;
     for (int id = 50; id < 54; ++id) {
