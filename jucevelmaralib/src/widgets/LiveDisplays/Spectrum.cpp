@@ -304,9 +304,10 @@ void Spectrum::Tick()
         RepaintAfterFrame();
 }
 
+// Through OpenGL only the software labels need painting again; in software everything does.
 void Spectrum::RepaintAfterFrame()
 {
-    if (mMode != SpectrumDisplayMode::Gradient && mAmplitudeLabels)
+    if (RendersThroughOpenGL() && mMode != SpectrumDisplayMode::Gradient && mAmplitudeLabels)
         repaint(0, 0, static_cast<int>(3.0f * LabelFontSize()), getHeight());
     else
         repaint();
