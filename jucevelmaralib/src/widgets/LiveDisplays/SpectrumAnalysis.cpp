@@ -14,9 +14,15 @@ namespace {
 constexpr unsigned kLargestWindow = 1u << 17;
 constexpr float kSilentDb = -300.0f;
 
-float ToDb(float linear) { return linear > 0.0f ? 20.0f * std::log10(linear) : kSilentDb; }
+float ToDb(float linear)
+{
+    return linear > 0.0f ? 20.0f * std::log10(linear) : kSilentDb;
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 
 std::string FrequencyLabel(float frequency)
 {
@@ -45,7 +51,8 @@ float FastLog10(float x)
     int exponent = 0;
     const float mantissa = std::frexp(x, &exponent);  // x = mantissa x 2^exponent, mantissa in [0.5, 1)
     const float t = 2.0f * mantissa - 1.0f;
-    return ((t * 0.049381733f - 0.18264623f) * t + 0.4342945f) * t + static_cast<float>(exponent - 1) * 0.30103f;
+    return ((t * 0.049381733f - 0.18264623f) * t + 0.4342945f) * t +
+           static_cast<float>(exponent - 1) * 0.30103f;
 }
 
 std::vector<float> SmoothingKernel(float width)
@@ -55,7 +62,8 @@ std::vector<float> SmoothingKernel(float width)
     const int half = static_cast<int>(2.0f * width);
     std::vector<float> kernel;
     for (int k = -half; k <= half; ++k)
-        kernel.push_back(0.56418955f / (std::exp(static_cast<float>(k * k) / (2.0f * width * width)) * width));
+        kernel.push_back(0.56418955f /
+                         (std::exp(static_cast<float>(k * k) / (2.0f * width * width)) * width));
     const float sum = std::accumulate(kernel.begin(), kernel.end(), 0.0f);
     for (float& weight : kernel)
         weight /= sum;
@@ -129,7 +137,8 @@ void SpectrumAnalysis::MakeWindow()
 {
     mWindow.resize(mSize);
     for (unsigned i = 0; i < mSize; ++i)
-        mWindow[i] = 0.5f - 0.5f * std::cos(static_cast<float>(i) * 6.2831855f / static_cast<float>(mSize - 1));
+        mWindow[i] = 0.5f -
+                     0.5f * std::cos(static_cast<float>(i) * 6.2831855f / static_cast<float>(mSize - 1));
     mWindowGain = static_cast<float>(mSize) / std::accumulate(mWindow.begin(), mWindow.end(), 0.0f);
 }
 
@@ -196,8 +205,8 @@ void SpectrumAnalysis::MakeTilt()
     if (mSettings.tiltAmount == 0.0f)
         return;
     for (unsigned i = 0; i < mPointCount; ++i)
-        mTilt[i] = std::pow(10.0f, mSettings.tiltAmount * 0.05f *
-                                       std::log2(mPointFrequencies[i] / mSettings.tiltCentre));
+        mTilt[i] = std::pow(
+            10.0f, mSettings.tiltAmount * 0.05f * std::log2(mPointFrequencies[i] / mSettings.tiltCentre));
 }
 
 void SpectrumAnalysis::MakeLinearGrid(float low, float high)
@@ -225,8 +234,8 @@ void SpectrumAnalysis::MakeLogGrid(float low, float high, float decades)
     const float scale = static_cast<float>(mPointCount - 1) / decades;
     const float offset = FastLog10(1.0f / low);
     const auto position = [&](float f) { return (FastLog10(f) + offset) * scale; };
-    const int minors = static_cast<int>(std::floor((high - 10000.0f) * 0.0001f) -
-                                        std::ceil((low - 10.0f) * 0.1f) + 27.0f);
+    const int minors =
+        static_cast<int>(std::floor((high - 10000.0f) * 0.0001f) - std::ceil((low - 10.0f) * 0.1f) + 27.0f);
     float frequency = 10.0f * std::ceil(low * 0.1f + 1e-6f);
     float step = 10.0f;
     float limit = 100.0f;
@@ -246,7 +255,10 @@ void SpectrumAnalysis::MakeLogGrid(float low, float high, float decades)
     }
 }
 
-bool SpectrumAnalysis::IsConfigured() const { return mSize != 0 && mPointCount != 0; }
+bool SpectrumAnalysis::IsConfigured() const
+{
+    return mSize != 0 && mPointCount != 0;
+}
 
 bool SpectrumAnalysis::Pull(std::size_t index, RingBuffer<float>& ring)
 {

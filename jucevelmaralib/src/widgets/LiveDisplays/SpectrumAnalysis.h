@@ -79,10 +79,10 @@ public:
 
 private:
     struct Stream {
-        std::vector<float> frame;   // 2N: the first N hold the frame being filled
-        std::vector<float> kept;    // N - hop samples carried into the next frame
-        std::vector<float> average; // n + 2K linear values
-        std::vector<float> levels;  // n + 2K dB values
+        std::vector<float> frame;    // 2N: the first N hold the frame being filled
+        std::vector<float> kept;     // N - hop samples carried into the next frame
+        std::vector<float> average;  // n + 2K linear values
+        std::vector<float> levels;   // n + 2K dB values
         unsigned fill = 0;
         bool hasData = false;
         bool displayed = true;

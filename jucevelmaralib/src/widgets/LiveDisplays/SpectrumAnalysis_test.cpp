@@ -39,7 +39,9 @@ TEST(SpectrumSettings, BadWindowsAndOverlapsAreRefused)
         {"window 0", {.windowSize = 0}, "window-size-samples must lie between 2 and 131072"},
         {"window 2^18", {.windowSize = 1u << 18}, "window-size-samples must lie between 2 and 131072"},
         {"overlap 0", {.overlapFactor = 0.0f}, "overlap-factor must not be 0"},
-        {"overlap and hop", {.overlapFactor = 4.0f, .hopMs = 10.0f}, "Scope: hop-size and overlap-factor are exclusive."},
+        {"overlap and hop",
+         {.overlapFactor = 4.0f, .hopMs = 10.0f},
+         "Scope: hop-size and overlap-factor are exclusive."},
         {"overlap alone", {.overlapFactor = 4.0f}, ""},
     };
     for (const Case& c : cases) {
@@ -158,11 +160,14 @@ TEST(SpectrumAnalysis, AFullScaleSineAtABinCentreReadsAbout0dBAtItsPoint)
         float frequency;
     };
     // At 48 kHz a window of 128 has bins of exactly 375 Hz: the top band ends on the last bin.
-    const Case cases[] = {{"window 4096", 4096, 256 * 48000.0f / 4096}, {"window 128", 128, 16 * 375.0f},
+    const Case cases[] = {{"window 4096", 4096, 256 * 48000.0f / 4096},
+                          {"window 128", 128, 16 * 375.0f},
                           {"window 128 near the top", 128, 62 * 375.0f}};
     for (const Case& c : cases) {
-        const SpectrumSettings settings{.windowSize = c.window, .maxFrequency = 22050.0f, .timeAverageMs = 0.001f};
-        EXPECT_NEAR(LevelOfSine(settings, 48000.0f, std::min(c.frequency, 21000.0f), 8), 0.0f, 0.6f) << c.what;
+        const SpectrumSettings settings{
+            .windowSize = c.window, .maxFrequency = 22050.0f, .timeAverageMs = 0.001f};
+        EXPECT_NEAR(LevelOfSine(settings, 48000.0f, std::min(c.frequency, 21000.0f), 8), 0.0f, 0.6f)
+            << c.what;
     }
 }
 
@@ -210,7 +215,8 @@ TEST(SpectrumAnalysis, AHiddenStreamIsDrainedWithoutAnalysisAndRestartsFromNothi
     analysis.SetDisplayed(1, true);
     publisher.Generate(256);
     analysis.Pull(1, publisher.Ring());
-    const float afterRestart = analysis.GetLevels(1)[static_cast<std::size_t>(analysis.FrequencyToPosition(1000.0f))];
+    const float afterRestart =
+        analysis.GetLevels(1)[static_cast<std::size_t>(analysis.FrequencyToPosition(1000.0f))];
     // One frame of a 100 ms average from nothing lies well below the tone's level.
     EXPECT_LT(afterRestart, -6.0f);
     EXPECT_FALSE(analysis.HasData(0));
