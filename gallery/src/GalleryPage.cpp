@@ -9,6 +9,7 @@
 #include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
+#include "gallery/src/GalleryStreams.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
@@ -102,6 +103,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
         mSamples = std::make_unique<GallerySamples>(mHost, mSamplesRoot, mUndo);
         mBuilder->GetShared().samplesProvider = mSamples.get();
     }
+    mStreams = std::make_unique<GalleryStreams>(mHost);
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);

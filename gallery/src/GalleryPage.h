@@ -22,6 +22,7 @@ namespace Velmara::Gallery {
 class FakeLevelDriver;
 class GalleryBuilder;
 class GallerySamples;
+class GalleryStreams;
 
 // How a page is drawn: the window size step ("100%" or "200%"), the skin (empty: the file's
 // default) and the language code.
@@ -74,6 +75,8 @@ private:
     ParameterHost mHost;
     std::filesystem::path mSamplesRoot;
     JuceVelmaraLib::IPresetUndoRecorder* mUndo = nullptr;
+    // Plays the page's stream parameters; goes after the components that read them.
+    std::unique_ptr<GalleryStreams> mStreams;
     std::unique_ptr<GallerySamples> mSamples;
     PageDescription mDescription;
     std::size_t mOwnParametersFrom = 0;

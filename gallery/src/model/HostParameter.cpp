@@ -51,6 +51,11 @@ std::string HostParameter::GetValueAsString() const
     return {data.begin(), std::find(data.begin(), data.end(), std::uint8_t{0})};
 }
 
+bool HostParameter::IsStreamAvailable() const
+{
+    return !mSpec.stream.empty() && mHost.GetData(mId).size() >= sizeof(void*);
+}
+
 int HostParameter::GetDataSize() const
 {
     return mSpec.path ? kPathCapacity : static_cast<int>(mSpec.floats.size() * sizeof(float));

@@ -41,6 +41,8 @@ public:
     const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
     bool IsRawData() const override { return mSpec.IsData(); }
     bool HoldsSamplePath() const override { return mSpec.path.has_value(); }
+    // A stream parameter once its publisher's record is in the host.
+    bool IsStreamAvailable() const override;
     // A path parameter takes texts up to kPathCapacity bytes.
     int GetDataSize() const override;
     // Without notify the widget's own view is not told.

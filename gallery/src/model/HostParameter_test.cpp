@@ -59,5 +59,20 @@ TEST(HostParameter, APathParameterIsDataWhoseTextEndsAtTheFirstZeroByte)
         << "a range parameter has no text";
 }
 
+TEST(HostParameter, AStreamIsAvailableOnceItsRecordIsInTheHost)
+{
+    ParameterHost host;
+    ParameterSpec spec = Named("Input");
+    spec.stream = "tones";
+    const std::uint32_t input = host.Add(spec);
+    HostParameter bound(host, input, nullptr);
+    EXPECT_TRUE(bound.IsRawData());
+    EXPECT_FALSE(bound.IsStreamAvailable());
+    const std::vector<std::uint8_t> address(sizeof(void*), 0x11);
+    host.SetData(input, address.data(), address.size());
+    EXPECT_TRUE(bound.IsStreamAvailable());
+    EXPECT_EQ(host.GetValueText(input), "tones");
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery

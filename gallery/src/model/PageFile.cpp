@@ -68,6 +68,7 @@ ParameterSpec ReadParameter(const XmlNode& element)
     spec.defaultValue = NumberOf(element, "default", spec.min, where);
     spec.unit = TextOf(element, "unit");
     spec.floats = FloatsOf(element, where);
+    spec.stream = TextOf(element, "stream");
     if (const JuceVelmaraLib::XmlAttribute* path = Attribute(element, "path"))
         spec.path = std::string(JuceVelmaraLib::ValueOf(*path));
     for (const XmlNode* item = element.first_node("item"); item; item = item->next_sibling("item"))

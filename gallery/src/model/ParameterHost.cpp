@@ -115,6 +115,8 @@ std::string ParameterHost::GetValueText(std::uint32_t id) const
     const std::vector<std::uint8_t>& data = mData[IndexOf(id)];
     if (spec.path)
         return {data.begin(), data.end()};
+    if (!spec.stream.empty())
+        return spec.stream;
     if (!spec.floats.empty())
         return FloatsText(data);
     const double plain = GetPlain(id);

@@ -23,8 +23,10 @@ struct ParameterSpec {
     std::vector<float> floats;
     // A data parameter: this text as its bytes, a file's path (range and items unused).
     std::optional<std::string> path;
+    // A stream parameter: the test signal a publisher plays into it (its bytes: the stream's record).
+    std::string stream;
 
-    bool IsData() const { return !floats.empty() || path.has_value(); }
+    bool IsData() const { return !floats.empty() || path.has_value() || !stream.empty(); }
 };
 
 // The in-process parameters a page is bound to: values kept normalised (0..1), listeners told of

@@ -37,6 +37,17 @@ public:
         return n;
     }
 
+    // Reader thread: the number of items ready to read.
+    int Available() const
+    {
+        const int read = mRead.load(std::memory_order_relaxed);
+        const int write = mWrite.load(std::memory_order_acquire);
+        return write >= read ? write - read : write - read + mCapacity;
+    }
+
+    // Reader thread: drops every item written so far (the read index jumps to the write index).
+    void SkipToWrite() { mRead.store(mWrite.load(std::memory_order_acquire), std::memory_order_release); }
+
     // Reader thread: copies up to `maximum` items in order; returns the number copied.
     int Read(Item* destination, int maximum)
     {

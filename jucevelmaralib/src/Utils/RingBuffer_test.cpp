@@ -37,6 +37,30 @@ TEST(RingBuffer, ReadsAcrossTheEndOfTheStorage)
     EXPECT_EQ(ring.Read(out.data(), 3), 0);
 }
 
+TEST(RingBuffer, AvailableCountsTheWaitingItemsAcrossTheEnd)
+{
+    RingBuffer<std::int32_t> ring(8);
+    EXPECT_EQ(ring.Available(), 0);
+    WrapAround(ring);
+    EXPECT_EQ(ring.Available(), 4);
+    std::int32_t out[3] = {};
+    ring.Read(out, 3);
+    EXPECT_EQ(ring.Available(), 1);
+}
+
+TEST(RingBuffer, SkipToWriteDropsTheBacklogAndKeepsLaterItems)
+{
+    RingBuffer<std::int32_t> ring(8);
+    WrapAround(ring);
+    ring.SkipToWrite();
+    EXPECT_EQ(ring.Available(), 0);
+    const std::int32_t later[] = {42};
+    ring.Write(later, 1);
+    std::int32_t out[2] = {};
+    EXPECT_EQ(ring.Read(out, 2), 1);
+    EXPECT_EQ(out[0], 42);
+}
+
 TEST(RingBuffer, AFullRingRefusesMoreAndKeepsWhatItHolds)
 {
     RingBuffer<std::int32_t> ring(4);

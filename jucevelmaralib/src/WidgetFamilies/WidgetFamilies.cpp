@@ -8,8 +8,9 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
-#include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
@@ -50,6 +51,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSampleWidgetsComponents(factory);
     RegisterSampleBrowserComponents(factory);
     RegisterEnvelopeEditorComponents(factory);
+    RegisterLiveDisplayComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
 

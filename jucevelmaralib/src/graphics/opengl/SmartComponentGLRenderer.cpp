@@ -21,6 +21,10 @@ SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent
     mState.SetTargetComponent(&root);
     mContext.setRenderer(this);
     mContext.setContinuousRepainting(false);
+    // The even-odd fills draw through the stencil buffer, which JUCE's default format leaves out.
+    juce::OpenGLPixelFormat format;
+    format.stencilBufferBits = 8;
+    mContext.setPixelFormat(format);
     mState.SetViewRenderer([this] { DrawFrame(); });
 }
 

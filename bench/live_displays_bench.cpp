@@ -1,0 +1,98 @@
+// The spectrum's analysis and drawing. RealFFT transforms of 16384 and 65536 samples (transforms
+// per second); a whole hop at 16384 (window, transform, reduction to 1920 points, dB, smoothing),
+// goal at least 1,000 per second on one core (a 10 ms hop at 48 kHz needs 100 per stream); the
+// software paint of a 1920 x 400 spectrum, goal under 8 ms.
+
+#include "jucevelmaralib/src/widgets/LiveDisplays/RealFFT.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/SpectrumAnalysis.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/testing/LiveParameterModel.h"
+
+#include "bench/JuceBenchmarkMain.h"
+#include "declarativecore/testing/XmlTestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace Velmara::JuceVelmaraLib;
+
+constexpr float kRate = 48000.0f;
+
+void BM_RealFFT(benchmark::State& state)
+{
+    const auto size = static_cast<unsigned>(state.range(0));
+    RealFFT fft;
+    fft.SetSize(size);
+    std::vector<float> input(size);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    for (float& sample : input)
+        sample = uniform(random);
+    std::vector<float> output(size + 2);
+    for (auto _ : state) {
+        fft.Forward(input.data(), output.data());
+        benchmark::DoNotOptimize(output.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RealFFT)->Arg(16384)->Arg(65536);
+
+// One hop of new samples per iteration, each completing one frame.
+void BM_SpectrumHop(benchmark::State& state)
+{
+    SpectrumAnalysis analysis({.windowSize = 16384, .hopMs = 10.0f}, 1);
+    analysis.SetLayout(1920, SmoothingKernel(2.0f));
+    analysis.SetSampleRate(kRate);
+    Testing::StreamPublisher publisher(kRate, 1 << 16);
+    publisher.SetSignal(Testing::Mix({Testing::Sine(440.0f, 0.5f), Testing::Sine(5000.0f, 0.25f)}));
+    publisher.Generate(16384);
+    analysis.Pull(0, publisher.Ring());
+    for (auto _ : state) {
+        state.PauseTiming();
+        publisher.Generate(static_cast<int>(analysis.GetHop()));
+        state.ResumeTiming();
+        analysis.Pull(0, publisher.Ring());
+        benchmark::DoNotOptimize(analysis.SmoothedLevels(0));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SpectrumHop);
+
+void BM_SpectrumSoftwarePaint(benchmark::State& state)
+{
+    Testing::StreamPublisher publisher(kRate, 1 << 17);
+    publisher.SetSignal(Testing::Sweep(20.0f, 20000.0f, 2.0f));
+    Testing::LiveParameterModel model;
+    model.AddStream(1, publisher);
+    Spectrum spectrum("bench", &model, {1}, 4.0f);
+    spectrum.setSize(1920, 400);
+    DeclarativeUI::Test::XmlFixture attributes(R"(<s spectrum-color="ffff8000" smoothing-width="2"/>)");
+    spectrum.ReadExtraAttributes(attributes.Root(), nullptr, attributes.shared);
+    spectrum.UpdateAfterChildrenLoading();
+    SpectrumAnalysis& analysis = const_cast<SpectrumAnalysis&>(spectrum.GetAnalysis());
+    publisher.Generate(16384 * 4);
+    analysis.Pull(0, publisher.Ring());
+    if (!analysis.HasData(0))
+        state.SkipWithError("the sweep gave no curve to paint");
+    juce::Image image(juce::Image::ARGB, 1920, 400, true);
+    for (auto _ : state) {
+        juce::Graphics g(image);
+        spectrum.paintEntireComponent(g, false);
+    }
+    int painted = 0;
+    for (int y = 0; y < 400; y += 4)
+        painted += image.getPixelAt(960, y).getAlpha() != 0 ? 1 : 0;
+    state.counters["painted_rows"] = painted;
+}
+BENCHMARK(BM_SpectrumSoftwarePaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithJuce(argc, argv);
+}

@@ -1,0 +1,53 @@
+#include "gallery/src/GalleryStreams.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/testing/StreamPublisher.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace Velmara::Gallery {
+namespace {
+
+using JuceVelmaraLib::Testing::Signal;
+
+constexpr float kRate = 48000.0f;
+
+Signal NamedSignal(const std::string& name)
+{
+    namespace T = JuceVelmaraLib::Testing;
+    if (name == "tones")
+        return T::Mix({T::Sine(220.0f, 0.5f), T::Sine(3300.0f, 0.25f)});
+    if (name == "sweep")
+        return T::Sweep(20.0f, 20000.0f, 4.0f, 0.7f);
+    if (name == "tone")
+        return T::Mix({T::Sine(110.0f, 0.6f), T::Sine(220.0f, 0.3f)});
+    if (name == "envelope")
+        return [](std::uint64_t index, float rate) {
+            const double phase = static_cast<double>(index) / rate * 0.5;
+            return static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase));
+        };
+    throw std::invalid_argument("stream=\"" + name + "\" is no test signal (tones, sweep, tone, envelope)");
+}
+
+}  // namespace
+
+GalleryStreams::GalleryStreams(ParameterHost& host)
+{
+    for (std::size_t index = 0; index < host.GetSpecs().size(); ++index) {
+        const ParameterSpec& spec = host.GetSpecs()[index];
+        if (spec.stream.empty())
+            continue;
+        auto publisher = std::make_unique<JuceVelmaraLib::Testing::StreamPublisher>(kRate);
+        publisher->SetSignal(NamedSignal(spec.stream));
+        host.SetData(static_cast<std::uint32_t>(index + 1), publisher->Data().data(),
+                     publisher->Data().size());
+        publisher->Start(480, std::chrono::milliseconds(10));
+        mPublishers.push_back(std::move(publisher));
+    }
+}
+
+GalleryStreams::~GalleryStreams() = default;
+
+}  // namespace Velmara::Gallery
