@@ -47,8 +47,8 @@ void BM_SpectrumHop(benchmark::State& state)
     SpectrumAnalysis analysis({.windowSize = 16384, .hopMs = 10.0f}, 1);
     analysis.SetLayout(1920, SmoothingKernel(2.0f));
     analysis.SetSampleRate(kRate);
-    Testing::StreamPublisher publisher(kRate, 1 << 16);
-    publisher.SetSignal(Testing::Mix({Testing::Sine(440.0f, 0.5f), Testing::Sine(5000.0f, 0.25f)}));
+    StreamPublisher publisher(kRate, 1 << 16);
+    publisher.SetSignal(Mix({Sine(440.0f, 0.5f), Sine(5000.0f, 0.25f)}));
     publisher.Generate(16384);
     analysis.Pull(0, publisher.Ring());
     for (auto _ : state) {
@@ -64,8 +64,8 @@ BENCHMARK(BM_SpectrumHop);
 
 void BM_SpectrumSoftwarePaint(benchmark::State& state)
 {
-    Testing::StreamPublisher publisher(kRate, 1 << 17);
-    publisher.SetSignal(Testing::Sweep(20.0f, 20000.0f, 2.0f));
+    StreamPublisher publisher(kRate, 1 << 17);
+    publisher.SetSignal(Sweep(20.0f, 20000.0f, 2.0f));
     Testing::LiveParameterModel model;
     model.AddStream(1, publisher);
     Spectrum spectrum("bench", &model, {1}, 4.0f);

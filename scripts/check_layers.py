@@ -105,7 +105,7 @@ LIBRARIES = [
     ("gallery/src/model", "gallery_model", ["declarativecore"]),
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
                                  "userpresets", "presetdatabase", "presetmanager", "presetwidgets", "browser",
-                                 "soundstore", "livedisplays_testing"]),
+                                 "soundstore", "livedisplays"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),

@@ -1,7 +1,7 @@
 #include "gallery/src/GalleryStreams.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/widgets/LiveDisplays/testing/StreamPublisher.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamPublisher.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,13 +10,13 @@
 namespace Velmara::Gallery {
 namespace {
 
-using JuceVelmaraLib::Testing::Signal;
+using JuceVelmaraLib::Signal;
 
 constexpr float kRate = 48000.0f;
 
 Signal NamedSignal(const std::string& name)
 {
-    namespace T = JuceVelmaraLib::Testing;
+    namespace T = JuceVelmaraLib;
     if (name == "tones")
         return T::Mix({T::Sine(220.0f, 0.5f), T::Sine(3300.0f, 0.25f)});
     if (name == "sweep")
@@ -39,7 +39,7 @@ GalleryStreams::GalleryStreams(ParameterHost& host)
         const ParameterSpec& spec = host.GetSpecs()[index];
         if (spec.stream.empty())
             continue;
-        auto publisher = std::make_unique<JuceVelmaraLib::Testing::StreamPublisher>(kRate);
+        auto publisher = std::make_unique<JuceVelmaraLib::StreamPublisher>(kRate);
         publisher->SetSignal(NamedSignal(spec.stream));
         host.SetData(static_cast<std::uint32_t>(index + 1), publisher->Data().data(),
                      publisher->Data().size());

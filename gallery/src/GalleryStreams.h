@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Velmara::JuceVelmaraLib::Testing {
+namespace Velmara::JuceVelmaraLib {
 class StreamPublisher;
 }
 
@@ -25,7 +25,7 @@ public:
     GalleryStreams& operator=(const GalleryStreams&) = delete;
 
 private:
-    std::vector<std::unique_ptr<JuceVelmaraLib::Testing::StreamPublisher>> mPublishers;
+    std::vector<std::unique_ptr<JuceVelmaraLib::StreamPublisher>> mPublishers;
 };
 
 }  // namespace Velmara::Gallery

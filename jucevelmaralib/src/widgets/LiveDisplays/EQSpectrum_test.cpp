@@ -59,7 +59,7 @@ protected:
                Param("Low Pass Frequency", 31);
     }
 
-    Testing::StreamPublisher stream{48000.0f};
+    StreamPublisher stream{48000.0f};
 };
 
 TEST_F(EQSpectrumTest, ParameterListsThatDoNotFitTheModeFailWithTheirReason)

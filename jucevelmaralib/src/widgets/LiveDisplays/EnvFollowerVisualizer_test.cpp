@@ -25,8 +25,8 @@ protected:
         return Built<EnvFollowerVisualizer>("V");
     }
 
-    Testing::StreamPublisher input{48000.0f};
-    Testing::StreamPublisher follower{48000.0f};
+    StreamPublisher input{48000.0f};
+    StreamPublisher follower{48000.0f};
 };
 
 TEST_F(EnvFollowerVisualizerTest, TheThresholdInDecibelsBecomesALinearLevel)

@@ -28,8 +28,8 @@ constexpr float kRenderTone = 64 * kRenderRate / 1024;
 // the parameters.
 struct LiveSources {
     DeclarativeUI::Testing::ManualWidgetClock clock;
-    Testing::StreamPublisher renderedStream{kRenderRate};
-    Testing::StreamPublisher paintedStream{kRenderRate};
+    StreamPublisher renderedStream{kRenderRate};
+    StreamPublisher paintedStream{kRenderRate};
     Testing::LiveParameterModel model;
 };
 
@@ -37,8 +37,8 @@ class LiveDisplaysOpenGL : public LiveSources, public Testing::GLViewTest {
 protected:
     LiveDisplaysOpenGL()
     {
-        for (Testing::StreamPublisher* publisher : {&renderedStream, &paintedStream})
-            publisher->SetSignal(Testing::Sine(kRenderTone));
+        for (StreamPublisher* publisher : {&renderedStream, &paintedStream})
+            publisher->SetSignal(Sine(kRenderTone));
         model.AddStream(1, renderedStream);
         model.AddStream(2, paintedStream);
         renderer.GetState().SetCaptureEnabled(true);
@@ -184,8 +184,8 @@ TEST_F(LiveDisplaysOpenGL, TheFeedbackTracerDrawsThroughItsShader)
 
 TEST_F(LiveDisplaysOpenGL, TheStreamTracerDrawsItsBandAndLine)
 {
-    renderedStream.SetSignal(Testing::Sine(50.0f, 0.8f));
-    paintedStream.SetSignal(Testing::Sine(2.0f, 0.8f));
+    renderedStream.SetSignal(Sine(50.0f, 0.8f));
+    paintedStream.SetSignal(Sine(2.0f, 0.8f));
     auto* tracer = Add<StreamFeedbackTracer>(
         root, {0, 0, 200, 100}, "streams", &model,
         DeclarativeUI::ParamList{{"AudioStream0", "ValStream0"}, {"AudioStream0", "ValStream0"}, {1, 2}},

@@ -54,8 +54,8 @@ protected:
     }
     void DragTo(LoFiFilterScreen& screen, int x, int y) { screen.mouseDrag(PointerAt(screen, x, y)); }
 
-    Testing::StreamPublisher input{48000.0f};
-    Testing::StreamPublisher output{48000.0f};
+    StreamPublisher input{48000.0f};
+    StreamPublisher output{48000.0f};
 };
 
 TEST_F(LoFiFilterScreenTest, AMissingNamedParameterFailsTheBuild)

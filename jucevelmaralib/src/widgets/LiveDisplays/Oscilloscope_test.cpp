@@ -92,7 +92,7 @@ protected:
         return Built<Oscilloscope>("O");
     }
 
-    Testing::StreamPublisher stream{44100.0f};
+    StreamPublisher stream{44100.0f};
 };
 
 TEST_F(OscilloscopeTest, TheNotesSetThePeriodAtTheStreamsRate)
@@ -110,7 +110,7 @@ TEST_F(OscilloscopeTest, TheNotesSetThePeriodAtTheStreamsRate)
 
 TEST_F(OscilloscopeTest, ATonePaintsAStillPeriodStartingAtItsRisingZero)
 {
-    stream.SetSignal(Testing::Sine(100.0f, 0.8f));
+    stream.SetSignal(Sine(100.0f, 0.8f));
     Oscilloscope& scope = BuildScope();
     model.SetFloats(2, {100.0f});
     for (int tick = 0; tick < 10; ++tick) {
@@ -165,7 +165,7 @@ TEST_F(OscilloscopeTest, LosingTheStreamUnbindsAndANewOneRebinds)
 
 TEST_F(OscilloscopeTest, TheOpenGLScopeBuildsAndPaintsItsLineWithoutAContext)
 {
-    stream.SetSignal(Testing::Sine(100.0f, 0.8f));
+    stream.SetSignal(Sine(100.0f, 0.8f));
     Oscilloscope& scope = BuildScope("opengl_oscilloscope");
     EXPECT_TRUE(scope.UsesOpenGL());
     model.SetFloats(2, {100.0f});

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/SpectrumAnalysis.h"
 
-#include "jucevelmaralib/src/widgets/LiveDisplays/testing/StreamPublisher.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamPublisher.h"
 
 #include "basictools/core/CException.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using Testing::StreamPublisher;
 
 std::string SettingsError(const SpectrumSettings& settings)
 {
@@ -143,7 +142,7 @@ float LevelOfSine(const SpectrumSettings& settings, float rate, float frequency,
     analysis.SetLayout(400, {});
     analysis.SetSampleRate(rate);
     StreamPublisher publisher(rate, 1 << 18);
-    publisher.SetSignal(Testing::Sine(frequency));
+    publisher.SetSignal(Sine(frequency));
     publisher.Generate(static_cast<int>(analysis.GetFFTSize() * frames));
     EXPECT_TRUE(analysis.Pull(0, publisher.Ring()));
     EXPECT_EQ(publisher.Ring().Available(), 0);
@@ -177,7 +176,7 @@ TEST(SpectrumAnalysis, SilenceFadesTheCurveUntilItHasNoData)
     analysis.SetLayout(100, {});
     analysis.SetSampleRate(48000.0f);
     StreamPublisher publisher(48000.0f, 1 << 16);
-    publisher.SetSignal(Testing::Sine(1000.0f));
+    publisher.SetSignal(Sine(1000.0f));
     publisher.Generate(2048);
     analysis.Pull(0, publisher.Ring());
     const float loud = analysis.GetLevels(0)[static_cast<std::size_t>(analysis.FrequencyToPosition(1000.0f))];
@@ -208,7 +207,7 @@ TEST(SpectrumAnalysis, AHiddenStreamIsDrainedWithoutAnalysisAndRestartsFromNothi
     analysis.SetLayout(100, {});
     analysis.SetSampleRate(48000.0f);
     StreamPublisher publisher(48000.0f);
-    publisher.SetSignal(Testing::Sine(1000.0f));
+    publisher.SetSignal(Sine(1000.0f));
     publisher.Generate(1024);
     analysis.Pull(1, publisher.Ring());
     analysis.SetDisplayed(1, false);

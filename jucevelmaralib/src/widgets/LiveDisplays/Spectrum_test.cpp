@@ -12,7 +12,6 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 using ::testing::HasSubstr;
-using Testing::StreamPublisher;
 
 constexpr float kRate = 48000.0f;
 // A bin centre of a 4096-sample frame at 48 kHz.
@@ -22,7 +21,7 @@ class SpectrumTest : public Testing::LiveDisplaysTest {
 protected:
     SpectrumTest()
     {
-        publisher.SetSignal(Testing::Sine(kTone));
+        publisher.SetSignal(Sine(kTone));
         model.AddStream(1, publisher);
         model.AddStream(2, second);
         model.AddValue(9, 0.5f);

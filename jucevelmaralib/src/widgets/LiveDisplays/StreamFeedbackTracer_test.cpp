@@ -90,8 +90,8 @@ protected:
         return Built<StreamFeedbackTracer>("T");
     }
 
-    Testing::StreamPublisher audio{48000.0f};
-    Testing::StreamPublisher values{48000.0f};
+    StreamPublisher audio{48000.0f};
+    StreamPublisher values{48000.0f};
 };
 
 TEST_F(StreamFeedbackTracerTest, BadElementsFailTheBuildWithTheirReason)

@@ -11,7 +11,6 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 using Testing::LiveParameterModel;
-using Testing::StreamPublisher;
 
 TEST(StreamRecord, TheWholeAddressIsRead)
 {

@@ -5,7 +5,7 @@
 // value parameter a normalised value over a range. Every change comes back to the bound views as
 // UpdateViewFromModel, like the program's parameter model. Message thread only.
 
-#include "jucevelmaralib/src/widgets/LiveDisplays/testing/StreamPublisher.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamPublisher.h"
 
 #include "declarativecore/IParameterView.h"
 #include "declarativecore/testing/ParameterControllerTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// Test and demo support: a stream as an audio engine publishes it, and a parameter model whose
-// stream parameters carry such streams.
+// A stream as an audio engine publishes it, for the tests and the gallery's pages: test signals
+// written into a ring whose record a stream parameter carries.
 
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
 
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace Velmara::JuceVelmaraLib::Testing {
+namespace Velmara::JuceVelmaraLib {
 
 // Sample `index` of a signal at `rate`.
 using Signal = std::function<float(std::uint64_t index, float rate)>;
@@ -61,4 +61,4 @@ private:
     std::thread mThread;
 };
 
-}  // namespace Velmara::JuceVelmaraLib::Testing
+}  // namespace Velmara::JuceVelmaraLib

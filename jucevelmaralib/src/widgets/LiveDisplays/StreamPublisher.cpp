@@ -1,10 +1,10 @@
-#include "jucevelmaralib/src/widgets/LiveDisplays/testing/StreamPublisher.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamPublisher.h"
 
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
-namespace Velmara::JuceVelmaraLib::Testing {
+namespace Velmara::JuceVelmaraLib {
 
 Signal Sine(float frequency, float amplitude)
 {
@@ -96,4 +96,4 @@ void StreamPublisher::Run(int blockSamples, std::chrono::milliseconds period)
     }
 }
 
-}  // namespace Velmara::JuceVelmaraLib::Testing
+}  // namespace Velmara::JuceVelmaraLib
