@@ -74,6 +74,7 @@ constexpr const char* kBuiltElements[] = {
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
+    "paramdata-functioneditor",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
@@ -139,7 +140,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "opengl_oscilloscope",
                                                       "oscilloscope",
                                                       "param-eq",
-                                                      "paramdata-functioneditor",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",

@@ -36,6 +36,31 @@ float TensionValue(float y0, float y1, float u, float bend, float maxTension)
 
 }  // namespace
 
+float FunctionScreen::NormalisedX(float pixelX) const
+{
+    return DrawWidth() > 0.0f ? std::clamp((pixelX - margin) / DrawWidth(), 0.0f, 1.0f) : 0.0f;
+}
+
+float FunctionScreen::NormalisedY(float pixelY) const
+{
+    return DrawHeight() > 0.0f ? std::clamp(1.0f - (pixelY - margin) / DrawHeight(), 0.0f, 1.0f) : 0.0f;
+}
+
+void FunctionScreen::Snap(float& pixelX, float& pixelY, unsigned horizontalDivisions,
+                          unsigned verticalDivisions) const
+{
+    const auto pull = [](float& value, float margin, float span, unsigned divisions, float magnet) {
+        if (divisions == 0 || span <= 0.0f)
+            return;
+        const auto d = static_cast<float>(divisions);
+        const float line = std::round((value - margin) * d / span) * span / d + margin;
+        if (std::abs(line - value) <= magnet)
+            value = line;
+    };
+    pull(pixelX, margin, DrawWidth(), horizontalDivisions, DrawWidth() * 0.015625f);
+    pull(pixelY, margin, DrawHeight(), verticalDivisions, DrawHeight() * 0.041666668f);
+}
+
 float CurveOfFunctionBend(float bend)
 {
     return (bend + kBendRange) * (0.5f / kBendRange);
@@ -98,6 +123,28 @@ void FunctionPoints::SetPosition(std::size_t index, float x, float y)
         return;
     mPoints[index].x = std::clamp(x, 0.0f, 1.0f);
     mPoints[index].y = std::clamp(y, 0.0f, 1.0f);
+}
+
+void FunctionPoints::MovePoint(std::size_t index, float x, float y)
+{
+    const std::size_t n = mPoints.size();
+    if (index >= n)
+        return;
+    float left = index > 0 ? mPoints[index - 1].x : 0.0f;
+    float right = index + 1 < n ? mPoints[index + 1].x : 1.0f;
+    if (!edgeContinuity && n > 1 && index == 0)
+        right = 0.0f;
+    if (!edgeContinuity && n > 1 && index + 1 == n)
+        left = 1.0f;
+    SetPosition(index, std::clamp(x, left, std::max(left, right)), y);
+}
+
+void FunctionPoints::RemoveInside(float x0, float x1)
+{
+    constexpr float kTolerance = 0.000001f;
+    for (std::size_t i = mPoints.size(); i-- > 0;)
+        if (mPoints[i].x > x0 + kTolerance && mPoints[i].x < x1 - kTolerance)
+            RemovePoint(i);
 }
 
 void FunctionPoints::SetBend(std::size_t index, float bend)

@@ -32,6 +32,24 @@ struct FunctionInsertion {
     bool afterEqual = true;
 };
 
+// Where a function is drawn: width x height pixels with a margin all round, y growing upward.
+struct FunctionScreen {
+    float width = 0.0f;
+    float height = 0.0f;
+    float margin = 0.0f;
+
+    float DrawWidth() const { return width - 2.0f * margin; }
+    float DrawHeight() const { return height - 2.0f * margin; }
+    float PixelX(float x) const { return DrawWidth() * x + margin; }
+    float PixelY(float y) const { return DrawHeight() * (1.0f - y) + margin; }
+    // The normalised position of a pixel, limited to 0..1.
+    float NormalisedX(float pixelX) const;
+    float NormalisedY(float pixelY) const;
+    // Pulls each axis onto the nearest of its grid lines when within 1/64 of the drawing width
+    // (1/24 of its height).
+    void Snap(float& pixelX, float& pixelY, unsigned horizontalDivisions, unsigned verticalDivisions) const;
+};
+
 // Kinds of column drawing: one level across, a ramp from 0 up to it, a ramp down from it to 0.
 enum class ColumnKind { Flat, RampUp, RampDown };
 
@@ -58,6 +76,11 @@ public:
     // Without edge continuity the first and the last point are kept. Answers whether it removed.
     bool RemovePoint(std::size_t index);
     void SetPosition(std::size_t index, float x, float y);
+    // Moves a point between its neighbours; without edge continuity the first and last points
+    // keep their x on the edges. A single point moves freely.
+    void MovePoint(std::size_t index, float x, float y);
+    // Removes the points strictly inside x0..x1 (tolerance 1e-6) that may be removed.
+    void RemoveInside(float x0, float x1);
     void SetBend(std::size_t index, float bend);
 
     // Moves every point one grid step forward (or backward), wrapping around the period; a point

@@ -188,5 +188,43 @@ TEST(FunctionPointsTest, TheDefaultIsOneMiddlePointWhenPeriodicElseTheTwoEnds)
     ExpectPoints(open, {{0.0f, 0.0f}, {1.0f, 1.0f}});
 }
 
+TEST(FunctionPointsTest, AMovedPointStaysBetweenItsNeighboursAndOpenEndsStayOnTheEdges)
+{
+    struct Case {
+        const char* what;
+        bool edgeContinuity;
+        std::size_t index;
+        float x;
+        float movedX;
+    };
+    for (const Case c : {Case{"an inner point past its right neighbour", true, 1, 0.9f, 0.75f},
+                         Case{"a last point past its left neighbour", true, 2, 0.1f, 0.25f},
+                         Case{"an open first point", false, 0, 0.2f, 0.0f},
+                         Case{"an open last point", false, 2, 0.3f, 1.0f},
+                         Case{"a periodic first point", true, 0, 0.2f, 0.2f},
+                         Case{"a periodic last point", true, 2, 0.3f, 0.3f}}) {
+        FunctionPoints function = Function({{0.0f, 0.0f}, {0.25f, 0.5f}, {0.75f, 1.0f}}, c.edgeContinuity);
+        if (c.index == 2)
+            function.SetPosition(2, 1.0f, 1.0f);
+        function.MovePoint(c.index, c.x, 2.0f);
+        EXPECT_FLOAT_EQ(function[c.index].x, c.movedX) << c.what;
+        EXPECT_FLOAT_EQ(function[c.index].y, 1.0f) << c.what;
+    }
+}
+
+TEST(FunctionScreenTest, SnappingPullsEachAxisOntoANearGridLineOnly)
+{
+    const FunctionScreen screen{.width = 660.0f, .height = 260.0f, .margin = 10.0f};
+    float x = 171.0f, y = 145.0f;  // 1 pixel right of the 4th of 16 columns; 15 below the middle row
+    screen.Snap(x, y, 16, 2);
+    EXPECT_FLOAT_EQ(x, 170.0f);
+    EXPECT_FLOAT_EQ(y, 145.0f);
+    y = 121.0f;
+    screen.Snap(x, y, 16, 2);
+    EXPECT_FLOAT_EQ(y, 130.0f) << "within 1/24 of the drawing height of the middle row";
+    EXPECT_FLOAT_EQ(screen.NormalisedX(170.0f), 0.25f);
+    EXPECT_FLOAT_EQ(screen.NormalisedY(-50.0f), 1.0f);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

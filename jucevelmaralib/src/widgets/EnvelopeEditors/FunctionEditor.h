@@ -1,0 +1,133 @@
+#pragma once
+
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlledWithParamList.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/BendableSegment.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditorAttributes.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionPoints.h"
+#include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+// Edits a function of one variable on [0, 1]: draggable points joined by bendable segments over a
+// grid. The attributes are FunctionEditorAttributes'; the roles "horizontal-grid",
+// "vertical-grid", "snap-to-grid", "tension-mode", "bipolar" and "draw-mode" are read (the others
+// of the role list are accepted). A press on the background adds a point and drags it, or in a
+// draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
+// right press opens the background or point menu. Slots "DoubleCurve", "Shift" (int, -1
+// backward), "Clear", "MirrorHorizontal", "MirrorVertical". A derived class stores the function.
+class FunctionEditor : public DeclarativeUI::SmartComponent,
+                       public DeclarativeUI::IViewControlledWithParamList,
+                       public DraggablePoint::Owner,
+                       public BendableSegment::Owner {
+public:
+    enum Role : std::size_t {
+        kHorizontalGrid, kVerticalGrid, kSnapToGrid, kSustainPoint, kLoopStartPoint, kTensionMode,
+        kFeedbackPhase, kFeedbackSegment, kFeedbackPhaseAdditional, kFeedbackSegmentAdditional, kBipolar,
+        kDrawMode, kCurrentPresetPath, kRoleCount
+    };
+    // The role names in role order, then the derived class's.
+    static std::vector<std::string> RoleNames(const std::vector<std::string>& extra);
+
+    FunctionEditor(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
+                   const DeclarativeUI::ParamList& params, std::size_t roleCount,
+                   const FunctionEditorAttributes& attributes);
+    ~FunctionEditor() override;
+
+    const FunctionPoints& GetFunction() const { return mPoints; }
+    const FunctionScreen& GetScreen() const { return mScreen; }
+    DraggablePoint& GetPoint(std::size_t index) { return *mPointViews.at(index); }
+    BendableSegment& GetSegment(std::size_t index) { return *mSegmentViews.at(index); }
+    const std::set<std::size_t>& GetSelectedPoints() const { return mSelectedPoints; }
+    unsigned GetHorizontalDivisions() const { return mPoints.horizontalDivisions; }
+    bool IsBipolar() const { return mBipolar; }
+
+    // Adds a point at a pixel position unless the points limit is reached; answers its index or -1.
+    int AddPointAt(float x, float y, bool ignoreSnap);
+    void DeletePoint(std::size_t index);
+    void DeleteSelectedPoints();
+    void ClearSelection();
+    // Empties the function; with default, restores the default function at the reset level.
+    void Clear(bool withDefault);
+    void Shift(int direction);
+    // Nothing when the points exceed half the points limit.
+    void DoubleCurve();
+    void MirrorHorizontal();
+    void MirrorVertical();
+    void DrawWithMouse(const juce::MouseEvent& e);
+
+    void UpdateViewFromModel(std::uint32_t paramId) override;
+    void LayoutOwnedChildren() override;
+    void Draw(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    bool keyPressed(const juce::KeyPress& key) override;
+
+    void OnPointPressed(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
+    void OnPointDragged(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
+    void OnPointReleased(DraggablePoint& point, int index, int x, int y, const juce::MouseEvent& e) override;
+    void OnPointDoubleClicked(DraggablePoint& point, int index, const juce::MouseEvent& e) override;
+    int GetSegmentPointY(int index) override;
+    void CommitSegmentBend(int /*index*/) override {}
+    void OnSegmentBendReset(int index) override;
+    void PlaceSegmentHandle(int index) override;
+    void RefreshSegmentCurve(int /*index*/, bool /*notify*/) override {}
+    float GetMaxBend() override { return mAttributes.maxTension; }
+    void OnSegmentPressed(BendableSegment& segment, int index, int x, int y, const juce::MouseEvent& e) override;
+    void OnSegmentDragged(BendableSegment& segment, int index, int x, int y, const juce::MouseEvent& e) override;
+
+protected:
+    // Called after every change of the function that did not come from a parameter.
+    virtual void StoreFunction() = 0;
+    // Shows points read from a parameter: nothing is snapped or stored meanwhile.
+    void ShowFunction(const std::vector<FunctionPoint>& points);
+    bool IsUpdatingFromParameter() const { return mUpdatingFromParameter; }
+    const FunctionEditorAttributes& Attributes() const { return mAttributes; }
+
+private:
+    void RegisterEditorSlots();
+    void ApplyRole(std::size_t role, float value);
+    void Changed();
+    void SyncViews();
+    void PlacePoint(std::size_t index);
+    void UpdateSegment(std::size_t index);
+    void UpdatePointColours();
+    void MovePointTo(std::size_t index, float x, float y, bool snap);
+    bool SnapsWhileDragging(const juce::MouseEvent& e) const;
+    void SelectInRectangle(juce::Rectangle<int> area);
+    void ShowBackgroundMenu();
+    void ShowPointMenu(std::size_t index);
+    void DrawColumns(unsigned column, float level);
+    float RoleValue(std::size_t role) const;
+    void DrawGrid(juce::Graphics& g) const;
+    void DrawCurve(juce::Graphics& g) const;
+
+    FunctionEditorAttributes mAttributes;
+    FunctionPoints mPoints;
+    FunctionScreen mScreen;
+    std::vector<std::unique_ptr<DraggablePoint>> mPointViews;
+    std::vector<std::unique_ptr<BendableSegment>> mSegmentViews;
+    std::vector<unsigned> mHorizontalChoices;
+    std::vector<unsigned> mVerticalChoices;
+    std::set<std::size_t> mSelectedPoints;
+    std::set<std::size_t> mSelectedSegments;
+    std::vector<juce::Point<float>> mGroupStarts;  // every point's centre at the press
+    juce::Rectangle<int> mSelection;
+    int mCreating = -1;  // the point a background press added and drags
+    int mDrawMode = 0;
+    unsigned mLastColumn = 0;
+    bool mStrokeActive = false;
+    bool mBatch = false;
+    bool mUpdatingFromParameter = false;
+    bool mPressClearedSelection = false;
+    bool mMenuOpen = false;
+    bool mBipolar = false;
+    bool mSnap = false;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

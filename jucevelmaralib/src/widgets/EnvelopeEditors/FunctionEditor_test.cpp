@@ -1,0 +1,269 @@
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/ParamDataFunctionEditor.h"
+
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
+
+#include "basictools/testing/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using ::testing::HasSubstr;
+using Testing::MouseAt;
+
+constexpr int kFunctionDataParam = 200;
+constexpr int kHorizontalGridParam = 201;
+constexpr int kSnapParam = 202;
+constexpr int kDrawModeParam = 203;
+
+std::string TextOf(const std::vector<std::uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::string Block(const std::vector<FunctionPoint>& points)
+{
+    return TextOf(WriteFunctionBlock(points, kFunctionBlockSize));
+}
+
+// A 640 x 240 editor with 40-pixel points: x pixel = 20 + 600 x, y pixel = 20 + 200 (1 - y).
+class FunctionEditorTest : public Testing::EnvelopeEditorsTest {
+protected:
+    FunctionEditorTest()
+    {
+        model.AddData(kFunctionDataParam);
+        model.Add(kHorizontalGridParam, 15, 12.5f / 15.0f);  // 16 columns
+        model.Add(kSnapParam, 2, 0.0f);
+        model.Add(kDrawModeParam, 4, 0.0f);
+    }
+    ParamDataFunctionEditor& BuildEditor(const std::string& attributes = {})
+    {
+        EXPECT_TRUE(BuildComponents(Element(attributes)));
+        return Built<ParamDataFunctionEditor>("F");
+    }
+    static std::string Element(const std::string& attributes)
+    {
+        return R"(<paramdata-functioneditor title="F" x="0" y="0" w="640" h="240" )" + attributes +
+               R"(><multiple_params title="function-data" param="200"/>)"
+               R"(<multiple_params title="horizontal-grid" param="201"/>)"
+               R"(<multiple_params title="snap-to-grid" param="202"/>)"
+               R"(<multiple_params title="draw-mode" param="203"/></paramdata-functioneditor>)";
+    }
+    FunctionBlockLoad Stored()
+    {
+        const std::string& text = model.parameters.at(kFunctionDataParam).text;
+        return ReadFunctionBlock(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    }
+    // Selects the horizontal grid choice at `index` of 1..12, 16, 24, 32.
+    void SelectGrid(int index) { model.Set(kHorizontalGridParam, (static_cast<float>(index) + 0.5f) / 15.0f); }
+
+    Velmara::Testing::LogCapture presetLog{{"preset"}, "error"};
+};
+
+TEST_F(FunctionEditorTest, AStoredBlockShowsItsPointsAndBends)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1000.0f}, {1.0f, 0.0f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor();
+    ASSERT_EQ(editor.GetFunction().Count(), 3u);
+    EXPECT_FLOAT_EQ(editor.GetSegment(1).GetBend(), 1000.0f);
+    EXPECT_FLOAT_EQ(editor.GetSegment(0).GetBend(), 0.0f);
+    EXPECT_EQ(editor.GetPoint(1).getBounds().getCentre(), juce::Point<int>(320, 20));
+    EXPECT_TRUE(presetLog.LinesWith("corrupted").empty());
+}
+
+struct EmptyBlockCase {
+    const char* what;
+    const char* attributes;
+    std::vector<FunctionPoint> stored;
+};
+
+class EmptyFunctionBlockTest : public FunctionEditorTest, public ::testing::WithParamInterface<EmptyBlockCase> {};
+
+TEST_P(EmptyFunctionBlockTest, IsReplacedByTheDefaultAndStoredAtOnce)
+{
+    const EmptyBlockCase& c = GetParam();
+    model.parameters[kFunctionDataParam].text = Block({});
+    BuildEditor(c.attributes);
+    const FunctionBlockLoad stored = Stored();
+    ASSERT_EQ(stored.points.size(), c.stored.size());
+    for (std::size_t i = 0; i < c.stored.size(); ++i) {
+        EXPECT_FLOAT_EQ(stored.points[i].x, c.stored[i].x);
+        EXPECT_FLOAT_EQ(stored.points[i].y, c.stored[i].y);
+    }
+    EXPECT_TRUE(presetLog.LinesWith("corrupted").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, EmptyFunctionBlockTest,
+    ::testing::Values(EmptyBlockCase{"Periodic", "", {{0.5f, 0.0f}}},
+                      EmptyBlockCase{"Open", R"(edge-continuity="0" reset-value="0.25")", {{0.0f, 0.25f}, {1.0f, 0.25f}}}),
+    [](const ::testing::TestParamInfo<EmptyBlockCase>& info) { return info.param.what; });
+
+std::string WithCount(std::string block, std::int32_t count)
+{
+    std::memcpy(block.data(), &count, sizeof(count));
+    return block;
+}
+
+std::string WithNaNLevel()
+{
+    std::string block = Block({{0.0f, 0.0f}, {0.5f, 1.0f}});
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(block.data() + 20, &notANumber, sizeof(notANumber));
+    return block;
+}
+
+TEST_F(FunctionEditorTest, AShortDataParameterShowsTheDefaultAndIsNeverWrittenPastItsSize)
+{
+    model.parameters[kFunctionDataParam].text = WithCount(Block({}), 1).substr(0, 10);
+    ParamDataFunctionEditor& editor = BuildEditor();
+    EXPECT_EQ(editor.GetFunction().Count(), 1u);
+    EXPECT_EQ(presetLog.LinesWith("F : corrupted function data").size(), 1u);
+    EXPECT_EQ(model.parameters.at(kFunctionDataParam).text.size(), 10u);
+    EXPECT_FALSE(Stored().corrupted) << "a count of 0: the default again on the next load";
+}
+
+struct CorruptBlockCase {
+    const char* what;
+    std::string bytes;
+};
+
+class CorruptFunctionBlockTest : public FunctionEditorTest, public ::testing::WithParamInterface<CorruptBlockCase> {};
+
+TEST_P(CorruptFunctionBlockTest, IsLoggedOnceAndReplacedByTheStoredDefault)
+{
+    model.parameters[kFunctionDataParam].text = GetParam().bytes;
+    ParamDataFunctionEditor& editor = BuildEditor();
+    EXPECT_EQ(editor.GetFunction().Count(), 1u);
+    EXPECT_EQ(presetLog.LinesWith("F : corrupted function data").size(), 1u);
+    EXPECT_EQ(Stored().points.size(), 1u);
+    EXPECT_FALSE(Stored().corrupted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, CorruptFunctionBlockTest,
+    ::testing::Values(CorruptBlockCase{"Count1000", WithCount(Block({}), 1000)},
+                      CorruptBlockCase{"NaNLevel", WithNaNLevel()}),
+    [](const ::testing::TestParamInfo<CorruptBlockCase>& info) { return info.param.what; });
+
+TEST_F(FunctionEditorTest, DraggingOnePointRewritesOnlyItsRecord)
+{
+    const std::string before = Block({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    model.parameters[kFunctionDataParam].text = before;
+    ParamDataFunctionEditor& editor = BuildEditor();
+    DraggablePoint& point = editor.GetPoint(1);
+    point.mouseDown(MouseAt(point, 20.0f, 20.0f, 20.0f, 20.0f));
+    point.mouseDrag(MouseAt(point, 20.0f, 120.0f, 20.0f, 20.0f));
+    const std::string& after = model.parameters.at(kFunctionDataParam).text;
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (i < 20 || i >= 24)
+            EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    EXPECT_FLOAT_EQ(Stored().points[1].y, 0.5f);
+}
+
+TEST_F(FunctionEditorTest, CtrlDragSelectsAndDeleteRemovesAllButTheOpenEnds)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor(R"(edge-continuity="0")");
+    const auto ctrl = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier);
+    editor.mouseDown(MouseAt(editor, 0.0f, 0.0f, 0.0f, 0.0f, ctrl));
+    editor.mouseDrag(MouseAt(editor, 639.0f, 239.0f, 0.0f, 0.0f, ctrl));
+    EXPECT_EQ(editor.GetSelectedPoints().size(), 4u);
+    EXPECT_TRUE(editor.keyPressed(juce::KeyPress(juce::KeyPress::deleteKey)));
+    const FunctionBlockLoad stored = Stored();
+    ASSERT_EQ(stored.points.size(), 2u);
+    EXPECT_FLOAT_EQ(stored.points[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(stored.points[1].x, 1.0f);
+    EXPECT_FALSE(editor.keyPressed(juce::KeyPress(juce::KeyPress::deleteKey))) << "nothing selected any more";
+}
+
+TEST_F(FunctionEditorTest, TheTransformationSlotsStoreTheNewFunction)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor();
+    DeclarativeUI::Testing::CallSlot<void()>(editor, "DoubleCurve");
+    ASSERT_EQ(Stored().points.size(), 4u);
+    EXPECT_FLOAT_EQ(Stored().points[2].x, 0.5f);
+    EXPECT_FLOAT_EQ(Stored().points[2].y, 0.0f);
+    DeclarativeUI::Testing::CallSlot<void()>(editor, "MirrorVertical");
+    EXPECT_FLOAT_EQ(Stored().points[2].y, 1.0f);
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "Shift", 1);
+    EXPECT_FLOAT_EQ(Stored().points[0].x, 0.0625f) << "one of 16 columns forward";
+}
+
+TEST_F(FunctionEditorTest, DuplicatingMoreThanHalfThePointsLimitDoesNothing)
+{
+    std::vector<FunctionPoint> points;
+    for (int i = 0; i < 17; ++i)
+        points.push_back({static_cast<float>(i) / 17.0f, 0.5f});
+    model.parameters[kFunctionDataParam].text = Block(points);
+    BuildEditor();
+    DeclarativeUI::Testing::CallSlot<void()>(Built<ParamDataFunctionEditor>("F"), "DoubleCurve");
+    EXPECT_EQ(Stored().points.size(), 17u);
+}
+
+TEST_F(FunctionEditorTest, TwelveColumnsDrawEveryThirdLineInFullAndTheOthersFaint)
+{
+    SelectGrid(11);
+    model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor(R"(grid-color="ffffffff")");
+    ASSERT_EQ(editor.GetHorizontalDivisions(), 12u);
+    juce::Image image(juce::Image::ARGB, 640, 240, true);
+    juce::Graphics g(image);
+    editor.Draw(g);
+    for (int line = 0; line <= 12; ++line)
+        EXPECT_EQ(image.getPixelAt(20 + 50 * line, 120).getAlpha(), line % 3 == 0 ? 255 : 89) << "line " << line;
+}
+
+TEST_F(FunctionEditorTest, APressInADrawModeDrawsAColumnAndADragFillsTheColumnsOnTheWay)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.0f}});
+    model.parameters[kDrawModeParam].value = 1.0f / 3.0f;
+    ParamDataFunctionEditor& editor = BuildEditor();
+    editor.mouseDown(MouseAt(editor, 320.0f, 70.0f, 320.0f, 70.0f));
+    ASSERT_EQ(Stored().points.size(), 4u);
+    EXPECT_FLOAT_EQ(Stored().points[2].x, 0.5625f);
+    EXPECT_FLOAT_EQ(Stored().points[2].y, 0.75f);
+    editor.mouseDrag(MouseAt(editor, 500.0f, 70.0f, 320.0f, 70.0f));
+    editor.mouseUp(MouseAt(editor, 500.0f, 70.0f, 320.0f, 70.0f));
+    for (int column = 8; column <= 12; ++column)
+        EXPECT_FLOAT_EQ(editor.GetFunction().LinearValueAt((static_cast<float>(column) + 0.5f) / 16.0f), 0.75f)
+            << "column " << column;
+}
+
+TEST_F(FunctionEditorTest, ShiftSuspendsSnappingWhileDragging)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    model.parameters[kSnapParam].value = 1.0f;
+    ParamDataFunctionEditor& editor = BuildEditor();
+    struct Case {
+        juce::ModifierKeys mods;
+        float x;
+    };
+    const auto shift = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
+    for (const Case c : {Case{juce::ModifierKeys::leftButtonModifier, 0.5f}, Case{shift, 305.0f / 600.0f}}) {
+        editor.OnPointDragged(editor.GetPoint(1), 1, 325, 120, MouseAt(editor, 325.0f, 120.0f, 320.0f, 20.0f, c.mods));
+        EXPECT_FLOAT_EQ(Stored().points[1].x, c.x) << c.mods.isShiftDown();
+    }
+}
+
+TEST_F(FunctionEditorTest, CreationRefusesMoreThanTheBlockHoldsAndNeedsTheDataRole)
+{
+    EXPECT_THAT(BuildError(Element(R"(points-limit="73")")),
+                HasSubstr("F : points-limit 73 is above the 72 points of the function data"));
+    EXPECT_THAT(BuildError(R"(<paramdata-functioneditor title="F" x="0" y="0" w="640" h="240"/>)"),
+                HasSubstr("function-data"));
+    EXPECT_THAT(BuildError(Element(R"(feedback-type="laser")")),
+                HasSubstr("[FunctionEditor] Unknown feedback type laser"));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
