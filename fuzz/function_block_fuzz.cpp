@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> written = WriteFunctionBlock(load.points, size);
     if (written.size() > kFunctionBlockSize)
         std::abort();
-    if (!load.corrupted && size >= 4 && !SamePositions(ReadFunctionBlock(written.data(), written.size()).points, load.points))
+    if (!load.corrupted && size >= 4 &&
+        !SamePositions(ReadFunctionBlock(written.data(), written.size()).points, load.points))
         std::abort();
     return 0;
 }

@@ -15,7 +15,8 @@ std::vector<std::uint8_t> Block(std::int32_t count, const std::vector<float>& va
 {
     std::vector<std::uint8_t> bytes(size, 0);
     std::memcpy(bytes.data(), &count, std::min<std::size_t>(size, 4));
-    std::memcpy(bytes.data() + 4, values.data(), std::min(4 * values.size(), size - std::min<std::size_t>(size, 4)));
+    std::memcpy(bytes.data() + 4, values.data(),
+                std::min(4 * values.size(), size - std::min<std::size_t>(size, 4)));
     return bytes;
 }
 

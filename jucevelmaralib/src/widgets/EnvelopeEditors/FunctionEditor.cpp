@@ -21,7 +21,8 @@ std::vector<unsigned> Choices(std::initializer_list<unsigned> extra, unsigned up
 unsigned Choose(const std::vector<unsigned>& choices, float value)
 {
     const auto n = static_cast<int>(choices.size());
-    return choices[static_cast<std::size_t>(std::clamp(static_cast<int>(static_cast<float>(n) * value), 0, n - 1))];
+    return choices[static_cast<std::size_t>(
+        std::clamp(static_cast<int>(static_cast<float>(n) * value), 0, n - 1))];
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ std::vector<std::string> FunctionEditor::RoleNames(const std::vector<std::string
     return names;
 }
 
-FunctionEditor::FunctionEditor(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
+FunctionEditor::FunctionEditor(const std::string& name,
+                               DeclarativeUI::IParameterControllerGenerator* generator,
                                const DeclarativeUI::ParamList& params, std::size_t roleCount,
                                const FunctionEditorAttributes& attributes)
     : SmartComponent(name),
@@ -94,21 +96,30 @@ void FunctionEditor::UpdateViewFromModel(std::uint32_t paramId)
 void FunctionEditor::ApplyRole(std::size_t role, float value)
 {
     switch (role) {
-    case kHorizontalGrid: mPoints.horizontalDivisions = Choose(mHorizontalChoices, value); break;
-    case kVerticalGrid: mPoints.verticalDivisions = Choose(mVerticalChoices, value); break;
-    case kSnapToGrid: mSnap = value >= 0.5f; break;
-    case kTensionMode:
-        mPoints.tensionMode = value > 0.5f;
-        for (std::size_t i = 0; i < mPoints.Count(); ++i)
-            UpdateSegment(i);
-        break;
-    case kBipolar: mBipolar = value >= 0.5f; break;
-    case kDrawMode:
-        mDrawMode = FindBoundController(GetRoleParamId(kDrawMode))->GetDiscreteIndex();
-        setMouseCursor(mDrawMode != 0 ? juce::MouseCursor::PointingHandCursor
-                                      : juce::MouseCursor::CrosshairCursor);
-        break;
-    default: return;
+        case kHorizontalGrid:
+            mPoints.horizontalDivisions = Choose(mHorizontalChoices, value);
+            break;
+        case kVerticalGrid:
+            mPoints.verticalDivisions = Choose(mVerticalChoices, value);
+            break;
+        case kSnapToGrid:
+            mSnap = value >= 0.5f;
+            break;
+        case kTensionMode:
+            mPoints.tensionMode = value > 0.5f;
+            for (std::size_t i = 0; i < mPoints.Count(); ++i)
+                UpdateSegment(i);
+            break;
+        case kBipolar:
+            mBipolar = value >= 0.5f;
+            break;
+        case kDrawMode:
+            mDrawMode = FindBoundController(GetRoleParamId(kDrawMode))->GetDiscreteIndex();
+            setMouseCursor(mDrawMode != 0 ? juce::MouseCursor::PointingHandCursor
+                                          : juce::MouseCursor::CrosshairCursor);
+            break;
+        default:
+            return;
     }
     repaint();
 }
@@ -239,8 +250,10 @@ void FunctionEditor::SyncViews()
     mPointViews.resize(std::min(mPointViews.size(), n));
     mSegmentViews.resize(std::min(mSegmentViews.size(), n));
     for (std::size_t i = mPointViews.size(); i < n; ++i) {
-        auto& point = mPointViews.emplace_back(std::make_unique<DraggablePoint>(*this, static_cast<int>(i), 26, "Point"));
-        auto& segment = mSegmentViews.emplace_back(std::make_unique<BendableSegment>(*this, static_cast<int>(i), "Segment"));
+        auto& point = mPointViews.emplace_back(
+            std::make_unique<DraggablePoint>(*this, static_cast<int>(i), 26, "Point"));
+        auto& segment = mSegmentViews.emplace_back(
+            std::make_unique<BendableSegment>(*this, static_cast<int>(i), "Segment"));
         segment->SetArrowsOnHoverOnly(true);
         segment->SetColour(mAttributes.curveColour);
         addAndMakeVisible(*segment);
@@ -274,7 +287,8 @@ void FunctionEditor::UpdateSegment(std::size_t index)
         return;
     const float x0 = mScreen.PixelX(mPoints[index].x), y0 = mScreen.PixelY(mPoints[index].y);
     const bool wraps = index + 1 == n;
-    const float x1 = wraps ? mScreen.PixelX(mPoints[0].x) + mScreen.DrawWidth() : mScreen.PixelX(mPoints[index + 1].x);
+    const float x1 = wraps ? mScreen.PixelX(mPoints[0].x) + mScreen.DrawWidth()
+                           : mScreen.PixelX(mPoints[index + 1].x);
     const float y1 = mScreen.PixelY(mPoints[(index + 1) % n].y);
     float x = (x0 + x1) * 0.5f;
     const float y = x0 == x1 ? (y0 + y1) * 0.5f
@@ -284,8 +298,8 @@ void FunctionEditor::UpdateSegment(std::size_t index)
         x -= mScreen.DrawWidth();
     const auto size = static_cast<int>(static_cast<float>(mAttributes.segmentHandleSize) * GetScaleFactor());
     BendableSegment& segment = *mSegmentViews[index];
-    segment.setBounds(static_cast<int>(std::round(x)) - size / 2, static_cast<int>(std::round(y)) - size / 2, size,
-                      size);
+    segment.setBounds(static_cast<int>(std::round(x)) - size / 2, static_cast<int>(std::round(y)) - size / 2,
+                      size, size);
 }
 
 void FunctionEditor::UpdatePointColours()

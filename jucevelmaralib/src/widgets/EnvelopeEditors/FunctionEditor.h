@@ -26,9 +26,20 @@ class FunctionEditor : public DeclarativeUI::SmartComponent,
                        public BendableSegment::Owner {
 public:
     enum Role : std::size_t {
-        kHorizontalGrid, kVerticalGrid, kSnapToGrid, kSustainPoint, kLoopStartPoint, kTensionMode,
-        kFeedbackPhase, kFeedbackSegment, kFeedbackPhaseAdditional, kFeedbackSegmentAdditional, kBipolar,
-        kDrawMode, kCurrentPresetPath, kRoleCount
+        kHorizontalGrid,
+        kVerticalGrid,
+        kSnapToGrid,
+        kSustainPoint,
+        kLoopStartPoint,
+        kTensionMode,
+        kFeedbackPhase,
+        kFeedbackSegment,
+        kFeedbackPhaseAdditional,
+        kFeedbackSegmentAdditional,
+        kBipolar,
+        kDrawMode,
+        kCurrentPresetPath,
+        kRoleCount
     };
     // The role names in role order, then the derived class's.
     static std::vector<std::string> RoleNames(const std::vector<std::string>& extra);
@@ -78,8 +89,10 @@ public:
     void PlaceSegmentHandle(int index) override;
     void RefreshSegmentCurve(int /*index*/, bool /*notify*/) override {}
     float GetMaxBend() override { return mAttributes.maxTension; }
-    void OnSegmentPressed(BendableSegment& segment, int index, int x, int y, const juce::MouseEvent& e) override;
-    void OnSegmentDragged(BendableSegment& segment, int index, int x, int y, const juce::MouseEvent& e) override;
+    void OnSegmentPressed(BendableSegment& segment, int index, int x, int y,
+                          const juce::MouseEvent& e) override;
+    void OnSegmentDragged(BendableSegment& segment, int index, int x, int y,
+                          const juce::MouseEvent& e) override;
 
 protected:
     // Called after every change of the function that did not come from a parameter.

@@ -32,7 +32,8 @@ void FunctionEditorAttributes::Read(const XmlNode& node, DeclarativeUI::SShared&
     pointBorderSize = number("point-border-size", 2.0f);
     selectedPointCircleAround = flag("selected-point-circle-around", true);
     segmentHandleSize = whole("segment-handle-size", 30);
-    pointsLimit = XMLUtils::GetBoundedUnsignedAttribute(&node, style, "points-limit", 32, UINT_MAX, constants);
+    pointsLimit =
+        XMLUtils::GetBoundedUnsignedAttribute(&node, style, "points-limit", 32, UINT_MAX, constants);
     maxTension = number("max-tension", 1000.0f);
     stereoFeedback = flag("stereo-feedback", false);
     feedbackWidth = number("feedback-width", -1.0f);

@@ -79,8 +79,9 @@ void FunctionEditor::DrawCurve(juce::Graphics& g) const
     const float period = mScreen.DrawWidth();
     if (mPoints.edgeContinuity) {
         const juce::Point<float> last = pixel(n - 1, -period), first = pixel(0, 0.0f);
-        curve.startNewSubPath(left, FunctionCurveValue(last.x, last.y, first.x, first.y, left,
-                                                       mPoints[n - 1].bend, mPoints.tensionMode, mPoints.maxTension));
+        curve.startNewSubPath(left,
+                              FunctionCurveValue(last.x, last.y, first.x, first.y, left, mPoints[n - 1].bend,
+                                                 mPoints.tensionMode, mPoints.maxTension));
         sample(last, first, mPoints[n - 1].bend);
     } else {
         curve.startNewSubPath(pixel(0, 0.0f));

@@ -50,7 +50,8 @@ void FunctionEditor::mouseDown(const juce::MouseEvent& e)
     }
     mCreating = AddPointAt(e.position.x, e.position.y, false);
     if (mCreating >= 0)
-        mPointViews[static_cast<std::size_t>(mCreating)]->mouseDown(e.getEventRelativeTo(&GetPoint(static_cast<std::size_t>(mCreating))));
+        mPointViews[static_cast<std::size_t>(mCreating)]->mouseDown(
+            e.getEventRelativeTo(&GetPoint(static_cast<std::size_t>(mCreating))));
 }
 
 void FunctionEditor::mouseDrag(const juce::MouseEvent& e)
@@ -67,7 +68,8 @@ void FunctionEditor::mouseDrag(const juce::MouseEvent& e)
     if (mDrawMode != 0)
         DrawWithMouse(e);
     else if (mCreating >= 0 && static_cast<std::size_t>(mCreating) < mPointViews.size())
-        mPointViews[static_cast<std::size_t>(mCreating)]->mouseDrag(e.getEventRelativeTo(&GetPoint(static_cast<std::size_t>(mCreating))));
+        mPointViews[static_cast<std::size_t>(mCreating)]->mouseDrag(
+            e.getEventRelativeTo(&GetPoint(static_cast<std::size_t>(mCreating))));
 }
 
 void FunctionEditor::mouseUp(const juce::MouseEvent& e)
@@ -75,7 +77,8 @@ void FunctionEditor::mouseUp(const juce::MouseEvent& e)
     mPressClearedSelection = false;
     SmartComponent::mouseUp(e);
     if (mCreating >= 0 && static_cast<std::size_t>(mCreating) < mPointViews.size())
-        mPointViews[static_cast<std::size_t>(mCreating)]->mouseUp(e.getEventRelativeTo(&GetPoint(static_cast<std::size_t>(mCreating))));
+        mPointViews[static_cast<std::size_t>(mCreating)]->mouseUp(
+            e.getEventRelativeTo(&GetPoint(static_cast<std::size_t>(mCreating))));
     mCreating = -1;
     mSelection = {};
     mStrokeActive = false;
@@ -85,7 +88,8 @@ void FunctionEditor::mouseUp(const juce::MouseEvent& e)
 bool FunctionEditor::keyPressed(const juce::KeyPress& key)
 {
     const int code = key.getKeyCode();
-    if ((code != juce::KeyPress::backspaceKey && code != juce::KeyPress::deleteKey) || mSelectedPoints.empty())
+    if ((code != juce::KeyPress::backspaceKey && code != juce::KeyPress::deleteKey) ||
+        mSelectedPoints.empty())
         return false;
     DeleteSelectedPoints();
     return true;
@@ -176,7 +180,8 @@ void FunctionEditor::OnPointDragged(DraggablePoint&, int index, int x, int y, co
     const bool snap = SnapsWhileDragging(e) && !e.mods.isCommandDown();
     MovePointTo(i, static_cast<float>(x), static_cast<float>(y), snap);
     if (mSelectedPoints.contains(i) && mGroupStarts.size() == mPoints.Count()) {
-        const juce::Point<float> offset = juce::Point<float>(mScreen.PixelX(mPoints[i].x), mScreen.PixelY(mPoints[i].y)) - mGroupStarts[i];
+        const juce::Point<float> offset =
+            juce::Point<float>(mScreen.PixelX(mPoints[i].x), mScreen.PixelY(mPoints[i].y)) - mGroupStarts[i];
         for (const std::size_t other : mSelectedPoints)
             if (other != i)
                 MovePointTo(other, mGroupStarts[other].x + offset.x, mGroupStarts[other].y + offset.y, false);
@@ -235,7 +240,8 @@ void FunctionEditor::PlaceSegmentHandle(int index)
         Changed();
 }
 
-void FunctionEditor::OnSegmentPressed(BendableSegment& segment, int index, int, int, const juce::MouseEvent& e)
+void FunctionEditor::OnSegmentPressed(BendableSegment& segment, int index, int, int,
+                                      const juce::MouseEvent& e)
 {
     const auto i = static_cast<std::size_t>(index);
     if (e.mods.isCommandDown()) {
@@ -249,7 +255,8 @@ void FunctionEditor::OnSegmentPressed(BendableSegment& segment, int index, int, 
     }
 }
 
-void FunctionEditor::OnSegmentDragged(BendableSegment& segment, int index, int, int, const juce::MouseEvent& e)
+void FunctionEditor::OnSegmentDragged(BendableSegment& segment, int index, int, int,
+                                      const juce::MouseEvent& e)
 {
     const bool fine = e.mods.isCommandDown() || e.mods.isRightButtonDown();
     const auto offset = static_cast<float>(std::round(e.getDistanceFromDragStartY()));
@@ -278,12 +285,23 @@ void FunctionEditor::ShowBackgroundMenu()
         menu.addItem(kDeleteSelected, "Delete selected points");
     }
     switch (ShowMenu(menu, *this, mMenuOpen)) {
-    case kReset: Clear(true); break;
-    case kDuplicate: DoubleCurve(); break;
-    case kHorizontalFlip: MirrorHorizontal(); break;
-    case kVerticalFlip: MirrorVertical(); break;
-    case kDeleteSelected: DeleteSelectedPoints(); break;
-    default: break;
+        case kReset:
+            Clear(true);
+            break;
+        case kDuplicate:
+            DoubleCurve();
+            break;
+        case kHorizontalFlip:
+            MirrorHorizontal();
+            break;
+        case kVerticalFlip:
+            MirrorVertical();
+            break;
+        case kDeleteSelected:
+            DeleteSelectedPoints();
+            break;
+        default:
+            break;
     }
 }
 

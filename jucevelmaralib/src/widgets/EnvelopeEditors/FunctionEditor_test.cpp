@@ -62,14 +62,18 @@ protected:
         return ReadFunctionBlock(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     }
     // Selects the horizontal grid choice at `index` of 1..12, 16, 24, 32.
-    void SelectGrid(int index) { model.Set(kHorizontalGridParam, (static_cast<float>(index) + 0.5f) / 15.0f); }
+    void SelectGrid(int index)
+    {
+        model.Set(kHorizontalGridParam, (static_cast<float>(index) + 0.5f) / 15.0f);
+    }
 
     Velmara::Testing::LogCapture presetLog{{"preset"}, "error"};
 };
 
 TEST_F(FunctionEditorTest, AStoredBlockShowsItsPointsAndBends)
 {
-    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1000.0f}, {1.0f, 0.0f, 0.0f}});
+    model.parameters[kFunctionDataParam].text =
+        Block({{0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1000.0f}, {1.0f, 0.0f, 0.0f}});
     ParamDataFunctionEditor& editor = BuildEditor();
     ASSERT_EQ(editor.GetFunction().Count(), 3u);
     EXPECT_FLOAT_EQ(editor.GetSegment(1).GetBend(), 1000.0f);
@@ -84,7 +88,8 @@ struct EmptyBlockCase {
     std::vector<FunctionPoint> stored;
 };
 
-class EmptyFunctionBlockTest : public FunctionEditorTest, public ::testing::WithParamInterface<EmptyBlockCase> {};
+class EmptyFunctionBlockTest : public FunctionEditorTest,
+                               public ::testing::WithParamInterface<EmptyBlockCase> {};
 
 TEST_P(EmptyFunctionBlockTest, IsReplacedByTheDefaultAndStoredAtOnce)
 {
@@ -100,11 +105,14 @@ TEST_P(EmptyFunctionBlockTest, IsReplacedByTheDefaultAndStoredAtOnce)
     EXPECT_TRUE(presetLog.LinesWith("corrupted").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Defaults, EmptyFunctionBlockTest,
-    ::testing::Values(EmptyBlockCase{"Periodic", "", {{0.5f, 0.0f}}},
-                      EmptyBlockCase{"Open", R"(edge-continuity="0" reset-value="0.25")", {{0.0f, 0.25f}, {1.0f, 0.25f}}}),
-    [](const ::testing::TestParamInfo<EmptyBlockCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Defaults, EmptyFunctionBlockTest,
+                         ::testing::Values(EmptyBlockCase{"Periodic", "", {{0.5f, 0.0f}}},
+                                           EmptyBlockCase{"Open",
+                                                          R"(edge-continuity="0" reset-value="0.25")",
+                                                          {{0.0f, 0.25f}, {1.0f, 0.25f}}}),
+                         [](const ::testing::TestParamInfo<EmptyBlockCase>& info) {
+                             return info.param.what;
+                         });
 
 std::string WithCount(std::string block, std::int32_t count)
 {
@@ -135,7 +143,8 @@ struct CorruptBlockCase {
     std::string bytes;
 };
 
-class CorruptFunctionBlockTest : public FunctionEditorTest, public ::testing::WithParamInterface<CorruptBlockCase> {};
+class CorruptFunctionBlockTest : public FunctionEditorTest,
+                                 public ::testing::WithParamInterface<CorruptBlockCase> {};
 
 TEST_P(CorruptFunctionBlockTest, IsLoggedOnceAndReplacedByTheStoredDefault)
 {
@@ -147,11 +156,12 @@ TEST_P(CorruptFunctionBlockTest, IsLoggedOnceAndReplacedByTheStoredDefault)
     EXPECT_FALSE(Stored().corrupted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, CorruptFunctionBlockTest,
-    ::testing::Values(CorruptBlockCase{"Count1000", WithCount(Block({}), 1000)},
-                      CorruptBlockCase{"NaNLevel", WithNaNLevel()}),
-    [](const ::testing::TestParamInfo<CorruptBlockCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Blocks, CorruptFunctionBlockTest,
+                         ::testing::Values(CorruptBlockCase{"Count1000", WithCount(Block({}), 1000)},
+                                           CorruptBlockCase{"NaNLevel", WithNaNLevel()}),
+                         [](const ::testing::TestParamInfo<CorruptBlockCase>& info) {
+                             return info.param.what;
+                         });
 
 TEST_F(FunctionEditorTest, DraggingOnePointRewritesOnlyItsRecord)
 {
@@ -171,9 +181,11 @@ TEST_F(FunctionEditorTest, DraggingOnePointRewritesOnlyItsRecord)
 
 TEST_F(FunctionEditorTest, CtrlDragSelectsAndDeleteRemovesAllButTheOpenEnds)
 {
-    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    model.parameters[kFunctionDataParam].text =
+        Block({{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
     ParamDataFunctionEditor& editor = BuildEditor(R"(edge-continuity="0")");
-    const auto ctrl = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier);
+    const auto ctrl =
+        juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier);
     editor.mouseDown(MouseAt(editor, 0.0f, 0.0f, 0.0f, 0.0f, ctrl));
     editor.mouseDrag(MouseAt(editor, 639.0f, 239.0f, 0.0f, 0.0f, ctrl));
     EXPECT_EQ(editor.GetSelectedPoints().size(), 4u);
@@ -220,7 +232,8 @@ TEST_F(FunctionEditorTest, TwelveColumnsDrawEveryThirdLineInFullAndTheOthersFain
     juce::Graphics g(image);
     editor.Draw(g);
     for (int line = 0; line <= 12; ++line)
-        EXPECT_EQ(image.getPixelAt(20 + 50 * line, 120).getAlpha(), line % 3 == 0 ? 255 : 89) << "line " << line;
+        EXPECT_EQ(image.getPixelAt(20 + 50 * line, 120).getAlpha(), line % 3 == 0 ? 255 : 89)
+            << "line " << line;
 }
 
 TEST_F(FunctionEditorTest, APressInADrawModeDrawsAColumnAndADragFillsTheColumnsOnTheWay)
@@ -235,7 +248,8 @@ TEST_F(FunctionEditorTest, APressInADrawModeDrawsAColumnAndADragFillsTheColumnsO
     editor.mouseDrag(MouseAt(editor, 500.0f, 70.0f, 320.0f, 70.0f));
     editor.mouseUp(MouseAt(editor, 500.0f, 70.0f, 320.0f, 70.0f));
     for (int column = 8; column <= 12; ++column)
-        EXPECT_FLOAT_EQ(editor.GetFunction().LinearValueAt((static_cast<float>(column) + 0.5f) / 16.0f), 0.75f)
+        EXPECT_FLOAT_EQ(editor.GetFunction().LinearValueAt((static_cast<float>(column) + 0.5f) / 16.0f),
+                        0.75f)
             << "column " << column;
 }
 
@@ -248,9 +262,11 @@ TEST_F(FunctionEditorTest, ShiftSuspendsSnappingWhileDragging)
         juce::ModifierKeys mods;
         float x;
     };
-    const auto shift = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
+    const auto shift =
+        juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
     for (const Case c : {Case{juce::ModifierKeys::leftButtonModifier, 0.5f}, Case{shift, 305.0f / 600.0f}}) {
-        editor.OnPointDragged(editor.GetPoint(1), 1, 325, 120, MouseAt(editor, 325.0f, 120.0f, 320.0f, 20.0f, c.mods));
+        editor.OnPointDragged(editor.GetPoint(1), 1, 325, 120,
+                              MouseAt(editor, 325.0f, 120.0f, 320.0f, 20.0f, c.mods));
         EXPECT_FLOAT_EQ(Stored().points[1].x, c.x) << c.mods.isShiftDown();
     }
 }

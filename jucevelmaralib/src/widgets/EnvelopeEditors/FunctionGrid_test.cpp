@@ -16,10 +16,13 @@ TEST(FunctionGridTest, VerticalLinesOnTheBeatsAreFullAndTheOthersFaint)
     };
     const Case cases[] = {
         {8, {kFull, kFull, kFull, kFull, kFull, kFull, kFull, kFull, kFull}},
-        {12, {kFull, kFaint, kFaint, kFull, kFaint, kFaint, kFull, kFaint, kFaint, kFull, kFaint, kFaint, kFull}},
+        {12,
+         {kFull, kFaint, kFaint, kFull, kFaint, kFaint, kFull, kFaint, kFaint, kFull, kFaint, kFaint, kFull}},
         {16, {kFull, kFaint, kFaint, kFaint, kFull, kFaint}},
         {24, {kFull, kFaint, kFaint, kFaint, kFaint, kFaint, kFaint, kFaint, kFull}},
-        {32, {kFull, kFaint, kFaint, kFaint, kHalf, kFaint, kFaint, kFaint, kFull, kFaint, kFaint, kFaint, kHalf}},
+        {32,
+         {kFull, kFaint, kFaint, kFaint, kHalf, kFaint, kFaint, kFaint, kFull, kFaint, kFaint, kFaint,
+          kHalf}},
     };
     for (const Case& c : cases) {
         for (unsigned line = 0; line < c.alphas.size(); ++line)

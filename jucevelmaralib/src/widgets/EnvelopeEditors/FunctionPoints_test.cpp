@@ -44,7 +44,8 @@ TEST(FunctionCurveTest, TheCurveFollowsItsBendAndMode)
                          Case{"a cosine ease with tension", 0.0f, true, 25.0f, 100.0f * ease},
                          Case{"tension starts at the start", 500.0f, true, 0.0f, 0.0f},
                          Case{"tension ends at the end", -500.0f, true, 100.0f, 100.0f}}) {
-        EXPECT_NEAR(FunctionCurveValue(0.0f, 0.0f, 100.0f, 100.0f, c.x, c.bend, c.tension, 1000.0f), c.y, 1e-3)
+        EXPECT_NEAR(FunctionCurveValue(0.0f, 0.0f, 100.0f, 100.0f, c.x, c.bend, c.tension, 1000.0f), c.y,
+                    1e-3)
             << c.what;
     }
 }
@@ -129,8 +130,9 @@ TEST(FunctionPointsTest, ARampColumnJumpsInAndOutOfTheFunction)
         SCOPED_TRACE(static_cast<int>(c.kind));
         FunctionPoints function = Function({{0.0f, 0.0f}, {1.0f, 1.0f}}, false);
         const std::vector<std::size_t> added = function.DrawColumn(0.25f, 0.5f, 0.8f, c.kind);
-        ExpectPoints(function, {{0.0f, 0.0f}, {0.25f, 0.25f}, {0.25f, c.start}, {0.5f, c.end}, {0.5f, 0.5f},
-                                {1.0f, 1.0f}});
+        ExpectPoints(
+            function,
+            {{0.0f, 0.0f}, {0.25f, 0.25f}, {0.25f, c.start}, {0.5f, c.end}, {0.5f, 0.5f}, {1.0f, 1.0f}});
         EXPECT_EQ(added, (std::vector<std::size_t>{1, 2, 3, 4}));
     }
 }
@@ -140,7 +142,7 @@ TEST(FunctionPointsTest, RedrawingAColumnMovesItsStepsInsteadOfAddingPoints)
     FunctionPoints function = Function({{0.0f, 0.0f}, {1.0f, 1.0f}}, false);
     function.DrawColumn(0.25f, 0.5f, 0.8f, ColumnKind::Flat);
     function.SetColumnLevel(0.25f, 0.5f, 0.6f, ColumnKind::Flat);
-    const std::vector<FunctionPoint> levelled{{0.0f, 0.0f},  {0.25f, 0.25f}, {0.25f, 0.6f},
+    const std::vector<FunctionPoint> levelled{{0.0f, 0.0f}, {0.25f, 0.25f}, {0.25f, 0.6f},
                                               {0.5f, 0.6f}, {0.5f, 0.5f},   {1.0f, 1.0f}};
     ExpectPoints(function, levelled);
     EXPECT_TRUE(function.DrawColumn(0.25f, 0.5f, 0.6f, ColumnKind::Flat).empty());
@@ -197,12 +199,12 @@ TEST(FunctionPointsTest, AMovedPointStaysBetweenItsNeighboursAndOpenEndsStayOnTh
         float x;
         float movedX;
     };
-    for (const Case c : {Case{"an inner point past its right neighbour", true, 1, 0.9f, 0.75f},
-                         Case{"a last point past its left neighbour", true, 2, 0.1f, 0.25f},
-                         Case{"an open first point", false, 0, 0.2f, 0.0f},
-                         Case{"an open last point", false, 2, 0.3f, 1.0f},
-                         Case{"a periodic first point", true, 0, 0.2f, 0.2f},
-                         Case{"a periodic last point", true, 2, 0.3f, 0.3f}}) {
+    for (const Case c :
+         {Case{"an inner point past its right neighbour", true, 1, 0.9f, 0.75f},
+          Case{"a last point past its left neighbour", true, 2, 0.1f, 0.25f},
+          Case{"an open first point", false, 0, 0.2f, 0.0f}, Case{"an open last point", false, 2, 0.3f, 1.0f},
+          Case{"a periodic first point", true, 0, 0.2f, 0.2f},
+          Case{"a periodic last point", true, 2, 0.3f, 0.3f}}) {
         FunctionPoints function = Function({{0.0f, 0.0f}, {0.25f, 0.5f}, {0.75f, 1.0f}}, c.edgeContinuity);
         if (c.index == 2)
             function.SetPosition(2, 1.0f, 1.0f);

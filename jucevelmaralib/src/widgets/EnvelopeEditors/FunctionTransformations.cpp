@@ -44,16 +44,20 @@ int MoveAround(ShiftedPoint& shifted, float step)
 std::pair<float, float> ColumnShape(float level, ColumnKind kind)
 {
     switch (kind) {
-    case ColumnKind::RampUp: return {0.0f, level};
-    case ColumnKind::RampDown: return {level, 0.0f};
-    case ColumnKind::Flat: break;
+        case ColumnKind::RampUp:
+            return {0.0f, level};
+        case ColumnKind::RampDown:
+            return {level, 0.0f};
+        case ColumnKind::Flat:
+            break;
     }
     return {level, level};
 }
 
 void AddUnlessListed(std::vector<FunctionInsertion>& items, FunctionInsertion item)
 {
-    const bool listed = std::ranges::any_of(items, [&](const auto& i) { return i.x == item.x && i.y == item.y; });
+    const bool listed =
+        std::ranges::any_of(items, [&](const auto& i) { return i.x == item.x && i.y == item.y; });
     if (!listed)
         items.push_back(item);
 }
@@ -148,7 +152,9 @@ std::vector<std::size_t> FunctionPoints::InsertPoints(const std::vector<Function
 long FunctionPoints::InsertOne(const FunctionInsertion& item)
 {
     const std::size_t n = mPoints.size();
-    const auto insert = [&] { return static_cast<long>(InsertNormalisedPoint(item.x, item.y, 0.0f, !item.afterEqual)); };
+    const auto insert = [&] {
+        return static_cast<long>(InsertNormalisedPoint(item.x, item.y, 0.0f, !item.afterEqual));
+    };
     if (item.afterEqual) {
         const auto q = std::ranges::find_if(mPoints.rbegin(), mPoints.rend(),
                                             [&](const auto& p) { return p.x <= item.x + kTolerance; });

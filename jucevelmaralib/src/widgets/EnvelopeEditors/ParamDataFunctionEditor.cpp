@@ -23,8 +23,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ParamDataFunctionEditor::Create(
     DeclarativeUI::ParametersAttributes attributes;
     DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
     auto editor = std::make_unique<ParamDataFunctionEditor>(
-        creation.title, attributes.builder, DeclarativeUI::MakeParamList(attributes, RoleNames({"function-data"})),
-        kRoleCount + 1, look);
+        creation.title, attributes.builder,
+        DeclarativeUI::MakeParamList(attributes, RoleNames({"function-data"})), kRoleCount + 1, look);
     editor->CheckRequiredParam(kRoleCount);
     editor->InitFromAttributes(creation.title, creation.node, creation.shared, attributes, false);
     editor->RefreshAllParams();
@@ -49,7 +49,8 @@ void ParamDataFunctionEditor::LoadFunction()
     const IParameterController::RawValue raw = controller->GetRawValue();
     const FunctionBlockLoad load = ReadFunctionBlock(raw.data, raw.size);
     if (load.corrupted)
-        LOG_ERROR("preset", getName().toStdString() + " : corrupted function data, the default function restored");
+        LOG_ERROR("preset",
+                  getName().toStdString() + " : corrupted function data, the default function restored");
     if (!load.points.empty()) {
         ShowFunction(load.points);
         return;
@@ -64,7 +65,8 @@ void ParamDataFunctionEditor::StoreFunction()
         return;
     const std::uint32_t size = controller->GetRawValue().size;
     // An unset data parameter takes a whole block.
-    const std::vector<std::uint8_t> bytes = WriteFunctionBlock(GetFunction().Points(), size < 4 ? kFunctionBlockSize : size);
+    const std::vector<std::uint8_t> bytes =
+        WriteFunctionBlock(GetFunction().Points(), size < 4 ? kFunctionBlockSize : size);
     ParameterValueRecord record;
     record.isText = true;
     record.text = reinterpret_cast<const char*>(bytes.data());

@@ -18,7 +18,8 @@ public:
 
     // Throws CException "<title> : points-limit <n> is above the 72 points of the function data"
     // and the missing-role error for "function-data".
-    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(const DeclarativeUI::ComponentCreation& creation);
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const DeclarativeUI::ComponentCreation& creation);
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
 
