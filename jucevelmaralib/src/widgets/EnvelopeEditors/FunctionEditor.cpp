@@ -54,7 +54,9 @@ FunctionEditor::FunctionEditor(const std::string& name,
       IViewControlledWithParamList(generator, this, params, roleCount),
       mAttributes(attributes),
       mHorizontalChoices(Choices({16, 24, 32}, 12)),
-      mVerticalChoices(Choices({}, 24))
+      mVerticalChoices(Choices({}, 24)),
+      mStartPin(name + "StartPin", 0, *this),
+      mEndPin(name + "EndPin", 1, *this)
 {
     mPoints.edgeContinuity = attributes.edgeContinuity;
     mPoints.maxTension = attributes.maxTension;
@@ -64,7 +66,11 @@ FunctionEditor::FunctionEditor(const std::string& name,
     RegisterEditorSlots();
 }
 
-FunctionEditor::~FunctionEditor() = default;
+FunctionEditor::~FunctionEditor()
+{
+    removeChildComponent(&mStartPin);
+    removeChildComponent(&mEndPin);
+}
 
 void FunctionEditor::RegisterEditorSlots()
 {
@@ -74,6 +80,7 @@ void FunctionEditor::RegisterEditorSlots()
     RegisterSlot<void()>("Clear", [this] { Clear(true); });
     RegisterSlot<void()>("MirrorHorizontal", [this] { MirrorHorizontal(); });
     RegisterSlot<void()>("MirrorVertical", [this] { MirrorVertical(); });
+    RegisterSlot<void(int)>("SetFunctionMode", [this](int mode) { SetFunctionMode(mode); });
 }
 
 float FunctionEditor::RoleValue(std::size_t role) const
@@ -113,6 +120,16 @@ void FunctionEditor::ApplyRole(std::size_t role, float value)
         case kBipolar:
             mBipolar = value >= 0.5f;
             break;
+        case kSustainPoint:
+            mSustain = static_cast<std::size_t>(RoleIndex(kSustainPoint));
+            PlacePins();
+            UpdatePointColours();
+            break;
+        case kLoopStartPoint:
+            mLoopStart = static_cast<std::size_t>(RoleIndex(kLoopStartPoint));
+            PlacePins();
+            UpdatePointColours();
+            break;
         case kDrawMode:
             mDrawMode = FindBoundController(GetRoleParamId(kDrawMode))->GetDiscreteIndex();
             setMouseCursor(mDrawMode != 0 ? juce::MouseCursor::PointingHandCursor
@@ -146,6 +163,10 @@ int FunctionEditor::AddPointAt(float x, float y, bool ignoreSnap)
         mPoints.InsertNormalisedPoint(mScreen.NormalisedX(x), mScreen.NormalisedY(y), 0.0f, false);
     ClearSelection();
     SyncViews();
+    if (mUpdatingFromParameter)
+        return static_cast<int>(index);
+    AfterInsert(index);
+    PlacePins();
     if (!mBatch)
         Changed();
     return static_cast<int>(index);
@@ -164,7 +185,9 @@ void FunctionEditor::DeletePoint(std::size_t index)
     mSelectedPoints.clear();
     mSelectedSegments.clear();
     mCreating = -1;
+    AfterRemove(index);
     SyncViews();
+    PlacePins();
     if (!mBatch)
         Changed();
 }
@@ -202,14 +225,24 @@ void FunctionEditor::Clear(bool withDefault)
             level = 0.0f;
         mPoints.SetDefault(level, mAttributes.midiCurve ? 1.0f : level);
     }
+    if (!mUpdatingFromParameter)
+        mSustain = mLoopStart = 0;
     SyncViews();
     Changed();
 }
 
 void FunctionEditor::Shift(int direction)
 {
-    mPoints.Shift(direction == -1);
+    const int wraps = mPoints.Shift(direction == -1);
+    const auto n = static_cast<int>(mPoints.Count());
+    if (n > 0) {
+        const bool updating = std::exchange(mUpdatingFromParameter, true);
+        SetSustain(static_cast<std::size_t>(((static_cast<int>(mSustain) + wraps) % n + n) % n));
+        SetLoopStart(static_cast<std::size_t>(((static_cast<int>(mLoopStart) + wraps) % n + n) % n));
+        mUpdatingFromParameter = updating;
+    }
     SyncViews();
+    PlacePins();
     Changed();
 }
 
@@ -310,6 +343,9 @@ void FunctionEditor::UpdatePointColours()
     style.fillColour = mAttributes.unselectedFillColour;
     style.borderThickness = mAttributes.pointBorderSize;
     for (std::size_t i = 0; i < mPointViews.size(); ++i) {
+        const bool sustain = i == mSustain && mFunctionMode != 0;
+        const bool loopStart = i == mLoopStart && mFunctionMode == 2;
+        style.colour = sustain || loopStart ? mAttributes.specificPointColour : mAttributes.pointColour;
         style.ring = mSelectedPoints.contains(i) && mAttributes.selectedPointCircleAround;
         mPointViews[i]->ApplyStyle(style);
     }

@@ -19,11 +19,13 @@ namespace Velmara::JuceVelmaraLib {
 // of the role list are accepted). A press on the background adds a point and drags it, or in a
 // draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
 // right press opens the background or point menu. Slots "DoubleCurve", "Shift" (int, -1
-// backward), "Clear", "MirrorHorizontal", "MirrorVertical". A derived class stores the function.
+// backward), "Clear", "MirrorHorizontal", "MirrorVertical", "SetFunctionMode" (0 plain, 1 envelope
+// with a sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
 class FunctionEditor : public DeclarativeUI::SmartComponent,
                        public DeclarativeUI::IViewControlledWithParamList,
                        public DraggablePoint::Owner,
-                       public BendableSegment::Owner {
+                       public BendableSegment::Owner,
+                       public LooperPin::Owner {
 public:
     enum Role : std::size_t {
         kHorizontalGrid,
@@ -70,10 +72,20 @@ public:
     void MirrorHorizontal();
     void MirrorVertical();
     void DrawWithMouse(const juce::MouseEvent& e);
+    // Mode 1 needs "sustain-point", mode 2 also "loopstart-point": else throws CException.
+    void SetFunctionMode(int mode);
+    // Ignored at or past the points limit or without the role; written as index / (limit - 1).
+    void SetSustain(std::size_t index);
+    void SetLoopStart(std::size_t index);
+    std::size_t GetSustain() const { return mSustain; }
+    std::size_t GetLoopStart() const { return mLoopStart; }
+    LooperPin& GetPin(int pin) { return pin == 0 ? mStartPin : mEndPin; }
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
     void LayoutOwnedChildren() override;
     void Draw(juce::Graphics& g) override;
+    void DrawOverlay(juce::Graphics& g) override;
+    void UpdateAfterChildrenLoading() override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
@@ -93,6 +105,9 @@ public:
                           const juce::MouseEvent& e) override;
     void OnSegmentDragged(BendableSegment& segment, int index, int x, int y,
                           const juce::MouseEvent& e) override;
+    void OnPinGrabbed(int pin) override;
+    int OnPinReleased(int pin) override;
+    void OnPinMoved(int pin, int x, int y) override;
 
 protected:
     // Called after every change of the function that did not come from a parameter.
@@ -115,8 +130,15 @@ private:
     void SelectInRectangle(juce::Rectangle<int> area);
     void ShowBackgroundMenu();
     void ShowPointMenu(std::size_t index);
+    void AddPointItems(juce::PopupMenu& menu, std::size_t index) const;
     void DrawColumns(unsigned column, float level);
     float RoleValue(std::size_t role) const;
+    int RoleIndex(std::size_t role);
+    void WriteIndexRole(std::size_t role, std::size_t index);
+    void PlacePins();
+    void AfterInsert(std::size_t index);
+    void AfterRemove(std::size_t index);
+    std::size_t NearestPointTo(int x) const;
     void DrawGrid(juce::Graphics& g) const;
     void DrawCurve(juce::Graphics& g) const;
 
@@ -141,6 +163,12 @@ private:
     bool mMenuOpen = false;
     bool mBipolar = false;
     bool mSnap = false;
+    int mFunctionMode = 0;
+    std::size_t mSustain = 0;  // the loop end in mode 2
+    std::size_t mLoopStart = 0;
+    int mHeldPin = -1;
+    LooperPin mStartPin;
+    LooperPin mEndPin;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

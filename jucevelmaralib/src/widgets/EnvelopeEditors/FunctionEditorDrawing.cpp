@@ -25,6 +25,10 @@ void FunctionEditor::LayoutOwnedChildren()
     const float margin = static_cast<float>(mAttributes.pointSize) * GetScaleFactor() * 0.5f;
     mScreen = {static_cast<float>(getWidth()), static_cast<float>(getHeight()), margin};
     SyncViews();
+    const auto pin = static_cast<int>(mScreen.DrawHeight() * mAttributes.pinSize);
+    mStartPin.setSize(pin, pin);
+    mEndPin.setSize(pin, pin);
+    PlacePins();
     SmartComponent::LayoutOwnedChildren();
     repaint();
 }

@@ -12,7 +12,7 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 enum BackgroundItem { kReset = 1, kDuplicate, kHorizontalFlip, kVerticalFlip, kDeleteSelected };
-enum PointItem { kDeletePoint = 1, kDeleteSelectedPoints };
+enum PointItem { kDeletePoint = 1, kDeleteSelectedPoints, kSetLoopStart, kSetSustain };
 
 ColumnKind KindOfDrawMode(int mode)
 {
@@ -186,6 +186,7 @@ void FunctionEditor::OnPointDragged(DraggablePoint&, int index, int x, int y, co
             if (other != i)
                 MovePointTo(other, mGroupStarts[other].x + offset.x, mGroupStarts[other].y + offset.y, false);
     }
+    PlacePins();
     Changed();
 }
 
@@ -308,16 +309,39 @@ void FunctionEditor::ShowBackgroundMenu()
 void FunctionEditor::ShowPointMenu(std::size_t index)
 {
     juce::PopupMenu menu;
-    const bool end = index == 0 || index + 1 == mPoints.Count();
     if (mSelectedPoints.contains(index))
         menu.addItem(kDeleteSelectedPoints, "Delete selected points");
-    else if (!end || mPoints.edgeContinuity)
+    else
+        AddPointItems(menu, index);
+    switch (ShowMenu(menu, *this, mMenuOpen)) {
+        case kDeletePoint:
+            DeletePoint(index);
+            break;
+        case kDeleteSelectedPoints:
+            DeleteSelectedPoints();
+            break;
+        case kSetLoopStart:
+            SetLoopStart(index);
+            break;
+        case kSetSustain:
+            SetSustain(index);
+            break;
+        default:
+            break;
+    }
+}
+
+void FunctionEditor::AddPointItems(juce::PopupMenu& menu, std::size_t index) const
+{
+    const bool end = index == 0 || index + 1 == mPoints.Count();
+    if (!end || mPoints.edgeContinuity)
         menu.addItem(kDeletePoint, "Delete point");
-    const int chosen = ShowMenu(menu, *this, mMenuOpen);
-    if (chosen == kDeletePoint)
-        DeletePoint(index);
-    else if (chosen == kDeleteSelectedPoints)
-        DeleteSelectedPoints();
+    if (mFunctionMode == 1)
+        menu.addItem(kSetSustain, "Set sustain");
+    if (mFunctionMode == 2 && index <= mSustain)
+        menu.addItem(kSetLoopStart, "Set loop start");
+    if (mFunctionMode == 2 && index >= mLoopStart)
+        menu.addItem(kSetSustain, "Set loop end");
 }
 
 }  // namespace Velmara::JuceVelmaraLib

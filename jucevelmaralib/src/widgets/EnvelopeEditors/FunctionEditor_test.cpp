@@ -22,6 +22,8 @@ constexpr int kFunctionDataParam = 200;
 constexpr int kHorizontalGridParam = 201;
 constexpr int kSnapParam = 202;
 constexpr int kDrawModeParam = 203;
+constexpr int kSustainParam = 204;
+constexpr int kLoopStartParam = 205;
 
 std::string TextOf(const std::vector<std::uint8_t>& bytes)
 {
@@ -42,6 +44,8 @@ protected:
         model.Add(kHorizontalGridParam, 15, 12.5f / 15.0f);  // 16 columns
         model.Add(kSnapParam, 2, 0.0f);
         model.Add(kDrawModeParam, 4, 0.0f);
+        model.Add(kSustainParam, 32, 0.0f);
+        model.Add(kLoopStartParam, 32, 0.0f);
     }
     ParamDataFunctionEditor& BuildEditor(const std::string& attributes = {})
     {
@@ -54,7 +58,9 @@ protected:
                R"(><multiple_params title="function-data" param="200"/>)"
                R"(<multiple_params title="horizontal-grid" param="201"/>)"
                R"(<multiple_params title="snap-to-grid" param="202"/>)"
-               R"(<multiple_params title="draw-mode" param="203"/></paramdata-functioneditor>)";
+               R"(<multiple_params title="draw-mode" param="203"/>)"
+               R"(<multiple_params title="sustain-point" param="204"/>)"
+               R"(<multiple_params title="loopstart-point" param="205"/></paramdata-functioneditor>)";
     }
     FunctionBlockLoad Stored()
     {
@@ -271,6 +277,43 @@ TEST_F(FunctionEditorTest, ShiftSuspendsSnappingWhileDragging)
     }
 }
 
+struct EndPinCase {
+    const char* what;
+    const char* attributes;
+    std::size_t loopEnd;
+};
+
+class FunctionEndPinTest : public FunctionEditorTest, public ::testing::WithParamInterface<EndPinCase> {};
+
+TEST_P(FunctionEndPinTest, TakesTheLastPointOnlyWhenTheLoopMayEndThere)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor(GetParam().attributes);
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "SetFunctionMode", 2);
+    LooperPin& pin = editor.GetPin(1);
+    editor.OnPinGrabbed(1);
+    editor.OnPinMoved(1, 620 - pin.getWidth(), 20);
+    EXPECT_EQ(editor.GetSustain(), GetParam().loopEnd);
+    EXPECT_FLOAT_EQ(model.parameters.at(kSustainParam).value, static_cast<float>(GetParam().loopEnd) / 31.0f);
+    EXPECT_EQ(pin.getRight(), 20 + static_cast<int>(600.0f * editor.GetFunction()[GetParam().loopEnd].x));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, FunctionEndPinTest,
+                         ::testing::Values(EndPinCase{"BeforeTheLastPoint", "", 2},
+                                           EndPinCase{"OnTheLastPoint", R"(loop-on-last-point="1")", 3}),
+                         [](const ::testing::TestParamInfo<EndPinCase>& info) { return info.param.what; });
+
+TEST_F(FunctionEditorTest, APointAddedBeforeTheSustainKeepsTheSustainOnItsPoint)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor();
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "SetFunctionMode", 1);
+    editor.SetSustain(2);
+    EXPECT_EQ(editor.AddPointAt(80.0f, 120.0f, true), 1);
+    EXPECT_EQ(editor.GetSustain(), 3u);
+    EXPECT_FLOAT_EQ(model.parameters.at(kSustainParam).value, 3.0f / 31.0f);
+}
+
 TEST_F(FunctionEditorTest, CreationRefusesMoreThanTheBlockHoldsAndNeedsTheDataRole)
 {
     EXPECT_THAT(BuildError(Element(R"(points-limit="73")")),
@@ -279,6 +322,15 @@ TEST_F(FunctionEditorTest, CreationRefusesMoreThanTheBlockHoldsAndNeedsTheDataRo
                 HasSubstr("function-data"));
     EXPECT_THAT(BuildError(Element(R"(feedback-type="laser")")),
                 HasSubstr("[FunctionEditor] Unknown feedback type laser"));
+}
+
+TEST_F(FunctionEditorTest, AnEnvelopeModeNeedsItsPointRoles)
+{
+    ASSERT_TRUE(BuildComponents(R"(<paramdata-functioneditor title="F" x="0" y="0" w="640" h="240">)"
+                                R"(<multiple_params title="function-data" param="200"/></paramdata-functioneditor>)"));
+    ParamDataFunctionEditor& editor = Built<ParamDataFunctionEditor>("F");
+    EXPECT_THROW(editor.SetFunctionMode(1), CException);
+    EXPECT_THROW(editor.SetFunctionMode(2), CException);
 }
 
 }  // namespace
