@@ -1,6 +1,9 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditor.h"
 
+#include "jucevelmaralib/src/graphics/AColour.h"
+
 #include "declarativecore/IParameterController.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +84,31 @@ void FunctionEditor::RegisterEditorSlots()
     RegisterSlot<void()>("MirrorHorizontal", [this] { MirrorHorizontal(); });
     RegisterSlot<void()>("MirrorVertical", [this] { MirrorVertical(); });
     RegisterSlot<void(int)>("SetFunctionMode", [this](int mode) { SetFunctionMode(mode); });
+    RegisterColourSlot("SetCurveColor", mAttributes.curveColour);
+    RegisterColourSlot("SetPointColor", mAttributes.pointColour);
+    RegisterColourSlot("SetSpecificPointColor", mAttributes.specificPointColour);
+    RegisterColourSlot("SetLoopColor", mAttributes.loopColour);
+    RegisterColourSlot("SetPinColor", mAttributes.pinColour);
+}
+
+void FunctionEditor::RegisterColourSlot(const std::string& name, juce::Colour& colour)
+{
+    RegisterSlot<void(const std::string&)>(name, [this, &colour](const std::string& text) {
+        colour = AColour::HexToColourOrTransparent(text);
+        for (const auto& segment : mSegmentViews)
+            segment->SetColour(mAttributes.curveColour);
+        UpdatePointColours();
+        repaint();
+    });
+}
+
+bool FunctionEditor::RegisterSignalOnDemand(const std::string& name)
+{
+    if (name != "FunctionReset" || mFunctionReset)
+        return SmartComponent::RegisterSignalOnDemand(name);
+    mFunctionReset = std::make_unique<boost::signals2::signal<void()>>();
+    RegisterSignal(name, mFunctionReset.get());
+    return true;
 }
 
 float FunctionEditor::RoleValue(std::size_t role) const

@@ -19,7 +19,8 @@ namespace Velmara::JuceVelmaraLib {
 // of the role list are accepted). A press on the background adds a point and drags it, or in a
 // draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
 // right press opens the background or point menu. Slots "DoubleCurve", "Shift" (int, -1
-// backward), "Clear", "MirrorHorizontal", "MirrorVertical", "SetFunctionMode" (0 plain, 1 envelope
+// backward), "Clear", "MirrorHorizontal", "MirrorVertical", the colour slots "SetCurveColor",
+// "SetPointColor", "SetSpecificPointColor", "SetLoopColor", "SetPinColor", "SetFunctionMode" (0 plain, 1 envelope
 // with a sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
 class FunctionEditor : public DeclarativeUI::SmartComponent,
                        public DeclarativeUI::IViewControlledWithParamList,
@@ -82,6 +83,8 @@ public:
     LooperPin& GetPin(int pin) { return pin == 0 ? mStartPin : mEndPin; }
 
     void UpdateViewFromModel(std::uint32_t paramId) override;
+    // "FunctionReset", emitted after the menu's "Reset".
+    bool RegisterSignalOnDemand(const std::string& name) override;
     void LayoutOwnedChildren() override;
     void Draw(juce::Graphics& g) override;
     void DrawOverlay(juce::Graphics& g) override;
@@ -119,6 +122,7 @@ protected:
 
 private:
     void RegisterEditorSlots();
+    void RegisterColourSlot(const std::string& name, juce::Colour& colour);
     void ApplyRole(std::size_t role, float value);
     void Changed();
     void SyncViews();
@@ -169,6 +173,7 @@ private:
     int mHeldPin = -1;
     LooperPin mStartPin;
     LooperPin mEndPin;
+    std::unique_ptr<boost::signals2::signal<void()>> mFunctionReset;  // on demand
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -38,7 +38,8 @@ void FunctionEditor::WriteIndexRole(std::size_t role, std::size_t index)
 {
     const int id = GetRoleParamId(role);
     if (id >= 0 && FindBoundController(id) != nullptr)
-        SetParamValue(id, DiscreteValue(static_cast<int>(index), static_cast<int>(mAttributes.pointsLimit)), false);
+        SetParamValue(id, DiscreteValue(static_cast<int>(index), static_cast<int>(mAttributes.pointsLimit)),
+                      false);
 }
 
 void FunctionEditor::SetSustain(std::size_t index)
@@ -75,7 +76,8 @@ void FunctionEditor::PlacePins()
     if (mLoopStart < mPoints.Count())
         mStartPin.setTopLeftPosition(static_cast<int>(mScreen.PixelX(mPoints[mLoopStart].x)), top);
     if (mSustain < mPoints.Count())
-        mEndPin.setTopLeftPosition(static_cast<int>(mScreen.PixelX(mPoints[mSustain].x)) - mEndPin.getWidth(), top);
+        mEndPin.setTopLeftPosition(static_cast<int>(mScreen.PixelX(mPoints[mSustain].x)) - mEndPin.getWidth(),
+                                   top);
     repaint();
 }
 
@@ -89,8 +91,8 @@ void FunctionEditor::AfterInsert(std::size_t index)
 
 void FunctionEditor::AfterRemove(std::size_t index)
 {
-    const bool keepsLoopEnd =
-        mFunctionMode == 2 && index == mSustain && index == mLoopStart + 1 && index < mPoints.Count();
+    const bool keepsLoopEnd = mFunctionMode == 2 && index == mSustain && index == mLoopStart + 1 &&
+                              index < mPoints.Count();
     if (mSustain != 0 && mSustain >= index && !keepsLoopEnd)
         WriteIndexRole(kSustainPoint, --mSustain);
     if (mSustain != 0 && mLoopStart >= index && mLoopStart > 0)

@@ -288,6 +288,8 @@ void FunctionEditor::ShowBackgroundMenu()
     switch (ShowMenu(menu, *this, mMenuOpen)) {
         case kReset:
             Clear(true);
+            if (mFunctionReset)
+                (*mFunctionReset)();
             break;
         case kDuplicate:
             DoubleCurve();

@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
 
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+
 #include "basictools/testing/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -287,7 +289,8 @@ class FunctionEndPinTest : public FunctionEditorTest, public ::testing::WithPara
 
 TEST_P(FunctionEndPinTest, TakesTheLastPointOnlyWhenTheLoopMayEndThere)
 {
-    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
+    model.parameters[kFunctionDataParam].text =
+        Block({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
     ParamDataFunctionEditor& editor = BuildEditor(GetParam().attributes);
     DeclarativeUI::Testing::CallSlot<void(int)>(editor, "SetFunctionMode", 2);
     LooperPin& pin = editor.GetPin(1);
@@ -305,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, FunctionEndPinTest,
 
 TEST_F(FunctionEditorTest, APointAddedBeforeTheSustainKeepsTheSustainOnItsPoint)
 {
-    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
+    model.parameters[kFunctionDataParam].text =
+        Block({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.0f}});
     ParamDataFunctionEditor& editor = BuildEditor();
     DeclarativeUI::Testing::CallSlot<void(int)>(editor, "SetFunctionMode", 1);
     editor.SetSustain(2);
@@ -326,11 +330,61 @@ TEST_F(FunctionEditorTest, CreationRefusesMoreThanTheBlockHoldsAndNeedsTheDataRo
 
 TEST_F(FunctionEditorTest, AnEnvelopeModeNeedsItsPointRoles)
 {
-    ASSERT_TRUE(BuildComponents(R"(<paramdata-functioneditor title="F" x="0" y="0" w="640" h="240">)"
-                                R"(<multiple_params title="function-data" param="200"/></paramdata-functioneditor>)"));
+    ASSERT_TRUE(BuildComponents(
+        R"(<paramdata-functioneditor title="F" x="0" y="0" w="640" h="240">)"
+        R"(<multiple_params title="function-data" param="200"/></paramdata-functioneditor>)"));
     ParamDataFunctionEditor& editor = Built<ParamDataFunctionEditor>("F");
     EXPECT_THROW(editor.SetFunctionMode(1), CException);
     EXPECT_THROW(editor.SetFunctionMode(2), CException);
+}
+
+// The texts of a menu's items, in order.
+std::vector<std::string> ItemTexts(const juce::PopupMenu& menu)
+{
+    std::vector<std::string> texts;
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+        texts.push_back(item.getItem().text.toStdString());
+    return texts;
+}
+
+TEST_F(FunctionEditorTest, TheBackgroundMenuFlipsAndResetsWithItsSignal)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.25f, 1.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor();
+    ASSERT_TRUE(editor.RegisterSignalOnDemand("FunctionReset"));
+    std::vector<std::string> journal;
+    DeclarativeUI::Testing::RecordSignal<void()>(editor, "FunctionReset", journal);
+    std::vector<std::string> shown;
+    int choice = 3;
+    Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        shown = ItemTexts(menu);
+        return choice;
+    });
+    const auto right = juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier);
+    editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Reset", "Duplicate", "Horizontal Flip", "Vertical Flip"}));
+    EXPECT_FLOAT_EQ(Stored().points[0].x, 0.75f) << "flipped";
+    EXPECT_TRUE(journal.empty());
+    choice = 1;
+    editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
+    EXPECT_EQ(Stored().points.size(), 1u);
+    EXPECT_THAT(journal, ::testing::ElementsAre("FunctionReset"));
+}
+
+TEST_F(FunctionEditorTest, ThePointMenuOffersNoDeletionOfAnOpenEnd)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor(R"(edge-continuity="0")");
+    std::vector<std::vector<std::string>> shown;
+    Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        shown.push_back(ItemTexts(menu));
+        return 0;
+    });
+    const auto right = juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier);
+    for (const std::size_t index : {0u, 1u})
+        editor.OnPointPressed(editor.GetPoint(index), static_cast<int>(index), 0, 0,
+                              MouseAt(editor, 20.0f, 20.0f, 20.0f, 20.0f, right));
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{}, {"Delete point"}}));
 }
 
 }  // namespace
