@@ -4,7 +4,6 @@
 
 #include "declarativecore/IParameterController.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <utility>

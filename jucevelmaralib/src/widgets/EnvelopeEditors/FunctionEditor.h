@@ -20,8 +20,8 @@ namespace Velmara::JuceVelmaraLib {
 // draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
 // right press opens the background or point menu. Slots "DoubleCurve", "Shift" (int, -1
 // backward), "Clear", "MirrorHorizontal", "MirrorVertical", the colour slots "SetCurveColor",
-// "SetPointColor", "SetSpecificPointColor", "SetLoopColor", "SetPinColor", "SetFunctionMode" (0 plain, 1 envelope
-// with a sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
+// "SetPointColor", "SetSpecificPointColor", "SetLoopColor", "SetPinColor", "SetFunctionMode" (0 plain, 1
+// envelope with a sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
 class FunctionEditor : public DeclarativeUI::SmartComponent,
                        public DeclarativeUI::IViewControlledWithParamList,
                        public DraggablePoint::Owner,
