@@ -2,9 +2,11 @@
 
 #include "jucevelmaralib/src/graphics/AColour.h"
 
+#include "basictools/core/CException.h"
 #include "declarativecore/IParameterController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +20,15 @@ std::vector<unsigned> Choices(std::initializer_list<unsigned> extra, unsigned up
         choices.push_back(d);
     choices.insert(choices.end(), extra);
     return choices;
+}
+
+unsigned GridChoice(const std::string& owner, const std::string& label)
+{
+    unsigned divisions = 0;
+    const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), divisions);
+    if (error != std::errc() || end != label.data() + label.size() || divisions == 0 || divisions > 255)
+        VELMARA_THROW(owner + " : grid choice \"" + label + "\" is not a number of divisions");
+    return divisions;
 }
 
 unsigned Choose(const std::vector<unsigned>& choices, float value)
@@ -108,6 +119,19 @@ bool FunctionEditor::RegisterSignalOnDemand(const std::string& name)
     mFunctionReset = std::make_unique<boost::signals2::signal<void()>>();
     RegisterSignal(name, mFunctionReset.get());
     return true;
+}
+
+void FunctionEditor::ReadGridChoices()
+{
+    for (const auto& [role, choices] : {std::pair{kHorizontalGrid, &mHorizontalChoices}, std::pair{kVerticalGrid, &mVerticalChoices}}) {
+        const int id = GetRoleParamId(role);
+        const IParameterController* controller = id < 0 ? nullptr : FindBoundController(id);
+        if (controller == nullptr || controller->GetItemList().empty())
+            continue;
+        choices->clear();
+        for (const std::string& label : controller->GetItemList())
+            choices->push_back(GridChoice(getName().toStdString(), label));
+    }
 }
 
 float FunctionEditor::RoleValue(std::size_t role) const

@@ -60,6 +60,9 @@ public:
     unsigned GetHorizontalDivisions() const { return mPoints.horizontalDivisions; }
     bool IsBipolar() const { return mBipolar; }
 
+    // The grid choices become the item labels of the grid parameters when they have some; a label
+    // that is not a whole number from 1 to 255 throws CException.
+    void ReadGridChoices();
     // Adds a point at a pixel position unless the points limit is reached; answers its index or -1.
     int AddPointAt(float x, float y, bool ignoreSnap);
     void DeletePoint(std::size_t index);

@@ -43,7 +43,9 @@ protected:
     FunctionEditorTest()
     {
         model.AddData(kFunctionDataParam);
-        model.Add(kHorizontalGridParam, 15, 12.5f / 15.0f);  // 16 columns
+        model.AddTexts(kHorizontalGridParam,
+                       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "16", "24", "32"},
+                       12.5f / 15.0f);  // 16 columns
         model.Add(kSnapParam, 2, 0.0f);
         model.Add(kDrawModeParam, 4, 0.0f);
         model.Add(kSustainParam, 32, 0.0f);
@@ -326,6 +328,19 @@ TEST_F(FunctionEditorTest, CreationRefusesMoreThanTheBlockHoldsAndNeedsTheDataRo
                 HasSubstr("function-data"));
     EXPECT_THAT(BuildError(Element(R"(feedback-type="laser")")),
                 HasSubstr("[FunctionEditor] Unknown feedback type laser"));
+}
+
+TEST_F(FunctionEditorTest, TheGridParameterLabelsAreTheGridChoices)
+{
+    model.AddTexts(kHorizontalGridParam, {"3", "7", "40"}, 0.5f);
+    model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.0f}});
+    EXPECT_EQ(BuildEditor().GetHorizontalDivisions(), 7u);
+}
+
+TEST_F(FunctionEditorTest, AGridLabelThatIsNoNumberIsRefused)
+{
+    model.AddTexts(kHorizontalGridParam, {"3", "many"}, 0.0f);
+    EXPECT_THAT(BuildError(Element("")), HasSubstr("F : grid choice \"many\" is not a number of divisions"));
 }
 
 TEST_F(FunctionEditorTest, AnEnvelopeModeNeedsItsPointRoles)
