@@ -123,7 +123,8 @@ bool FunctionEditor::RegisterSignalOnDemand(const std::string& name)
 
 void FunctionEditor::ReadGridChoices()
 {
-    for (const auto& [role, choices] : {std::pair{kHorizontalGrid, &mHorizontalChoices}, std::pair{kVerticalGrid, &mVerticalChoices}}) {
+    for (const auto& [role, choices] :
+         {std::pair{kHorizontalGrid, &mHorizontalChoices}, std::pair{kVerticalGrid, &mVerticalChoices}}) {
         const int id = GetRoleParamId(role);
         const IParameterController* controller = id < 0 ? nullptr : FindBoundController(id);
         if (controller == nullptr || controller->GetItemList().empty())
