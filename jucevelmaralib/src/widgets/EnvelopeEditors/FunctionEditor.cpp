@@ -135,6 +135,14 @@ void FunctionEditor::ReadGridChoices()
     }
 }
 
+void FunctionEditor::CheckStereoFeedbackRoles() const
+{
+    const std::vector<std::string> names = RoleNames({});
+    for (const std::size_t role : {kFeedbackPhaseAdditional, kFeedbackSegmentAdditional})
+        if (GetRoleParamId(role) < 0)
+            VELMARA_THROW("Mandatory param " + names[role] + " not found ");
+}
+
 float FunctionEditor::RoleValue(std::size_t role) const
 {
     const int id = GetRoleParamId(role);

@@ -63,6 +63,9 @@ public:
     // The grid choices become the item labels of the grid parameters when they have some; a label
     // that is not a whole number from 1 to 255 throws CException.
     void ReadGridChoices();
+    // With "stereo-feedback" the roles of the second position are required: else throws
+    // CException "Mandatory param <role> not found ".
+    void CheckStereoFeedbackRoles() const;
     // Adds a point at a pixel position unless the points limit is reached; answers its index or -1.
     int AddPointAt(float x, float y, bool ignoreSnap);
     void DeletePoint(std::size_t index);

@@ -343,6 +343,32 @@ TEST_F(FunctionEditorTest, AGridLabelThatIsNoNumberIsRefused)
     EXPECT_THAT(BuildError(Element("")), HasSubstr("F : grid choice \"many\" is not a number of divisions"));
 }
 
+TEST_F(FunctionEditorTest, AStereoFeedbackNeedsTheSecondPositionsRoles)
+{
+    EXPECT_THAT(BuildError(Element(R"(stereo-feedback="1")")),
+                HasSubstr("Mandatory param feedback-phase-additional not found "));
+}
+
+TEST_F(FunctionEditorTest, AGroupDragMovesEverySelectedPointByTheSameOffset)
+{
+    model.parameters[kFunctionDataParam].text =
+        Block({{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor(R"(edge-continuity="0")");
+    const auto ctrl =
+        juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier);
+    editor.mouseDown(MouseAt(editor, 100.0f, 0.0f, 100.0f, 0.0f, ctrl));
+    editor.mouseDrag(MouseAt(editor, 400.0f, 239.0f, 100.0f, 0.0f, ctrl));
+    editor.mouseUp(MouseAt(editor, 400.0f, 239.0f, 100.0f, 0.0f, ctrl));
+    ASSERT_EQ(editor.GetSelectedPoints(), (std::set<std::size_t>{1, 2}));
+    const juce::MouseEvent left = MouseAt(editor, 170.0f, 120.0f, 170.0f, 120.0f);
+    editor.OnPointPressed(editor.GetPoint(1), 1, 170, 120, left);
+    editor.OnPointDragged(editor.GetPoint(1), 1, 170, 170, left);
+    const FunctionBlockLoad stored = Stored();
+    EXPECT_FLOAT_EQ(stored.points[1].y, 0.25f);
+    EXPECT_FLOAT_EQ(stored.points[2].y, 0.75f);
+    EXPECT_FLOAT_EQ(stored.points[3].y, 0.0f) << "unselected";
+}
+
 TEST_F(FunctionEditorTest, AnEnvelopeModeNeedsItsPointRoles)
 {
     ASSERT_TRUE(BuildComponents(

@@ -26,6 +26,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> ParamDataFunctionEditor::Create(
         creation.title, attributes.builder,
         DeclarativeUI::MakeParamList(attributes, RoleNames({"function-data"})), kRoleCount + 1, look);
     editor->CheckRequiredParam(kRoleCount);
+    if (look.stereoFeedback)
+        editor->CheckStereoFeedbackRoles();
     editor->ReadGridChoices();
     editor->InitFromAttributes(creation.title, creation.node, creation.shared, attributes, false);
     editor->RefreshAllParams();
