@@ -112,6 +112,9 @@ public:
 
 private:
     float LimitBend(float bend) const;
+    // The point an item meets: after equal x the last at or left of it, before equal x the first
+    // at or right of it; -1 when none.
+    long MetPoint(const FunctionInsertion& item) const;
     // The index an item lands at, or -1 when it merged or was already there.
     long InsertOne(const FunctionInsertion& item);
     std::vector<FunctionPoint> mPoints;

@@ -149,33 +149,34 @@ std::vector<std::size_t> FunctionPoints::InsertPoints(const std::vector<Function
     return added;
 }
 
-long FunctionPoints::InsertOne(const FunctionInsertion& item)
+long FunctionPoints::MetPoint(const FunctionInsertion& item) const
 {
-    const std::size_t n = mPoints.size();
-    const auto insert = [&] {
-        return static_cast<long>(InsertNormalisedPoint(item.x, item.y, 0.0f, !item.afterEqual));
-    };
     if (item.afterEqual) {
         const auto q = std::ranges::find_if(mPoints.rbegin(), mPoints.rend(),
                                             [&](const auto& p) { return p.x <= item.x + kTolerance; });
-        if (q == mPoints.rend())
-            return insert();
-        const auto at = static_cast<std::size_t>(mPoints.rend() - q) - 1;
-        if (at > 0 && Near(q->x, item.x) && Near(mPoints[at - 1].x, item.x)) {
-            q->y = item.y;
-            return -1;
-        }
-        return at == 0 && Near(q->x, item.x) && Near(q->y, item.y) ? -1 : insert();
+        return static_cast<long>(mPoints.rend() - q) - 1;
     }
     const auto r = std::ranges::find_if(mPoints, [&](const auto& p) { return p.x >= item.x - kTolerance; });
-    if (r == mPoints.end())
+    return r == mPoints.end() ? -1 : static_cast<long>(r - mPoints.begin());
+}
+
+long FunctionPoints::InsertOne(const FunctionInsertion& item)
+{
+    const long met = MetPoint(item);
+    const auto insert = [&] {
+        return static_cast<long>(InsertNormalisedPoint(item.x, item.y, 0.0f, !item.afterEqual));
+    };
+    if (met < 0)
         return insert();
-    const auto at = static_cast<std::size_t>(r - mPoints.begin());
-    if (at + 1 < n && Near(r->x, item.x) && Near(mPoints[at + 1].x, item.x)) {
-        r->y = item.y;
+    const auto at = static_cast<std::size_t>(met);
+    const bool edge = item.afterEqual ? at == 0 : at + 1 == mPoints.size();
+    FunctionPoint& point = mPoints[at];
+    const std::size_t beside = item.afterEqual ? at - 1 : at + 1;
+    if (!edge && Near(point.x, item.x) && Near(mPoints[beside].x, item.x)) {
+        point.y = item.y;  // a vertical step already there moves
         return -1;
     }
-    return at + 1 == n && Near(r->x, item.x) && Near(r->y, item.y) ? -1 : insert();
+    return edge && Near(point.x, item.x) && Near(point.y, item.y) ? -1 : insert();
 }
 
 void FunctionPoints::SetColumnLevel(float x0, float x1, float level, ColumnKind kind)
