@@ -191,7 +191,7 @@ void FunctionEditor::ApplyRole(std::size_t role, float value)
             UpdatePointColours();
             break;
         case kDrawMode:
-            mDrawMode = FindBoundController(GetRoleParamId(kDrawMode))->GetDiscreteIndex();
+            mDrawMode = RoleIndex(kDrawMode);
             setMouseCursor(mDrawMode != 0 ? juce::MouseCursor::PointingHandCursor
                                           : juce::MouseCursor::CrosshairCursor);
             break;
