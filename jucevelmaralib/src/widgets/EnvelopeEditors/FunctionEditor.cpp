@@ -94,11 +94,26 @@ void FunctionEditor::RegisterEditorSlots()
     RegisterSlot<void()>("MirrorHorizontal", [this] { MirrorHorizontal(); });
     RegisterSlot<void()>("MirrorVertical", [this] { MirrorVertical(); });
     RegisterSlot<void(int)>("SetFunctionMode", [this](int mode) { SetFunctionMode(mode); });
+    RegisterSlot<void(const std::string&)>("SetCurrentPresetRelativeToPresetRootFolder",
+                                           [this](const std::string& path) { WriteCurrentPresetPath(path); });
     RegisterColourSlot("SetCurveColor", mAttributes.curveColour);
     RegisterColourSlot("SetPointColor", mAttributes.pointColour);
     RegisterColourSlot("SetSpecificPointColor", mAttributes.specificPointColour);
     RegisterColourSlot("SetLoopColor", mAttributes.loopColour);
     RegisterColourSlot("SetPinColor", mAttributes.pinColour);
+}
+
+void FunctionEditor::WriteCurrentPresetPath(const std::string& path)
+{
+    const int id = GetRoleParamId(kCurrentPresetPath);
+    if (id < 0 || FindBoundController(id) == nullptr)
+        return;
+    const std::string text = mAttributes.rootFolder + path;
+    ParameterValueRecord record;
+    record.isText = true;
+    record.text = text.c_str();
+    record.textLength = text.size();
+    SetParamValueWithSource(id, record, false);
 }
 
 void FunctionEditor::RegisterColourSlot(const std::string& name, juce::Colour& colour)

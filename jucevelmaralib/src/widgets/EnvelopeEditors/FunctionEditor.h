@@ -19,7 +19,8 @@ namespace Velmara::JuceVelmaraLib {
 // of the role list are accepted). A press on the background adds a point and drags it, or in a
 // draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
 // right press opens the background or point menu. Slots "DoubleCurve", "Shift" (int, -1
-// backward), "Clear", "MirrorHorizontal", "MirrorVertical", the colour slots "SetCurveColor",
+// backward), "Clear", "MirrorHorizontal", "MirrorVertical", "SetCurrentPresetRelativeToPresetRootFolder"
+// (text), the colour slots "SetCurveColor",
 // "SetPointColor", "SetSpecificPointColor", "SetLoopColor", "SetPinColor", "SetFunctionMode" (0 plain, 1
 // envelope with a sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
 class FunctionEditor : public DeclarativeUI::SmartComponent,
@@ -59,6 +60,7 @@ public:
     const std::set<std::size_t>& GetSelectedPoints() const { return mSelectedPoints; }
     unsigned GetHorizontalDivisions() const { return mPoints.horizontalDivisions; }
     bool IsBipolar() const { return mBipolar; }
+    const std::string& GetRootFolder() const { return mAttributes.rootFolder; }
 
     // The grid choices become the item labels of the grid parameters when they have some; a label
     // that is not a whole number from 1 to 255 throws CException.
@@ -129,6 +131,8 @@ protected:
 private:
     void RegisterEditorSlots();
     void RegisterColourSlot(const std::string& name, juce::Colour& colour);
+    // The root folder followed by the path, as text to "current-preset-path" when given.
+    void WriteCurrentPresetPath(const std::string& path);
     void ApplyRole(std::size_t role, float value);
     void Changed();
     void SyncViews();

@@ -39,6 +39,8 @@ void FunctionEditorAttributes::Read(const XmlNode& node, DeclarativeUI::SShared&
     feedbackWidth = number("feedback-width", -1.0f);
     midiCurve = flag("midi-curve", false);
     ReadFeedbackType(node, style, shared);
+    rootFolder = flag("is-sample-path", false) ? shared.GetSamplesFolder() : shared.guiFolder;
+    presetFolder = rootFolder + XMLUtils::GetAttributeString(shared, "preset-folder", &node, style, "");
 }
 
 void FunctionEditorAttributes::ReadColours(const XmlNode& node, const XmlNode* style,

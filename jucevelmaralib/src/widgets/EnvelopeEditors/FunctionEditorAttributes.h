@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/LooperPin.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -33,6 +34,9 @@ struct FunctionEditorAttributes : LooperPinAttributes {
     float feedbackWidth = -1.0f;  // negative: a tenth of the width
     bool midiCurve = false;
     int feedbackType = 0;  // smooth scanner, hard scanner, vertical bar, point
+    // The samples folder with "is-sample-path", else the GUI file's folder.
+    std::string rootFolder;
+    std::string presetFolder;  // the root folder followed by "preset-folder"
 
 private:
     void ReadColours(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);

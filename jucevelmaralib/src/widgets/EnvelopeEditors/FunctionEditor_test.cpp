@@ -26,6 +26,7 @@ constexpr int kSnapParam = 202;
 constexpr int kDrawModeParam = 203;
 constexpr int kSustainParam = 204;
 constexpr int kLoopStartParam = 205;
+constexpr int kPresetPathParam = 206;
 
 std::string TextOf(const std::vector<std::uint8_t>& bytes)
 {
@@ -50,6 +51,7 @@ protected:
         model.Add(kDrawModeParam, 4, 0.0f);
         model.Add(kSustainParam, 32, 0.0f);
         model.Add(kLoopStartParam, 32, 0.0f);
+        model.AddData(kPresetPathParam);
     }
     ParamDataFunctionEditor& BuildEditor(const std::string& attributes = {})
     {
@@ -64,7 +66,8 @@ protected:
                R"(<multiple_params title="snap-to-grid" param="202"/>)"
                R"(<multiple_params title="draw-mode" param="203"/>)"
                R"(<multiple_params title="sustain-point" param="204"/>)"
-               R"(<multiple_params title="loopstart-point" param="205"/></paramdata-functioneditor>)";
+               R"(<multiple_params title="loopstart-point" param="205"/>)"
+               R"(<multiple_params title="current-preset-path" param="206"/></paramdata-functioneditor>)";
     }
     FunctionBlockLoad Stored()
     {
@@ -367,6 +370,17 @@ TEST_F(FunctionEditorTest, AGroupDragMovesEverySelectedPointByTheSameOffset)
     EXPECT_FLOAT_EQ(stored.points[1].y, 0.25f);
     EXPECT_FLOAT_EQ(stored.points[2].y, 0.75f);
     EXPECT_FLOAT_EQ(stored.points[3].y, 0.0f) << "unselected";
+}
+
+TEST_F(FunctionEditorTest, TheCurrentPresetPathIsWrittenBelowTheRootFolder)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.0f}});
+    ParamDataFunctionEditor& editor = BuildEditor();
+    DeclarativeUI::Testing::CallSlot<void(const std::string&)>(editor, "SetCurrentPresetRelativeToPresetRootFolder",
+                                                               std::string("Bank/ramp.xml"));
+    const std::string& written = model.parameters.at(kPresetPathParam).text;
+    EXPECT_TRUE(written.ends_with("Bank/ramp.xml")) << written;
+    EXPECT_EQ(written, editor.GetRootFolder() + "Bank/ramp.xml");
 }
 
 TEST_F(FunctionEditorTest, AnEnvelopeModeNeedsItsPointRoles)
