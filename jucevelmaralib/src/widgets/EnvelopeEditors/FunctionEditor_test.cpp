@@ -376,8 +376,8 @@ TEST_F(FunctionEditorTest, TheCurrentPresetPathIsWrittenBelowTheRootFolder)
 {
     model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.0f}});
     ParamDataFunctionEditor& editor = BuildEditor();
-    DeclarativeUI::Testing::CallSlot<void(const std::string&)>(editor, "SetCurrentPresetRelativeToPresetRootFolder",
-                                                               std::string("Bank/ramp.xml"));
+    DeclarativeUI::Testing::CallSlot<void(const std::string&)>(
+        editor, "SetCurrentPresetRelativeToPresetRootFolder", std::string("Bank/ramp.xml"));
     const std::string& written = model.parameters.at(kPresetPathParam).text;
     EXPECT_TRUE(written.ends_with("Bank/ramp.xml")) << written;
     EXPECT_EQ(written, editor.GetRootFolder() + "Bank/ramp.xml");
