@@ -76,6 +76,7 @@ FunctionEditor::FunctionEditor(const std::string& name,
     mBipolar = attributes.resetValue == 0.5f;
     setWantsKeyboardFocus(true);
     setMouseCursor(juce::MouseCursor::CrosshairCursor);
+    SetUsesOpenGL(true);
     RegisterEditorSlots();
 }
 
@@ -205,6 +206,16 @@ void FunctionEditor::ApplyRole(std::size_t role, float value)
             PlacePins();
             UpdatePointColours();
             break;
+        case kFeedbackPhase:
+        case kFeedbackSegment:
+            mFeedbackPhase[0] = RoleValue(kFeedbackPhase);
+            mFeedbackSegment[0] = RoleIndex(kFeedbackSegment);
+            break;
+        case kFeedbackPhaseAdditional:
+        case kFeedbackSegmentAdditional:
+            mFeedbackPhase[1] = RoleValue(kFeedbackPhaseAdditional);
+            mFeedbackSegment[1] = mAttributes.stereoFeedback ? RoleIndex(kFeedbackSegmentAdditional) : 0;
+            break;
         case kDrawMode:
             mDrawMode = RoleIndex(kDrawMode);
             setMouseCursor(mDrawMode != 0 ? juce::MouseCursor::PointingHandCursor
@@ -213,6 +224,7 @@ void FunctionEditor::ApplyRole(std::size_t role, float value)
         default:
             return;
     }
+    RefreshTracer();
     repaint();
 }
 
@@ -348,6 +360,7 @@ void FunctionEditor::MirrorVertical()
 
 void FunctionEditor::Changed()
 {
+    RefreshTracer();
     StoreFunction();
     repaint();
 }

@@ -4,9 +4,13 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BendableSegment.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditorAttributes.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionPoints.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionTracer.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
 
+#include <array>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +100,12 @@ public:
     void LayoutOwnedChildren() override;
     void Draw(juce::Graphics& g) override;
     void DrawOverlay(juce::Graphics& g) override;
+    // Render thread: the curve through the tracer, the selection rectangle and the feedback discs,
+    // from what the GUI thread last handed over.
+    void RenderOpenGL() override;
+    // The playing position on segment index - 1 (main, or the additional one), a point-sized
+    // square; none for index 0 or past the points.
+    std::optional<juce::Rectangle<float>> GetFeedbackRect(bool main) const;
     void UpdateAfterChildrenLoading() override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
@@ -155,6 +165,11 @@ private:
     std::size_t NearestPointTo(int x) const;
     void DrawGrid(juce::Graphics& g) const;
     void DrawCurve(juce::Graphics& g) const;
+    // The curve in pixels, one sample per pixel column, the wrap segment first when periodic.
+    PointList CurvePoints() const;
+    // Hands the curve and the frame values over to the render thread.
+    void RefreshTracer();
+    FunctionTracerFrame TracerFrame() const;
 
     FunctionEditorAttributes mAttributes;
     FunctionPoints mPoints;
@@ -184,6 +199,15 @@ private:
     LooperPin mStartPin;
     LooperPin mEndPin;
     std::unique_ptr<boost::signals2::signal<void()>> mFunctionReset;  // on demand
+    std::array<float, 2> mFeedbackPhase{};
+    std::array<int, 2> mFeedbackSegment{};
+    FunctionTracer mTracer;
+    std::mutex mFrameMutex;  // guards the frame values below
+    FunctionTracerFrame mFrame;
+    juce::Rectangle<int> mFrameBounds;
+    juce::Rectangle<int> mFrameSelection;
+    std::vector<juce::Point<float>> mFrameDiscs;
+    float mFrameDiscRadius = 0.0f;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

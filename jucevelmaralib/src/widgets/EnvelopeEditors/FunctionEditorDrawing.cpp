@@ -29,6 +29,7 @@ void FunctionEditor::LayoutOwnedChildren()
     mStartPin.setSize(pin, pin);
     mEndPin.setSize(pin, pin);
     PlacePins();
+    RefreshTracer();
     SmartComponent::LayoutOwnedChildren();
     repaint();
 }
@@ -63,37 +64,50 @@ void FunctionEditor::DrawGrid(juce::Graphics& g) const
         HorizontalLine(g, m, static_cast<float>(i) * h / static_cast<float>(rows) + m, w);
 }
 
-void FunctionEditor::DrawCurve(juce::Graphics& g) const
+PointList FunctionEditor::CurvePoints() const
 {
     const std::size_t n = mPoints.Count();
+    PointList curve;
     if (n == 0)
-        return;
+        return curve;
     const float left = mScreen.margin, right = mScreen.width - mScreen.margin;
     const auto pixel = [this](std::size_t i, float period) {
         return juce::Point<float>(mScreen.PixelX(mPoints[i].x) + period, mScreen.PixelY(mPoints[i].y));
     };
-    juce::Path curve;
+    const auto value = [this](juce::Point<float> from, juce::Point<float> to, float x, float bend) {
+        return FunctionCurveValue(from.x, from.y, to.x, to.y, x, bend, mPoints.tensionMode,
+                                  mPoints.maxTension);
+    };
     const auto sample = [&](juce::Point<float> from, juce::Point<float> to, float bend) {
         for (float x = std::max(std::floor(from.x) + 1.0f, left); x < std::min(to.x, right); x += 1.0f)
-            curve.lineTo(x, FunctionCurveValue(from.x, from.y, to.x, to.y, x, bend, mPoints.tensionMode,
-                                               mPoints.maxTension));
+            curve.emplace_back(x, value(from, to, x, bend));
         if (to.x <= right)
-            curve.lineTo(to);
+            curve.push_back(to);
     };
     const float period = mScreen.DrawWidth();
     if (mPoints.edgeContinuity) {
         const juce::Point<float> last = pixel(n - 1, -period), first = pixel(0, 0.0f);
-        curve.startNewSubPath(left,
-                              FunctionCurveValue(last.x, last.y, first.x, first.y, left, mPoints[n - 1].bend,
-                                                 mPoints.tensionMode, mPoints.maxTension));
+        curve.emplace_back(left, value(last, first, left, mPoints[n - 1].bend));
         sample(last, first, mPoints[n - 1].bend);
     } else {
-        curve.startNewSubPath(pixel(0, 0.0f));
+        curve.push_back(pixel(0, 0.0f));
     }
     for (std::size_t i = 0; i + 1 < n; ++i)
         sample(pixel(i, 0.0f), pixel(i + 1, 0.0f), mPoints[i].bend);
     if (mPoints.edgeContinuity)
         sample(pixel(n - 1, 0.0f), pixel(0, period), mPoints[n - 1].bend);
+    return curve;
+}
+
+void FunctionEditor::DrawCurve(juce::Graphics& g) const
+{
+    const PointList points = CurvePoints();
+    if (points.empty())
+        return;
+    juce::Path curve;
+    curve.startNewSubPath(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        curve.lineTo(points[i]);
     g.setColour(mAttributes.curveColour);
     g.strokePath(curve, juce::PathStrokeType(2.0f * GetScaleFactor()));
 }

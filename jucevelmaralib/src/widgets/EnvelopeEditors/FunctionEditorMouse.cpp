@@ -82,6 +82,7 @@ void FunctionEditor::mouseUp(const juce::MouseEvent& e)
     mCreating = -1;
     mSelection = {};
     mStrokeActive = false;
+    RefreshTracer();
     repaint();
 }
 
@@ -98,6 +99,7 @@ bool FunctionEditor::keyPressed(const juce::KeyPress& key)
 void FunctionEditor::SelectInRectangle(juce::Rectangle<int> area)
 {
     mSelection = area;
+    RefreshTracer();
     mSelectedPoints.clear();
     mSelectedSegments.clear();
     for (std::size_t i = 0; i < mPointViews.size(); ++i) {
