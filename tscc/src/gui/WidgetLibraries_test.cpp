@@ -73,7 +73,7 @@ constexpr const char* kBuiltElements[] = {
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
-    "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
+    "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "paramdata-functioneditor",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
@@ -137,7 +137,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "multibandeq",
                                                       "opengl_knob",
                                                       "param-eq",
-                                                      "paramdata-functioneditor",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",

@@ -1,9 +1,6 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/ADSREnvelope.h"
 
-#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
-#include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
-
-#include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorGLTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,66 +9,29 @@ namespace {
 
 // A 200 x 100 ADSR editor with a feedback kind, built from its GUI file into the view: a decay of
 // the whole width from the peak (y 32) down to the sustain level (y 66), then the release drop.
-class AdsrEnvelopeOpenGL : public Testing::GLViewTest {
+class AdsrEnvelopeOpenGL : public Testing::EnvelopeEditorGLTest<ADSREnvelope> {
 protected:
     AdsrEnvelopeOpenGL()
     {
-        renderer.GetState().SetCaptureEnabled(true);
         model.Add(1, 0, 1.0f);
         model.Add(2, 0, 0.5f);
-        RegisterEnvelopeEditorComponents(builder.GetFactory());
     }
-    // Builds the editor with the attributes, shows it and renders a frame.
     ::testing::AssertionResult BuildAndRender(const std::string& attributes = {})
     {
-        const std::string gui = folder.WriteFile(
-            "gui.xml",
-            DeclarativeUI::Testing::GuiFile(
-                R"(<components><adsrenvelope title="A" x="0" y="0" w="200" h="100" fg-color="ffff0000" )"
-                R"(feedback-type="vertical-bar" draw-glow="0" line-thickness="3" )" +
+        return EnvelopeEditorGLTest::BuildAndRender(
+            R"(<adsrenvelope title="A" x="0" y="0" w="200" h="100" fg-color="ffff0000" )"
+            R"(feedback-type="vertical-bar" draw-glow="0" line-thickness="3" )" +
                 attributes +
                 R"(><multiple_params title="decay" param="1"/><multiple_params title="sustain" param="2"/>)"
-                "</adsrenvelope></components>"));
-        if (!builder.BuildUI(gui))
-            return ::testing::AssertionFailure() << builder.GetLastError();
-        editor = dynamic_cast<ADSREnvelope*>(builder.FindComponent("A"));
-        if (editor == nullptr || !editor->UsesOpenGL())
-            return ::testing::AssertionFailure() << "no OpenGL-drawn editor";
-        editor->AttachToView();
-        Show();
-        if (!PumpUntil([&] { return frames > 0; }) || !RenderFrame())
-            return ::testing::AssertionFailure() << "no frame";
-        return ::testing::AssertionSuccess();
+                "</adsrenvelope>",
+            "A");
     }
-    // The renderer stops before the builder deletes the editor.
-    ~AdsrEnvelopeOpenGL() override { renderer.Detach(); }
-
-    Velmara::Testing::TempFolder folder;
-    Testing::ParameterModel model;
-    Testing::TestPresetManager presets;
-    Testing::EnvelopeBuilder builder{&root, model, &presets};
-    ADSREnvelope* editor = nullptr;
 };
 
 TEST_F(AdsrEnvelopeOpenGL, TheTracedCurveLiesWhereTheSoftwarePaintingHasIt)
 {
     ASSERT_TRUE(BuildAndRender());
-
-    juce::Image painted(juce::Image::ARGB, 200, 100, true);
-    {
-        juce::Graphics g(painted);
-        editor->Draw(g);
-    }
-    struct Spot {
-        int x;
-        int y;
-        bool onCurve;
-    };
-    for (const Spot& s : {Spot{100, 49, true}, Spot{50, 40, true}, Spot{100, 20, false}}) {
-        const juce::Colour rendered = CapturedAt(s.x, s.y);
-        EXPECT_EQ(painted.getPixelAt(s.x, s.y).getRed() > 200, s.onCurve) << s.x << ", " << s.y;
-        EXPECT_EQ(rendered.getRed() > 200, s.onCurve) << s.x << ", " << s.y;
-    }
+    ExpectCurveAt({{100, 49, true}, {50, 40, true}, {100, 20, false}});
 }
 
 TEST_F(AdsrEnvelopeOpenGL, TheGridIsDrawnUnderTheTracedCurve)

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/LoopableMultipointEnvelopEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/ParamDataFunctionEditor.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -13,6 +14,7 @@ void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("multisegment", &BasicMultiPointEnvelopEditor::Create);
     factory.Register("notecurveeditor", &NoteCurveEditor::Create);
     factory.Register("loopablemultisegment", &LoopableMultipointEnvelopEditor::Create);
+    factory.Register("paramdata-functioneditor", &ParamDataFunctionEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
