@@ -69,7 +69,7 @@ LIBRARIES = [
      ["lists", "buttons", "dialogs", "smallwidgets", "windows", "presets", "presetmanager", "smartcomponent",
       "uibuilder"]),
     ("jucevelmaralib/src/widgets/EnvelopeEditors", "envelopeeditors",
-     ["classicsliders", "sliders", "glgraphics", "presetmanager", "smartcomponent", "uibuilder"]),
+     ["buttons", "classicsliders", "sliders", "glgraphics", "presetmanager", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",
       "presetwidgets", "browser", "multicolumnbrowser", "soundstore", "comboboxes", "smallwidgets", "lists", "actions", "classicsliders",

@@ -73,7 +73,7 @@ constexpr const char* kBuiltElements[] = {
     // The undo history's buttons and list.
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
-    "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment",
+    "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "copyblockcomp",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
@@ -88,7 +88,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "cableoutput",
                                                       "colorpicker",
                                                       "confirmationbutton",
-                                                      "copyblockcomp",
                                                       "curve-editor",
                                                       "curve-small-view",
                                                       "destination-editor-with-matrix",

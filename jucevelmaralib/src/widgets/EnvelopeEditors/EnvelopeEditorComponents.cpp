@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/ADSREnvelope.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/CopyBlockComponent.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/LoopableMultipointEnvelopEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
 
@@ -10,6 +11,7 @@ namespace Velmara::JuceVelmaraLib {
 void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("adsrenvelope", &ADSREnvelope::Create);
+    factory.Register("copyblockcomp", &CopyBlockComponent::Create);
     factory.Register("multisegment", &BasicMultiPointEnvelopEditor::Create);
     factory.Register("notecurveeditor", &NoteCurveEditor::Create);
     factory.Register("loopablemultisegment", &LoopableMultipointEnvelopEditor::Create);
