@@ -74,6 +74,7 @@ constexpr const char* kBuiltElements[] = {
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "copyblockcomp",
+    "basiccurveeditor", "velocitycurveeditor",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
@@ -81,8 +82,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
-                                                      "browsablevelocityeditor",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"browsablevelocityeditor",
                                                       "cableinput",
                                                       "cablemanager",
                                                       "cableoutput",
@@ -164,7 +164,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
                                                       "tuto_zones_selection",
-                                                      "velocitycurveeditor",
                                                       "velocityroll",
                                                       "velocityviewer",
                                                       "vocalfilter",
