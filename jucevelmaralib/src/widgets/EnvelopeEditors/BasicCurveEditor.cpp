@@ -1,11 +1,13 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicCurveEditor.h"
 
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/CurvePaths.h"
 
 #include "declarativecore/SShared.h"
 #include "declarativecore/XmlAccess.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Velmara::JuceVelmaraLib {
@@ -145,45 +147,9 @@ void BasicCurveEditor::ConstrainAllPoints()
 
 void BasicCurveEditor::UpdatePaths()
 {
-    const std::vector<CurvePixel> centres = Centres();
-    if (centres.empty())
-        return;
-    if (mFlags.gapSize > 0) {
-        const std::vector<CurveSegment> segments =
-            GappedSegments(centres, std::trunc(static_cast<float>(mFlags.gapSize) * HeightScale()));
-        if (segments.empty())
-            return;
-        mCurvePath.clear();
-        for (const CurveSegment& s : segments) {
-            mCurvePath.startNewSubPath(s.ax, s.ay);
-            mCurvePath.lineTo(s.bx, s.by);
-        }
-    } else {
-        RebuildCurvePath(centres);
-    }
-    RebuildAreaPath(centres);
-    repaint();
-}
-
-void BasicCurveEditor::RebuildCurvePath(const std::vector<CurvePixel>& centres)
-{
-    mCurvePath.clear();
-    mCurvePath.startNewSubPath(static_cast<float>(centres.front().x), static_cast<float>(centres.front().y));
-    for (std::size_t i = 1; i < centres.size(); ++i)
-        mCurvePath.lineTo(static_cast<float>(centres[i].x), static_cast<float>(centres[i].y));
-}
-
-void BasicCurveEditor::RebuildAreaPath(const std::vector<CurvePixel>& centres)
-{
-    const auto height = static_cast<float>(getHeight());
-    const auto width = static_cast<float>(getWidth());
-    mAreaPath.clear();
-    mAreaPath.startNewSubPath(0.0f, height);
-    mAreaPath.lineTo(0.0f, static_cast<float>(centres.front().y));
-    for (const CurvePixel& c : centres)
-        mAreaPath.lineTo(static_cast<float>(c.x), static_cast<float>(c.y));
-    mAreaPath.lineTo(width, static_cast<float>(centres.back().y));
-    mAreaPath.lineTo(width, height);
+    const float gap = std::trunc(static_cast<float>(mFlags.gapSize) * HeightScale());
+    if (BuildCurvePaths(Centres(), gap, getWidth(), getHeight(), mCurvePath, mAreaPath))
+        repaint();
 }
 
 void BasicCurveEditor::LayoutOwnedChildren()
@@ -208,13 +174,8 @@ void BasicCurveEditor::LayoutOwnedChildren()
 
 void BasicCurveEditor::Draw(juce::Graphics& g)
 {
-    const float s = HeightScale();
-    const juce::Colour colour = Background().GetColour();
-    if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()))
-        look->StrokePathWithGlow(g, mCurvePath, 3.0f * s, 30.0f * s, colour);
-    g.setGradientFill(juce::ColourGradient(colour.withAlpha(0.0f), 0.0f, static_cast<float>(getHeight()),
-                                           colour.withMultipliedAlpha(0.5f), 0.0f, 0.0f, false));
-    g.fillPath(mAreaPath);
+    DrawCurvePaths(g, dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()), mCurvePath, mAreaPath, HeightScale(),
+                   Background().GetColour(), getHeight());
 }
 
 void BasicCurveEditor::mouseDown(const juce::MouseEvent& e)

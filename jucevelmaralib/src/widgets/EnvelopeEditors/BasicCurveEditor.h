@@ -75,8 +75,6 @@ protected:
 
 private:
     void Renumber();
-    void RebuildCurvePath(const std::vector<CurvePixel>& centres);
-    void RebuildAreaPath(const std::vector<CurvePixel>& centres);
     float HeightScale() const;
 
     Flags mFlags;

@@ -1,9 +1,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/VelocityCurveEditor.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
-#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
-#include "basictools/core/CException.h"
 #include "declarativecore/IParameterController.h"
 #include "declarativecore/SShared.h"
 
@@ -11,27 +9,16 @@
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
-namespace {
-
-constexpr std::size_t kFeedback = VelocityCurveEditor::kFeedbackCount;
-
-}  // namespace
 
 VelocityCurveEditor::VelocityCurveEditor(const std::string& name,
                                          DeclarativeUI::IParameterControllerGenerator* generator,
                                          const std::vector<int>& paramIds, Flags flags)
     : BasicCurveEditor(name, flags),
       IViewControlled(generator, paramIds, this),
-      mTimer(DeclarativeUI::MakeWidgetTimer([this] { TickFeedback(); }))
+      mIds(VelocityParamIds::Split(paramIds)),
+      mFeedback([this] { repaint(); })
 {
-    if (paramIds.size() < kFeedback + 1)
-        VELMARA_THROW("Velocity curve editor - Wrong number of parameters");
-    if ((paramIds.size() - kFeedback - 1) % 2 != 0)
-        VELMARA_THROW("Velocity curve editor - Wrong number of curve parameters");
-    mFeedbackParamIds.assign(paramIds.begin(), paramIds.begin() + kFeedback);
-    mPointCountParamId = paramIds[kFeedback];
-    mCurveParamIds.assign(paramIds.begin() + kFeedback + 1, paramIds.end());
-    SetMaxPoints(PairCount());
+    SetMaxPoints(mIds.PairCount());
 }
 
 VelocityCurveEditor::~VelocityCurveEditor() = default;
@@ -51,32 +38,33 @@ std::unique_ptr<DeclarativeUI::SmartComponent> VelocityCurveEditor::Create(
 void VelocityCurveEditor::UpdateAfterChildrenLoading()
 {
     BasicCurveEditor::UpdateAfterChildrenLoading();
-    UpdateViewFromModel(static_cast<std::uint32_t>(mPointCountParamId));
-    for (const int id : mCurveParamIds)
+    UpdateViewFromModel(static_cast<std::uint32_t>(mIds.pointCount));
+    for (const int id : mIds.curve)
         UpdateViewFromModel(static_cast<std::uint32_t>(id));
 }
 
 float VelocityCurveEditor::ParamAt(std::size_t entry)
 {
-    IParameterController* controller = FindBoundController(mCurveParamIds.at(entry));
+    IParameterController* controller = FindBoundController(mIds.curve.at(entry));
     return controller ? controller->GetValue() : 0.0f;
 }
 
 void VelocityCurveEditor::UpdateViewFromModel(std::uint32_t paramId)
 {
     const int id = static_cast<int>(paramId);
-    if (id == mPointCountParamId) {
+    if (id == mIds.pointCount) {
         ReadPointCount();
         return;
     }
-    const auto feedback = std::find(mFeedbackParamIds.begin(), mFeedbackParamIds.end(), id);
-    if (feedback != mFeedbackParamIds.end()) {
-        ReportFeedback(static_cast<int>(feedback - mFeedbackParamIds.begin()));
+    const auto feedback = std::find(mIds.feedback.begin(), mIds.feedback.end(), id);
+    if (feedback != mIds.feedback.end()) {
+        if (IParameterController* controller = FindBoundController(id))
+            mFeedback.Report(static_cast<int>(feedback - mIds.feedback.begin()), controller->GetValue());
         return;
     }
-    const auto curve = std::find(mCurveParamIds.begin(), mCurveParamIds.end(), id);
-    if (curve != mCurveParamIds.end())
-        ReadPoint(static_cast<int>(curve - mCurveParamIds.begin()) / 2);
+    const auto curve = std::find(mIds.curve.begin(), mIds.curve.end(), id);
+    if (curve != mIds.curve.end())
+        ReadPoint(static_cast<int>(curve - mIds.curve.begin()) / 2);
 }
 
 void VelocityCurveEditor::ReadPoint(int k)
@@ -99,10 +87,10 @@ void VelocityCurveEditor::ReadPoint(int k)
 
 void VelocityCurveEditor::ReadPointCount()
 {
-    IParameterController* controller = FindBoundController(mPointCountParamId);
+    IParameterController* controller = FindBoundController(mIds.pointCount);
     if (!controller)
         return;
-    const int n = std::min(controller->GetDiscreteIndex(), PairCount());
+    const int n = std::min(controller->GetDiscreteIndex(), mIds.PairCount());
     if (n == GetPointCount() || n < 2)
         return;
     DeleteAllPoints();
@@ -117,15 +105,15 @@ void VelocityCurveEditor::ReadPointCount()
 
 void VelocityCurveEditor::WriteCurveToParameters()
 {
-    const int pairs = PairCount();
-    SetParamValue(mPointCountParamId, pairs > 0 ? static_cast<float>(GetPointCount()) / pairs : 0.0f, false);
+    const int pairs = mIds.PairCount();
+    SetParamValue(mIds.pointCount, pairs > 0 ? static_cast<float>(GetPointCount()) / pairs : 0.0f, false);
     const float width = static_cast<float>(std::max(getWidth(), 1));
     const float height = static_cast<float>(std::max(getHeight(), 1));
     for (int i = 0; i < GetPointCount() && i < pairs; ++i) {
         const CurvePixel centre = GetPointCentre(i);
         const auto entry = static_cast<std::size_t>(2 * i);
-        SetParamValue(mCurveParamIds[entry], QuantiseTo127(static_cast<float>(centre.x) / width), false);
-        SetParamValue(mCurveParamIds[entry + 1], QuantiseTo127(1.0f - static_cast<float>(centre.y) / height),
+        SetParamValue(mIds.curve[entry], QuantiseTo127(static_cast<float>(centre.x) / width), false);
+        SetParamValue(mIds.curve[entry + 1], QuantiseTo127(1.0f - static_cast<float>(centre.y) / height),
                       false);
     }
 }
@@ -157,49 +145,10 @@ void VelocityCurveEditor::OnPointPressed(DraggablePoint&, int index, int, int, c
     WriteCurveToParameters();
 }
 
-void VelocityCurveEditor::ReportFeedback(int i)
-{
-    IParameterController* controller = FindBoundController(mFeedbackParamIds.at(static_cast<std::size_t>(i)));
-    if (controller && mFeedback.Report(i, controller->GetValue()))
-        mTimer->Start(60);
-}
-
-void VelocityCurveEditor::TickFeedback()
-{
-    if (!mFeedback.Tick())
-        mTimer->Stop();
-    repaint();
-}
-
-bool VelocityCurveEditor::IsFeedbackShown() const
-{
-    return mTimer->IsRunning();
-}
-
 void VelocityCurveEditor::Draw(juce::Graphics& g)
 {
     BasicCurveEditor::Draw(g);
-    DrawFeedback(g);
-}
-
-void VelocityCurveEditor::DrawFeedback(juce::Graphics& g) const
-{
-    if (GetPointCount() < 2)
-        return;
-    const std::vector<CurvePixel> centres = Centres();
-    const int s = ScaledPointSize();
-    for (int i = 0; i < kFeedbackCount; ++i) {
-        const int life = mFeedback.GetLife(i);
-        if (life <= 0)
-            continue;
-        const int x = static_cast<int>(static_cast<float>(getWidth() - s) * mFeedback.GetValue(i) +
-                                       static_cast<float>(s / 2));
-        const float y = CurveYAt(centres, x);
-        if (y >= static_cast<float>(getHeight()))
-            continue;
-        g.setColour(juce::Colour(0xD3D3D3u).withAlpha(static_cast<juce::uint8>(FeedbackAlpha(life))));
-        g.fillRect(static_cast<float>(x), y, 1.0f, static_cast<float>(getHeight()) - y);
-    }
+    mFeedback.Draw(g, Centres(), getWidth(), getHeight(), ScaledPointSize());
 }
 
 }  // namespace Velmara::JuceVelmaraLib

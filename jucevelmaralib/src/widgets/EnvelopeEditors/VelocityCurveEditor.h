@@ -2,7 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicCurveEditor.h"
-#include "jucevelmaralib/src/widgets/EnvelopeEditors/CurveGeometry.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/VelocityFeedbackDisplay.h"
 
 #include <memory>
 #include <string>
@@ -10,18 +10,12 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-namespace DeclarativeUI {
-class IWidgetTimer;
-}
-
 // The velocity response curve (element "velocitycurveeditor") over a curve editor. The "param"
 // list: 128 feedback parameters (a velocity in (0, 1] reported there shows a grey bar for 20 ticks
 // of 60 ms), the point count, then an x and a y parameter per point; as many points as pairs. The
 // end points are pinned to the edges when read; positions are written in 1/127 steps.
 class VelocityCurveEditor : public BasicCurveEditor, public DeclarativeUI::IViewControlled {
 public:
-    static constexpr int kFeedbackCount = 128;
-
     // Throws CException for fewer than 129 parameters or an odd number after them.
     VelocityCurveEditor(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                         const std::vector<int>& paramIds, Flags flags);
@@ -39,23 +33,15 @@ public:
 
     // The point count, then every point's x and y, written without notification.
     void WriteCurveToParameters();
-    const VelocityFeedback& GetFeedback() const { return mFeedback; }
-    bool IsFeedbackShown() const;
+    const VelocityFeedbackDisplay& GetFeedback() const { return mFeedback; }
 
 private:
-    int PairCount() const { return static_cast<int>(mCurveParamIds.size() / 2); }
     float ParamAt(std::size_t entry);
     void ReadPoint(int k);
     void ReadPointCount();
-    void ReportFeedback(int i);
-    void TickFeedback();
-    void DrawFeedback(juce::Graphics& g) const;
 
-    std::vector<int> mFeedbackParamIds;
-    int mPointCountParamId = -1;
-    std::vector<int> mCurveParamIds;
-    VelocityFeedback mFeedback;
-    std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
+    VelocityParamIds mIds;
+    VelocityFeedbackDisplay mFeedback;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

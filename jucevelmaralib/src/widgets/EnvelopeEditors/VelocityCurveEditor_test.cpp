@@ -108,18 +108,18 @@ TEST_F(VelocityCurveEditorTest, AReportedVelocityShowsABarUntilItFades)
 {
     VelocityCurveEditor& editor = BuildEditor();
     model.Set(5, 0.0f);
-    EXPECT_FALSE(editor.IsFeedbackShown()) << "0 is no velocity";
+    EXPECT_FALSE(editor.GetFeedback().IsShown()) << "0 is no velocity";
     model.Set(5, 0.5f);
-    ASSERT_TRUE(editor.IsFeedbackShown());
+    ASSERT_TRUE(editor.GetFeedback().IsShown());
     juce::Image image(juce::Image::ARGB, 254, 127, true);
     juce::Graphics g(image);
     editor.Draw(g);
     EXPECT_EQ(image.getPixelAt(127, 120).getAlpha(), 255) << "x = 204 x 0.5 + 25, under the diagonal";
     EXPECT_EQ(image.getPixelAt(127, 120).getRed(), 0xD3);
     clock.Advance(19 * 60);
-    EXPECT_TRUE(editor.IsFeedbackShown());
+    EXPECT_TRUE(editor.GetFeedback().IsShown());
     clock.Advance(60);
-    EXPECT_FALSE(editor.IsFeedbackShown());
+    EXPECT_FALSE(editor.GetFeedback().IsShown());
 }
 
 TEST_F(VelocityCurveEditorTest, AParameterListOfTheWrongLengthStopsTheBuild)
