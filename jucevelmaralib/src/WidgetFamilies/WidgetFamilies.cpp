@@ -8,8 +8,8 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
-#include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
@@ -19,6 +19,7 @@
 #include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
+#include "jucevelmaralib/src/widgets/legacy/LegacyWidgetComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
@@ -50,6 +51,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSampleWidgetsComponents(factory);
     RegisterSampleBrowserComponents(factory);
     RegisterEnvelopeEditorComponents(factory);
+    RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
 

@@ -75,6 +75,8 @@ constexpr const char* kBuiltElements[] = {
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "copyblockcomp",
     "basiccurveeditor", "velocitycurveeditor",
+    // The older widgets.
+    "browsablevelocityeditor",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
@@ -82,8 +84,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"browsablevelocityeditor",
-                                                      "cableinput",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "cablemanager",
                                                       "cableoutput",
                                                       "colorpicker",
