@@ -128,7 +128,7 @@ LIBRARIES = [
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
-                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets"]),
+                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "legacywidgets"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand
