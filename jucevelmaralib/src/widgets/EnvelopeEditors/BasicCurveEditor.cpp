@@ -79,12 +79,9 @@ int BasicCurveEditor::AddPoint(int x, int y)
     const int size = ScaledPointSize();
     auto point = std::make_unique<DraggablePoint>(*this, GetPointCount(), size,
                                                   getName().toStdString() + std::to_string(GetPointCount()));
-    point->ApplyStyle(GetPointStyle());
-    point->setSize(size, size);
     point->SetCentre(x, y);
     point->SetBackgroundImage(GetBackgroundImageName());
     point->SetBackgroundImageHover(GetImageAttributeName(kBackgroundImageHover));
-    point->setVisible(true);
     addAndMakeVisible(*point);
     const auto after = std::find_if(mPoints.begin(), mPoints.end(), [x](const auto& other) {
         return other->getX() + other->getWidth() / 2 > x;
