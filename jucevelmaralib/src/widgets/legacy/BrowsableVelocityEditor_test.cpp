@@ -22,7 +22,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // A browsable editor whose presets lie in a temporary program data and user data folder, and whose
-// menus are answered from `answers`: a number is chosen, "del N" presses row N's delete icon.
+// menus are answered from `answers`: a number is chosen, "del N" presses row N's delete icon. Menus
+// are kept as lines "<id> <text>", "[x] " before a ticked one.
 class BrowsableVelocityEditorTest : public Testing::LegacyWidgetsTest {
 protected:
     BrowsableVelocityEditorTest()
@@ -67,8 +68,9 @@ protected:
         std::vector<juce::PopupMenu::CustomComponent*> rows;
         for (juce::PopupMenu::MenuItemIterator entries(menu); entries.next();) {
             const juce::PopupMenu::Item& item = entries.getItem();
+            const std::string tick = item.isTicked ? "[x] " : "";
             lines.push_back(item.isSeparator ? "---"
-                                             : std::to_string(item.itemID) + " " + item.text.toStdString());
+                                             : tick + std::to_string(item.itemID) + " " + item.text.toStdString());
             if (item.customComponent != nullptr)
                 rows.push_back(item.customComponent.get());
         }
@@ -106,8 +108,13 @@ TEST_F(BrowsableVelocityEditorTest, AChosenPresetReplacesTheCurveAndIsTickedUnti
     EXPECT_FLOAT_EQ(model.parameters[130 + 3].value, 0.25f) << "the loaded curve is written";
     EXPECT_EQ(editor.GetCurrentProfileIndex(), 0);
     EXPECT_FALSE(curve.IsModified());
+    Click(editor);
+    EXPECT_THAT(menus.back(), ElementsAre("0 Velocity Curve Presets", "[x] 1 Soft", "---", "2 Save As"));
     curve.mouseDown(Testing::MouseAt(curve, 60, 60));
     EXPECT_TRUE(curve.IsModified());
+    Click(editor);
+    EXPECT_THAT(menus.back(), ElementsAre("0 Velocity Curve Presets", "1 Soft", "---", "2 Save As"))
+        << "an edited curve is no preset";
 }
 
 TEST_F(BrowsableVelocityEditorTest, AUserRowPressedAtItsRightEdgeIsDeletedAndTheMenuReopensWithoutIt)
@@ -122,8 +129,8 @@ TEST_F(BrowsableVelocityEditorTest, AUserRowPressedAtItsRightEdgeIsDeletedAndThe
     answers = {"del 2", "0"};
     Click(editor);
     ASSERT_EQ(menus.size(), 3u);
-    EXPECT_THAT(menus[1], ElementsAre("0 Velocity Curve Presets", "1 Soft", "2 Mine", "---", "3 Save As"));
-    EXPECT_THAT(menus[2], ElementsAre("0 Velocity Curve Presets", "1 Soft", "---", "2 Save As"));
+    EXPECT_THAT(menus[1], ElementsAre("0 Velocity Curve Presets", "[x] 1 Soft", "2 Mine", "---", "3 Save As"));
+    EXPECT_THAT(menus[2], ElementsAre("0 Velocity Curve Presets", "[x] 1 Soft", "---", "2 Save As"));
     EXPECT_FALSE(fs::exists(User() / "Mine.vel"));
 }
 

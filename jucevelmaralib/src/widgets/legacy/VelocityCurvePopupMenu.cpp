@@ -75,12 +75,12 @@ void VelocityCurvePopupMenu::Build(juce::PopupMenu& menu) const
 {
     menu.addSectionHeader("Velocity Curve Presets");
     for (std::size_t i = 0; i < mProfiles.size(); ++i) {
-        const bool ticked = static_cast<int>(i) == mTicked;
-        menu.addCustomItem(
-            static_cast<int>(i) + 1,
-            std::make_unique<VelocityCurvePopupItem>(const_cast<VelocityCurvePopupMenu&>(*this),
-                                                     mProfiles[i].name, mProfiles[i].user, ticked, mLook),
-            nullptr, mProfiles[i].name);
+        juce::PopupMenu::Item row(mProfiles[i].name);
+        row.itemID = static_cast<int>(i) + 1;
+        row.isTicked = static_cast<int>(i) == mTicked;
+        row.customComponent = new VelocityCurvePopupItem(const_cast<VelocityCurvePopupMenu&>(*this),
+                                                         mProfiles[i].name, mProfiles[i].user, row.isTicked, mLook);
+        menu.addItem(std::move(row));
     }
     menu.addSeparator();
     menu.addItem(GetSaveId(), "Save As", true, false);
