@@ -69,13 +69,15 @@ LIBRARIES = [
      ["lists", "buttons", "dialogs", "smallwidgets", "windows", "presets", "presetmanager", "smartcomponent",
       "uibuilder"]),
     ("jucevelmaralib/src/widgets/EnvelopeEditors", "envelopeeditors",
-     ["classicsliders", "sliders", "glgraphics", "presetmanager", "smartcomponent", "uibuilder"]),
+     ["buttons", "classicsliders", "sliders", "glgraphics", "presetmanager", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/legacy", "legacywidgets",
+     ["envelopeeditors", "dialogs", "buttons", "presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/LiveDisplays", "livedisplays",
      ["glgraphics", "windows", "tooltips", "smartcomponent", "uibuilder", "velmara_utils"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",
       "presetwidgets", "browser", "multicolumnbrowser", "soundstore", "comboboxes", "smallwidgets", "lists", "actions", "classicsliders",
-      "accessibility", "samplememory", "samplewidgets", "samplebrowser", "envelopeeditors", "livedisplays", "sliders", "uibuilder"]),
+      "accessibility", "samplememory", "samplewidgets", "samplebrowser", "envelopeeditors", "legacywidgets", "livedisplays", "sliders", "uibuilder"]),
     ("ziptool/src", "ziptool", ["basictools"]),
     ("ziptool/src/poco", "ziptool_poco", ["ziptool"]),
     ("velmarausblib/src", "velmarausblib", ["basictools"]),
@@ -129,7 +131,7 @@ LIBRARIES = [
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
-                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors"]),
+                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors", "legacywidgets"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand

@@ -223,6 +223,14 @@ public:
     // Option bits of the build; kCheckActions asks the actions that can check their set-up (tabbed
     // groups) to do so after it.
     static constexpr std::uint32_t kCheckActions = 2;
+    // kCompatibilityMode, for the GUI files of the older product named kCompatibilityProductName:
+    // while GetProductName is that name, elements build the older widgets those files were made for.
+    static constexpr std::uint32_t kCompatibilityMode = 4;
+    static constexpr const char* kCompatibilityProductName = "Tessaro Legacy";
+    bool IsCompatibilityMode() const
+    {
+        return (mOptionFlags & kCompatibilityMode) != 0 && GetProductName() == kCompatibilityProductName;
+    }
     void SetOptionFlags(std::uint32_t flags) { mOptionFlags = flags; }
     std::uint32_t GetOptionFlags() const { return mOptionFlags; }
 

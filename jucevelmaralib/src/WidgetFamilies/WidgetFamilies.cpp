@@ -20,6 +20,7 @@
 #include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayersManager.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
+#include "jucevelmaralib/src/widgets/legacy/LegacyWidgetComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/SmallWidgetsComponents.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
@@ -52,6 +53,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSampleBrowserComponents(factory);
     RegisterEnvelopeEditorComponents(factory);
     RegisterLiveDisplayComponents(factory);
+    RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
 

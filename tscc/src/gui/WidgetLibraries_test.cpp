@@ -74,6 +74,9 @@ constexpr const char* kBuiltElements[] = {
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "paramdata-functioneditor",
+    "copyblockcomp", "basiccurveeditor", "velocitycurveeditor",
+    // The older widgets.
+    "browsablevelocityeditor",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
     // The new sample browser, its bank and sample lists and the folder explorer.
@@ -84,14 +87,11 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
-                                                      "browsablevelocityeditor",
-                                                      "cableinput",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "cablemanager",
                                                       "cableoutput",
                                                       "colorpicker",
                                                       "confirmationbutton",
-                                                      "copyblockcomp",
                                                       "curve-editor",
                                                       "curve-small-view",
                                                       "destination-editor-with-matrix",
@@ -160,7 +160,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"basiccurveeditor",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
                                                       "tuto_zones_selection",
-                                                      "velocitycurveeditor",
                                                       "velocityroll",
                                                       "velocityviewer",
                                                       "vocalfilter",

@@ -30,7 +30,11 @@ bool NoteGlows::Tick()
 int GlowColumnAlpha(int offset, int counter)
 {
     const float reach = static_cast<float>((5 - std::abs(offset)) * counter);
-    const float alpha = reach * reach * 0.0001f;
+    return UnitToAlpha(reach * reach * 0.0001f);
+}
+
+int UnitToAlpha(float alpha)
+{
     if (alpha <= 0.0f)
         return 0;
     return alpha >= 1.0f ? 255 : static_cast<int>(std::round(alpha * 255.0f));

@@ -29,6 +29,8 @@ private:
 // The alpha 0..255 of the glow's column `offset` (-4..4) from its note at counter `counter`:
 // ((5 - |offset|) x counter)^2 / 10000, rounded, limited to 0..255.
 int GlowColumnAlpha(int offset, int counter);
+// An opacity 0..1 as an alpha 0..255, rounded; 0 at or below 0, 255 at or above 1.
+int UnitToAlpha(float alpha);
 
 // The label of the C at `note`: "C-2" for note 0, "C-1" for 12 ... "C8" for 120.
 std::string OctaveLabel(int note);

@@ -110,6 +110,8 @@ public:
     void SetTextShown(bool shown);
 
     int GetIndex() const { return mIndex; }
+    // For owners that keep their points in order: the index reported from now on.
+    void SetIndex(int index) { mIndex = index; }
     float GetDiameter() const { return mDiameter; }
     bool IsAnimating() const { return mTimer->IsRunning(); }
     // The drawn fill colour: the fill colour (or the colour when unset), at alpha 153 hovered and

@@ -1,0 +1,27 @@
+#include "jucevelmaralib/src/widgets/legacy/LegacyWidgetComponents.h"
+
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/VelocityCurveEditor.h"
+#include "jucevelmaralib/src/widgets/legacy/BrowsableVelocityEditor.h"
+#include "jucevelmaralib/src/widgets/legacy/DeprecatedVelocityCurveEditor.h"
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+std::unique_ptr<DeclarativeUI::SmartComponent> CreateVelocityCurveEditor(
+    const DeclarativeUI::ComponentCreation& creation)
+{
+    if (creation.builder.IsCompatibilityMode())
+        return DeprecatedVelocityCurveEditor::Create(creation);
+    return VelocityCurveEditor::Create(creation);
+}
+
+}  // namespace
+
+void RegisterLegacyComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("velocitycurveeditor", &CreateVelocityCurveEditor);
+    factory.Register("browsablevelocityeditor", &BrowsableVelocityEditor::Create);
+}
+
+}  // namespace Velmara::JuceVelmaraLib
