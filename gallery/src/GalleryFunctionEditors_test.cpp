@@ -53,7 +53,8 @@ protected:
     std::vector<FunctionPoint> Function()
     {
         const std::vector<std::uint8_t>& bytes = Host().GetData(*Host().FindId("Function Data"));
-        const JuceVelmaraLib::FunctionBlockLoad load = JuceVelmaraLib::ReadFunctionBlock(bytes.data(), bytes.size());
+        const JuceVelmaraLib::FunctionBlockLoad load =
+            JuceVelmaraLib::ReadFunctionBlock(bytes.data(), bytes.size());
         EXPECT_FALSE(load.corrupted);
         return load.points;
     }
@@ -63,7 +64,8 @@ protected:
         std::vector<double> values{Host().GetPlain(*Host().FindId("Browse Count"))};
         for (int i = 1; i <= 8; ++i)
             for (const char* axis : {"X", "Y"})
-                values.push_back(Host().GetPlain(*Host().FindId("Browse " + std::string(axis) + std::to_string(i))));
+                values.push_back(
+                    Host().GetPlain(*Host().FindId("Browse " + std::string(axis) + std::to_string(i))));
         return values;
     }
     void OpenPresetMenu() { Click(PageComponent("Browsable List Button")); }
