@@ -14,6 +14,12 @@ GalleryBuilder::GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* ro
       mPreferences(preferences)
 {}
 
+void GalleryBuilder::UseCompatibilityMode()
+{
+    mProductName = kCompatibilityProductName;
+    SetOptionFlags(GetOptionFlags() | kCompatibilityMode);
+}
+
 JuceVelmaraLib::IParameterController* GalleryBuilder::CreateParameterController(
     std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent*,
     JuceVelmaraLib::DeclarativeUI::IParameterView* view)

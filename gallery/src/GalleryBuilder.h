@@ -25,7 +25,9 @@ public:
     void ParameterControllerHook(JuceVelmaraLib::IParameterController*, std::int32_t) override {}
     // The host's id of the name; nothing for a name it does not declare.
     std::optional<std::uint32_t> GetParameterId(const std::string& name) override;
-    std::string GetProductName() const override { return "ToolkitGallery"; }
+    std::string GetProductName() const override { return mProductName; }
+    // Builds as the older product: its name and the compatibility option.
+    void UseCompatibilityMode();
 
     std::string GetPreference(const std::string& name) const override;
     void SetPreference(const std::string& name, const std::string& value) override;
@@ -33,6 +35,7 @@ public:
 private:
     ParameterHost& mHost;
     std::map<std::string, std::string>& mPreferences;
+    std::string mProductName = "ToolkitGallery";
 };
 
 }  // namespace Velmara::Gallery

@@ -97,6 +97,8 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     if (!parsed || !parsed->GetRoot())
         return Fail(file, "the file is missing or empty");
     mDescription = ReadPageDescription(*parsed->GetRoot());
+    if (mDescription.compatibilityMode)
+        mBuilder->UseCompatibilityMode();
     AddParameters(look);
     // The samples' slots are the page's path parameters.
     if (!mSamplesRoot.empty()) {

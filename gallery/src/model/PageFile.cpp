@@ -96,6 +96,7 @@ PageDescription ReadPageDescription(const XmlNode& root)
     PageDescription description;
     description.title = RequiredText(*page, "title", "the gallery-page element");
     description.description = RequiredText(*page, "description", "page " + description.title);
+    description.compatibilityMode = TextOf(*page, "compatibility-mode") == "1";
     for (const XmlNode* param = page->first_node("param"); param; param = param->next_sibling("param"))
         description.parameters.push_back(ReadParameter(*param));
     return description;

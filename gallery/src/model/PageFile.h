@@ -14,6 +14,8 @@ struct PageDescription {
     std::string title;
     std::string description;
     std::vector<ParameterSpec> parameters;
+    // "compatibility-mode" is "1": the page is built as the older product's GUI files are.
+    bool compatibilityMode = false;
 };
 
 // The "page" elements of the page list's root, in order: each "file" attribute, a path below the

@@ -1,0 +1,204 @@
+// The function and curve editors page driven by mouse events through the window: the function
+// editor's transformation buttons rewrite its data parameter; the browsable velocity editor saves
+// its curve as a ".vel" preset in a temporary user data folder, loads it back from its menu and
+// deletes it there.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionPoints.h"
+#include "jucevelmaralib/src/widgets/legacy/VelocityProfiles.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <deque>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using JuceVelmaraLib::FunctionPoint;
+using JuceVelmaraLib::OkCancelDialog;
+using JuceVelmaraLib::VelmaraDialog;
+
+constexpr const char* kPage = "Function and curve editors";
+
+// A press of the component at a point, as a popup row receives it.
+juce::MouseEvent PressAt(juce::Component& component, float x, float y)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y},
+                            juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component,
+                            &component, now, {x, y}, now, 1, false);
+}
+
+// The page over temporary program and user data folders (an empty factory preset folder), whose
+// menus are answered from `answers`: a number is chosen, "del N" presses row N's delete icon. Each
+// menu is kept as its item texts.
+class GalleryFunctionEditorsTest : public GalleryTest {
+protected:
+    GalleryFunctionEditorsTest()
+    {
+        environment.Set("TESSARO_DATA_DIR", data.Path().string());
+        environment.Set("XDG_DATA_HOME", (data.Path() / "home").string());
+        folders = JuceVelmaraLib::VelocityProfileFolders::Standard();
+        fs::create_directories(folders.factory);
+    }
+    ~GalleryFunctionEditorsTest() override { VelmaraDialog::SetModalRunner({}); }
+
+    void OpenPage() { ShowPageTitled(OpenShipped(), kPage); }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    std::vector<FunctionPoint> Function()
+    {
+        const std::vector<std::uint8_t>& bytes = Host().GetData(*Host().FindId("Function Data"));
+        const JuceVelmaraLib::FunctionBlockLoad load =
+            JuceVelmaraLib::ReadFunctionBlock(bytes.data(), bytes.size());
+        EXPECT_FALSE(load.corrupted);
+        return load.points;
+    }
+    // The browsable editor's curve parameters: the point count, then the point pairs.
+    std::vector<double> CurveParameters()
+    {
+        std::vector<double> values{Host().GetPlain(*Host().FindId("Browse Count"))};
+        for (int i = 1; i <= 8; ++i)
+            for (const char* axis : {"X", "Y"})
+                values.push_back(
+                    Host().GetPlain(*Host().FindId("Browse " + std::string(axis) + std::to_string(i))));
+        return values;
+    }
+    void OpenPresetMenu() { Click(PageComponent("Browsable List Button")); }
+
+    Velmara::Testing::TempFolder data;
+    Velmara::Testing::ScopedEnvironment environment;
+    JuceVelmaraLib::VelocityProfileFolders folders;
+    std::deque<std::string> answers;
+    std::vector<std::vector<std::string>> menus;
+    JuceVelmaraLib::Testing::ScopedMenuPresenter presenter{
+        [this](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            std::vector<std::string>& texts = menus.emplace_back();
+            std::vector<juce::PopupMenu::CustomComponent*> rows;
+            for (juce::PopupMenu::MenuItemIterator entries(menu); entries.next();) {
+                const juce::PopupMenu::Item& item = entries.getItem();
+                texts.push_back(item.isSeparator ? "---" : item.text.toStdString());
+                if (item.customComponent != nullptr)
+                    rows.push_back(item.customComponent.get());
+            }
+            if (answers.empty())
+                return 0;
+            const std::string answer = answers.front();
+            answers.pop_front();
+            if (answer.rfind("del ", 0) != 0)
+                return std::stoi(answer);
+            const int id = std::stoi(answer.substr(4));
+            juce::PopupMenu::CustomComponent& row = *rows.at(static_cast<std::size_t>(id - 1));
+            row.setSize(100, 52);
+            row.mouseDown(PressAt(row, 95.0f, 10.0f));
+            return id;
+        }};
+};
+
+struct TransformCase {
+    const char* name;
+    const char* button;
+    // The function expected after the button, from the one before.
+    std::vector<FunctionPoint> (*expected)(const std::vector<FunctionPoint>&);
+};
+
+const TransformCase kTransformCases[] = {
+    {"DoubleCurve", "DoubleCurve",
+     [](const std::vector<FunctionPoint>& before) {
+         std::vector<FunctionPoint> after;
+         for (int half = 0; half < 2; ++half)
+             for (const FunctionPoint& p : before)
+                 after.push_back({0.5f * (p.x + static_cast<float>(half)), p.y, p.bend});
+         return after;
+     }},
+    {"MirrorVertical", "MirrorVertical",
+     [](const std::vector<FunctionPoint>& before) {
+         std::vector<FunctionPoint> after = before;
+         for (FunctionPoint& p : after)
+             p.y = 1.0f - p.y;
+         return after;
+     }},
+};
+
+class GalleryFunctionTransformTest : public GalleryFunctionEditorsTest,
+                                     public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(GalleryFunctionTransformTest, ATransformationButtonRewritesTheFunctionData)
+{
+    const TransformCase& c = GetParam();
+    OpenPage();
+    const std::vector<FunctionPoint> before = Function();
+    ASSERT_FALSE(before.empty()) << "the default function was stored at once";
+
+    Click(PageComponent(c.button));
+
+    const std::vector<FunctionPoint> after = Function();
+    const std::vector<FunctionPoint> expected = c.expected(before);
+    ASSERT_EQ(after.size(), expected.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(after[i].x, expected[i].x, 1e-5);
+        EXPECT_NEAR(after[i].y, expected[i].y, 1e-5);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GalleryFunctionTransformTest, ::testing::ValuesIn(kTransformCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GalleryFunctionEditorsTest, AVelocityCurveSavedAsAPresetReloadsFromTheMenuAndIsDeletedThere)
+{
+    OpenPage();
+    SaveWhenAsked(kPage);
+    VelmaraDialog::SetModalRunner([](juce::DialogWindow& window) {
+        auto* dialog = dynamic_cast<OkCancelDialog*>(window.getContentComponent());
+        dialog->GetTextInputAt(0)->setText("Mine", true);
+        dialog->buttonClicked(dialog->GetButtonAt(OkCancelDialog::kOk));
+        return 0;
+    });
+    const std::vector<double> saved = CurveParameters();
+    answers = {"1"};
+    OpenPresetMenu();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"Velocity Curve Presets", "---", "Save As"}));
+    ASSERT_TRUE(fs::exists(folders.user / "Mine.vel")) << "saved in the user folder";
+
+    // Another shape: a point added inside the curve.
+    juce::Component& editor = PageComponent("Browsable Editor");
+    const juce::Point<int> inside(editor.getWidth() / 4, editor.getHeight() / 4);
+    Mouse(editor, inside, false);
+    Mouse(editor, inside, true);
+    Mouse(editor, inside, false);
+    ASSERT_NE(CurveParameters(), saved) << "the curve changed";
+
+    answers = {"1"};
+    OpenPresetMenu();
+    EXPECT_EQ(menus.back(), (std::vector<std::string>{"Velocity Curve Presets", "Mine", "---", "Save As"}));
+    // The parameters hold the preset's points again, to within the pixel the editor places them on.
+    const std::vector<JuceVelmaraLib::VelocityPoint> preset =
+        JuceVelmaraLib::ReadVelocityCurveFile((folders.user / "Mine.vel").string(), 8).points;
+    const std::vector<double> loaded = CurveParameters();
+    ASSERT_EQ(loaded[0], static_cast<double>(preset.size())) << "the point count restored";
+    EXPECT_EQ(loaded[0], saved[0]);
+    const double pixelX = 1.5 / editor.getWidth();
+    const double pixelY = 1.5 / editor.getHeight();
+    for (std::size_t i = 0; i < preset.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(loaded[1 + 2 * i], preset[i].x, pixelX);
+        EXPECT_NEAR(loaded[2 + 2 * i], preset[i].y, pixelY);
+    }
+
+    answers = {"del 1", "0"};
+    OpenPresetMenu();
+    EXPECT_FALSE(fs::exists(folders.user / "Mine.vel")) << "deleted from the menu";
+    EXPECT_EQ(menus.back(), (std::vector<std::string>{"Velocity Curve Presets", "---", "Save As"}))
+        << "the menu reopens without it";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
