@@ -43,6 +43,33 @@ void ForEachEllipseStep(float radiusX, float radiusY, Emit emit)
         emit(static_cast<float>(std::sin(step * i)), static_cast<float>(std::cos(step * i)));
 }
 
+// Marks the stencil where the primitives lie (inverted by every one when even-odd, set once
+// otherwise) and runs `fill` where it is marked (even-odd: each pixel of `fill` drawn once).
+void FillThroughStencil(const PointList& points, unsigned mode, const std::function<void()>& fill, bool evenOdd)
+{
+    if (points.empty())
+        return;
+    glEnable(GL_STENCIL_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(evenOdd ? GL_NEVER : GL_ALWAYS, 1, 1);
+    const GLenum mark = evenOdd ? GL_INVERT : GL_REPLACE;
+    glStencilOp(mark, mark, mark);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 8, points.data());
+    glDrawArrays(mode, 0, static_cast<GLsizei>(points.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 1, 1);
+    const GLenum drawn = evenOdd ? GL_ZERO : GL_KEEP;
+    glStencilOp(drawn, drawn, drawn);
+    fill();
+    glDisable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    CheckErrors();
+}
+
 }  // namespace
 
 void OpenGLGraphicalUtility::SetColour(std::uint32_t argb)
@@ -141,25 +168,13 @@ void OpenGLGraphicalUtility::DrawColouredVertices(const std::vector<ColouredVert
 void OpenGLGraphicalUtility::FillPolygonEvenOdd(const PointList& points, unsigned mode,
                                                 const std::function<void()>& fill)
 {
-    if (points.empty())
-        return;
-    glEnable(GL_STENCIL_TEST);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_NEVER, 0, 1);
-    glStencilOp(GL_INVERT, GL_INVERT, GL_INVERT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 8, points.data());
-    glDrawArrays(mode, 0, static_cast<GLsizei>(points.size()));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, 1, 1);
-    glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
-    fill();
-    glDisable(GL_STENCIL_TEST);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    CheckErrors();
+    FillThroughStencil(points, mode, fill, true);
+}
+
+void OpenGLGraphicalUtility::FillPolygonCover(const PointList& points, unsigned mode,
+                                              const std::function<void()>& fill)
+{
+    FillThroughStencil(points, mode, fill, false);
 }
 
 void OpenGLGraphicalUtility::SetSegmentUniforms(int margin, const PointList& points, int count,

@@ -169,6 +169,9 @@ public:
     static void MakeQuadVertices(juce::Rectangle<float> rect, std::uint32_t colour);
     static void DrawColouredVertices(const std::vector<ColouredVertex>& vertices, unsigned mode);
     static void FillPolygonEvenOdd(const PointList& points, unsigned mode, const std::function<void()>& fill);
+    // Draws `fill` where the primitives cover, once however often they overlap (a thick line's
+    // joins, a narrow peak's two sides: where an even-odd fill would leave holes).
+    static void FillPolygonCover(const PointList& points, unsigned mode, const std::function<void()>& fill);
     static void SetSegmentUniforms(int margin, const PointList& points, int count,
                                    juce::Rectangle<float> rect, IShaderProgram* program,
                                    const std::function<void(IShaderProgram*)>& perBand);

@@ -51,20 +51,14 @@ float VelocityCurveEditor::ParamAt(std::size_t entry)
 
 void VelocityCurveEditor::UpdateViewFromModel(std::uint32_t paramId)
 {
-    const int id = static_cast<int>(paramId);
-    if (id == mIds.pointCount) {
+    const VelocityParamIds::Role role = mIds.Find(static_cast<int>(paramId));
+    if (role.kind == VelocityParamIds::Role::kPointCount)
         ReadPointCount();
-        return;
-    }
-    const auto feedback = std::find(mIds.feedback.begin(), mIds.feedback.end(), id);
-    if (feedback != mIds.feedback.end()) {
-        if (IParameterController* controller = FindBoundController(id))
-            mFeedback.Report(static_cast<int>(feedback - mIds.feedback.begin()), controller->GetValue());
-        return;
-    }
-    const auto curve = std::find(mIds.curve.begin(), mIds.curve.end(), id);
-    if (curve != mIds.curve.end())
-        ReadPoint(static_cast<int>(curve - mIds.curve.begin()) / 2);
+    else if (role.kind == VelocityParamIds::Role::kCurvePoint)
+        ReadPoint(role.index);
+    else if (role.kind == VelocityParamIds::Role::kFeedback)
+        if (IParameterController* controller = FindBoundController(static_cast<int>(paramId)))
+            mFeedback.Report(role.index, controller->GetValue());
 }
 
 void VelocityCurveEditor::ReadPoint(int k)

@@ -6,6 +6,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -21,6 +23,17 @@ VelocityParamIds VelocityParamIds::Split(const std::vector<int>& ids)
     if ((ids.size() - kFeedback - 1) % 2 != 0)
         VELMARA_THROW("Velocity curve editor - Wrong number of curve parameters");
     return {{ids.begin(), ids.begin() + kFeedback}, ids[kFeedback], {ids.begin() + kFeedback + 1, ids.end()}};
+}
+
+VelocityParamIds::Role VelocityParamIds::Find(int id) const
+{
+    if (id == pointCount)
+        return {Role::kPointCount, -1};
+    if (const auto found = std::find(feedback.begin(), feedback.end(), id); found != feedback.end())
+        return {Role::kFeedback, static_cast<int>(found - feedback.begin())};
+    if (const auto found = std::find(curve.begin(), curve.end(), id); found != curve.end())
+        return {Role::kCurvePoint, static_cast<int>(found - curve.begin()) / 2};
+    return {};
 }
 
 VelocityFeedbackDisplay::VelocityFeedbackDisplay(std::function<void()> repaint)

@@ -26,6 +26,14 @@ struct VelocityParamIds {
     // Throws CException for fewer than 129 ids or an odd number after them.
     static VelocityParamIds Split(const std::vector<int>& ids);
     int PairCount() const { return static_cast<int>(curve.size() / 2); }
+
+    // What a parameter is to the editor: the point count, feedback entry `index`, the x or y of
+    // curve point `index`, or nothing.
+    struct Role {
+        enum Kind { kNone, kPointCount, kFeedback, kCurvePoint } kind = kNone;
+        int index = -1;
+    };
+    Role Find(int id) const;
 };
 
 // The grey bars of the velocities reported to a velocity curve editor, repainted by `repaint`

@@ -15,9 +15,6 @@ namespace Velmara::JuceVelmaraLib {
 juce::Path PolylinePath(const std::vector<juce::Point<float>>& points, float heightFromBottom = -1.0f);
 // Pairs of floats as points.
 PointList ToPoints(const FloatList& floats);
-// Draws `fill` where the triangle strip covers, once however often its triangles overlap (a thick
-// line's joins and a narrow peak's two sides overlap; an even-odd fill would leave holes).
-void FillStripCover(const PointList& strip, const std::function<void()>& fill);
 // Draws a float list of (x, y) pairs in the current colour.
 void DrawVertices(const FloatList& vertices, unsigned mode);
 // An orthographic projection over the component's pixels, y up (or down when flipped).

@@ -246,7 +246,7 @@ void Spectrum::RenderCurve(std::size_t stream, const CurveScene& scene) const
     const auto columns = [&] { RenderColumns(stream, scene.shares); };
     switch (mMode) {
         case SpectrumDisplayMode::Curve:
-            FillStripCover(ToPoints(line), [&] { RenderBands(stream); });
+            OpenGLGraphicalUtility::FillPolygonCover(ToPoints(line), GL_TRIANGLE_STRIP, [&] { RenderBands(stream); });
             break;
         case SpectrumDisplayMode::Gradient:
             columns();
