@@ -12,6 +12,7 @@
 #include <X11/extensions/XTest.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -58,15 +59,35 @@ protected:
         XFlush(display);
     }
     // Runs the message loop until the condition holds; false when it did not within 10 s.
-    static bool RunUntil(const std::function<bool()>& condition)
+    bool RunUntil(const std::function<bool()>& condition) const
     {
         const auto end = juce::Time::getMillisecondCounter() + 10000;
-        while (!condition()) {
+        for (int round = 1; !condition(); ++round) {
             if (juce::Time::getMillisecondCounter() > end)
                 return false;
             juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+            if (round % 10 == 0)
+                WakeJuce();
         }
         return true;
+    }
+
+    // JUCE handles its X events when its connection has data to read. An Xlib round trip of its
+    // own (the pointer queried by a timer, say) can read a motion event into Xlib's queue, where it
+    // waits for the next data on the connection: a message JUCE ignores, sent to one of its
+    // windows, brings it.
+    void WakeJuce() const
+    {
+        if (juce::ComponentPeer::getNumPeers() == 0)
+            return;
+        XEvent wake{};
+        wake.xclient.type = ClientMessage;
+        wake.xclient.window = static_cast<::Window>(
+            reinterpret_cast<std::uintptr_t>(juce::ComponentPeer::getPeer(0)->getNativeHandle()));
+        wake.xclient.message_type = XInternAtom(display, "TESSARO_TEST_WAKE", False);
+        wake.xclient.format = 32;
+        XSendEvent(display, wake.xclient.window, False, NoEventMask, &wake);
+        XFlush(display);
     }
 
     BareDisplay bare;
