@@ -14,6 +14,8 @@
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponents.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterComponents.h"
@@ -53,6 +55,8 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSampleBrowserComponents(factory);
     RegisterEnvelopeEditorComponents(factory);
     RegisterLiveDisplayComponents(factory);
+    RegisterShapeScreenComponents(factory);
+    RegisterSmallEditorComponents(factory);
     RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
