@@ -56,6 +56,7 @@ TEST_F(GalleryCompactFileBrowserTest, NextAndTheMenuMakeACurveCurrentAndSaveAsTe
 {
     JuceVelmaraLib::MiniFileBrowser& browser = OpenBrowser();
     EXPECT_EQ(browser.GetShownItemText(), "No curve");
+    EXPECT_EQ(browser.GetText(), "No curve") << "drawn before any file is chosen";
 
     Click(PageComponent("Next Curve"));
     EXPECT_EQ(TextOf("Current Path"), Curve("Factory Curves/Long Release.xml"));

@@ -5,10 +5,13 @@
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionPoints.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
 #include "jucevelmaralib/src/widgets/legacy/VelocityProfiles.h"
 
 #include "basictools/testing/TestEnvironment.h"
@@ -149,6 +152,45 @@ TEST_P(GalleryFunctionTransformTest, ATransformationButtonRewritesTheFunctionDat
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GalleryFunctionTransformTest, ::testing::ValuesIn(kTransformCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GalleryFunctionEditorsTest, TheFunctionMenuSavesThroughItsFileBrowserAndCopiesThroughItsCopyBlock)
+{
+    OpenPage();
+    std::vector<std::pair<int, int>> copies;
+    JuceVelmaraLib::DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(
+        dynamic_cast<SmartComponent&>(PageComponent("Function Copy")).GetSignal(entry, "PerformCopyPaste"));
+    boost::any_cast<boost::signals2::signal<void(int, int)>*>(entry.value)->connect([&](int from, int to) {
+        copies.emplace_back(from, to);
+    });
+    auto& files = dynamic_cast<JuceVelmaraLib::MiniFileBrowser&>(PageComponent("Function Files"));
+    EXPECT_EQ(files.GetShownItemText(), "No function file");
+    juce::Component& editor = PageComponent("Function");
+    const juce::Point<int> background(editor.getWidth() / 4, editor.getHeight() / 2);
+    const auto openMenu = [&] {
+        Mouse(editor, background, true, juce::ModifierKeys::rightButtonModifier);
+        Mouse(editor, background, false, juce::ModifierKeys::rightButtonModifier);
+    };
+
+    answers = {std::to_string(1 << 20)};
+    openMenu();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"Reset", "Duplicate", "Horizontal Flip", "Vertical Flip",
+                                                  "Save as...", "Copy to"}));
+    auto& input = dynamic_cast<JuceVelmaraLib::TextInputPopup&>(PageComponent("TextInputPopup"));
+    ASSERT_TRUE(input.isShowing()) << "Save as... asks for a name";
+    JuceVelmaraLib::TextBox& name = *input.GetEntry();
+    name.GetEditor().setText("Swell", false);
+    name.textEditorTextChanged(name.GetEditor());
+    Click(*input.GetButton(0));
+    EXPECT_TRUE(fs::exists(mView->GetFileFolder().GetPath() / "My Functions" / "Swell.xml"));
+    EXPECT_EQ(files.GetShownItemText(), "Swell");
+
+    answers = {"8"};  // the third block, C, after the editor's five items
+    openMenu();
+    EXPECT_EQ(copies, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryFunctionEditorsTest, AVelocityCurveSavedAsAPresetReloadsFromTheMenuAndIsDeletedThere)
 {

@@ -81,6 +81,8 @@ void MiniFileBrowser::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
     ComboboxView::InitAfterAllGUILoaded(shared);
     FindPopups(shared);
     RefreshFileList();
+    if (mCurrentPath.empty() && GetText().empty())
+        ShowName({});  // the builder's text attribute came after the creation's empty-selection text
 }
 
 void MiniFileBrowser::FindPopups(DeclarativeUI::SShared& shared)
@@ -145,6 +147,11 @@ void MiniFileBrowser::AddSaveAsItem(MiniFileMenu& menu, const std::string& text,
     MiniFileRules::AddSaveAsItem(menu, text, extension);
 }
 
+void MiniFileBrowser::AddSaveAsItem(juce::PopupMenu& menu, int id, const std::string& text)
+{
+    menu.addItem(id, text);
+}
+
 void MiniFileBrowser::SelectFile(const std::string& path)
 {
     SetCurrentFilePath(path);
@@ -195,6 +202,7 @@ void MiniFileBrowser::SaveCurrentFile()
 
 void MiniFileBrowser::SaveAs(const std::string& extension)
 {
+    BuildMenu();  // an owner's menu may run it first: the folders made and the files listed as a click does
     const std::optional<std::string> folder = MiniFileRules::SaveAsFolder(mEntries);
     if (mTextInput == nullptr || !folder) {
         LOG_ERROR("MiniFileBrowser", GetName(), ": Save As needs the text input popup and a writable folder");

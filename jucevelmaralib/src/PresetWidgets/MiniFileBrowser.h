@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowserRules.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/graphics/SaveAsMenuItem.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxView.h"
 
 #include <boost/signals2/signal.hpp>
@@ -31,7 +32,7 @@ class TextInputPopup;
 // Slots "SetFile" ("prev", "next" or a file name looked up in the folders), "SetFilePath" and
 // "ResetFileName". Needs the shared "TextInputPopup" with a save-as child and "MessagePopup" with
 // a delete child.
-class MiniFileBrowser : public ComboboxView {
+class MiniFileBrowser : public ComboboxView, public ISaveAsMenuItem {
 public:
     using MenuEntry = MiniFileMenuEntry;
     static constexpr int kMaxNameLength = 32;
@@ -47,7 +48,7 @@ public:
     // "Save": "SaveFile" with the current path.
     virtual void SaveCurrentFile();
     // Asks for a name in the text-input popup; the file goes into the last writable folder.
-    virtual void SaveAs(const std::string& extension);
+    void SaveAs(const std::string& extension) override;
     virtual void SelectFile(const std::string& path);
     // Asks first; then deletes the current file, which becomes none.
     virtual void RemoveCurrentFile();
@@ -55,8 +56,9 @@ public:
     // Shows the name, or the empty-selection text for an empty one.
     virtual void ShowFileName(const std::string& name);
 
-    // The save-as item of a menu built by an owner (the function editor's "Save as..." with ".xml").
+    // The save-as item of a menu built by an owner.
     void AddSaveAsItem(MiniFileMenu& menu, const std::string& text, const std::string& extension);
+    void AddSaveAsItem(juce::PopupMenu& menu, int id, const std::string& text) override;
     // The current file: sends the three file signals and shows its name. Not checked for existence.
     void SetCurrentFilePath(const std::string& path);
     // The menu as a click opens it (folders created and the file set filled as then).

@@ -171,9 +171,14 @@ void CopyBlockComponent::ShowMenu()
 {
     juce::PopupMenu menu;
     menu.setLookAndFeel(&getLookAndFeel());
-    for (const CopyMenuItem& item : CopyMenuItems(mNames, CurrentPosition()))
-        menu.addItem(item.id, item.text, true, false);
+    AddCopyItems(menu, 0);
     CopyTo(PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(this)));
+}
+
+void CopyBlockComponent::AddCopyItems(juce::PopupMenu& menu, int offset) const
+{
+    for (const CopyMenuItem& item : CopyMenuItems(mNames, CurrentPosition()))
+        menu.addItem(item.id + offset, item.text, true, false);
 }
 
 void CopyBlockComponent::CopyTo(int result)

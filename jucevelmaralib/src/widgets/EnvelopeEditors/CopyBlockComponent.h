@@ -41,8 +41,11 @@ public:
 
     // Shows the menu of the other blocks and copies to the one chosen.
     void ShowMenu();
+    // The items of that menu, their ids shifted by `offset`, for another widget's menu.
+    void AddCopyItems(juce::PopupMenu& menu, int offset) const;
     // Copies to the block of menu result `result`; nothing outside 1..count.
     void CopyTo(int result);
+    int GetBlockCount() const { return mNames.count; }
     int GetIndex() const { return mIndex; }
     const std::vector<std::uint8_t>& GetOrder() const { return mOrder; }
 

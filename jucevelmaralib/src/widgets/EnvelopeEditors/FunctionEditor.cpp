@@ -1,6 +1,9 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditor.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/graphics/SaveAsMenuItem.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/CopyBlockComponent.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/IParameterController.h"
@@ -36,6 +39,22 @@ unsigned Choose(const std::vector<unsigned>& choices, float value)
     const auto n = static_cast<int>(choices.size());
     return choices[static_cast<std::size_t>(
         std::clamp(static_cast<int>(static_cast<float>(n) * value), 0, n - 1))];
+}
+
+// The pen of the draw modes: the icon font's pen glyph, its tip at the bottom left; a pointing hand
+// under a look and feel without the icon font.
+juce::MouseCursor DrawCursor(juce::LookAndFeel& lookAndFeel)
+{
+    auto* base = dynamic_cast<BaseLookAndFeel*>(&lookAndFeel);
+    if (base == nullptr)
+        return juce::MouseCursor::PointingHandCursor;
+    constexpr int kSide = 30;
+    juce::Image pen(juce::Image::ARGB, kSide, kSide, true);
+    juce::Graphics g(pen);
+    g.setFont(base->GetIconFont().withHeight(static_cast<float>(kSide)));
+    g.setColour(juce::Colours::black);
+    g.drawSingleLineText(juce::String::charToString(static_cast<juce::juce_wchar>(0xE9FE)), 0, kSide);
+    return juce::MouseCursor(pen, 0, kSide - 1);
 }
 
 }  // namespace
@@ -84,6 +103,24 @@ FunctionEditor::~FunctionEditor()
 {
     removeChildComponent(&mStartPin);
     removeChildComponent(&mEndPin);
+}
+
+void FunctionEditor::UpdateAfterChildrenLoading()
+{
+    SmartComponent::UpdateAfterChildrenLoading();
+    addChildComponent(mStartPin);
+    addChildComponent(mEndPin);
+    mStartPin.setAlwaysOnTop(true);
+    mEndPin.setAlwaysOnTop(true);
+    mDrawCursor = DrawCursor(getLookAndFeel());
+    if (mDrawMode != 0)
+        setMouseCursor(mDrawCursor);
+    for (juce::Component* child : getChildren()) {
+        if (mCopyBlock == nullptr)
+            mCopyBlock = dynamic_cast<CopyBlockComponent*>(child);
+        if (mSaveAs == nullptr)
+            mSaveAs = dynamic_cast<ISaveAsMenuItem*>(child);
+    }
 }
 
 void FunctionEditor::RegisterEditorSlots()
@@ -218,8 +255,7 @@ void FunctionEditor::ApplyRole(std::size_t role, float value)
             break;
         case kDrawMode:
             mDrawMode = RoleIndex(kDrawMode);
-            setMouseCursor(mDrawMode != 0 ? juce::MouseCursor::PointingHandCursor
-                                          : juce::MouseCursor::CrosshairCursor);
+            setMouseCursor(mDrawMode != 0 ? mDrawCursor : juce::MouseCursor::CrosshairCursor);
             break;
         default:
             return;

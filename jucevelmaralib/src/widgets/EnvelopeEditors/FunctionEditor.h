@@ -17,16 +17,20 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class CopyBlockComponent;
+class ISaveAsMenuItem;
+
 // Edits a function of one variable on [0, 1]: draggable points joined by bendable segments over a
 // grid. The attributes are FunctionEditorAttributes'; the roles "horizontal-grid",
 // "vertical-grid", "snap-to-grid", "tension-mode", "bipolar" and "draw-mode" are read (the others
 // of the role list are accepted). A press on the background adds a point and drags it, or in a
 // draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
-// right press opens the background or point menu. Slots "DoubleCurve", "Shift" (int, -1
-// backward), "Clear", "MirrorHorizontal", "MirrorVertical", "SetCurrentPresetRelativeToPresetRootFolder"
-// (text), the colour slots "SetCurveColor",
-// "SetPointColor", "SetSpecificPointColor", "SetLoopColor", "SetPinColor", "SetFunctionMode" (0 plain, 1
-// envelope with a sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
+// right press opens the background or point menu; the background menu lends items to the first
+// copy-block child ("Copy to") and the first child with a save-as item ("Save as..."). Slots "DoubleCurve",
+// "Shift" (int, -1 backward), "Clear", "MirrorHorizontal", "MirrorVertical",
+// "SetCurrentPresetRelativeToPresetRootFolder" (text), the colour slots "SetCurveColor", "SetPointColor",
+// "SetSpecificPointColor", "SetLoopColor", "SetPinColor", "SetFunctionMode" (0 plain, 1 envelope with a
+// sustain point, 2 loopable envelope with loop pins). A derived class stores the function.
 class FunctionEditor : public DeclarativeUI::SmartComponent,
                        public DeclarativeUI::IViewControlledWithParamList,
                        public DraggablePoint::Owner,
@@ -153,6 +157,9 @@ private:
     bool SnapsWhileDragging(const juce::MouseEvent& e) const;
     void SelectInRectangle(juce::Rectangle<int> area);
     void ShowBackgroundMenu();
+    void AddChildItems(juce::PopupMenu& menu) const;
+    // The children's items: true when `chosen` was one of theirs.
+    bool RunChildItem(int chosen);
     void ShowPointMenu(std::size_t index);
     void AddPointItems(juce::PopupMenu& menu, std::size_t index) const;
     void DrawColumns(unsigned column, float level);
@@ -199,6 +206,9 @@ private:
     LooperPin mStartPin;
     LooperPin mEndPin;
     std::unique_ptr<boost::signals2::signal<void()>> mFunctionReset;  // on demand
+    CopyBlockComponent* mCopyBlock = nullptr;                         // children, found once they are loaded
+    ISaveAsMenuItem* mSaveAs = nullptr;
+    juce::MouseCursor mDrawCursor;
     std::array<float, 2> mFeedbackPhase{};
     std::array<int, 2> mFeedbackSegment{};
     FunctionTracer mTracer;

@@ -99,15 +99,6 @@ void FunctionEditor::AfterRemove(std::size_t index)
         WriteIndexRole(kLoopStartPoint, --mLoopStart);
 }
 
-void FunctionEditor::UpdateAfterChildrenLoading()
-{
-    SmartComponent::UpdateAfterChildrenLoading();
-    addChildComponent(mStartPin);
-    addChildComponent(mEndPin);
-    mStartPin.setAlwaysOnTop(true);
-    mEndPin.setAlwaysOnTop(true);
-}
-
 void FunctionEditor::DrawOverlay(juce::Graphics& g)
 {
     SmartComponent::DrawOverlay(g);

@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditor.h"
 
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
+#include "jucevelmaralib/src/graphics/SaveAsMenuItem.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/CopyBlockComponent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,8 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 enum BackgroundItem { kReset = 1, kDuplicate, kHorizontalFlip, kVerticalFlip, kDeleteSelected };
+constexpr int kCopyItemOffset = kDeleteSelected;  // the copy-block's items from 6 on
+constexpr int kSaveAsItem = 1 << 20;              // beyond any copy item
 enum PointItem { kDeletePoint = 1, kDeleteSelectedPoints, kSetLoopStart, kSetSustain };
 
 ColumnKind KindOfDrawMode(int mode)
@@ -284,10 +288,14 @@ void FunctionEditor::ShowBackgroundMenu()
         menu.addItem(kDuplicate, "Duplicate");
         menu.addItem(kHorizontalFlip, "Horizontal Flip");
         menu.addItem(kVerticalFlip, "Vertical Flip");
+        AddChildItems(menu);
     } else {
         menu.addItem(kDeleteSelected, "Delete selected points");
     }
-    switch (ShowMenu(menu, *this, mMenuOpen)) {
+    const int chosen = ShowMenu(menu, *this, mMenuOpen);
+    if (RunChildItem(chosen))
+        return;
+    switch (chosen) {
         case kReset:
             Clear(true);
             if (mFunctionReset)
@@ -308,6 +316,30 @@ void FunctionEditor::ShowBackgroundMenu()
         default:
             break;
     }
+}
+
+void FunctionEditor::AddChildItems(juce::PopupMenu& menu) const
+{
+    if (mSaveAs != nullptr)
+        mSaveAs->AddSaveAsItem(menu, kSaveAsItem, "Save as...");
+    if (mCopyBlock != nullptr) {
+        juce::PopupMenu copies;
+        mCopyBlock->AddCopyItems(copies, kCopyItemOffset);
+        menu.addSubMenu("Copy to", copies);
+    }
+}
+
+bool FunctionEditor::RunChildItem(int chosen)
+{
+    if (chosen == kSaveAsItem && mSaveAs != nullptr) {
+        mSaveAs->SaveAs(".xml");
+        return true;
+    }
+    if (mCopyBlock == nullptr || chosen <= kCopyItemOffset ||
+        chosen > kCopyItemOffset + mCopyBlock->GetBlockCount())
+        return false;
+    mCopyBlock->CopyTo(chosen - kCopyItemOffset);
+    return true;
 }
 
 void FunctionEditor::ShowPointMenu(std::size_t index)

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/ParamDataFunctionEditor.h"
 
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/CopyBlockComponent.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
 
@@ -53,12 +54,12 @@ protected:
         model.Add(kLoopStartParam, 32, 0.0f);
         model.AddData(kPresetPathParam);
     }
-    ParamDataFunctionEditor& BuildEditor(const std::string& attributes = {})
+    ParamDataFunctionEditor& BuildEditor(const std::string& attributes = {}, const std::string& children = {})
     {
-        EXPECT_TRUE(BuildComponents(Element(attributes)));
+        EXPECT_TRUE(BuildComponents(Element(attributes, children)));
         return Built<ParamDataFunctionEditor>("F");
     }
-    static std::string Element(const std::string& attributes)
+    static std::string Element(const std::string& attributes, const std::string& children = {})
     {
         return R"(<paramdata-functioneditor title="F" x="0" y="0" w="640" h="240" )" + attributes +
                R"(><multiple_params title="function-data" param="200"/>)"
@@ -67,7 +68,8 @@ protected:
                R"(<multiple_params title="draw-mode" param="203"/>)"
                R"(<multiple_params title="sustain-point" param="204"/>)"
                R"(<multiple_params title="loopstart-point" param="205"/>)"
-               R"(<multiple_params title="current-preset-path" param="206"/></paramdata-functioneditor>)";
+               R"(<multiple_params title="current-preset-path" param="206"/>)" +
+               children + "</paramdata-functioneditor>";
     }
     FunctionBlockLoad Stored()
     {
@@ -424,6 +426,40 @@ TEST_F(FunctionEditorTest, TheBackgroundMenuFlipsAndResetsWithItsSignal)
     editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
     EXPECT_EQ(Stored().points.size(), 1u);
     EXPECT_THAT(journal, ::testing::ElementsAre("FunctionReset"));
+}
+
+TEST_F(FunctionEditorTest, TheBackgroundMenuCopiesThroughItsCopyBlockChild)
+{
+    ParamDataFunctionEditor& editor = BuildEditor(
+        {}, R"(<copyblockcomp title="Copy" x="0" y="0" w="20" h="20" hide="1" block-name="Env" index="2")"
+            R"( nb-blocks="3" use-letters="1"/>)");
+    std::vector<std::pair<int, int>> copies;
+    DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(Built<CopyBlockComponent>("Copy").GetSignal(entry, "PerformCopyPaste"));
+    boost::any_cast<boost::signals2::signal<void(int, int)>*>(entry.value)->connect([&](int from, int to) {
+        copies.emplace_back(from, to);
+    });
+    std::vector<std::string> submenu;
+    std::vector<int> ids;
+    int choice = 0;
+    Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+            if (item.getItem().text == "Copy to" && item.getItem().subMenu != nullptr)
+                for (juce::PopupMenu::MenuItemIterator copy(*item.getItem().subMenu); copy.next();) {
+                    submenu.push_back(copy.getItem().text.toStdString());
+                    ids.push_back(copy.getItem().itemID);
+                }
+        return choice;
+    });
+    const auto right = juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier);
+    editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
+    EXPECT_EQ(submenu, (std::vector<std::string>{"Copy to Env A", "Copy to Env C"}));
+    EXPECT_EQ(ids, (std::vector<int>{6, 8}));
+    EXPECT_TRUE(copies.empty()) << "dismissed";
+    choice = 8;
+    editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
+    EXPECT_EQ(copies, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(Stored().points.size(), 1u) << "the editor's own items untouched";
 }
 
 TEST_F(FunctionEditorTest, ThePointMenuOffersNoDeletionOfAnOpenEnd)

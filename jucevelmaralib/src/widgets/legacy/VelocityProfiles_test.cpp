@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/legacy/VelocityProfiles.h"
 
+#include "jucevelmaralib/src/widgets/legacy/VelocityCurveFile.h"
+
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +86,23 @@ TEST_F(VelocityProfilesTest, AnUnwritableFolderGivesTheMessageAndNoFile)
     EXPECT_THAT(SaveVelocityProfile(folders, "Mine", {}), HasSubstr("Cannot write the file"));
     fs::permissions(folders.user, fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(folders.user));
+}
+
+// The tests' program data is the source tree's resources folder.
+TEST(ShippedVelocityProfiles, TheFactoryCurvesReadWholeFromTheLowestToTheHighestVelocity)
+{
+    const VelocityProfileFolders folders{VelocityProfileFolders::Standard().factory, {}};
+    std::vector<std::string> names;
+    for (const VelocityProfile& profile : ListVelocityProfiles(folders)) {
+        SCOPED_TRACE(profile.name);
+        names.push_back(profile.name);
+        const VelocityCurveRead read = ReadVelocityCurveFile(profile.path.string(), 8);
+        ASSERT_EQ(read.status, VelocityReadStatus::Read);
+        ASSERT_GE(read.points.size(), 2u);
+        EXPECT_EQ(read.points.front(), (VelocityPoint{0.0f, 0.0f}));
+        EXPECT_EQ(read.points.back(), (VelocityPoint{1.0f, 1.0f}));
+    }
+    EXPECT_THAT(names, ElementsAre("Hard", "Linear", "Soft"));
 }
 
 }  // namespace
