@@ -71,7 +71,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/EnvelopeEditors", "envelopeeditors",
      ["buttons", "classicsliders", "sliders", "glgraphics", "presetmanager", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/legacy", "legacywidgets",
-     ["envelopeeditors", "dialogs", "buttons", "presets", "smartcomponent", "uibuilder"]),
+     ["shapescreens", "envelopeeditors", "dialogs", "buttons", "presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/LiveDisplays", "livedisplays",
      ["glgraphics", "windows", "tooltips", "smartcomponent", "uibuilder", "velmara_utils"]),
     ("jucevelmaralib/src/widgets/ShapeScreens", "shapescreens",

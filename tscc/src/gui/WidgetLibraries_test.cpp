@@ -83,7 +83,7 @@ constexpr const char* kBuiltElements[] = {
     "newsamplebrowser", "newsamplebanklist", "newsamplelist", "samplefolderexplorer",
     // The live displays.
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
-    "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
+    "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view", "param-eq",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -136,7 +136,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "modulemanager",
                                                       "multibandeq",
                                                       "opengl_knob",
-                                                      "param-eq",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",
