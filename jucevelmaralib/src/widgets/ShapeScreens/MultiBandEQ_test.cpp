@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using Testing::MouseAt;
+using Testing::TitledParam;
 
 constexpr int kEdited = 1;
 constexpr int kPeakFreq = 10, kPeakGain = 11, kPeakQ = 12;
@@ -29,12 +30,6 @@ float GainValue(float db)
 float QValue(float q)
 {
     return (q - 0.1f) / 1.9f;
-}
-
-std::string Param(const char* title, int id)
-{
-    return std::string(R"(<multiple_params title=")") + title + R"(" param=")" + std::to_string(id) +
-           R"("/>)";
 }
 
 // A 1001 x 101 equaliser on the default axes: a peak at 1 kHz, +6 dB, Q 0.7, and a low shelf at
@@ -55,18 +50,19 @@ protected:
     {
         return R"(<band type=")" + type +
                R"(" default-freq-mapping="1" default-gain-mapping="1" default-q-mapping="1">)" +
-               Param("Freq", kPeakFreq) + Param("Gain", kPeakGain) + Param("Q", kPeakQ) + "</band>";
+               TitledParam("Freq", kPeakFreq) + TitledParam("Gain", kPeakGain) + TitledParam("Q", kPeakQ) +
+               "</band>";
     }
     static std::string ShelfBand()
     {
         return R"(<band type="LowShelf" default-freq-mapping="1" default-gain-mapping="1">)" +
-               Param("Freq", kShelfFreq) + Param("Gain", kShelfGain) + Param("Active", kShelfActive) +
-               "</band>";
+               TitledParam("Freq", kShelfFreq) + TitledParam("Gain", kShelfGain) +
+               TitledParam("Active", kShelfActive) + "</band>";
     }
     static std::string Element(const std::string& bands, const std::string& attributes = "")
     {
         return R"(<multibandeq title="M" x="0" y="0" w="1001" h="101" )" + attributes + ">" +
-               Param("EditedBand", kEdited) + bands + "</multibandeq>";
+               TitledParam("EditedBand", kEdited) + bands + "</multibandeq>";
     }
     MultiBandEQ& BuildEditor()
     {
@@ -162,7 +158,7 @@ TEST_F(MultiBandEQTest, BadElementsFailTheBuild)
     std::string nine = "<band type=\"Peak\">";
     for (const char* title :
          {"Freq", "Gain", "Q", "Active", "FreqControl", "GainControl", "QControl", "Type", "Extra"})
-        nine += Param(title, 30);
+        nine += TitledParam(title, 30);
     nine += "</band>";
     const std::pair<std::string, const char*> cases[] = {
         {Element(PeakBand(), R"(freq-mapping-min="0")"),
@@ -172,7 +168,7 @@ TEST_F(MultiBandEQTest, BadElementsFailTheBuild)
         {Element(PeakBand(), R"(gain-mapping-min="15" gain-mapping-max="15")"),
          "Minimum gain must be stricly lower"},
         {Element(PeakBand("Bell")), "[MultiBandEQ] Unknown band type : Bell."},
-        {Element(R"(<band type="Peak">)" + Param("Gain", kPeakGain) + "</band>"),
+        {Element(R"(<band type="Peak">)" + TitledParam("Gain", kPeakGain) + "</band>"),
          "[MultiBandEQ] Unable to find mandatory parameter(s) : Freq."},
         {Element(nine), "[MultiBandEQ] Too many parameters for a band."},
         {Element(PeakBand() + PeakBand() + PeakBand()), "multibandeq M: the number of bands (3) must match "

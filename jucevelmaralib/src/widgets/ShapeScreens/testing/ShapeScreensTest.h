@@ -51,6 +51,13 @@ protected:
     ParameterModel model;
 };
 
+// A "multiple_params" child with a title.
+inline std::string TitledParam(const char* title, int id)
+{
+    return std::string(R"(<multiple_params title=")") + title + R"(" param=")" + std::to_string(id) +
+           R"("/>)";
+}
+
 // A mouse event at (x, y) of the component, the press at (pressX, pressY).
 inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y, float pressX, float pressY,
                                 juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
