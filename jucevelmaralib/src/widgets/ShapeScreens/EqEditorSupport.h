@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jucevelmaralib/src/widgets/ShapeScreens/EqResponse.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/ParamEqResponse.h"
 
 #include "declarativecore/SShared.h"
 

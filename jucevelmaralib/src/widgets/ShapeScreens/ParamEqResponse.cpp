@@ -1,4 +1,4 @@
-#include "jucevelmaralib/src/widgets/ShapeScreens/EqResponse.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/ParamEqResponse.h"
 
 #include <algorithm>
 #include <cmath>
