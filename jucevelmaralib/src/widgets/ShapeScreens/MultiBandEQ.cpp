@@ -4,11 +4,13 @@
 #include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -82,6 +84,17 @@ void ReadBands(MultiBandEQ& eq, const XmlNode& node, const std::string& title, D
     }
 }
 
+// A slot's hexadecimal colour; a malformed text is logged and changes nothing.
+std::optional<juce::Colour> SlotColour(const std::string& text)
+{
+    try {
+        return AColour::HexToColour(text);
+    } catch (const std::exception& e) {
+        LOG_ERROR("gui", "[MultiBandEQ] Malformed colour ", text, ": ", e.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 MultiBandEQ::MultiBandEQ(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
@@ -135,15 +148,20 @@ void MultiBandEQ::AddBand(int type, const std::vector<int>& ids, const std::vect
 void MultiBandEQ::RegisterSlots()
 {
     RegisterSlot<void(const std::string&)>("SetPointsColor", [this](const std::string& text) {
+        const std::optional<juce::Colour> colour = SlotColour(text);
+        if (!colour)
+            return;
         DraggablePoint::Style style = GetPointStyle();
-        style.colour = AColour::HexToColour(text);
+        style.colour = *colour;
         SetPointStyle(style);
         for (const auto& point : mPoints)
             point->SetColour(style.colour);
     });
     RegisterSlot<void(const std::string&)>("SetAlphaColor", [this](const std::string& text) {
-        mLook.alphaColour = AColour::HexToColour(text);
-        repaint();
+        if (const std::optional<juce::Colour> colour = SlotColour(text)) {
+            mLook.alphaColour = *colour;
+            repaint();
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/widgets/ShapeScreens/testing/ShapeScreensTest.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -150,6 +152,19 @@ TEST_F(MultiBandEQTest, PressingAPointEditsItsBand)
     EXPECT_EQ(model.parameters[kEdited].writes.size(), 1u);
     EXPECT_TRUE(eq.GetPoint(1).IsSelected());
     EXPECT_FALSE(eq.GetPoint(0).IsSelected());
+}
+
+TEST_F(MultiBandEQTest, TheColourSlotsRecolourThePointsAndIgnoreAMalformedText)
+{
+    MultiBandEQ& eq = BuildEditor();
+    using DeclarativeUI::Testing::CallSlot;
+    CallSlot<void(const std::string&)>(eq, "SetPointsColor", std::string("ff112233"));
+    EXPECT_EQ(eq.GetPoint(1).GetStyle().colour, juce::Colour(0xff112233u));
+    EXPECT_EQ(eq.GetPointStyle().colour, juce::Colour(0xff112233u));
+    CallSlot<void(const std::string&)>(eq, "SetPointsColor", std::string("not a colour"));
+    EXPECT_EQ(eq.GetPoint(0).GetStyle().colour, juce::Colour(0xff112233u));
+    CallSlot<void(const std::string&)>(eq, "SetAlphaColor", std::string("zz"));
+    EXPECT_THAT(Lines("Malformed colour zz"), ::testing::Not(::testing::IsEmpty()));
 }
 
 TEST_F(MultiBandEQTest, BadElementsFailTheBuild)
