@@ -4,6 +4,8 @@
 
 #include "jucevelmaralib/src/widgets/ShapeScreens/testing/ShapeScreensTest.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,19 @@ TEST_F(SmallScreensTest, TheDistortionCurveFollowsItsParameterOverTheQuadrants)
     EXPECT_GT(image.getPixelAt(10, 10).getBlue(), 200);
     EXPECT_EQ(image.getPixelAt(50, 10).getAlpha(), 0) << "the cross between the quadrants";
     EXPECT_GT(image.getPixelAt(50, 31).getRed(), 200) << "the curve through the centre";
+}
+
+TEST_F(SmallScreensTest, AtAViewScaleOfTwoTheCrossAndTheCurveAreSixPixelsWide)
+{
+    model.Add(1, 0, 0.0f);
+    ASSERT_TRUE(BuildComponents(R"(<distortion-screen title="D" x="0" y="0" w="100" h="60" param="1"/>)"));
+    auto& screen = Built<DistortionScreen>("D");
+    EXPECT_FLOAT_EQ(screen.GetLineThickness(), 3.0f);
+    DeclarativeUI::Testing::FixedScale scale(2.0f);
+    screen.SetScaleProvider(&scale);
+    screen.setSize(200, 120);
+    EXPECT_FLOAT_EQ(screen.GetLineThickness(), 6.0f);
+    screen.SetScaleProvider(nullptr);
 }
 
 TEST_F(SmallScreensTest, AReverbScreenWithoutColourDrawsInMidGreyAndFillsByHalfItsAmount)
