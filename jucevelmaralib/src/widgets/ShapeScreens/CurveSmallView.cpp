@@ -143,11 +143,15 @@ void CurveSmallView::UpdateRemanence()
                   " Velmara::JuceVelmaraLib::CurveSmallView::UpdateRemanence ", __LINE__);
         return;
     }
+    StoreRemanence(CurveView::BuildRemanence(rows, mHistoryLength, ReadFloats(kCurve), Step(),
+                                             static_cast<float>(getHeight())));
+}
+
+void CurveSmallView::StoreRemanence(const CurveView::Remanence& remanence)
+{
     const float height = static_cast<float>(getHeight());
     const float l = mReferenceHeight > 0 ? height / static_cast<float>(mReferenceHeight) : 1.0f;
     const float o = static_cast<float>(getWidth()) / static_cast<float>(mPointCount);
-    const CurveView::Remanence remanence =
-        CurveView::BuildRemanence(rows, mHistoryLength, ReadFloats(kCurve), Step(), height);
     for (const CurveView::Point& dot : remanence.dots)
         mDots.addEllipse(dot.x * o - 8.0f * l, dot.y - 8.0f * l, 16.0f * l, 16.0f * l);
     for (const auto& trail : remanence.trails) {

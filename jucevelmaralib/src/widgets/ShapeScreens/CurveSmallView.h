@@ -49,6 +49,8 @@ private:
     std::vector<float> ReadFloats(Role role);
     IParameterController* RoleController(Role role) { return FindBoundController(mRoleIds[role]); }
     float Step() const { return CurveView::QuantizationStep(mDivisor); }
+    // The trails and dots in pixels: x scaled to the width, dots scaled with the height.
+    void StoreRemanence(const CurveView::Remanence& remanence);
     void UpdateGradient();
 
     juce::Path mCurvePath;

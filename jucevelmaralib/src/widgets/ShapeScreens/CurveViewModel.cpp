@@ -55,6 +55,29 @@ Polyline CurvePoints(const std::vector<float>& curve, float step, float height)
     return points;
 }
 
+namespace {
+
+// Row r's dot and its stretches between history steps, into the trails.
+void AddRow(Remanence& remanence, const std::vector<float>& rows, int r, int steps,
+            const std::vector<float>& curve, float step, float height)
+{
+    const auto value = [&](int j) { return static_cast<int>(rows[static_cast<std::size_t>(r * steps + j)]); };
+    int p = value(0);
+    if (p == 0 || p == -1)
+        return;
+    remanence.dots.push_back(At(curve, p, step, height));
+    for (int j = 1; j < steps; ++j) {
+        const int a = value(j);
+        Polyline line{At(curve, a > p ? a : p, step, height)};
+        for (int k = p; a <= p && k >= a; --k)
+            line.push_back(At(curve, k, step, height));
+        remanence.trails[static_cast<std::size_t>(j)].push_back(std::move(line));
+        p = a;
+    }
+}
+
+}  // namespace
+
 Remanence BuildRemanence(const std::vector<float>& rows, int steps, const std::vector<float>& curve,
                          float step, float height)
 {
@@ -62,23 +85,8 @@ Remanence BuildRemanence(const std::vector<float>& rows, int steps, const std::v
     if (steps <= 0 || curve.empty() || rows.size() < static_cast<std::size_t>(kRows * steps))
         return remanence;
     remanence.trails.resize(static_cast<std::size_t>(steps));
-    for (int r = 0; r < kRows; ++r) {
-        const auto value = [&](int j) {
-            return static_cast<int>(rows[static_cast<std::size_t>(r * steps + j)]);
-        };
-        int p = value(0);
-        if (p == 0 || p == -1)
-            continue;
-        remanence.dots.push_back(At(curve, p, step, height));
-        for (int j = 1; j < steps; ++j) {
-            const int a = value(j);
-            Polyline line{At(curve, a > p ? a : p, step, height)};
-            for (int k = p; a <= p && k >= a; --k)
-                line.push_back(At(curve, k, step, height));
-            remanence.trails[static_cast<std::size_t>(j)].push_back(std::move(line));
-            p = a;
-        }
-    }
+    for (int r = 0; r < kRows; ++r)
+        AddRow(remanence, rows, r, steps, curve, step, height);
     return remanence;
 }
 
@@ -126,36 +134,59 @@ int AgeAlpha(int age)
     return static_cast<int>(std::lround(255.0f - static_cast<float>(age) * 2.55f));
 }
 
+namespace {
+
+// The walk along the ages in the direction of travel: a stop where the profile starts to fall, one
+// every 11 points while it falls, and both ends of every rise.
+class StopWalk {
+public:
+    StopWalk(const std::vector<int>& ages, std::vector<std::pair<float, int>>& stops)
+        : mAges(ages), mStops(stops)
+    {}
+    void Step(int i, int next)
+    {
+        if (!mFalling && Age(next) < Age(i)) {
+            Stop(i, Age(i));
+            mRun = 0;
+            mFalling = true;
+        } else if (mRun > 10 && Age(next) < Age(i)) {
+            Stop(i, Age(next));
+            mRun = 0;
+        }
+        if (Age(i) < Age(next)) {
+            Stop(i, Age(i));
+            Stop(next, Age(next));
+            mRun = 0;
+            mFalling = false;
+        }
+        ++mRun;
+    }
+
+private:
+    int Age(int i) const { return mAges[static_cast<std::size_t>(i)]; }
+    void Stop(int i, int age)
+    {
+        mStops.emplace_back(static_cast<float>(i) / static_cast<float>(mAges.size()), AgeAlpha(age));
+    }
+
+    const std::vector<int>& mAges;
+    std::vector<std::pair<float, int>>& mStops;
+    int mRun = 0;
+    bool mFalling = false;
+};
+
+}  // namespace
+
 std::vector<std::pair<float, int>> TrackingStops(const std::vector<int>& ages, int direction)
 {
     std::vector<std::pair<float, int>> stops;
     const int n = static_cast<int>(ages.size());
     if (direction == 0 || n < 2)
         return stops;
-    const float count = static_cast<float>(n);
-    const auto age = [&ages](int i) { return ages[static_cast<std::size_t>(i)]; };
-    const auto stop = [&](int i, int a) { stops.emplace_back(static_cast<float>(i) / count, AgeAlpha(a)); };
-    int run = 0;
-    bool falling = false;
+    StopWalk walk(ages, stops);
     const int first = direction > 0 ? 0 : n - 1, end = direction > 0 ? n - 1 : 0;
-    for (int i = first; i != end; i += direction) {
-        const int next = i + direction;
-        if (!falling && age(next) < age(i)) {
-            stop(i, age(i));
-            run = 0;
-            falling = true;
-        } else if (run > 10 && age(next) < age(i)) {
-            stop(i, age(next));
-            run = 0;
-        }
-        if (age(i) < age(next)) {
-            stop(i, age(i));
-            stop(next, age(next));
-            run = 0;
-            falling = false;
-        }
-        ++run;
-    }
+    for (int i = first; i != end; i += direction)
+        walk.Step(i, i + direction);
     return stops;
 }
 

@@ -171,15 +171,7 @@ void MultiBandEQ::LayoutOwnedChildren()
     mFrequencyAxis.margin = static_cast<int>(s * mLook.frequencyPadding);
     mFrequencyAxis.width = getWidth();
     mGainAxis.height = getHeight();
-    const int size = static_cast<int>(s * mLook.pointSize);
-    for (const auto& point : mPoints) {
-        const juce::Point<int> centre = point->getBounds().getCentre();
-        point->setSize(size, size);
-        point->SetCentre(centre.x, centre.y);
-        DraggablePoint::Style style = point->GetStyle();
-        style.borderThickness = mLook.circleThickness;
-        point->ApplyStyle(style);
-    }
+    ResizePoints(static_cast<int>(s * mLook.pointSize));
     mColumns = MultiBand::BuildFrequencyColumns(mFrequencyAxis);
     for (const auto& band : mBands) {
         band->SetFrequencies(mColumns.frequencies);
@@ -189,6 +181,18 @@ void MultiBandEQ::LayoutOwnedChildren()
     for (int i = 0; i < GetBandCount(); ++i)
         PlacePoint(i);
     UpdateSelection();
+}
+
+void MultiBandEQ::ResizePoints(int size)
+{
+    for (const auto& point : mPoints) {
+        const juce::Point<int> centre = point->getBounds().getCentre();
+        point->setSize(size, size);
+        point->SetCentre(centre.x, centre.y);
+        DraggablePoint::Style style = point->GetStyle();
+        style.borderThickness = mLook.circleThickness;
+        point->ApplyStyle(style);
+    }
 }
 
 void MultiBandEQ::UpdateResponse()

@@ -70,6 +70,8 @@ public:
 
 private:
     void RegisterSlots();
+    // Every point made size x size around its centre, with the circle thickness.
+    void ResizePoints(int size);
     void UpdateResponse();
     void PlacePoint(int index);
     void UpdateSelection();

@@ -251,7 +251,7 @@ void ParamEQ::DrawFrequencyGrid(juce::Graphics& g) const
 {
     const ParamEq::CurveBox box = GetCurveBox();
     const juce::Font font = Text().GetFont();
-    const float scale = LineScale(), fh = font.getHeight(), h = static_cast<float>(getHeight());
+    const float scale = LineScale(), h = static_cast<float>(getHeight());
     const float dashes[] = {5.0f * scale, 2.0f * scale};
     const int n = mAttributes.frequencyLines;
     const float step = box.axis.usableWidth / static_cast<float>(n);
@@ -262,18 +262,25 @@ void ParamEQ::DrawFrequencyGrid(juce::Graphics& g) const
         const juce::String label = i == n ? ParamEq::FormatFrequencyLabel(kMaxFrequency)
                                           : ParamEq::FormatFrequencyLabel(static_cast<float>(f)) +
                                                 (i == 0 ? "Hz" : "");
-        const float tw = font.getStringWidthFloat(label);
-        float labelX = x - tw / 2.0f, labelWidth = tw;
-        if (i > 0 && i < n) {
+        if (i > 0 && i < n)
             g.drawDashedLine({x, kTop, x, h - kBottom}, dashes, 2, scale);
-            labelX -= 3.0f;
-        } else if (i == n) {
-            labelX -= 12.0f;
-            labelWidth = std::trunc(tw) + kRight;
-        }
-        g.drawText(label, static_cast<int>(labelX), static_cast<int>(h - fh), static_cast<int>(labelWidth),
-                   static_cast<int>(fh), juce::Justification::centred, false);
+        g.drawText(label, FrequencyLabelBox(i, x, font.getStringWidthFloat(label), font.getHeight()),
+                   juce::Justification::centred, false);
     }
+}
+
+juce::Rectangle<int> ParamEQ::FrequencyLabelBox(int i, float x, float textWidth, float fontHeight) const
+{
+    const int n = mAttributes.frequencyLines;
+    float left = x - textWidth / 2.0f, width = textWidth;
+    if (i > 0 && i < n)
+        left -= 3.0f;
+    else if (i == n) {
+        left -= 12.0f;
+        width = std::trunc(textWidth) + kRight;
+    }
+    return {static_cast<int>(left), static_cast<int>(static_cast<float>(getHeight()) - fontHeight),
+            static_cast<int>(width), static_cast<int>(fontHeight)};
 }
 
 void ParamEQ::DrawLevelGrid(juce::Graphics& g) const

@@ -62,6 +62,8 @@ private:
     void DrawCurve(juce::Graphics& g) const;
     void DrawFrequencyGrid(juce::Graphics& g) const;
     void DrawLevelGrid(juce::Graphics& g) const;
+    // Where the label of frequency line i (of x and a text so wide) goes.
+    juce::Rectangle<int> FrequencyLabelBox(int i, float x, float textWidth, float fontHeight) const;
 
     std::vector<int> mIds;
     ParamEQAttributes mAttributes;

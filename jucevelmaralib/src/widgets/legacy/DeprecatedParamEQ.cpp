@@ -258,10 +258,18 @@ void DeprecatedParamEQ::Draw(juce::Graphics& g)
 
 void DeprecatedParamEQ::DrawGrid(juce::Graphics& g) const
 {
+    DrawFrequencyGrid(g);
+    DrawLevelGrid(g);
     const ParamEq::CurveBox box = GetCurveBox();
-    const Insets in = GetInsets();
-    const float h = static_cast<float>(getHeight());
-    const int lw = static_cast<int>(in.left) - 2, half = lw / 2, n = mAttributes.common.frequencyLines;
+    const float xEnd = box.axis.FrequencyToX(mAttributes.maxFrequency) - box.axis.left - 0.5f;
+    g.setColour(mAttributes.common.colour);
+    g.drawRoundedRectangle(box.axis.left, box.topY, xEnd - 1.0f, box.usableHeight - 1.0f, 4.0f, 2.0f);
+}
+
+void DeprecatedParamEQ::DrawFrequencyGrid(juce::Graphics& g) const
+{
+    const ParamEq::CurveBox box = GetCurveBox();
+    const int n = mAttributes.common.frequencyLines;
     const float step = box.axis.usableWidth / static_cast<float>(n);
     g.setFont(juce::Font(8.0f));
     for (int i = 0; i <= n; ++i) {
@@ -271,21 +279,21 @@ void DeprecatedParamEQ::DrawGrid(juce::Graphics& g) const
         if (i > 0 && i < n)
             g.fillRect(static_cast<float>(x), box.topY, 1.0f, box.bottomY - box.topY);
         g.setColour(mAttributes.common.colour);
-        const int y = static_cast<int>(h) - 8;
-        if (i == 0)
-            g.drawText(ParamEq::FormatFrequencyLabel(static_cast<float>(f)) + "Hz", x - half, y, lw, 8,
-                       juce::Justification::centred);
-        else if (i == n)
-            g.drawText(ParamEq::FormatFrequencyLabel(static_cast<float>(mAttributes.maxFrequency)),
-                       x - half - 12, y, static_cast<int>(in.right) + lw, 8, juce::Justification::centred);
-        else
-            g.drawText(ParamEq::FormatFrequencyLabel(static_cast<float>(f)), x - 3 - half, y, lw, 8,
-                       juce::Justification::centred);
+        const float value = i == n ? static_cast<float>(mAttributes.maxFrequency) : static_cast<float>(f);
+        g.drawText(ParamEq::FormatFrequencyLabel(value) + (i == 0 ? "Hz" : ""), FrequencyLabelBox(i, x),
+                   juce::Justification::centred);
     }
-    DrawLevelGrid(g);
-    const float xEnd = box.axis.FrequencyToX(mAttributes.maxFrequency) - in.left - 0.5f;
-    g.setColour(mAttributes.common.colour);
-    g.drawRoundedRectangle(in.left, in.top, xEnd - 1.0f, box.usableHeight - 1.0f, 4.0f, 2.0f);
+}
+
+juce::Rectangle<int> DeprecatedParamEQ::FrequencyLabelBox(int i, int x) const
+{
+    const Insets in = GetInsets();
+    const int lw = static_cast<int>(in.left) - 2, half = lw / 2, y = getHeight() - 8;
+    if (i == 0)
+        return {x - half, y, lw, 8};
+    if (i == mAttributes.common.frequencyLines)
+        return {x - half - 12, y, static_cast<int>(in.right) + lw, 8};
+    return {x - 3 - half, y, lw, 8};
 }
 
 void DeprecatedParamEQ::DrawLevelGrid(juce::Graphics& g) const

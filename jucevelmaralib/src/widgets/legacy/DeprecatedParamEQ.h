@@ -69,6 +69,9 @@ private:
     void ForGrabbedParams(bool begin);
     float LineScale() const;
     void DrawGrid(juce::Graphics& g) const;
+    void DrawFrequencyGrid(juce::Graphics& g) const;
+    // Where the label of frequency line i at x goes.
+    juce::Rectangle<int> FrequencyLabelBox(int i, int x) const;
     void DrawLevelGrid(juce::Graphics& g) const;
     void DrawArea(juce::Graphics& g) const;
     void DrawMarkers(juce::Graphics& g) const;
