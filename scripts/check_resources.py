@@ -56,7 +56,7 @@ PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "p
                "line", "drawable-image", "skin", "subskin", "optionalcolor", "optionalclippingcolor"}
 # Children that only one element reads, by that element.
 PARENT_READ_BY = {"mini_file_browser": {"folder", "separator", "save", "save_as", "delete", "open"},
-                  "purchasablepacksfilter": {"item-graphics"}}
+                  "purchasablepacksfilter": {"item-graphics"}, "multibandeq": {"band"}}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with

@@ -1,0 +1,86 @@
+#pragma once
+
+// Test support of the shape screens: a builder whose parameters come from a model, with the shape
+// screen elements registered; each build by a new builder.
+
+#include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
+
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+class ShapeScreensTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    ~ShapeScreensTest() override { DestroyComponents(); }
+
+    ::testing::AssertionResult BuildComponents(const std::string& components)
+    {
+        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
+            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
+            RegisterShapeScreenComponents(fresh->GetFactory());
+            return fresh;
+        });
+        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << builder->GetLastError();
+    }
+    std::string BuildError(const std::string& components)
+    {
+        EXPECT_FALSE(BuildComponents(components));
+        return builder->GetLastError();
+    }
+    // "multiple_params" children for the ids first .. first + count - 1, each added to the model at
+    // `value`.
+    std::string Params(int first, int count, float value = 0.0f)
+    {
+        std::string params;
+        for (int id = first; id < first + count; ++id) {
+            if (!model.parameters.contains(id))
+                model.Add(id, 0, value);
+            params += R"(<multiple_params title="p)" + std::to_string(id) + R"(" param=")" +
+                      std::to_string(id) + R"("/>)";
+        }
+        return params;
+    }
+
+    ParameterModel model;
+};
+
+// A "multiple_params" child with a title.
+inline std::string TitledParam(const char* title, int id)
+{
+    return std::string(R"(<multiple_params title=")") + title + R"(" param=")" + std::to_string(id) +
+           R"("/>)";
+}
+
+// A mouse event at (x, y) of the component, the press at (pressX, pressY).
+inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y, float pressX, float pressY,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y}, mods, 1.0f, 0.0f, 0.0f,
+                            0.0f, 0.0f, &component, &component, now, {pressX, pressY}, now, 1, false);
+}
+
+inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y,
+                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    return MouseAt(component, x, y, x, y, mods);
+}
+
+// The lowest y of the path and the x where it is reached.
+inline juce::Point<float> TopOfPath(const juce::Path& path)
+{
+    juce::Point<float> top{0.0f, 1e9f};
+    for (juce::Path::Iterator it(path); it.next();)
+        if (it.y1 < top.y)
+            top = {it.x1, it.y1};
+    return top;
+}
+
+}  // namespace Velmara::JuceVelmaraLib::Testing
