@@ -84,6 +84,10 @@ constexpr const char* kBuiltElements[] = {
     // The live displays.
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
+    // The filter-response screens.
+    "filterscreen_multimode", "filterscreen_sev", "filterscreen_rk20", "filterscreen_surgeon",
+    "filterscreen_cluster", "filterscreen_comb", "filterscreen_formant", "filterscreen_phaser",
+    "filterscreen_ripple", "filterscreen_rage", "filterscreen_reverb",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -106,11 +110,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "envelopeeditor",
                                                       "envelopemixer",
                                                       "filedroptarget",
-                                                      "filterscreen_cluster",
-                                                      "filterscreen_formant",
-                                                      "filterscreen_multimode",
-                                                      "filterscreen_sev",
-                                                      "filterscreen_surgeon",
                                                       "freepianoroll",
                                                       "freepianoroll-rangedisplay",
                                                       "freevelocityroll",

@@ -1,10 +1,24 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
+#include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/BiquadScreens.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/ClusterFilterScreen.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/EffectScreens.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterShapeScreenComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    static_cast<void>(factory);
+    factory.Register("filterscreen_multimode", MultiModeBiquadScreen::Create);
+    factory.Register("filterscreen_sev", SevFilterScreen::Create);
+    factory.Register("filterscreen_rk20", Rk20FilterScreen::Create);
+    factory.Register("filterscreen_surgeon", SurgeonFilterScreen::Create);
+    factory.Register("filterscreen_cluster", ClusterFilterScreen::Create);
+    factory.Register("filterscreen_comb", CombFilterScreen::Create);
+    factory.Register("filterscreen_formant", FormantFilterScreen::Create);
+    factory.Register("filterscreen_phaser", PhaserFilterScreen::Create);
+    factory.Register("filterscreen_ripple", RippleFilterScreen::Create);
+    factory.Register("filterscreen_rage", RageFilterScreen::Create);
+    factory.Register("filterscreen_reverb", ReverbFilterScreen::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
