@@ -88,6 +88,8 @@ constexpr const char* kBuiltElements[] = {
     "filterscreen_multimode", "filterscreen_sev", "filterscreen_rk20", "filterscreen_surgeon",
     "filterscreen_cluster", "filterscreen_comb", "filterscreen_formant", "filterscreen_phaser",
     "filterscreen_ripple", "filterscreen_rage", "filterscreen_reverb",
+    // The LFO, grain and gate shape screens.
+    "lfoscreen", "grainshapescreen", "trancegateshapescreen",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -114,11 +116,9 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "freepianoroll-rangedisplay",
                                                       "freevelocityroll",
                                                       "glanimatedimage",
-                                                      "grainshapescreen",
                                                       "histogram",
                                                       "keyboard",
                                                       "keyboardselector",
-                                                      "lfoscreen",
                                                       "liveclock",
                                                       "localpresetcombobrowser",
                                                       "localpresetcombobrowser_controlled",
@@ -154,7 +154,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "text-layout",
                                                       "toolbar_midiconfig",
                                                       "trance-gate-sequencer-editor",
-                                                      "trancegateshapescreen",
                                                       "tuto-list",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
+#include "jucevelmaralib/src/widgets/ShapeScreens/AmountShapeScreen.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/LfoShapeScreen.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/BiquadScreens.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/ClusterFilterScreen.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/EffectScreens.h"
@@ -19,6 +21,9 @@ void RegisterShapeScreenComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("filterscreen_ripple", RippleFilterScreen::Create);
     factory.Register("filterscreen_rage", RageFilterScreen::Create);
     factory.Register("filterscreen_reverb", ReverbFilterScreen::Create);
+    factory.Register("lfoscreen", LfoShapeScreen::Create);
+    factory.Register("grainshapescreen", GrainShapeScreen::Create);
+    factory.Register("trancegateshapescreen", TranceGateShapeScreen::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

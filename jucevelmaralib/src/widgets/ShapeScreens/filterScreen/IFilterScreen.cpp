@@ -17,7 +17,7 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr float kDragStep = 0.0013333333f;  // one full range per 750 pixels
+constexpr float kFilterDragStep = 0.0013333333f;  // one full range per 750 pixels
 constexpr float kPhaseLimit = 3.2986722f;   // 1.05 x pi
 
 }  // namespace
@@ -315,7 +315,7 @@ void IFilterScreen::mouseDrag(const juce::MouseEvent& e)
     const int id = step->axis == AxisDrag::Axis::Horizontal ? GetHorizontalDragParamId()
                                                             : GetVerticalDragParamId();
     if (id != -1 && FindBoundController(id) != nullptr)
-        SetParamValue(id, DraggedValue(NormalisedValue(id), step->delta, kDragStep), true);
+        SetParamValue(id, DraggedValue(NormalisedValue(id), step->delta, kFilterDragStep), true);
 }
 
 void IFilterScreen::mouseUp(const juce::MouseEvent& e)
