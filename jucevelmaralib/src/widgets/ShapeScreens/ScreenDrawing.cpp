@@ -2,16 +2,20 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-juce::Path UpwardPolyline(const std::vector<juce::Point<float>>& points, float height, float xScale)
+juce::Path UpwardPolyline(const std::vector<juce::Point<float>>& points, float height, float xScale,
+                          std::size_t stride)
 {
     juce::Path path;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const juce::Point<float> p(points[i].x * xScale, height - points[i].y);
-        if (i == 0)
-            path.startNewSubPath(p);
-        else
-            path.lineTo(p);
-    }
+    const auto at = [&](std::size_t i) {
+        return juce::Point<float>(points[i].x * xScale, height - points[i].y);
+    };
+    if (points.empty())
+        return path;
+    path.startNewSubPath(at(0));
+    for (std::size_t i = stride; i < points.size(); i += stride)
+        path.lineTo(at(i));
+    if ((points.size() - 1) % stride != 0)
+        path.lineTo(at(points.size() - 1));
     return path;
 }
 

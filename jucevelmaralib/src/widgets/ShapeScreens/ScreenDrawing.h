@@ -9,8 +9,9 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The polyline through points whose y is up from the bottom of a `height` high area; x is
-// multiplied by xScale.
-juce::Path UpwardPolyline(const std::vector<juce::Point<float>>& points, float height, float xScale = 1.0f);
+// multiplied by xScale. With a stride, through every stride-th point and the last.
+juce::Path UpwardPolyline(const std::vector<juce::Point<float>>& points, float height, float xScale = 1.0f,
+                          std::size_t stride = 1);
 
 // Fills the area with the colour at `topAlpha` along y = top, fading to transparent at y = bottom.
 void FillFading(juce::Graphics& g, const juce::Path& area, juce::Colour colour, juce::uint8 topAlpha,

@@ -230,9 +230,11 @@ float IFilterScreen::ZeroLineHeight() const
     return mDbAxis.ToNormalised(0.0f) * static_cast<float>(getHeight());
 }
 
-juce::Path IFilterScreen::CurvePath() const
+// Two points share a pixel: painting in software, one of them is enough, and the blurred glow
+// takes every other pixel.
+juce::Path IFilterScreen::CurvePath(std::size_t stride) const
 {
-    return UpwardPolyline(mCurve, static_cast<float>(getHeight()), 0.5f);
+    return UpwardPolyline(mCurve, static_cast<float>(getHeight()), 0.5f, stride);
 }
 
 void IFilterScreen::Draw(juce::Graphics& g)
@@ -246,7 +248,7 @@ void IFilterScreen::Draw(juce::Graphics& g)
     g.fillRect(0.0f, height - ZeroLineHeight(), width, 1.0f);
     if (mCurve.empty())
         return;
-    const juce::Path curve = CurvePath();
+    const juce::Path curve = CurvePath(2);
     juce::Path area(curve);
     area.lineTo(width, height);
     area.lineTo(0.0f, height);
@@ -254,7 +256,7 @@ void IFilterScreen::Draw(juce::Graphics& g)
     FillFading(g, area, FillColour(), TopAlpha(), 0.0f, 0.85f * height);
     const float thickness = GetScaleFactor() * mLineThickness;
     if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()); look != nullptr && mDrawGlow)
-        look->DrawGlow(g, curve, 3.0f * thickness, Foreground());
+        look->DrawGlow(g, CurvePath(4), 3.0f * thickness, Foreground());
     g.setColour(Foreground());
     g.strokePath(curve, juce::PathStrokeType(thickness));
     if (mDrawShadows)

@@ -94,7 +94,7 @@ private:
     juce::Colour FillColour() const;
     juce::uint8 TopAlpha() const;
     float ZeroLineHeight() const;
-    juce::Path CurvePath() const;
+    juce::Path CurvePath(std::size_t stride) const;
     void DrawShadows(juce::Graphics& g) const;
     void RenderGlow(float width, float height);
 
