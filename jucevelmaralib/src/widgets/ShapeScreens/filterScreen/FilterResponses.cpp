@@ -442,7 +442,10 @@ void ReverbResponse(float damping, float shelfAmount, float fc, float r, Frequen
         std::complex<float> sum;
         for (const float length : kCombLengths) {
             const std::complex<float> delay = std::polar(1.0f, size * length * w);
-            sum += delay * damped / (damped - feedback * (1.0f - damping) * delay);
+            // Divided through the conjugate: the library's complex division guards against
+            // infinities at several times the cost, and a non-finite curve is the zero line anyway.
+            const std::complex<float> d = damped - feedback * (1.0f - damping) * delay;
+            sum += delay * damped * std::conj(d) / std::norm(d);
         }
         return 20.0f * std::log10(ShelfMagnitude(shelf, z1, z1 * z1) * std::abs(sum) * 0.125f);
     });

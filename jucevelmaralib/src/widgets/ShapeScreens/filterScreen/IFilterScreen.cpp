@@ -230,8 +230,8 @@ float IFilterScreen::ZeroLineHeight() const
     return mDbAxis.ToNormalised(0.0f) * static_cast<float>(getHeight());
 }
 
-// Two points share a pixel: painting in software, one of them is enough, and the blurred glow
-// takes every other pixel.
+// Two points share a pixel: painting in software, the line takes one of them, the fill's edge
+// (under the line) every other pixel and the blurred glow every fourth.
 juce::Path IFilterScreen::CurvePath(std::size_t stride) const
 {
     return UpwardPolyline(mCurve, static_cast<float>(getHeight()), 0.5f, stride);
@@ -248,19 +248,29 @@ void IFilterScreen::Draw(juce::Graphics& g)
     g.fillRect(0.0f, height - ZeroLineHeight(), width, 1.0f);
     if (mCurve.empty())
         return;
-    const juce::Path curve = CurvePath(2);
-    juce::Path area(curve);
-    area.lineTo(width, height);
+    DrawFill(g);
+    DrawCurve(g);
+    if (mDrawShadows)
+        DrawEdgeShadows(g, getLocalBounds().toFloat(), 30.0f * GetScaleFactor());
+}
+
+void IFilterScreen::DrawFill(juce::Graphics& g) const
+{
+    const auto height = static_cast<float>(getHeight());
+    juce::Path area = CurvePath(4);
+    area.lineTo(static_cast<float>(getWidth()), height);
     area.lineTo(0.0f, height);
     area.closeSubPath();
     FillFading(g, area, FillColour(), TopAlpha(), 0.0f, 0.85f * height);
+}
+
+void IFilterScreen::DrawCurve(juce::Graphics& g) const
+{
     const float thickness = GetScaleFactor() * mLineThickness;
     if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()); look != nullptr && mDrawGlow)
-        look->DrawGlow(g, CurvePath(4), 3.0f * thickness, Foreground());
+        look->DrawGlow(g, CurvePath(8), 3.0f * thickness, Foreground());
     g.setColour(Foreground());
-    g.strokePath(curve, juce::PathStrokeType(thickness));
-    if (mDrawShadows)
-        DrawEdgeShadows(g, getLocalBounds().toFloat(), 30.0f * GetScaleFactor());
+    g.strokePath(CurvePath(2), juce::PathStrokeType(thickness, juce::PathStrokeType::beveled));
 }
 
 void IFilterScreen::RenderOpenGL()

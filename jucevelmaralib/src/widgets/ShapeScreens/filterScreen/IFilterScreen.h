@@ -95,7 +95,8 @@ private:
     juce::uint8 TopAlpha() const;
     float ZeroLineHeight() const;
     juce::Path CurvePath(std::size_t stride) const;
-    void DrawShadows(juce::Graphics& g) const;
+    void DrawFill(juce::Graphics& g) const;
+    void DrawCurve(juce::Graphics& g) const;
     void RenderGlow(float width, float height);
 
     std::vector<int> mIds;
