@@ -34,9 +34,7 @@ public:
     void RenderOpenGL() override;
 
     int GetShape() const { return mShape; }
-    float GetAmount() const { return mAmount; }
     float GetBaseline() const { return mBaseline; }
-    float GetBandHeight() const { return mBandHeight; }
     // The curve's points, x the column, y up from the bottom edge; rebuilt when something changed.
     const std::vector<juce::Point<float>>& GetCurve();
 

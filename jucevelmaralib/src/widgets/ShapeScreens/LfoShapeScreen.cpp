@@ -181,45 +181,44 @@ void LfoShapeScreen::UpdateViewFromModel(std::uint32_t paramId)
     if (found == mRoles.end())
         return;
     const auto role = static_cast<LfoShapeRole>(found - mRoles.begin());
-    const float v = RoleValue(role);
-    bool dirty = false;
+    if (role == LfoShapeRole::Setting)
+        ReadSetting();
+    else if (UpdateShapeRole(role, RoleValue(role)))
+        MarkShapeDirty();
+    else
+        UpdateOverlayRole(role, RoleValue(role));
+}
+
+// True when the shape changed.
+bool LfoShapeScreen::UpdateShapeRole(LfoShapeRole role, float v)
+{
     switch (role) {
         case LfoShapeRole::Shape:
-            dirty = Change(mShapePosition, static_cast<float>(mWaveforms.size() - 1) * v);
-            break;
+            return Change(mShapePosition, static_cast<float>(mWaveforms.size() - 1) * v);
         case LfoShapeRole::Symmetry:
-            dirty = Change(mSymmetry, v);
-            break;
-        case LfoShapeRole::Unipolar:
-            dirty = mUnipolar != (v > 0.0f);
+            return Change(mSymmetry, v);
+        case LfoShapeRole::Unipolar: {
+            const bool changed = mUnipolar != (v > 0.0f);
             mUnipolar = v > 0.0f;
-            break;
+            return changed;
+        }
         case LfoShapeRole::Phase:
-            dirty = Change(mPhase, v);
-            break;
-        case LfoShapeRole::Setting:
-            ReadSetting();
-            break;
+            return Change(mPhase, v);
         case LfoShapeRole::Smooth:
-            dirty = mSetting == 0 && Change(mSmooth, v);
-            break;
-        case LfoShapeRole::Fade:
-            if (mSetting == 2 && Change(mFade, v) && mFadeShown)
-                RequestFrame();
-            break;
-        case LfoShapeRole::PhaseFeedback:
-            if (Change(mPhaseFeedback, v))
-                RequestFrame();
-            break;
-        case LfoShapeRole::ValueFeedback:
-            if (Change(mValueFeedback, v) && mShape.sampleAndHoldWeight > 0.0f)
-                RequestFrame();
-            break;
+            return mSetting == 0 && Change(mSmooth, v);
         default:
-            break;
+            return false;
     }
-    if (dirty)
-        MarkShapeDirty();
+}
+
+// The fade and the feedback are drawn over the shape: a new frame, the shape unchanged.
+void LfoShapeScreen::UpdateOverlayRole(LfoShapeRole role, float v)
+{
+    if ((role == LfoShapeRole::Fade && mSetting == 2 && Change(mFade, v) && mFadeShown) ||
+        (role == LfoShapeRole::PhaseFeedback && Change(mPhaseFeedback, v)) ||
+        (role == LfoShapeRole::ValueFeedback && Change(mValueFeedback, v) &&
+         mShape.sampleAndHoldWeight > 0.0f))
+        RequestFrame();
 }
 
 void LfoShapeScreen::LayoutOwnedChildren()
@@ -312,38 +311,55 @@ void LfoShapeScreen::Draw(juce::Graphics& g)
     if (GetRenderContext() != nullptr && GetRenderContext()->HasOpenGLContext())
         return;
     RebuildIfDirty();
-    const auto width = static_cast<float>(getWidth());
     const auto height = static_cast<float>(getHeight());
     const float half = GetScaleFactor() * mLineThickness * 0.5f;
-    const juce::Colour border = GetCurrentStateStyle().Border().GetColour();
-    g.setColour(
-        border.withAlpha(static_cast<juce::uint8>(std::min(std::lround(border.getAlpha() * 0.8f), 255L))));
-    g.fillRect(0.0f, height - CentreLineHeight() - half, width, 2.0f * half);
-    if (DrawsCurve() && !mShape.samples.empty()) {
-        const juce::Path curve = UpwardPolyline(CurvePoints(), height);
-        juce::Path area(curve);
-        area.lineTo(width, height);
-        area.lineTo(0.0f, height);
-        area.closeSubPath();
-        const juce::Colour colour = CurveColour();
-        FillFading(g, area, colour, static_cast<juce::uint8>(colour.getAlpha() * 0.3f), 0.0f, height);
-        if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()); look != nullptr && mDrawGlow)
-            look->DrawGlow(g, curve, 6.0f * GetScaleFactor(), colour);
-        g.setColour(colour);
-        g.strokePath(curve, juce::PathStrokeType(3.0f * GetScaleFactor()));
-    }
+    g.setColour(CentreLineColour());
+    g.fillRect(0.0f, height - CentreLineHeight() - half, static_cast<float>(getWidth()), 2.0f * half);
+    if (DrawsCurve() && !mShape.samples.empty())
+        DrawCurve(g);
     if (const std::optional<juce::Point<float>> point = FeedbackPoint()) {
         const float radius = height * mPointRadius;
         g.setColour(mFeedbackColour);
         g.fillEllipse(point->x - radius, height - point->y - radius, 2.0f * radius, 2.0f * radius);
     }
-    if (mFadeShown) {
-        juce::Path fade;
-        fade.addTriangle(0.0f, height, mFade * width, 0.0f, width, 0.0f);
-        fade.addTriangle(0.0f, height, width, 0.0f, width, height);
-        g.setColour(mFadeColour);
-        g.fillPath(fade);
-    }
+    if (mFadeShown)
+        DrawFade(g);
+}
+
+juce::Colour LfoShapeScreen::CentreLineColour() const
+{
+    const juce::Colour border = GetCurrentStateStyle().Border().GetColour();
+    return border.withAlpha(static_cast<juce::uint8>(std::min(std::lround(border.getAlpha() * 0.8f), 255L)));
+}
+
+// The software stand-in for the tracer: the curve over a fading fill, with the glow.
+void LfoShapeScreen::DrawCurve(juce::Graphics& g) const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const juce::Path curve = UpwardPolyline(CurvePoints(), height);
+    juce::Path area(curve);
+    area.lineTo(width, height);
+    area.lineTo(0.0f, height);
+    area.closeSubPath();
+    const juce::Colour colour = CurveColour();
+    FillFading(g, area, colour, static_cast<juce::uint8>(colour.getAlpha() * 0.3f), 0.0f, height);
+    if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()); look != nullptr && mDrawGlow)
+        look->DrawGlow(g, curve, 6.0f * GetScaleFactor(), colour);
+    g.setColour(colour);
+    g.strokePath(curve, juce::PathStrokeType(3.0f * GetScaleFactor()));
+}
+
+// Under a line from the bottom-left corner to the top edge at the fade, then along the top.
+void LfoShapeScreen::DrawFade(juce::Graphics& g) const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    juce::Path fade;
+    fade.addTriangle(0.0f, height, mFade * width, 0.0f, width, 0.0f);
+    fade.addTriangle(0.0f, height, width, 0.0f, width, height);
+    g.setColour(mFadeColour);
+    g.fillPath(fade);
 }
 
 FunctionTracerFrame LfoShapeScreen::TracerFrame() const
@@ -377,10 +393,8 @@ void LfoShapeScreen::RenderOpenGL()
     const auto height = static_cast<float>(getHeight());
     UseUpwardProjection(width, height);
     const float half = GetScaleFactor() * mLineThickness * 0.5f;
-    const juce::Colour border = GetCurrentStateStyle().Border().GetColour();
-    const auto alpha = static_cast<juce::uint8>(std::min(std::lround(border.getAlpha() * 0.8f), 255L));
     OpenGLGraphicalUtility::MakeQuadVertices({0.0f, CentreLineHeight() - half, width, 2.0f * half},
-                                             border.withAlpha(alpha).getARGB());
+                                             CentreLineColour().getARGB());
     if (DrawsCurve()) {
         FunctionTracerFrame frame = TracerFrame();
         frame.time = gl->GetTime();
@@ -390,19 +404,25 @@ void LfoShapeScreen::RenderOpenGL()
     if (const std::optional<juce::Point<float>> point = FeedbackPoint())
         OpenGLGraphicalUtility::FillEllipse(height * mPointRadius, height * mPointRadius,
                                             mFeedbackColour.getARGB(), point->x, point->y);
-    if (mFadeShown) {
-        const auto vertex = [this](float x, float y) {
-            return ColouredVertex{x,
-                                  y,
-                                  mFadeColour.getRed(),
-                                  mFadeColour.getGreen(),
-                                  mFadeColour.getBlue(),
-                                  mFadeColour.getAlpha()};
-        };
-        OpenGLGraphicalUtility::DrawColouredVertices(
-            {vertex(0.0f, 0.0f), vertex(mFade * width, height), vertex(width, height), vertex(width, 0.0f)},
-            juce::gl::GL_TRIANGLE_FAN);
-    }
+    if (mFadeShown)
+        RenderFade();
+}
+
+void LfoShapeScreen::RenderFade() const
+{
+    const auto width = static_cast<float>(getWidth());
+    const auto height = static_cast<float>(getHeight());
+    const auto vertex = [this](float x, float y) {
+        return ColouredVertex{x,
+                              y,
+                              mFadeColour.getRed(),
+                              mFadeColour.getGreen(),
+                              mFadeColour.getBlue(),
+                              mFadeColour.getAlpha()};
+    };
+    OpenGLGraphicalUtility::DrawColouredVertices(
+        {vertex(0.0f, 0.0f), vertex(mFade * width, height), vertex(width, height), vertex(width, 0.0f)},
+        juce::gl::GL_TRIANGLE_FAN);
 }
 
 void LfoShapeScreen::mouseDown(const juce::MouseEvent& e)

@@ -65,8 +65,6 @@ public:
     // The displayed cycle, rebuilt when something changed.
     const LfoShape& GetShape();
     int GetRoleId(LfoShapeRole role) const { return mRoles[static_cast<std::size_t>(role)]; }
-    const std::vector<LfoWaveform>& GetWaveforms() const { return mWaveforms; }
-    bool IsUnipolar() const { return mUnipolar; }
     bool IsFadeShown() const { return mFadeShown; }
 
 private:
@@ -75,6 +73,12 @@ private:
     // Stores v when it differs; true then.
     static bool Change(float& field, float value);
     void ReadSetting();
+    bool UpdateShapeRole(LfoShapeRole role, float v);
+    void UpdateOverlayRole(LfoShapeRole role, float v);
+    juce::Colour CentreLineColour() const;
+    void DrawCurve(juce::Graphics& g) const;
+    void DrawFade(juce::Graphics& g) const;
+    void RenderFade() const;
     void RequestFrame();
     void MarkShapeDirty();
     float RoleValue(LfoShapeRole role);

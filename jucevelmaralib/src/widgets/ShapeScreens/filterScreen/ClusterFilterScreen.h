@@ -22,9 +22,7 @@ public:
                              DeclarativeUI::SShared& shared) override;
     void ComputeResponse(Frequencies frequencies, Response out) override;
     void OnFilterParameterChanged(int paramId, bool& changed) override;
-    ClusterMode GetMode() const { return mMode; }
     int GetCount() const { return mCount; }
-    float GetSpread() const { return mSpread; }
 
 private:
     template <typename T>

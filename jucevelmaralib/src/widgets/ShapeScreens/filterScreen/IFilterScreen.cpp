@@ -289,22 +289,28 @@ void IFilterScreen::RenderOpenGL()
     PointList area = mCurve;
     area.insert(area.end(), {{width, 0.0f}, {0.0f, 0.0f}, {0.0f, mCurve.front().y}});
     FillFadingGL(area, FillColour(), TopAlpha(), width, height, 0.15f * height);
+    if (mDrawGlow)
+        RenderGlow(*gl, width, height);
     FloatList strip;
-    if (mDrawGlow) {
-        OpenGLGraphicalUtility::MakeThickPolyline(mCurve, strip, GetScaleFactor() * 3.0f * mLineThickness);
-        if (mGlow == nullptr)
-            mGlow = std::make_unique<GlowRenderer>(8.0f, 1.0f);
-        mGlow->Render(*gl, {0.0f, 0.0f, width, height}, [&] {
-            UseUpwardProjection(width, height);
-            DrawTriangleStrip(strip, Foreground());
-        });
-    }
     OpenGLGraphicalUtility::MakeThickPolyline(mCurve, strip, GetScaleFactor() * mLineThickness);
     DrawTriangleStrip(strip, Foreground());
     if (mDrawShadows) {
         const float depth = 30.0f * GetScaleFactor();
         OpenGLGraphicalUtility::DrawEdgeShade(width, height, 2.0f * depth, depth);
     }
+}
+
+// The wider line blurred through the glow's frame buffers.
+void IFilterScreen::RenderGlow(OpenGLGraphicalUtility& gl, float width, float height)
+{
+    FloatList strip;
+    OpenGLGraphicalUtility::MakeThickPolyline(mCurve, strip, GetScaleFactor() * 3.0f * mLineThickness);
+    if (mGlow == nullptr)
+        mGlow = std::make_unique<GlowRenderer>(8.0f, 1.0f);
+    mGlow->Render(gl, {0.0f, 0.0f, width, height}, [&] {
+        UseUpwardProjection(width, height);
+        DrawTriangleStrip(strip, Foreground());
+    });
 }
 
 void IFilterScreen::OnOpenGLContextClosing()

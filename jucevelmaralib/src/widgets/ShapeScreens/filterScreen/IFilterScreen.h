@@ -15,6 +15,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 class GlowRenderer;
+class OpenGLGraphicalUtility;
 
 // The base of the filter-response screens: the response of a filter over a logarithmic frequency
 // axis, two points per pixel, drawn as a line over a fading fill, with a zero line. The "param"
@@ -63,7 +64,6 @@ public:
     float GetCutoff() const { return mCutoff; }
     float GetResonance() const { return mResonance; }
     const MappingTools::MappedRange& GetCutoffRange() const { return mCutoffRange; }
-    const MappingTools::MappedRange& GetResonanceRange() const { return mResonanceRange; }
     const MappingTools::MappedRange& GetDbAxis() const { return mDbAxis; }
     const std::vector<float>& GetFrequencyGrid() const { return mGrid; }
     bool ShowsPhase() const { return mShowPhase; }
@@ -97,7 +97,7 @@ private:
     juce::Path CurvePath(std::size_t stride) const;
     void DrawFill(juce::Graphics& g) const;
     void DrawCurve(juce::Graphics& g) const;
-    void RenderGlow(float width, float height);
+    void RenderGlow(OpenGLGraphicalUtility& gl, float width, float height);
 
     std::vector<int> mIds;
     bool mCurveDirty = false;
