@@ -14,6 +14,11 @@ struct ShapeCase {
     float expected;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class AmountShapeValues : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(AmountShapeValues, GiveTheValueAtX)

@@ -19,6 +19,11 @@ struct DragCase {
     std::vector<Move> moves;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 constexpr AxisDrag::Axis H = AxisDrag::Axis::Horizontal;
 constexpr AxisDrag::Axis V = AxisDrag::Axis::Vertical;
 

@@ -242,5 +242,22 @@ TEST_F(FilterScreenTest, TheCurveIsPaintedInTheForegroundColourOverTheZeroLine)
     EXPECT_EQ(image.getPixelAt(199, zero).getRed(), 255) << "the zero line in the background colour";
 }
 
+TEST_F(FilterScreenTest, TheFillTakesTheAlphaColourUntilItDoesNotParse)
+{
+    auto& screen =
+        Build<RageFilterScreen>("filterscreen_rage", {1, 2, 3, 4},
+                                R"(fg-color="ff00ff00" alpha-color="ffff0000" default-cutoff-mapping="1")");
+    const auto fillAt = [&] {
+        juce::Image image(juce::Image::ARGB, 200, 100, true);
+        juce::Graphics g(image);
+        screen.paintEntireComponent(g, false);
+        return image.getPixelAt(20, 70);
+    };
+    ASSERT_LT(100.0f - screen.GetCurve()[40].y, 60.0f) << "the pixel lies under the curve";
+    EXPECT_GT(fillAt().getRed(), fillAt().getGreen());
+    CallSlot<void(const std::string&)>(screen, "SetAlphaColor", std::string("not a colour"));
+    EXPECT_GT(fillAt().getGreen(), fillAt().getRed()) << "the foreground colour";
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
