@@ -1,10 +1,29 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
 
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/ColorPicker.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/CopyIcon.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/DraggableSlot.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/DraggableSlotContainer.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/GLAnimatedImage.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/OpenGLSlider.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    static_cast<void>(factory);
+    // Slots, images, colours, copy icons and the OpenGL knob.
+    factory.Register("draggable_slot_container", DraggableSlotContainer::Create);
+    factory.Register("draggable_slot", DraggableSlot::Create);
+    factory.Register("glanimatedimage", GLAnimatedImage::Create);
+    factory.Register("colorpicker", ColorPicker::Create);
+    factory.Register("copyicon", CopyIcon::Create);
+    factory.Register(
+        "opengl_knob",
+        [](const DeclarativeUI::ComponentCreation& c) -> std::unique_ptr<DeclarativeUI::SmartComponent> {
+            return OpenGLSlider::Create(&c.node, c.title, c.builder.GetMidiAssignmentManager(), &c.shared);
+        });
 }
 
 }  // namespace Velmara::JuceVelmaraLib
