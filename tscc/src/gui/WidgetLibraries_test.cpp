@@ -86,6 +86,8 @@ constexpr const char* kBuiltElements[] = {
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
     // The slots, the colour picker, the copy icon, the OpenGL knob and the animated image.
     "draggable_slot_container", "draggable_slot", "colorpicker", "copyicon", "opengl_knob", "glanimatedimage",
+    // The local preset browsers.
+    "localpresetcombobrowser", "localpresetcombobrowser_controlled",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -119,8 +121,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "keyboardselector",
                                                       "lfoscreen",
                                                       "liveclock",
-                                                      "localpresetcombobrowser",
-                                                      "localpresetcombobrowser_controlled",
                                                       "matrixhighlight",
                                                       "matrixline",
                                                       "midiassignmentresultlist",

@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/DraggableSlot.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/DraggableSlotContainer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/GLAnimatedImage.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/LocalPresetComboboxBrowser.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/OpenGLSlider.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -24,6 +25,9 @@ void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
         [](const DeclarativeUI::ComponentCreation& c) -> std::unique_ptr<DeclarativeUI::SmartComponent> {
             return OpenGLSlider::Create(&c.node, c.title, c.builder.GetMidiAssignmentManager(), &c.shared);
         });
+    // The local preset browsers.
+    factory.Register("localpresetcombobrowser", LocalPresetComboboxBrowser::Create);
+    factory.Register("localpresetcombobrowser_controlled", LocalPresetComboboxBrowserControlled::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -39,16 +39,22 @@ class SelectionWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     ~SelectionWidgetsTest() override { DestroyComponents(); }
 
-    ::testing::AssertionResult BuildComponents(const std::string& components)
+    // What a test registers beside the small editors in every new builder.
+    virtual void RegisterMore(SelectionWidgetsBuilder&) {}
+
+    ::testing::AssertionResult BuildComponents(const std::string& components, const std::string& actions = {})
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<SelectionWidgetsBuilder>(newRoot, model);
             RegisterSmallEditorComponents(fresh->GetFactory());
+            RegisterMore(*fresh);
             return fresh;
         });
         for (auto& [id, parameter] : model.parameters)
             parameter.views.clear();  // the earlier build's widgets are gone
-        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
+        const std::string sections = "<components>" + components + "</components>" +
+                                     (actions.empty() ? "" : "<actions>" + actions + "</actions>");
+        if (Build(DeclarativeUI::Testing::GuiFile(sections)))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << builder->GetLastError();
     }
