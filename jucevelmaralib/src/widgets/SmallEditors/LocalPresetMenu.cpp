@@ -5,7 +5,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-using Kind = PresetMenuEntry::Kind;
+using MenuKind = PresetMenuEntry::Kind;
 
 void AddPresets(std::vector<PresetMenuEntry>& menu, const std::vector<std::string>& names, int firstId,
                 bool user, const PresetMenuOptions& options)
@@ -14,11 +14,11 @@ void AddPresets(std::vector<PresetMenuEntry>& menu, const std::vector<std::strin
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         const int id = firstId + static_cast<int>(i);
-        PresetMenuEntry entry{Kind::kPreset, id, name, user, id == options.currentIndex + 1, true};
+        PresetMenuEntry entry{MenuKind::kPreset, id, name, user, id == options.currentIndex + 1, true};
         if (const auto slash = name.find('/'); slash != std::string::npos) {
             if (name.substr(0, slash) != folder) {
                 folder = name.substr(0, slash);
-                menu.push_back({Kind::kHeader, 0, folder});
+                menu.push_back({MenuKind::kHeader, 0, folder});
             }
             entry.text = name.substr(slash + 1);
         } else if (user && options.useGlobal && name == "Global") {
@@ -42,21 +42,21 @@ std::vector<PresetMenuEntry> BuildPresetMenu(const std::vector<std::string>& fac
 {
     std::vector<PresetMenuEntry> menu;
     if (!options.header.empty())
-        menu.push_back({Kind::kHeader, 0, options.header});
+        menu.push_back({MenuKind::kHeader, 0, options.header});
     AddPresets(menu, factory, 1, false, options);
-    menu.push_back({Kind::kSeparator});
+    menu.push_back({MenuKind::kSeparator});
     const int factoryCount = static_cast<int>(factory.size());
     AddPresets(menu, user, factoryCount + 1, true, options);
     const PresetMenuIds ids = MenuIdsAfter(factoryCount + static_cast<int>(user.size()), options.showSave);
     if (options.showSave) {
-        menu.push_back({Kind::kSeparator});
+        menu.push_back({MenuKind::kSeparator});
         menu.push_back(
-            {Kind::kCommand, ids.save, "Save", false, false, options.currentIndex >= factoryCount});
-        menu.push_back({Kind::kCommand, ids.saveAs, "Save As"});
+            {MenuKind::kCommand, ids.save, "Save", false, false, options.currentIndex >= factoryCount});
+        menu.push_back({MenuKind::kCommand, ids.saveAs, "Save As"});
     }
     if (!options.customItem.empty()) {
-        menu.push_back({Kind::kSeparator});
-        menu.push_back({Kind::kCommand, ids.custom, options.customItem});
+        menu.push_back({MenuKind::kSeparator});
+        menu.push_back({MenuKind::kCommand, ids.custom, options.customItem});
     }
     return menu;
 }

@@ -7,7 +7,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-using Kind = PresetMenuEntry::Kind;
+using MenuKind = PresetMenuEntry::Kind;
 
 TEST(LocalPresetMenu, FoldersBecomeHeadersPerListAndOnlyUserPresetsCanBeDeleted)
 {
@@ -17,18 +17,18 @@ TEST(LocalPresetMenu, FoldersBecomeHeadersPerListAndOnlyUserPresetsCanBeDeleted)
     options.currentIndex = 3;
     const auto menu = BuildPresetMenu({"Default", "Pads/Warm"}, {"Pads/Mine", "Mine", "Global"}, options);
     const std::vector<PresetMenuEntry> expected{
-        {Kind::kHeader, 0, "Presets"},
-        {Kind::kPreset, 1, "Default"},
-        {Kind::kHeader, 0, "Pads"},
-        {Kind::kPreset, 2, "Warm"},
-        {Kind::kSeparator},
-        {Kind::kHeader, 0, "Pads"},
-        {Kind::kPreset, 3, "Mine", true},
-        {Kind::kPreset, 4, "Mine", true, true},
-        {Kind::kPreset, 5, "Global", true},
-        {Kind::kSeparator},
-        {Kind::kCommand, 6, "Save", false, false, true},
-        {Kind::kCommand, 7, "Save As"},
+        {MenuKind::kHeader, 0, "Presets"},
+        {MenuKind::kPreset, 1, "Default"},
+        {MenuKind::kHeader, 0, "Pads"},
+        {MenuKind::kPreset, 2, "Warm"},
+        {MenuKind::kSeparator},
+        {MenuKind::kHeader, 0, "Pads"},
+        {MenuKind::kPreset, 3, "Mine", true},
+        {MenuKind::kPreset, 4, "Mine", true, true},
+        {MenuKind::kPreset, 5, "Global", true},
+        {MenuKind::kSeparator},
+        {MenuKind::kCommand, 6, "Save", false, false, true},
+        {MenuKind::kCommand, 7, "Save As"},
     };
     EXPECT_EQ(menu, expected);
 }
