@@ -113,7 +113,7 @@ LIBRARIES = [
     ("gallery/src/model", "gallery_model", ["declarativecore"]),
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
                                  "userpresets", "presetdatabase", "presetmanager", "presetwidgets", "browser",
-                                 "soundstore", "livedisplays"]),
+                                 "soundstore", "livedisplays", "smalleditors", "textboxes"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),
