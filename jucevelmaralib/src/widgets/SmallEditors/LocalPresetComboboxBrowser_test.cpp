@@ -50,7 +50,7 @@ protected:
         SetMenuPresenter(nullptr);
         DestroyComponents();
     }
-    void RegisterMore(Testing::SelectionWidgetsBuilder& fresh) override
+    void RegisterMore(Testing::ModelBuilder& fresh) override
     {
         fresh.GetShared().guiFolder = folder.Path().string();
         RegisterDialogsComponents(fresh.GetFactory());

@@ -33,7 +33,7 @@ protected:
         model.Add(kDelayTime, 0, 0.6f);
         model.Add(kReverbSize, 0, 0.7f);
     }
-    void RegisterMore(Testing::SelectionWidgetsBuilder& fresh) override
+    void RegisterMore(Testing::ModelBuilder& fresh) override
     {
         Testing::RegisterPlainButton(fresh.GetFactory());
     }

@@ -3,7 +3,6 @@
 // Test support of the slot, colour, copy, knob and selection widgets: a builder whose parameters
 // come from a model, the small editors registered, each build by a new builder.
 
-#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
@@ -19,33 +18,17 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class SelectionWidgetsBuilder : public DeclarativeUI::Testing::TestBuilder {
-public:
-    SelectionWidgetsBuilder(DeclarativeUI::SmartComponent* root, ParameterModel& model)
-        : TestBuilder(root, nullptr, BasicMidiAssignmentManager::GetInstance()), mModel(model)
-    {}
-    IParameterController* CreateParameterController(std::uint32_t paramId,
-                                                    DeclarativeUI::SmartComponent* component,
-                                                    DeclarativeUI::IParameterView* view) override
-    {
-        return mModel.CreateParameterController(paramId, component, view);
-    }
-
-private:
-    ParameterModel& mModel;
-};
-
 class SelectionWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     ~SelectionWidgetsTest() override { DestroyComponents(); }
 
     // What a test registers beside the small editors in every new builder.
-    virtual void RegisterMore(SelectionWidgetsBuilder&) {}
+    virtual void RegisterMore(ModelBuilder&) {}
 
     ::testing::AssertionResult BuildComponents(const std::string& components, const std::string& actions = {})
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<SelectionWidgetsBuilder>(newRoot, model);
+            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
             RegisterSmallEditorComponents(fresh->GetFactory());
             RegisterMore(*fresh);
             return fresh;
