@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/GLAnimatedImage.h"
 
+#include "jucevelmaralib/src/graphics/OpenGLRenderContext.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
 
 #include <juce_opengl/juce_opengl.h>
@@ -36,6 +37,8 @@ void GLAnimatedImage::SetFrame(const juce::Image& image, bool changed)
 
 void GLAnimatedImage::Draw(juce::Graphics& g)
 {
+    if (const auto* context = GetRenderContext(); context != nullptr && context->HasOpenGLContext())
+        return;  // RenderOpenGL draws it
     const juce::Image image = [this] {
         const std::lock_guard lock(mMutex);
         return mImage;

@@ -16,8 +16,8 @@ namespace Velmara::JuceVelmaraLib {
 
 // An image drawn with OpenGL (element "glanimatedimage") that keeps one texture per distinct
 // image it has shown, so that stepping through the frames of an animation uploads each frame once.
-// A changed image, a resize or the closing of the context empties the texture cache. The
-// software painting draws the same image stretched over the bounds.
+// A changed image, a resize or the closing of the context empties the texture cache. Without an
+// OpenGL context it paints the same image stretched over the bounds.
 class GLAnimatedImage : public DeclarativeUI::SmartComponent {
 public:
     explicit GLAnimatedImage(const std::string& name);

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/OpenGLRenderContext.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
 
 #include "declarativecore/EvaluateExpression.h"
@@ -95,6 +96,8 @@ void OpenGLSlider::UpdateViewFromModel(std::uint32_t paramId)
 void OpenGLSlider::Draw(juce::Graphics& g)
 {
     StoreRenderState();
+    if (const auto* context = GetRenderContext(); context != nullptr && context->HasOpenGLContext())
+        return;  // RenderOpenGL draws it
     const auto height = static_cast<float>(getHeight());
     for (const RingSector& ring : JuceVelmaraLib::ComputeKnobRings(CurrentLook())) {
         g.setColour(juce::Colour(ring.outerColour));

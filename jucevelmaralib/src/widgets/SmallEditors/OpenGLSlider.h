@@ -13,7 +13,8 @@ namespace Velmara {
 // A rotary classic slider drawn from ring sectors (element "opengl_knob"): a dark disc, a value
 // arc in "disc_color", two end dots and a pointer; "bipolar" (an expression, on when not 0) draws
 // the arc from the centre. It drags, maps and writes as the classic slider; a learn highlight
-// tints it and outlines it in black. It paints the same rings in software and in OpenGL.
+// tints it and outlines it in black. It paints the same rings in OpenGL or, without an OpenGL context, in
+// software.
 class OpenGLSlider : public JuceVelmaraLib::Slider {
 public:
     using Slider::Slider;
