@@ -29,7 +29,12 @@ ColorPicker::ColorPicker(const std::string& name, UI::IParameterControllerGenera
     UpdateColour();
 }
 
-ColorPicker::~ColorPicker() = default;
+ColorPicker::~ColorPicker()
+{
+    // The selector may outlive the swatch until its call-out box closes.
+    if (auto* selector = dynamic_cast<juce::ColourSelector*>(mSelector.getComponent()))
+        selector->removeChangeListener(this);
+}
 
 std::unique_ptr<UI::SmartComponent> ColorPicker::Create(const UI::ComponentCreation& creation)
 {
@@ -66,6 +71,7 @@ void ColorPicker::mouseDown(const juce::MouseEvent& e)
     selector->addChangeListener(this);
     selector->setColour(juce::ColourSelector::backgroundColourId, juce::Colours::transparentBlack);
     selector->setSize(200, 200);
+    mSelector = selector.get();
     juce::CallOutBox::launchAsynchronously(std::move(selector), getScreenBounds(), nullptr);
     mouseExit(e);
 }

@@ -43,6 +43,7 @@ private:
     void UpdateColour();
 
     boost::signals2::signal<void(const std::string&)> mColorChanged;
+    juce::Component::SafePointer<juce::Component> mSelector;  // while the call-out box is open
     std::uint32_t mInitColour = 0;
     std::uint32_t mColour = 0;
 };

@@ -2,7 +2,11 @@
 
 #include "jucevelmaralib/src/widgets/SmallEditors/testing/SelectionWidgetsTest.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+
 #include "basictools/testing/LogCapture.h"
+
+#include <juce_gui_extra/juce_gui_extra.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,6 +46,39 @@ TEST_F(ColorPickerTest, AColourFromTheParameterIsShownAsStoredAndAPickedOneIsSto
     picker.PickColour(juce::Colour(0x10abcdefu));
     EXPECT_THAT(Block(kColour), ElementsAre(0xef, 0xcd, 0xab, 0xff));
     EXPECT_EQ(told.back(), "ffabcdef");
+}
+
+// The open call-out box, null when none is open.
+juce::CallOutBox* OpenBox()
+{
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::CallOutBox*>(juce::Desktop::getInstance().getComponent(i)))
+            return box;
+    return nullptr;
+}
+
+TEST_F(ColorPickerTest, APressOpensTheSelectorOnTheOpaqueColourAndItsChoiceIsStored)
+{
+    SetBlock(kColour, {0x33, 0x22, 0x11, 0x80}, false);
+    Velmara::ColorPicker& picker = BuildPicker(R"(param="30")");
+    root->setVisible(true);
+    root->addToDesktop(0);
+    picker.mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {5, 5}, {}, 1, 0, 0,
+                                      0, 0, &picker, &picker, juce::Time(), {5, 5}, juce::Time(), 1, false));
+    DeclarativeUI::Testing::DeliverPostedCalls();
+    juce::CallOutBox* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    auto* selector = dynamic_cast<juce::ColourSelector*>(box->getChildComponent(0));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->getCurrentColour().getARGB(), 0xff112233u);
+    selector->setCurrentColour(juce::Colour(0xff00ff00u));
+    DeclarativeUI::Testing::DeliverPostedCalls();
+    EXPECT_THAT(Block(kColour), ElementsAre(0x00, 0xff, 0x00, 0xff));
+    DestroyComponents();
+    selector->setCurrentColour(juce::Colour(0xff0000ffu));
+    DeclarativeUI::Testing::DeliverPostedCalls();  // no swatch to tell any more
+    box->dismiss();
+    DeclarativeUI::Testing::DeliverPostedCalls();
 }
 
 TEST_F(ColorPickerTest, TheSignalWritesTheColourWithoutLeadingZeros)
