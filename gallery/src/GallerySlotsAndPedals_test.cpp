@@ -114,5 +114,16 @@ TEST_F(GallerySlotsAndPedalsTest, APickedColourIsStoredOpaqueAndShown)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GallerySlotsAndPedalsTest, AStompTakenFromTheOtherSlotSwapsThem)
+{
+    OpenPage();
+    Host().SetNormalised(*Host().FindId("Stomp 1"), 2.0f / 3.0f);  // "Flanger", held by slot 2
+    EXPECT_DOUBLE_EQ(Plain("Stomp 2"), 1.0) << "slot 2 takes Drive";
+    EXPECT_TRUE(PageComponent("Effect Flanger 1").isVisible());
+    EXPECT_TRUE(PageComponent("Effect Drive 2").isVisible());
+    EXPECT_FALSE(PageComponent("Effect Drive 1").isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
