@@ -58,6 +58,8 @@ bool HostParameter::IsStreamAvailable() const
 
 int HostParameter::GetDataSize() const
 {
+    if (!mSpec.bytes.empty())
+        return static_cast<int>(mSpec.bytes.size());
     return mSpec.path ? kPathCapacity : static_cast<int>(mSpec.floats.size() * sizeof(float));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace Velmara::Gallery {
@@ -36,24 +37,28 @@ double NumberOf(const XmlNode& element, const char* name, double fallback, const
     return value;
 }
 
-// The "floats" attribute: numbers separated by commas or spaces.
-std::vector<float> FloatsOf(const XmlNode& element, const std::string& where)
+// A list attribute ("floats", "bytes"): numbers separated by commas or spaces, each of T and
+// within [lowest, highest].
+template <typename T>
+std::vector<T> NumbersOf(const XmlNode& element, const char* name, const std::string& where, double lowest,
+                         double highest)
 {
-    std::string text = TextOf(element, "floats");
+    std::string text = TextOf(element, name);
     std::replace(text.begin(), text.end(), ',', ' ');
-    std::vector<float> floats;
+    std::vector<T> numbers;
     const char* at = text.data();
     const char* end = text.data() + text.size();
     while (true) {
         while (at != end && *at == ' ')
             ++at;
         if (at == end)
-            return floats;
-        float value = 0.0f;
+            return numbers;
+        T value{};
         const auto [next, error] = std::from_chars(at, end, value);
-        if (error != std::errc() || (next != end && *next != ' '))
-            throw std::invalid_argument(where + ": floats=\"" + TextOf(element, "floats") + "\" is not a list of numbers");
-        floats.push_back(value);
+        if (error != std::errc() || (next != end && *next != ' ') || value < lowest || value > highest)
+            throw std::invalid_argument(where + ": " + name + "=\"" + TextOf(element, name) +
+                                        "\" is not a list of numbers");
+        numbers.push_back(value);
         at = next;
     }
 }
@@ -67,7 +72,9 @@ ParameterSpec ReadParameter(const XmlNode& element)
     spec.max = NumberOf(element, "max", 1.0, where);
     spec.defaultValue = NumberOf(element, "default", spec.min, where);
     spec.unit = TextOf(element, "unit");
-    spec.floats = FloatsOf(element, where);
+    spec.floats = NumbersOf<float>(element, "floats", where, -HUGE_VALF, HUGE_VALF);
+    for (int byte : NumbersOf<int>(element, "bytes", where, 0, 255))
+        spec.bytes.push_back(static_cast<std::uint8_t>(byte));
     spec.stream = TextOf(element, "stream");
     if (const JuceVelmaraLib::XmlAttribute* path = Attribute(element, "path"))
         spec.path = std::string(JuceVelmaraLib::ValueOf(*path));

@@ -41,11 +41,12 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
         <param name="Region" floats="0.25, -1 0.5"/>
         <param name="Sample" path="${FILES}/Tone.wav"/>
         <param name="No sample" path=""/>
+        <param name="Order" bytes="2, 0 1"/>
       </gallery-page><components/></rootnode>)");
     const PageDescription page = ReadPageDescription(*file->GetRoot());
     EXPECT_EQ(page.title, "Sliders");
     EXPECT_EQ(page.description, "Every type.");
-    ASSERT_EQ(page.parameters.size(), 7u);
+    ASSERT_EQ(page.parameters.size(), 8u);
     EXPECT_EQ(page.parameters[0].name, "Gain");
     EXPECT_DOUBLE_EQ(page.parameters[0].min, -60.0);
     EXPECT_DOUBLE_EQ(page.parameters[0].max, 6.0);
@@ -60,6 +61,7 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
     EXPECT_FALSE(page.parameters[4].path);
     EXPECT_EQ(page.parameters[5].path, "${FILES}/Tone.wav") << "constants are the page's to resolve";
     EXPECT_EQ(page.parameters[6].path, "") << "an empty path is still a path parameter";
+    EXPECT_EQ(page.parameters[7].bytes, (std::vector<std::uint8_t>{2, 0, 1}));
 }
 
 TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
@@ -83,6 +85,9 @@ TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
         {"floats that do not read",
          R"(<gallery-page title="T" description="d"><param name="R" floats="0.5 x"/></gallery-page>)",
          "parameter R: floats=\"0.5 x\" is not a list of numbers"},
+        {"a byte out of range",
+         R"(<gallery-page title="T" description="d"><param name="O" bytes="1 256"/></gallery-page>)",
+         "parameter O: bytes=\"1 256\" is not a list of numbers"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(std::string("<rootnode>") + c.page + "</rootnode>"), c.error) << c.what;

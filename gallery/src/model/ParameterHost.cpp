@@ -22,8 +22,22 @@ std::string FloatsText(const std::vector<std::uint8_t>& data)
     return text;
 }
 
+// Two hexadecimal digits a byte: "02 00 01".
+std::string BytesText(const std::vector<std::uint8_t>& data)
+{
+    std::string text;
+    for (std::uint8_t byte : data) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(byte));
+        text += (text.empty() ? "" : " ") + std::string(digits);
+    }
+    return text;
+}
+
 std::vector<std::uint8_t> InitialData(const ParameterSpec& spec)
 {
+    if (!spec.bytes.empty())
+        return spec.bytes;
     if (spec.path)
         return {spec.path->begin(), spec.path->end()};
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(spec.floats.data());
@@ -119,6 +133,8 @@ std::string ParameterHost::GetValueText(std::uint32_t id) const
         return spec.stream;
     if (!spec.floats.empty())
         return FloatsText(data);
+    if (!spec.bytes.empty())
+        return BytesText(data);
     const double plain = GetPlain(id);
     if (!spec.items.empty())
         return spec.items[static_cast<std::size_t>(plain)];

@@ -21,12 +21,14 @@ struct ParameterSpec {
     std::vector<std::string> items;
     // A data parameter: these floats as its bytes (range and items unused).
     std::vector<float> floats;
+    // A data parameter: these bytes (a slot order, a colour; range and items unused).
+    std::vector<std::uint8_t> bytes;
     // A data parameter: this text as its bytes, a file's path (range and items unused).
     std::optional<std::string> path;
     // A stream parameter: the test signal a publisher plays into it (its bytes: the stream's record).
     std::string stream;
 
-    bool IsData() const { return !floats.empty() || path.has_value() || !stream.empty(); }
+    bool IsData() const { return !floats.empty() || !bytes.empty() || path.has_value() || !stream.empty(); }
 };
 
 // The in-process parameters a page is bound to: values kept normalised (0..1), listeners told of

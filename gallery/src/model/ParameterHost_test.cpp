@@ -122,6 +122,17 @@ TEST(ParameterHost, ADataParameterHoldsItsFloatsAsBytes)
     EXPECT_EQ(heard, 1) << "the same bytes again tell no one";
 }
 
+TEST(ParameterHost, ABytesParameterHoldsItsBytesAndShowsThemInHexadecimal)
+{
+    ParameterHost host;
+    ParameterSpec order;
+    order.name = "Order";
+    order.bytes = {2, 0, 255};
+    const std::uint32_t id = host.Add(order);
+    EXPECT_EQ(host.GetData(id), order.bytes);
+    EXPECT_EQ(host.GetValueText(id), "02 00 ff");
+}
+
 TEST(ParameterHost, APathParameterHoldsItsTextAsBytesEvenWhenEmpty)
 {
     ParameterHost host;

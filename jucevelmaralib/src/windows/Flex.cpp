@@ -176,7 +176,8 @@ juce::FlexItem Flex::MakeFlexItem(SmartComponent& child)
         size(mFullHeightItems, geometry.heightFraction, geometry.unscaledHeight, getHeight());
 
     juce::FlexItem item(child);
-    item.order = read.order;
+    const auto order = mChildOrders.find(&child);
+    item.order = order != mChildOrders.end() ? order->second : read.order;
     item.alignSelf = static_cast<juce::FlexItem::AlignSelf>(read.alignSelf);
     if (read.flex < 0) {
         item.width = width;
@@ -392,6 +393,7 @@ void Flex::Resized(SmartComponent* component)
 void Flex::ComponentDeleted(SmartComponent* component)
 {
     mGeometry.erase(component);
+    mChildOrders.erase(component);
     StopAnimation();
     mDeleting = component;
     UpdateLayout();

@@ -56,6 +56,9 @@ public:
     void SetDisplayRate(DisplayRate rate) { mDisplayRate = std::move(rate); }
     void SetFullWidthItems(bool full) { mFullWidthItems = full; }
     void SetFullHeightItems(bool full) { mFullHeightItems = full; }
+    // Lays the child out at this flex order instead of its own "flex-order" (containers that
+    // reorder their children).
+    void SetChildOrder(const SmartComponent* child, int order) { mChildOrders[child] = order; }
     const juce::FlexBox& GetFlexBox() const { return mFlexBox; }
     bool LastItemEndsContent() const { return mLastItemEndsContent; }
     bool ContentGrowsVertically() const { return mContentGrowsVertically; }
@@ -120,6 +123,7 @@ private:
     DisplayRate mDisplayRate;
     const SmartComponent* mDeleting = nullptr;
     std::map<const SmartComponent*, ChildGeometry> mGeometry;
+    std::map<const SmartComponent*, int> mChildOrders;
 };
 
 }  // namespace DeclarativeUI

@@ -425,6 +425,8 @@ bool LocalPresetManager::LoadPreset(int index, int target)
     EndLoad();
     if (mPresetManager)
         mPresetManager->SetLocalPresetLoading(false);
+    if (loaded)
+        TellLoaded(target, GetCurrentPresetName(target));
     return loaded;
 }
 
@@ -574,6 +576,15 @@ void LocalPresetManager::SetCurrentPresetName(int target, const std::string& nam
     std::string block = name;
     block.resize(static_cast<std::size_t>(std::max(GetParamController(nameParam)->GetDataSize(), 0)), '\0');
     SetParamValueWithSource(nameParam, TextRecord(block), false);
+}
+
+void LocalPresetManager::TellLoaded(int target, const std::string& name)
+{
+    // A handler may load again or unlink itself from its callback.
+    const std::vector<GuiHandler*> handlers = mHandlers;
+    for (GuiHandler* handler : handlers)
+        if (std::find(mHandlers.begin(), mHandlers.end(), handler) != mHandlers.end())
+            handler->OnPresetLoaded(target, name);
 }
 
 void LocalPresetManager::UpdateViewFromModel(std::uint32_t paramId)

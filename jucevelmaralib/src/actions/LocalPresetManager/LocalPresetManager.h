@@ -43,6 +43,8 @@ public:
         GuiHandler& operator=(const GuiHandler&) = delete;
         virtual ~GuiHandler();
         virtual void PresetNameChanged(int /*target*/, const std::string& /*name*/) {}
+        // After a preset was loaded into the target.
+        virtual void OnPresetLoaded(int /*target*/, const std::string& /*name*/) {}
         LocalPresetManager* manager = nullptr;
     };
 
@@ -143,6 +145,7 @@ private:
     const std::string* ListedName(int index);
     int PresetCount() const { return static_cast<int>(mFactoryPresets.size() + mUserPresets.size()); }
     void EndLoad();
+    void TellLoaded(int target, const std::string& name);
 
     std::string mTitle;
     std::vector<Target> mTargets;

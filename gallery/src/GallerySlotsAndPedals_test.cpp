@@ -1,0 +1,129 @@
+// The slots, pedals and presets page driven through the window: a slot dragged over the others by
+// the mouse reorders the row and writes the order block and the positions, the preset arrows step
+// through the gallery's envelope presets, and a preset saved from the drop-down's menu lands in a
+// temporary user data folder and becomes the current one.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/ColorPicker.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/LocalPresetComboboxBrowser.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::LocalPresetComboboxBrowser;
+
+constexpr const char* kSlotsPage = "Slots, pedals and presets";
+
+// Runs the message loop until the condition holds; false after 10 s. JUCE ends a drop outside
+// every target with its own animation of the drag image.
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+    while (!condition()) {
+        if (juce::Time::getMillisecondCounter() > deadline)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    }
+    return true;
+}
+
+// The page over a temporary user data folder; the drop-down's menus choose `answer` (0: none).
+class GallerySlotsAndPedalsTest : public GalleryTest {
+protected:
+    GallerySlotsAndPedalsTest()
+    {
+        environment.Set("TESSARO_DATA_DIR", data.Path().string());
+        environment.Set("XDG_DATA_HOME", (data.Path() / "home").string());
+    }
+    void OpenPage() { ShowPageTitled(OpenShipped(), kSlotsPage); }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    double Plain(const std::string& name) { return Host().GetPlain(*Host().FindId(name)); }
+    std::vector<std::uint8_t> Bytes(const std::string& name) { return Host().GetData(*Host().FindId(name)); }
+    LocalPresetComboboxBrowser& Presets()
+    {
+        return dynamic_cast<LocalPresetComboboxBrowser&>(PageComponent("Tone Presets"));
+    }
+
+    Velmara::Testing::IsolatedHome home;
+    Velmara::Testing::TempFolder data;
+    Velmara::Testing::ScopedEnvironment environment;
+    int answer = 0;
+    JuceVelmaraLib::Testing::ScopedMenuPresenter presenter{
+        [this](juce::PopupMenu&, const juce::PopupMenu::Options&) { return std::exchange(answer, 0); }};
+};
+
+TEST_F(GallerySlotsAndPedalsTest, ASlotDraggedOverTheOthersMovesToTheEndOfTheRow)
+{
+    OpenPage();
+    juce::Component& a = PageComponent("Slot A");
+    const juce::Component& c = PageComponent("Slot C");
+    ASSERT_EQ(Bytes("Slot Order"), (std::vector<std::uint8_t>{0, 1, 2}));
+    const juce::Point<int> from = a.getLocalBounds().getCentre();
+    Drag(a, from, from + juce::Point<int>(c.getX() - a.getX(), 0), juce::ModifierKeys::leftButtonModifier,
+         16);
+    EXPECT_EQ(Bytes("Slot Order"), (std::vector<std::uint8_t>{1, 2, 0})) << "over B, then over C";
+    EXPECT_DOUBLE_EQ(Plain("Slot A Position"), 2.0);
+    EXPECT_DOUBLE_EQ(Plain("Slot B Position"), 0.0);
+    ASSERT_TRUE(PumpUntil([&] { return a.isVisible(); })) << "shown again after the drop";
+    EXPECT_GT(a.getX(), c.getX()) << "the row follows";
+    SaveWhenAsked(kSlotsPage);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySlotsAndPedalsTest, TheArrowsStepThroughThePresetsAndSaveAsKeepsANewOne)
+{
+    OpenPage();
+    LocalPresetComboboxBrowser& presets = Presets();
+    Click(PageComponent("Next Preset"));
+    EXPECT_EQ(presets.GetShownItemText(), "Drone");
+    EXPECT_NEAR(Plain("Tone Attack"), 0.5, 1e-6);
+    Click(PageComponent("Next Preset"));
+    Click(PageComponent("Previous Preset"));
+    Click(PageComponent("Previous Preset"));
+    EXPECT_EQ(presets.GetShownItemText(), "Swell") << "back past the first";
+
+    answer = 7;  // five presets, then "Save" and "Save As"
+    Click(presets);
+    auto& popup = dynamic_cast<JuceVelmaraLib::TextInputPopup&>(PageComponent("TextInputPopup"));
+    ASSERT_TRUE(popup.isVisible());
+    popup.GetEntry()->GetEditor().setText("My Tone");
+    popup.ReturnKeyPressed(popup.GetEntry());
+    EXPECT_EQ(presets.GetShownItemText(), "My Tone");
+    EXPECT_EQ(presets.GetCurrentPresetIndex(), 5) << "the first user preset";
+    ASSERT_NE(presets.manager, nullptr);
+    EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{"My Tone"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySlotsAndPedalsTest, APickedColourIsStoredOpaqueAndShown)
+{
+    OpenPage();
+    auto& swatch = dynamic_cast<Velmara::ColorPicker&>(PageComponent("Swatch"));
+    EXPECT_EQ(swatch.GetColour(), 0xff4080c0u) << "the stored block";
+    swatch.PickColour(juce::Colour(0x2000ff00u));
+    EXPECT_EQ(Bytes("Swatch Colour"), (std::vector<std::uint8_t>{0x00, 0xff, 0x00, 0xff}));
+    EXPECT_EQ(
+        dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent("Swatch Text")).GetText(),
+        "ff00ff00");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySlotsAndPedalsTest, AStompTakenFromTheOtherSlotSwapsThem)
+{
+    OpenPage();
+    Host().SetNormalised(*Host().FindId("Stomp 1"), 2.0f / 3.0f);  // "Flanger", held by slot 2
+    EXPECT_DOUBLE_EQ(Plain("Stomp 2"), 1.0) << "slot 2 takes Drive";
+    EXPECT_TRUE(PageComponent("Effect Flanger 1").isVisible());
+    EXPECT_TRUE(PageComponent("Effect Drive 2").isVisible());
+    EXPECT_FALSE(PageComponent("Effect Drive 1").isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
