@@ -78,7 +78,7 @@ LIBRARIES = [
      ["envelopeeditors", "classicsliders", "sliders", "glgraphics", "effects", "graphics", "smartcomponent",
       "uibuilder"]),
     ("jucevelmaralib/src/widgets/SmallEditors", "smalleditors",
-     ["classicsliders", "sliders", "buttons", "comboboxes", "lists", "windows", "localpresetmanager",
+     ["tooltips", "classicsliders", "sliders", "buttons", "comboboxes", "lists", "windows", "localpresetmanager",
       "presetmanager", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",

@@ -84,6 +84,8 @@ constexpr const char* kBuiltElements[] = {
     // The live displays.
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
+    // The small editors.
+    "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -103,8 +105,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "draggable_slot_container",
                                                       "effect-pedals",
                                                       "eight-positions-keyboard",
-                                                      "envelopeeditor",
-                                                      "envelopemixer",
                                                       "filedroptarget",
                                                       "filterscreen_cluster",
                                                       "filterscreen_formant",
@@ -128,7 +128,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "midiassignmentresultlist",
                                                       "midiassignmentresultlistheader",
                                                       "modbutton",
-                                                      "modulation-curve",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
                                                       "modulation_drag_source",

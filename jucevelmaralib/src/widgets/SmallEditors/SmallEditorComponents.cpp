@@ -1,10 +1,18 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
 
+#include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeMixer.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/ModulationCurve.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/Ribbon.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    static_cast<void>(factory);
+    factory.Register("envelopeeditor", &EnvelopeEditor::Create);
+    factory.Register("envelopemixer", &EnvelopeMixer::Create);
+    factory.Register("modulation-curve", &ModulationCurve::Create);
+    factory.Register("ribbon", &Ribbon::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

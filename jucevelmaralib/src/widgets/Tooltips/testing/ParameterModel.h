@@ -29,6 +29,7 @@ public:
         std::string text;                // the data text of a data parameter
         std::vector<std::string> texts;  // the value texts; empty ones when not given
         bool data = false;               // a data parameter, whose value is its text
+        int openGestures = 0;            // change gestures begun and not yet ended
     };
 
     // Adds a continuous (items 0) or discrete parameter.
@@ -126,6 +127,8 @@ private:
             parameter.text.assign(static_cast<const char*>(bytes), size);
             mModel.Notify(mId);
         }
+        bool BeginChangeGesture() override { return ++mModel.parameters.at(mId).openGestures > 0; }
+        bool EndChangeGesture() override { return --mModel.parameters.at(mId).openGestures >= 0; }
         // The parameter's identifier.
         int GetIntValue() const override { return mId; }
         void SetValue(float value, bool) override
