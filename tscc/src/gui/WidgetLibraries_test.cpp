@@ -85,7 +85,7 @@ constexpr const char* kBuiltElements[] = {
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
     // The small editors.
-    "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon",
+    "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -149,7 +149,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "soft-keyboard",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
-                                                      "step-sequencer",
                                                       "stomp-cable",
                                                       "text-layout",
                                                       "toolbar_midiconfig",

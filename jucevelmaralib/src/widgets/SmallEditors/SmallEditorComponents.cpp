@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeMixer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/ModulationCurve.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/Ribbon.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -13,6 +14,7 @@ void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("envelopemixer", &EnvelopeMixer::Create);
     factory.Register("modulation-curve", &ModulationCurve::Create);
     factory.Register("ribbon", &Ribbon::Create);
+    factory.Register("step-sequencer", &StepSequencer::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

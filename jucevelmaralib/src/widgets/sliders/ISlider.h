@@ -188,6 +188,14 @@ public:
 
     // The pointer seam (JUCE's by default; not owned).
     void SetPointerControl(IPointerControl& pointer) { mPointer = &pointer; }
+    // Set, drags reach the listeners only and never change the value (a container that edits
+    // several sliders with one drag).
+    void SetDragIgnored(bool ignored) { mDragDisabled = ignored; }
+    bool IsDragIgnored() const { return mDragDisabled; }
+    void SetUnboundedDrag(bool unbounded) { mUnboundedDrag = unbounded; }
+    bool IsUnboundedDrag() const { return mUnboundedDrag; }
+    // "reverse": the slider shows 1 - the parameter's value.
+    bool IsReversed() const { return mReverse; }
 
     // State read by kinds and features.
     float mGuiOldValueNormalized = 0.0f;
