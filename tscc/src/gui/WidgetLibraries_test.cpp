@@ -85,7 +85,7 @@ constexpr const char* kBuiltElements[] = {
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
     // The small editors.
-    "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer",
+    "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer", "histogram",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -116,7 +116,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "freevelocityroll",
                                                       "glanimatedimage",
                                                       "grainshapescreen",
-                                                      "histogram",
                                                       "keyboard",
                                                       "keyboardselector",
                                                       "lfoscreen",

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeMixer.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/Histogram.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/ModulationCurve.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/Ribbon.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
@@ -12,6 +13,7 @@ void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
 {
     factory.Register("envelopeeditor", &EnvelopeEditor::Create);
     factory.Register("envelopemixer", &EnvelopeMixer::Create);
+    factory.Register("histogram", &Histogram::Create);
     factory.Register("modulation-curve", &ModulationCurve::Create);
     factory.Register("ribbon", &Ribbon::Create);
     factory.Register("step-sequencer", &StepSequencer::Create);
