@@ -86,6 +86,7 @@ constexpr const char* kBuiltElements[] = {
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
     // The small editors.
     "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer", "histogram",
+    "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -141,7 +142,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "rangeselector",
                                                       "remanence-oscilloscope",
                                                       "reverb-screen",
-                                                      "rhythmic-pattern-editor",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
@@ -151,7 +151,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "stomp-cable",
                                                       "text-layout",
                                                       "toolbar_midiconfig",
-                                                      "trance-gate-sequencer-editor",
                                                       "trancegateshapescreen",
                                                       "tuto-list",
                                                       "tuto_focus_component",

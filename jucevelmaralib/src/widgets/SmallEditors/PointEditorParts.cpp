@@ -43,6 +43,25 @@ void ChangeGestures(DeclarativeUI::IViewControlled& view, std::initializer_list<
             begin ? controller->BeginChangeGesture() : controller->EndChangeGesture();
 }
 
+std::span<const std::uint8_t> BoundBlock(DeclarativeUI::IViewControlled& view, int id)
+{
+    IParameterController* controller = id == -1 ? nullptr : view.FindBoundController(id);
+    if (controller == nullptr)
+        return {};
+    const IParameterController::RawValue raw = controller->GetRawValue();
+    return raw.data == nullptr ? std::span<const std::uint8_t>()
+                               : std::span<const std::uint8_t>(raw.data, raw.size);
+}
+
+void WriteBlock(DeclarativeUI::IViewControlled& view, int id, std::span<const std::uint8_t> block)
+{
+    ParameterValueRecord record;
+    record.isText = true;
+    record.text = reinterpret_cast<const char*>(block.data());
+    record.textLength = block.size();
+    view.SetParamValueWithSource(id, record, true);
+}
+
 juce::Colour ReadColour(const DeclarativeUI::ComponentCreation& creation, const char* name,
                         std::uint32_t fallback)
 {

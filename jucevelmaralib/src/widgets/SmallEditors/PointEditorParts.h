@@ -5,7 +5,9 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/PointEditing.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,10 @@ std::vector<int> ElementParamIds(const DeclarativeUI::ParametersAttributes& attr
 float BoundValue(DeclarativeUI::IViewControlled& view, int id, float fallback = 0.0f);
 // Opens (begin) or closes the change gesture of each bound id.
 void ChangeGestures(DeclarativeUI::IViewControlled& view, std::initializer_list<int> ids, bool begin);
+// The bytes of a bound data parameter; empty for -1, an unbound id or no data.
+std::span<const std::uint8_t> BoundBlock(DeclarativeUI::IViewControlled& view, int id);
+// Writes a block to a data parameter, its listeners (the writer too) told at once.
+void WriteBlock(DeclarativeUI::IViewControlled& view, int id, std::span<const std::uint8_t> block);
 // The colour attribute on the node or its style, else `fallback` (ARGB).
 juce::Colour ReadColour(const DeclarativeUI::ComponentCreation& creation, const char* name,
                         std::uint32_t fallback);

@@ -4,8 +4,10 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeMixer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/Histogram.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/ModulationCurve.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/RhythmicPatternEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/Ribbon.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/TranceGateSequencerEditor.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -15,8 +17,10 @@ void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("envelopemixer", &EnvelopeMixer::Create);
     factory.Register("histogram", &Histogram::Create);
     factory.Register("modulation-curve", &ModulationCurve::Create);
+    factory.Register("rhythmic-pattern-editor", &RhythmicPatternEditor::Create);
     factory.Register("ribbon", &Ribbon::Create);
     factory.Register("step-sequencer", &StepSequencer::Create);
+    factory.Register("trance-gate-sequencer-editor", &TranceGateSequencerEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
