@@ -4,6 +4,8 @@
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSliderComponents.h"
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+#include "jucevelmaralib/src/widgets/sliders/Sliders.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,13 @@ constexpr int kFirstStepId = 101;
 // length, 2 the playing step, 3..10 the links, 11..18 the accents, 19 the horizontal grid.
 class StepSequencerTest : public Testing::SmallEditorsTest {
 protected:
-    StepSequencerTest() { registerMore = RegisterClassicSliderComponents; }
+    StepSequencerTest()
+    {
+        registerMore = [](DeclarativeUI::ComponentFactory& factory) {
+            RegisterClassicSliderComponents(factory);
+            RegisterSliderComponents(factory);
+        };
+    }
 
     static std::string Steps(int count, const std::string& extra)
     {
@@ -194,6 +202,32 @@ TEST_F(StepSequencerTest, WithAccentsOnlyTheAccentsFollowThePlayingStepAndTheGri
     EXPECT_EQ(sequencer.GetHorizontalGrid(), 16);
     EXPECT_EQ(StepSlider(4).Foreground().GetColour(), juce::Colour(0xffff0000));
     EXPECT_EQ(StepSlider(0).Foreground().GetColour(), juce::Colour(0xff00ff00)) << "the playing step";
+}
+
+TEST_F(StepSequencerTest, ReversedISliderStepsAreDrawnAndShiftedAsTheyShow)
+{
+    std::string steps;
+    for (int i = 0; i < 4; ++i)
+        steps += R"(<softbar title="S)" + std::to_string(i) + R"(" x=")" + std::to_string(25 * i) +
+                 R"(" y="0" w="20" h="100" reverse="1" param=")" + std::to_string(kFirstStepId + i) +
+                 R"("/>)";
+    static_cast<void>(Element("", Plain()));  // the parameters
+    BuildOne<StepSequencer>(
+        R"(<step-sequencer title="Q" x="0" y="0" w="100" h="100" min-step="1" max-step="4" )"
+        R"(link="0" accent="0">)" +
+            Plain() + steps + "</step-sequencer>",
+        "Q");
+    auto& first = dynamic_cast<ISlider&>(Component("S0"));
+    EXPECT_TRUE(first.IsDragIgnored());
+    first.mouseDown(MouseAt(first, 10.0f, 80.0f));
+    first.mouseDrag(MouseAt(first, 35.0f, 30.0f, 10.0f, 80.0f));
+    first.mouseUp(MouseAt(first, 35.0f, 30.0f));
+    EXPECT_NEAR(StepParameter(0), 0.8f, 1e-4f) << "the slider shows 0.2";
+    EXPECT_NEAR(StepParameter(1), 0.3f, 1e-4f) << "the slider shows 0.7";
+    EXPECT_EQ(OpenGestures(), 0);
+    CallSlot<void()>(Component("Q"), "ShiftLeft");
+    EXPECT_NEAR(StepParameter(0), 0.3f, 1e-4f);
+    EXPECT_NEAR(StepParameter(3), 0.8f, 1e-4f);
 }
 
 TEST_F(StepSequencerTest, AWrongConfigurationFailsWithItsReason)
