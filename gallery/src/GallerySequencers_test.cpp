@@ -65,6 +65,19 @@ TEST_F(GallerySequencersTest, PaintingAroundTheGateRingSwitchesTheStepsOn)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GallerySequencersTest, AClickedPatternStepIsStoredInThePatternBlock)
+{
+    OpenPage();
+    const std::vector<std::uint8_t>& pattern = Host().GetData(Id("Pattern"));
+    ASSERT_EQ(pattern.size(), 17u) << "the editor wrote its block at the first length";
+    EXPECT_EQ(pattern[0], 8);
+    Click(PageComponent("Pattern Step 3"));
+    EXPECT_EQ(pattern[3], 1);
+    Click(PageComponent("Pattern Step 3"));
+    EXPECT_EQ(pattern[3], 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GallerySequencersTest, TheRibbonFollowsTheDragAndSpringsBackOnRelease)
 {
     OpenPage();
