@@ -282,7 +282,8 @@ void Slider::mouseDown(const juce::MouseEvent& e)
             SetValue(v);
     }
     mGuiOldValueNormalized = GetDisplayedValue();
-    if (e.source.isMouse() && mUnboundedDrag)
+    mUnboundedActive = e.source.isMouse() && mUnboundedDrag;
+    if (mUnboundedActive)
         mPointer->BeginUnboundedMovement(e);
     SmartComponent::mouseDown(e);
 }
@@ -387,7 +388,10 @@ void Slider::mouseUp(const juce::MouseEvent& e)
     const float d = GetDisplayedValue();
     if (mNbDiscretizationSteps == 2 && !mDragged && !mDragIgnored)
         SetValue(d > 0.0f ? 0.0f : 1.0f);
-    if (e.source.isMouse() && mUnboundedDrag) {
+    // Only the movement the press began ends: the setting may have changed since (a container
+    // handing the drag over to the slider).
+    if (mUnboundedActive) {
+        mUnboundedActive = false;
         // A press that did not move leaves the pointer where it was pressed.
         const juce::Point<int> local = mDragged ? ReleasePointerPosition(GetDisplayedValue())
                                                 : e.getMouseDownPosition();

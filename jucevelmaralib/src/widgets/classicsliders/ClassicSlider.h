@@ -192,6 +192,7 @@ protected:
     bool mFollowMouse = false;
     bool mUnboundedDrag = true;
     bool mDragIgnored = false;
+    bool mUnboundedActive = false;  // the press began an unbounded movement
     int mDiscreteValueOffset = 0;
     float mOrigin = 0.0f;
     bool mShowGhost = false;

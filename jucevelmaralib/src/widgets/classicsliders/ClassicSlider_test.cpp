@@ -91,6 +91,16 @@ TEST_F(ClassicSlider, AnIgnoredDragLeavesTheValueToTheListenersAndUnboundedDragC
     EXPECT_EQ(pointer.journal.front(), "begin");
 }
 
+TEST_F(ClassicSlider, AReleaseEndsOnlyTheUnboundedMovementItsPressBegan)
+{
+    generator.setups[1].value = 0.5f;
+    auto slider = Make("style=\"kVerticalBar\" unbounded-drag=\"0\"");
+    Drag(*slider, {10, 100}, {{10, 80}}, {}, false);
+    slider->SetUnboundedDrag(true);  // handed over during the press
+    slider->mouseUp(EventAt(*slider, {10, 80}, {10, 100}, {}));
+    EXPECT_THAT(pointer.journal, IsEmpty()) << "the pointer stays where the user left it";
+}
+
 TEST_F(ClassicSlider, ASteppedDragNeedsATenthOfTheRangePerStepAndTwoStepsToggleOnAClick)
 {
     generator.setups[1].value = 0.5f;

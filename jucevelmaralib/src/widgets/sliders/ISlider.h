@@ -216,6 +216,7 @@ public:
     bool mDragDisabled = false;
     bool mDragged = false;
     bool mButtonDown = false;  // from a press on the slider to its release
+    bool mUnboundedActive = false;  // the press began an unbounded movement
     int mInitialHeight = 0;
     int mParamIdxToPaint = 0;
     float mLastPaintedValue = -1.0f;
