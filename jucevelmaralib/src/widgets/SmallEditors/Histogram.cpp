@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/Histogram.h"
 
 #include "jucevelmaralib/src/widgets/SmallEditors/PointEditorParts.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/StepSequence.h"
 #include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
 
 #include "basictools/core/CException.h"
@@ -173,19 +174,15 @@ void Histogram::ApplyMouseTool(const juce::MouseEvent& e)
     UpdateTooltip(e.position);
     if (mCurrent.bar == -1 || mAnchor.bar == -1)
         return;  // no bars: nothing to edit
-    const bool anchorFirst = mAnchor.bar <= mCurrent.bar;
-    const BarPoint lo = anchorFirst ? mAnchor : mCurrent;
-    const BarPoint hi = anchorFirst ? mCurrent : mAnchor;
+    const int lo = std::min(mAnchor.bar, mCurrent.bar);
+    const int hi = std::max(mAnchor.bar, mCurrent.bar);
     if (tool == 0) {
         SetBarValue(mCurrent.bar, mCurrent.value);
-    } else if (tool == 1 && lo.bar == hi.bar) {
-        SetBarValue(lo.bar, mCurrent.value);
     } else if (tool == 1) {
-        const float step = (hi.value - lo.value) / static_cast<float>(hi.bar - lo.bar);
-        for (int k = 0; k <= hi.bar - lo.bar; ++k)
-            SetBarValue(lo.bar + k, lo.value + static_cast<float>(k) * step);
+        for (const auto& [bar, value] : LineBetween(mAnchor.bar, mAnchor.value, mCurrent.bar, mCurrent.value))
+            SetBarValue(bar, value);
     } else if (tool == 2) {
-        for (int i = lo.bar; i <= hi.bar; ++i)
+        for (int i = lo; i <= hi; ++i)
             SetBarValue(i, mMapping.baseLevel);
     } else if (tool == 3) {
         ApplyScale(e.position.y);

@@ -29,8 +29,8 @@ int PlayingStep(float value, int steps);
 float GridLineFactor(int divisions, int line);
 // The values rotated by one: left moves the first to the end, right the last to the front.
 std::vector<float> RotateByOne(std::vector<float> values, bool left);
-// The line tool: every step from the lower to the higher of the two ends with the value on the
-// straight line between them (one step: the current value).
+// The line tool of the sequencer and the histogram: every step (bar) from the lower to the higher
+// of the two ends with the value on the straight line between them (one step: the current value).
 std::vector<std::pair<int, float>> LineBetween(int anchorStep, float anchorValue, int step, float value);
 // The step under x given the steps' left edges in order: the first step whose next one starts right
 // of x, else the last.

@@ -435,41 +435,47 @@ void StepSequencer::DrawOverlay(juce::Graphics& g)
     if (!mSteps.empty()) {
         juce::Graphics::ScopedSaveState saved(g);
         const juce::Rectangle<int> first = mSteps.front().component->getBounds();
-        const juce::Rectangle<int> last = mSteps.back().component->getBounds();
-        g.reduceClipRegion(first.getX(), 0, last.getRight() - first.getX(), getHeight());
-        const float h = static_cast<float>(getHeight());
-        const float w = static_cast<float>(getWidth());
-        juce::Path axis;
-        axis.startNewSubPath(0.0f, static_cast<float>(getHeight() / 2));
-        axis.lineTo(w, static_cast<float>(getHeight() / 2));
-        if (mSettings.glowOnAxis) {
-            ALookAndFeel::GetInstance()->StrokePathWithGlow(g, axis, 2.0f, 16.0f, mSettings.axisColour);
-        } else {
-            g.setColour(mSettings.axisColour);
-            g.strokePath(axis, juce::PathStrokeType(2.0f));
-        }
-        if (mSettings.drawGradient) {
-            const juce::Rectangle<int> current =
-                mSteps[static_cast<std::size_t>(mCurrentStep)].component->getBounds();
-            const float right = static_cast<float>(current.getRight());
-            const float from = mCurrentStep <= 4 ? 0.0f
-                                                 : right - 5.0f * static_cast<float>(current.getWidth());
-            const float alpha = std::clamp(mSettings.gradientAlpha, 0.0f, 1.0f);
-            g.setGradientFill(juce::ColourGradient(
-                juce::Colour(0x00ffffffu), right - 5.0f * static_cast<float>(current.getWidth()), 0.0f,
-                mSettings.axisColour.withAlpha(alpha), right, 0.0f, false));
-            g.fillRect(juce::Rectangle<float>(from, 0.0f, right - from, h));
-        }
+        g.reduceClipRegion(first.getX(), 0, mSteps.back().component->getRight() - first.getX(), getHeight());
+        DrawAxis(g);
+        if (mSettings.drawGradient)
+            DrawTrail(g);
         if (mLength < mSettings.steps) {
-            const juce::Rectangle<int> inactive =
-                mSteps[static_cast<std::size_t>(std::max(0, mLength))].component->getBounds();
             g.setColour(mInactiveOverlay);
-            g.fillRect(inactive.getUnion(last));
+            g.fillRect(mSteps[static_cast<std::size_t>(std::max(0, mLength))].component->getBounds().getUnion(
+                mSteps.back().component->getBounds()));
         }
     }
     SmartComponent::DrawOverlay(g);
     if (!isEnabled())
         g.fillAll(GetDisabledColour());
+}
+
+void StepSequencer::DrawAxis(juce::Graphics& g) const
+{
+    const float y = static_cast<float>(getHeight() / 2);
+    juce::Path axis;
+    axis.startNewSubPath(0.0f, y);
+    axis.lineTo(static_cast<float>(getWidth()), y);
+    if (mSettings.glowOnAxis) {
+        ALookAndFeel::GetInstance()->StrokePathWithGlow(g, axis, 2.0f, 16.0f, mSettings.axisColour);
+    } else {
+        g.setColour(mSettings.axisColour);
+        g.strokePath(axis, juce::PathStrokeType(2.0f));
+    }
+}
+
+// From transparent five steps before the playing step to the axis colour at its right edge.
+void StepSequencer::DrawTrail(juce::Graphics& g) const
+{
+    const juce::Rectangle<int> current =
+        mSteps[static_cast<std::size_t>(mCurrentStep)].component->getBounds();
+    const float right = static_cast<float>(current.getRight());
+    const float start = right - 5.0f * static_cast<float>(current.getWidth());
+    const float from = mCurrentStep <= 4 ? 0.0f : start;
+    const float alpha = std::clamp(mSettings.gradientAlpha, 0.0f, 1.0f);
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0x00ffffffu), start, 0.0f,
+                                           mSettings.axisColour.withAlpha(alpha), right, 0.0f, false));
+    g.fillRect(juce::Rectangle<float>(from, 0.0f, right - from, static_cast<float>(getHeight())));
 }
 
 }  // namespace Velmara::JuceVelmaraLib

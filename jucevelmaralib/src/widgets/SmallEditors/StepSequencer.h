@@ -95,6 +95,8 @@ private:
     int StepUnder(int x) const;
     void DrawGrid(juce::Graphics& g) const;
     void DrawStepBackgrounds(juce::Graphics& g) const;
+    void DrawAxis(juce::Graphics& g) const;
+    void DrawTrail(juce::Graphics& g) const;
 
     StepSequencerSettings mSettings;
     std::vector<int> mIds;
