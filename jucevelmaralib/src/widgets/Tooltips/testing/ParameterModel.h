@@ -127,8 +127,16 @@ private:
             parameter.text.assign(static_cast<const char*>(bytes), size);
             mModel.Notify(mId);
         }
-        bool BeginChangeGesture() override { return ++mModel.parameters.at(mId).openGestures > 0; }
-        bool EndChangeGesture() override { return --mModel.parameters.at(mId).openGestures >= 0; }
+        bool BeginChangeGesture() override
+        {
+            ++mModel.parameters.at(mId).openGestures;
+            return true;
+        }
+        bool EndChangeGesture() override
+        {
+            --mModel.parameters.at(mId).openGestures;
+            return true;
+        }
         // The parameter's identifier.
         int GetIntValue() const override { return mId; }
         void SetValue(float value, bool) override
