@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/PresetWidgets/HighlightRules.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {

@@ -8,11 +8,19 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/DraggableSlot.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/DraggableSlotContainer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EffectPedals.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeMixer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/GLAnimatedImage.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/Histogram.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/LocalPresetComboboxBrowser.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/ModulationCurve.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/ModuleManager.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/OpenGLSlider.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/RhythmicPatternEditor.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/Ribbon.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/Stomps.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/TranceGateSequencerEditor.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -39,6 +47,15 @@ void RegisterSmallEditorComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("modulemanager", ModuleManager::Create);
     factory.Register("cableinput", CableInput::Create);
     factory.Register("cableoutput", CableOutput::Create);
+    // The point editors, sequencers, patterns and histograms.
+    factory.Register("envelopeeditor", &EnvelopeEditor::Create);
+    factory.Register("envelopemixer", &EnvelopeMixer::Create);
+    factory.Register("histogram", &Histogram::Create);
+    factory.Register("modulation-curve", &ModulationCurve::Create);
+    factory.Register("rhythmic-pattern-editor", &RhythmicPatternEditor::Create);
+    factory.Register("ribbon", &Ribbon::Create);
+    factory.Register("step-sequencer", &StepSequencer::Create);
+    factory.Register("trance-gate-sequencer-editor", &TranceGateSequencerEditor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -55,6 +55,7 @@ Slider::Slider(const std::string& title, const SliderAttribute& attributes,
       mFaderCursorSize(attributes.faderCursorSize),
       mFineTune(attributes.fineTune),
       mFollowMouse(attributes.followMouse),
+      mUnboundedDrag(attributes.unboundedDrag),
       mDiscreteValueOffset(attributes.discreteValueOffset),
       mOrigin(attributes.origin),
       mShowGhost(attributes.showGhost),
@@ -277,11 +278,12 @@ void Slider::mouseDown(const juce::MouseEvent& e)
         const float length = static_cast<float>(IsVertical() ? getHeight() : getWidth());
         const float v = IsVertical() ? std::clamp(1.0f - e.position.y / length, 0.0f, 1.0f)
                                      : e.position.x / length;
-        if (cursor > 0.0f && std::abs(v - d) > cursor * 0.5f / length)
+        if (cursor > 0.0f && std::abs(v - d) > cursor * 0.5f / length && !mDragIgnored)
             SetValue(v);
     }
     mGuiOldValueNormalized = GetDisplayedValue();
-    if (e.source.isMouse())
+    mUnboundedActive = e.source.isMouse() && mUnboundedDrag;
+    if (mUnboundedActive)
         mPointer->BeginUnboundedMovement(e);
     SmartComponent::mouseDown(e);
 }
@@ -306,7 +308,7 @@ void Slider::mouseDrag(const juce::MouseEvent& e)
 {
     if (IsInactive())
         return;
-    if (IsLearning() || (IsDebugEditMode() && Has(e, kShiftFlag))) {
+    if (mDragIgnored || IsLearning() || (IsDebugEditMode() && Has(e, kShiftFlag))) {
         SmartComponent::mouseDrag(e);
         return;
     }
@@ -384,9 +386,12 @@ void Slider::mouseUp(const juce::MouseEvent& e)
         return;
     SetGestureActive(false);
     const float d = GetDisplayedValue();
-    if (mNbDiscretizationSteps == 2 && !mDragged)
+    if (mNbDiscretizationSteps == 2 && !mDragged && !mDragIgnored)
         SetValue(d > 0.0f ? 0.0f : 1.0f);
-    if (e.source.isMouse()) {
+    // Only the movement the press began ends: the setting may have changed since (a container
+    // handing the drag over to the slider).
+    if (mUnboundedActive) {
+        mUnboundedActive = false;
         // A press that did not move leaves the pointer where it was pressed.
         const juce::Point<int> local = mDragged ? ReleasePointerPosition(GetDisplayedValue())
                                                 : e.getMouseDownPosition();

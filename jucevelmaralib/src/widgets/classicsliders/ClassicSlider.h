@@ -35,6 +35,7 @@ struct SliderAttribute {
     float origin = 0.0f;
     bool fineTune = true;
     bool followMouse = false;
+    bool unboundedDrag = true;  // "unbounded-drag": the pointer is freed from the screen while dragging
     bool circular = false;
     bool showGhost = false;
     float innerWidth = 1.0f;
@@ -86,6 +87,13 @@ public:
     float GetDisplayedValue() { return ToDisplayValue(GetParamController(-1)->GetNormalizedValue()); }
     // Opens (once) or closes (once) the parameter's gesture, for widgets that drive the slider.
     void SetGestureActive(bool open);
+    bool IsGestureActive() const { return mGestureOpen; }
+    // Set, the slider leaves presses and drags to its listeners and never changes its value
+    // itself (a container that edits several sliders with one drag).
+    void SetDragIgnored(bool ignored) { mDragIgnored = ignored; }
+    bool IsDragIgnored() const { return mDragIgnored; }
+    void SetUnboundedDrag(bool unbounded) { mUnboundedDrag = unbounded; }
+    bool IsUnboundedDrag() const { return mUnboundedDrag; }
     // The inline value editor of kDraggableText.
     void ShowValueEditor(bool show);
 
@@ -182,6 +190,9 @@ protected:
     int mFaderCursorSize = 0;
     bool mFineTune = true;
     bool mFollowMouse = false;
+    bool mUnboundedDrag = true;
+    bool mDragIgnored = false;
+    bool mUnboundedActive = false;  // the press began an unbounded movement
     int mDiscreteValueOffset = 0;
     float mOrigin = 0.0f;
     bool mShowGhost = false;

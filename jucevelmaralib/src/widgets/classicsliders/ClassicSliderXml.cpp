@@ -75,6 +75,7 @@ SliderAttribute Slider::ReadSliderAttributes(const XmlNode* node, DeclarativeUI:
     out.circular = GetStyledPlainBoolAttribute(node, style, "circular", out.circular);
     out.fineTune = GetStyledPlainBoolAttribute(node, style, "fine-tune", out.fineTune);
     out.followMouse = GetStyledPlainBoolAttribute(node, style, "follow-mouse", out.followMouse);
+    out.unboundedDrag = GetStyledPlainBoolAttribute(node, style, "unbounded-drag", out.unboundedDrag);
     if (FindStyledAttribute(style, node, "image")) {
         out.image = shared.ResolveConstants(AttributeText(node, style, "image"));
         out.imageNb = ReadImageNb(node, style, shared, out.image, out.style);

@@ -74,6 +74,33 @@ TEST_F(ClassicSlider, EachDragEventMovesFromThePreviousOne)
     EXPECT_THAT(pointer.journal, ElementsAre("begin", "end 10, 82"));
 }
 
+TEST_F(ClassicSlider, AnIgnoredDragLeavesTheValueToTheListenersAndUnboundedDragCanBeOff)
+{
+    generator.setups[1].value = 0.5f;
+    auto slider = Make("style=\"kVerticalFader\" unbounded-drag=\"0\"");
+    EXPECT_FALSE(slider->IsUnboundedDrag());
+    slider->SetDragIgnored(true);
+    Drag(*slider, {10, 190}, {{10, 50}});  // a press far from the cursor, then a drag
+    EXPECT_THAT(P().writes, IsEmpty());
+    EXPECT_THAT(P().gestures, ElementsAre("begin", "end")) << "the press still holds a gesture";
+    EXPECT_THAT(pointer.journal, IsEmpty());
+    slider->SetDragIgnored(false);
+    slider->SetUnboundedDrag(true);
+    Drag(*slider, {10, 100}, {{10, 75}});
+    EXPECT_FALSE(P().writes.empty());
+    EXPECT_EQ(pointer.journal.front(), "begin");
+}
+
+TEST_F(ClassicSlider, AReleaseEndsOnlyTheUnboundedMovementItsPressBegan)
+{
+    generator.setups[1].value = 0.5f;
+    auto slider = Make("style=\"kVerticalBar\" unbounded-drag=\"0\"");
+    Drag(*slider, {10, 100}, {{10, 80}}, {}, false);
+    slider->SetUnboundedDrag(true);  // handed over during the press
+    slider->mouseUp(EventAt(*slider, {10, 80}, {10, 100}, {}));
+    EXPECT_THAT(pointer.journal, IsEmpty()) << "the pointer stays where the user left it";
+}
+
 TEST_F(ClassicSlider, ASteppedDragNeedsATenthOfTheRangePerStepAndTwoStepsToggleOnAClick)
 {
     generator.setups[1].value = 0.5f;

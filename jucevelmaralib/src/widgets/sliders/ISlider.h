@@ -188,6 +188,14 @@ public:
 
     // The pointer seam (JUCE's by default; not owned).
     void SetPointerControl(IPointerControl& pointer) { mPointer = &pointer; }
+    // Set, drags reach the listeners only and never change the value (a container that edits
+    // several sliders with one drag).
+    void SetDragIgnored(bool ignored) { mDragDisabled = ignored; }
+    bool IsDragIgnored() const { return mDragDisabled; }
+    void SetUnboundedDrag(bool unbounded) { mUnboundedDrag = unbounded; }
+    bool IsUnboundedDrag() const { return mUnboundedDrag; }
+    // "reverse": the slider shows 1 - the parameter's value.
+    bool IsReversed() const { return mReverse; }
 
     // State read by kinds and features.
     float mGuiOldValueNormalized = 0.0f;
@@ -208,6 +216,7 @@ public:
     bool mDragDisabled = false;
     bool mDragged = false;
     bool mButtonDown = false;  // from a press on the slider to its release
+    bool mUnboundedActive = false;  // the press began an unbounded movement
     int mInitialHeight = 0;
     int mParamIdxToPaint = 0;
     float mLastPaintedValue = -1.0f;

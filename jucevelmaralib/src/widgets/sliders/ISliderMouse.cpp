@@ -36,7 +36,8 @@ void ISlider::mouseDown(const juce::MouseEvent& e)
     mButtonDown = true;
     if (IsInactive())
         return;
-    if (mUnboundedDrag && IsMouse(e))
+    mUnboundedActive = mUnboundedDrag && IsMouse(e);
+    if (mUnboundedActive)
         mPointer->BeginUnboundedMovement(e);
     int paramId = GetMainParameterId();
     if (!HandleMouseHook(kPress, e, paramId)) {
@@ -181,7 +182,10 @@ juce::Point<int> ISlider::ReleasePointerPosition(const juce::MouseEvent& e)
 
 void ISlider::mouseUp(const juce::MouseEvent& e)
 {
-    if (mUnboundedDrag && IsMouse(e)) {
+    // Only the movement the press began ends: the setting may have changed since (a container
+    // handing the drag over to the slider).
+    if (mUnboundedActive) {
+        mUnboundedActive = false;
         const juce::Point<int> local = !IsInactive() && mDragged ? ReleasePointerPosition(e)
                                                                  : e.getMouseDownPosition();
         mPointer->EndUnboundedMovement(e, localPointToGlobal(local));

@@ -29,6 +29,7 @@ public:
         std::string text;                // the data text of a data parameter
         std::vector<std::string> texts;  // the value texts; empty ones when not given
         bool data = false;               // a data parameter, whose value is its text
+        int openGestures = 0;            // change gestures begun and not yet ended
     };
 
     // Adds a continuous (items 0) or discrete parameter.
@@ -125,6 +126,16 @@ private:
                 return;
             parameter.text.assign(static_cast<const char*>(bytes), size);
             mModel.Notify(mId);
+        }
+        bool BeginChangeGesture() override
+        {
+            ++mModel.parameters.at(mId).openGestures;
+            return true;
+        }
+        bool EndChangeGesture() override
+        {
+            --mModel.parameters.at(mId).openGestures;
+            return true;
         }
         // The parameter's identifier.
         int GetIntValue() const override { return mId; }

@@ -1,0 +1,109 @@
+// The sequencers and envelopes page driven by mouse events through the window: a stroke across the
+// step sequencer's steps, a gate painted around the trance-gate ring, the ribbon dragged and let go
+// and an envelope point dragged; each gesture is read back from the page's parameters.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/TranceGateSequencerEditor.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::EnvelopeEditor;
+using JuceVelmaraLib::TranceGateSequencerEditor;
+
+class GallerySequencersTest : public GalleryTest {
+protected:
+    void OpenPage()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Sequencers and envelopes");
+    }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    std::uint32_t Id(const std::string& name) { return *Host().FindId(name); }
+    float Value(const std::string& name) { return Host().GetNormalised(Id(name)); }
+};
+
+TEST_F(GallerySequencersTest, AStrokeAcrossTheStepsSetsEachStepItPassesToThePointersHeight)
+{
+    OpenPage();
+    juce::Component& sequencer = PageComponent("Sequencer");
+    juce::Component& second = PageComponent("Step 2");
+    juce::Component& sixth = PageComponent("Step 6");
+    const int y = sequencer.getHeight() / 4;  // three quarters up
+    const juce::Point<int> from{second.getBounds().getCentreX(), y};
+    const juce::Point<int> to{sixth.getBounds().getCentreX(), y};
+    Drag(sequencer, from, to, juce::ModifierKeys::leftButtonModifier, 8);
+
+    const float expected = 1.0f - static_cast<float>(y) / static_cast<float>(sequencer.getHeight());
+    for (int step = 2; step <= 6; ++step)
+        EXPECT_NEAR(Value("Step " + std::to_string(step)), expected, 0.02f) << step;
+    EXPECT_NEAR(Value("Step 1"), 0.8f, 1e-6f) << "the steps not passed keep their values";
+    EXPECT_NEAR(Value("Step 7"), 0.6f, 1e-6f);
+    SaveWhenAsked("Sequencers and envelopes");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, PaintingAroundTheGateRingSwitchesTheStepsOn)
+{
+    OpenPage();
+    auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
+    ASSERT_EQ(gate.GetPattern().count, 16);
+    Mouse(gate, gate.StepCentre(2).toInt(), false);
+    Mouse(gate, gate.StepCentre(2).toInt(), true);
+    for (int step = 3; step <= 5; ++step)
+        Mouse(gate, gate.StepCentre(step).toInt(), true);
+    Mouse(gate, gate.StepCentre(5).toInt(), false);
+
+    const std::vector<std::uint8_t>& steps = Host().GetData(Id("Gate Steps"));
+    ASSERT_EQ(steps.size(), 32u);
+    for (int step = 0; step < 8; ++step)
+        EXPECT_EQ(steps[static_cast<std::size_t>(step)], step >= 2 && step <= 5 ? 1 : 0) << step;
+    EXPECT_EQ(Host().GetPlain(Id("Gate Count")), 14.0) << "16 steps stay 16";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, AClickedPatternStepIsStoredInThePatternBlock)
+{
+    OpenPage();
+    const std::vector<std::uint8_t>& pattern = Host().GetData(Id("Pattern"));
+    ASSERT_EQ(pattern.size(), 17u) << "the editor wrote its block at the first length";
+    EXPECT_EQ(pattern[0], 8);
+    Click(PageComponent("Pattern Step 3"));
+    EXPECT_EQ(pattern[3], 1);
+    Click(PageComponent("Pattern Step 3"));
+    EXPECT_EQ(pattern[3], 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, TheRibbonFollowsTheDragAndSpringsBackOnRelease)
+{
+    OpenPage();
+    juce::Component& ribbon = PageComponent("Ribbon");
+    const juce::Point<int> middle = ribbon.getLocalBounds().getCentre();
+    Mouse(ribbon, middle, false);
+    Mouse(ribbon, middle, true);
+    Mouse(ribbon, middle + juce::Point<int>(60, 0), true);
+    EXPECT_NEAR(Value("Ribbon"), 0.5f + 60.0f / (2.0f * static_cast<float>(ribbon.getWidth() - 1)), 0.01f);
+    Mouse(ribbon, middle + juce::Point<int>(60, 0), false);
+    EXPECT_FLOAT_EQ(Value("Ribbon"), 0.5f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, ADraggedEnvelopePointWritesItsLengthAndLevel)
+{
+    OpenPage();
+    auto& envelope = dynamic_cast<EnvelopeEditor&>(PageComponent("Envelope"));
+    const std::array<int, 2> p = EnvelopeEditor::kWindow.ToPixel(envelope.GetShape().Points()[1],
+                                                                 envelope.getWidth(), envelope.getHeight());
+    const juce::Point<int> point{p[0], p[1] + 2};
+    Drag(envelope, point, point + juce::Point<int>(20, 30), juce::ModifierKeys::leftButtonModifier, 4);
+    EXPECT_NEAR(Value("Env X1"), 0.3f + 20.0f * 4.29f / static_cast<float>(envelope.getWidth()), 0.01f);
+    EXPECT_NEAR(Value("Env Y2"), 1.0f - 30.0f * 1.06f / static_cast<float>(envelope.getHeight()), 0.01f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
