@@ -84,6 +84,8 @@ constexpr const char* kBuiltElements[] = {
     // The live displays.
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view",
+    // The MIDI configuration list, its header and toolbar.
+    "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -125,8 +127,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "localpresetcombobrowser_controlled",
                                                       "matrixhighlight",
                                                       "matrixline",
-                                                      "midiassignmentresultlist",
-                                                      "midiassignmentresultlistheader",
                                                       "modbutton",
                                                       "modulation-curve",
                                                       "modulation-drag-target",
@@ -153,7 +153,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cableinput",
                                                       "step-sequencer",
                                                       "stomp-cable",
                                                       "text-layout",
-                                                      "toolbar_midiconfig",
                                                       "trance-gate-sequencer-editor",
                                                       "trancegateshapescreen",
                                                       "tuto-list",
