@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/midi/widgets/MidiRowWidgets.h"
 
+#include "basictools/math/mapping/FormatFloat.h"
+#include "basictools/math/mapping/MappedRange.h"
 #include "declarativecore/IParameterController.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 
@@ -13,6 +15,7 @@ TextBoxAttributes ControllerBoxAttributes()
     attributes.dataType = TextDataType::Dec;
     attributes.editable = true;
     attributes.maxLength = 3;
+    attributes.hideEditorIfNotFocused = true;
     return attributes;
 }
 
@@ -125,7 +128,8 @@ std::string MidiMinMaxSlider::ValueText(float value) const
 {
     if (!mParam)
         return {};
-    return mParam->ValueToText(value) + mParam->GetUnit();
+    const MappingTools::MappedRange& range = mParam->GetMappedRange();
+    return FormatRangeValue(range, range.ToValue(value), kRangePrecision) + mParam->GetUnit();
 }
 
 void MidiMinMaxSlider::SetValueTextColour(juce::Colour colour)

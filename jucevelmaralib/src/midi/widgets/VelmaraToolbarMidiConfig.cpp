@@ -76,11 +76,10 @@ void VelmaraToolbarMidiConfig::InitAfterAllGUILoaded(DeclarativeUI::SShared& sha
     SmartComponent::InitAfterAllGUILoaded(shared);
     mSavePopup = shared.FindComponent("MidiSavePopup");
     if (mSavePopup) {
-        mSaveNameEditor =
-            dynamic_cast<TextBox*>(mSavePopup->FindOwnedChild("Save MidiConfig Name Editor", true));
-        mSaveNameLabel = mSavePopup->FindOwnedChild("Save MidiConfig Name Label", true);
-        mSaveOkButton = mSavePopup->FindOwnedChild("MidiConfig Save Buttons Ok", true);
-        mSaveCancelButton = mSavePopup->FindOwnedChild("MidiConfig Save Buttons Cancel", true);
+        mSaveNameEditor = dynamic_cast<TextBox*>(shared.FindComponent("Save MidiConfig Name Editor"));
+        mSaveNameLabel = shared.FindComponent("Save MidiConfig Name Label");
+        mSaveOkButton = shared.FindComponent("MidiConfig Save Buttons Ok");
+        mSaveCancelButton = shared.FindComponent("MidiConfig Save Buttons Cancel");
         Listen(mSaveNameEditor);
         Listen(mSaveOkButton);
         Listen(mSaveCancelButton);
