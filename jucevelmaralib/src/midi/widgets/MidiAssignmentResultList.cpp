@@ -1,11 +1,13 @@
 #include "jucevelmaralib/src/midi/widgets/MidiAssignmentResultList.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
 #include "declarativecore/IParameterController.h"
 #include "declarativecore/XMLUtils.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/midi/widgets/MidiRowWidgets.h"
 
@@ -84,6 +86,7 @@ MidiAssignmentResultList::MidiAssignmentResultList(const std::string& name,
         column.justification = layout.listJustification;
     }
     SetDeleteEnabled(!style.controllerEditMode);
+    SetRightClickIsClick(true);
     mManager->AddListener(this);
 }
 
@@ -284,6 +287,39 @@ void MidiAssignmentResultList::DeleteSelectedRows()
     }
     RowsChanged();
     LayoutOwnedChildren();
+}
+
+void MidiAssignmentResultList::OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods)
+{
+    ResultList::OnRowClicked(kind, row, x, mods);
+    if (kind == rightClick && FindRow(row))
+        ShowRowMenu(row);
+}
+
+void MidiAssignmentResultList::ShowRowMenu(int row)
+{
+    const MidiAssignmentRow& shown = *FindRow(row);
+    const bool relative =
+        shown.cc != -1 &&
+        mManager->GetCurrentMidiConfig(mStyle.controllerEditMode)->IsCcRelative(shown.cc, shown.channel);
+    juce::PopupMenu menu;
+    menu.addItem(1, "Absolute", true, !relative);
+    menu.addItem(2, "Relative", true, relative);
+    menu.addItem(3, "Delete", !mStyle.controllerEditMode, false);
+    const int chosen = PresentMenu(
+        menu, juce::PopupMenu::Options().withTargetComponent(shown.minSlider.get()).withMinimumWidth(200));
+    if (chosen == 1 || chosen == 2)
+        SetSelectedRelative(chosen == 2);
+    else if (chosen == 3)
+        DeleteSelectedRows();
+}
+
+void MidiAssignmentResultList::SetSelectedRelative(bool relative)
+{
+    LOG_INFO("gui", "Right-Click - Set Absolute/Relative");
+    for (int index : GetSelection())
+        if (const MidiAssignmentRow* row = FindRow(index); row && row->cc != -1)
+            mManager->SetCcRelative(relative, row->cc, row->channel, mStyle.controllerEditMode);
 }
 
 bool MidiAssignmentResultList::keyPressed(const juce::KeyPress& key)

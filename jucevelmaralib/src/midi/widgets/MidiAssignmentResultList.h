@@ -86,6 +86,9 @@ public:
     void OnCcRangeChanged(int controller, int channel, float min, float max, bool kind) override;
     void OnFallbackConfigLoaded() override;
 
+    // A right click on a row opens its menu: "Absolute" and "Relative" (the selected rows' slots),
+    // "Delete" (not in controller-edit mode).
+    void OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void LayoutOwnedChildren() override;
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
@@ -97,6 +100,8 @@ private:
     // The row of the parameter (-1: of none) or of the slot; -1 when none.
     int IndexOfRow(int paramId, int controller, int channel) const;
     void ApplyPendingRebuild();
+    void ShowRowMenu(int row);
+    void SetSelectedRelative(bool relative);
 
     SliderStyle mStyle;
     MidiConfigManager* mManager;

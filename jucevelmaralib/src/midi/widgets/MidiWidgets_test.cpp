@@ -7,6 +7,7 @@
 #include "basictools/core/CException.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,27 @@ TEST_F(MidiWidgetsTest, DeletingSelectedRowsFreesTheirParameters)
     // The editable slot stays, empty.
     EXPECT_EQ(manager.GetCurrentMidiConfig(false)->GetCcParam(9, 2), -1);
     EXPECT_FALSE(list.keyPressed(juce::KeyPress(juce::KeyPress::backspaceKey)));
+}
+
+TEST_F(MidiWidgetsTest, TheRowMenuMakesTheSelectedSlotsRelativeAndCtrlATogglesTheSelection)
+{
+    MidiAssignmentResultList& list = BuildList();
+    const auto ctrlA = juce::KeyPress('a', juce::ModifierKeys::ctrlModifier, 'a');
+    EXPECT_TRUE(list.keyPressed(ctrlA));
+    EXPECT_EQ(list.GetSelection().size(), 2u);
+    std::vector<std::string> shown;
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter([&shown](juce::PopupMenu& menu,
+                                                                          const auto&) {
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+            shown.push_back(item.getItem().text.toStdString() + (item.getItem().isTicked ? " ticked" : ""));
+        return 2;
+    });
+    list.OnRowClicked(ResultList::rightClick, 0, 0, {});
+    EXPECT_EQ(shown, (std::vector<std::string>{"Absolute ticked", "Relative", "Delete"}));
+    EXPECT_TRUE(manager.GetCurrentMidiConfig(false)->IsCcRelative(7, 0));
+    EXPECT_TRUE(manager.GetCurrentMidiConfig(false)->IsCcRelative(9, 2));
+    EXPECT_TRUE(list.keyPressed(ctrlA));
+    EXPECT_TRUE(list.GetSelection().empty());
 }
 
 TEST_F(MidiWidgetsTest, TheToolbarShowsTheCurrentNameAndKeepsFactoryConfigurationsFromSave)
