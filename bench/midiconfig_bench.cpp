@@ -1,9 +1,14 @@
-// The MIDI configuration files: a user file of one configuration with all 2,080 CC slots and
-// 2,000 NRPN slots loaded into the manager and saved back, against a bare rapidxml parse and
-// print of the same text in the same run. The goal is below 20 ms for the load and save.
+// The MIDI configurations: a user file of one configuration with all 2,080 CC slots and 2,000 NRPN
+// slots loaded into the manager and saved back, against a bare rapidxml parse and print of the
+// same text in the same run (goal 20 ms); the assignment list's full rebuild over the 2,080 slots
+// (goal 50 ms) and one paint of the 30 rows a 600 x 600 view shows (goal 5 ms).
 #include "basictools/testing/TestEnvironment.h"
 #include "basictools/xml/xml_tools.h"
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
+#include "jucevelmaralib/src/midi/widgets/MidiAssignmentResultList.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
+
+#include "JuceBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,4 +71,76 @@ void BareParseAndPrint(benchmark::State& state)
 }
 BENCHMARK(BareParseAndPrint)->Unit(benchmark::kMillisecond);
 
+constexpr int kWidth = 600;
+constexpr int kRowHeight = 20;
+
+ResultListAttributes ListAttributes()
+{
+    ResultListAttributes attributes;
+    attributes.font = attributes.fontTitle = "<Sans-Serif>";
+    attributes.fontSize = 12.0f;
+    attributes.rowHeight = static_cast<float>(kRowHeight);
+    attributes.textActiveColour = juce::Colours::white;
+    attributes.textHoverColour = juce::Colours::lightgrey;
+    attributes.textGreyColour = juce::Colours::grey;
+    return attributes;
+}
+
+// The list of a configuration with every CC slot assigned, in a 600 x 600 view.
+struct ShownList {
+    ShownList()
+    {
+        manager.LoadMIDIConfigs(SharedFiles().input, false);
+        manager.SetCurrentMidiConfigName({"Full", false});
+        auto made = std::make_unique<MidiAssignmentResultList>(
+            "List", ListAttributes(), MidiAssignmentResultList::SliderStyle{}, &manager, nullptr);
+        list = made.get();
+        view.setSize(kWidth, kWidth);
+        list->setSize(kWidth, kWidth);
+        view.AddOwnedChild(std::move(made));
+        view.UpdateAfterChildrenLoading();
+        view.setVisible(true);
+        list->setVisible(true);
+        list->UpdateAfterChildrenLoading();
+        view.LayoutOwnedChildren();
+    }
+    void Paint()
+    {
+        juce::Graphics g(image);
+        view.paintEntireComponent(g, false);
+        benchmark::DoNotOptimize(image.getPixelAt(10, 10));
+    }
+    MidiConfigManager manager;
+    ZoomableComponent view{"Zoom", ZoomableSettings{.attachedName = "List"}};
+    MidiAssignmentResultList* list = nullptr;
+    juce::Image image{juce::Image::ARGB, kWidth, kWidth, true};
+};
+
+ShownList& List()
+{
+    static ShownList shown;
+    return shown;
+}
+
+void FullListRebuild(benchmark::State& state)
+{
+    for (auto _ : state)
+        List().list->RebuildRows();
+    state.counters["rows"] = List().list->GetRowCount();
+}
+BENCHMARK(FullListRebuild)->Unit(benchmark::kMillisecond);
+
+void ShownRowsPaint(benchmark::State& state)
+{
+    List().list->RebuildRows();
+    for (auto _ : state)
+        List().Paint();
+}
+BENCHMARK(ShownRowsPaint)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithJuce(argc, argv);
+}

@@ -124,8 +124,6 @@ std::string MidiAssignmentResultList::GetCellText(int row, int column) const
 MidiAssignmentRow MidiAssignmentResultList::BuildRow(int paramId, int channel, int cc) const
 {
     const MidiAssignmentConfig& config = *mManager->GetCurrentMidiConfig(mStyle.controllerEditMode);
-    const bool edit = mStyle.controllerEditMode;
-    const std::string id = std::to_string(paramId);
     MidiAssignmentRow row;
     if (paramId != -1 && mGenerator)
         row.param.reset(
@@ -135,6 +133,15 @@ MidiAssignmentRow MidiAssignmentResultList::BuildRow(int paramId, int channel, i
     row.cc = cc;
     row.min = config.GetCcMin(cc, channel);
     row.max = config.GetCcMax(cc, channel);
+    return row;
+}
+
+void MidiAssignmentResultList::MakeWidgets(MidiAssignmentRow& row) const
+{
+    const bool edit = mStyle.controllerEditMode;
+    const std::string id = std::to_string(row.paramId);
+    const int cc = row.cc;
+    const int channel = row.channel;
     row.minSlider = std::make_unique<MidiMinMaxSlider>("Param_" + id + "_Min_Slider", mManager,
                                                        row.param.get(), cc, channel, 0, edit);
     row.maxSlider = std::make_unique<MidiMinMaxSlider>("Param_" + id + "_Max_Slider", mManager,
@@ -142,7 +149,23 @@ MidiAssignmentRow MidiAssignmentResultList::BuildRow(int paramId, int channel, i
     row.channelSelector =
         std::make_unique<MidiAssignementChannel>("Channel_Selector_" + id, mManager, cc, channel, edit);
     row.ccSelector = std::make_unique<MidiAssignementCC>("CC_Selector_" + id, mManager, cc, channel, edit);
-    return row;
+}
+
+void MidiAssignmentResultList::PlaceShownRows()
+{
+    const juce::Range<int> shown = VisibleRows();
+    for (int index = shown.getStart(); index < std::min(shown.getEnd(), GetRowCount()); ++index) {
+        MidiAssignmentRow& row = MutableRows()[static_cast<std::size_t>(index)];
+        if (!row.orphaned && !row.ccSelector)
+            MakeWidgets(row);
+        PlaceRow(row, index);
+    }
+}
+
+void MidiAssignmentResultList::moved()
+{
+    ResultList::moved();
+    PlaceShownRows();
 }
 
 void MidiAssignmentResultList::PlaceRow(MidiAssignmentRow& row, int index)
@@ -346,8 +369,7 @@ void MidiAssignmentResultList::LayoutOwnedChildren()
 {
     ResultList::LayoutOwnedChildren();
     ScaleColumns(Columns(), getWidth(), 0);
-    for (int index = 0; index < GetRowCount(); ++index)
-        PlaceRow(MutableRows()[static_cast<std::size_t>(index)], index);
+    PlaceShownRows();
     repaint();
 }
 

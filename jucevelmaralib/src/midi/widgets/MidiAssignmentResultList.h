@@ -47,7 +47,8 @@ struct MidiAssignmentRow {
 // "slider-fill-color", "slider-border-color", "slider-text-color",
 // "slider-background-transparency" and "slider-border-thickness" are required;
 // "controller-edit-mode" edits the current controller configuration's editable slots instead,
-// with channel and controller fixed and no deletion. The rows follow the manager's callbacks; a
+// with channel and controller fixed and no deletion. A row's widgets are made when it is first
+// shown. The rows follow the manager's callbacks; a
 // row whose own widget changed the manager is rebuilt 50 ms later, so that the widget outlives
 // its handler.
 class MidiAssignmentResultList : public ResultList,
@@ -91,10 +92,14 @@ public:
     void OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void LayoutOwnedChildren() override;
+    void moved() override;
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
 
 private:
     MidiAssignmentRow BuildRow(int paramId, int channel, int cc) const;
+    // A row's widgets are made when it is first shown.
+    void MakeWidgets(MidiAssignmentRow& row) const;
+    void PlaceShownRows();
     void PlaceRow(MidiAssignmentRow& row, int index);
     void FreeSlot(int controller, int channel);
     // The row of the parameter (-1: of none) or of the slot; -1 when none.

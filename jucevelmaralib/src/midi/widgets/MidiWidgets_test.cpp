@@ -91,6 +91,20 @@ TEST_F(MidiWidgetsTest, TheListShowsOneRowPerSlotByChannelThenController)
     EXPECT_EQ(list.GetCellText(7, 0), "");
 }
 
+TEST_F(MidiWidgetsTest, ARowGetsItsWidgetsWhenItIsFirstShown)
+{
+    MidiAssignmentResultList& list = BuildList();
+    for (int cc = 20; cc < 40; ++cc)
+        manager.GetCurrentMidiConfig(false)->AssignCc(cc, 1, -1, false, false);
+    list.RebuildRows();
+    ASSERT_EQ(list.GetRowCount(), 22);
+    EXPECT_NE(list.GetRows()[0].ccSelector, nullptr);
+    EXPECT_EQ(list.GetRows()[21].ccSelector, nullptr);
+    list.ScrollToRow(21, 0.0f, 0.0f);
+    ASSERT_NE(list.GetRows()[21].ccSelector, nullptr);
+    EXPECT_EQ(list.GetRows()[21].ccSelector->GetCommittedText(), "9");
+}
+
 TEST_F(MidiWidgetsTest, InControllerEditModeOnlyEditableSlotsShowAndNothingIsDeleted)
 {
     MidiAssignmentResultList& list = BuildList(R"(controller-edit-mode="true")");
