@@ -200,5 +200,51 @@ TEST_F(MidiWidgetsTest, TheToolbarShowsTheCurrentNameAndKeepsFactoryConfiguratio
               std::string::npos);
 }
 
+TEST_F(MidiWidgetsTest, TheToolbarTellsWhichPartsTheCurrentControllerShows)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components><toolbar_midiconfig title="Toolbar" x="0" y="0" w="300" h="20" )"
+                              R"(show-midi-config-for="Velmara Pad 16,Velmara Dial 8"/></components>)")))
+        << builder->GetLastError();
+    auto& toolbar = Built<VelmaraToolbarMidiConfig>("Toolbar");
+    std::vector<int> fader, assign;
+    const auto record = [&toolbar](const char* name, std::vector<int>& values) {
+        DeclarativeUI::SignalSlotEntry entry;
+        ASSERT_TRUE(toolbar.GetSignals().GetSignal(entry, name));
+        boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([&values](int v) {
+            values.push_back(v);
+        });
+    };
+    record("ShowHideFader", fader);
+    record("ShowHideMidiAssign", assign);
+    for (const char* controller : {"Velmara Pad 16", "Velmara Pad 64", "Generic 9 Knobs"}) {
+        MidiAssignmentConfig record;
+        record.SetName(true, controller);
+        manager.StoreMidiConfig({controller, true}, record, true);
+        manager.SetCurrentFallbackMidiConfigName(controller);
+    }
+    EXPECT_EQ(fader, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(assign, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(MidiWidgetsTest, TheToolbarRefusesUnknownControllersAndBothLists)
+{
+    struct Case {
+        const char* attributes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"(additional-controllers="Nobody")",
+         R"([toolbar_midiconfig] : Unknown midi controller "Nobody". Expected a controller name)"},
+        {R"(show-midi-config-for="Factory" hide-midi-config-for="Factory")",
+         "[toolbar_midiconfig] : can't have both show-midi-config-forand hide-midi-config-for"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        EXPECT_FALSE(Build(GuiFile(std::string(R"(<components><toolbar_midiconfig title="Toolbar" )") +
+                                   c.attributes + "/></components>")));
+        EXPECT_NE(builder->GetLastError().find(c.error), std::string::npos) << builder->GetLastError();
+    }
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

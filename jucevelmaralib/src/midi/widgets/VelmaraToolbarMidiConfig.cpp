@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/midi/widgets/VelmaraToolbarMidiConfig.h"
 
+#include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
@@ -8,6 +9,8 @@
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
+
+#include <algorithm>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -29,16 +32,57 @@ void AddEntry(juce::PopupMenu& menu, const MidiMenuEntry& entry, int id)
         menu.addItem(id, entry.text, entry.enabled, entry.ticked);
 }
 
+constexpr const char* kElement = "toolbar_midiconfig";
+
+// The rows of the named controllers; an unknown name throws.
+std::set<int> ControllerRows(const std::vector<std::string>& names)
+{
+    std::set<int> rows;
+    for (const std::string& name : names) {
+        const auto found = std::find(kMidiControllerNames.begin(), kMidiControllerNames.end(), name);
+        if (found == kMidiControllerNames.end())
+            throw CException(
+                std::string("[") + kElement + "] : Unknown midi controller \"" + name +
+                    "\". Expected a controller name from MidiConfigManager::kMidiControllerNames.",
+                "VelmaraToolbarMidiConfig", __LINE__);
+        rows.insert(static_cast<int>(found - kMidiControllerNames.begin()));
+    }
+    return rows;
+}
+
+VelmaraToolbarMidiConfig::ControllerLists ReadControllerLists(
+    const DeclarativeUI::ComponentCreation& creation, const XmlNode* style)
+{
+    const auto list = [&](const char* name) {
+        return creation.shared.GetStyledAttributeList(&creation.node, style, name, ",");
+    };
+    const std::vector<std::string> shown = list("show-midi-config-for");
+    const std::vector<std::string> hidden = list("hide-midi-config-for");
+    if (!shown.empty() && !hidden.empty())
+        throw CException(
+            std::string("[") + kElement + "] : can't have both show-midi-config-forand hide-midi-config-for",
+            "VelmaraToolbarMidiConfig", __LINE__);
+    VelmaraToolbarMidiConfig::ControllerLists lists;
+    lists.additional = {5, 6, 7, 8, 9, 10, 11, 12, 13};
+    lists.additional.merge(ControllerRows(list("additional-controllers")));
+    lists.showMode = !shown.empty();
+    lists.showHide = ControllerRows(lists.showMode ? shown : hidden);
+    return lists;
+}
+
 }  // namespace
 
 VelmaraToolbarMidiConfig::VelmaraToolbarMidiConfig(const std::string& name, MidiConfigManager* manager,
-                                                   std::string extension)
+                                                   std::string extension, ControllerLists controllers)
     : SmartComponent(name),
       ISmartComponentListener(name + "_Listener"),
       mManager(manager),
       mExtension(std::move(extension)),
-      mChooser(&SystemChooser())
+      mChooser(&SystemChooser()),
+      mControllers(std::move(controllers))
 {
+    RegisterSignal("ShowHideFader", &mShowHideFader);
+    RegisterSignal("ShowHideMidiAssign", &mShowHideMidiAssign);
     mManager->AddListener(this);
 }
 
@@ -54,7 +98,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> VelmaraToolbarMidiConfig::Create(
     const std::string extension =
         creation.shared.ResolveConstants(GetStyledStringAttribute(&creation.node, "extension", style, ""));
     return std::make_unique<VelmaraToolbarMidiConfig>(creation.title,
-                                                      creation.builder.GetMidiAssignmentManager(), extension);
+                                                      creation.builder.GetMidiAssignmentManager(), extension,
+                                                      ReadControllerLists(creation, style));
 }
 
 void VelmaraToolbarMidiConfig::Listen(DeclarativeUI::SmartComponent* component)
@@ -89,6 +134,7 @@ void VelmaraToolbarMidiConfig::InitAfterAllGUILoaded(DeclarativeUI::SShared& sha
     if (mManager->GetCurrentMidiConfigName().empty())
         mManager->SelectMidiConfigForController(mManager->GetCurrentFallbackMidiConfigName());
     RefreshConfigName();
+    OnFallbackConfigLoaded();
 }
 
 void VelmaraToolbarMidiConfig::RefreshConfigName()
@@ -336,7 +382,15 @@ void VelmaraToolbarMidiConfig::ComponentDeleted(DeclarativeUI::SmartComponent*)
 
 void VelmaraToolbarMidiConfig::OnFallbackConfigLoaded()
 {
-    LOG_NOTICE("midi", "FallbackConfigLoaded ", mManager->GetCurrentFallbackMidiConfigName());
+    const std::string controller = mManager->GetCurrentFallbackMidiConfigName();
+    LOG_NOTICE("midi", "FallbackConfigLoaded ", controller);
+    const auto found = std::find(kMidiControllerNames.begin(), kMidiControllerNames.end(), controller);
+    if (found == kMidiControllerNames.end())
+        return;
+    const int row = static_cast<int>(found - kMidiControllerNames.begin());
+    if (!mControllers.showHide.empty())
+        mShowHideMidiAssign(mControllers.showHide.contains(row) == mControllers.showMode ? 1 : 0);
+    mShowHideFader(row == 1 || row == 11 || row == 12 ? 0 : 1);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,8 +4,11 @@
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
 #include "jucevelmaralib/src/midi/MidiConfigMenu.h"
 
+#include <boost/signals2/signal.hpp>
+
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -21,12 +24,24 @@ class TextBox;
 // "extension" names the files of import and export. Save As uses the shared "MidiSavePopup"
 // (its "Save MidiConfig Name Editor", "Save MidiConfig Name Label" and "MidiConfig Save Buttons
 // Ok"/"Cancel"); questions go to the shared "MessagePopup"; without them the commands that need
-// them are disabled. The configurations are loaded when the GUI is loaded.
+// them are disabled. The configurations are loaded when the GUI is loaded. When the current
+// controller changes, "ShowHideFader" (int) gives 0 for the controllers without faders and 1 for
+// the others, and "ShowHideMidiAssign" (int) 1 for those "show-midi-config-for" names (0 for those
+// of "hide-midi-config-for"); both lists and "additional-controllers" hold names of
+// kMidiControllerNames.
 class VelmaraToolbarMidiConfig : public DeclarativeUI::SmartComponent,
                                  public DeclarativeUI::ISmartComponentListener,
                                  public MidiConfigManager::IListener {
 public:
-    VelmaraToolbarMidiConfig(const std::string& name, MidiConfigManager* manager, std::string extension);
+    // The controllers whose configuration part is shown (or hidden) and the shown ones listed first.
+    struct ControllerLists {
+        std::set<int> additional;
+        std::set<int> showHide;
+        bool showMode = false;
+    };
+
+    VelmaraToolbarMidiConfig(const std::string& name, MidiConfigManager* manager, std::string extension,
+                             ControllerLists controllers);
     ~VelmaraToolbarMidiConfig() override;
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
@@ -78,6 +93,9 @@ private:
     IMessagePopup* mMessagePopup = nullptr;
     IFileChooserPresenter* mChooser;
     std::string mLastExportFolder;
+    ControllerLists mControllers;
+    boost::signals2::signal<void(int)> mShowHideFader;
+    boost::signals2::signal<void(int)> mShowHideMidiAssign;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
