@@ -362,7 +362,29 @@ bool MidiAssignmentResultList::keyPressed(const juce::KeyPress& key)
         DeleteSelectedRows();
         return true;
     }
+    if (key.isKeyCode(juce::KeyPress::escapeKey)) {
+        SetSelection({}, false);
+        repaint();
+    }
     return ResultList::keyPressed(key);
+}
+
+void MidiAssignmentResultList::NotifyVisibilityChanged(bool showing)
+{
+    ResultList::NotifyVisibilityChanged(showing);
+    if (showing || mStyle.controllerEditMode)
+        return;
+    if (auto* learning = dynamic_cast<IMidiAssignmentManager*>(mManager)) {
+        learning->SetMidiLearnEnabled(false);
+        learning->SetMidiLearnParamId(-1, false);
+    }
+    SetSelection({}, false);
+    auto& rows = MutableRows();
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(), [](const MidiAssignmentRow& row) { return row.cc == -1; }),
+        rows.end());
+    RowsChanged();
+    LayoutOwnedChildren();
 }
 
 void MidiAssignmentResultList::LayoutOwnedChildren()

@@ -90,7 +90,11 @@ public:
     // A right click on a row opens its menu: "Absolute" and "Relative" (the selected rows' slots),
     // "Delete" (not in controller-edit mode).
     void OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods) override;
+    // Escape also clears the selection.
     bool keyPressed(const juce::KeyPress& key) override;
+    // Hidden outside controller-edit mode: MIDI learn ends, the selection is cleared and the rows
+    // that lost their slot go.
+    void NotifyVisibilityChanged(bool showing) override;
     void LayoutOwnedChildren() override;
     void moved() override;
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;

@@ -132,6 +132,20 @@ TEST_F(MidiWidgetsTest, AControllerTypedAbove127MovesTheAssignmentTo127)
     EXPECT_EQ(list.GetRows()[0].ccSelector->GetCommittedText(), "127");
 }
 
+TEST_F(MidiWidgetsTest, ARowWhoseSlotWasFreedElsewhereStaysUntilTheListIsHidden)
+{
+    MidiAssignmentResultList& list = BuildList();
+    manager.SetMIDICCAssigned(5, -1, 0, false);
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.GetCellText(0, 0), "-");
+    EXPECT_EQ(list.GetCellText(0, 1), "-");
+    EXPECT_TRUE(list.GetRows()[0].orphaned);
+    EXPECT_EQ(list.GetRows()[0].ccSelector, nullptr);
+    list.setVisible(false);
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(list.GetRows()[0].cc, 9);
+}
+
 TEST_F(MidiWidgetsTest, DeletingSelectedRowsFreesTheirParameters)
 {
     MidiAssignmentResultList& list = BuildList();
