@@ -75,6 +75,10 @@ TEST_F(MidiConfigFilesTest, RejectedAssignmentsAreLoggedAndSkipped)
          " Can't have both 'param' and 'paramid' attributes."},
         {R"(controller="7" channel="0" param="Cutoff")",
          "Can't use a param name in that context. Please use paramid instead."},
+        // Beyond their slots these would alias other controls' slots.
+        {R"(controller="200" channel="0" paramid="5")", " Error : controller number out of range"},
+        {R"(nrpn="16384" channel="0" paramid="5")", " Error : controller number out of range"},
+        {R"(channel="1" paramid="5")", " Error : assignment without controller, rpn or nrpn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.assignment);

@@ -152,8 +152,24 @@ void AssignCc(MidiAssignmentConfig& record, const AssignmentText& read)
     record.SetCcNonExclusive(controller, read.channel, read.nonExclusive);
 }
 
+// A control beyond its slots would be stored under another control's key (the keys are channel *
+// size + number), so a save would move it there.
+bool OutOfRange(const AssignmentText& read)
+{
+    if (read.controller >= MidiAssignmentConfig::kNbControllersPerChannel ||
+        read.number >= MidiAssignmentConfig::kRpnNumbers)
+        Reject(" Error : controller number out of range");
+    else if (read.controller < 0 && read.number < 0)
+        Reject(" Error : assignment without controller, rpn or nrpn");
+    else
+        return false;
+    return true;
+}
+
 void Dispatch(MidiAssignmentConfig& record, const AssignmentText& read)
 {
+    if (OutOfRange(read))
+        return;
     if (read.controller < 0 && read.number >= 0) {
         AssignRpn(record, read);
     } else if (read.controller >= 0 && read.number >= 0) {
@@ -270,8 +286,9 @@ void WriteCcSlots(AssignmentWriter& writer, const MidiAssignmentConfig& record, 
 
 void WriteRpnSlots(AssignmentWriter& writer, const MidiAssignmentConfig& record, bool writeAll, bool nrpn)
 {
+    constexpr int kKeys = MidiAssignmentConfig::kNbChannels * MidiAssignmentConfig::kRpnNumbers;
     for (const auto& [key, slot] : Sorted(nrpn ? record.nrpnMap : record.rpnMap))
-        if (writeAll ? slot->editable : slot->paramId != -1)
+        if (key >= 0 && key < kKeys && (writeAll ? slot->editable : slot->paramId != -1))
             writer.WriteRpn(key, *slot, nrpn);
 }
 

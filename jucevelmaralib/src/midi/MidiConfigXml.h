@@ -12,7 +12,9 @@
 namespace Velmara::JuceVelmaraLib {
 
 // Appends a record for every "midiconfig" child of the node that has a "name"; a null node adds
-// nothing. Rejected assignments are logged on "midi" and skipped; a bad boolean text throws.
+// nothing. Rejected assignments are logged on "midi" and skipped (among them controllers above
+// 129, RPN and NRPN numbers above 16383 and assignments naming no control); a bad boolean text
+// throws.
 void GetMidiConfigsFromXmlDocument(const xml_tools::Node* parent, std::vector<MidiAssignmentConfig>& configs,
                                    const ParamIdResolver& resolver);
 
