@@ -115,7 +115,7 @@ void IViewControlled::InitMidiAssignables(IMidiAssignmentManager* manager, Smart
 {
     for (ParamEntry& entry : mParams)
         if (entry.controller)
-            entry.midiAssignable.Init(manager, parent, entry.controller.get());
+            entry.midiAssignable.Init(manager, parent, entry.controller.get(), entry.paramId);
 }
 
 IParameterController* IViewControlled::GetParamController(int paramId)
@@ -244,7 +244,7 @@ bool IViewControlled::SetParamIdAtIndex(int index, int paramId)
         entry.controller.reset(mControllerGenerator->CreateParameterController(
             static_cast<std::uint32_t>(paramId), mOwner ? mOwner->GetSmartComponent() : nullptr, this));
     }
-    entry.midiAssignable.ReadAssignment(entry.controller.get());
+    entry.midiAssignable.ReadAssignment(entry.controller.get(), paramId);
     return true;
 }
 

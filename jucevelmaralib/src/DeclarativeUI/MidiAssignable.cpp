@@ -5,18 +5,18 @@
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 void MidiAssignable::Init(IMidiAssignmentManager* manager, SmartComponent* parent,
-                          const IParameterController* controller)
+                          const IParameterController* controller, int paramId)
 {
     if (!parent)
         throw CException("Cannot have a parent null", "MidiAssignable::Init", __LINE__);
     mManager = manager;
     mParent = parent;
-    ReadAssignment(controller);
+    ReadAssignment(controller, paramId);
 }
 
-void MidiAssignable::ReadAssignment(const IParameterController* controller)
+void MidiAssignable::ReadAssignment(const IParameterController* controller, int paramId)
 {
-    mAssignment = mManager && controller ? mManager->GetAssignment(*controller) : MidiAssignment();
+    mAssignment = mManager && controller ? mManager->GetAssignment(paramId, *controller) : MidiAssignment();
 }
 
 LearnState MidiAssignable::GetLearnState() const

@@ -28,7 +28,8 @@ struct AssignmentModes {
 class IMidiAssignmentManager {
 public:
     virtual ~IMidiAssignmentManager() = default;
-    virtual MidiAssignment GetAssignment(const IParameterController& controller) const = 0;
+    // The assignment of the parameter of that id, which the controller drives.
+    virtual MidiAssignment GetAssignment(int paramId, const IParameterController& controller) const = 0;
     virtual AssignmentModes GetModes() const { return {}; }
 };
 
@@ -40,10 +41,10 @@ class MidiAssignable {
 public:
     // Attaches the manager and the parent component, then reads the controller's assignment. A
     // null parent throws "Cannot have a parent null".
-    void Init(IMidiAssignmentManager* manager, SmartComponent* parent,
-              const IParameterController* controller);
+    void Init(IMidiAssignmentManager* manager, SmartComponent* parent, const IParameterController* controller,
+              int paramId);
     // Reads the assignment of the (new) controller; none without a manager or a controller.
-    void ReadAssignment(const IParameterController* controller);
+    void ReadAssignment(const IParameterController* controller, int paramId);
 
     const MidiAssignment& GetAssignment() const { return mAssignment; }
     // MIDI learn first, then modulation, then macro assignment; None without a manager.

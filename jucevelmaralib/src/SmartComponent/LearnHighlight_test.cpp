@@ -23,7 +23,7 @@ protected:
     // Paints the highlight over white and fills the widget with the colour it leaves set.
     juce::Image Paint(bool& answer)
     {
-        assignable.Init(&manager, &widget, &controller);
+        assignable.Init(&manager, &widget, &controller, 1);
         juce::Image image(juce::Image::ARGB, 20, 10, true);
         juce::Graphics g(image);
         g.fillAll(juce::Colours::white);
@@ -68,7 +68,7 @@ TEST_F(LearnHighlight, AlphaFollowsTheBlinkLevel)
 {
     manager.assignment.assignable = true;
     manager.modes = {.midiLearn = true, .blinkLevel = 0.5f};
-    assignable.Init(&manager, &widget, &controller);
+    assignable.Init(&manager, &widget, &controller, 1);
     EXPECT_EQ(GetLearnHighlightColour(assignable).getAlpha(), 128);
 }
 

@@ -55,8 +55,8 @@ UIBuilder::UIBuilder(SmartComponent* root, IPresetManager* presetManager,
     // Checked before the root is touched: a throw leaves it as it was.
     if (!midiManager)
         throw CException("A UI builder needs a MIDI assignment manager", "UIBuilder::UIBuilder", __LINE__);
-    if (!midiManager->MatchesConfig(MidiConfigRecord::kNbChannels,
-                                    MidiConfigRecord::kNbControllersPerChannel))
+    if (!midiManager->CheckMidiAssignmentLimits(MidiAssignmentConfig::kNbChannels,
+                                                MidiAssignmentConfig::kNbControllersPerChannel))
         throw CException(
             "MidiAssignmentConfig NbChannels/kNbControllersPerChannel not linked to values on VST3 side",
             "UIBuilder::UIBuilder", __LINE__);

@@ -35,7 +35,7 @@ TEST_F(BuilderTest, BuildsTheComponentsUnderTheRootAndReportsSuccess)
 // A manager whose configurations have other sizes than the widgets assume.
 class MismatchedMidiManager : public BasicMidiAssignmentManager {
 public:
-    bool MatchesConfig(int, int) const override { return false; }
+    bool CheckMidiAssignmentLimits(int, int) const override { return false; }
 };
 
 TEST_F(BuilderTest, CarriesTheProcessWideMidiManager)

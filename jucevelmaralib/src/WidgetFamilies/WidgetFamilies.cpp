@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
+#include "jucevelmaralib/src/midi/widgets/MidiWidgetsComponents.h"
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
@@ -57,6 +58,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterLiveDisplayComponents(factory);
     RegisterShapeScreenComponents(factory);
     RegisterSmallEditorComponents(factory);
+    RegisterMidiWidgetsComponents(factory);
     RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }

@@ -1,11 +1,28 @@
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib {
 
-bool BasicMidiAssignmentManager::MatchesConfig(int channels, int controllersPerChannel) const
+bool BasicMidiAssignmentManager::CheckMidiAssignmentLimits(int channels, int controllersPerChannel) const
 {
-    return channels == MidiConfigRecord::kNbChannels &&
-           controllersPerChannel == MidiConfigRecord::kNbControllersPerChannel;
+    return channels == MidiAssignmentConfig::kNbChannels &&
+           controllersPerChannel == MidiAssignmentConfig::kNbControllersPerChannel;
+}
+
+DeclarativeUI::MidiAssignment BasicMidiAssignmentManager::GetAssignment(int paramId,
+                                                                        const IParameterController&) const
+{
+    const auto controllers = GetParamCcAssignments(paramId, false, false);
+    if (controllers.empty())
+        return {};
+    // A parameter that also has a shared (non-exclusive) controller shows its own one.
+    const MidiAssignmentConfig& current = *GetCurrentMidiConfig(false);
+    const auto own = std::find_if(controllers.begin(), controllers.end(), [&current](const auto& slot) {
+        return !current.IsCcNonExclusive(slot.first, slot.second);
+    });
+    const auto shown = own == controllers.end() ? controllers.front() : *own;
+    return {.channel = shown.second, .controllerNumber = shown.first};
 }
 
 }  // namespace Velmara::JuceVelmaraLib

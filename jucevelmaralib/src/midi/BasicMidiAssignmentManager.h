@@ -1,22 +1,35 @@
 #pragma once
 
 #include "basictools/core/CSingleton.h"
-#include "jucevelmaralib/src/DeclarativeUI/MidiAssignable.h"
-#include "jucevelmaralib/src/midi/MidiConfigManager.h"
+#include "jucevelmaralib/src/midi/IMidiAssignmentManager.h"
 
 namespace Velmara::JuceVelmaraLib {
 
 // The MIDI-learn assignment manager of an application that processes no MIDI: the configurations
-// are kept, learning never starts and no parameter reports an assignment. One process-wide
-// instance is given to every UI builder; the main view destroys it after its builders.
-class BasicMidiAssignmentManager : public MidiConfigManager,
-                                   public DeclarativeUI::IMidiAssignmentManager,
+// are kept in full, learning never starts, the mapping parameter is -1 and names are empty. A
+// parameter's assignment is the first CC of the current configuration that drives it. One
+// process-wide instance is given to every UI builder; the main view destroys it after its builders.
+class BasicMidiAssignmentManager : public IMidiAssignmentManager,
                                    public CSingleton<BasicMidiAssignmentManager> {
 public:
-    // Whether the configurations have these sizes (16 channels of 130 controllers).
-    virtual bool MatchesConfig(int channels, int controllersPerChannel) const;
+    bool IsParamLearnable(int) const override { return false; }
+    bool IsParamLearning(int) const override { return false; }
+    bool CheckMidiAssignmentLimits(int channels, int controllersPerChannel) const override;
+    bool IsMidiLearnEnabled() const override { return false; }
+    void SetMidiLearnEnabled(bool) override {}
+    int GetMidiLearnParamId() const override { return -1; }
+    void SetMidiLearnParamId(int, bool) override {}
+    int GetLastLearntParamId() const override { return -1; }
+    int GetMidiMappingParamId() const override { return -1; }
+    std::string GetMidiParamName(int) const override { return {}; }
 
-    DeclarativeUI::MidiAssignment GetAssignment(const IParameterController&) const override { return {}; }
+    // The former name of CheckMidiAssignmentLimits.
+    bool MatchesConfig(int channels, int controllersPerChannel) const
+    {
+        return CheckMidiAssignmentLimits(channels, controllersPerChannel);
+    }
+
+    DeclarativeUI::MidiAssignment GetAssignment(int paramId, const IParameterController&) const override;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

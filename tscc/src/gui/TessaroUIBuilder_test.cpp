@@ -142,7 +142,7 @@ TEST_F(TessaroUIBuilderTest, TheToolbarElementTakesItsPopupItemHeightFromAnExpre
 class LearningMidiManager : public JuceVelmaraLib::BasicMidiAssignmentManager {
 public:
     JuceVelmaraLib::DeclarativeUI::MidiAssignment GetAssignment(
-        const JuceVelmaraLib::IParameterController&) const override
+        int, const JuceVelmaraLib::IParameterController&) const override
     {
         return {.assignable = true};
     }

@@ -99,6 +99,8 @@ constexpr const char* kBuiltElements[] = {
     // The small editors.
     "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer", "histogram",
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
+    // The MIDI configuration list, its header and toolbar.
+    "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -119,8 +121,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "liveclock",
                                                       "matrixhighlight",
                                                       "matrixline",
-                                                      "midiassignmentresultlist",
-                                                      "midiassignmentresultlistheader",
                                                       "modbutton",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
@@ -138,7 +138,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
                                                       "text-layout",
-                                                      "toolbar_midiconfig",
                                                       "tuto-list",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",

@@ -8,7 +8,7 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
 
 class FakeAssignmentManager : public IMidiAssignmentManager {
 public:
-    MidiAssignment GetAssignment(const IParameterController&) const override { return assignment; }
+    MidiAssignment GetAssignment(int, const IParameterController&) const override { return assignment; }
     AssignmentModes GetModes() const override { return modes; }
 
     MidiAssignment assignment;

@@ -9,7 +9,10 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 
 class LearningMidiManager : public BasicMidiAssignmentManager {
 public:
-    MidiAssignment GetAssignment(const IParameterController&) const override { return {.assignable = true}; }
+    MidiAssignment GetAssignment(int, const IParameterController&) const override
+    {
+        return {.assignable = true};
+    }
     AssignmentModes GetModes() const override { return {.midiLearn = true}; }
 };
 

@@ -1,0 +1,142 @@
+// The MIDI configurations page driven through the window, over temporary program data (an empty
+// factory "Generic") and user configuration folders: a controller typed above 127 in a row's box
+// moves the assignment to 127, and with a factory configuration current the toolbar's menu keeps
+// it from "Save Current Config".
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/midi/widgets/MidiAssignmentResultList.h"
+#include "jucevelmaralib/src/midi/widgets/MidiRowWidgets.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <map>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::BasicMidiAssignmentManager;
+using JuceVelmaraLib::MidiAssignmentConfig;
+using JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls;
+
+constexpr const char* kMidiConfigsPage = "MIDI configurations";
+
+// A menu as its item texts and whether each is enabled.
+std::map<std::string, bool> MidiMenuItems(const juce::PopupMenu& menu)
+{
+    std::map<std::string, bool> items;
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+        items[item.getItem().text.toStdString()] = item.getItem().isEnabled;
+    return items;
+}
+
+int MidiMenuItemId(const juce::PopupMenu& menu, const std::string& text)
+{
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+        if (item.getItem().text.toStdString() == text)
+            return item.getItem().itemID;
+    return 0;
+}
+
+class GalleryMidiConfigsTest : public GalleryTest {
+protected:
+    GalleryMidiConfigsTest()
+    {
+        environment.Set("TESSARO_DATA_DIR", data.Path().string());
+        environment.Set("XDG_CONFIG_HOME", (data.Path() / "config").string());
+        data.WriteFile("plugin.prefmidi.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<rootnode version="2"><midiconfig name="Default" factory="1"/></rootnode>)");
+        Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard());
+    }
+    ~GalleryMidiConfigsTest() override { Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard()); }
+
+    static BasicMidiAssignmentManager& Manager() { return *BasicMidiAssignmentManager::GetInstance(); }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    JuceVelmaraLib::MidiAssignmentResultList& List()
+    {
+        return dynamic_cast<JuceVelmaraLib::MidiAssignmentResultList&>(PageComponent("MIDI List"));
+    }
+
+    // Opens the page, then makes a user configuration "Live" with "MIDI Cutoff" on CC 7 of channel 1 current.
+    int OpenWithLive()
+    {
+        ShowPageTitled(OpenShipped(), kMidiConfigsPage);
+        const int cutoff = static_cast<int>(*Host().FindId("MIDI Cutoff"));
+        MidiAssignmentConfig live;
+        live.SetName(false, "Live");
+        live.AssignCc(7, 0, cutoff, false, false);
+        live.AssignCc(74, 0, static_cast<int>(*Host().FindId("MIDI Resonance")), false, false);
+        Manager().StoreMidiConfig({"Live", false}, live, false);
+        Manager().SetCurrentMidiConfigName({"Live", false});
+        Manager().NotifyMidiConfigChanged();
+        DeliverPostedCalls();
+        return cutoff;
+    }
+
+    void Key(juce::Component& shown, int code, juce::juce_wchar character = 0)
+    {
+        shown.getPeer()->handleKeyPress(juce::KeyPress(code, juce::ModifierKeys(), character));
+        DeliverPostedCalls();
+    }
+
+    Velmara::Testing::TempFolder data;
+    Velmara::Testing::ScopedEnvironment environment;
+};
+
+TEST_F(GalleryMidiConfigsTest, AControllerTypedAbove127InARowsBoxMovesTheAssignmentTo127)
+{
+    const int cutoff = OpenWithLive();
+    ASSERT_EQ(List().GetRowCount(), 2);
+    JuceVelmaraLib::MidiAssignementCC& box = *List().GetRows()[0].ccSelector;
+    Click(box);
+    for (char digit : std::string("200"))
+        Key(box, digit, digit);
+    Key(box, juce::KeyPress::returnKey);
+
+    EXPECT_EQ(Manager().GetCurrentMidiConfig(false)->GetCcParam(127, 0), cutoff);
+    EXPECT_FALSE(Manager().GetCurrentMidiConfig(false)->HasCcAssignment(7, 0));
+    // The row may have been rebuilt meanwhile (50 ms after the box's change), with a new box.
+    EXPECT_EQ(List().GetRows()[0].ccSelector->GetCommittedText(), "127");
+    EXPECT_EQ(dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(
+                  PageComponent("Toolbar_MidiConfig_ConfigName"))
+                  .GetText(),
+              "Live*");
+    SaveWhenAsked("MidiConfigs");
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(GalleryMidiConfigsTest, WithAFactoryConfigurationCurrentTheMenuKeepsItFromSave)
+{
+    OpenWithLive();
+    std::vector<std::map<std::string, bool>> menus;
+    std::string choice = "Generic (default)";
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+        [&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            menus.push_back(MidiMenuItems(menu));
+            return MidiMenuItemId(menu, choice);
+        });
+    Manager().MarkCurrentMidiConfigModified(false);
+    Click(PageComponent("Toolbar_MidiConfig_MidiMenu"));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menus[0].at("Save Current Config"));
+    // Unsaved changes are asked about first: the question's "Discard" goes on to the choice.
+    choice.clear();
+    EXPECT_TRUE(PageComponent("MessagePopup").isVisible());
+    Click(PageComponent("MessagePopup Buttons 2"));
+    DeliverPostedCalls();
+    EXPECT_EQ(Manager().GetCurrentMidiConfigName(), "Generic");
+    EXPECT_TRUE(Manager().GetCurrentMidiConfig(false)->factory);
+
+    Click(PageComponent("Toolbar_MidiConfig_MidiMenu"));
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_FALSE(menus[1].at("Save Current Config"));
+    EXPECT_FALSE(menus[1].at("Delete Current Config"));
+    EXPECT_TRUE(menus[1].at("Save Current Config As... "));
+    EXPECT_EQ(List().GetRowCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing

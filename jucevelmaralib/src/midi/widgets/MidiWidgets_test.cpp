@@ -1,0 +1,264 @@
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/midi/widgets/MidiAssignmentResultList.h"
+#include "jucevelmaralib/src/midi/widgets/MidiRowWidgets.h"
+#include "jucevelmaralib/src/midi/widgets/MidiWidgetsComponents.h"
+#include "jucevelmaralib/src/midi/widgets/VelmaraToolbarMidiConfig.h"
+
+#include "basictools/core/CException.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::Testing::GuiFile;
+
+const std::string kListAttributes =
+    R"(x="0" y="0" w="300" h="100" font="&lt;Sans-Serif&gt;" fontsize="12" fontsize-title="14" scrollbar-width="4" )"
+    R"(row-height="20" title-color="FFFFFF" header-color="FFFFFF" bar-color="333333" bg-hover-color="222222" )"
+    R"(bg-active-color="0000FF" text-hover-color="EEEEEE" text-active-color="FFFFFF" text-color-grey="888888" )"
+    R"(slider-margin="2" slider-empty-color="000000" slider-fill-color="FFFFFF" slider-border-color="FFFFFF" )"
+    R"(slider-text-color="FFFFFF" slider-background-transparency="0.5" slider-border-thickness="1")";
+
+class MidiWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    MidiWidgetsTest()
+    {
+        DeclarativeUI::SetWidgetClock(&clock);
+        RegisterListsComponents(DeclarativeUI::ComponentFactory::Standard());
+        RegisterMidiWidgetsComponents(DeclarativeUI::ComponentFactory::Standard());
+        manager.SetFiles({.factoryFile = folder / "none.xml",
+                          .userFile = folder / "tmp/plugin.prefmidi.xml",
+                          .userFallbackFile = folder / "tmp/controllers.prefmidi.xml"});
+        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
+            auto made = std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot, &manager);
+            made->parameterItems = {{5, {}}, {6, {}}};
+            return made;
+        });
+    }
+    ~MidiWidgetsTest() override
+    {
+        DestroyComponents();
+        DeclarativeUI::SetWidgetClock(nullptr);
+    }
+
+    // A user configuration "Live" with parameter 5 on CC 7 and 6 on CC 9 of channel 2 (9 editable).
+    void SelectLive()
+    {
+        MidiAssignmentConfig live;
+        live.SetName(false, "Live");
+        live.AssignCc(7, 0, 5, false, false);
+        live.AssignCc(9, 2, 6, false, false);
+        live.SetCcEditable(9, 2, true);
+        manager.StoreMidiConfig({"Live", false}, live, false);
+        manager.SetCurrentMidiConfigName({"Live", false});
+        MidiAssignmentConfig controller = live;
+        controller.SetName(true, "Velmara Pad 16");
+        manager.StoreMidiConfig({"Velmara Pad 16", true}, controller, true);
+        manager.SetCurrentFallbackMidiConfigName("Velmara Pad 16");
+    }
+
+    MidiAssignmentResultList& BuildList(const std::string& extra = "")
+    {
+        SelectLive();
+        EXPECT_TRUE(
+            Build(GuiFile(R"(<components><zoomablecomponent title="Scroller" x="0" y="0" w="300" h="100" )"
+                          R"(attached_comp="List"><midiassignmentresultlist title="List" )" +
+                          kListAttributes + " " + extra + "/></zoomablecomponent></components>")))
+            << builder->GetLastError();
+        return Built<MidiAssignmentResultList>("List");
+    }
+
+    BasicMidiAssignmentManager manager;
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+};
+
+TEST_F(MidiWidgetsTest, TheListShowsOneRowPerSlotByChannelThenController)
+{
+    MidiAssignmentResultList& list = BuildList();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.GetCellText(0, 0), "1");
+    EXPECT_EQ(list.GetCellText(1, 0), "3");
+    EXPECT_EQ(list.GetCellText(1, 1), "");
+    EXPECT_EQ(list.GetRows()[1].ccSelector->GetCommittedText(), "9");
+    EXPECT_THROW(list.GetCellText(0, 5), CException);
+    EXPECT_EQ(list.GetCellText(7, 0), "");
+}
+
+TEST_F(MidiWidgetsTest, ARowGetsItsWidgetsWhenItIsFirstShown)
+{
+    MidiAssignmentResultList& list = BuildList();
+    for (int cc = 20; cc < 40; ++cc)
+        manager.GetCurrentMidiConfig(false)->AssignCc(cc, 1, -1, false, false);
+    list.RebuildRows();
+    ASSERT_EQ(list.GetRowCount(), 22);
+    EXPECT_NE(list.GetRows()[0].ccSelector, nullptr);
+    EXPECT_EQ(list.GetRows()[21].ccSelector, nullptr);
+    list.ScrollToRow(21, 0.0f, 0.0f);
+    ASSERT_NE(list.GetRows()[21].ccSelector, nullptr);
+    EXPECT_EQ(list.GetRows()[21].ccSelector->GetCommittedText(), "9");
+}
+
+TEST_F(MidiWidgetsTest, InControllerEditModeOnlyEditableSlotsShowAndNothingIsDeleted)
+{
+    MidiAssignmentResultList& list = BuildList(R"(controller-edit-mode="true")");
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(list.GetRows()[0].cc, 9);
+    EXPECT_FALSE(list.GetRows()[0].ccSelector->isEnabled());
+    list.SetSelection({0}, false);
+    EXPECT_TRUE(list.keyPressed(juce::KeyPress(juce::KeyPress::deleteKey)));
+    EXPECT_EQ(manager.GetCurrentMidiConfig(true)->GetCcParam(9, 2), 6);
+}
+
+TEST_F(MidiWidgetsTest, AControllerTypedAbove127MovesTheAssignmentTo127)
+{
+    MidiAssignmentResultList& list = BuildList();
+    MidiAssignementCC& box = *list.GetRows()[0].ccSelector;
+    box.GetEditor().setText("200");
+    box.textEditorReturnKeyPressed(box.GetEditor());
+    EXPECT_EQ(manager.GetCurrentMidiConfig(false)->GetCcParam(127, 0), 5);
+    EXPECT_FALSE(manager.GetCurrentMidiConfig(false)->HasCcAssignment(7, 0));
+    EXPECT_EQ(box.GetCommittedText(), "127");
+    // The row keeps its place and is rebuilt once the box's handler has returned.
+    clock.Advance(50);
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.GetRows()[0].cc, 127);
+    EXPECT_EQ(list.GetRows()[0].ccSelector->GetCommittedText(), "127");
+}
+
+TEST_F(MidiWidgetsTest, ARowWhoseSlotWasFreedElsewhereStaysUntilTheListIsHidden)
+{
+    MidiAssignmentResultList& list = BuildList();
+    manager.SetMIDICCAssigned(5, -1, 0, false);
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.GetCellText(0, 0), "-");
+    EXPECT_EQ(list.GetCellText(0, 1), "-");
+    EXPECT_TRUE(list.GetRows()[0].orphaned);
+    EXPECT_EQ(list.GetRows()[0].ccSelector, nullptr);
+    list.setVisible(false);
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(list.GetRows()[0].cc, 9);
+}
+
+TEST_F(MidiWidgetsTest, DeletingSelectedRowsFreesTheirParameters)
+{
+    MidiAssignmentResultList& list = BuildList();
+    list.SetSelection({0, 1}, false);
+    EXPECT_TRUE(list.keyPressed(juce::KeyPress(juce::KeyPress::backspaceKey)));
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_TRUE(manager.GetParamCcAssignments(5, false, false).empty());
+    EXPECT_TRUE(manager.GetParamCcAssignments(6, false, false).empty());
+    // The editable slot stays, empty.
+    EXPECT_EQ(manager.GetCurrentMidiConfig(false)->GetCcParam(9, 2), -1);
+    EXPECT_FALSE(list.keyPressed(juce::KeyPress(juce::KeyPress::backspaceKey)));
+}
+
+TEST_F(MidiWidgetsTest, TheRowMenuMakesTheSelectedSlotsRelativeAndCtrlATogglesTheSelection)
+{
+    MidiAssignmentResultList& list = BuildList();
+    const auto ctrlA = juce::KeyPress('a', juce::ModifierKeys::ctrlModifier, 'a');
+    EXPECT_TRUE(list.keyPressed(ctrlA));
+    EXPECT_EQ(list.GetSelection().size(), 2u);
+    std::vector<std::string> shown;
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter([&shown](juce::PopupMenu& menu,
+                                                                          const auto&) {
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+            shown.push_back(item.getItem().text.toStdString() + (item.getItem().isTicked ? " ticked" : ""));
+        return 2;
+    });
+    list.OnRowClicked(ResultList::rightClick, 0, 0, {});
+    EXPECT_EQ(shown, (std::vector<std::string>{"Absolute ticked", "Relative", "Delete"}));
+    EXPECT_TRUE(manager.GetCurrentMidiConfig(false)->IsCcRelative(7, 0));
+    EXPECT_TRUE(manager.GetCurrentMidiConfig(false)->IsCcRelative(9, 2));
+    EXPECT_TRUE(list.keyPressed(ctrlA));
+    EXPECT_TRUE(list.GetSelection().empty());
+}
+
+TEST_F(MidiWidgetsTest, TheToolbarShowsTheCurrentNameAndKeepsFactoryConfigurationsFromSave)
+{
+    SelectLive();
+    MidiAssignmentConfig generic;
+    generic.SetName(true, "Generic");
+    manager.StoreMidiConfig({"Generic", true}, generic, false);
+    ASSERT_TRUE(
+        Build(GuiFile(R"(<components><toolbar_midiconfig title="Toolbar" x="0" y="0" w="300" h="20">)"
+                      R"(<component title="Toolbar_MidiConfig_ConfigName" x="0" y="0" w="100" h="20"/>)"
+                      R"(</toolbar_midiconfig></components>)")))
+        << builder->GetLastError();
+    auto& toolbar = Built<VelmaraToolbarMidiConfig>("Toolbar");
+    auto& label = *builder->FindComponent("Toolbar_MidiConfig_ConfigName");
+    EXPECT_EQ(label.GetText(), "Live");
+    manager.SetMIDICCAssigned(6, 3, 0, false);
+    EXPECT_EQ(label.GetText(), "Live*");
+
+    const auto enabled = [&toolbar](const std::string& text) {
+        const auto menu = toolbar.GetMenu();
+        return std::find_if(menu.begin(), menu.end(), [&](const MidiMenuEntry& e) { return e.text == text; })
+            ->enabled;
+    };
+    EXPECT_TRUE(enabled("Save Current Config"));
+    toolbar.SelectConfig("Generic", true);
+    EXPECT_EQ(label.GetText(), "Generic");
+    EXPECT_FALSE(enabled("Save Current Config"));
+    EXPECT_FALSE(enabled("Delete Current Config"));
+
+    ASSERT_TRUE(toolbar.SaveCurrentConfigAs("Stage"));
+    EXPECT_EQ(label.GetText(), "Stage");
+    EXPECT_NE(Velmara::Testing::ReadFile(folder / "tmp/plugin.prefmidi.xml").find(R"(name="Stage")"),
+              std::string::npos);
+}
+
+TEST_F(MidiWidgetsTest, TheToolbarTellsWhichPartsTheCurrentControllerShows)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components><toolbar_midiconfig title="Toolbar" x="0" y="0" w="300" h="20" )"
+                              R"(show-midi-config-for="Velmara Pad 16,Velmara Dial 8"/></components>)")))
+        << builder->GetLastError();
+    auto& toolbar = Built<VelmaraToolbarMidiConfig>("Toolbar");
+    std::vector<int> fader, assign;
+    const auto record = [&toolbar](const char* name, std::vector<int>& values) {
+        DeclarativeUI::SignalSlotEntry entry;
+        ASSERT_TRUE(toolbar.GetSignals().GetSignal(entry, name));
+        boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([&values](int v) {
+            values.push_back(v);
+        });
+    };
+    record("ShowHideFader", fader);
+    record("ShowHideMidiAssign", assign);
+    for (const char* controller : {"Velmara Pad 16", "Velmara Pad 64", "Generic 9 Knobs"}) {
+        MidiAssignmentConfig record;
+        record.SetName(true, controller);
+        manager.StoreMidiConfig({controller, true}, record, true);
+        manager.SetCurrentFallbackMidiConfigName(controller);
+    }
+    EXPECT_EQ(fader, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(assign, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(MidiWidgetsTest, TheToolbarRefusesUnknownControllersAndBothLists)
+{
+    struct Case {
+        const char* attributes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"(additional-controllers="Nobody")",
+         R"([toolbar_midiconfig] : Unknown midi controller "Nobody". Expected a controller name)"},
+        {R"(show-midi-config-for="Factory" hide-midi-config-for="Factory")",
+         "[toolbar_midiconfig] : can't have both show-midi-config-forand hide-midi-config-for"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        EXPECT_FALSE(Build(GuiFile(std::string(R"(<components><toolbar_midiconfig title="Toolbar" )") +
+                                   c.attributes + "/></components>")));
+        EXPECT_NE(builder->GetLastError().find(c.error), std::string::npos) << builder->GetLastError();
+    }
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
