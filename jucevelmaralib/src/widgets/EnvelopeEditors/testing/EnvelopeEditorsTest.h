@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gtest/gtest.h>
@@ -68,21 +69,6 @@ protected:
     RecordingUndoRecorder recorder;
     TestPresetManager presets;
 };
-
-// A mouse event at (x, y) of the component, the press at (pressX, pressY).
-inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y, float pressX, float pressY,
-                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    const juce::Time now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y}, mods, 1.0f, 0.0f, 0.0f,
-                            0.0f, 0.0f, &component, &component, now, {pressX, pressY}, now, 1, false);
-}
-
-inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y,
-                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    return MouseAt(component, x, y, x, y, mods);
-}
 
 // Appends every position the editor sends on "SendLastPtPosition" to `sent`.
 inline void RecordLastPointPositions(DeclarativeUI::Signals& editor, std::vector<double>& sent)

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +58,7 @@ protected:
     }
     static juce::MouseEvent MouseAt(juce::Component& component, int x, int y)
     {
-        const juce::Point<float> position(static_cast<float>(x), static_cast<float>(y));
-        const juce::Time now = juce::Time::getCurrentTime();
-        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position,
-                                juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                &component, &component, now, position, now, 1, false);
+        return Testing::MouseAt(component, static_cast<float>(x), static_cast<float>(y));
     }
     // Presses at (x0, y0), moves through the points and releases at the last one.
     static void DragThrough(juce::Component& component, int x0, int y0,

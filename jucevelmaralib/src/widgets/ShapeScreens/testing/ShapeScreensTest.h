@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gtest/gtest.h>
@@ -56,21 +57,6 @@ inline std::string TitledParam(const char* title, int id)
 {
     return std::string(R"(<multiple_params title=")") + title + R"(" param=")" + std::to_string(id) +
            R"("/>)";
-}
-
-// A mouse event at (x, y) of the component, the press at (pressX, pressY).
-inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y, float pressX, float pressY,
-                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    const juce::Time now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y}, mods, 1.0f, 0.0f, 0.0f,
-                            0.0f, 0.0f, &component, &component, now, {pressX, pressY}, now, 1, false);
-}
-
-inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y,
-                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    return MouseAt(component, x, y, x, y, mods);
 }
 
 // The lowest y of the path and the x where it is reached.

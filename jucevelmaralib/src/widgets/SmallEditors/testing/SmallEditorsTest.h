@@ -8,6 +8,7 @@
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include "basictools/system/Resources.h"
@@ -87,20 +88,5 @@ protected:
     // Element names of other libraries the test builds.
     std::function<void(DeclarativeUI::ComponentFactory&)> registerMore;
 };
-
-// A mouse event at (x, y) of the component, the press at (pressX, pressY).
-inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y, float pressX, float pressY,
-                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    const juce::Time now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y}, mods, 1.0f, 0.0f, 0.0f,
-                            0.0f, 0.0f, &component, &component, now, {pressX, pressY}, now, 1, false);
-}
-
-inline juce::MouseEvent MouseAt(juce::Component& component, float x, float y,
-                                juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    return MouseAt(component, x, y, x, y, mods);
-}
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
