@@ -23,7 +23,25 @@ void MoveListener(SShared& shared, ISmartComponentListener*& current, ISmartComp
             entry.component->AddListener(current);
 }
 
+UIBuilder::DebugWindowMaker& DebugMaker()
+{
+    static UIBuilder::DebugWindowMaker maker;
+    return maker;
+}
+
+UIBuilder::DebugWindowParts MakeInspectorWindow(std::function<void()> close)
+{
+    auto window = std::make_unique<DebugWindow>(std::move(close));
+    ISmartComponentListener* listener = &window->GetController();
+    return {std::move(window), listener};
+}
+
 }  // namespace
+
+void UIBuilder::SetDebugWindowMaker(DebugWindowMaker maker)
+{
+    DebugMaker() = std::move(maker);
+}
 
 bool UIBuilder::DumpUsedComponents(const std::filesystem::path& folder, const std::string& name) const
 {
@@ -43,12 +61,14 @@ void UIBuilder::ShowDebugWindow()
 {
     if (mDebugWindow)
         return;
-    mDebugWindow = std::make_unique<DebugWindow>([this] {
+    auto close = [this] {
         SetDebugListener(nullptr);
         SmartComponent::SetDebugEditMode(false);
         mDebugWindow.reset();
-    });
-    SetDebugListener(&mDebugWindow->GetController());
+    };
+    DebugWindowParts parts = DebugMaker() ? DebugMaker()(*this, close) : MakeInspectorWindow(close);
+    mDebugWindow = std::move(parts.window);
+    SetDebugListener(parts.listener);
     SmartComponent::SetDebugEditMode(true);
 }
 

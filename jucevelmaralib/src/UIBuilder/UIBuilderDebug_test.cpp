@@ -21,7 +21,7 @@ protected:
 TEST_F(DebugTest, TheDebugWindowListensToEveryComponentUntilItCloses)
 {
     builder->ShowDebugWindow();
-    DebugWindow* window = builder->GetDebugWindow();
+    juce::DocumentWindow* window = builder->GetDebugWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getName(), "Debug Tool Window");
     EXPECT_EQ(window->getBounds().getWidth(), 500);
@@ -57,7 +57,7 @@ TEST_F(DebugTest, UsedComponentsAreDumpedWhileRecorded)
 TEST_F(DebugTest, TheDebugControllerShowsTheComponentItHears)
 {
     builder->ShowDebugWindow();
-    DebugController& controller = builder->GetDebugWindow()->GetController();
+    DebugController& controller = dynamic_cast<DebugWindow&>(*builder->GetDebugWindow()).GetController();
     const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
                                  0.0f, 0.0f, &Component("A"), &Component("A"), juce::Time(), {}, juce::Time(),
                                  1, false);
