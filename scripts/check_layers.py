@@ -80,7 +80,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/SmallEditors", "smalleditors",
      ["classicsliders", "sliders", "buttons", "comboboxes", "lists", "windows", "localpresetmanager",
       "presetmanager", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/debug", "debugwindow", ["buttons", "rootview", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/debug", "debugwindow", ["buttons", "textboxes", "rootview", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",
       "presetwidgets", "browser", "multicolumnbrowser", "soundstore", "comboboxes", "smallwidgets", "lists", "actions", "classicsliders",

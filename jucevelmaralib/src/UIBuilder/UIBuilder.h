@@ -253,7 +253,13 @@ public:
     // the folder (each name followed by ","); false when the record is off or the write fails.
     bool DumpUsedComponents(const std::filesystem::path& folder, const std::string& name) const;
     juce::DocumentWindow* GetDebugWindow() const { return mDebugWindow.get(); }
+    // Also sets the listener on every follower.
     void SetDebugListener(ISmartComponentListener* listener);
+    // A builder whose components the debug window hears too (a device GUI under this GUI; not owned):
+    // it takes the current debug listener at once and every later one, until removed, which detaches
+    // it. Remove a follower before destroying it.
+    void AddDebugFollower(UIBuilder* follower);
+    void RemoveDebugFollower(UIBuilder* follower);
     void SetTutorialEditorListener(ISmartComponentListener* listener);
     bool IsDebugMarked(const SmartComponent* component) const;
 
@@ -400,6 +406,7 @@ private:
     std::unique_ptr<ColorSelector> mColorSelector;
     std::unique_ptr<juce::DocumentWindow> mDebugWindow;
     ISmartComponentListener* mDebugListener = nullptr;
+    std::vector<UIBuilder*> mDebugFollowers;
     ISmartComponentListener* mTutorialEditorListener = nullptr;
     Performance::ITimingSink* mTimingSink = nullptr;
     std::uint32_t mOptionFlags = 0;

@@ -7,6 +7,8 @@
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
@@ -77,6 +79,26 @@ void UIBuilder::SetDebugListener(ISmartComponentListener* listener)
     if (listener == mDebugListener)
         return;
     MoveListener(mShared, mDebugListener, listener);
+    for (UIBuilder* follower : mDebugFollowers)
+        follower->SetDebugListener(listener);
+}
+
+void UIBuilder::AddDebugFollower(UIBuilder* follower)
+{
+    if (follower == nullptr || follower == this ||
+        std::ranges::find(mDebugFollowers, follower) != mDebugFollowers.end())
+        return;
+    mDebugFollowers.push_back(follower);
+    follower->SetDebugListener(mDebugListener);
+}
+
+void UIBuilder::RemoveDebugFollower(UIBuilder* follower)
+{
+    const auto found = std::ranges::find(mDebugFollowers, follower);
+    if (found == mDebugFollowers.end())
+        return;
+    mDebugFollowers.erase(found);
+    follower->SetDebugListener(nullptr);
 }
 
 void UIBuilder::SetTutorialEditorListener(ISmartComponentListener* listener)

@@ -39,6 +39,29 @@ TEST_F(DebugTest, TheDebugWindowListensToEveryComponentUntilItCloses)
         EXPECT_FALSE(builder->IsDebugMarked(&Component(name))) << name;
 }
 
+TEST_F(DebugTest, AFollowerHearsTheDebugWindowUntilRemoved)
+{
+    std::unique_ptr<SmartComponent> otherRoot = NewRoot();
+    TestBuilder follower(otherRoot.get());
+    const std::string path =
+        Write("device.xml",
+              GuiFile(R"(<components><smartcomponent title="C" x="0" y="0" w="10" h="10"/></components>)"));
+    ASSERT_TRUE(follower.BuildUI(path));
+    SmartComponent& c = *follower.FindComponent("C");
+
+    builder->ShowDebugWindow();
+    builder->AddDebugFollower(&follower);
+    EXPECT_TRUE(follower.IsDebugMarked(&c));
+    builder->GetDebugWindow()->closeButtonPressed();
+    EXPECT_FALSE(follower.IsDebugMarked(&c));
+
+    builder->ShowDebugWindow();
+    EXPECT_TRUE(follower.IsDebugMarked(&c));
+    builder->RemoveDebugFollower(&follower);
+    EXPECT_FALSE(follower.IsDebugMarked(&c));
+    EXPECT_TRUE(builder->IsDebugMarked(&Component("A")));
+}
+
 TEST_F(DebugTest, UsedComponentsAreDumpedWhileRecorded)
 {
     Velmara::Testing::TempFolder folder;

@@ -7,7 +7,15 @@
 #include "jucevelmaralib/src/debug/LogLevelEditor.h"
 #include "jucevelmaralib/src/debug/SmartComponentMover.h"
 #include "jucevelmaralib/src/debug/SmartComponentParamEditor.h"
+#include "jucevelmaralib/src/debug/WidgetEditorCatalogPanel.h"
+#include "jucevelmaralib/src/debug/WidgetEditorWindow.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
+
+#include "basictools/platform/BuildLayout.h"
+#include "basictools/system/Resources.h"
+
+#include <algorithm>
+#include <system_error>
 
 namespace Velmara::JuceVelmaraLib::Debug {
 
@@ -26,16 +34,39 @@ DeclarativeUI::BaseView* FindView(DeclarativeUI::UIBuilder& builder)
     return root->findParentComponentOfClass<DeclarativeUI::BaseView>();
 }
 
+// The resources folder's GUI files, the builder's own first: the base GUI, then every model's.
+WidgetEditorSources EditorSources(const std::string& builderFile)
+{
+    namespace fs = std::filesystem;
+    WidgetEditorSources sources;
+    sources.resources = Resources::GetInstance()->GetResourcesFolder();
+    sources.sourceResources = fs::path(Platform::SourceTreeFolder()) / "resources";
+    std::vector<std::string> files{"gui_base.xml"};
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(sources.resources / "devices", error))
+        if (fs::exists(entry.path() / "gui.xml", error))
+            files.push_back("devices/" + entry.path().filename().string() + "/gui.xml");
+    std::sort(files.begin() + 1, files.end());
+    const std::string relative = fs::path(builderFile).lexically_relative(sources.resources).generic_string();
+    if (!builderFile.empty() && !relative.starts_with(".."))
+        files.insert(files.begin(), relative);
+    sources.guiFiles = std::move(files);
+    return sources;
+}
+
 }  // namespace
 
-DebugController::DebugController(IPresetManager* presetManager, DeclarativeUI::BaseView* view)
+DebugController::DebugController(IPresetManager* presetManager, DeclarativeUI::BaseView* view,
+                                 DeclarativeUI::UIBuilder* builder)
     : ISmartComponentListener("Debug Tool Listener"),
       SmartComponent("Debug Tool"),
       mView(view),
-      mPresetManager(presetManager)
+      mPresetManager(presetManager),
+      mBuilderFile(builder ? builder->GetShared().currentFile : std::string())
 {
     mRebuildButton = CreateDebugToolButton(*this, *this, "Rebuild_Button", "Rebuild");
     mRepaintButton = CreateDebugToolButton(*this, *this, "Debug Repaint", "Show Repaint Zones", true);
+    mWidgetEditorButton = CreateDebugToolButton(*this, *this, "Widget Editor", "Widget Editor");
     mMover = std::make_unique<SmartComponentMover>("Component Mover");
     mParamEditor = std::make_unique<SmartComponentParamEditor>("Component Param Editor");
     mLogLevelEditor = std::make_unique<LogLevelEditor>("Log Level Editor");
@@ -48,6 +79,7 @@ DebugController::~DebugController()
 {
     ClearSelection();
     stopTimer();
+    mWidgetEditor.reset();
 }
 
 void DebugController::ComponentClicked(SmartComponent* component, const juce::MouseEvent& event)
@@ -56,6 +88,8 @@ void DebugController::ComponentClicked(SmartComponent* component, const juce::Mo
         Rebuild();
     else if (component == mRepaintButton.get())
         SwitchRepaintZones();
+    else if (component == mWidgetEditorButton.get())
+        OpenWidgetEditor();
     else if (component != nullptr && event.mods.isAltDown())
         Select(*component);
 }
@@ -78,7 +112,8 @@ void DebugController::LayoutOwnedChildren()
     mLogLevelEditor->setBounds(0, 430, w, 180);
     mRebuildButton->setBounds(w / 5 - 70, 630, 140, 35);
     mRepaintButton->setBounds(w / 2 - 70, 630, 140, 35);
-    for (Button* button : {mRebuildButton.get(), mRepaintButton.get()})
+    mWidgetEditorButton->setBounds(4 * w / 5 - 70, 630, 140, 35);
+    for (Button* button : {mRebuildButton.get(), mRepaintButton.get(), mWidgetEditorButton.get()})
         button->Text().SetFontSize(12.0f);
     mMover->LayoutOwnedChildren();
     mParamEditor->LayoutOwnedChildren();
@@ -119,6 +154,29 @@ void DebugController::Select(SmartComponent& component)
     grabKeyboardFocus();
     mParamEditor->SetEditedComponent(&component);
     mMover->SetEditedComponent(&component);
+    ShowInWidgetEditor(component);
+}
+
+void DebugController::OpenWidgetEditor()
+{
+    if (mWidgetEditor)
+        return;
+    mWidgetEditor = std::make_unique<WidgetEditorWindow>(true, mPresetManager, EditorSources(mBuilderFile));
+    mWidgetEditor->SetCloseAction([this] { mWidgetEditor.reset(); });
+    mWidgetEditor->setUsingNativeTitleBar(true);
+}
+
+void DebugController::ShowInWidgetEditor(SmartComponent& component)
+{
+    WidgetEditor* editor = mWidgetEditor ? mWidgetEditor->GetEditor() : nullptr;
+    if (editor == nullptr)
+        return;
+    WidgetEditorAdvancedPanel& panel = editor->GetAdvancedPanel();
+    panel.Reset();
+    panel.LoadComponent(component.GetName());
+    panel.ShowComponent();
+    panel.UpdatePreview();
+    panel.GetRoot().repaint();
 }
 
 void DebugController::Rebuild()
@@ -138,10 +196,11 @@ void DebugController::SwitchRepaintZones()
         viewComponent->repaint();
 }
 
-DebugWindow::DebugWindow(IPresetManager* presetManager, DeclarativeUI::BaseView* view)
+DebugWindow::DebugWindow(IPresetManager* presetManager, DeclarativeUI::BaseView* view,
+                         DeclarativeUI::UIBuilder* builder)
     : juce::DocumentWindow("Debug Tool Window", juce::Colour(0xFF1b1b20), juce::DocumentWindow::allButtons,
                            true),
-      mController(std::make_unique<DebugController>(presetManager, view))
+      mController(std::make_unique<DebugController>(presetManager, view, builder))
 {
     setOpaque(false);
     setContentNonOwned(mController.get(), false);
@@ -165,13 +224,13 @@ void DebugWindow::closeButtonPressed()
 
 void RegisterDebugWindow()
 {
-    DeclarativeUI::UIBuilder::SetDebugWindowMaker(
-        [](DeclarativeUI::UIBuilder& builder, std::function<void()> close) {
-            auto window = std::make_unique<DebugWindow>(builder.GetPresetManager(), FindView(builder));
-            window->SetCloseAction(std::move(close));
-            DeclarativeUI::ISmartComponentListener* listener = &window->GetController();
-            return DeclarativeUI::UIBuilder::DebugWindowParts{std::move(window), listener};
-        });
+    DeclarativeUI::UIBuilder::SetDebugWindowMaker([](DeclarativeUI::UIBuilder& builder,
+                                                     std::function<void()> close) {
+        auto window = std::make_unique<DebugWindow>(builder.GetPresetManager(), FindView(builder), &builder);
+        window->SetCloseAction(std::move(close));
+        DeclarativeUI::ISmartComponentListener* listener = &window->GetController();
+        return DeclarativeUI::UIBuilder::DebugWindowParts{std::move(window), listener};
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Debug

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 class Button;
@@ -13,24 +14,29 @@ class IPresetManager;
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 class BaseView;
-}
+class UIBuilder;
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
 
 namespace Velmara::JuceVelmaraLib::Debug {
 
 class LogLevelEditor;
 class SmartComponentMover;
 class SmartComponentParamEditor;
+class WidgetEditorWindow;
 
 // The content of the debug window, listening to every component of the GUI: an Alt-click picks a
 // component (highlighted, Shift-drags kept for the mover) for the mover and the parameter editor; an
 // Alt-click on the picked one lets it go 20 ms later; its deletion lets it go at once. "Rebuild"
-// has the view rebuild its GUI; "Show Repaint Zones" toggles the view's repaint zones.
+// has the view rebuild its GUI; "Show Repaint Zones" toggles the view's repaint zones; "Widget
+// Editor" opens one widget editor window, whose advanced panel then shows each picked component.
 class DebugController : public DeclarativeUI::ISmartComponentListener,
                         public DeclarativeUI::SmartComponent,
                         private juce::Timer {
 public:
-    // The preset manager and the view are not owned; the view may be null (no rebuild then).
-    DebugController(IPresetManager* presetManager, DeclarativeUI::BaseView* view);
+    // The preset manager and the view are not owned; the view may be null (no rebuild then). The
+    // widget editor searches first the GUI file the builder built (none without a builder).
+    DebugController(IPresetManager* presetManager, DeclarativeUI::BaseView* view,
+                    DeclarativeUI::UIBuilder* builder = nullptr);
     ~DebugController() override;
 
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
@@ -46,18 +52,26 @@ public:
     LogLevelEditor& GetLogLevelEditor() { return *mLogLevelEditor; }
     Button& GetRebuildButton() { return *mRebuildButton; }
     Button& GetRepaintButton() { return *mRepaintButton; }
+    Button& GetWidgetEditorButton() { return *mWidgetEditorButton; }
+    // Opens the widget editor window unless one exists (one that failed to build stays, hidden).
+    void OpenWidgetEditor();
+    WidgetEditorWindow* GetWidgetEditorWindow() const { return mWidgetEditor.get(); }
 
 private:
     void timerCallback() override;
     void Select(DeclarativeUI::SmartComponent& component);
     void Rebuild();
     void SwitchRepaintZones();
+    void ShowInWidgetEditor(DeclarativeUI::SmartComponent& component);
 
     DeclarativeUI::SmartComponent* mSelected = nullptr;
     DeclarativeUI::BaseView* mView;
     IPresetManager* mPresetManager;
+    std::string mBuilderFile;
     std::unique_ptr<Button> mRebuildButton;
     std::unique_ptr<Button> mRepaintButton;
+    std::unique_ptr<Button> mWidgetEditorButton;
+    std::unique_ptr<WidgetEditorWindow> mWidgetEditor;
     std::unique_ptr<SmartComponentMover> mMover;
     std::unique_ptr<SmartComponentParamEditor> mParamEditor;
     std::unique_ptr<LogLevelEditor> mLogLevelEditor;
@@ -67,7 +81,8 @@ private:
 // the close action (which may delete the window) when one is set.
 class DebugWindow : public juce::DocumentWindow {
 public:
-    DebugWindow(IPresetManager* presetManager, DeclarativeUI::BaseView* view);
+    DebugWindow(IPresetManager* presetManager, DeclarativeUI::BaseView* view,
+                DeclarativeUI::UIBuilder* builder = nullptr);
     ~DebugWindow() override;
 
     void SetCloseAction(std::function<void()> action) { mCloseAction = std::move(action); }
