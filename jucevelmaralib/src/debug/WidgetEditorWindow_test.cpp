@@ -234,6 +234,22 @@ TEST_F(WidgetEditorTest, ProgramDataIsNotSavedAndTheReasonIsShown)
     EXPECT_EQ(xml_tools::ReadFileContent((folder.Path() / "main.xml").string()), before);
 }
 
+TEST_F(WidgetEditorTest, AnAltClickedComponentOpensInTheWidgetEditor)
+{
+    folder.WriteFile("gui_base.xml", xml_tools::ReadFileContent((folder.Path() / "main.xml").string()));
+    Resources::GetInstance()->SetResourcesFolder(folder.Path().string() + "/");
+    DebugController controller(nullptr, nullptr);
+    controller.OpenWidgetEditor();
+    ASSERT_NE(controller.GetWidgetEditorWindow()->GetEditor(), nullptr);
+
+    SmartComponent knob("Knob");
+    controller.ComponentClicked(&knob, Testing::MouseEventOn(knob, Testing::kAlt));
+    WidgetEditorAdvancedPanel& panel = controller.GetWidgetEditorWindow()->GetEditor()->GetAdvancedPanel();
+    EXPECT_NE(panel.GetComponentText().find("title=\"Knob\""), std::string::npos);
+    EXPECT_EQ(panel.GetStyleTexts().size(), 2u);
+    controller.ClearSelection();
+}
+
 TEST_F(WidgetEditorTest, ClosingTheWidgetEditorKeepsTheMidiManager)
 {
     Resources::GetInstance()->SetResourcesFolder(folder.Path().string() + "/");
