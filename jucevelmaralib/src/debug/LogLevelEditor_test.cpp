@@ -1,5 +1,8 @@
 #include "jucevelmaralib/src/debug/LogLevelEditor.h"
 
+#include "jucevelmaralib/src/debug/testing/DebugTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+
 #include "basictools/log/CLog.h"
 #include "basictools/testing/LogCapture.h"
 
@@ -55,6 +58,18 @@ TEST_F(LogLevelEditorTest, AnEmptyRowChangesNothing)
     EXPECT_EQ(Apply("", "error"), "");
     EXPECT_EQ(Apply("gui", ""), "");
     EXPECT_TRUE(Enabled(ELogLevel::debug));
+}
+
+TEST_F(LogLevelEditorTest, ThePressOnTheButtonAppliesTheLevel)
+{
+    editor.GetCategoryRow().SetEntryText("gui");
+    editor.GetLevelRow().SetEntryText("notice");
+    Button& button = editor.GetUpdateButton();
+    ::testing::internal::CaptureStdout();
+    button.mouseDown(Testing::MouseEventOn(button, {}));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[LOG] Setting category gui to level notice\n");
+    EXPECT_FALSE(Enabled(ELogLevel::info));
+    EXPECT_TRUE(Enabled(ELogLevel::notice));
 }
 
 TEST_F(LogLevelEditorTest, ACategoryNotUsedYetTakesItsLevelWhenFirstUsed)
