@@ -34,6 +34,12 @@ void DebugComponentEditor::ForgetEditedComponent()
     UpdateFromComponent();
 }
 
+void DebugComponentEditor::ComponentDeleted(DeclarativeUI::SmartComponent* component)
+{
+    if (component != nullptr && component == mEdited)
+        ForgetEditedComponent();
+}
+
 ComponentAttributeEditor* DebugComponentEditor::FindAttributeEditor(const std::string& name) const
 {
     const auto found =

@@ -25,6 +25,8 @@ public:
     void SetEditedComponent(DeclarativeUI::SmartComponent* component);
     // For a component being destroyed: forgets it without touching it and empties the rows.
     void ForgetEditedComponent();
+    // The edited component's destruction: forgotten as above.
+    void ComponentDeleted(DeclarativeUI::SmartComponent* component) override;
     DeclarativeUI::SmartComponent* GetEditedComponent() const { return mEdited; }
 
     // The first row of that exact name; null when none.

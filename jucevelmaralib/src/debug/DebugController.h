@@ -64,7 +64,9 @@ private:
     void SwitchRepaintZones();
     void ShowInWidgetEditor(DeclarativeUI::SmartComponent& component);
 
-    DeclarativeUI::SmartComponent* mSelected = nullptr;
+    // Null once the component is gone, also when the controller no longer hears it (a device GUI
+    // unloaded first detaches its components).
+    juce::Component::SafePointer<DeclarativeUI::SmartComponent> mSelected;
     DeclarativeUI::BaseView* mView;
     IPresetManager* mPresetManager;
     std::string mBuilderFile;

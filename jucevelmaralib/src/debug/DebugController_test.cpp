@@ -113,6 +113,22 @@ TEST_F(DebugControllerTest, DeletingTheSelectedComponentEmptiesTheEditors)
     EXPECT_EQ(MoverTitle(), "");
 }
 
+TEST_F(DebugControllerTest, ASelectionTheControllerNoLongerHearsIsForgottenWhenItGoes)
+{
+    // As when a device GUI is unloaded: its components leave the debug listener, then go.
+    auto made = std::make_unique<SmartComponent>("row");
+    root->addAndMakeVisible(*made);
+    SmartComponent* row = root->AddOwnedChild(std::move(made));
+    Click(*row, kAlt);
+    row->RemoveListener(&Controller());
+    root->DeleteOwnedChild(row);
+    EXPECT_EQ(Controller().GetSelected(), nullptr);
+    EXPECT_EQ(Controller().GetParamEditor().GetEditedComponent(), nullptr);
+    EXPECT_EQ(MoverTitle(), "");
+    Click(Component("A"), kAlt);
+    EXPECT_EQ(Controller().GetSelected(), &Component("A"));
+}
+
 TEST_F(DebugControllerTest, ADebugWindowWithoutViewIgnoresRebuildAndRepaintZones)
 {
     Controller().ComponentClicked(&Controller().GetRebuildButton(),
