@@ -1,7 +1,6 @@
 #include "jucevelmaralib/src/RootView/BaseView.h"
 
 #include "jucevelmaralib/src/RootView/ViewComp.h"
-#include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/log/CLog.h"
@@ -48,10 +47,15 @@ void BaseView::Rebuild()
     mRebuildTimer->Stop();
     SmartComponent* root = mBuilder ? mBuilder->GetRoot() : nullptr;
     const bool hadTree = root != nullptr;
-    const bool hadDebugWindow = mBuilder && mBuilder->GetDebugWindow() != nullptr;
+    juce::DocumentWindow* debugWindow = mBuilder ? mBuilder->GetDebugWindow() : nullptr;
+    const bool hadDebugWindow = debugWindow != nullptr;
+    const juce::Rectangle<int> debugBounds = debugWindow ? debugWindow->getBounds() : juce::Rectangle<int>();
     juce::Rectangle<int> bounds;
     if (root) {
         bounds = root->getBounds();
+        // The window's close action detaches its listener and deletes it with its selection.
+        if (debugWindow)
+            debugWindow->closeButtonPressed();
         mBuilder->SetDebugListener(nullptr);
         DeleteBuiltTree(*root);
     }
@@ -59,11 +63,18 @@ void BaseView::Rebuild()
     if (!hadTree || !mBuilder)
         return;
     if (hadDebugWindow)
-        mBuilder->ShowDebugWindow();
+        ReopenDebugWindow(debugBounds);
     if (SmartComponent* rebuilt = mBuilder->GetRoot())
         rebuilt->setBounds(bounds);
     if (isShowing())
         grabKeyboardFocus();
+}
+
+void BaseView::ReopenDebugWindow(juce::Rectangle<int> bounds)
+{
+    mBuilder->ShowDebugWindow();
+    if (juce::DocumentWindow* window = mBuilder->GetDebugWindow())
+        window->setBounds(bounds);
 }
 
 void BaseView::DrawOverlay(juce::Graphics& g)

@@ -55,6 +55,8 @@ private:
     // The deferred rebuild: tears the built tree down, asks for a new one, restores its bounds,
     // the debug window and the keyboard focus.
     void Rebuild();
+    // The new tree's debug window where the old one was.
+    void ReopenDebugWindow(juce::Rectangle<int> bounds);
 
     XmlFileCopies mXmlFileCopies;
     ViewComp* mViewComponent = nullptr;

@@ -152,4 +152,10 @@ void ViewComp::SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment
     mOpenGL = std::move(attachment);
 }
 
+void ViewComp::DrawOverlay(juce::Graphics& g)
+{
+    if (mShowingRepaintZones)
+        g.fillAll(juce::Colour::fromHSV(juce::Random::getSystemRandom().nextFloat(), 1.0f, 1.0f, 0.25f));
+}
+
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -63,7 +63,11 @@ public:
     // The view takes this component's size.
     void ResizeRendererTarget();
     void LayoutOwnedChildren() override;
-    void DrawOverlay(juce::Graphics&) override {}
+    // While repaint zones are shown, every repainted area is covered with a translucent colour of a
+    // random hue.
+    void DrawOverlay(juce::Graphics& g) override;
+    void SetShowingRepaintZones(bool on) { mShowingRepaintZones = on; }
+    bool IsShowingRepaintZones() const { return mShowingRepaintZones; }
     void AttachToView() override;
     void DetachOpenGL();
     void SetOpenGLAttachment(std::unique_ptr<IOpenGLAttachment> attachment);
@@ -128,6 +132,7 @@ private:
     int mRequestedHeight = 0;
     int mInitialWidth = 0;
     bool mResizing = false;
+    bool mShowingRepaintZones = false;
     std::unique_ptr<IOpenGLAttachment> mOpenGL;
     IGuiAlertPresenter* mAlertPresenter = nullptr;
     ProductInfoLookup mProductInfo;

@@ -36,7 +36,6 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
 class ISmartComponentListener;
-class DebugWindow;
 class MessageManager;
 class ColorSelector;
 
@@ -238,12 +237,29 @@ public:
     void SetTimingSink(Performance::ITimingSink* sink) { mTimingSink = sink; }
 
     // Developer tools: the debug window and the listeners attached to every registered component.
+    // A window's maker answers the window and the listener it attaches to every component; the window's
+    // close button runs the close action, which detaches the listener and deletes the window.
+    struct DebugWindowParts {
+        std::unique_ptr<juce::DocumentWindow> window;
+        ISmartComponentListener* listener = nullptr;
+    };
+    using DebugWindowMaker = std::function<DebugWindowParts(UIBuilder& builder, std::function<void()> close)>;
+    // Replaces the maker of every builder's debug window (message thread); an empty one brings back the
+    // plain inspector.
+    static void SetDebugWindowMaker(DebugWindowMaker maker);
+    // Opens the debug window unless one is open.
     void ShowDebugWindow();
     // While the build records its used components: writes them to "usedcomponents_<name>_gui.csv" in
     // the folder (each name followed by ","); false when the record is off or the write fails.
     bool DumpUsedComponents(const std::filesystem::path& folder, const std::string& name) const;
-    DebugWindow* GetDebugWindow() const { return mDebugWindow.get(); }
+    juce::DocumentWindow* GetDebugWindow() const { return mDebugWindow.get(); }
+    // Also sets the listener on every follower.
     void SetDebugListener(ISmartComponentListener* listener);
+    // A builder whose components the debug window hears too (a device GUI under this GUI; not owned):
+    // it takes the current debug listener at once and every later one, until removed, which detaches
+    // it. Remove a follower before destroying it.
+    void AddDebugFollower(UIBuilder* follower);
+    void RemoveDebugFollower(UIBuilder* follower);
     void SetTutorialEditorListener(ISmartComponentListener* listener);
     bool IsDebugMarked(const SmartComponent* component) const;
 
@@ -388,8 +404,9 @@ private:
     // The text tooltip manager came from "text_tooltip" (not from a message manager).
     bool mTextTooltipInBubble = false;
     std::unique_ptr<ColorSelector> mColorSelector;
-    std::unique_ptr<DebugWindow> mDebugWindow;
+    std::unique_ptr<juce::DocumentWindow> mDebugWindow;
     ISmartComponentListener* mDebugListener = nullptr;
+    std::vector<UIBuilder*> mDebugFollowers;
     ISmartComponentListener* mTutorialEditorListener = nullptr;
     Performance::ITimingSink* mTimingSink = nullptr;
     std::uint32_t mOptionFlags = 0;

@@ -7,6 +7,8 @@
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
@@ -23,7 +25,25 @@ void MoveListener(SShared& shared, ISmartComponentListener*& current, ISmartComp
             entry.component->AddListener(current);
 }
 
+UIBuilder::DebugWindowMaker& DebugMaker()
+{
+    static UIBuilder::DebugWindowMaker maker;
+    return maker;
+}
+
+UIBuilder::DebugWindowParts MakeInspectorWindow(std::function<void()> close)
+{
+    auto window = std::make_unique<DebugWindow>(std::move(close));
+    ISmartComponentListener* listener = &window->GetController();
+    return {std::move(window), listener};
+}
+
 }  // namespace
+
+void UIBuilder::SetDebugWindowMaker(DebugWindowMaker maker)
+{
+    DebugMaker() = std::move(maker);
+}
 
 bool UIBuilder::DumpUsedComponents(const std::filesystem::path& folder, const std::string& name) const
 {
@@ -43,12 +63,14 @@ void UIBuilder::ShowDebugWindow()
 {
     if (mDebugWindow)
         return;
-    mDebugWindow = std::make_unique<DebugWindow>([this] {
+    auto close = [this] {
         SetDebugListener(nullptr);
         SmartComponent::SetDebugEditMode(false);
         mDebugWindow.reset();
-    });
-    SetDebugListener(&mDebugWindow->GetController());
+    };
+    DebugWindowParts parts = DebugMaker() ? DebugMaker()(*this, close) : MakeInspectorWindow(close);
+    mDebugWindow = std::move(parts.window);
+    SetDebugListener(parts.listener);
     SmartComponent::SetDebugEditMode(true);
 }
 
@@ -57,6 +79,26 @@ void UIBuilder::SetDebugListener(ISmartComponentListener* listener)
     if (listener == mDebugListener)
         return;
     MoveListener(mShared, mDebugListener, listener);
+    for (UIBuilder* follower : mDebugFollowers)
+        follower->SetDebugListener(listener);
+}
+
+void UIBuilder::AddDebugFollower(UIBuilder* follower)
+{
+    if (follower == nullptr || follower == this ||
+        std::ranges::find(mDebugFollowers, follower) != mDebugFollowers.end())
+        return;
+    mDebugFollowers.push_back(follower);
+    follower->SetDebugListener(mDebugListener);
+}
+
+void UIBuilder::RemoveDebugFollower(UIBuilder* follower)
+{
+    const auto found = std::ranges::find(mDebugFollowers, follower);
+    if (found == mDebugFollowers.end())
+        return;
+    mDebugFollowers.erase(found);
+    follower->SetDebugListener(nullptr);
 }
 
 void UIBuilder::SetTutorialEditorListener(ISmartComponentListener* listener)

@@ -21,7 +21,7 @@ protected:
 TEST_F(DebugTest, TheDebugWindowListensToEveryComponentUntilItCloses)
 {
     builder->ShowDebugWindow();
-    DebugWindow* window = builder->GetDebugWindow();
+    juce::DocumentWindow* window = builder->GetDebugWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getName(), "Debug Tool Window");
     EXPECT_EQ(window->getBounds().getWidth(), 500);
@@ -37,6 +37,29 @@ TEST_F(DebugTest, TheDebugWindowListensToEveryComponentUntilItCloses)
     EXPECT_FALSE(SmartComponent::IsDebugEditMode());
     for (const char* name : {"A", "B", "View Component"})
         EXPECT_FALSE(builder->IsDebugMarked(&Component(name))) << name;
+}
+
+TEST_F(DebugTest, AFollowerHearsTheDebugWindowUntilRemoved)
+{
+    std::unique_ptr<SmartComponent> otherRoot = NewRoot();
+    TestBuilder follower(otherRoot.get());
+    const std::string path =
+        Write("device.xml",
+              GuiFile(R"(<components><smartcomponent title="C" x="0" y="0" w="10" h="10"/></components>)"));
+    ASSERT_TRUE(follower.BuildUI(path));
+    SmartComponent& c = *follower.FindComponent("C");
+
+    builder->ShowDebugWindow();
+    builder->AddDebugFollower(&follower);
+    EXPECT_TRUE(follower.IsDebugMarked(&c));
+    builder->GetDebugWindow()->closeButtonPressed();
+    EXPECT_FALSE(follower.IsDebugMarked(&c));
+
+    builder->ShowDebugWindow();
+    EXPECT_TRUE(follower.IsDebugMarked(&c));
+    builder->RemoveDebugFollower(&follower);
+    EXPECT_FALSE(follower.IsDebugMarked(&c));
+    EXPECT_TRUE(builder->IsDebugMarked(&Component("A")));
 }
 
 TEST_F(DebugTest, UsedComponentsAreDumpedWhileRecorded)
@@ -57,7 +80,7 @@ TEST_F(DebugTest, UsedComponentsAreDumpedWhileRecorded)
 TEST_F(DebugTest, TheDebugControllerShowsTheComponentItHears)
 {
     builder->ShowDebugWindow();
-    DebugController& controller = builder->GetDebugWindow()->GetController();
+    DebugController& controller = dynamic_cast<DebugWindow&>(*builder->GetDebugWindow()).GetController();
     const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
                                  0.0f, 0.0f, &Component("A"), &Component("A"), juce::Time(), {}, juce::Time(),
                                  1, false);

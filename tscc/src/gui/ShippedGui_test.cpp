@@ -5,6 +5,9 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/RootView/testing/ManualTimer.h"
+#include "jucevelmaralib/src/debug/DebugController.h"
+#include "jucevelmaralib/src/debug/SmartComponentMover.h"
+#include "jucevelmaralib/src/debug/SmartComponentParamEditor.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
 #include "localization/src/RuntimeTextTranslation.h"
@@ -60,6 +63,9 @@ protected:
     void BuildBase() { ASSERT_TRUE(mView->BuildBaseGui((kResources / "gui_base.xml").string())) << Text(); }
 
     // The model's parameters loaded as for a connected unit, which builds its GUI into the view.
+    // The base GUI, then a model of one channel strip written into the folder.
+    void BuildBaseAndStripModel(const ::Velmara::Testing::TempFolder& model);
+
     void LoadModel(const fs::path& folder)
     {
         mController->LoadDeviceParameters((folder / "param.xml").string(), true);
@@ -308,13 +314,18 @@ constexpr const char* kStripGui = R"(<?xml version="1.0"?>
 </rootnode>
 )";
 
-TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPair)
+void ShippedGuiTest::BuildBaseAndStripModel(const ::Velmara::Testing::TempFolder& model)
 {
     BuildBase();
-    ::Velmara::Testing::TempFolder model;
     model.WriteFile("param.xml", StripModel());
     model.WriteFile("gui.xml", kStripGui);
     LoadModel(model.Path());
+}
+
+TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPair)
+{
+    ::Velmara::Testing::TempFolder model;
+    BuildBaseAndStripModel(model);
     for (const char* half : {"In 1", "In 2"})
         for (const char* part :
              {" Strip", " Label", " Pan", " Fader", " Vu", " Clip", " Mute", " Solo", " Select"})
@@ -334,6 +345,37 @@ TEST_F(ShippedGuiTest, TheChannelStripTemplateBuildsTheWidgetsAndTheChannelOfAPa
     select->SetToggleState(true);
     EXPECT_EQ(Parameter("In 2 Select").mValue.GetFloat(), 1.0f);
     EXPECT_EQ(mixer->Selection().size(), 1u);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+TEST_F(ShippedGuiTest, AnAltClickOnADeviceFaderSelectsItInTheDebugWindow)
+{
+    ::Velmara::Testing::TempFolder model;
+    BuildBaseAndStripModel(model);
+    mView->GetBaseBuilder()->ShowDebugWindow();
+    auto* window =
+        dynamic_cast<JuceVelmaraLib::Debug::DebugWindow*>(mView->GetBaseBuilder()->GetDebugWindow());
+    ASSERT_NE(window, nullptr);
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* fader = mView->FindDeviceComponent("In 1 Fader");
+    ASSERT_NE(fader, nullptr);
+    EXPECT_TRUE(mView->GetDeviceBuilder()->IsDebugMarked(fader));
+
+    // A unit's GUI takes clicks once the unit is initialised.
+    mController->SetParameterValue(1.0f, Parameter("IsInit").mId, "", true);
+    const juce::Point<float> centre = fader->getLocalBounds().getCentre().toFloat();
+    const juce::MouseEvent altClick(juce::Desktop::getInstance().getMainMouseSource(), centre,
+                                    juce::ModifierKeys(juce::ModifierKeys::altModifier), 0.0f, 0.0f, 0.0f,
+                                    0.0f, 0.0f, fader, fader, juce::Time(), centre, juce::Time(), 1, false);
+    fader->mouseDown(altClick);
+    fader->mouseUp(altClick);
+    JuceVelmaraLib::Debug::DebugController& controller = window->GetController();
+    EXPECT_EQ(controller.GetSelected(), fader);
+    EXPECT_EQ(controller.GetMover().FindAttributeEditor("title")->GetEntryText(), "In 1 Fader");
+    const std::string parameter = controller.GetParamEditor().FindAttributeEditor("param")->GetEntryText();
+    EXPECT_FALSE(parameter.empty());
+    EXPECT_EQ(controller.GetParamEditor().FindAttributeEditor("val")->GetEntryText().size(), 6u) << parameter;
+    window->closeButtonPressed();
+    EXPECT_EQ(mView->GetBaseBuilder()->GetDebugWindow(), nullptr);
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 

@@ -233,7 +233,7 @@ TEST_F(TessaroToolbarTest, TheDeveloperModeDebugOffersTheBuildersDebugWindow)
     std::ofstream(*userData + "/debugmode.txt").close();
     EXPECT_TRUE(offered());
     EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kDebugWindow));
-    JuceVelmaraLib::DeclarativeUI::DebugWindow* window = mBuilder->GetDebugWindow();
+    juce::DocumentWindow* window = mBuilder->GetDebugWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getName(), "Debug Tool Window");
     EXPECT_TRUE(mBuilder->IsDebugMarked(mToolbar));

@@ -322,6 +322,8 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     if (mBaseBuilder) {
         mBaseBuilder->UpdateRootCompSize();
         FitToWindowSizeStep();
+        // The debug window the base GUI opens hears the device GUI's components too.
+        mBaseBuilder->AddDebugFollower(mDeviceBuilder.get());
     }
     deviceView->addKeyListener(this);
     mDeviceGuiPath = path;
@@ -383,6 +385,8 @@ void TessaroView::UnloadDeviceGui()
     // The state controllers stop seeing the components before they go.
     mShowingPublisher.reset();
     DisconnectLoadingScreen(mDeviceBuilder.get(), mViewComp);
+    if (mBaseBuilder && mDeviceBuilder)
+        mBaseBuilder->RemoveDebugFollower(mDeviceBuilder.get());
     mDeviceBuilder.reset();
     mDeviceGuiPath.clear();
     SmartComponent* deviceView = FindBaseComponent(kDeviceView);

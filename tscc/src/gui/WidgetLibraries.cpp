@@ -1,6 +1,7 @@
 #include "tscc/src/gui/WidgetLibraries.h"
 
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
+#include "jucevelmaralib/src/debug/DebugController.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroSliders.h"
@@ -21,6 +22,7 @@ void RegisterWidgetLibraries()
         RegisterPresetComponent(factory);
         RegisterRoutingComponents(factory);
         RegisterSoftwareMixerToolbar(factory);
+        JuceVelmaraLib::Debug::RegisterDebugWindow();
         return true;
     }();
     (void)registered;

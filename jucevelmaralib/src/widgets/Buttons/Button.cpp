@@ -422,7 +422,9 @@ void Button::mouseUp(const juce::MouseEvent& e)
         SetToggleState(false);
     if (!getLocalBounds().contains(e.getPosition()) && !e.source.isTouch())
         return;
-    if (mToggleable && !GetClickOnMouseDown() && !IsReservedClick(e.mods) && IsAllowedClick(e))
+    // While the debug window is open, an Alt-click picks the button instead of toggling it.
+    const bool debugPick = IsDebugEditMode() && e.mods.isAltDown();
+    if (mToggleable && !GetClickOnMouseDown() && !IsReservedClick(e.mods) && !debugPick && IsAllowedClick(e))
         SetToggleState(!mState);
     SmartComponent::mouseUp(e);
 }

@@ -165,5 +165,18 @@ TEST_F(ButtonLooks, AReservedKeyKeepsTheClickFromToggling)
     EXPECT_FALSE(button.GetToggleState());
 }
 
+TEST_F(ButtonLooks, AnAltClickPicksTheButtonForTheDebugWindowWithoutTogglingIt)
+{
+    auto& button = BuildOne<Button>(R"(<button x="0" y="0" title="B" w="20" h="20"/>)");
+    DeclarativeUI::SmartComponent::SetDebugEditMode(true);
+    Click(button, true, juce::ModifierKeys::altModifier);
+    const bool toggledByAlt = button.GetToggleState();
+    Click(button);
+    const bool toggledByPlainClick = button.GetToggleState();
+    DeclarativeUI::SmartComponent::SetDebugEditMode(false);
+    EXPECT_FALSE(toggledByAlt);
+    EXPECT_TRUE(toggledByPlainClick);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

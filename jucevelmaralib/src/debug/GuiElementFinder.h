@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib::Debug {
+
+// An element of a GUI file: its printed text, the file (relative to the resources folder) and
+// its predefined-style reference (the title of a "predefined-style", else its "predefined-style").
+struct FoundElement {
+    std::string text;
+    std::string file;
+    std::string styleReference;
+};
+
+// The first element, depth first, of the section ("components", "predefined-styles") of each
+// file in turn whose title, cut at its first ":", is the name, following the files the section
+// includes ("predef-xml-file", "xmlfile_component"; the found element's file is the included one);
+// nothing when no file has one or none can be read.
+std::optional<FoundElement> FindTitledElement(const std::filesystem::path& resources,
+                                              const std::vector<std::string>& files, std::string_view section,
+                                              std::string_view name);
+
+// The predefined-style references of the element's text and of every element below it, in
+// document order, empty ones left out.
+std::vector<std::string> StyleReferencesIn(const std::string& elementText);
+
+}  // namespace Velmara::JuceVelmaraLib::Debug
