@@ -15,6 +15,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/GLAnimatedImage.h"
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/ConstantSubstitution.h"
@@ -43,6 +44,16 @@ ParameterSpec ItemParameter(const char* name, const std::vector<std::string>& it
     spec.items = items;
     spec.defaultValue = IndexOf(items, chosen);
     return spec;
+}
+
+// Each OpenGL image of the page shows its background image as its frame, as a product's animation
+// would hand it one.
+void ShowImageFrames(juce::Component& component)
+{
+    if (auto* image = dynamic_cast<JuceVelmaraLib::GLAnimatedImage*>(&component))
+        image->SetFrame(image->GetBackgroundImage(), true);
+    for (juce::Component* child : component.getChildren())
+        ShowImageFrames(*child);
 }
 
 }  // namespace
@@ -110,6 +121,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);
     ShowValues();
+    ShowImageFrames(*mRoot);
     mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()));
 }
 

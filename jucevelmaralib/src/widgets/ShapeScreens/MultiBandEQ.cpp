@@ -55,6 +55,7 @@ MultiBandEQ::Look ReadLook(const XmlNode& node, const XmlNode* style, Declarativ
     look.frequencyPadding = ReadFloat(node, style, "freq-padding", look.frequencyPadding, shared);
     look.pointSize = ReadFloat(node, style, "point-size", look.pointSize, shared);
     look.circleThickness = ReadFloat(node, style, "circle-thickness", look.circleThickness, shared);
+    look.circleAlpha = ReadFloat(node, style, "circle-alpha", look.circleAlpha, shared);
     return look;
 }
 
@@ -192,6 +193,7 @@ void MultiBandEQ::ResizePoints(int size)
         DraggablePoint::Style style = point->GetStyle();
         style.borderThickness = mLook.circleThickness;
         point->ApplyStyle(style);
+        point->SetRingAlpha(mLook.circleAlpha);
     }
 }
 

@@ -20,7 +20,8 @@ namespace Velmara::JuceVelmaraLib {
 // 0.1, down raises a boost's Q) or the wheel the Q, a double click resets the gain. "param": the
 // edited band (one value per band) and the curve amount. Attributes: "grid-color",
 // "line-thickness", "pretty-alpha-amount", "alpha-color", "freq-padding", "point-size",
-// "circle-thickness" and the point style. Slots "SetPointsColor" and "SetAlphaColor" (hex texts).
+// "circle-thickness", "circle-alpha" (the points' ring alpha factor) and the point style. Slots
+// "SetPointsColor" and "SetAlphaColor" (hex texts).
 class MultiBandEQ : public DeclarativeUI::SmartComponent,
                     public DeclarativeUI::IViewControlled,
                     public DraggablePoint::Owner,
@@ -34,6 +35,7 @@ public:
         float frequencyPadding = 0.0f;
         float pointSize = 64.0f;
         float circleThickness = 2.0f;
+        float circleAlpha = 0.6f;
     };
 
     MultiBandEQ(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
@@ -70,7 +72,7 @@ public:
 
 private:
     void RegisterSlots();
-    // Every point made size x size around its centre, with the circle thickness.
+    // Every point made size x size around its centre, with the circle thickness and alpha.
     void ResizePoints(int size);
     void UpdateResponse();
     void PlacePoint(int index);

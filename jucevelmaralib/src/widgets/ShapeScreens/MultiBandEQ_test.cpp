@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
@@ -165,6 +166,31 @@ TEST_F(MultiBandEQTest, TheColourSlotsRecolourThePointsAndIgnoreAMalformedText)
     EXPECT_EQ(eq.GetPoint(0).GetStyle().colour, juce::Colour(0xff112233u));
     CallSlot<void(const std::string&)>(eq, "SetAlphaColor", std::string("zz"));
     EXPECT_THAT(Lines("Malformed colour zz"), ::testing::Not(::testing::IsEmpty()));
+}
+
+TEST_F(MultiBandEQTest, CircleAlphaSetsThePointsRingAlpha)
+{
+    struct Case {
+        const char* attributes;
+        int alpha;
+    };
+    for (const Case& c :
+         {Case{"", 153}, Case{R"(circle-alpha="0.25")", 64}, Case{R"(circle-alpha="1")", 255}}) {
+        ASSERT_TRUE(BuildComponents(Element(
+            PeakBand() + ShelfBand(), std::string(R"(pt-color="FF0000FF" circled-pt="1" )") + c.attributes)));
+        DraggablePoint& point = Built<MultiBandEQ>("M").GetPoint(0);
+        juce::Image image(juce::Image::ARGB, point.getWidth(), point.getHeight(), true);
+        {
+            juce::Graphics g(image);
+            point.paintEntireComponent(g, false);
+        }
+        // The ring crosses the middle row about 5 % of the width in; the disc starts past 25 %.
+        int strongest = 0;
+        for (int x = 0; x < point.getWidth() / 5; ++x)
+            strongest =
+                std::max(strongest, static_cast<int>(image.getPixelAt(x, point.getHeight() / 2).getAlpha()));
+        EXPECT_NEAR(strongest, c.alpha, c.alpha / 4) << c.attributes;
+    }
 }
 
 TEST_F(MultiBandEQTest, BadElementsFailTheBuild)

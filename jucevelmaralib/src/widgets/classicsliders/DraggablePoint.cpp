@@ -371,11 +371,18 @@ void DraggablePoint::DrawRing(juce::Graphics& g, float stroke) const
     if (!mStyle.ring && !mSustainMark)
         return;
     const juce::Colour base = IsUnset(mStyle.ringColour) ? mStyle.colour : mStyle.ringColour;
-    const auto alpha = std::min(255, static_cast<int>(std::lround(base.getAlpha() * 0.6f)));
+    const auto alpha =
+        std::min(255, static_cast<int>(std::lround(base.getAlpha() * std::max(mRingAlpha, 0.0f))));
     const float side = Scale() * 23.4f;
     const float corner = (static_cast<float>(getWidth()) - side) / 2.0f;
     g.setColour(base.withAlpha(static_cast<juce::uint8>(alpha)));
     g.drawEllipse(corner, corner, side, side, stroke * 0.6666667f);
+}
+
+void DraggablePoint::SetRingAlpha(float factor)
+{
+    mRingAlpha = factor;
+    repaint();
 }
 
 void DraggablePoint::DrawText(juce::Graphics& g) const

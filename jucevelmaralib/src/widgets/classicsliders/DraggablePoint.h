@@ -104,6 +104,8 @@ public:
     // A point marked as its editor's sustain point draws the outer ring of "circled-pt".
     void SetSustainMark(bool marked);
     bool HasSustainMark() const { return mSustainMark; }
+    // The outer ring's alpha as a factor of its colour's alpha (0.6 at construction).
+    void SetRingAlpha(float factor);
     // Grows the point as a hover does (on), or shrinks it back (off).
     void Highlight(bool on);
     // Draws the component's text over the point (hidden at construction).
@@ -155,6 +157,7 @@ private:
     Style mStyle;
     bool mSelected = false;
     bool mSustainMark = false;
+    float mRingAlpha = 0.6f;
     bool mHovered = false;
     bool mTextShown = false;
     bool mGrowing = false;

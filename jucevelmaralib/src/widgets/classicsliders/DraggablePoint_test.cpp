@@ -201,27 +201,34 @@ TEST_F(DraggablePointTest, APointShownOnHoverIsInvisibleUntilTheMouseEntersButSt
     EXPECT_GT(Centre().getAlpha(), 0);
 }
 
-TEST_F(DraggablePointTest, TheOuterRingShowsOnACircledOrSustainPointInThe60PercentOutline)
+TEST_F(DraggablePointTest, TheOuterRingShowsOnACircledOrSustainPointInItsAlphaFactorOfTheOutline)
 {
     struct Case {
         const char* attributes;
         bool sustain;
         int alpha;
+        float ringAlpha = -1.0f;  // below 0: the factor left at its 0.6
     };
     const Case cases[] = {{R"(pt-color="FF0000FF")", false, 0},
                           {R"(pt-color="FF0000FF" circled-pt="1")", false, 153},
                           {R"(pt-color="FF0000FF")", true, 153},
+                          {R"(pt-color="FF0000FF" circled-pt="1")", false, 255, 1.0f},
+                          {R"(pt-color="FF0000FF" circled-pt="1")", false, 51, 0.2f},
+                          {R"(pt-color="800000FF")", true, 0, 0.0f},
                           {R"(pt-color="FF0000FF" pt-shape="square")", true, 0}};
     for (const Case& c : cases) {
         ReadStyle(c.attributes);
         Make();
         point->SetSustainMark(c.sustain);
+        if (c.ringAlpha >= 0.0f)
+            point->SetRingAlpha(c.ringAlpha);
         // The ring's diameter is 23.4 around the centre 13: it passes through x = 1.3.
         const juce::Image image = Testing::Render(*point);
         int strongest = 0;
         for (int x = 0; x < 3; ++x)
             strongest = std::max(strongest, static_cast<int>(image.getPixelAt(x, 13).getAlpha()));
-        EXPECT_NEAR(strongest, c.alpha, c.alpha / 3) << c.attributes << " sustain " << c.sustain;
+        EXPECT_NEAR(strongest, c.alpha, c.alpha / 3)
+            << c.attributes << " sustain " << c.sustain << " ring alpha " << c.ringAlpha;
     }
 }
 
