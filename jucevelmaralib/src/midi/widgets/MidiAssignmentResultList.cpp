@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/midi/widgets/HoverReset.h"
 #include "jucevelmaralib/src/midi/widgets/MidiParamMenu.h"
 #include "jucevelmaralib/src/midi/widgets/MidiRowWidgets.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
@@ -63,15 +64,6 @@ MidiAssignmentResultList::SliderStyle ReadStyle(const DeclarativeUI::ComponentCr
     return read;
 }
 
-// Lets a button drop its hover look once the menu it opened has closed.
-void SendMouseExit(juce::Component& component)
-{
-    const juce::Time now = juce::Time::getCurrentTime();
-    component.mouseExit(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f,
-                                         0.0f, 0.0f, 0.0f, 0.0f, &component, &component, now, {}, now, 0,
-                                         false));
-}
-
 ResultListAttributes ReadAttributes(const DeclarativeUI::ComponentCreation& creation)
 {
     ResultListAttributes attributes;
@@ -109,8 +101,6 @@ MidiAssignmentResultList::MidiAssignmentResultList(const std::string& name,
 
 MidiAssignmentResultList::~MidiAssignmentResultList()
 {
-    if (mAssignButton)
-        mAssignButton->RemoveListener(this);
     if (mPresets)
         mPresets->RemoveListener(this);
     mManager->RemoveListener(this);
@@ -199,6 +189,7 @@ void MidiAssignmentResultList::PlaceRow(MidiAssignmentRow& row, int index)
             continue;
         const ResultListColumn& column = columns[slider == row.minSlider.get() ? 3 : 4];
         slider->SetValueTextColour(mStyle.text);
+        slider->SetBarColour(juce::Colour(0x00FFFFFFu));
         slider->setBounds(column.x + mStyle.margin, y, column.width - 2 * mStyle.margin, height - 1);
         addAndMakeVisible(slider);
     }

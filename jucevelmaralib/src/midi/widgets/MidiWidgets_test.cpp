@@ -9,6 +9,10 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
+#include "jucevelmaralib/src/widgets/comboboxes/ComboboxComponents.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +32,7 @@ const std::string kListAttributes =
     R"(slider-text-color="FFFFFF" slider-background-transparency="0.5" slider-border-thickness="1")";
 
 // Parameters 5, 6 and 8 named "Param <id>", 8 not MIDI-assignable, listed by the preset manager
-// with 3, which has no controller.
+// with 3, which has no controller; the model's parameters besides.
 class NamedController : public DeclarativeUI::Test::FakeParameterController {
 public:
     explicit NamedController(int id)
@@ -45,11 +49,15 @@ private:
 class NamedParamsBuilder : public DeclarativeUI::Testing::TestBuilder {
 public:
     using TestBuilder::TestBuilder;
-    IParameterController* CreateParameterController(std::uint32_t id, DeclarativeUI::SmartComponent*,
-                                                    DeclarativeUI::IParameterView*) override
+    IParameterController* CreateParameterController(std::uint32_t id,
+                                                    DeclarativeUI::SmartComponent* component,
+                                                    DeclarativeUI::IParameterView* view) override
     {
-        return id == 5 || id == 6 || id == 8 ? new NamedController(static_cast<int>(id)) : nullptr;
+        if (id == 5 || id == 6 || id == 8)
+            return new NamedController(static_cast<int>(id));
+        return model->CreateParameterController(id, component, view);
     }
+    Testing::ParameterModel* model = nullptr;
 };
 
 class ListedParams : public IPresetManager {
@@ -102,6 +110,15 @@ juce::MouseEvent MouseEventOn(juce::Component& component)
             false};
 }
 
+// Counts the focus gains and mouse exits of the components it listens to.
+struct EventCounter : DeclarativeUI::ISmartComponentListener {
+    EventCounter() : ISmartComponentListener("Counter") {}
+    void FocusGained(DeclarativeUI::SmartComponent*) override { ++focusGains; }
+    void MouseExited(DeclarativeUI::SmartComponent*, const juce::MouseEvent&) override { ++mouseExits; }
+    int focusGains = 0;
+    int mouseExits = 0;
+};
+
 class MidiWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     MidiWidgetsTest()
@@ -109,12 +126,16 @@ protected:
         DeclarativeUI::SetWidgetClock(&clock);
         RegisterListsComponents(DeclarativeUI::ComponentFactory::Standard());
         RegisterButtonsComponents(DeclarativeUI::ComponentFactory::Standard());
+        RegisterTextBoxComponents(DeclarativeUI::ComponentFactory::Standard());
+        RegisterComboboxComponents(DeclarativeUI::ComponentFactory::Standard());
         RegisterMidiWidgetsComponents(DeclarativeUI::ComponentFactory::Standard());
         manager.SetFiles({.factoryFile = folder / "none.xml",
                           .userFile = folder / "tmp/plugin.prefmidi.xml",
                           .userFallbackFile = folder / "tmp/controllers.prefmidi.xml"});
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            return std::make_unique<NamedParamsBuilder>(newRoot, &presets, &manager);
+            auto made = std::make_unique<NamedParamsBuilder>(newRoot, &presets, &manager);
+            made->model = &model;
+            return made;
         });
     }
     ~MidiWidgetsTest() override
@@ -151,6 +172,7 @@ protected:
         return Built<MidiAssignmentResultList>("List");
     }
 
+    Testing::ParameterModel model;
     ListedParams presets;
     LearnRecorder manager;
     DeclarativeUI::Testing::ManualWidgetClock clock;
@@ -180,6 +202,21 @@ TEST_F(MidiWidgetsTest, ARowGetsItsWidgetsWhenItIsFirstShown)
     list.ScrollToRow(21, 0.0f, 0.0f);
     ASSERT_NE(list.GetRows()[21].ccSelector, nullptr);
     EXPECT_EQ(list.GetRows()[21].ccSelector->GetCommittedText(), "9");
+}
+
+TEST_F(MidiWidgetsTest, ARangeSliderDrawsItsBarUpToItsValue)
+{
+    SelectLive();
+    MidiMinMaxSlider slider("Max", &manager, nullptr, 7, 0, 1, false);
+    slider.setSize(100, 20);
+    slider.SetBarColour(juce::Colours::red);
+    slider.SetValue(0.5f);
+    EXPECT_FLOAT_EQ(manager.GetCurrentMidiConfig(false)->GetCcMax(7, 0), 64.0f / 127.0f);
+    juce::Image image(juce::Image::ARGB, 100, 20, true);
+    juce::Graphics g(image);
+    slider.paintEntireComponent(g, false);
+    EXPECT_EQ(image.getPixelAt(25, 10), juce::Colours::red);
+    EXPECT_EQ(image.getPixelAt(75, 10).getAlpha(), 0);
 }
 
 TEST_F(MidiWidgetsTest, InControllerEditModeOnlyEditableSlotsShowAndNothingIsDeleted)
@@ -365,6 +402,88 @@ TEST_F(MidiWidgetsTest, TheToolbarShowsTheCurrentNameAndKeepsFactoryConfiguratio
     EXPECT_EQ(label.GetText(), "Stage");
     EXPECT_NE(Velmara::Testing::ReadFile(folder / "tmp/plugin.prefmidi.xml").find(R"(name="Stage")"),
               std::string::npos);
+}
+
+TEST_F(MidiWidgetsTest, TheControllerSelectorListsTheAdditionalControllersFirstAndPicksOne)
+{
+    model.AddTexts(20, std::vector<std::string>(kMidiControllerNames.begin(), kMidiControllerNames.end()));
+    SelectLive();
+    MidiAssignmentConfig generic;
+    generic.SetName(true, "Generic");
+    manager.StoreMidiConfig({"Generic", true}, generic, false);
+    manager.SetCurrentMidiConfigName({"Generic", true});
+    manager.controllerDefaultConfigNames[11] = "Live";
+    ASSERT_TRUE(Build(GuiFile(R"(<components><toolbar_midiconfig title="Toolbar" x="0" y="0" w="300" h="20" )"
+                              R"(additional-controllers="Velmara Strata 25"/><combobox )"
+                              R"(title="Midi_Settings_Select_MidiController" x="0" y="20" w="100" h="20" )"
+                              R"(param="20"/></components>)")))
+        << builder->GetLastError();
+    auto& toolbar = Built<VelmaraToolbarMidiConfig>("Toolbar");
+    auto& selector = Built<Combobox>("Midi_Settings_Select_MidiController");
+    std::vector<std::vector<std::string>> menus;
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const auto&) {
+        menus.push_back(MenuTexts(menu));
+        return MenuItemId(menu, "Velmara Pad 64");
+    });
+    selector.mouseDown(MouseEventOn(selector));
+    EXPECT_TRUE(menus.empty());
+    toolbar.ComponentClicked(&selector, MouseEventOn(selector));
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_GE(menus[0].size(), 16u);
+    const std::vector<std::string> items(menus[0].end() - 16, menus[0].end());
+    EXPECT_EQ(items,
+              (std::vector<std::string>{
+                  "Velmara Strata 25", "Velmara Strata 49", "Velmara Strata 61", "Velmara Strata 88",
+                  "Velmara Dial 8", "Velmara Dial 16", "Velmara Pad 16", "Velmara Pad 64", "Velmara Strip 9",
+                  "Velmara Strip 18", "Generic MIDI Controller ticked", "Generic 9 Knobs",
+                  "Generic 9 Knobs + 9 Faders", "Velmara Strata 37", "Factory", "Velmara Loop 4"}));
+    EXPECT_EQ(manager.GetCurrentMidiConfigName(), "Live");
+}
+
+TEST_F(MidiWidgetsTest, TheSaveEditorTakesTheFocusLaterAndTheMenuButtonDropsItsHover)
+{
+    SelectLive();
+    ASSERT_TRUE(Build(GuiFile(
+        R"(<components><toolbar_midiconfig title="Toolbar" x="0" y="0" w="300" h="20">)"
+        R"(<button title="Toolbar_MidiConfig_MidiMenu" x="0" y="0" w="50" h="20" text="MIDI"/>)"
+        R"(</toolbar_midiconfig><component title="MidiSavePopup" x="0" y="20" w="200" h="100" hide="1">)"
+        R"(<textbox title="Save MidiConfig Name Editor" x="0" y="0" w="100" h="20" editable="1"/>)"
+        R"(<component title="Save MidiConfig Name Label" x="0" y="20" w="100" h="20"/>)"
+        R"(<button title="MidiConfig Save Buttons Ok" x="0" y="40" w="50" h="20" text="Ok"/>)"
+        R"(</component></components>)")))
+        << builder->GetLastError();
+    auto& toolbar = Built<VelmaraToolbarMidiConfig>("Toolbar");
+    auto& editor = Built<TextBox>("Save MidiConfig Name Editor");
+    auto& button = *builder->FindComponent("Toolbar_MidiConfig_MidiMenu");
+    EventCounter counter;
+    editor.AddListener(&counter);
+    button.AddListener(&counter);
+    const auto menu = toolbar.GetMenu();
+    toolbar.Run(*std::find_if(menu.begin(), menu.end(),
+                              [](const MidiMenuEntry& e) { return e.command == MidiMenuCommand::SaveAs; }));
+    EXPECT_EQ(editor.GetEditor().getText(), "Live");
+    clock.Advance(499);
+    EXPECT_EQ(counter.focusGains, 0);
+    clock.Advance(1);
+    EXPECT_EQ(counter.focusGains, 1);
+
+    // An empty name keeps the popup open and asks for one.
+    editor.GetEditor().setText("");
+    auto& ok = *builder->FindComponent("MidiConfig Save Buttons Ok");
+    toolbar.ComponentClicked(&ok, MouseEventOn(ok));
+    EXPECT_EQ(builder->FindComponent("Save MidiConfig Name Label")->GetText(),
+              "Please enter a name for this config");
+    EXPECT_TRUE(builder->FindComponent("MidiSavePopup")->isVisible());
+    clock.Advance(200);
+    EXPECT_EQ(counter.focusGains, 2);
+
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+        [](juce::PopupMenu&, const auto&) { return 0; });
+    toolbar.ShowConfigMenu();
+    clock.Advance(199);
+    EXPECT_EQ(counter.mouseExits, 0);
+    clock.Advance(1);
+    EXPECT_EQ(counter.mouseExits, 1);
 }
 
 TEST_F(MidiWidgetsTest, TheToolbarTellsWhichPartsTheCurrentControllerShows)
