@@ -303,12 +303,16 @@ TEST_F(MidiWidgetsTest, TheAssignButtonOffersTheAssignableParametersAndSetsTheLe
         return MenuItemId(menu, choice);
     });
     auto& button = *builder->FindComponent("Midi Assign From List");
+    EventCounter counter;
+    button.AddListener(&counter);
     manager.learnTargets.clear();
     list.ComponentClicked(&button, MouseEventOn(button));
     EXPECT_EQ(shown, (std::vector<std::string>{"Param 5", "Param 6"}));
     choice.clear();
     list.ComponentClicked(&button, MouseEventOn(button));
     EXPECT_EQ(manager.learnTargets, (std::vector<std::pair<int, bool>>{{6, false}}));
+    // The button drops its hover look after each menu.
+    EXPECT_EQ(counter.mouseExits, 2);
 }
 
 TEST_F(MidiWidgetsTest, ALearnTargetWithoutRowGetsOneWithoutSlotUntilTheNextTarget)

@@ -103,13 +103,13 @@ private:
     DeclarativeUI::SmartComponent* mSaveCancelButton = nullptr;
     IMessagePopup* mMessagePopup = nullptr;
     Combobox* mControllerSelector = nullptr;
-    std::unique_ptr<DeclarativeUI::IWidgetTimer> mFocusTimer;
-    std::unique_ptr<DeclarativeUI::IWidgetTimer> mHoverTimer;
     IFileChooserPresenter* mChooser;
     std::string mLastExportFolder;
     ControllerLists mControllers;
     boost::signals2::signal<void(int)> mShowHideFader;
     boost::signals2::signal<void(int)> mShowHideMidiAssign;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mFocusTimer;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mHoverTimer;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
