@@ -1,18 +1,24 @@
 // The MIDI configurations: a user file of one configuration with all 2,080 CC slots and 2,000 NRPN
 // slots loaded into the manager and saved back, against a bare rapidxml parse and print of the
 // same text in the same run (goal 20 ms); the assignment list's full rebuild over the 2,080 slots
-// (goal 50 ms) and one paint of the 30 rows a 600 x 600 view shows (goal 5 ms).
+// (goal 50 ms) and one paint of the 30 rows a 600 x 600 view shows (goal 5 ms); the parameter menu
+// of "Midi Assign From List" over 7,818 assignable parameters, the rack's count (goal 100 ms).
 #include "basictools/testing/TestEnvironment.h"
 #include "basictools/xml/xml_tools.h"
+#include "declarativecore/testing/ParameterControllerTestSupport.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
 #include "jucevelmaralib/src/midi/widgets/MidiAssignmentResultList.h"
+#include "jucevelmaralib/src/midi/widgets/MidiParamMenu.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 #include "JuceBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,7 +99,7 @@ struct ShownList {
         manager.LoadMIDIConfigs(SharedFiles().input, false);
         manager.SetCurrentMidiConfigName({"Full", false});
         auto made = std::make_unique<MidiAssignmentResultList>(
-            "List", ListAttributes(), MidiAssignmentResultList::SliderStyle{}, &manager, nullptr);
+            "List", ListAttributes(), MidiAssignmentResultList::SliderStyle{}, &manager, nullptr, nullptr);
         list = made.get();
         view.setSize(kWidth, kWidth);
         list->setSize(kWidth, kWidth);
@@ -137,6 +143,35 @@ void ShownRowsPaint(benchmark::State& state)
         List().Paint();
 }
 BENCHMARK(ShownRowsPaint)->Unit(benchmark::kMillisecond);
+
+// A plain controller for every parameter id, as the library's default controller.
+class AssignableParams : public DeclarativeUI::IParameterControllerGenerator {
+public:
+    IParameterController* CreateParameterController(std::uint32_t, DeclarativeUI::SmartComponent*,
+                                                    DeclarativeUI::IParameterView*) override
+    {
+        return new DeclarativeUI::Test::FakeParameterController({});
+    }
+    void ParameterControllerHook(IParameterController*, std::int32_t) override {}
+};
+
+// The menu is listed and built; the presenter dismisses it at once.
+void ParameterMenu(benchmark::State& state)
+{
+    std::vector<int> ids(7818);
+    std::iota(ids.begin(), ids.end(), 0);
+    AssignableParams generator;
+    int shown = 0;
+    SetMenuPresenter([&shown](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        shown = menu.getNumItems();
+        return 0;
+    });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChooseMidiParam(ListAssignableParams(ids, generator), nullptr));
+    SetMenuPresenter(nullptr);
+    state.counters["items"] = shown;
+}
+BENCHMARK(ParameterMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -55,8 +55,11 @@ public:
     virtual bool IsOmittedAtDefault() const { return false; }  // left out of mini presets
     virtual bool IsLocked() const { return false; }            // dependent writes skipped
     virtual bool IsPressConsumed() const { return false; }     // a taken press is consumed
+    // Whether a MIDI controller may be assigned to the parameter (offered by the learn menus).
+    virtual bool IsMidiAssignable() const { return true; }
+    // Text shown before the display name in parameter menus.
+    virtual std::string GetPrefixText() const { return {}; }
     // Queries that the widgets built so far do not ask; the default answers stand.
-    virtual bool ReservedQuery26() const { return true; }
     virtual bool ReservedQuery27() const { return false; }
     virtual bool ReservedQuery28() const { return false; }
     virtual bool IsRawData() const = 0;  // the value is a byte string, not a float

@@ -82,7 +82,7 @@ LIBRARIES = [
       "presetmanager", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/midi/widgets", "midiwidgets",
      ["midi", "lists", "textboxes", "classicsliders", "dialogs", "smallwidgets", "buttons", "smartcomponent",
-      "uibuilder"]),
+      "uibuilder", "presetmanager", "presets", "comboboxes"]),
     ("jucevelmaralib/src/debug", "debugwindow", ["buttons", "textboxes", "rootview", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",

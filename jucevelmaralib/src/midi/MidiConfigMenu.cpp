@@ -1,8 +1,10 @@
 #include "jucevelmaralib/src/midi/MidiConfigMenu.h"
 
+#include "basictools/core/CException.h"
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -109,6 +111,25 @@ std::vector<MidiMenuEntry> BuildMidiConfigMenu(const MidiConfigManager& manager)
     AddConfigItems(entries, manager, true);
     AddConfigItems(entries, manager, false);
     return entries;
+}
+
+std::vector<int> ControllerSelectorOrder(const std::vector<std::string>& items, const std::set<int>& first)
+{
+    std::vector<int> order;
+    for (int row : first) {
+        const std::string name(kMidiControllerNames[static_cast<std::size_t>(row)]);
+        const auto found = std::find(items.begin(), items.end(), name);
+        if (found == items.end())
+            throw CException(
+                "The MIDI Controller expected name " + name +
+                    " defined in MidiAssignmentManager has not been found on controllers.pref.xml",
+                "Velmara::JuceVelmaraLib::VelmaraToolbarMidiConfig::InitAfterAllGUILoaded", __LINE__);
+        order.push_back(static_cast<int>(std::distance(items.begin(), found)));
+    }
+    for (int position = 0; position < static_cast<int>(items.size()); ++position)
+        if (std::find(order.begin(), order.end(), position) == order.end())
+            order.push_back(position);
+    return order;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ MidiConfigMenuState GetMidiConfigMenuState(const MidiConfigManager& manager);
 // configurations of the current controller's layout ("Generic" and "Empty" always) and the user
 // ones, the current one ticked and the controller's default marked " (default)".
 std::vector<MidiMenuEntry> BuildMidiConfigMenu(const MidiConfigManager& manager);
+
+// The display order of a controller selector over those item texts: first the items of the rows
+// of kMidiControllerNames in `first`, in table order, then every other item in its place. A row
+// whose name is not an item throws.
+std::vector<int> ControllerSelectorOrder(const std::vector<std::string>& items, const std::set<int>& first);
 
 // The layout the current controller's name holds, "Generic" when none.
 std::string CurrentControllerLayout(const MidiConfigManager& manager);

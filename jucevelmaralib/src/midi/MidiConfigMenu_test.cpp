@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/midi/MidiConfigMenu.h"
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
 
+#include "basictools/core/CException.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,23 @@
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
+
+TEST(ControllerSelectorOrderTest, TheChosenControllersComeFirstInTableOrderThenTheOthers)
+{
+    const std::vector<std::string> items = {"Velmara Pad 16", "Generic 9 Knobs", "Velmara Dial 8", "Other"};
+    EXPECT_EQ(ControllerSelectorOrder(items, {8, 10}), (std::vector<int>{2, 0, 1, 3}));
+    EXPECT_EQ(ControllerSelectorOrder(items, {}), (std::vector<int>{0, 1, 2, 3}));
+    try {
+        ControllerSelectorOrder(items, {5});
+        ADD_FAILURE() << "a missing controller was accepted";
+    } catch (const CException& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("The MIDI Controller expected name Velmara Strata 49 defined in "
+                                       "MidiAssignmentManager has not been found on controllers.pref.xml"),
+            std::string::npos)
+            << e.what();
+    }
+}
 
 class MidiConfigMenuTest : public ::testing::Test {
 protected:

@@ -9,10 +9,14 @@
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/midi/widgets/HoverReset.h"
+#include "jucevelmaralib/src/midi/widgets/MidiParamMenu.h"
 #include "jucevelmaralib/src/midi/widgets/MidiRowWidgets.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -72,11 +76,14 @@ ResultListAttributes ReadAttributes(const DeclarativeUI::ComponentCreation& crea
 MidiAssignmentResultList::MidiAssignmentResultList(const std::string& name,
                                                    const ResultListAttributes& attributes,
                                                    const SliderStyle& style, MidiConfigManager* manager,
-                                                   DeclarativeUI::IParameterControllerGenerator* generator)
+                                                   DeclarativeUI::IParameterControllerGenerator* generator,
+                                                   IPresetManager* presets)
     : ResultList(name, attributes, this, {}),
+      ISmartComponentListener(name + "_Listener"),
       mStyle(style),
       mManager(manager),
       mGenerator(generator),
+      mPresets(presets),
       mRebuildTimer(DeclarativeUI::MakeWidgetTimer([this] { ApplyPendingRebuild(); }))
 {
     for (const ColumnLayout& layout : kColumns) {
@@ -88,10 +95,14 @@ MidiAssignmentResultList::MidiAssignmentResultList(const std::string& name,
     SetDeleteEnabled(!style.controllerEditMode);
     SetRightClickIsClick(true);
     mManager->AddListener(this);
+    if (mPresets)
+        mPresets->AddListener(this);
 }
 
 MidiAssignmentResultList::~MidiAssignmentResultList()
 {
+    if (mPresets)
+        mPresets->RemoveListener(this);
     mManager->RemoveListener(this);
     mRebuildTimer->Stop();
 }
@@ -101,7 +112,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> MidiAssignmentResultList::Create(
 {
     return std::make_unique<MidiAssignmentResultList>(
         creation.title, ReadAttributes(creation), ReadStyle(creation),
-        creation.builder.GetMidiAssignmentManager(), &creation.builder);
+        creation.builder.GetMidiAssignmentManager(), &creation.builder, creation.builder.GetPresetManager());
 }
 
 std::string MidiAssignmentResultList::GetCellText(int row, int column) const
@@ -156,7 +167,7 @@ void MidiAssignmentResultList::PlaceShownRows()
     const juce::Range<int> shown = VisibleRows();
     for (int index = shown.getStart(); index < std::min(shown.getEnd(), GetRowCount()); ++index) {
         MidiAssignmentRow& row = MutableRows()[static_cast<std::size_t>(index)];
-        if (!row.orphaned && !row.ccSelector)
+        if (row.cc != -1 && !row.ccSelector)
             MakeWidgets(row);
         PlaceRow(row, index);
     }
@@ -178,6 +189,7 @@ void MidiAssignmentResultList::PlaceRow(MidiAssignmentRow& row, int index)
             continue;
         const ResultListColumn& column = columns[slider == row.minSlider.get() ? 3 : 4];
         slider->SetValueTextColour(mStyle.text);
+        slider->SetBarColour(juce::Colour(0x00FFFFFFu));
         slider->setBounds(column.x + mStyle.margin, y, column.width - 2 * mStyle.margin, height - 1);
         addAndMakeVisible(slider);
     }
@@ -208,6 +220,51 @@ void MidiAssignmentResultList::RebuildRows()
     SetRows(std::move(rows));
     RowsChanged();
     LayoutOwnedChildren();
+}
+
+int MidiAssignmentResultList::IndexOfParam(int paramId) const
+{
+    const auto& rows = GetRows();
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const MidiAssignmentRow& row) { return row.paramId == paramId; });
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+void MidiAssignmentResultList::OnParamSelected(int paramId, bool kind)
+{
+    if (kind != mStyle.controllerEditMode)
+        return;
+    const std::vector<int> previous = GetSelection();
+    SetSelection({}, false);
+    auto& rows = MutableRows();
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [](const MidiAssignmentRow& row) { return row.cc == -1 && !row.orphaned; }),
+               rows.end());
+    if (paramId != -1)
+        ReselectFor(paramId, previous);
+    RowsChanged();
+    LayoutOwnedChildren();
+}
+
+void MidiAssignmentResultList::ReselectFor(int paramId, const std::vector<int>& previous)
+{
+    if (previous.size() > 1)
+        for (int index : previous)
+            if (index < GetRowCount() && GetRows()[static_cast<std::size_t>(index)].paramId != paramId)
+                AddToSelection(index);
+    if (const int shown = IndexOfParam(paramId); shown >= 0) {
+        AddToSelection(shown);
+        if (!mHandlingRowClick)
+            ScrollToRow(shown, 3.0f * GetRowHeight(), 0.0f);
+        return;
+    }
+    MidiAssignmentRow row;
+    if (mGenerator)
+        row.param.reset(
+            mGenerator->CreateParameterController(static_cast<std::uint32_t>(paramId), nullptr, nullptr));
+    row.paramId = paramId;
+    MutableRows().push_back(std::move(row));
+    AddToSelection(GetRowCount() - 1);
 }
 
 int MidiAssignmentResultList::IndexOfRow(int paramId, int controller, int channel) const
@@ -254,6 +311,7 @@ void MidiAssignmentResultList::OnCcAssignmentChanged(int paramId, int controller
     } else {
         MutableRows().push_back(BuildRow(paramId, channel, controller));
         AddToSelection(GetRowCount() - 1);
+        ScrollToRow(GetRowCount() - 1, 3.0f * GetRowHeight(), 0.0f);
     }
     RowsChanged();
     LayoutOwnedChildren();
@@ -314,7 +372,9 @@ void MidiAssignmentResultList::DeleteSelectedRows()
 
 void MidiAssignmentResultList::OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods)
 {
+    const bool handling = std::exchange(mHandlingRowClick, true);
     ResultList::OnRowClicked(kind, row, x, mods);
+    mHandlingRowClick = handling;
     if (kind == rightClick && FindRow(row))
         ShowRowMenu(row);
 }
@@ -329,12 +389,60 @@ void MidiAssignmentResultList::ShowRowMenu(int row)
     menu.addItem(1, "Absolute", true, !relative);
     menu.addItem(2, "Relative", true, relative);
     menu.addItem(3, "Delete", !mStyle.controllerEditMode, false);
+    if (GetSelection().size() == 1 && shown.cc != -1 && shown.channel != -1)
+        menu.addItem(4, "Change Parameter");
     const int chosen = PresentMenu(
         menu, juce::PopupMenu::Options().withTargetComponent(shown.minSlider.get()).withMinimumWidth(200));
     if (chosen == 1 || chosen == 2)
         SetSelectedRelative(chosen == 2);
     else if (chosen == 3)
         DeleteSelectedRows();
+    else if (chosen == 4)
+        ChangeParameter(row);
+}
+
+void MidiAssignmentResultList::ChangeParameter(int row)
+{
+    const int chosen = ChooseParameter(FindRow(row)->minSlider.get());
+    if (chosen < 0)
+        return;
+    const MidiAssignmentRow& target = *FindRow(row);
+    const int oldParam = target.paramId;
+    const int cc = target.cc;
+    const int channel = target.channel;
+    const bool edit = mStyle.controllerEditMode;
+    if (const int other = IndexOfParam(chosen); other >= 0 && other != row) {
+        MutableRows().erase(MutableRows().begin() + other);
+        mManager->SetMIDICCAssigned(chosen, -1, channel, edit);
+    }
+    mManager->SetMIDICCAssigned(oldParam, -1, channel, edit);
+    mManager->SetMIDICCAssigned(chosen, cc, channel, edit);
+}
+
+int MidiAssignmentResultList::ChooseParameter(juce::Component* target)
+{
+    if (!mPresets || !mGenerator)
+        return -1;
+    return ChooseMidiParam(
+        ListAssignableParams(mPresets->GetParameterIds(mPresets->GetEditedPart()), *mGenerator), target);
+}
+
+void MidiAssignmentResultList::ComponentClicked(DeclarativeUI::SmartComponent* component,
+                                                const juce::MouseEvent&)
+{
+    if (component != mAssignButton || !mAssignButton)
+        return;
+    const int chosen = ChooseParameter(mAssignButton);
+    if (auto* learning = dynamic_cast<IMidiAssignmentManager*>(mManager); learning && chosen >= 0)
+        learning->SetMidiLearnParamId(chosen, mStyle.controllerEditMode);
+    if (mAssignButton)
+        SendMouseExit(*mAssignButton);
+}
+
+void MidiAssignmentResultList::ComponentDeleted(DeclarativeUI::SmartComponent* component)
+{
+    if (component == mAssignButton)
+        mAssignButton = nullptr;
 }
 
 void MidiAssignmentResultList::SetSelectedRelative(bool relative)
@@ -398,7 +506,10 @@ void MidiAssignmentResultList::LayoutOwnedChildren()
 void MidiAssignmentResultList::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     ResultList::InitAfterAllGUILoaded(shared);
+    mAssignButton = shared.GetRequiredComponentAs<Button>("Midi Assign From List", GetName());
+    mAssignButton->AddListener(this);
     RebuildRows();
+    OnRowsReplaced();
 }
 
 MidiAssignmentResultListHeader::MidiAssignmentResultListHeader(const std::string& name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
 #include "jucevelmaralib/src/widgets/lists/ResultList.h"
@@ -47,13 +48,17 @@ struct MidiAssignmentRow {
 // "slider-fill-color", "slider-border-color", "slider-text-color",
 // "slider-background-transparency" and "slider-border-thickness" are required;
 // "controller-edit-mode" edits the current controller configuration's editable slots instead,
-// with channel and controller fixed and no deletion. A row's widgets are made when it is first
-// shown. The rows follow the manager's callbacks; a
+// with channel and controller fixed and no deletion. The shared button "Midi Assign From List"
+// (required) offers the assignable parameters; the chosen one becomes the MIDI learn target, and
+// the learn target's row is selected (a row without slot is added for it). A row's widgets are
+// made when it is first shown. The rows follow the manager's callbacks; a
 // row whose own widget changed the manager is rebuilt 50 ms later, so that the widget outlives
 // its handler.
 class MidiAssignmentResultList : public ResultList,
                                  public SRows<MidiAssignmentRow>,
-                                 public MidiConfigManager::IListener {
+                                 public MidiConfigManager::IListener,
+                                 public DeclarativeUI::ISmartComponentListener,
+                                 public IPresetManager::IListener {
 public:
     struct SliderStyle {
         int margin = 0;
@@ -65,7 +70,8 @@ public:
 
     MidiAssignmentResultList(const std::string& name, const ResultListAttributes& attributes,
                              const SliderStyle& style, MidiConfigManager* manager,
-                             DeclarativeUI::IParameterControllerGenerator* generator);
+                             DeclarativeUI::IParameterControllerGenerator* generator,
+                             IPresetManager* presets);
     ~MidiAssignmentResultList() override;
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
@@ -86,9 +92,21 @@ public:
                                bool kind) override;
     void OnCcRangeChanged(int controller, int channel, float min, float max, bool kind) override;
     void OnFallbackConfigLoaded() override;
+    // The learn target changed: its row is selected (with the other selected rows when several
+    // were) and scrolled into view; a parameter without row gets one without slot; -1 selects none.
+    void OnParamSelected(int paramId, bool kind) override;
+
+    // The button's click: the parameter menu; the chosen parameter becomes the learn target.
+    void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
+    void ComponentDeleted(DeclarativeUI::SmartComponent* component) override;
+    void OnPresetManagerChanged() override {}
+    void OnCurrentPresetChanged() override { OnRowsReplaced(); }
+    // The assignable parameters of the preset manager, as a menu attached to the target; -1 when
+    // none is chosen.
+    int ChooseParameter(juce::Component* target);
 
     // A right click on a row opens its menu: "Absolute" and "Relative" (the selected rows' slots),
-    // "Delete" (not in controller-edit mode).
+    // "Delete" (not in controller-edit mode), "Change Parameter" (one row selected, with a slot).
     void OnRowClicked(int kind, int row, int x, const juce::ModifierKeys& mods) override;
     // Escape also clears the selection.
     bool keyPressed(const juce::KeyPress& key) override;
@@ -108,6 +126,9 @@ private:
     void FreeSlot(int controller, int channel);
     // The row of the parameter (-1: of none) or of the slot; -1 when none.
     int IndexOfRow(int paramId, int controller, int channel) const;
+    int IndexOfParam(int paramId) const;
+    void ChangeParameter(int row);
+    void ReselectFor(int paramId, const std::vector<int>& previous);
     void ApplyPendingRebuild();
     void ShowRowMenu(int row);
     void SetSelectedRelative(bool relative);
@@ -115,6 +136,9 @@ private:
     SliderStyle mStyle;
     MidiConfigManager* mManager;
     DeclarativeUI::IParameterControllerGenerator* mGenerator;
+    IPresetManager* mPresets;
+    DeclarativeUI::SmartComponent* mAssignButton = nullptr;
+    bool mHandlingRowClick = false;
     std::vector<int> mPendingRows;  // rows whose rebuild waits for the widget that changed them
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mRebuildTimer;
 };

@@ -138,8 +138,15 @@ void MidiMinMaxSlider::SetValueTextColour(juce::Colour colour)
     repaint();
 }
 
+void MidiMinMaxSlider::SetBarColour(juce::Colour colour)
+{
+    mColour = colour;
+    repaint();
+}
+
 void MidiMinMaxSlider::Draw(juce::Graphics& g)
 {
+    IUncontrolledSlider::Draw(g);
     g.setColour(mTextColour);
     g.setFont(static_cast<float>(getHeight()) * 0.5f);
     g.drawText(mText, getLocalBounds(), juce::Justification::centredLeft);

@@ -55,7 +55,8 @@ private:
 };
 
 // A row's minimum (bound 0) or maximum (bound 1) of the range the controller sweeps; dragging
-// stores the value in 1/127 steps. Shows the parameter's value text there (empty without one).
+// stores the value in 1/127 steps. Draws the bar up to the value in the bar colour, then the
+// parameter's value text there (empty without a parameter).
 class MidiMinMaxSlider : public IUncontrolledSlider {
 public:
     MidiMinMaxSlider(const std::string& name, MidiConfigManager* manager, const IParameterController* param,
@@ -68,6 +69,8 @@ public:
     std::string ValueText(float value) const;
     const std::string& GetValueText() const { return mText; }
     void SetValueTextColour(juce::Colour colour);
+    // Transparent: only the value text shows.
+    void SetBarColour(juce::Colour colour);
     void Draw(juce::Graphics& g) override;
 
 private:

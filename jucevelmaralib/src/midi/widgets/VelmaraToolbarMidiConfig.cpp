@@ -3,11 +3,15 @@
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/midi/widgets/HoverReset.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
 
 #include <algorithm>
@@ -79,7 +83,17 @@ VelmaraToolbarMidiConfig::VelmaraToolbarMidiConfig(const std::string& name, Midi
       mManager(manager),
       mExtension(std::move(extension)),
       mChooser(&SystemChooser()),
-      mControllers(std::move(controllers))
+      mControllers(std::move(controllers)),
+      mFocusTimer(DeclarativeUI::MakeWidgetTimer([this] {
+          mFocusTimer->Stop();
+          if (mSaveNameEditor)
+              mSaveNameEditor->BeginEditing();
+      })),
+      mHoverTimer(DeclarativeUI::MakeWidgetTimer([this] {
+          mHoverTimer->Stop();
+          if (mMenuButton)
+              SendMouseExit(*mMenuButton);
+      }))
 {
     RegisterSignal("ShowHideFader", &mShowHideFader);
     RegisterSignal("ShowHideMidiAssign", &mShowHideMidiAssign);
@@ -88,6 +102,8 @@ VelmaraToolbarMidiConfig::VelmaraToolbarMidiConfig(const std::string& name, Midi
 
 VelmaraToolbarMidiConfig::~VelmaraToolbarMidiConfig()
 {
+    mFocusTimer->Stop();
+    mHoverTimer->Stop();
     mManager->RemoveListener(this);
 }
 
@@ -129,12 +145,38 @@ void VelmaraToolbarMidiConfig::InitAfterAllGUILoaded(DeclarativeUI::SShared& sha
         Listen(mSaveOkButton);
         Listen(mSaveCancelButton);
     }
+    FindControllerSelector(shared);
     mMessagePopup = dynamic_cast<IMessagePopup*>(shared.FindComponent("MessagePopup"));
     mManager->LoadMIDIConfigs(true);
     if (mManager->GetCurrentMidiConfigName().empty())
         mManager->SelectMidiConfigForController(mManager->GetCurrentFallbackMidiConfigName());
     RefreshConfigName();
     OnFallbackConfigLoaded();
+}
+
+void VelmaraToolbarMidiConfig::FindControllerSelector(DeclarativeUI::SShared& shared)
+{
+    mControllerSelector =
+        dynamic_cast<Combobox*>(shared.FindComponent("Midi_Settings_Select_MidiController"));
+    if (!mControllerSelector)
+        return;
+    Listen(mControllerSelector);
+    mControllerSelector->SetOpensOnMouseDown(false);
+    const std::vector<std::string>& items = mControllerSelector->GetItemTexts();
+    if (items.size() >= 2 && !InstrumentRegistry::IsEffect(CurrentProductId()))
+        mControllerSelector->SetDisplayOrder(ControllerSelectorOrder(items, mControllers.additional));
+}
+
+void VelmaraToolbarMidiConfig::PickController()
+{
+    if (mControllerSelector && mControllerSelector->ShowPopup() > 0)
+        mManager->SelectMidiConfigForController(mControllerSelector->GetText());
+}
+
+void VelmaraToolbarMidiConfig::FocusNameEditorAfter(int ms)
+{
+    mFocusTimer->Stop();
+    mFocusTimer->Start(ms);
 }
 
 void VelmaraToolbarMidiConfig::RefreshConfigName()
@@ -163,6 +205,8 @@ void VelmaraToolbarMidiConfig::ShowConfigMenu()
     const int chosen = PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(mMenuButton));
     if (chosen > 0 && chosen <= static_cast<int>(entries.size()))
         Run(entries[static_cast<std::size_t>(chosen - 1)]);
+    mHoverTimer->Stop();
+    mHoverTimer->Start(200);
 }
 
 void VelmaraToolbarMidiConfig::Run(const MidiMenuEntry& entry)
@@ -218,7 +262,7 @@ void VelmaraToolbarMidiConfig::OpenSavePopup()
         mSaveNameLabel->SetText("");
     mSavePopup->setVisible(true);
     mSaveNameEditor->SetText(mManager->GetCurrentMidiConfigName());
-    mSaveNameEditor->BeginEditing();
+    FocusNameEditorAfter(500);
 }
 
 void VelmaraToolbarMidiConfig::ConfirmSave()
@@ -229,7 +273,7 @@ void VelmaraToolbarMidiConfig::ConfirmSave()
             mSaveNameLabel->SetText("Please enter a name for this config");
             mSaveNameLabel->setVisible(true);
         }
-        return mSaveNameEditor->BeginEditing();
+        return FocusNameEditorAfter(200);
     }
     if (!mManager->ContainsMidiConfig({name, false}) || !mMessagePopup) {
         mSavePopup->setVisible(false);
@@ -358,12 +402,16 @@ void VelmaraToolbarMidiConfig::ExportConfig()
 void VelmaraToolbarMidiConfig::ComponentClicked(DeclarativeUI::SmartComponent* component,
                                                 const juce::MouseEvent&)
 {
+    if (component == mSaveOkButton || component == mSaveCancelButton)
+        mFocusTimer->Stop();
     if (component == mMenuButton)
         ShowConfigMenu();
     else if (component == mSaveOkButton)
         ConfirmSave();
     else if (component == mSaveCancelButton && mSavePopup)
         mSavePopup->setVisible(false);
+    else if (component == mControllerSelector)
+        AskToSaveChanges([this] { PickController(); });
 }
 
 void VelmaraToolbarMidiConfig::ReturnKeyPressed(DeclarativeUI::SmartComponent* component)
@@ -378,6 +426,7 @@ void VelmaraToolbarMidiConfig::ComponentDeleted(DeclarativeUI::SmartComponent*)
         nullptr;
     mSaveNameEditor = nullptr;
     mMessagePopup = nullptr;
+    mControllerSelector = nullptr;
 }
 
 void VelmaraToolbarMidiConfig::OnFallbackConfigLoaded()

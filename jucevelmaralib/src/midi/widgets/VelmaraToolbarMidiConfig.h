@@ -13,9 +13,13 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class Combobox;
 class IFileChooserPresenter;
 class IMessagePopup;
 class TextBox;
+namespace DeclarativeUI {
+class IWidgetTimer;
+}
 
 // The toolbar of the MIDI controller configurations (element "toolbar_midiconfig"): its child
 // "Toolbar_MidiConfig_ConfigName" shows the current configuration's name ("*" when it has unsaved
@@ -24,7 +28,9 @@ class TextBox;
 // "extension" names the files of import and export. Save As uses the shared "MidiSavePopup"
 // (its "Save MidiConfig Name Editor", "Save MidiConfig Name Label" and "MidiConfig Save Buttons
 // Ok"/"Cancel"); questions go to the shared "MessagePopup"; without them the commands that need
-// them are disabled. The configurations are loaded when the GUI is loaded. When the current
+// them are disabled. The shared combobox "Midi_Settings_Select_MidiController", when there is one,
+// picks the controller (asking first about unsaved changes), its items of the additional
+// controllers listed first. The configurations are loaded when the GUI is loaded. When the current
 // controller changes, "ShowHideFader" (int) gives 0 for the controllers without faders and 1 for
 // the others, and "ShowHideMidiAssign" (int) 1 for those "show-midi-config-for" names (0 for those
 // of "hide-midi-config-for"); both lists and "additional-controllers" hold names of
@@ -76,6 +82,11 @@ private:
     void DeleteCurrentConfig();
     void AskToSaveChanges(std::function<void()> next);
     void ImportConfig();
+    void FindControllerSelector(DeclarativeUI::SShared& shared);
+    // Opens the selector's list; a picked controller gets its configuration.
+    void PickController();
+    // Gives the save popup's name editor the keyboard focus after that delay.
+    void FocusNameEditorAfter(int ms);
     void ExportConfig();
     void SaveDefault(const std::string& name);
     void Listen(DeclarativeUI::SmartComponent* component);
@@ -91,11 +102,14 @@ private:
     DeclarativeUI::SmartComponent* mSaveOkButton = nullptr;
     DeclarativeUI::SmartComponent* mSaveCancelButton = nullptr;
     IMessagePopup* mMessagePopup = nullptr;
+    Combobox* mControllerSelector = nullptr;
     IFileChooserPresenter* mChooser;
     std::string mLastExportFolder;
     ControllerLists mControllers;
     boost::signals2::signal<void(int)> mShowHideFader;
     boost::signals2::signal<void(int)> mShowHideMidiAssign;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mFocusTimer;
+    std::unique_ptr<DeclarativeUI::IWidgetTimer> mHoverTimer;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

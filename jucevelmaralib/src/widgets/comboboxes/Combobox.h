@@ -53,6 +53,10 @@ public:
     // Builds the menu, runs it modally (through the menu runner when one is set) and applies the
     // choice; returns the chosen id.
     int ShowPopup();
+    // Off: a mouse down leaves opening the menu to whoever listens to the combobox.
+    void SetOpensOnMouseDown(bool on) { mShowPopup = on; }
+    // The parameter's value texts, in parameter order.
+    const std::vector<std::string>& GetItemTexts() { return Texts(); }
 
     int GetDisplayValue() const { return mDisplayValue; }
     int GetParamIdxDisplayed();
