@@ -7,13 +7,18 @@
 
 #include <benchmark/benchmark.h>
 
-inline int RunBenchmarksWithJuce(int argc, char** argv)
+#include <functional>
+
+// `beforeShutdown` ends what the benchmarks kept of JUCE's objects while JUCE still runs.
+inline int RunBenchmarksWithJuce(int argc, char** argv, const std::function<void()>& beforeShutdown = {})
 {
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    if (beforeShutdown)
+        beforeShutdown();
     benchmark::Shutdown();
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -122,10 +123,18 @@ struct ShownList {
     juce::Image image{juce::Image::ARGB, kWidth, kWidth, true};
 };
 
+// Made by the first benchmark that needs it, ended before JUCE shuts down.
+std::unique_ptr<ShownList>& ShownListSlot()
+{
+    static std::unique_ptr<ShownList> shown;
+    return shown;
+}
+
 ShownList& List()
 {
-    static ShownList shown;
-    return shown;
+    if (!ShownListSlot())
+        ShownListSlot() = std::make_unique<ShownList>();
+    return *ShownListSlot();
 }
 
 void FullListRebuild(benchmark::State& state)
@@ -177,5 +186,5 @@ BENCHMARK(ParameterMenu)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithJuce(argc, argv);
+    return RunBenchmarksWithJuce(argc, argv, [] { ShownListSlot().reset(); });
 }
