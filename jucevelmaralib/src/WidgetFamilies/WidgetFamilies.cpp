@@ -11,9 +11,12 @@
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyboardComponents.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
+#include "jucevelmaralib/src/widgets/Pads/PadComponents.h"
+#include "jucevelmaralib/src/widgets/PianoRoll/PianoRollComponents.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWidgetsComponents.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
@@ -59,6 +62,9 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterShapeScreenComponents(factory);
     RegisterSmallEditorComponents(factory);
     RegisterMidiWidgetsComponents(factory);
+    RegisterKeyboardComponents(factory);
+    RegisterPianoRollComponents(factory);
+    RegisterPadComponents(factory);
     RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
