@@ -33,6 +33,14 @@ std::map<std::string, bool> MidiMenuItems(const juce::PopupMenu& menu)
     return items;
 }
 
+std::vector<std::string> MidiMenuTexts(const juce::PopupMenu& menu)
+{
+    std::vector<std::string> texts;
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+        texts.push_back(item.getItem().text.toStdString());
+    return texts;
+}
+
 int MidiMenuItemId(const juce::PopupMenu& menu, const std::string& text)
 {
     for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
@@ -136,6 +144,36 @@ TEST_F(GalleryMidiConfigsTest, WithAFactoryConfigurationCurrentTheMenuKeepsItFro
     EXPECT_FALSE(menus[1].at("Delete Current Config"));
     EXPECT_TRUE(menus[1].at("Save Current Config As... "));
     EXPECT_EQ(List().GetRowCount(), 0);
+}
+
+TEST_F(GalleryMidiConfigsTest, TheListsParameterMenusOfferThePagesParametersAndChangeARowsParameter)
+{
+    OpenWithLive();
+    const int level = static_cast<int>(*Host().FindId("MIDI Level"));
+    const std::vector<std::string> pageParameters = {"MIDI Cutoff", "MIDI Resonance", "MIDI Level"};
+    std::vector<std::vector<std::string>> menus;
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+        [&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            menus.push_back(MidiMenuTexts(menu));
+            const int change = MidiMenuItemId(menu, "Change Parameter");
+            return change != 0 ? change : MidiMenuItemId(menu, "MIDI Level");
+        });
+    Click(PageComponent("Midi Assign From List"));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], pageParameters);
+
+    // A right click on the first row's parameter name (CC 7) offers "Change Parameter", then the
+    // same parameters.
+    const juce::Point<int> name(List().getWidth() * 2 / 5, 8);
+    Mouse(List(), name, false);
+    Mouse(List(), name, true, juce::ModifierKeys::rightButtonModifier);
+    Mouse(List(), name, false);
+    DeliverPostedCalls();
+    ASSERT_EQ(menus.size(), 3u) << ::testing::PrintToString(menus);
+    EXPECT_EQ(menus[1].back(), "Change Parameter");
+    EXPECT_EQ(menus[2], pageParameters);
+    EXPECT_EQ(Manager().GetCurrentMidiConfig(false)->GetCcParam(7, 0), level);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/GalleryMultiLoader.h"
+#include "gallery/src/GalleryPageParameters.h"
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/GallerySamples.h"
@@ -88,6 +89,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
             ShowMultiPreset(*mBuilder, *presets);
             ShowFilterGrids(*mBuilder, *presets);
             ShowSoundStore(*mBuilder, *presets);
+            LendPageParameters(*mRoot, *presets, mHost, mOwnParametersFrom);
+            mPresets = presets;
         }
     } catch (const std::exception& error) {
         Fail(file, error.what());
@@ -96,6 +99,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
 
 GalleryPage::~GalleryPage()
 {
+    if (mPresets != nullptr)
+        TakeBackPageParameters(*mPresets, mHost);
     mLevels.reset();
     mBuilder.reset();
     mRoot.reset();

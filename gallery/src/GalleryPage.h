@@ -75,6 +75,8 @@ private:
     ParameterHost mHost;
     std::filesystem::path mSamplesRoot;
     JuceVelmaraLib::IPresetUndoRecorder* mUndo = nullptr;
+    // The manager the page's preset widgets were built over, once built.
+    JuceVelmaraLib::IPresetManager* mPresets = nullptr;
     // Plays the page's stream parameters; goes after the components that read them.
     std::unique_ptr<GalleryStreams> mStreams;
     std::unique_ptr<GallerySamples> mSamples;

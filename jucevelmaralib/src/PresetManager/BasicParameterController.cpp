@@ -27,6 +27,16 @@ BasicParameterController::~BasicParameterController()
         BasicParametersDescriptors::GetInstance()->RemoveListener(mId, mWidget);
 }
 
+void BasicParameterController::Rebind(int id)
+{
+    BasicParametersDescriptors& descriptors = *BasicParametersDescriptors::GetInstance();
+    if (mWidget != nullptr) {
+        descriptors.RemoveListener(mId, mWidget);
+        descriptors.AddListener(id, mWidget);
+    }
+    mId = id;
+}
+
 float BasicParameterController::GetValue() const
 {
     return Describe(mId).value;

@@ -15,6 +15,10 @@ public:
     BasicParameterController(const BasicParameterController&) = delete;
     BasicParameterController& operator=(const BasicParameterController&) = delete;
 
+    int GetId() const { return mId; }
+    // The widget now listens to the new id, which the controller serves.
+    void Rebind(int id);
+
     float GetValue() const override;
     RawValue GetRawValue() const override;
     std::string GetValueAsString() const override;

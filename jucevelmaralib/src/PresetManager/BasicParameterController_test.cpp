@@ -38,6 +38,18 @@ TEST_F(BasicController, AnIdWithoutEntryAnswersTheDefaultDescription)
     EXPECT_TRUE(view.updates.empty());
 }
 
+TEST_F(BasicController, ARebindMovesTheWidgetToTheNewId)
+{
+    descriptors.Add(1, {});
+    descriptors.Add(2, {});
+    BasicParameterController controller(1, &view);
+    controller.Rebind(2);
+    descriptors.SetValue(1, 0.1f, true);
+    descriptors.SetValue(2, 0.2f, true);
+    EXPECT_EQ(view.updates, std::vector<int>{2});
+    EXPECT_EQ(controller.GetValue(), 0.2f);
+}
+
 TEST_F(BasicController, RawValuesReadAsColoursOnlyWithFourBytes)
 {
     descriptors.Add(1, {});

@@ -2,6 +2,12 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
+#include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
+
+#include <iomanip>
+#include <sstream>
+
 namespace Velmara::JuceVelmaraLib {
 
 const BasicParametersDescriptors::Descriptor& BasicParametersDescriptors::FindOrDefault(int id) const
@@ -59,6 +65,26 @@ std::vector<int> BasicParametersDescriptors::ListIds() const
     for (const auto& entry : mDescriptors)
         ids.push_back(entry.first);
     return ids;
+}
+
+int BasicParametersDescriptors::GetParamIdFromName(const std::string& name) const
+{
+    for (const auto& [id, descriptor] : mDescriptors)
+        if (descriptor.name == name)
+            return id;
+    LOG_ERROR("gui", "Param not found: ", name);
+    VELMARA_THROW("Param not found: " + name);
+}
+
+void BasicParametersDescriptors::LogAllParameters() const
+{
+    for (int id = 0; id < static_cast<int>(mDescriptors.size()); ++id) {
+        const Descriptor& descriptor = FindOrDefault(id);
+        std::ostringstream line;
+        line << std::left << "Param: " << std::setw(20) << descriptor.name << " - Id:" << std::setw(6) << id
+             << " - Val: " << std::setw(6) << descriptor.value;
+        LOG_NOTICE("gui", line.str());
+    }
 }
 
 void BasicPresetParamWrapper::WriteParameter(const PresetData& data, int id, int /*flag*/)

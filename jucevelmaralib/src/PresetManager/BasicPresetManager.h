@@ -45,6 +45,11 @@ public:
     // A null pointer with a size stores that many zero bytes.
     void SetRawValue(int id, const void* bytes, std::size_t size, bool notify);
     std::vector<int> ListIds() const;
+    // The id of the first entry, in id order, of exactly that name; none: "Param not found: <name>"
+    // logged on "gui" and thrown.
+    int GetParamIdFromName(const std::string& name) const;
+    // One notice line on "gui" per id from 0 to the entry count minus 1: name, id and value.
+    void LogAllParameters() const;
 
 private:
     void Notify(int id, const Descriptor& descriptor);

@@ -1,6 +1,11 @@
 #include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
 
+#include "basictools/core/CException.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -67,6 +72,18 @@ TEST_F(BasicPresetModel, TheManagerAnswersItsOwnModes)
     descriptors.Add(7, empty);
     descriptors.SetRawValue(7, nullptr, 3, false);
     EXPECT_EQ(descriptors.FindOrDefault(7).rawValue, std::string(3, '\0'));
+}
+
+TEST_F(BasicPresetModel, ANameFindsTheFirstEntryOfThatNameInIdOrder)
+{
+    for (const auto& [id, name] : std::map<int, std::string>{{4, "gain"}, {2, "mix"}, {9, "gain"}}) {
+        BasicParametersDescriptors::Descriptor entry;
+        entry.name = name;
+        descriptors.Add(id, entry);
+    }
+    EXPECT_EQ(descriptors.GetParamIdFromName("gain"), 4);
+    EXPECT_EQ(descriptors.GetParamIdFromName("mix"), 2);
+    EXPECT_THROW(descriptors.GetParamIdFromName("Gain"), CException);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace Velmara::JuceVelmaraLib::Debug {
 
-// A builder that knows no application parameters: the developer tools' own GUIs and previews.
+// A builder that knows no application parameters: the widget editor's previews.
 // Widgets bound to a parameter get no controller.
 class PlainUIBuilder : public DeclarativeUI::UIBuilder {
 public:

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/debug/WidgetEditorWindow.h"
 
-#include "jucevelmaralib/src/debug/PlainUIBuilder.h"
+#include "jucevelmaralib/src/debug/BasicUIBuilder.h"
 #include "jucevelmaralib/src/debug/WidgetEditorCatalogPanel.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
@@ -113,7 +113,7 @@ bool WidgetEditorWindow::BuildGui(IPresetManager* presetManager, const WidgetEdi
     mEditor = std::make_unique<WidgetEditor>();
     mEditor->setSize(1000, 700);
     // The builder uses the process's MIDI assignment manager and, unlike the view's, leaves it alone.
-    mBuilder = std::make_unique<PlainUIBuilder>(mEditor.get(), presetManager,
+    mBuilder = std::make_unique<BasicUIBuilder>(mEditor.get(), presetManager,
                                                 BasicMidiAssignmentManager::GetInstance());
     if (!mBuilder->BuildUI(mGuiFile, {}, {}, false))
         return false;
