@@ -101,6 +101,8 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
+    // The XY pads and pins, the vocal filter control and the matrix lines.
+    "xypad", "xyparameterpin",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -145,9 +147,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "velocityroll",
                                                       "velocityviewer",
                                                       "vocalfilter",
-                                                      "voicemodulator",
-                                                      "xypad",
-                                                      "xyparameterpin"};
+                                                      "voicemodulator"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter", "discrete_signal_converter",
                                          "discrete_param_converter",    "file-path-formatter", "group_dispatcher",
