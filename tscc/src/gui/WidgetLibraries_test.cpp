@@ -102,7 +102,7 @@ constexpr const char* kBuiltElements[] = {
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // The XY pads and pins, the vocal filter control and the matrix lines.
-    "xypad", "xyparameterpin",
+    "xypad", "xyparameterpin", "vocalfilter", "matrixline", "matrixhighlight",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -121,8 +121,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "keyboard",
                                                       "keyboardselector",
                                                       "liveclock",
-                                                      "matrixhighlight",
-                                                      "matrixline",
                                                       "modbutton",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
@@ -146,7 +144,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "tuto_zones_selection",
                                                       "velocityroll",
                                                       "velocityviewer",
-                                                      "vocalfilter",
                                                       "voicemodulator"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter", "discrete_signal_converter",
