@@ -26,7 +26,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> MatrixHighlight::Create(
     const XmlAttribute* columns = FindStyledAttribute(nullptr, &node, "columns");
     const auto colour = [&](const char* name) {
         const XmlAttribute* attribute = FindStyledAttribute(nullptr, &node, name);
-        return attribute == nullptr ? juce::Colour() : AColour::ColourFromXmlAttribute(attribute, creation.shared);
+        return attribute == nullptr ? juce::Colour()
+                                    : AColour::ColourFromXmlAttribute(attribute, creation.shared);
     };
     return std::make_unique<MatrixHighlight>(
         creation.title, columns == nullptr ? 0 : std::stoi(std::string(xml_tools::ValueOf(*columns))),

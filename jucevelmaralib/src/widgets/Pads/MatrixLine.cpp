@@ -26,13 +26,16 @@ MatrixLine::MatrixLine(const std::string& name, DeclarativeUI::IParameterControl
     : SmartComponent(name), IViewControlled(generator, {paramId}, this), mParamId(paramId)
 {}
 
-std::unique_ptr<DeclarativeUI::SmartComponent> MatrixLine::Create(const DeclarativeUI::ComponentCreation& creation)
+std::unique_ptr<DeclarativeUI::SmartComponent> MatrixLine::Create(
+    const DeclarativeUI::ComponentCreation& creation)
 {
     DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared, "param");
-    auto line = std::make_unique<MatrixLine>(creation.title, creation.shared.controllerGenerator,
-                                             parameters.paramId);
-    line->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node), creation.shared);
+    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
+                                            "param");
+    auto line =
+        std::make_unique<MatrixLine>(creation.title, creation.shared.controllerGenerator, parameters.paramId);
+    line->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node),
+                         creation.shared);
     line->InitMidiAssignables(creation.builder.GetMidiAssignmentManager(), line.get());
     DeclarativeUI::RegisterParamTooltip(*line, *line, parameters, creation.shared);
     return line;

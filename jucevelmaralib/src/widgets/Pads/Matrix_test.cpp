@@ -21,8 +21,9 @@ TEST(MatrixGeometryTest, MasksKeepTheirLowColumnBits)
         int columns;
         int kept;
     };
-    for (const Case& c : {Case{"0xFF", 8, 0xFF}, Case{"0x1FF", 8, 0xFF}, Case{"255", 24, 255}, Case{"017", 24, 15},
-                          Case{"0xFFFFFFFF", 40, 0xFFFFFF}, Case{"7", 0, 0}, Case{"mask", 8, 0}}) {
+    for (const Case& c :
+         {Case{"0xFF", 8, 0xFF}, Case{"0x1FF", 8, 0xFF}, Case{"255", 24, 255}, Case{"017", 24, 15},
+          Case{"0xFFFFFFFF", 40, 0xFFFFFF}, Case{"7", 0, 0}, Case{"mask", 8, 0}}) {
         EXPECT_EQ(KeepMaskColumns(ParseMask(c.text), c.columns), c.kept) << c.text << " over " << c.columns;
     }
 }
@@ -44,12 +45,14 @@ protected:
     }
     // An 80 x 10 line "L" on "p" (id 1) at y in the parent, if any, of 8 columns unless the
     // attributes give "nb-column".
-    MatrixLine& Line(const std::string& attributes, DeclarativeUI::SmartComponent* parent = nullptr, int y = 0)
+    MatrixLine& Line(const std::string& attributes, DeclarativeUI::SmartComponent* parent = nullptr,
+                     int y = 0)
     {
-        const std::string columns = attributes.find("nb-column") == std::string::npos ? R"( nb-column="8")" : "";
-        auto made = MatrixLine::Create({Element(R"(<matrixline param="p" img-path="cell" )" + attributes +
-                                                columns + "/>"),
-                                        "matrixline", "L", shared, builder});
+        const std::string columns = attributes.find("nb-column") == std::string::npos ? R"( nb-column="8")"
+                                                                                      : "";
+        auto made = MatrixLine::Create(
+            {Element(R"(<matrixline param="p" img-path="cell" )" + attributes + columns + "/>"), "matrixline",
+             "L", shared, builder});
         auto& line = dynamic_cast<MatrixLine&>(*made);
         line.setBounds(0, y, 80, 10);
         if (parent != nullptr) {
@@ -112,8 +115,8 @@ protected:
     MatrixHighlight& Make(const std::string& lineAttributes = "")
     {
         auto made = MatrixHighlight::Create(
-            {Element(R"(<matrixhighlight columns="8" color="FF00FF00" hl-color="FFFF0000"/>)"), "matrixhighlight",
-             "H", shared, builder});
+            {Element(R"(<matrixhighlight columns="8" color="FF00FF00" hl-color="FFFF0000"/>)"),
+             "matrixhighlight", "H", shared, builder});
         highlight.reset(dynamic_cast<MatrixHighlight*>(made.release()));
         highlight->setSize(100, 400);
         for (const int y : {0, 15, 30})
@@ -121,7 +124,10 @@ protected:
         highlight->UpdateAfterChildrenLoading();
         return *highlight;
     }
-    MatrixLine& Row(std::size_t index) { return dynamic_cast<MatrixLine&>(*highlight->GetOwnedChildAt(index)); }
+    MatrixLine& Row(std::size_t index)
+    {
+        return dynamic_cast<MatrixLine&>(*highlight->GetOwnedChildAt(index));
+    }
 
     std::unique_ptr<MatrixHighlight> highlight;
 };

@@ -30,7 +30,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> VocalFilterComponentXY::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
     DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared, "param");
+    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
+                                            "param");
     return std::make_unique<VocalFilterComponentXY>(creation.title, creation.shared.controllerGenerator,
                                                     BoundParamIds(parameters));
 }

@@ -19,8 +19,9 @@ TEST(XYGeometryTest, PointsOutsideTheInscribedCircleArePulledOntoIt)
         XYPointF pulled;
     };
     const float onDiagonal = 50.0f - 50.0f / std::sqrt(2.0f);
-    for (const Case& c : {Case{"inside", {40, 60}, {40, 60}}, Case{"top-left corner", {0, 0}, {onDiagonal, onDiagonal}},
-                          Case{"far right", {400, 50}, {100, 50}}}) {
+    for (const Case& c :
+         {Case{"inside", {40, 60}, {40, 60}}, Case{"top-left corner", {0, 0}, {onDiagonal, onDiagonal}},
+          Case{"far right", {400, 50}, {100, 50}}}) {
         const XYPointF pulled = PullIntoCircle(c.point, 100, 100);
         EXPECT_NEAR(pulled.x, c.pulled.x, 1e-4) << c.what;
         EXPECT_NEAR(pulled.y, c.pulled.y, 1e-4) << c.what;

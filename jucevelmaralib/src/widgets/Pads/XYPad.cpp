@@ -15,8 +15,8 @@ namespace {
 juce::MouseEvent EventAtOrigin(juce::Component& component)
 {
     const juce::Time now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
-                            0.0f, 0.0f, &component, &component, now, {}, now, 0, false);
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                            0.0f, &component, &component, now, {}, now, 0, false);
 }
 
 }  // namespace
@@ -24,7 +24,8 @@ juce::MouseEvent EventAtOrigin(juce::Component& component)
 XYPad::XYPad(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
              const std::vector<int>& paramIds)
     : SmartComponent(name),
-      IViewControlled(generator, RequireXYParams(paramIds, "XYPad", name, "Velmara::JuceVelmaraLib::XYPad::Create"),
+      IViewControlled(generator,
+                      RequireXYParams(paramIds, "XYPad", name, "Velmara::JuceVelmaraLib::XYPad::Create"),
                       this),
       mParamIds(paramIds)
 {}
@@ -32,10 +33,12 @@ XYPad::XYPad(const std::string& name, DeclarativeUI::IParameterControllerGenerat
 std::unique_ptr<DeclarativeUI::SmartComponent> XYPad::Create(const DeclarativeUI::ComponentCreation& creation)
 {
     DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared, "param");
+    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
+                                            "param");
     auto pad = std::make_unique<XYPad>(creation.title, creation.shared.controllerGenerator,
                                        BoundParamIds(parameters));
-    pad->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node), creation.shared);
+    pad->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node),
+                        creation.shared);
     return pad;
 }
 

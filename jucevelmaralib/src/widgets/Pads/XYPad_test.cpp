@@ -51,8 +51,9 @@ protected:
     // a 10 x 10 pin and, when asked, its hover overlay.
     XYPad& Make(const std::string& attributes = "", bool onOff = false, bool hover = true)
     {
-        const std::string params = std::string(R"(<multiple_params param="p"/><multiple_params param="a"/>)") +
-                                   (onOff ? R"(<multiple_params param="b"/>)" : "");
+        const std::string params =
+            std::string(R"(<multiple_params param="p"/><multiple_params param="a"/>)") +
+            (onOff ? R"(<multiple_params param="b"/>)" : "");
         XmlNode& node = Element("<xypad " + attributes + ">" + params + "</xypad>");
         built.push_back(XYPad::Create({node, "xypad", "Pad", shared, builder}));
         auto& pad = dynamic_cast<XYPad&>(*built.back());
@@ -166,9 +167,9 @@ TEST_F(XYPadTest, RefusesAnElementWithoutXAndYOrWithoutAPin)
                   XYPad::Create({Element(R"(<xypad param="p"/>)"), "xypad", "Pad", shared, builder});
               }),
               "XYPad Pad: needs to have at least X and Y params.");
-    auto pad = XYPad::Create(
-        {Element(R"(<xypad><multiple_params param="p"/><multiple_params param="a"/></xypad>)"), "xypad", "Pad",
-         shared, builder});
+    auto pad =
+        XYPad::Create({Element(R"(<xypad><multiple_params param="p"/><multiple_params param="a"/></xypad>)"),
+                       "xypad", "Pad", shared, builder});
     EXPECT_EQ(DeclarativeUI::Test::ErrorOf([&] { pad->UpdateAfterChildrenLoading(); }),
               "XYPad Pad: needs to have a Pin smartcomponent called \"Pad Pin\" inside it.");
 }

@@ -30,7 +30,8 @@ void XYParameterPinTimer::Tick()
         mTimer->Stop();
 }
 
-XYParameterPin::XYParameterPin(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
+XYParameterPin::XYParameterPin(const std::string& name,
+                               DeclarativeUI::IParameterControllerGenerator* generator,
                                const std::vector<int>& paramIds)
     : SmartComponent(name),
       IViewControlled(generator,
@@ -45,10 +46,12 @@ std::unique_ptr<DeclarativeUI::SmartComponent> XYParameterPin::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
     DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared, "param");
+    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
+                                            "param");
     auto pin = std::make_unique<XYParameterPin>(creation.title, creation.shared.controllerGenerator,
                                                 BoundParamIds(parameters));
-    pin->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node), creation.shared);
+    pin->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node),
+                        creation.shared);
     DeclarativeUI::RegisterParamTooltip(*pin, *pin, parameters, creation.shared);
     return pin;
 }
@@ -81,9 +84,9 @@ void XYParameterPin::UpdatePinPosition(bool animate)
 {
     SmartComponent* parent = FindParent();
     mValues = {Axis(0).GetValue(), Axis(1).GetValue()};
-    const XYPoint target =
-        parent == nullptr ? XYPoint{}
-                          : PinPlacement(mValues, getWidth(), getHeight(), parent->getWidth(), parent->getHeight());
+    const XYPoint target = parent == nullptr ? XYPoint{}
+                                             : PinPlacement(mValues, getWidth(), getHeight(),
+                                                            parent->getWidth(), parent->getHeight());
     const bool glide = mTimer != nullptr && mGlideMs != 0 && animate && mPositioned;
     mPositioned = true;
     if (glide) {
@@ -122,11 +125,13 @@ juce::Point<int> XYParameterPin::GetPopupPosition() const
             static_cast<int>(static_cast<float>(pin.y - getY() - top.y) / scale)};
 }
 
-void XYParameterPin::DescribeParameterWithValue(std::vector<DeclarativeUI::ParameterDescription>& descriptions)
+void XYParameterPin::DescribeParameterWithValue(
+    std::vector<DeclarativeUI::ParameterDescription>& descriptions)
 {
     std::vector<DeclarativeUI::ParameterDescription> own;
     IViewControlled::DescribeParameterWithValue(own);
-    DeclarativeUI::ParameterDescription entry = own.empty() ? DeclarativeUI::ParameterDescription{} : own.front();
+    DeclarativeUI::ParameterDescription entry = own.empty() ? DeclarativeUI::ParameterDescription{}
+                                                            : own.front();
     char text[30];
     std::snprintf(text, sizeof text, "X:%.3f, Y:%.3f", static_cast<double>(mValues.x),
                   static_cast<double>(mValues.y));
@@ -134,7 +139,8 @@ void XYParameterPin::DescribeParameterWithValue(std::vector<DeclarativeUI::Param
     descriptions.assign(1, std::move(entry));
 }
 
-void XYParameterPin::ComponentDoubleClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e)
+void XYParameterPin::ComponentDoubleClicked(DeclarativeUI::SmartComponent* component,
+                                            const juce::MouseEvent& e)
 {
     if (component != nullptr && component == mParent)
         mouseDoubleClick(e);

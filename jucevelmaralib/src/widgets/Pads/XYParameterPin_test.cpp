@@ -18,9 +18,9 @@ TEST(XYGeometryTest, AGlideIsLinearAndArrivesAtItsTime)
         XYPoint at;
         bool arrived;
     };
-    for (const Case& c : {Case{0, 200, {0, 100}, false}, Case{100, 200, {50, 50}, false},
-                          Case{190, 200, {95, 5}, false}, Case{200, 200, {100, 0}, true},
-                          Case{900, 200, {100, 0}, true}, Case{0, 0, {100, 0}, true}}) {
+    for (const Case& c :
+         {Case{0, 200, {0, 100}, false}, Case{100, 200, {50, 50}, false}, Case{190, 200, {95, 5}, false},
+          Case{200, 200, {100, 0}, true}, Case{900, 200, {100, 0}, true}, Case{0, 0, {100, 0}, true}}) {
         const GlideStep step = GlideAt({0, 100}, {100, 0}, c.elapsed, c.duration);
         EXPECT_EQ(step.position, c.at) << c.elapsed << " of " << c.duration;
         EXPECT_EQ(step.arrived, c.arrived) << c.elapsed << " of " << c.duration;
@@ -33,8 +33,9 @@ protected:
     XYParameterPin& Make(const std::string& attributes = "")
     {
         parent.setSize(110, 110);
-        XmlNode& node = Element("<xyparameterpin " + attributes +
-                                R"(><multiple_params param="p"/><multiple_params param="a"/></xyparameterpin>)");
+        XmlNode& node =
+            Element("<xyparameterpin " + attributes +
+                    R"(><multiple_params param="p"/><multiple_params param="a"/></xyparameterpin>)");
         auto made = XYParameterPin::Create({node, "xyparameterpin", "Pin", shared, builder});
         auto& pin = dynamic_cast<XYParameterPin&>(*made);
         pin.setSize(10, 10);
