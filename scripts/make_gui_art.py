@@ -146,6 +146,14 @@ def pad_frame(scale, index):
     return finish(image)
 
 
+def matrix_cell(scale, on):
+    """A cell of a matrix line: a rounded square, lit in the accent colour when on. 16 x 16."""
+    image, draw, f = canvas(16, 16, scale)
+    draw.rounded_rectangle(box(f, 2, 2, 14, 14), radius=3 * f, fill=ACCENT if on else BODY, outline=OUTLINE,
+                           width=round(f))
+    return finish(image)
+
+
 def write_strip(target, name, frames):
     """The strip "<name>.astr" and its first frame as "<name>.png", which image sliders load first."""
     pack_astr.write_atomically(os.path.join(target, f"{name}.astr"), pack_astr.pack(frames))
@@ -188,6 +196,9 @@ def main(argv):
         frames = [(f"meter {i}", png_bytes(meter_bar(scale, i * METER_SEGMENTS // (METER_FRAMES - 1))))
                   for i in range(METER_FRAMES)]
         pack_astr.write_atomically(os.path.join(target, f"meter_{METER_FRAMES}.astr"), pack_astr.pack(frames))
+        for state, on in (("On", True), ("Off", False)):
+            pack_astr.write_atomically(os.path.join(target, f"matrix_cell{state}.png"),
+                                       png_bytes(matrix_cell(scale, on)))
     shared = os.path.join(root, "Shared")
     os.makedirs(shared, exist_ok=True)
     pack_astr.write_atomically(os.path.join(shared, "noise.png"), png_bytes(noise_tile()))

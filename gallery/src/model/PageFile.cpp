@@ -76,6 +76,7 @@ ParameterSpec ReadParameter(const XmlNode& element)
     for (int byte : NumbersOf<int>(element, "bytes", where, 0, 255))
         spec.bytes.push_back(static_cast<std::uint8_t>(byte));
     spec.stream = TextOf(element, "stream");
+    spec.raw = TextOf(element, "raw") == "1";
     if (const JuceVelmaraLib::XmlAttribute* path = Attribute(element, "path"))
         spec.path = std::string(JuceVelmaraLib::ValueOf(*path));
     for (const XmlNode* item = element.first_node("item"); item; item = item->next_sibling("item"))

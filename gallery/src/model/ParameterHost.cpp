@@ -157,6 +157,8 @@ void ParameterHost::RemoveListener(int token)
 
 float ParameterHost::ToNormalised(const ParameterSpec& spec, double plain)
 {
+    if (spec.raw)
+        return static_cast<float>(std::clamp(plain, spec.min, spec.max));
     if (!spec.items.empty()) {
         if (spec.items.size() < 2)
             return 0.0f;
@@ -168,6 +170,8 @@ float ParameterHost::ToNormalised(const ParameterSpec& spec, double plain)
 
 double ParameterHost::ToPlain(const ParameterSpec& spec, float normalised)
 {
+    if (spec.raw)
+        return std::clamp(static_cast<double>(normalised), spec.min, spec.max);
     const double position = std::clamp(static_cast<double>(normalised), 0.0, 1.0);
     if (!spec.items.empty())
         return spec.items.size() < 2 ? 0.0 : std::round(position * static_cast<double>(spec.items.size() - 1));

@@ -27,6 +27,9 @@ struct ParameterSpec {
     std::optional<std::string> path;
     // A stream parameter: the test signal a publisher plays into it (its bytes: the stream's record).
     std::string stream;
+    // A raw parameter: its value is the number itself, limited to min..max, not a 0..1 position
+    // (a bit field of toggles, as a matrix line's).
+    bool raw = false;
 
     bool IsData() const { return !floats.empty() || !bytes.empty() || path.has_value() || !stream.empty(); }
 };
@@ -47,7 +50,8 @@ public:
     const ParameterSpec& GetSpec(std::uint32_t id) const;
 
     float GetNormalised(std::uint32_t id) const;
-    // Limited to 0..1; with items, moved to the nearest item's position. Every listener but the
+    // Limited to 0..1 (a raw parameter's to its range); with items, moved to the nearest item's
+    // position. Every listener but the
     // skipped one (0: none) hears of a change; the same value tells no one.
     void SetNormalised(std::uint32_t id, float value, int skippedListener = 0);
     // The value in the range's units, or the item index.

@@ -19,6 +19,13 @@ ParameterSpec Range(const char* name, double min, double max, double defaultValu
     return spec;
 }
 
+ParameterSpec Raw(const char* name, double min, double max, double defaultValue)
+{
+    ParameterSpec spec = Range(name, min, max, defaultValue);
+    spec.raw = true;
+    return spec;
+}
+
 ParameterSpec Items(const char* name, std::vector<std::string> items, double defaultIndex = 0)
 {
     ParameterSpec spec;
@@ -44,6 +51,8 @@ TEST(ParameterHost, ValuesAreKeptNormalisedAndShownInTheirUnits)
         {"an item between two", Items("Mode", {"Low", "Mid", "High"}), 0.3f, 0.5f, "Mid"},
         {"the last item", Items("Mode", {"Low", "Mid", "High"}), 0.9f, 1.0f, "High"},
         {"a single item", Items("Only", {"One"}), 0.7f, 0.0f, "One"},
+        {"a raw value", Raw("Bits", 0, 255, 5), 7.0f, 7.0f, "7.00"},
+        {"above a raw range", Raw("Bits", 0, 255, 5), 300.0f, 255.0f, "255.00"},
     };
     for (const auto& c : cases) {
         ParameterHost host;

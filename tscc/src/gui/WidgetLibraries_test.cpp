@@ -101,6 +101,8 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
+    // The XY pads and pins, the vocal filter control and the matrix lines.
+    "xypad", "xyparameterpin", "vocalfilter", "matrixline", "matrixhighlight",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -119,8 +121,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "keyboard",
                                                       "keyboardselector",
                                                       "liveclock",
-                                                      "matrixhighlight",
-                                                      "matrixline",
                                                       "modbutton",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
@@ -144,10 +144,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "tuto_zones_selection",
                                                       "velocityroll",
                                                       "velocityviewer",
-                                                      "vocalfilter",
-                                                      "voicemodulator",
-                                                      "xypad",
-                                                      "xyparameterpin"};
+                                                      "voicemodulator"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter", "discrete_signal_converter",
                                          "discrete_param_converter",    "file-path-formatter", "group_dispatcher",

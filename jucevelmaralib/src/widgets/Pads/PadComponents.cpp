@@ -1,10 +1,20 @@
 #include "jucevelmaralib/src/widgets/Pads/PadComponents.h"
 
+#include "jucevelmaralib/src/widgets/Pads/MatrixHighlight.h"
+#include "jucevelmaralib/src/widgets/Pads/MatrixLine.h"
+#include "jucevelmaralib/src/widgets/Pads/VocalFilterComponentXY.h"
+#include "jucevelmaralib/src/widgets/Pads/XYPad.h"
+#include "jucevelmaralib/src/widgets/Pads/XYParameterPin.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterPadComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    static_cast<void>(factory);
+    factory.Register("xypad", XYPad::Create);
+    factory.Register("xyparameterpin", XYParameterPin::Create);
+    factory.Register("vocalfilter", VocalFilterComponentXY::Create);
+    factory.Register("matrixline", MatrixLine::Create);
+    factory.Register("matrixhighlight", MatrixHighlight::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
