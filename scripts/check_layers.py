@@ -88,7 +88,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/PianoRoll", "pianorolls",
      ["classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Pads", "pads",
-     ["classicsliders", "sliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
+     ["smalleditors", "classicsliders", "sliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/debug", "debugwindow", ["buttons", "textboxes", "rootview", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/WidgetFamilies", "widgetfamilies",
      ["effects", "windows", "tooltips", "messagemanager", "buttons", "dialogs", "textboxes", "vumeters",
