@@ -179,7 +179,7 @@ TEST_EDGES = {
     "midiwidgets": ["tooltips_testing"],
     "keyboards": ["tooltips_testing"],
     "pianorolls": ["tooltips_testing"],
-    "pads": ["tooltips_testing"],
+    "pads": ["smalleditors_testing", "tooltips_testing"],
     "presetwidgets": ["tooltips_testing"],
     "updater_core": ["updatemanager_testing", "basictools_testing"],
     "server": ["server_core_testing"],
