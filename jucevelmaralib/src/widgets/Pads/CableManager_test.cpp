@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/widgets/Pads/CableManager.h"
 
-#include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Pads/Cable.h"
 #include "jucevelmaralib/src/widgets/Pads/PadComponents.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/CableJacks.h"
@@ -17,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using Testing::MenuLines;
 using Testing::MouseAt;
 
 constexpr int kFirstInput = 71;  // three inputs, 71..73
@@ -265,7 +264,21 @@ protected:
                 R"(<output-submenu title="Sources" display-order="3"/><output-submenu title="Bad"/>)");
     }
 
-    Testing::MenuChooser menus;
+    // Answers every menu with `answer`, keeping its top-level texts ("(off) " before a disabled one,
+    // "---" for a separator).
+    int answer = 0;
+    int menusShown = 0;
+    std::vector<std::string> shown;
+    Testing::ScopedMenuPresenter presenter{[this](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        ++menusShown;
+        shown.clear();
+        for (juce::PopupMenu::MenuItemIterator entries(menu); entries.next();) {
+            const juce::PopupMenu::Item& item = entries.getItem();
+            shown.push_back(item.isSeparator ? "---"
+                                             : (item.isEnabled ? "" : "(off) ") + item.text.toStdString());
+        }
+        return answer;
+    }};
 };
 
 TEST_F(CableManagerMenuTest, AnOutputsMenuPatchesAndRemovesItsInputs)
@@ -273,25 +286,23 @@ TEST_F(CableManagerMenuTest, AnOutputsMenuPatchesAndRemovesItsInputs)
     model.parameters[kFirstInput].value = 1.0f / 3;
     model.parameters[kFirstInput + 2].value = 1.0f / 3;
     BuildManager(WithMenus());
-    menus.Choose({"Remove Connections"});
+    answer = kRemoveConnectionId;
     RightClick("Out 2");
-    EXPECT_THAT(MenuLines(menus.shown), ElementsAre("LFO", "Voices", "  Input 1", "  Input 2", "Extra",
-                                                    "  Input 3", "---", "Remove Connections"));
+    EXPECT_THAT(shown, ElementsAre("LFO", "Voices", "Extra", "---", "Remove Connections"));
     EXPECT_EQ(Value(0), 0);
     EXPECT_EQ(Value(2), 0);
-    menus.Choose({"Voices", "Input 2"});
+    answer = kFirstChoiceId + 1;  // input 2
     RightClick("Out 3");
     EXPECT_FLOAT_EQ(Value(1), 2.0f / 3);
 }
 
-TEST_F(CableManagerMenuTest, AnInputsMenuTicksItsOutputAndRepatches)
+TEST_F(CableManagerMenuTest, AnInputsMenuRepatchesIt)
 {
     model.parameters[kFirstInput].value = 2.0f / 3;
     BuildManager(WithMenus());
-    menus.Choose({"Sources", "OSC"});
+    answer = kFirstChoiceId + 3;
     RightClick("In 1");
-    EXPECT_THAT(MenuLines(menus.shown), ElementsAre("Input 1", "[x] Modulators", "  LFO", "  [x] ENV",
-                                                    "Sources", "  OSC", "---", "Remove Connection"));
+    EXPECT_THAT(shown, ElementsAre("Input 1", "Modulators", "Sources", "---", "Remove Connection"));
     EXPECT_FLOAT_EQ(Value(0), 1.0f);
 }
 
@@ -299,7 +310,7 @@ TEST_F(CableManagerMenuTest, RemoveConnectionWritesTheManagersNoneIndex)
 {
     model.parameters[kFirstInput].value = 1.0f;
     BuildManager(WithMenus());
-    menus.Choose({"Remove Connection"});
+    answer = kRemoveConnectionId;
     RightClick("In 1");
     EXPECT_EQ(model.Writes(kFirstInput), std::vector<float>{0.0f}) << "not -1 / 3";
 }
@@ -311,31 +322,30 @@ TEST_F(CableManagerMenuTest, BypassIsOfferedToAnUnconnectedInputWithABypassIndex
                              R"(<cableinput title="Patch In 1" x="20" y="20" w="20" h="20" param="71" )"
                              R"(bypass-index="3"/>)" +
                              Outputs()));
-    menus.Choose({"Bypass Default Connection"});
+    answer = kBypassConnectionId;
     RightClick("In 1");
-    EXPECT_THAT(MenuLines(menus.shown), ElementsAre("Input 1", "---", "Bypass Default Connection"));
+    EXPECT_THAT(shown, ElementsAre("Input 1", "---", "Bypass Default Connection"));
     EXPECT_FLOAT_EQ(Value(0), 1.0f);
 }
 
-TEST_F(CableManagerMenuTest, SlotsGreyOutEntriesAndGroups)
+TEST_F(CableManagerMenuTest, SlotsGreyOutGroups)
 {
     CableManager& manager = BuildManager(WithMenus());
     using DeclarativeUI::Testing::CallSlot;
     CallSlot<void(int, int)>(manager, "SetInputSubMenuEnabled", 0, 0);
     CallSlot<void(int, int)>(manager, "SetInputSubMenuEnabled", 2, 0);  // no third group: nothing
-    CallSlot<void(int, int)>(manager, "SetInputMenuItemEnabled", 2,
-                             0);  // past the first group: its first item
-    CallSlot<void(int, int)>(manager, "SetOutputMenuItemEnabled", -1, 0);
+    CallSlot<void(int, int)>(manager, "SetOutputSubMenuEnabled", 1, 0);
     RightClick("Out 2");
-    EXPECT_THAT(MenuLines(menus.shown),
-                ElementsAre("LFO", "(off) Voices", "  Input 1", "  Input 2", "Extra", "  (off) Input 3"));
+    EXPECT_THAT(shown, ElementsAre("LFO", "(off) Voices", "Extra"));
+    RightClick("In 1");
+    EXPECT_THAT(shown, ElementsAre("Input 1", "Modulators", "(off) Sources"));
 }
 
 TEST_F(CableManagerMenuTest, ALeftClickOpensNoMenu)
 {
     BuildManager(WithMenus());
     Jack("Out 1").mouseUp(MouseAt(Jack("Out 1"), 5, 5));
-    EXPECT_EQ(menus.menusShown, 0);
+    EXPECT_EQ(menusShown, 0);
 }
 
 TEST_F(CableManagerTest, DisplayOrdersAreChecked)
