@@ -29,7 +29,8 @@ class IWidgetTimer;
 // every 25 ms. Patching is by dragging between jacks or through the right-click menus, grouped by
 // the "input-submenu" and "output-submenu" children ("title", "display-order"); slots
 // "SetInputMenuItemEnabled", "SetInputSubMenuEnabled", "SetOutputMenuItemEnabled" and
-// "SetOutputSubMenuEnabled" (index, enabled) grey their entries.
+// "SetOutputSubMenuEnabled" (index, enabled) grey their entries. A drag on a jack emits the
+// pointer's height in the manager on "ComponentDraggedY".
 class CableManager : public DeclarativeUI::SmartComponent,
                      public DeclarativeUI::ISmartComponentListener,
                      public DeclarativeUI::IViewControlled {
@@ -82,6 +83,8 @@ private:
     CableOutput* OutputAt(int index) const;
     juce::Point<int> CentreOf(const juce::Component& jack) const;
     void Tick();
+    // The pointer's height in the manager, on its "ComponentDraggedY" signal.
+    void EmitDraggedY(int y);
     void StartDragFromOutput(CableOutput& output, juce::Point<int> mouse);
     void StartDragFromInput(int input, juce::Point<int> mouse);
     void Drop(juce::Point<int> mouse);

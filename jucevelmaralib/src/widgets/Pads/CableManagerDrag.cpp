@@ -57,6 +57,7 @@ void CableManager::MouseDragged(DeclarativeUI::SmartComponent* jack, const juce:
     if (e.mods.isRightButtonDown())
         return;
     const juce::Point<int> mouse = e.getEventRelativeTo(this).getPosition();
+    EmitDraggedY(mouse.y);
     if (mDragMode != DragMode::none) {
         mCurrentCable->MoveEnd(mouse);
         mCurrentCable->Refresh();
@@ -69,6 +70,13 @@ void CableManager::MouseDragged(DeclarativeUI::SmartComponent* jack, const juce:
     else
         return;
     mCurrentCable->GetStyle().setVisible(true);
+}
+
+void CableManager::EmitDraggedY(int y)
+{
+    DeclarativeUI::SignalSlotEntry entry;
+    if (GetSignal(entry, "ComponentDraggedY"))
+        (*boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value))(y);
 }
 
 void CableManager::StartDragFromOutput(CableOutput& output, juce::Point<int> mouse)

@@ -191,6 +191,8 @@ TEST_F(CableManagerTest, ADropDrawsTheCableInTheOutputsColour)
 TEST_F(CableManagerTest, DuringADragTheTargetsLightUpAndTheCableFollowsThePointer)
 {
     CableManager& manager = BuildManager();
+    std::vector<int> heights;
+    Testing::ConnectSignal<void(int)>(manager, "ComponentDraggedY", [&](int y) { heights.push_back(y); });
     DeclarativeUI::SmartComponent& input = Jack("In 2");
     input.mouseDrag(MouseAt(input, 12, 12, 10, 10));
     input.mouseDrag(MouseAt(input, 200, 40, 10, 10));
@@ -199,6 +201,7 @@ TEST_F(CableManagerTest, DuringADragTheTargetsLightUpAndTheCableFollowsThePointe
     EXPECT_FALSE(Jack("In 1").HasBorder());
     EXPECT_TRUE(manager.GetCurrentCable().GetStyle().isVisible());
     EXPECT_EQ(manager.GetCurrentCable().GetSimulation().GetPoints().back().x, 220);
+    EXPECT_THAT(heights, ElementsAre(92, 120)) << "in the manager";
     EXPECT_GT(manager.GetCurrentCable().GetStyle().GetRampColour(255).getRed(), 200) << "None's colour";
     input.mouseUp(MouseAt(input, 200, 40, 10, 10));
     EXPECT_FALSE(Jack("Out 1").HasBorder());
