@@ -18,7 +18,6 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr int kTickMs = 25;
 const char* const kOrigin = "Velmara::JuceVelmaraLib::CableManager";
 
 // A required attribute read as a decimal integer: 0 when the text does not start with one.

@@ -42,6 +42,7 @@ public:
         CablePhysics physics;
     };
     enum class DragMode { none, fromUnconnectedInput, pickedUp, fromOutput };
+    static constexpr int kTickMs = 25;
 
     // Throws CException when the parameters are not one per input or one of them is not discrete.
     CableManager(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,

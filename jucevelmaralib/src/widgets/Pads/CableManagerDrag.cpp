@@ -111,7 +111,7 @@ void CableManager::StartDragFromInput(int input, juce::Point<int> mouse)
 
 void CableManager::MouseUp(DeclarativeUI::SmartComponent* jack, const juce::MouseEvent& e)
 {
-    mTimer->Start(25);
+    mTimer->Start(kTickMs);
     if (mDragMode == DragMode::none)
         return;
     juce::Component* target = JackAt(e.getEventRelativeTo(this).getPosition());

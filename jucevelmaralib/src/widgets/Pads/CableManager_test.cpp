@@ -374,6 +374,23 @@ TEST_F(CableManagerTest, DisplayOrdersAreChecked)
             << c.order;
 }
 
+TEST_F(CableManagerTest, ACableRestsAtEightyPercentAndFadesUnderALingeringPointer)
+{
+    CablePhysics physics;
+    physics.fingerActive = false;
+    physics.gravity = 0;  // the cable stays on its line, under the pointer
+    Cable cable("Cable", {0, 100}, {200, 100}, physics);
+    const auto alpha = [&] { return cable.GetStyle().getAlpha(); };
+    cable.Step(1000);
+    EXPECT_NEAR(alpha(), 0.8f, 0.005f);
+    physics.fingerX = 100;
+    physics.fingerY = 110;
+    cable.Step(1300);
+    EXPECT_NEAR(alpha(), 0.8f, 0.005f) << "not yet 300 ms near";
+    cable.Step(1325);
+    EXPECT_NEAR(alpha(), 0.7f, 0.005f);
+}
+
 TEST_F(CableManagerTest, TheStyleShadesItsColourFromDarkToLight)
 {
     CableStyle style("Cable");
