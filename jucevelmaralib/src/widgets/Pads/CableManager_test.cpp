@@ -186,6 +186,7 @@ TEST_F(CableManagerTest, ADropDrawsTheCableInTheOutputsColour)
     const std::pair<int, int> start = style.GetScreenPoints().front();
     EXPECT_EQ(start, std::make_pair(30, 30)) << "from the input's centre";
     EXPECT_EQ(style.GetScreenPoints().back(), std::make_pair(350, 90)) << "to the output's";
+    EXPECT_EQ(style.GetThickness(), 20) << "as wide as the inputs";
 }
 
 TEST_F(CableManagerTest, DuringADragTheTargetsLightUpAndTheCableFollowsThePointer)
@@ -389,6 +390,27 @@ TEST_F(CableManagerTest, ACableRestsAtEightyPercentAndFadesUnderALingeringPointe
     EXPECT_NEAR(alpha(), 0.8f, 0.005f) << "not yet 300 ms near";
     cable.Step(1325);
     EXPECT_NEAR(alpha(), 0.7f, 0.005f);
+}
+
+TEST_F(CableManagerTest, TheStyleFollowsTheCablesBoxOnlyWhenAnEdgeDriftsByMoreThanFivePixels)
+{
+    CablePhysics physics;
+    CableSimulation line{physics};
+    CableStyle style("Cable");
+    const struct {
+        juce::Point<int> from, to;
+        juce::Rectangle<int> bounds;
+    } cases[] = {
+        {{100, 50}, {300, 80}, {90, 40, 220, 50}},
+        {{103, 54}, {305, 80}, {90, 40, 220, 50}},  // edges within 5 px: stays
+        {{100, 50}, {306, 80}, {90, 40, 226, 50}},  // the right edge 6 px out: follows
+    };
+    for (const auto& c : cases) {
+        line.Reset(c.from.x, c.from.y, c.to.x, c.to.y);
+        style.SetPoints(line.GetPoints());
+        EXPECT_EQ(style.getBounds(), c.bounds) << c.to.x;
+    }
+    EXPECT_EQ(style.GetScreenPoints().front(), std::make_pair(100, 50));
 }
 
 TEST_F(CableManagerTest, TheStyleShadesItsColourFromDarkToLight)

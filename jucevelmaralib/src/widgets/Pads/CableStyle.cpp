@@ -62,17 +62,20 @@ juce::Rectangle<int> CableStyle::OldSegmentsBox() const
     return box;
 }
 
+// The box with its 10-pixel margin is compared edge by edge with the bounds: comparing the bare box
+// would find every margin too wide and move the component on each call.
 void CableStyle::FollowPoints()
 {
     const auto [minX, maxX] = std::minmax_element(mScreenPoints.begin(), mScreenPoints.end(),
                                                   [](auto a, auto b) { return a.first < b.first; });
     const auto [minY, maxY] = std::minmax_element(mScreenPoints.begin(), mScreenPoints.end(),
                                                   [](auto a, auto b) { return a.second < b.second; });
+    const juce::Rectangle<int> wanted(minX->first - 10, minY->second - 10, maxX->first - minX->first + 20,
+                                      maxY->second - minY->second + 20);
     const juce::Rectangle<int> b = getBounds();
-    if (std::abs(minX->first - b.getX()) > 5 || std::abs(minY->second - b.getY()) > 5 ||
-        std::abs(maxX->first - b.getRight()) > 5 || std::abs(maxY->second - b.getBottom()) > 5)
-        setBounds(minX->first - 10, minY->second - 10, maxX->first - minX->first + 20,
-                  maxY->second - minY->second + 20);
+    if (std::abs(wanted.getX() - b.getX()) > 5 || std::abs(wanted.getY() - b.getY()) > 5 ||
+        std::abs(wanted.getRight() - b.getRight()) > 5 || std::abs(wanted.getBottom() - b.getBottom()) > 5)
+        setBounds(wanted);
 }
 
 juce::Rectangle<int> CableStyle::RebuildPath()
