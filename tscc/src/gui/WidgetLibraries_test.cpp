@@ -99,6 +99,8 @@ constexpr const char* kBuiltElements[] = {
     // The small editors.
     "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer", "histogram",
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
+    // The patch cable manager.
+    "cablemanager",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // The XY pads and pins, the vocal filter control and the matrix lines.
@@ -106,8 +108,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
-                                                      "confirmationbutton",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"confirmationbutton",
                                                       "curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Pads/PadComponents.h"
 
+#include "jucevelmaralib/src/widgets/Pads/CableManager.h"
 #include "jucevelmaralib/src/widgets/Pads/MatrixHighlight.h"
 #include "jucevelmaralib/src/widgets/Pads/MatrixLine.h"
 #include "jucevelmaralib/src/widgets/Pads/VocalFilterComponentXY.h"
@@ -15,6 +16,7 @@ void RegisterPadComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("vocalfilter", VocalFilterComponentXY::Create);
     factory.Register("matrixline", MatrixLine::Create);
     factory.Register("matrixhighlight", MatrixHighlight::Create);
+    factory.Register("cablemanager", CableManager::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
