@@ -73,7 +73,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/legacy", "legacywidgets",
      ["shapescreens", "envelopeeditors", "dialogs", "buttons", "presets", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/LiveDisplays", "livedisplays",
-     ["glgraphics", "windows", "tooltips", "smartcomponent", "uibuilder", "velmara_utils"]),
+     ["glgraphics", "envelopeeditors", "windows", "tooltips", "smartcomponent", "uibuilder", "velmara_utils"]),
     ("jucevelmaralib/src/widgets/ShapeScreens", "shapescreens",
      ["envelopeeditors", "classicsliders", "sliders", "glgraphics", "effects", "graphics", "smartcomponent",
       "uibuilder"]),
