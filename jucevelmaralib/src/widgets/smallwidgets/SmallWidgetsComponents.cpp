@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/ModulableButton.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/WebBrowser.h"
 
@@ -19,6 +20,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("aboutpanel", AboutPanel::Create);
     factory.Register("graduation", GraduationComponent::Create);
     factory.Register("webbrowser", WebBrowser::Create);
+    factory.Register("modbutton", ModulableButton::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
