@@ -55,7 +55,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/accessibility", "accessibility", ["smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/smallwidgets", "smallwidgets",
-     ["buttons", "presets", "sliders", "smartcomponent", "uibuilder", "windows"]),
+     ["buttons", "dialogs", "presets", "sliders", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/lists", "lists", ["glgraphics", "buttons", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/classicsliders", "classicsliders", ["sliders", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
