@@ -101,11 +101,12 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
+    // The free-phase scope, the modulable button, the live clock and the confirmation button.
+    "remanence-oscilloscope", "modbutton", "liveclock", "confirmationbutton",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
-                                                      "confirmationbutton",
                                                       "curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
@@ -118,10 +119,8 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "freevelocityroll",
                                                       "keyboard",
                                                       "keyboardselector",
-                                                      "liveclock",
                                                       "matrixhighlight",
                                                       "matrixline",
-                                                      "modbutton",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
                                                       "modulation_drag_source",
@@ -130,7 +129,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "pianoroll",
                                                       "pianoruler",
                                                       "rangeselector",
-                                                      "remanence-oscilloscope",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
