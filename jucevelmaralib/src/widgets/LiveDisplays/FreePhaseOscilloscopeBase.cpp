@@ -12,7 +12,6 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr float kMarginFraction = 0.05f;
 constexpr int kTickMs = 20;
 
 int IdOf(const DeclarativeUI::ParametersAttributes& parameters, const std::string& title)
@@ -110,7 +109,7 @@ void FreePhaseOscilloscopeBase::LayoutOwnedChildren()
     SmartComponent::LayoutOwnedChildren();
     const auto height = static_cast<float>(getHeight());
     mColumnsToRefresh = getWidth();
-    mMargin = kMarginFraction * height;
+    mMargin = mMarginFraction * height;
     mDrawingHeight = height - 2.0f * mMargin;
     mPoints.resize(static_cast<std::size_t>(std::max(getWidth(), 0)));
 }

@@ -48,6 +48,8 @@ protected:
     // The held period over the points, one per column.
     void ResamplePoints();
     void ClearNewData() { mNewData = false; }
+    // The vertical margin as a fraction of the height (0.05 unless set), applied at the next layout.
+    void SetMarginFraction(float fraction) { mMarginFraction = fraction; }
     void ClearColumnsToRefresh() { mColumnsToRefresh = 0; }
 
 private:
@@ -61,6 +63,7 @@ private:
     std::uint64_t mStreamKey = 0;
     std::vector<ScopePoint> mPoints;
     int mColumnsToRefresh = 0;
+    float mMarginFraction = 0.05f;
     float mMargin = 0.0f;
     float mDrawingHeight = 0.0f;
     bool mNewData = false;

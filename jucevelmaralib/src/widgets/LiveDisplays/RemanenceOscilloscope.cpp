@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kBandTop = 0.2f;
 constexpr float kBandBottom = 0.8f;
+constexpr float kCurveMargin = 0.4f;
 
 float LayerShare(int layer)
 {
@@ -65,7 +66,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> RemanenceOscilloscope::Create(
     return scope;
 }
 
-// The padding is only checked: the drawing always keeps 0.4 of the height as its band.
+// The padding attribute is only checked: the curve always keeps 0.4 of the height as its margin.
 void RemanenceOscilloscope::ReadAttributes(const DeclarativeUI::ComponentCreation& creation)
 {
     const XmlNode* node = &creation.node;
@@ -82,6 +83,7 @@ void RemanenceOscilloscope::ReadAttributes(const DeclarativeUI::ComponentCreatio
     mThickness =
         static_cast<float>(GetStyledNumberAttribute(node, "thickness", style, constants).value_or(4.0));
     mHasOverlay = GetStyledBoolAttribute(node, style, "has-overlay", true, constants);
+    SetMarginFraction(kCurveMargin);
 }
 
 bool RemanenceOscilloscope::RegisterSlotOnDemand(const std::string& name)

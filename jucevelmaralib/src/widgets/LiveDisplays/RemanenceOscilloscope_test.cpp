@@ -98,11 +98,16 @@ TEST_F(RemanenceOscilloscopeTest, EachCapturedPeriodAdvancesTheTrailAndPaintsThe
     EXPECT_EQ(scope.GetTrail().Layer(2).size(), 200u);
     clock.Advance(20);
     EXPECT_TRUE(scope.GetTrail().Layer(3).empty()) << "no new samples, no step";
-    // A sine of 0.5 fills the drawing height: its top at the margin, 5 px, drawn in the band from
-    // 20 to 80 px, so off the view; the middle crossing at column 0 is at 50 px.
+    // The curve keeps 0.4 of the height as its margin: the sine's top, a quarter period in at
+    // column 50, is at 40 px, drawn in the band from 20 to 80 px at (40 - 20) / 0.6 = 33 px; its
+    // middle crossing at column 0 is at 50 px.
+    EXPECT_FLOAT_EQ(scope.GetMargin(), 40.0f);
     const juce::Image image = Paint(scope);
-    EXPECT_EQ(image.getPixelAt(0, 50).getGreen(), 255);
-    EXPECT_EQ(image.getPixelAt(0, 50).getRed(), 0);
+    for (const auto& [x, y] : {std::pair{0, 50}, std::pair{50, 33}}) {
+        EXPECT_EQ(image.getPixelAt(x, y).getGreen(), 255) << x;
+        EXPECT_EQ(image.getPixelAt(x, y).getRed(), 0) << x;
+    }
+    EXPECT_EQ(image.getPixelAt(50, 20).getGreen(), 0) << "above the curve and its glow";
 }
 
 TEST_F(RemanenceOscilloscopeTest, TheOverlayDarkensTheEdges)
