@@ -1,12 +1,19 @@
 // The spectrum's analysis and drawing. RealFFT transforms of 16384 and 65536 samples (transforms
 // per second); a whole hop at 16384 (window, transform, reduction to 1920 points, dB, smoothing),
 // goal at least 1,000 per second on one core (a 10 ms hop at 48 kHz needs 100 per stream); the
-// software paint of a 1920 x 400 spectrum, goal under 8 ms.
+// software paint of a 1920 x 400 spectrum, goal under 8 ms. The free-phase scope: the capture and
+// resampling of a 4,096-sample period into 1,000 columns, goal under 0.2 ms (one 20 ms tick); the
+// remanence scope's trail step and software paint of its layers, goal under 5 ms.
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/FreePhaseCapture.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/RealFFT.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/RemanenceOscilloscope.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/SpectrumAnalysis.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/testing/LiveParameterModel.h"
+
+#include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 
 #include "bench/JuceBenchmarkMain.h"
 #include "declarativecore/testing/XmlTestSupport.h"
@@ -89,6 +96,54 @@ void BM_SpectrumSoftwarePaint(benchmark::State& state)
     state.counters["painted_rows"] = painted;
 }
 BENCHMARK(BM_SpectrumSoftwarePaint)->Unit(benchmark::kMillisecond);
+
+// A period of 4,096 samples (48 kHz at 11.71875 Hz) waiting whole each tick.
+void BM_FreePhaseCaptureAndResample(benchmark::State& state)
+{
+    FreePhaseCapture capture;
+    capture.SetFrequency(kRate / 4096.0f);
+    capture.SetSampleRate(kRate);
+    StreamPublisher publisher(kRate, 1 << 14);
+    publisher.SetSignal(Mix({Sine(11.71875f, 0.5f), Sine(3000.0f, 0.2f)}));
+    std::vector<ScopePoint> points(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        publisher.Generate(4096);
+        state.ResumeTiming();
+        capture.Capture(publisher.Ring());
+        ResampleToPoints(capture.GetHeld(), points, 400.0f, 360.0f);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.counters["held"] = static_cast<double>(capture.GetHeld().size());
+}
+BENCHMARK(BM_FreePhaseCaptureAndResample);
+
+// Every layer full: one tick's trail step over 1000 columns and the paint of its drawn layers.
+void BM_RemanenceTrailAndPaint(benchmark::State& state)
+{
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+    StreamPublisher publisher(kRate, 1 << 16);
+    publisher.SetSignal(Sine(100.0f, 0.5f));
+    Testing::LiveParameterModel model;
+    model.AddFloats(1, {100.0f});
+    model.AddKeyedStream(2, publisher);
+    DeclarativeUI::ParametersAttributes parameters;
+    parameters.builder = &model;
+    parameters.paramIds = {1, 2};
+    parameters.paramNames = {"Frequencies", "Stream"};
+    RemanenceOscilloscope scope("bench", parameters);
+    scope.setSize(1000, 400);
+    scope.UpdateAfterChildrenLoading();
+    juce::Image image(juce::Image::ARGB, 1000, 400, true);
+    for (auto _ : state) {
+        publisher.Generate(960);
+        clock.Advance(20);
+        juce::Graphics g(image);
+        scope.paintEntireComponent(g, false);
+    }
+    state.counters["layer12_points"] = static_cast<double>(scope.GetTrail().Layer(12).size());
+}
+BENCHMARK(BM_RemanenceTrailAndPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

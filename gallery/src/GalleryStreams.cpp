@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 
 namespace Velmara::Gallery {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using JuceVelmaraLib::Signal;
 
 constexpr float kRate = 48000.0f;
+constexpr std::string_view kKeyedPrefix = "keyed:";
 
 Signal NamedSignal(const std::string& name)
 {
@@ -40,9 +42,10 @@ GalleryStreams::GalleryStreams(ParameterHost& host)
         if (spec.stream.empty())
             continue;
         auto publisher = std::make_unique<JuceVelmaraLib::StreamPublisher>(kRate);
-        publisher->SetSignal(NamedSignal(spec.stream));
-        host.SetData(static_cast<std::uint32_t>(index + 1), publisher->Data().data(),
-                     publisher->Data().size());
+        const bool keyed = spec.stream.starts_with(kKeyedPrefix);
+        publisher->SetSignal(NamedSignal(keyed ? spec.stream.substr(kKeyedPrefix.size()) : spec.stream));
+        const std::vector<std::uint8_t> bytes = keyed ? publisher->KeyData() : publisher->Data();
+        host.SetData(static_cast<std::uint32_t>(index + 1), bytes.data(), bytes.size());
         publisher->Start(480, std::chrono::milliseconds(10));
         mPublishers.push_back(std::move(publisher));
     }

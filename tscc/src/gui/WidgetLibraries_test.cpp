@@ -105,11 +105,12 @@ constexpr const char* kBuiltElements[] = {
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // The XY pads and pins, the vocal filter control and the matrix lines.
     "xypad", "xyparameterpin", "vocalfilter", "matrixline", "matrixhighlight",
+    // The free-phase scope, the modulable button, the live clock and the confirmation button.
+    "remanence-oscilloscope", "modbutton", "liveclock", "confirmationbutton",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"confirmationbutton",
-                                                      "curve-editor",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
                                                       "dispersion_panel",
@@ -121,8 +122,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"confirmationbutton",
                                                       "freevelocityroll",
                                                       "keyboard",
                                                       "keyboardselector",
-                                                      "liveclock",
-                                                      "modbutton",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
                                                       "modulation_drag_source",
@@ -131,7 +130,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"confirmationbutton",
                                                       "pianoroll",
                                                       "pianoruler",
                                                       "rangeselector",
-                                                      "remanence-oscilloscope",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",

@@ -29,8 +29,14 @@ int IndexOf(float value, int count)
 
 ButtonControlled::ButtonControlled(const std::string& name, bool toggleable,
                                    DeclarativeUI::IParameterControllerGenerator* generator, int paramId)
+    : ButtonControlled(name, toggleable, generator, std::vector<int>{paramId})
+{}
+
+ButtonControlled::ButtonControlled(const std::string& name, bool toggleable,
+                                   DeclarativeUI::IParameterControllerGenerator* generator,
+                                   const std::vector<int>& paramIds)
     : Button(name, toggleable),
-      IViewControlled(generator, {paramId}, this),
+      IViewControlled(generator, paramIds, this),
       mResetTimer(DeclarativeUI::MakeWidgetTimer([this] { FadeTick(); }))
 {}
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -17,6 +18,11 @@ class ButtonControlled : public Button, public DeclarativeUI::IViewControlled {
 public:
     ButtonControlled(const std::string& name, bool toggleable,
                      DeclarativeUI::IParameterControllerGenerator* generator, int paramId);
+    // Bound to several parameters: the first is the button's own, the others are the derived
+    // button's business.
+    ButtonControlled(const std::string& name, bool toggleable,
+                     DeclarativeUI::IParameterControllerGenerator* generator,
+                     const std::vector<int>& paramIds);
     ~ButtonControlled() override;
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(

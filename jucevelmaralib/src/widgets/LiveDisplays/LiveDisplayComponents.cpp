@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/RemanenceOscilloscope.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamFeedbackTracer.h"
 
@@ -18,6 +19,7 @@ void RegisterLiveDisplayComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("eq_spectrum", EQSpectrum::Create);
     factory.Register("oscilloscope", Oscilloscope::Create);
     factory.Register("opengl_oscilloscope", OpenGLOscilloscope::Create);
+    factory.Register("remanence-oscilloscope", RemanenceOscilloscope::Create);
     factory.Register("feedbacktracer", FeedbackTracer::Create);
     factory.Register("streamfeedbacktracer", StreamFeedbackTracer::Create);
     factory.Register("env-follower-visualizer", EnvFollowerVisualizer::Create);

@@ -6,10 +6,12 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/RemanenceOscilloscope.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Spectrum.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamFeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/testing/LiveParameterModel.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 
@@ -165,6 +167,28 @@ TEST_F(LiveDisplaysOpenGL, TheOpenGLScopeDrawsItsGlow)
     }
     EXPECT_GT(RenderedPixels({0, 0, 200, 100}), 400);
     EXPECT_TRUE(log.LinesWith("GL_").empty()) << log.Text();
+}
+
+TEST_F(LiveDisplaysOpenGL, TheRemanenceScopeTracesItsLayersInsideItsEdgeFades)
+{
+    model.AddFloats(50, {kRenderTone});
+    model.AddKeyedStream(51, renderedStream);
+    DeclarativeUI::ParametersAttributes parameters;
+    parameters.builder = &model;
+    parameters.paramIds = {50, 51};
+    parameters.paramNames = {"Frequencies", "Stream"};
+    auto* scope = Add<RemanenceOscilloscope>(root, {0, 0, 200, 100}, "remanence", parameters);
+    Load(*scope, "");
+    ShowAndFeed(0);
+    for (int tick = 0; tick < 16; ++tick) {
+        renderedStream.Generate(960);
+        clock.Advance(20);
+    }
+    // Inside the fades only the traced curves and their glow cover anything.
+    EXPECT_GT(RenderedPixels({20, 15, 160, 70}), 600);
+    EXPECT_GE(CapturedAt(0, 50).getAlpha(), 250) << "the left fade's opaque edge";
+    EXPECT_TRUE(log.LinesWith("GL_").empty()) << log.Text();
+    EXPECT_TRUE(log.LinesWith("shader").empty()) << log.Text();
 }
 
 TEST_F(LiveDisplaysOpenGL, TheFeedbackTracerDrawsThroughItsShader)

@@ -4,6 +4,7 @@
 // written into a ring whose record a stream parameter carries.
 
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRegistry.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -24,10 +25,10 @@ Signal Mix(std::vector<Signal> signals);
 // A sine whose frequency rises exponentially from `from` to `to` Hz over `seconds`, then again.
 Signal Sweep(float from, float to, float seconds, float amplitude = 1.0f);
 
-// A ring of samples, the record that names it and the bytes a stream parameter carries (the
-// record's address). Write and Generate push samples on the calling thread; Start runs a publisher
-// thread that generates a block every period until Stop or the destructor, which join it. While
-// that thread runs, nothing else writes, and the signal is set before Start.
+// A ring of samples, the record that names it and the bytes a stream parameter carries: the
+// record's address (Data) or its key in the stream registry (KeyData). Write and Generate push samples on the
+// calling thread; Start runs a publisher thread that generates a block every period until Stop or the
+// destructor, which join it. While that thread runs, nothing else writes, and the signal is set before Start.
 class StreamPublisher {
 public:
     explicit StreamPublisher(float sampleRate, int capacity = 1 << 17);
@@ -36,6 +37,7 @@ public:
     StreamPublisher& operator=(const StreamPublisher&) = delete;
 
     const std::vector<std::uint8_t>& Data() const { return mData; }
+    std::vector<std::uint8_t> KeyData() const { return mRegistration.KeyBytes(); }
     StreamRecord& Record() { return mRecord; }
     RingBuffer<float>& Ring() { return mRing; }
 
@@ -53,6 +55,7 @@ private:
     RingBuffer<float> mRing;
     StreamRecord mRecord;
     std::vector<std::uint8_t> mData;
+    StreamRegistration mRegistration{mRecord};
     Signal mSignal;
     std::uint64_t mNext = 0;  // the next sample index of the signal (the writing thread's)
     std::mutex mMutex;        // guards mStopping

@@ -2,9 +2,12 @@
 
 #include "jucevelmaralib/src/widgets/smallwidgets/AboutPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/ConfirmationButton.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/LiveClock.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/ModulableButton.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/WebBrowser.h"
 
@@ -19,6 +22,9 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("aboutpanel", AboutPanel::Create);
     factory.Register("graduation", GraduationComponent::Create);
     factory.Register("webbrowser", WebBrowser::Create);
+    factory.Register("modbutton", ModulableButton::Create);
+    factory.Register("liveclock", LiveClock::Create);
+    factory.Register("confirmationbutton", ConfirmationButton::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

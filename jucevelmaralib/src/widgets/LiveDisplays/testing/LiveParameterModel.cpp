@@ -67,6 +67,12 @@ void LiveParameterModel::AddStream(int id, const StreamPublisher& publisher, con
     parameters[id].streamAvailable = true;
 }
 
+void LiveParameterModel::AddKeyedStream(int id, const StreamPublisher& publisher, const std::string& name)
+{
+    AddData(id, publisher.KeyData(), name);
+    parameters[id].streamAvailable = true;
+}
+
 void LiveParameterModel::AddData(int id, std::vector<std::uint8_t> bytes, const std::string& name)
 {
     Parameter& parameter = parameters[id];

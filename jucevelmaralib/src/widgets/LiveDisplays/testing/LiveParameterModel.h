@@ -34,6 +34,8 @@ public:
 
     // A stream parameter over the publisher's record.
     void AddStream(int id, const StreamPublisher& publisher, const std::string& name = "Stream");
+    // A stream parameter over the publisher's key in the stream registry.
+    void AddKeyedStream(int id, const StreamPublisher& publisher, const std::string& name = "Stream");
     // A data parameter holding the bytes (not a stream).
     void AddData(int id, std::vector<std::uint8_t> bytes = {}, const std::string& name = "Data");
     // A data parameter holding the floats.
