@@ -1,10 +1,12 @@
 #include "jucevelmaralib/src/widgets/PianoRoll/PianoRollComponents.h"
 
+#include "jucevelmaralib/src/widgets/PianoRoll/PianoRoll.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterPianoRollComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    static_cast<void>(factory);
+    factory.Register("pianoroll", &PianoRoll::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
