@@ -86,7 +86,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/Keyboard", "keyboards",
      ["classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/PianoRoll", "pianorolls",
-     ["classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
+     ["lists", "classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Pads", "pads",
      ["classicsliders", "sliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/debug", "debugwindow", ["buttons", "textboxes", "rootview", "smartcomponent", "uibuilder"]),

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib::Testing {
@@ -23,6 +24,8 @@ protected:
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
             RegisterPianoRollComponents(fresh->GetFactory());
+            if (registerMore)
+                registerMore(fresh->GetFactory());
             return fresh;
         });
         if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
@@ -56,6 +59,8 @@ protected:
     }
 
     ParameterModel model;
+    // Element names of other libraries the test builds.
+    std::function<void(DeclarativeUI::ComponentFactory&)> registerMore;
 };
 
 // Calls `slot` on every emission of the component's signal of that name and signature.
