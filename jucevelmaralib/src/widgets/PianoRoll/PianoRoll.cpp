@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/widgets/PianoRoll/PianoRollWithFloatParams.h"
 #include "jucevelmaralib/src/widgets/sliders/ScaleTable.h"
 
 #include "basictools/core/CException.h"
@@ -83,6 +84,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> PianoRoll::Create(
     DeclarativeUI::ParametersAttributes attributes;
     DeclarativeUI::ReadParametersAttributes(creation.node, attributes, creation.title, creation.shared);
     auto& shared = creation.shared;
+    if (XMLUtils::GetAttributeString(shared, "param-type", &creation.node, nullptr, "data") == "float")
+        return PianoRollWithFloatParams::Create(creation, attributes);
     const unsigned rows =
         LeadingNumber(XMLUtils::GetAttributeString(shared, "rows-count", &creation.node, nullptr, "4"));
     const unsigned steps =
@@ -181,8 +184,9 @@ void PianoRoll::ReadRules(const XmlNode& node, const XmlNode* style, Declarative
     mLook.param2Sensitivity = number("param2-sensitivity", 0.004f);
     mLook.keyRowsOffset =
         XMLUtils::GetBoundedIntAttribute(&node, style, "color-key-rows-offset", 0, INT_MAX, constants);
+    const int columnDefault = mDefaultStepsPerColumn > 0 ? mDefaultStepsPerColumn : static_cast<int>(mRows);
     options.maxStepsPerColumn = XMLUtils::GetBoundedIntAttribute(&node, style, "max-steps-per-column",
-                                                                 static_cast<int>(mRows), INT_MAX, constants);
+                                                                 columnDefault, INT_MAX, constants);
     options.freeDraw = mLook.freeDraw;
     options.stepEdit = mLook.stepEdit;
     options.multiSelect = mLook.multiSelect;
@@ -214,38 +218,38 @@ void PianoRoll::RegisterEditSlots()
 {
     RegisterSlot<void(int, float)>("CurrentEditedLengthChanged", [this](int, float value) {
         if (mGrid.SetTargetLength(value))
-            WriteBlock(kState, mGrid.state);
+            WriteEdited(kState);
         repaint();
     });
     RegisterSlot<void(int, float)>("CurrentEditedParam1Changed", [this](int, float value) {
         if (mGrid.SetTargetParam(1, value))
-            WriteBlock(kParam1, mGrid.param1);
+            WriteEdited(kParam1);
         repaint();
     });
     RegisterSlot<void(int, float)>("CurrentEditedParam2Changed", [this](int, float value) {
         if (mGrid.SetTargetParam(2, value))
-            WriteBlock(kParam2, mGrid.param2);
+            WriteEdited(kParam2);
         repaint();
     });
     RegisterSlot<void(double, int)>("Param1TrackChanged", [this](double value, int row) {
         if (mGrid.SetRowParam1(row, static_cast<float>(value)))
-            WriteBlock(kParam1, mGrid.param1);
+            WriteEdited(kParam1);
     });
 }
 
-float PianoRoll::RoleValue(Role role)
+float PianoRoll::RoleValue(std::size_t role)
 {
     IParameterController* controller = IsBound(role) ? FindBoundController(RoleId(role)) : nullptr;
     return controller == nullptr ? 0.0f : controller->GetValue();
 }
 
-bool PianoRoll::IsData(Role role)
+bool PianoRoll::IsData(std::size_t role)
 {
     IParameterController* controller = IsBound(role) ? FindBoundController(RoleId(role)) : nullptr;
     return controller != nullptr && controller->IsRawData();
 }
 
-void PianoRoll::WriteBlock(Role role, std::span<const float> values)
+void PianoRoll::WriteBlock(std::size_t role, std::span<const float> values)
 {
     if (!IsBound(role))
         return;
@@ -271,13 +275,13 @@ void PianoRoll::WriteParameters()
 
 void PianoRoll::WriteTrackLength()
 {
-    if (!IsBound(kTrackLength) || mGrid.trackLength.empty())
+    if (!IsBound(mTrackLengthRole) || mGrid.trackLength.empty())
         return;
-    if (IsData(kTrackLength))
-        return WriteBlock(kTrackLength, mGrid.trackLength);
+    if (IsData(mTrackLengthRole))
+        return WriteBlock(mTrackLengthRole, mGrid.trackLength);
     const float value = mSteps <= 1 ? 0.0f : (mGrid.trackLength[0] - 1.0f) / static_cast<float>(mSteps - 1);
-    if (RoleValue(kTrackLength) != value)
-        SetParamValue(RoleId(kTrackLength), value, true);
+    if (RoleValue(mTrackLengthRole) != value)
+        SetParamValue(RoleId(mTrackLengthRole), value, true);
 }
 
 void PianoRoll::NotifyEditedCell()
@@ -411,7 +415,8 @@ bool PianoRoll::UpdateGrid(std::size_t role)
 
 void PianoRoll::UpdateTrackLength()
 {
-    IParameterController* controller = FindBoundController(RoleId(kTrackLength));
+    IParameterController* controller =
+        IsBound(mTrackLengthRole) ? FindBoundController(RoleId(mTrackLengthRole)) : nullptr;
     if (controller == nullptr)
         return;
     if (controller->IsRawData()) {

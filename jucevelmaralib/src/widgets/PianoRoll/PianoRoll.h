@@ -90,19 +90,28 @@ protected:
     PianoRoll(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
               const DeclarativeUI::ParamList& params, unsigned rows, unsigned steps, bool edit, FloatLayout);
 
-    int RoleId(Role role) const { return GetRoleParamId(role); }
-    bool IsBound(Role role) const { return GetRoleParamId(role) != -1; }
-    bool IsData(Role role);
+    int RoleId(std::size_t role) const { return role < GetRoleParamIds().size() ? GetRoleParamId(role) : -1; }
+    bool IsBound(std::size_t role) const { return RoleId(role) != -1; }
+    bool IsData(std::size_t role);
     // The role's normalised value; 0 when unbound.
-    float RoleValue(Role role);
-    void WriteBlock(Role role, std::span<const float> values);
+    float RoleValue(std::size_t role);
+    void WriteBlock(std::size_t role, std::span<const float> values);
+    // After an edit slot changed the grid: writes what holds that role's values.
+    virtual void WriteEdited(Role role)
+    {
+        WriteBlock(role, role == kState ? mGrid.state : role == kParam1 ? mGrid.param1 : mGrid.param2);
+    }
     void WriteTrackLength();
     // The role of a parameter id; kRoleCount when it is none of the nine.
     std::size_t RoleOf(int paramId) const;
     // Handles the playback roles 0 to 2; false for any other.
     bool UpdatePlayback(std::size_t role);
-    juce::Colour StepsColour() const { return mLook.steps; }
-    boost::signals2::signal<void(int)>& CurrentStepSignal() { return mCurrentStepChanged; }
+    // Reads "TrackLength": a block per row, or a discrete index + 1 for every row.
+    void UpdateTrackLength();
+    void SetOn(bool on) { mOn = on; }
+    // Where the subclasses keep "TrackLength" and "OnOff" in their list, and their polyphony.
+    std::size_t mTrackLengthRole = kTrackLength;
+    int mDefaultStepsPerColumn = 0;
 
 private:
     void CheckMandatory() const;
@@ -115,7 +124,6 @@ private:
     void RegisterEditSlots();
     bool UpdateGrid(std::size_t role);
     void UpdateRowVector(Role role, std::vector<float>& values, bool signal);
-    void UpdateTrackLength();
     void UpdatePolyrhythm();
 
     // Geometry and hover.

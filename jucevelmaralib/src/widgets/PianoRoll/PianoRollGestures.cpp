@@ -53,7 +53,7 @@ void PianoRoll::mouseMove(const juce::MouseEvent& e)
 PianoRoll::DragMode PianoRoll::HoverMode(const Pointer& p, int first, bool shift) const
 {
     const float sw = StepWidth();
-    if (IsBound(kTrackLength) && p.row < static_cast<int>(mRows)) {
+    if (IsBound(mTrackLengthRole) && p.row < static_cast<int>(mRows)) {
         const float end = mGrid.trackLength[static_cast<std::size_t>(p.row)] * sw;
         if (p.x > end - sw / 3.0f && p.x < end + sw / 3.0f)
             return DragMode::TrackLength;
