@@ -101,6 +101,8 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
+    // The step piano rolls, the piano ruler and the velocity viewer.
+    "pianoroll", "pianoruler", "velocityviewer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -127,8 +129,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
                                                       "partialselector",
-                                                      "pianoroll",
-                                                      "pianoruler",
                                                       "rangeselector",
                                                       "remanence-oscilloscope",
                                                       "sample-missing-popup",
@@ -143,7 +143,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "tuto_text_display",
                                                       "tuto_zones_selection",
                                                       "velocityroll",
-                                                      "velocityviewer",
                                                       "vocalfilter",
                                                       "voicemodulator",
                                                       "xypad",

@@ -291,7 +291,9 @@ void PianoRoll::NotifyEditedCell()
         mEditedNoteOn(0);
         return;
     }
-    mEditedStepInfo("[" + std::to_string(cell.row) + "," + std::to_string(cell.step) + "]");
+    std::string info = "[";
+    info.append(std::to_string(cell.row)).append(",").append(std::to_string(cell.step)).append("]");
+    mEditedStepInfo(info);
     const float length = mGrid.State(cell.row, cell.step);
     if (length <= 0.0f) {
         mEditedNoteOn(0);

@@ -131,7 +131,7 @@ bool PianoRoll::PressOutsideSelection(const Pointer& p)
 {
     return std::none_of(mGrid.selection.begin(), mGrid.selection.end(), [&](const GridCell& note) {
         return note.row == p.row && note.step <= p.step &&
-               static_cast<float>(p.step) < static_cast<float>(note.step) + mGrid.State(note.row, note.step);
+               static_cast<float>(p.step) < static_cast<float>(note.step) + mGrid.LengthAt(note);
     });
 }
 
@@ -211,7 +211,7 @@ void PianoRoll::DragStartEdge(const Pointer& p)
     GridEdit& edit = mGrid.edit;
     int offset = p.step - edit.cell.step;
     for (const GridCell& note : mGrid.selection) {
-        const float length = mGrid.State(note.row, note.step);
+        const float length = mGrid.LengthAt(note);
         if (length - static_cast<float>(offset) < 1.0f)
             offset = static_cast<int>(length) - 1;
         offset = std::max(offset, -note.step);
@@ -237,7 +237,7 @@ void PianoRoll::DragEndEdge(const Pointer& p)
     float upper = steps - static_cast<float>(edit.cell.step) - edit.pressLength;
     float lower = (mLook.halfSteps ? 0.5f : 1.0f) - edit.pressLength;
     for (const GridCell& note : mGrid.selection) {
-        const float length = mGrid.State(note.row, note.step);
+        const float length = mGrid.LengthAt(note);
         upper = std::min(upper, steps - static_cast<float>(note.step) - length);
         lower = std::max(lower, 1.0f - length);
     }
@@ -258,7 +258,7 @@ void PianoRoll::DragMove()
     if (notes.empty())
         notes.push_back(edit.cell);
     for (const GridCell& note : notes) {
-        const float stored = mGrid.Contains(note.row, note.step) ? mGrid.State(note.row, note.step) : 0.0f;
+        const float stored = mGrid.LengthAt(note);
         const int span = static_cast<int>(std::ceil(mGrid.selection.empty() ? edit.pressLength : stored));
         edit.stepOffset =
             std::clamp(edit.stepOffset, -note.step, std::max(-note.step, steps - note.step - span));
@@ -291,7 +291,7 @@ void PianoRoll::mouseUp(const juce::MouseEvent& e)
     SmartComponent::mouseUp(e);
     std::vector<float> lengths;
     for (const GridCell& note : mGrid.selection)
-        lengths.push_back(mGrid.State(note.row, note.step));
+        lengths.push_back(mGrid.LengthAt(note));
     if (mMode == DragMode::StartEdge && mLook.resizing)
         ReleaseStartEdge();
     else if (mMode == DragMode::EndEdge && mLook.resizing)
@@ -380,8 +380,7 @@ void PianoRoll::FinishRelease()
             const GridCell first = mGrid.selection.front();
             mGrid.edit.ClearOffsets();
             mGrid.edit.cell = first;
-            mGrid.edit.pressLength = mGrid.edit.currentLength =
-                mGrid.Contains(first.row, first.step) ? mGrid.State(first.row, first.step) : 0.0f;
+            mGrid.edit.pressLength = mGrid.edit.currentLength = mGrid.LengthAt(first);
         }
     }
     mGrid.hovered = {};

@@ -54,6 +54,11 @@ public:
     bool HasParam1() const { return mHasParam1; }
     bool HasParam2() const { return mHasParam2; }
     float State(int row, int step) const { return state[Index(row, step)]; }
+    // The state of a cell; 0 outside the grid.
+    float LengthAt(GridCell cell) const
+    {
+        return Contains(cell.row, cell.step) ? State(cell.row, cell.step) : 0.0f;
+    }
     float Param1(int row, int step) const { return param1[Index(row, step)]; }
     float Param2(int row, int step) const { return param2[Index(row, step)]; }
     std::size_t Index(int row, int step) const
