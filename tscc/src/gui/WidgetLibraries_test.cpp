@@ -102,7 +102,7 @@ constexpr const char* kBuiltElements[] = {
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // The step piano rolls, the piano ruler and the velocity viewer.
-    "pianoroll", "pianoruler", "velocityviewer",
+    "pianoroll", "pianoruler", "velocityroll", "velocityviewer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -142,7 +142,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
                                                       "tuto_zones_selection",
-                                                      "velocityroll",
                                                       "vocalfilter",
                                                       "voicemodulator",
                                                       "xypad",

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/PianoRoll/PianoRoll.h"
 #include "jucevelmaralib/src/widgets/PianoRoll/PianoRuler.h"
+#include "jucevelmaralib/src/widgets/PianoRoll/VelocityRollWithFloatParams.h"
 #include "jucevelmaralib/src/widgets/PianoRoll/VelocityViewer.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -12,6 +13,7 @@ void RegisterPianoRollComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("pianoruler", [](const DeclarativeUI::ComponentCreation& creation) {
         return std::make_unique<PianoRuler>(creation.title);
     });
+    factory.Register("velocityroll", &VelocityRollWithFloatParams::Create);
     factory.Register("velocityviewer", [](const DeclarativeUI::ComponentCreation& creation) {
         return std::make_unique<VelocityViewer>(creation.title);
     });
