@@ -366,6 +366,19 @@ bool PianoRoll::UpdatePlayback(std::size_t role)
     }
 }
 
+bool PianoRoll::UpdateCommonRole(std::size_t role, std::size_t onOffRole)
+{
+    if (role < kState)
+        return UpdatePlayback(role);
+    if (role == onOffRole)
+        mOn = RoleValue(role) >= 0.5f;
+    else if (role == mTrackLengthRole)
+        UpdateTrackLength();
+    else
+        return false;
+    return true;
+}
+
 void PianoRoll::UpdateRowVector(Role role, std::vector<float>& values, bool signal)
 {
     bool changed = false;

@@ -106,9 +106,10 @@ protected:
     std::size_t RoleOf(int paramId) const;
     // Handles the playback roles 0 to 2; false for any other.
     bool UpdatePlayback(std::size_t role);
+    // The playback roles, "OnOff" at onOffRole and the track length; false for any other role.
+    bool UpdateCommonRole(std::size_t role, std::size_t onOffRole);
     // Reads "TrackLength": a block per row, or a discrete index + 1 for every row.
     void UpdateTrackLength();
-    void SetOn(bool on) { mOn = on; }
     // Where the subclasses keep "TrackLength" and "OnOff" in their list, and their polyphony.
     std::size_t mTrackLengthRole = kTrackLength;
     int mDefaultStepsPerColumn = 0;

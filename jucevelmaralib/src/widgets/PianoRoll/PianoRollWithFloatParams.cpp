@@ -155,22 +155,15 @@ void PianoRollWithFloatParams::UpdateViewFromModel(std::uint32_t paramId)
     if (mWriting)
         return;
     const std::size_t role = RoleOf(static_cast<int>(paramId));
-    if (role < 3) {
-        if (UpdatePlayback(role))
-            repaint();
-        return;
+    if (!UpdateCommonRole(role, mLayout.OnOff())) {
+        if (mLayout.IsVoiceRole(role))
+            ReloadStep(static_cast<int>(mLayout.SlotOf(role)) / std::max(mLayout.voices, 1));
+        else if (mLayout.IsStepOnRole(role))
+            ReloadStep(static_cast<int>(role - mLayout.StepOn(0)));
+        else
+            return;
+        DropStaleEdit();
     }
-    if (role == mLayout.OnOff())
-        SetOn(RoleValue(role) >= 0.5f);
-    else if (role == mLayout.TrackLength())
-        UpdateTrackLength();
-    else if (role < mLayout.StepOn(0))
-        ReloadStep(static_cast<int>((role - 3) % mLayout.Cells()) / std::max(mLayout.voices, 1));
-    else if (role < mLayout.TrackLength())
-        ReloadStep(static_cast<int>(role - mLayout.StepOn(0)));
-    else
-        return;
-    DropStaleEdit();
     repaint();
 }
 
@@ -247,11 +240,14 @@ void PianoRollWithFloatParams::ReportCell(GridCell cell)
     mCurrentNoteChanged(cell.step, below);
 }
 
+juce::Colour SaturatedByVelocity(juce::Colour colour, float velocity)
+{
+    return colour.withSaturation(std::min(1.0f, colour.getSaturation() * (0.4f + 0.6f * velocity)));
+}
+
 juce::Colour PianoRollWithFloatParams::GetNoteColour(float velocity) const
 {
-    const juce::Colour colour = GetLook().steps;
-    const float saturation = std::min(1.0f, colour.getSaturation() * (0.4f + 0.6f * velocity));
-    return colour.withSaturation(saturation);
+    return SaturatedByVelocity(GetLook().steps, velocity);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

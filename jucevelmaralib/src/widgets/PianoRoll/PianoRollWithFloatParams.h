@@ -31,9 +31,17 @@ struct FloatRollLayout {
         return static_cast<std::size_t>(step) * static_cast<std::size_t>(voices) +
                static_cast<std::size_t>(voice);
     }
+    // Whether a role is a voice's pitch, length or velocity, and that voice's slot; a step switch.
+    bool IsVoiceRole(std::size_t role) const { return role >= 3 && role < StepOn(0); }
+    std::size_t SlotOf(std::size_t role) const { return Cells() == 0 ? 0 : (role - 3) % Cells(); }
+    bool IsStepOnRole(std::size_t role) const { return role >= StepOn(0) && role < TrackLength(); }
     // The role names in list order: "Pitch_S0_I0" ... "StepState_S<n>", "TrackLength", "OnOff".
     std::vector<std::string> Names() const;
 };
+
+// The colour with its saturation scaled by 0.4 + 0.6 x velocity (at most 1); hue, brightness and
+// alpha kept.
+juce::Colour SaturatedByVelocity(juce::Colour colour, float velocity);
 
 // A step roll (element "pianoroll" with "param-type" "float") bound to one float parameter per
 // field: each step's voices ("max-steps-per-column", default 6) have a discrete pitch (one item

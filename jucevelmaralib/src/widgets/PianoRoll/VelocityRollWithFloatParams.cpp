@@ -85,8 +85,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> VelocityRollWithFloatParams::Crea
 
 juce::Colour VelocityRollWithFloatParams::GetNoteColour(float velocity) const
 {
-    const juce::Colour colour = GetLook().steps;
-    return colour.withSaturation(std::min(1.0f, colour.getSaturation() * (0.4f + 0.6f * velocity)));
+    return SaturatedByVelocity(GetLook().steps, velocity);
 }
 
 void VelocityRollWithFloatParams::UpdateAfterChildrenLoading()
@@ -139,21 +138,14 @@ void VelocityRollWithFloatParams::UpdateSlider(std::size_t index)
 void VelocityRollWithFloatParams::UpdateViewFromModel(std::uint32_t paramId)
 {
     const std::size_t role = RoleOf(static_cast<int>(paramId));
-    if (role < 3) {
-        if (UpdatePlayback(role))
-            repaint();
-        return;
+    if (!UpdateCommonRole(role, mLayout.OnOff())) {
+        if (mLayout.IsVoiceRole(role))
+            UpdateSlider(mLayout.SlotOf(role));
+        else if (mLayout.IsStepOnRole(role))
+            UpdateSlider(mLayout.Slot(static_cast<int>(role - mLayout.StepOn(0)), 0));
+        else
+            return;
     }
-    if (role == mLayout.OnOff())
-        SetOn(RoleValue(role) >= 0.5f);
-    else if (role == mLayout.TrackLength())
-        UpdateTrackLength();
-    else if (role < mLayout.StepOn(0))
-        UpdateSlider((role - 3) % mLayout.Cells());
-    else if (role < mLayout.TrackLength())
-        UpdateSlider(mLayout.Slot(static_cast<int>(role - mLayout.StepOn(0)), 0));
-    else
-        return;
     repaint();
 }
 
