@@ -144,10 +144,11 @@ private:
 
     // Gestures.
     bool PressOutsideSelection(const Pointer& p);
+    void DragByMode(const Pointer& p, const juce::MouseEvent& e);
     void DragFreeOrBand(const Pointer& p);
     void DragStartEdge(const Pointer& p);
     void DragEndEdge(const Pointer& p);
-    void DragMove();
+    void DragMove(const Pointer& p, const Pointer& pressed);
     void DragTrackLength(const Pointer& p);
     void ReleaseStartEdge();
     void ReleaseEndEdge(const std::vector<float>& lengths);

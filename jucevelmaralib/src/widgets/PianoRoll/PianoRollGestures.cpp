@@ -146,34 +146,28 @@ void PianoRoll::mouseDrag(const juce::MouseEvent& e)
     }
     if (mGrid.hovered != mGrid.editTarget)
         mGrid.editTarget = {};
-    const GridCell pressed{PointerAt(e.mouseDownPosition).row, PointerAt(e.mouseDownPosition).step};
-    const float dy = static_cast<float>(juce::roundToInt(e.position.y - e.mouseDownPosition.y));
-    switch (mMode) {
-        case DragMode::StartEdge:
-            DragStartEdge(p);
-            break;
-        case DragMode::EndEdge:
-            DragEndEdge(p);
-            break;
-        case DragMode::Move:
-            mGrid.edit.stepOffset = p.step - pressed.step;
-            mGrid.edit.rowOffset = p.row - pressed.row;
-            DragMove();
-            break;
-        case DragMode::TrackLength:
-            DragTrackLength(p);
-            break;
-        case DragMode::Param1:
-            ChangeParam1(mGrid.edit.cell.row, mGrid.edit.cell.step, -dy * mLook.param1Sensitivity);
-            break;
-        case DragMode::Param2:
-            ChangeParam2(mGrid.edit.cell.row, mGrid.edit.cell.step, -dy * mLook.param2Sensitivity);
-            break;
-        default:
-            DragFreeOrBand(p);
-            break;
-    }
+    DragByMode(p, e);
     NotifyEditedCell();
+}
+
+void PianoRoll::DragByMode(const Pointer& p, const juce::MouseEvent& e)
+{
+    const float dy = static_cast<float>(juce::roundToInt(e.position.y - e.mouseDownPosition.y));
+    const GridCell cell = mGrid.edit.cell;
+    if (mMode == DragMode::StartEdge)
+        DragStartEdge(p);
+    else if (mMode == DragMode::EndEdge)
+        DragEndEdge(p);
+    else if (mMode == DragMode::Move)
+        DragMove(p, PointerAt(e.mouseDownPosition));
+    else if (mMode == DragMode::TrackLength)
+        DragTrackLength(p);
+    else if (mMode == DragMode::Param1)
+        ChangeParam1(cell.row, cell.step, -dy * mLook.param1Sensitivity);
+    else if (mMode == DragMode::Param2)
+        ChangeParam2(cell.row, cell.step, -dy * mLook.param2Sensitivity);
+    else
+        DragFreeOrBand(p);
 }
 
 void PianoRoll::DragFreeOrBand(const Pointer& p)
@@ -249,9 +243,11 @@ void PianoRoll::DragEndEdge(const Pointer& p)
     repaint();
 }
 
-void PianoRoll::DragMove()
+void PianoRoll::DragMove(const Pointer& p, const Pointer& pressed)
 {
     GridEdit& edit = mGrid.edit;
+    edit.stepOffset = p.step - pressed.step;
+    edit.rowOffset = p.row - pressed.row;
     const int steps = static_cast<int>(mSteps);
     const int rows = static_cast<int>(mRows);
     std::vector<GridCell> notes = mGrid.selection;

@@ -148,13 +148,21 @@ bool StepGrid::MoveNoteStart(int row, int from, int to)
         edit.stepOffset = 0, edit.endOffset = 0.0f, edit.currentLength = edit.pressLength;
         return true;
     }
-    const float length = State(row, from);
+    const float moved = State(row, from) + static_cast<float>(from - to);
+    if (from < to && moved <= 0.0f)
+        return true;
+    PlaceStart(row, from, to, moved);
+    FollowEdit({row, to});
+    return true;
+}
+
+// The note starting at `from` starts at `to` with the length `moved` and its values: the cells it
+// left get the default values, the cells it now covers are cleared, a note it reaches is cut.
+void StepGrid::PlaceStart(int row, int from, int to, float moved)
+{
     const float p1 = mHasParam1 ? Param1(row, from) : 0.0f;
     const float p2 = mHasParam2 ? Param2(row, from) : 0.0f;
-    float moved = length + static_cast<float>(from - to);
     if (from < to) {
-        if (moved <= 0.0f)
-            return true;
         ClearCells(row, from, to - 1);
     } else {
         CutBefore(row, to, from);
@@ -166,8 +174,6 @@ bool StepGrid::MoveNoteStart(int row, int from, int to)
         param1[Index(row, to)] = p1;
     if (mHasParam2)
         param2[Index(row, to)] = p2;
-    FollowEdit({row, to});
-    return true;
 }
 
 // A note other than the one starting at keepStart that covers `step` ends before it.

@@ -135,6 +135,7 @@ private:
     void ClearCells(int row, int first, int last);
     void ResetValues(int row, int step);
     void CutBefore(int row, int step, int keepStart);
+    void PlaceStart(int row, int from, int to, float moved);
     void FollowEdit(GridCell to);
     std::vector<float>& Values(int which) { return which == 1 ? param1 : param2; }
 
