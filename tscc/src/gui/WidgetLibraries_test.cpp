@@ -107,6 +107,8 @@ constexpr const char* kBuiltElements[] = {
     "xypad", "xyparameterpin", "vocalfilter", "matrixline", "matrixhighlight",
     // The free-phase scope, the modulable button, the live clock and the confirmation button.
     "remanence-oscilloscope", "modbutton", "liveclock", "confirmationbutton",
+    // The step piano rolls, the piano ruler and the velocity viewer.
+    "pianoroll", "pianoruler", "velocityroll", "velocityviewer",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -127,8 +129,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
                                                       "partialselector",
-                                                      "pianoroll",
-                                                      "pianoruler",
                                                       "rangeselector",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
@@ -141,8 +141,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
                                                       "tuto_zones_selection",
-                                                      "velocityroll",
-                                                      "velocityviewer",
                                                       "voicemodulator"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter", "discrete_signal_converter",
