@@ -240,8 +240,9 @@ void FreeRollEditor::DragRectangle(float step, float row)
 {
     mMode = FreeEditMode::Rectangle;
     mSecondCurrent = true;
-    SelectInRectangle(std::min(mDownStep, step), std::min(mDownRow, row), std::abs(step - mDownStep),
-                      std::abs(row - mDownRow));
+    mRectangle = {std::min(mDownStep, step), std::min(mDownRow, row), std::abs(step - mDownStep),
+                  std::abs(row - mDownRow)};
+    SelectInRectangle(mRectangle.x, mRectangle.y, mRectangle.w, mRectangle.h);
 }
 
 void FreeRollEditor::Release(const FreePointer& p)
@@ -623,6 +624,7 @@ void FreeRollEditor::Duplicate()
 
 void FreeRollEditor::Legato()
 {
+    CommitWorkingCopy();
     if (!AnySelected())
         for (FreePianoRollNote& note : mCommitted)
             Select(note, true);
@@ -647,6 +649,7 @@ void FreeRollEditor::Legato()
     RemoveMarked(0);
     mEvents.WriteNotes(mCommitted);
     RangeFromSelection(mRange, false);
+    ResetNudge();
 }
 
 void FreeRollEditor::Transpose(int semitones)

@@ -14,6 +14,14 @@ struct FreeRange {
     bool Empty() const { return start == end; }
 };
 
+// A selection rectangle in steps and rows (0 = the bottom row).
+struct FreeRectangle {
+    float x = 0.f;
+    float y = 0.f;
+    float w = 0.f;
+    float h = 0.f;
+};
+
 enum class FreeEditMode { None, ResizeStart, ResizeEnd, Move, Rectangle, ToggleSelection, Velocity };
 
 enum class FreeRollKey { Delete, SelectAll, Copy, Cut, Paste, Duplicate, Up, Down, Left, Right };
@@ -69,7 +77,8 @@ public:
     void Clear();
     // Repeats the selection after it; without one, doubles the track (up to its maximum length).
     void Duplicate();
-    // Makes each selected note (every note without selection) last until the next one.
+    // Ends any working copy, then makes each selected note (every note without selection) last
+    // until the next one.
     void Legato();
     // Transposes every note, only when all of them stay in the rows, then writes them.
     void Transpose(int semitones);
@@ -77,6 +86,7 @@ public:
     // A companion's preview becomes the shown working copy; a companion's edit the committed list.
     void Preview(FreePianoRollNoteList notes);
     void CommitFromCompanion(FreePianoRollNoteList notes);
+    void DropPreview() { mWorkingCurrent = false; }
 
     const FreePianoRollNoteList& Shown() const { return mWorkingCurrent ? mWorking : mCommitted; }
     const FreePianoRollNoteList& Committed() const { return mCommitted; }
@@ -85,6 +95,7 @@ public:
     FreeRange Range() const { return mRange; }
     FreeEditMode Mode() const { return mMode; }
     int HoveredNote() const { return mHovered; }
+    const FreeRectangle& SelectionRectangle() const { return mRectangle; }
     bool HasPassedOneStep() const { return mMoved; }
     bool IsFree() const { return mFree; }
     const FreeRollGrid& Grid() const { return mGrid; }
@@ -147,6 +158,7 @@ private:
     bool mWorkingCurrent = false;
     FreeRange mRange;
     FreeRange mSecondRange;
+    FreeRectangle mRectangle;
     bool mSecondCurrent = false;
     FreeEditMode mMode = FreeEditMode::None;
     int mHovered = -1;
