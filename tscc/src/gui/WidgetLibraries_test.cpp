@@ -99,6 +99,8 @@ constexpr const char* kBuiltElements[] = {
     // The small editors.
     "envelopeeditor", "envelopemixer", "modulation-curve", "ribbon", "step-sequencer", "histogram",
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
+    // The free piano roll and its velocity roll and range display.
+    "freepianoroll", "freevelocityroll", "freepianoroll-rangedisplay",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // Unnamed entries.
@@ -113,9 +115,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "draggable_modulation_container",
                                                       "eight-positions-keyboard",
                                                       "filedroptarget",
-                                                      "freepianoroll",
-                                                      "freepianoroll-rangedisplay",
-                                                      "freevelocityroll",
                                                       "keyboard",
                                                       "keyboardselector",
                                                       "liveclock",
