@@ -5,7 +5,7 @@
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRollComponents.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/MidiNoteImport.h"
-#include "jucevelmaralib/src/widgets/FreePianoRoll/testing/StandardMidiFile.h"
+#include "jucevelmaralib/src/widgets/FreePianoRoll/StandardMidiFile.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include "basictools/testing/TestEnvironment.h"
@@ -97,10 +97,10 @@ BENCHMARK(BM_RepaintOfFreeRollWith1024Notes)->Unit(benchmark::kMillisecond);
 
 void BM_ImportOf1024NoteMidiFile(benchmark::State& state)
 {
-    std::vector<Testing::SmfNote> notes;
+    std::vector<SmfNote> notes;
     for (int i = 0; i < 1024; ++i)
         notes.push_back({.on = i * 24, .off = i * 24 + 20, .pitch = 36 + i % 48, .velocity = 1 + i % 127});
-    const std::string bytes = Testing::StandardMidiFile({notes});
+    const std::string bytes = StandardMidiFile({notes});
     for (auto _ : state) {
         const MidiNoteImport read = ReadMidiNotes(bytes.data(), bytes.size(), 1024);
         benchmark::DoNotOptimize(read.notes.size());

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
+#include "jucevelmaralib/src/widgets/FreePianoRoll/StandardMidiFile.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/testing/FreeRollTest.h"
-#include "jucevelmaralib/src/widgets/FreePianoRoll/testing/StandardMidiFile.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
@@ -132,10 +132,9 @@ TEST_F(FreePianoRollTest, AnImportedFileReplacesTheNotesOnlyWhenItReads)
     EXPECT_THAT(Lines(bad + ". The file is not a valid MIDI file."), testing::SizeIs(1));
     EXPECT_EQ(model.parameters[3].text, before);
     // An octave below the rows, and a note past the track's sixteen quarter notes.
-    const std::string file =
-        Write("low.mid", Testing::StandardMidiFile({{{.on = 0, .off = 96, .pitch = 50},
-                                                     {.on = 96, .off = 192, .pitch = 57},
-                                                     {.on = 0, .off = 1536, .pitch = 60}}}));
+    const std::string file = Write("low.mid", StandardMidiFile({{{.on = 0, .off = 96, .pitch = 50},
+                                                                 {.on = 96, .off = 192, .pitch = 57},
+                                                                 {.on = 0, .off = 1536, .pitch = 60}}}));
     DeclarativeUI::Testing::CallSlot<void(const std::string&)>(roll, "loadfile", file);
     const FreePianoRollNoteList stored = Stored();
     ASSERT_EQ(stored.size(), 2u);

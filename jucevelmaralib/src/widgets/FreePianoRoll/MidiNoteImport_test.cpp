@@ -1,5 +1,5 @@
 #include "jucevelmaralib/src/widgets/FreePianoRoll/MidiNoteImport.h"
-#include "jucevelmaralib/src/widgets/FreePianoRoll/testing/StandardMidiFile.h"
+#include "jucevelmaralib/src/widgets/FreePianoRoll/StandardMidiFile.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
@@ -7,9 +7,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
-
-using Testing::SmfNote;
-using Testing::StandardMidiFile;
 
 MidiNoteImport Read(const std::string& bytes, int trackMax = 32)
 {

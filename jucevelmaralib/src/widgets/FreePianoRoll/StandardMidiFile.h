@@ -1,12 +1,13 @@
 #pragma once
 
-// Test support: the bytes of a standard MIDI file built from notes, one track per list.
+// The bytes of a standard MIDI file built from notes, one track per list (the tests' and the
+// gallery's files).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace Velmara::JuceVelmaraLib::Testing {
+namespace Velmara::JuceVelmaraLib {
 
 struct SmfNote {
     int on = 0;    // ticks
@@ -19,4 +20,4 @@ struct SmfNote {
 // A format-1 file of the tracks at `division` (ticks a quarter note, or an SMPTE word).
 std::string StandardMidiFile(const std::vector<std::vector<SmfNote>>& tracks, std::uint16_t division = 96);
 
-}  // namespace Velmara::JuceVelmaraLib::Testing
+}  // namespace Velmara::JuceVelmaraLib

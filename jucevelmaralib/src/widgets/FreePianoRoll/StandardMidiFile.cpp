@@ -1,9 +1,9 @@
-#include "jucevelmaralib/src/widgets/FreePianoRoll/testing/StandardMidiFile.h"
+#include "jucevelmaralib/src/widgets/FreePianoRoll/StandardMidiFile.h"
 
 #include <algorithm>
 #include <map>
 
-namespace Velmara::JuceVelmaraLib::Testing {
+namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string StandardMidiFile(const std::vector<std::vector<SmfNote>>& tracks, st
     return file;
 }
 
-}  // namespace Velmara::JuceVelmaraLib::Testing
+}  // namespace Velmara::JuceVelmaraLib
