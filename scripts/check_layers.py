@@ -143,11 +143,12 @@ LIBRARIES = [
       "httpweld_service_testing", "presetdatabase", "presets_testing", "presetwidgets", "browser", "soundstore",
       "multicolumnbrowser", "multicolumnbrowser_testing", "dialogs_testing", "samplewidgets", "envelopeeditors",
       "envelopeeditors_testing", "samplebrowser", "samplebrowser_testing", "tooltips_testing", "livedisplays",
-      "livedisplays_testing", "declarativecore_testing", "shapescreens", "uibuilder_testing", "smalleditors", "classicsliders", "midiwidgets"]),
+      "livedisplays_testing", "declarativecore_testing", "shapescreens", "uibuilder_testing", "smalleditors", "classicsliders", "midiwidgets", "pianoroll"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
-                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors", "legacywidgets"]),
+                       "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors", "legacywidgets",
+                       "pianoroll"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand
