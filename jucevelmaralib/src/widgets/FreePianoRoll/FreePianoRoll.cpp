@@ -58,6 +58,33 @@ juce::Colour CellColour(juce::Colour base, int pitch, int scaleIndex, juce::Colo
 
 }  // namespace
 
+juce::Colour FreeRollVelocityColour(juce::Colour base, float v, float saturationFloor)
+{
+    return juce::Colour::fromHSV(
+        base.getHue(), std::min(base.getSaturation() * (saturationFloor + (1 - saturationFloor) * v), 1.f),
+        std::min(base.getBrightness() * (0.6f + 0.4f * v), 1.f), base.getFloatAlpha());
+}
+
+void DrawFreeRollTrackEnd(juce::Graphics& g, juce::Rectangle<int> bounds, float x, float scale,
+                          juce::Colour line, juce::Colour inactive)
+{
+    if (static_cast<int>(x) == bounds.getWidth())
+        x -= 2 * scale;
+    const int at = static_cast<int>(x);
+    g.setColour(line);
+    g.fillRect(at, 0, 1, bounds.getHeight());
+    g.setColour(inactive);
+    g.fillRect(at + 1, 0, std::max(bounds.getWidth() - at - 1, 0), bounds.getHeight());
+}
+
+void ReadFreeRollColour(const DeclarativeUI::ComponentCreation& creation, const char* name,
+                        juce::Colour& colour)
+{
+    colour = AColour::ReadColourAttribute(&creation.node, name,
+                                          creation.shared.GetPredefinedStyleNode(&creation.node), colour,
+                                          creation.shared);
+}
+
 FreePianoRoll<kFreeNoteCapacity>::FreePianoRoll(const std::string& name,
                                                 DeclarativeUI::IParameterControllerGenerator* generator,
                                                 const DeclarativeUI::ParamList& params,
@@ -97,9 +124,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> FreePianoRoll<kFreeNoteCapacity>:
 
 void FreePianoRoll<kFreeNoteCapacity>::ReadColours(const DeclarativeUI::ComponentCreation& creation)
 {
-    const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const auto read = [&](const char* name, juce::Colour& colour) {
-        colour = AColour::ReadColourAttribute(&creation.node, name, style, colour, creation.shared);
+        ReadFreeRollColour(creation, name, colour);
     };
     read("bg-dark", mColours.barEven);
     read("bg-light", mColours.barOdd);
@@ -552,15 +578,8 @@ void FreePianoRoll<kFreeNoteCapacity>::DrawNotes(juce::Graphics& g) const
 
 void FreePianoRoll<kFreeNoteCapacity>::DrawTrackEnd(juce::Graphics& g) const
 {
-    const float s = GetScaleFactor();
-    float x = static_cast<float>(mEditor.TrackLength()) * StepWidth();
-    if (static_cast<int>(x) == getWidth())
-        x -= 2 * s;
-    const int line = static_cast<int>(x);
-    g.setColour(mColours.trackLength);
-    g.fillRect(line, 0, 1, getHeight());
-    g.setColour(mColours.inactive);
-    g.fillRect(line + 1, 0, std::max(getWidth() - line - 1, 0), getHeight());
+    DrawFreeRollTrackEnd(g, getLocalBounds(), static_cast<float>(mEditor.TrackLength()) * StepWidth(),
+                         GetScaleFactor(), mColours.trackLength, mColours.inactive);
     if (mPlaying) {
         g.setColour(mColours.playhead);
         g.fillRect(static_cast<int>(StepWidth() * mPlayhead), 0, 1, getHeight());

@@ -29,6 +29,16 @@ struct FreeRollColours {
     juce::Colour cursor{0xFFFFFFFF};
 };
 
+// Shared drawing of the roll and its velocity roll: the colour of a note of velocity v (0..1), the
+// base colour more saturated (from `saturationFloor` up) and brighter; the track-length line at x
+// with the inactive area after it; the playhead line.
+juce::Colour FreeRollVelocityColour(juce::Colour base, float v, float saturationFloor);
+void DrawFreeRollTrackEnd(juce::Graphics& g, juce::Rectangle<int> bounds, float x, float scale,
+                          juce::Colour line, juce::Colour inactive);
+// The colour attribute on the element or its style, else the colour kept.
+void ReadFreeRollColour(const DeclarativeUI::ComponentCreation& creation, const char* name,
+                        juce::Colour& colour);
+
 // A piano roll of free notes (element "freepianoroll"): floating starts and lengths on a time axis
 // of "track-max-length" steps, "rows-count" pitch rows from "min-midi-note". Its parameters, by
 // title: "IsRunning", "CurentPosition", "Data" (the 12292-byte note block), "TrackLength", "Scale",

@@ -1,6 +1,5 @@
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRollRangeDisplay.h"
 
-#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
 
 #include "declarativecore/SShared.h"
@@ -38,7 +37,7 @@ void FreePianoRollRangeDisplay<kFreeNoteCapacity>::ReadLook(const DeclarativeUI:
 {
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const auto colour = [&](const char* name, juce::Colour& into) {
-        into = AColour::ReadColourAttribute(&creation.node, name, style, into, creation.shared);
+        ReadFreeRollColour(creation, name, into);
     };
     const auto size = [&](const char* name, float& into) {
         into = XMLUtils::GetBoundedFloatAttribute(&creation.node, style, name, into, FLT_MAX,

@@ -1,6 +1,5 @@
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreeVelocityRoll.h"
 
-#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
 
 #include "declarativecore/IParameterController.h"
@@ -58,7 +57,7 @@ void FreeVelocityRoll<kFreeNoteCapacity>::ReadLook(const DeclarativeUI::Componen
 {
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const auto colour = [&](const char* name, juce::Colour& into) {
-        into = AColour::ReadColourAttribute(&creation.node, name, style, into, creation.shared);
+        ReadFreeRollColour(creation, name, into);
     };
     const auto text = [&](const char* name) {
         return XMLUtils::GetAttributeString(creation.shared, name, &creation.node, style, "");
@@ -267,14 +266,8 @@ void FreeVelocityRoll<kFreeNoteCapacity>::DrawNote(juce::Graphics& g, const Free
 
 void FreeVelocityRoll<kFreeNoteCapacity>::DrawTrackEnd(juce::Graphics& g) const
 {
-    float x = static_cast<float>(mTrackLength) * StepWidth();
-    if (static_cast<int>(x) == getWidth())
-        x -= 2 * GetScaleFactor();
-    const int line = static_cast<int>(x);
-    g.setColour(mLook.trackLength);
-    g.fillRect(line, 0, 1, getHeight());
-    g.setColour(mLook.inactive);
-    g.fillRect(line + 1, 0, std::max(getWidth() - line - 1, 0), getHeight());
+    DrawFreeRollTrackEnd(g, getLocalBounds(), static_cast<float>(mTrackLength) * StepWidth(),
+                         GetScaleFactor(), mLook.trackLength, mLook.inactive);
     if (mPlaying) {
         g.setColour(mLook.playhead);
         g.fillRect(static_cast<int>(StepWidth() * mPlayhead), 0, 1, getHeight());
