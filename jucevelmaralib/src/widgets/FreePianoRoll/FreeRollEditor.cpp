@@ -188,8 +188,9 @@ void FreeRollEditor::Drag(const FreePointer& p)
         else if (mMode == FreeEditMode::Velocity)
             DragVelocity(p.y - mDownY);
     }
-    if (mMode == FreeEditMode::None || mMode == FreeEditMode::Rectangle ||
-        mMode == FreeEditMode::ToggleSelection)
+    const bool selecting = mMode == FreeEditMode::None || mMode == FreeEditMode::Rectangle ||
+                           mMode == FreeEditMode::ToggleSelection;
+    if (selecting && !p.right)
         DragRectangle(step, row);
     mEvents.NotesChanged(mWorking);
     const bool onNote = mHovered >= 0 && static_cast<std::size_t>(mHovered) < mWorking.size();

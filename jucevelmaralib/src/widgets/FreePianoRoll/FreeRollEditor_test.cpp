@@ -81,6 +81,22 @@ TEST_F(FreeRollEditorTest, AShortDragMovesByItsOwnLengthALongOneSnaps)
     }
 }
 
+TEST_F(FreeRollEditorTest, ARightButtonDragEditsNothingButReportsThePitch)
+{
+    Load({RollNote(2, 2, 64), RollNote(6, 1, 62)});
+    for (const float from : {3.f, 0.5f}) {  // on a note, on an empty place
+        FreePointer press = At(from, 64);
+        press.right = true;
+        FreePointer to = At(from + 2, 66);
+        to.right = true;
+        DragFrom(press, to);
+    }
+    EXPECT_FLOAT_EQ(Committed(0).start, 2);
+    EXPECT_EQ(Committed(0).pitch, 64);
+    EXPECT_FALSE(Committed(0).IsSelected()) << "no rectangle selection either";
+    EXPECT_EQ(events.hovered.back(), 66);
+}
+
 TEST_F(FreeRollEditorTest, MovesStopAtTheEdgesOfTheRoll)
 {
     Load({RollNote(1, 2, 64, true), RollNote(4, 1, 70, true)});
