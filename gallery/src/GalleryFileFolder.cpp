@@ -1,5 +1,7 @@
 #include "gallery/src/GalleryFileFolder.h"
 
+#include "gallery/src/GalleryMelody.h"
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -133,6 +135,7 @@ GalleryFileFolder::GalleryFileFolder() : mPath(GalleryFileFolderParts::MakeTempo
         GalleryFileFolderParts::WriteWave(mPath / sound.file, 1,
                                           GalleryFileFolderParts::BankSamples(sound, 44100));
     std::ofstream(mPath / "Sample Imports/notes.txt") << "Not a sample.\n";
+    std::ofstream(mPath / kMelody, std::ios::binary) << MelodyMidiFile();
 }
 
 GalleryFileFolder::~GalleryFileFolder()

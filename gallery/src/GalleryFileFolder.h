@@ -21,6 +21,8 @@ public:
     // Two seconds of a decaying stereo tone (16-bit WAV, 44.1 kHz), below the folder.
     static constexpr const char* kDecayingTone = "Waves/Decaying Tone.wav";
     static constexpr const char* kSampleBanks = "Sample Banks";
+    // A standard MIDI file of a melody for the free piano roll, below the folder.
+    static constexpr const char* kMelody = "Melody.mid";
 
     GalleryFileFolder();
     ~GalleryFileFolder();

@@ -75,6 +75,11 @@ ParameterSpec ReadParameter(const XmlNode& element)
     spec.floats = NumbersOf<float>(element, "floats", where, -HUGE_VALF, HUGE_VALF);
     for (int byte : NumbersOf<int>(element, "bytes", where, 0, 255))
         spec.bytes.push_back(static_cast<std::uint8_t>(byte));
+    const double block = NumberOf(element, "block", 0.0, where);
+    if (block < 0 || block > 1 << 20 || block != std::floor(block))
+        throw std::invalid_argument(where + ": block=\"" + TextOf(element, "block") + "\" is not a size");
+    if (block > 0)
+        spec.bytes.assign(static_cast<std::size_t>(block), 0);
     spec.stream = TextOf(element, "stream");
     spec.raw = TextOf(element, "raw") == "1";
     if (const JuceVelmaraLib::XmlAttribute* path = Attribute(element, "path"))

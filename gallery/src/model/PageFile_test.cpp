@@ -42,11 +42,12 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
         <param name="Sample" path="${FILES}/Tone.wav"/>
         <param name="No sample" path=""/>
         <param name="Order" bytes="2, 0 1"/>
+        <param name="Notes" block="5"/>
       </gallery-page><components/></rootnode>)");
     const PageDescription page = ReadPageDescription(*file->GetRoot());
     EXPECT_EQ(page.title, "Sliders");
     EXPECT_EQ(page.description, "Every type.");
-    ASSERT_EQ(page.parameters.size(), 8u);
+    ASSERT_EQ(page.parameters.size(), 9u);
     EXPECT_EQ(page.parameters[0].name, "Gain");
     EXPECT_DOUBLE_EQ(page.parameters[0].min, -60.0);
     EXPECT_DOUBLE_EQ(page.parameters[0].max, 6.0);
@@ -62,6 +63,7 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
     EXPECT_EQ(page.parameters[5].path, "${FILES}/Tone.wav") << "constants are the page's to resolve";
     EXPECT_EQ(page.parameters[6].path, "") << "an empty path is still a path parameter";
     EXPECT_EQ(page.parameters[7].bytes, (std::vector<std::uint8_t>{2, 0, 1}));
+    EXPECT_EQ(page.parameters[8].bytes, std::vector<std::uint8_t>(5, 0)) << "a block of zeros";
 }
 
 TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
@@ -88,6 +90,9 @@ TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
         {"a byte out of range",
          R"(<gallery-page title="T" description="d"><param name="O" bytes="1 256"/></gallery-page>)",
          "parameter O: bytes=\"1 256\" is not a list of numbers"},
+        {"a block that is no size",
+         R"(<gallery-page title="T" description="d"><param name="B" block="1.5"/></gallery-page>)",
+         "parameter B: block=\"1.5\" is not a size"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(std::string("<rootnode>") + c.page + "</rootnode>"), c.error) << c.what;

@@ -11,6 +11,7 @@
 #include "jucevelmaralib/src/samplememory/SampleMemoryComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/EnvelopeEditorComponents.h"
+#include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRollComponents.h"
 #include "jucevelmaralib/src/widgets/Keyboard/KeyboardComponents.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
@@ -64,6 +65,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterMidiWidgetsComponents(factory);
     RegisterKeyboardComponents(factory);
     RegisterPianoRollComponents(factory);
+    RegisterFreePianoRollComponents(factory);
     RegisterPadComponents(factory);
     RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);

@@ -101,6 +101,8 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The patch cable manager.
     "cablemanager",
+    // The free piano roll and its velocity roll and range display.
+    "freepianoroll", "freevelocityroll", "freepianoroll-rangedisplay",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // The XY pads and pins, the vocal filter control and the matrix lines.
@@ -119,9 +121,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "draggable_modulation_container",
                                                       "eight-positions-keyboard",
                                                       "filedroptarget",
-                                                      "freepianoroll",
-                                                      "freepianoroll-rangedisplay",
-                                                      "freevelocityroll",
                                                       "keyboard",
                                                       "keyboardselector",
                                                       "modulation-drag-target",

@@ -38,8 +38,9 @@ constexpr std::array<std::uint16_t, kScaleCount> kScales = {
 
 bool Overlap(const PianoRollNote& a, const PianoRollNote& b)
 {
-    return a.start + a.length > b.start && b.start + b.length > a.start && a.pitch == b.pitch &&
-           a.length > 0 && b.length > 0;
+    // The pitch first: most pairs differ there.
+    return a.pitch == b.pitch && a.length > 0 && b.length > 0 && a.start + a.length > b.start &&
+           b.start + b.length > a.start;
 }
 
 }  // namespace

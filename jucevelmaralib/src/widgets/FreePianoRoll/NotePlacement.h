@@ -12,7 +12,7 @@ struct PianoRollNote {
     float length = 0.f;      // in steps
     std::uint8_t pitch = 0;  // sounding MIDI note, after scale snapping
     std::uint8_t velocity = 100;
-    std::uint8_t reserved = 0;
+    std::uint8_t channel = 0;      // MIDI channel 1..16 of an imported note, else 0
     std::uint8_t flags = 0;        // bit 0: selected
     std::uint8_t placedPitch = 0;  // as the user placed it, before scale snapping
 

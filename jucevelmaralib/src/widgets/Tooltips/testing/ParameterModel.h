@@ -30,6 +30,7 @@ public:
         std::vector<std::string> texts;  // the value texts; empty ones when not given
         bool data = false;               // a data parameter, whose value is its text
         int openGestures = 0;            // change gestures begun and not yet ended
+        int dataSize = 0;                // the block size a data parameter declares
     };
 
     // Adds a continuous (items 0) or discrete parameter.
@@ -109,6 +110,7 @@ private:
         std::string GetValueText() const override { return std::to_string(GetValue()).substr(0, 4) + " dB"; }
         std::string GetValueAsString() const override { return mModel.parameters.at(mId).text; }
         bool IsRawData() const override { return mModel.parameters.at(mId).data; }
+        int GetDataSize() const override { return mModel.parameters.at(mId).dataSize; }
         bool HoldsSamplePath() const override { return mModel.samplePaths.contains(mId); }
         // A data parameter's bytes are its text; the others have none.
         RawValue GetRawValue() const override

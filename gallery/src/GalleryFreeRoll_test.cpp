@@ -1,0 +1,60 @@
+// The free roll of the keyboards and piano rolls page driven through the window: the gallery's
+// MIDI file imported by its button, a note dragged half a step, ctrl+D repeating the track after
+// it; each step is read back from the page's note block and track length.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::FreePianoRollNoteList;
+
+class GalleryFreeRollTest : public GalleryTest {
+protected:
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    std::uint32_t Id(const std::string& name) { return *Host().FindId(name); }
+    FreePianoRollNoteList Notes()
+    {
+        return JuceVelmaraLib::DecodeNoteBlock(Host().GetData(Id("Free Roll Notes")), {30, 50, 16})
+            .value_or(FreePianoRollNoteList{});
+    }
+    // The middle of a note's row at a step of the roll (50 pixels a step, 5 a row).
+    static juce::Point<int> At(float step, int pitch)
+    {
+        return {static_cast<int>(step * 50), (79 - pitch) * 5 + 2};
+    }
+};
+
+TEST_F(GalleryFreeRollTest, AnImportedMelodyIsDraggedAndDoubled)
+{
+    ShowPageTitled(OpenShipped(), "Keyboards and piano rolls");
+    auto& roll = dynamic_cast<JuceVelmaraLib::FreePianoRoll<JuceVelmaraLib::kFreeNoteCapacity>&>(
+        PageComponent("Free Roll"));
+    ASSERT_TRUE(Notes().empty());
+    Click(PageComponent("Free Roll Import"));
+    FreePianoRollNoteList notes = Notes();
+    ASSERT_EQ(notes.size(), 34u) << "32 sixteenths and two held roots";
+    EXPECT_EQ(notes[0].pitch, 72) << "sorted by start, the tracks in file order";
+    EXPECT_EQ(notes[1].pitch, 60);
+    EXPECT_FLOAT_EQ(notes[1].length, 3.75f);
+
+    Drag(roll, At(2, 60), At(2.5f, 60));
+    notes = Notes();
+    ASSERT_EQ(notes.size(), 34u);
+    const auto root = std::find_if(notes.begin(), notes.end(), [](const auto& n) { return n.pitch == 60; });
+    ASSERT_NE(root, notes.end());
+    EXPECT_FLOAT_EQ(root->start, 0.5f) << "half a step before the drag passed one step";
+    EXPECT_FLOAT_EQ(root->length, 3.75f);
+
+    Click(roll);  // an empty place: nothing selected
+    EXPECT_TRUE(roll.keyPressed(juce::KeyPress('d', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_EQ(Notes().size(), 68u);
+    EXPECT_FLOAT_EQ(Host().GetNormalised(Id("Free Roll Length")), 1.0f) << "sixteen steps";
+    SaveWhenAsked("Keyboards and piano rolls");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
