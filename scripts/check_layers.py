@@ -84,7 +84,7 @@ LIBRARIES = [
      ["midi", "lists", "textboxes", "classicsliders", "dialogs", "smallwidgets", "buttons", "smartcomponent",
       "uibuilder", "presetmanager", "presets", "comboboxes"]),
     ("jucevelmaralib/src/widgets/Keyboard", "keyboards",
-     ["classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
+     ["classicsliders", "sliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/PianoRoll", "pianorolls",
      ["classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Pads", "pads",

@@ -1,10 +1,12 @@
 #include "jucevelmaralib/src/widgets/Keyboard/KeyboardComponents.h"
 
+#include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboard.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterKeyboardComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    static_cast<void>(factory);
+    factory.Register("soft-keyboard", &SoftKeyboard::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -12,8 +12,9 @@ std::array<std::string, kMidiNoteCount> BuildNames()
 {
     std::array<std::string, kMidiNoteCount> names;
     for (int note = 0; note < kMidiNoteCount; ++note)
-        names[static_cast<std::size_t>(note)] = std::string(kScaleNoteNames[static_cast<std::size_t>(note % kScaleNotes)]) +
-                                                std::to_string(note / kScaleNotes - 2);
+        names[static_cast<std::size_t>(note)] =
+            std::string(kScaleNoteNames[static_cast<std::size_t>(note % kScaleNotes)]) +
+            std::to_string(note / kScaleNotes - 2);
     return names;
 }
 
