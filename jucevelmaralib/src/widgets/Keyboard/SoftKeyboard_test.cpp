@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kFirstParam = 10;
+constexpr int kFirstSoftParam = 10;
 
 std::string SoftKeyboardElement(const std::string& attributes, int keys = 25)
 {
@@ -27,7 +27,7 @@ class SoftKeyboardTest : public Testing::KeyboardsTest {
 protected:
     SoftKeyboard& BuildKeyboard(const std::string& attributes = {}, int parameters = 37)
     {
-        AddParameters(kFirstParam, parameters);
+        AddParameters(kFirstSoftParam, parameters);
         return BuildOne<SoftKeyboard>(SoftKeyboardElement(attributes));
     }
     static void Press(SoftKeyboard& keyboard, int index, float y)
@@ -80,19 +80,19 @@ TEST_F(SoftKeyboardTest, APressWritesTheVelocityOfItsHeightAndTheReleaseZero)
     const Case cases[] = {{0.0f, 1.0f / 127.0f}, {50.0f, 63.0f / 127.0f}, {100.0f, 1.0f}};
     SoftKeyboard& keyboard = BuildKeyboard();
     for (const Case& c : cases) {
-        model.Writes(kFirstParam + 2).clear();
+        model.Writes(kFirstSoftParam + 2).clear();
         Press(keyboard, 2, c.y);
         Release(keyboard, 2);
-        EXPECT_THAT(model.Writes(kFirstParam + 2), ElementsAre(c.value, 0.0f)) << c.y;
+        EXPECT_THAT(model.Writes(kFirstSoftParam + 2), ElementsAre(c.value, 0.0f)) << c.y;
     }
 }
 
 TEST_F(SoftKeyboardTest, AKeyIsLitWhileItsParameterIsAboveZero)
 {
     SoftKeyboard& keyboard = BuildKeyboard();
-    model.Set(kFirstParam + 4, 0.01f);
+    model.Set(kFirstSoftParam + 4, 0.01f);
     EXPECT_TRUE(keyboard.GetKey(4)->GetToggleState());
-    model.Set(kFirstParam + 4, 0.0f);
+    model.Set(kFirstSoftParam + 4, 0.0f);
     EXPECT_FALSE(keyboard.GetKey(4)->GetToggleState());
 }
 
@@ -106,33 +106,33 @@ TEST_F(SoftKeyboardTest, ADragReleasesTheHeldNoteBeforePressingTheNext)
     // Outside every key: only the release.
     Drag(keyboard, 0, 60, 150);
     Release(keyboard, 0);
-    EXPECT_THAT(model.Writes(kFirstParam), ElementsAre(63.0f / 127.0f, 0.0f));
-    EXPECT_THAT(model.Writes(kFirstParam + 2), ElementsAre(101.0f / 127.0f, 0.0f));
-    EXPECT_THAT(model.Writes(kFirstParam + 1), ElementsAre(21.0f / 127.0f, 0.0f));
+    EXPECT_THAT(model.Writes(kFirstSoftParam), ElementsAre(63.0f / 127.0f, 0.0f));
+    EXPECT_THAT(model.Writes(kFirstSoftParam + 2), ElementsAre(101.0f / 127.0f, 0.0f));
+    EXPECT_THAT(model.Writes(kFirstSoftParam + 1), ElementsAre(21.0f / 127.0f, 0.0f));
 }
 
 TEST_F(SoftKeyboardTest, TheStartOffsetMovesTheKeysOverTheParameterList)
 {
     SoftKeyboard& keyboard = BuildKeyboard(R"(start-note-offset="12" nb-keys-handled="36")");
     Press(keyboard, 0, 100.0f);
-    EXPECT_THAT(model.Writes(kFirstParam + 12), ElementsAre(1.0f));
+    EXPECT_THAT(model.Writes(kFirstSoftParam + 12), ElementsAre(1.0f));
     EXPECT_TRUE(keyboard.GetKey(0)->GetToggleState());
-    model.Set(kFirstParam + 13, 1.0f);
+    model.Set(kFirstSoftParam + 13, 1.0f);
     EXPECT_TRUE(keyboard.GetKey(1)->GetToggleState());
     // A key beyond the list has no parameter to write.
     Press(keyboard, 24, 50.0f);
     Release(keyboard, 24);
-    EXPECT_TRUE(model.Writes(kFirstParam + 36).empty());
+    EXPECT_TRUE(model.Writes(kFirstSoftParam + 36).empty());
 }
 
 TEST_F(SoftKeyboardTest, ANewOffsetRelightsKeysOnlyWhileOneIsLit)
 {
     SoftKeyboard& keyboard = BuildKeyboard(R"(nb-keys-handled="37")");
-    model.Set(kFirstParam + 30, 1.0f);
+    model.Set(kFirstSoftParam + 30, 1.0f);
     DeclarativeUI::Testing::CallSlot<void(int)>(keyboard, "SetStartNoteOffset", 12);
     EXPECT_EQ(keyboard.GetStartNoteOffset(), 12);
     EXPECT_FALSE(keyboard.GetKey(18)->GetToggleState());
-    model.Set(kFirstParam + 12, 1.0f);
+    model.Set(kFirstSoftParam + 12, 1.0f);
     ASSERT_TRUE(keyboard.GetKey(0)->GetToggleState());
     DeclarativeUI::Testing::CallSlot<void(int)>(keyboard, "SetStartNoteOffset", 0);
     EXPECT_TRUE(keyboard.GetKey(12)->GetToggleState());
@@ -158,7 +158,7 @@ TEST_F(SoftKeyboardTest, ConfigurationErrors)
          R"(<component title="K Black Key Template" x="0" y="0" w="40" h="100"/></soft-keyboard>)",
          "[SmartComponent] Mandatory child K Black Key Template was found but didn't have the expected type"},
     };
-    AddParameters(kFirstParam, 2);
+    AddParameters(kFirstSoftParam, 2);
     for (const Case& c : cases) {
         EXPECT_FALSE(BuildElements(c.element)) << c.element;
         EXPECT_THAT(builder->GetLastError(), HasSubstr(c.message));
