@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/Keyboard/KeyboardComponents.h"
 
 #include "jucevelmaralib/src/widgets/Keyboard/Keyboard.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyboardSelector.h"
 #include "jucevelmaralib/src/widgets/Keyboard/RangeSelector.h"
 #include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboard.h"
 
@@ -11,6 +12,7 @@ void RegisterKeyboardComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("keyboard", &Keyboard::Create);
     factory.Register("soft-keyboard", &SoftKeyboard::Create);
     factory.Register("rangeselector", &RangeSelector::Create);
+    factory.Register("keyboardselector", &KeyboardSelector::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
