@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/Keyboard/KeyLayout.h"
+#include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboardWithImages.h"
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/SShared.h"
@@ -48,8 +49,12 @@ std::unique_ptr<SmartComponent> SoftKeyboard::Create(const DeclarativeUI::Compon
                                                                constants, creation.title);
     const int handled = XMLUtils::GetBoundedIntAttribute(&creation.node, style, "nb-keys-handled", keyCount,
                                                          INT_MAX, constants);
-    return std::make_unique<SoftKeyboard>(creation.title, parameters.builder,
-                                          ConsecutiveIds(parameters.paramId, handled), keyCount);
+    const std::vector<int> ids = ConsecutiveIds(parameters.paramId, handled);
+    if (FindStyledAttribute(style, &creation.node, "white-pressed") == nullptr)
+        return std::make_unique<SoftKeyboard>(creation.title, parameters.builder, ids, keyCount);
+    LOG_WARNING("gui", "Using old XML description for <soft-keyboard/>, you might consider moving to the new "
+                       "description with templates.");
+    return std::make_unique<SoftKeyboardWithImages>(creation.title, parameters.builder, ids, keyCount);
 }
 
 void SoftKeyboard::ReadExtraAttributes(const XmlNode& node, const XmlNode* style,

@@ -53,6 +53,7 @@ public:
     void SetStartNoteOffset(int offset);
     int GetStartNoteOffset() const { return mStartNoteOffset; }
     int GetFirstMidiNote() const { return mFirstMidiNote; }
+    int GetKeyCount() const { return mKeyCount; }
     // The key button of index l, or null.
     IButton* GetKey(int index) const;
 

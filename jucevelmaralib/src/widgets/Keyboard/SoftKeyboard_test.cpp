@@ -1,6 +1,10 @@
 #include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboard.h"
 
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
+#include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboardWithImages.h"
+
+#include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/widgets/Keyboard/testing/KeyboardTestSupport.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
@@ -174,6 +178,58 @@ TEST_F(SoftKeyboardTest, AResizeScalesTheBuiltKeys)
     EXPECT_EQ(keyboard.getLocalPoint(&key, juce::Point<float>(0.0f, 0.0f)), juce::Point<float>(23.5f, 0.0f));
     EXPECT_EQ(keyboard.getLocalPoint(&key, juce::Point<float>(40.0f, 100.0f)),
               juce::Point<float>(43.5f, 50.0f));
+}
+
+class SoftKeyboardWithImagesTest : public SoftKeyboardTest {
+protected:
+    SoftKeyboardWithImagesTest() { VelmaraImageManager::DestroyInstance(); }
+    ~SoftKeyboardWithImagesTest() override
+    {
+        DestroyComponents();
+        VelmaraImageManager::DestroyInstance();
+    }
+    std::string WritePicture(const std::string& name, int width, int height)
+    {
+        juce::Image image(juce::Image::ARGB, width, height, true);
+        image.clear(image.getBounds(), juce::Colours::grey);
+        juce::MemoryOutputStream stream;
+        juce::PNGImageFormat().writeImageToStream(image, stream);
+        return folder.WriteFile(
+            name, std::string(static_cast<const char*>(stream.getData()), stream.getDataSize()));
+    }
+    std::string Pictures(bool withBlackReleased)
+    {
+        std::string attributes = "white-pressed=\"" + WritePicture("wp.png", 40, 100) +
+                                 "\" white-released=\"" + WritePicture("wr.png", 40, 100) +
+                                 "\" black-pressed=\"" + WritePicture("bp.png", 24, 60) +
+                                 "\" white-margin=\"2\"";
+        if (withBlackReleased)
+            attributes += " black-released=\"" + WritePicture("br.png", 24, 60) + "\"";
+        return R"(<soft-keyboard title="K" x="0" y="0" w="700" h="100" param="10" first-midi-note="48" nb-keys="25" )" +
+               attributes + "/>";
+    }
+
+    ::Velmara::Testing::TempFolder folder;
+};
+
+TEST_F(SoftKeyboardWithImagesTest, TheTemplatesTakeTheRowsWidthAndThePicturesProportions)
+{
+    AddParameters(kFirstSoftParam, 25);
+    auto& keyboard = BuildOne<SoftKeyboardWithImages>(Pictures(true));
+    // 700 / 15 white keys less the margin; the black picture scaled alike.
+    EXPECT_EQ(keyboard.FindOwnedChild("K White Key Template")->getWidth(), 44);
+    EXPECT_EQ(keyboard.FindOwnedChild("K Black Key Template")->getBounds(),
+              juce::Rectangle<int>(0, 0, 26, 60));
+    EXPECT_EQ(keyboard.GetKey(1)->getWidth(), 26);
+    Press(keyboard, 0, 100.0f);
+    EXPECT_THAT(model.Writes(kFirstSoftParam), ElementsAre(1.0f));
+}
+
+TEST_F(SoftKeyboardWithImagesTest, EveryPictureIsRequired)
+{
+    AddParameters(kFirstSoftParam, 25);
+    EXPECT_FALSE(BuildElements(Pictures(false)));
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("Attribute (black-released) required not defined"));
 }
 
 }  // namespace
