@@ -101,6 +101,8 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
+    // The keyboards and the key zone selectors.
+    "keyboard", "soft-keyboard", "rangeselector", "keyboardselector",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -116,8 +118,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "freepianoroll",
                                                       "freepianoroll-rangedisplay",
                                                       "freevelocityroll",
-                                                      "keyboard",
-                                                      "keyboardselector",
                                                       "liveclock",
                                                       "matrixhighlight",
                                                       "matrixline",
@@ -129,12 +129,10 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "partialselector",
                                                       "pianoroll",
                                                       "pianoruler",
-                                                      "rangeselector",
                                                       "remanence-oscilloscope",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
-                                                      "soft-keyboard",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
                                                       "text-layout",
