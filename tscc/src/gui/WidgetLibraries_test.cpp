@@ -102,7 +102,7 @@ constexpr const char* kBuiltElements[] = {
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
     // The keyboards and the key zone selectors.
-    "keyboard", "soft-keyboard", "rangeselector", "keyboardselector",
+    "keyboard", "eight-positions-keyboard", "soft-keyboard", "rangeselector", "keyboardselector",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -113,7 +113,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "destination-editor-with-slots",
                                                       "dispersion_panel",
                                                       "draggable_modulation_container",
-                                                      "eight-positions-keyboard",
                                                       "filedroptarget",
                                                       "freepianoroll",
                                                       "freepianoroll-rangedisplay",

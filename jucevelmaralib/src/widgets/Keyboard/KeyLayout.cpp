@@ -73,3 +73,20 @@ std::vector<SoftKeyPlace> LayOutSoftKeys(const SoftKeyRow& row)
 }
 
 }  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::JuceVelmaraLib {
+
+bool ShouldSwitchSplitKey(const KeyDragStep& step)
+{
+    if (step.targetNote > step.currentNote && step.x > step.lastX + step.margin)
+        return true;
+    if (step.targetNote < step.currentNote && step.x < step.lastX - step.margin)
+        return true;
+    const bool targetBlack = IsBlackNote(step.targetNote);
+    if (targetBlack == IsBlackNote(step.currentNote))
+        return false;
+    return targetBlack ? step.yOnTarget < step.lastY - step.margin
+                       : step.yOnTarget > step.lastY + step.margin;
+}
+
+}  // namespace Velmara::JuceVelmaraLib

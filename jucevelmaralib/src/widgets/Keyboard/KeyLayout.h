@@ -38,3 +38,24 @@ struct SoftKeyPlace {
 std::vector<SoftKeyPlace> LayOutSoftKeys(const SoftKeyRow& row);
 
 }  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::JuceVelmaraLib {
+
+// A drag over a keyboard whose keys are split in parts: where the gesture last pressed a note and
+// where the pointer is now, the target's top taken as y 0.
+struct KeyDragStep {
+    int currentNote = 0;
+    int targetNote = 0;
+    int lastX = -1;
+    int lastY = -1;
+    int x = 0;
+    int yOnTarget = 0;
+    int margin = 0;
+};
+
+// Whether the drag moves to the target: a higher note once right of the last press point by more
+// than the margin, a lower one once left of it; else a white key below the last y from a black one,
+// or a black key above it from a white one.
+bool ShouldSwitchSplitKey(const KeyDragStep& step);
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -62,5 +62,22 @@ TEST(KeyLayout, ASingleWhiteKeyStartsAtTheLeft)
     EXPECT_TRUE(places[1].black);
 }
 
+TEST(KeyLayout, ASplitDragSwitchesOnlyPastTheMarginFromTheLastPress)
+{
+    struct Case {
+        int target;
+        int x;
+        int y;
+        bool switches;
+    };
+    // From C pressed at (100, 50), margin 10.
+    const Case cases[] = {{61, 110, 50, false}, {61, 111, 50, true}, {61, 100, 40, false},
+                          {61, 100, 39, true},  {59, 89, 50, true},  {59, 95, 50, false},
+                          {62, 100, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ShouldSwitchSplitKey({60, c.target, 100, 50, c.x, c.y, 10}), c.switches)
+            << c.target << " at " << c.x << "," << c.y;
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

@@ -18,36 +18,19 @@ constexpr const char* kBadName =
 constexpr const char* kBadPart =
     "Keyboard bitmap name not well formed : key_up_MIDI_bounds_POSXSTART_POSXEND_top ";
 
-std::vector<std::string> SplitTokens(const std::string& stem)
-{
-    std::vector<std::string> tokens(1);
-    for (const char c : stem) {
-        if (c == '_')
-            tokens.emplace_back();
-        else
-            tokens.back() += c;
-    }
-    return tokens;
-}
-
 [[noreturn]] void FailPicture(const char* message, const KeyPictureFile& file, int line)
 {
     throw CException(message + file.fullPath, kPictureSource, line);
 }
 
-// A part of the name that must be a number; anything else names the file as badly formed.
 int ToNumber(const std::string& token, const KeyPictureFile& file)
 {
-    try {
-        return std::stoi(token);
-    } catch (const std::logic_error&) {
-        FailPicture(kBadName, file, __LINE__);
-    }
+    return KeyNameNumber(token, kBadName + file.fullPath);
 }
 
 void AddPicture(KeyPictureTable& table, const KeyPictureFile& file, const KeyRange& range)
 {
-    const std::vector<std::string> tokens = SplitTokens(file.stem);
+    const std::vector<std::string> tokens = SplitKeyName(file.stem);
     if (tokens.size() < 5)
         return;
     if (tokens[0] != "key" || tokens[3] != "bounds")
@@ -71,19 +54,6 @@ void AddPicture(KeyPictureTable& table, const KeyPictureFile& file, const KeyRan
     (up ? key.upX : key.downX) = x;
 }
 
-void CheckCount(const KeyPictureTable& table, const KeyRange& range)
-{
-    const int found = static_cast<int>(table.keys.size());
-    if (found != range.count)
-        throw CException("Nb keys in xml (" + std::to_string(range.count) +
-                             ") is different of nb resources files (" + std::to_string(found) + ")",
-                         kPictureSource, __LINE__);
-    if (!table.keys.empty() && table.keys.begin()->first != range.first)
-        throw CException("Midi Note found in xml (" + std::to_string(range.first) + ") is not in the file (" +
-                             std::to_string(table.keys.begin()->first) + ")",
-                         kPictureSource, __LINE__);
-}
-
 // The distance from a white note down to the white note before it.
 int PreviousWhiteDistance(int note)
 {
@@ -93,12 +63,46 @@ int PreviousWhiteDistance(int note)
 
 }  // namespace
 
+std::vector<std::string> SplitKeyName(const std::string& name)
+{
+    std::vector<std::string> tokens(1);
+    for (const char c : name) {
+        if (c == '_')
+            tokens.emplace_back();
+        else
+            tokens.back() += c;
+    }
+    return tokens;
+}
+
+int KeyNameNumber(const std::string& part, const std::string& message)
+{
+    try {
+        return std::stoi(part);
+    } catch (const std::logic_error&) {
+        throw CException(message, kPictureSource, __LINE__);
+    }
+}
+
+void CheckFoundNotes(int found, int lowest, const KeyRange& range)
+{
+    if (found != range.count)
+        throw CException("Nb keys in xml (" + std::to_string(range.count) +
+                             ") is different of nb resources files (" + std::to_string(found) + ")",
+                         kPictureSource, __LINE__);
+    if (found > 0 && lowest != range.first)
+        throw CException("Midi Note found in xml (" + std::to_string(range.first) + ") is not in the file (" +
+                             std::to_string(lowest) + ")",
+                         kPictureSource, __LINE__);
+}
+
 KeyPictureTable ScanKeyPictures(const std::vector<KeyPictureFile>& files, const KeyRange& range)
 {
     KeyPictureTable table;
     for (const KeyPictureFile& file : files)
         AddPicture(table, file, range);
-    CheckCount(table, range);
+    CheckFoundNotes(static_cast<int>(table.keys.size()),
+                    table.keys.empty() ? range.first : table.keys.begin()->first, range);
     return table;
 }
 

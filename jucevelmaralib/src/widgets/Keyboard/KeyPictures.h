@@ -45,6 +45,13 @@ struct KeyPictureFile {
 // naming the file; so does a table whose notes are not exactly first .. first + count - 1.
 KeyPictureTable ScanKeyPictures(const std::vector<KeyPictureFile>& files, const KeyRange& range);
 
+// The parts of a picture or folder name between '_', empty parts kept.
+std::vector<std::string> SplitKeyName(const std::string& name);
+// The part read as std::stoi reads it; a part that is not a number throws CException(message).
+int KeyNameNumber(const std::string& part, const std::string& message);
+// Throws CException unless `found` notes were found, the lowest being the range's first.
+void CheckFoundNotes(int found, int lowest, const KeyRange& range);
+
 // A key's place along the row after layout, for the even-gap pass.
 struct LaidOutKey {
     int note = 0;

@@ -354,15 +354,8 @@ bool Keyboard::ShouldSwitch(const MouseGesture& gesture, const KeyboardKey& targ
         return target.GetNote() != current;
     const int margin =
         static_cast<int>(std::ceil(static_cast<float>(mSettings.dragMargin) * GetScaleFactor()));
-    if (target.GetNote() > current && point.x > gesture.lastX + margin)
-        return true;
-    if (target.GetNote() < current && point.x < gesture.lastX - margin)
-        return true;
-    const int y = point.y - target.getY();
-    const bool targetBlack = IsBlackNote(target.GetNote());
-    if (targetBlack == IsBlackNote(current))
-        return false;
-    return targetBlack ? y < gesture.lastY - margin : y > gesture.lastY + margin;
+    return ShouldSwitchSplitKey(
+        {current, target.GetNote(), gesture.lastX, gesture.lastY, point.x, point.y - target.getY(), margin});
 }
 
 void Keyboard::SwitchNote(int sourceNote, const KeyboardKey& target, const juce::MouseEvent& e)
