@@ -11,7 +11,6 @@
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 
 namespace Velmara::JuceVelmaraLib {
@@ -57,13 +56,9 @@ std::vector<KeyPositionFolder> ListKeyFolders(const std::filesystem::path& folde
 
 }  // namespace
 
-EightPositionsKeyboard::EightPositionsKeyboard(const std::string& name,
-                                               DeclarativeUI::IParameterControllerGenerator* generator,
-                                               int firstParamId, const Settings& settings)
+EightPositionsKeyboard::EightPositionsKeyboard(const std::string& name, const Settings& settings)
     : SmartComponent(name),
       ISmartComponentListener(name + "_Listener"),
-      mGenerator(generator),
-      mFirstParamId(firstParamId),
       mSettings(settings),
       mContainer(std::make_unique<SmartComponent>(name + "_Transformed"))
 {
@@ -78,26 +73,14 @@ EightPositionsKeyboard::~EightPositionsKeyboard()
 std::unique_ptr<SmartComponent> EightPositionsKeyboard::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared);
     const XmlNode& node = creation.node;
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
-    const ConstantTable& constants = creation.shared.numericConstants;
     Settings settings;
-    settings.imagePath =
-        XMLUtils::GetRequiredStringAttribute(creation.shared, "img-path", &node, style, creation.title);
-    settings.range.first =
-        XMLUtils::GetRequiredBoundedAttribute(&node, style, "midi-first", INT_MAX, constants, creation.title);
-    settings.range.count =
-        XMLUtils::GetRequiredBoundedAttribute(&node, style, "nb-keys", INT_MAX, constants, creation.title);
-    settings.range.xScale = static_cast<float>(
-        GetStyledNumberAttribute(&node, "scale-keys-pos-x", style, constants).value_or(1.0));
-    settings.transparency =
-        XMLUtils::GetBoundedIntAttribute(&node, style, "transparency", 0, INT_MAX, constants) > 0;
-    if (const auto height = GetStyledNumberAttribute(&node, "black-key-height", style, constants))
+    static_cast<PictureKeyboardSettings&>(settings) = ReadPictureKeyboardSettings(creation);
+    if (const auto height =
+            GetStyledNumberAttribute(&node, "black-key-height", style, creation.shared.numericConstants))
         settings.blackKeyHeight = static_cast<int>(*height);
-    return std::make_unique<EightPositionsKeyboard>(creation.title, parameters.builder, parameters.paramId,
-                                                    settings);
+    return std::make_unique<EightPositionsKeyboard>(creation.title, settings);
 }
 
 void EightPositionsKeyboard::ScanFolder()
@@ -124,7 +107,7 @@ void EightPositionsKeyboard::StopListening()
 
 EightPositionsKeyboardKey* EightPositionsKeyboard::MakeKey(const std::string& name, int note, int paramId)
 {
-    auto key = std::make_unique<EightPositionsKeyboardKey>(name, note, mGenerator, paramId);
+    auto key = std::make_unique<EightPositionsKeyboardKey>(name, note, mSettings.generator, paramId);
     mContainer->addChildComponent(*key);
     return static_cast<EightPositionsKeyboardKey*>(mContainer->AddOwnedChild(std::move(key)));
 }
@@ -140,7 +123,7 @@ void EightPositionsKeyboard::UpdateAfterChildrenLoading()
     for (const auto& [note, positions] : mPositions) {
         const std::string name = GetName() + "_" + std::to_string(note);
         Keys& keys = mKeys[note];
-        const int paramId = mFirstParamId + index++;
+        const int paramId = mSettings.firstParamId + index++;
         if (!IsBlackNote(note) && !positions.lower[0].empty())
             keys.lower = MakeKey(name + "_Lower", note, paramId);
         keys.upper = MakeKey(name + "_Upper", note, paramId);

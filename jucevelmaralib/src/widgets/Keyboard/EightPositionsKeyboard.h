@@ -1,7 +1,9 @@
 #pragma once
 
 #include "jucevelmaralib/src/widgets/Keyboard/IKeyboard.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyLayout.h"
 #include "jucevelmaralib/src/widgets/Keyboard/KeyPositions.h"
+#include "jucevelmaralib/src/widgets/Keyboard/PictureKeyboardSettings.h"
 
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
@@ -27,16 +29,12 @@ class EightPositionsKeyboard : public DeclarativeUI::SmartComponent,
                                public DeclarativeUI::ISmartComponentListener,
                                public IKeyboard {
 public:
-    struct Settings {
-        std::string imagePath;
-        KeyRange range;
-        bool transparency = false;
+    struct Settings : PictureKeyboardSettings {
         std::optional<int> blackKeyHeight;
     };
 
     // Reads the picture folder; a missing "info.txt" or bad pictures throw CException.
-    EightPositionsKeyboard(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
-                           int firstParamId, const Settings& settings);
+    EightPositionsKeyboard(const std::string& name, const Settings& settings);
     ~EightPositionsKeyboard() override;
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
@@ -71,11 +69,7 @@ private:
         std::array<int, kKeyPositionCount> upperHeight{};
         std::array<int, kKeyPositionCount> lowerHeight{};
     };
-    struct MouseGesture {
-        int currentNote = 0;
-        int lastX = -1;
-        int lastY = -1;
-    };
+    using MouseGesture = KeyGesture;
 
     void ScanFolder();
     EightPositionsKeyboardKey* MakeKey(const std::string& name, int note, int paramId);
@@ -85,8 +79,6 @@ private:
     void MeasureBlackRatio(const juce::Image& picture);
     void StopListening();
 
-    DeclarativeUI::IParameterControllerGenerator* mGenerator;
-    int mFirstParamId;
     Settings mSettings;
     std::map<int, KeyPositions> mPositions;
     std::map<int, Keys> mKeys;

@@ -3,7 +3,6 @@
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Keyboard/KeyPositions.h"
 
-#include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -11,17 +10,9 @@ namespace Velmara::JuceVelmaraLib {
 EightPositionsKeyboardKey::EightPositionsKeyboardKey(const std::string& name, int note,
                                                      DeclarativeUI::IParameterControllerGenerator* generator,
                                                      int paramId)
-    : ButtonControlled(name, true, generator, paramId), mNote(note)
-{
-    const IParameterController* controller = GetParamController(paramId);
-    if (controller != nullptr && controller->IsDiscrete())
-        throw CException(
-            "Do not use a discrete parameter for EightPositionsKeyboard keys - it makes the top part of "
-            "the keys inactive due to a velocity < 0.5",
-            "Velmara::JuceVelmaraLib::EightPositionsKeyboardKey::EightPositionsKeyboardKey", 30);
-    SetClickOnMouseDown(true);
-    UpdateViewFromModel(static_cast<std::uint32_t>(paramId));
-}
+    : KeyButton(name, note, generator, paramId, "EightPositionsKeyboard",
+                "Velmara::JuceVelmaraLib::EightPositionsKeyboardKey::EightPositionsKeyboardKey", 30)
+{}
 
 std::string EightPositionsKeyboardKey::GetKeyPositionImagePath(int position) const
 {
@@ -63,35 +54,6 @@ void EightPositionsKeyboardKey::LoadPicture()
         return;
     mPicture = VelmaraImageManager::GetInstance()->LoadImage(GetKeyPositionImagePath(mPosition));
     repaint();
-}
-
-void EightPositionsKeyboardKey::SetVelocity(int velocity)
-{
-    const float value = static_cast<float>(velocity) / 127.0f;
-    IParameterController* controller = GetParamController(GetParamIdFromIdx(0));
-    if (controller == nullptr)
-        return;
-    LOG_NOTICE("gui_event", "EightPositionsKeyboard key clicked, param:", controller->GetName(),
-               " velocity:", value);
-    controller->BeginChangeGesture();
-    SetAllParamsValue(value, true);
-    controller->EndChangeGesture();
-}
-
-void EightPositionsKeyboardKey::UpdateViewFromModel(std::uint32_t paramId)
-{
-    if (const IParameterController* controller = GetParamController(static_cast<int>(paramId)))
-        Button::SetToggleState(controller->GetValue() > 0.0f);
-}
-
-void EightPositionsKeyboardKey::mouseDown(const juce::MouseEvent& e)
-{
-    SmartComponent::mouseDown(e);
-}
-
-void EightPositionsKeyboardKey::mouseUp(const juce::MouseEvent& e)
-{
-    SmartComponent::mouseUp(e);
 }
 
 void EightPositionsKeyboardKey::Draw(juce::Graphics& g)

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "jucevelmaralib/src/widgets/Buttons/ButtonControlled.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyButton.h"
 
 #include <string>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
-// One key (or its lower part) of an eight-position keyboard, bound to its note's parameter: it
-// reports presses (as clicks, on the way down), releases and drags without toggling itself and
-// draws the picture of its position, which follows its own state and its left neighbours'. Its
-// hit test is the picture's alpha. A discrete parameter throws CException.
-class EightPositionsKeyboardKey : public ButtonControlled {
+// One key (or its lower part) of an eight-position keyboard: it draws the picture of its position,
+// which follows its own state and its left neighbours'. Its hit test is the picture's alpha. A
+// discrete parameter throws CException.
+class EightPositionsKeyboardKey : public KeyButton {
 public:
     EightPositionsKeyboardKey(const std::string& name, int note,
                               DeclarativeUI::IParameterControllerGenerator* generator, int paramId);
 
-    int GetNote() const { return mNote; }
     void AddPositionPath(const std::string& path) { mPositionPaths.push_back(path); }
     std::size_t GetPositionCount() const { return mPositionPaths.size(); }
     // The path of the position's picture, the size folder put in; empty (logged) past the list.
@@ -27,17 +25,12 @@ public:
     int GetPosition() const { return mPosition; }
     const juce::Image& GetPicture() const { return mPicture; }
 
-    void SetVelocity(int velocity);
-    void UpdateViewFromModel(std::uint32_t paramId) override;
-    void mouseDown(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
     void Draw(juce::Graphics& g) override;
     bool hitTest(int x, int y) override;
 
 private:
     void LoadPicture();
 
-    int mNote;
     int mPosition = 0;
     bool mLeftWhitePressed = false;
     bool mLeftBlackPressed = false;

@@ -41,6 +41,14 @@ std::vector<SoftKeyPlace> LayOutSoftKeys(const SoftKeyRow& row);
 
 namespace Velmara::JuceVelmaraLib {
 
+// A mouse gesture on a picture keyboard: the note it sounds and where it last pressed a note (-1
+// until then).
+struct KeyGesture {
+    int currentNote = 0;
+    int lastX = -1;
+    int lastY = -1;
+};
+
 // A drag over a keyboard whose keys are split in parts: where the gesture last pressed a note and
 // where the pointer is now, the target's top taken as y 0.
 struct KeyDragStep {

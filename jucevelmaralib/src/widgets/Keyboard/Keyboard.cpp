@@ -57,13 +57,8 @@ std::vector<KeyPictureFile> ListPictures(const std::string& folder, const std::s
 
 }  // namespace
 
-Keyboard::Keyboard(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
-                   int firstParamId, const Settings& settings)
-    : SmartComponent(name),
-      ISmartComponentListener(name + "_Listener"),
-      mGenerator(generator),
-      mFirstParamId(firstParamId),
-      mSettings(settings)
+Keyboard::Keyboard(const std::string& name, const Settings& settings)
+    : SmartComponent(name), ISmartComponentListener(name + "_Listener"), mSettings(settings)
 {
     ScanFolder(settings.imagePath);
 }
@@ -75,22 +70,11 @@ Keyboard::~Keyboard()
 
 std::unique_ptr<SmartComponent> Keyboard::Create(const DeclarativeUI::ComponentCreation& creation)
 {
-    DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared);
     const XmlNode& node = creation.node;
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&node);
     const ConstantTable& constants = creation.shared.numericConstants;
     Settings settings;
-    settings.imagePath =
-        XMLUtils::GetRequiredStringAttribute(creation.shared, "img-path", &node, style, creation.title);
-    settings.range.first =
-        XMLUtils::GetRequiredBoundedAttribute(&node, style, "midi-first", INT_MAX, constants, creation.title);
-    settings.range.count =
-        XMLUtils::GetRequiredBoundedAttribute(&node, style, "nb-keys", INT_MAX, constants, creation.title);
-    settings.range.xScale = static_cast<float>(
-        GetStyledNumberAttribute(&node, "scale-keys-pos-x", style, constants).value_or(1.0));
-    settings.transparency =
-        XMLUtils::GetBoundedIntAttribute(&node, style, "transparency", 0, INT_MAX, constants) > 0;
+    static_cast<PictureKeyboardSettings&>(settings) = ReadPictureKeyboardSettings(creation);
     settings.adjustSpacing =
         XMLUtils::GetBoundedIntAttribute(&node, style, "adjust-spacing", 0, INT_MAX, constants) > 0;
     settings.minimalSpacing =
@@ -98,7 +82,7 @@ std::unique_ptr<SmartComponent> Keyboard::Create(const DeclarativeUI::ComponentC
     settings.dragMargin =
         static_cast<int>(GetStyledNumberAttribute(&node, "drag-margin", style, constants).value_or(10.0));
     settings.only200pImages = GetStyledBoolAttribute(&node, style, "only-200p-images", true, constants);
-    return std::make_unique<Keyboard>(creation.title, parameters.builder, parameters.paramId, settings);
+    return std::make_unique<Keyboard>(creation.title, settings);
 }
 
 void Keyboard::ScanFolder(const std::string& imagePath)
@@ -127,7 +111,7 @@ void Keyboard::StopListening()
 std::unique_ptr<KeyboardKey> Keyboard::MakeKey(const std::string& name, int note, int paramId,
                                                const std::string& down, const std::string& up)
 {
-    auto key = std::make_unique<KeyboardKey>(name, note, mGenerator, paramId);
+    auto key = std::make_unique<KeyboardKey>(name, note, mSettings.generator, paramId);
     key->SetImageAttributeName("img-on", down);
     key->SetImageAttributeName("img-hover-on", down);
     key->SetImageAttributeName("img-off", up);
@@ -145,7 +129,7 @@ void Keyboard::UpdateAfterChildrenLoading()
     int index = 0;
     for (const auto& [note, pictures] : mPictures.keys) {
         const std::string name = GetName() + "_" + std::to_string(note);
-        const int paramId = mFirstParamId + index++;
+        const int paramId = mSettings.firstParamId + index++;
         PlacedKey& place = mKeys[note];
         place.key = static_cast<KeyboardKey*>(
             AddOwnedChild(MakeKey(name, note, paramId, pictures.down, pictures.up)));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "jucevelmaralib/src/widgets/Keyboard/IKeyboard.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyLayout.h"
 #include "jucevelmaralib/src/widgets/Keyboard/KeyPictures.h"
+#include "jucevelmaralib/src/widgets/Keyboard/PictureKeyboardSettings.h"
 
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
@@ -25,10 +27,7 @@ class Keyboard : public DeclarativeUI::SmartComponent,
                  public DeclarativeUI::ISmartComponentListener,
                  public IKeyboard {
 public:
-    struct Settings {
-        std::string imagePath;
-        KeyRange range;
-        bool transparency = false;
+    struct Settings : PictureKeyboardSettings {
         bool adjustSpacing = false;
         int minimalSpacing = 0;
         int dragMargin = 10;
@@ -36,8 +35,7 @@ public:
     };
 
     // Reads the picture folder; a missing folder or bad pictures throw CException.
-    Keyboard(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
-             int firstParamId, const Settings& settings);
+    Keyboard(const std::string& name, const Settings& settings);
     ~Keyboard() override;
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
@@ -76,11 +74,7 @@ private:
         int upWidth = 0;
         int upHeight = 0;
     };
-    struct MouseGesture {
-        int currentNote = 0;
-        int lastX = -1;
-        int lastY = -1;
-    };
+    using MouseGesture = KeyGesture;
 
     void ScanFolder(const std::string& imagePath);
     std::unique_ptr<KeyboardKey> MakeKey(const std::string& name, int note, int paramId,
@@ -94,8 +88,6 @@ private:
     void LogNoteNotEnabled(int keyNumber, int parentKey, bool press) const;
     void StopListening();
 
-    DeclarativeUI::IParameterControllerGenerator* mGenerator;
-    int mFirstParamId;
     Settings mSettings;
     KeyPictureTable mPictures;
     std::map<int, PlacedKey> mKeys;
