@@ -126,6 +126,28 @@ TEST_F(KeyboardTest, ADragMovesTheNoteAndTheReleaseEndsTheNoteItSounds)
     EXPECT_EQ(keyboard.GetGestureNote(48), -1);
 }
 
+TEST_F(KeyboardTest, SplitPicturesGiveEachKeyABottomPartOnTheSameParameter)
+{
+    for (int note = 48; note < 50; ++note)
+        for (const char* state : {"up", "down"})
+            for (const char* part : {"top", "bottom"})
+                WritePicture(std::string("key_") + state + "_" + std::to_string(note) + "_bounds_" +
+                                 std::to_string(12 * (note - 48)) + "_0_" + part + ".png",
+                             10, 50);
+    AddParameters(kFirstKeyParam, 2);
+    auto& keyboard = BuildOne<Keyboard>(Element(48, 2));
+    KeyboardKey* bottom = keyboard.GetBottomKey(49);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->getName().toStdString(), "K_49_Bottom");
+    EXPECT_EQ(bottom->GetParamIdFromIdx(0), kFirstKeyParam + 1);
+    Press(*bottom, 50.0f);
+    EXPECT_EQ(keyboard.GetGestureNote(49), 49);
+    Release(*bottom);
+    EXPECT_EQ(keyboard.GetGestureNote(49), -1);
+    EXPECT_THAT(model.Writes(kFirstKeyParam + 1), ElementsAre(1.0f, 0.0f));
+    EXPECT_TRUE(keyboard.GetKey(49)->GetToggleState() == false);
+}
+
 TEST_F(KeyboardTest, ANoteOffTheKeyboardIsOnlyLogged)
 {
     Keyboard& keyboard = BuildKeyboard(48, 3);
