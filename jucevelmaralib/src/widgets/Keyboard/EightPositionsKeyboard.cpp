@@ -118,28 +118,9 @@ void EightPositionsKeyboard::UpdateAfterChildrenLoading()
     mContainer->DeleteOwnedChildren();
     mKeys.clear();
     mGestures.clear();
-    mTotalWidth = 0;
-    int index = 0;
-    for (const auto& [note, positions] : mPositions) {
-        const std::string name = GetName() + "_" + std::to_string(note);
-        Keys& keys = mKeys[note];
-        const int paramId = mSettings.firstParamId + index++;
-        if (!IsBlackNote(note) && !positions.lower[0].empty())
-            keys.lower = MakeKey(name + "_Lower", note, paramId);
-        keys.upper = MakeKey(name + "_Upper", note, paramId);
-        MeasurePositions(note, keys);
-    }
+    CreateKeys();
     addAndMakeVisible(*mContainer);
-    index = 0;
-    for (const auto& [note, keys] : mKeys) {
-        for (EightPositionsKeyboardKey* key : {keys.upper, keys.lower})
-            if (key != nullptr)
-                AddKey(key, index);
-        SetKeyBounds(note);
-        ++index;
-    }
-    const float scale = GetScaleFactor() > 0.0f ? GetScaleFactor() : 1.0f;
-    mContainer->setBounds(0, 0, mTotalWidth, static_cast<int>(static_cast<float>(getHeight()) / scale));
+    PlaceKeys();
     for (const auto& [note, lower] : SplitKeyStacking(mSettings.range.first, mSettings.range.count))
         if (EightPositionsKeyboardKey* key = lower ? GetLowerKey(note) : GetUpperKey(note))
             key->toFront(false);
@@ -149,6 +130,35 @@ void EightPositionsKeyboard::UpdateAfterChildrenLoading()
     }
     LayoutOwnedChildren();
     SetLayoutMode(DeclarativeUI::LayoutMode::proportional);
+}
+
+void EightPositionsKeyboard::CreateKeys()
+{
+    mTotalWidth = 0;
+    int paramId = mSettings.firstParamId;
+    for (const auto& [note, positions] : mPositions) {
+        const std::string name = GetName() + "_" + std::to_string(note);
+        Keys& keys = mKeys[note];
+        if (!IsBlackNote(note) && !positions.lower[0].empty())
+            keys.lower = MakeKey(name + "_Lower", note, paramId);
+        keys.upper = MakeKey(name + "_Upper", note, paramId);
+        MeasurePositions(note, keys);
+        ++paramId;
+    }
+}
+
+void EightPositionsKeyboard::PlaceKeys()
+{
+    int index = 0;
+    for (const auto& [note, keys] : mKeys) {
+        for (EightPositionsKeyboardKey* key : {keys.upper, keys.lower})
+            if (key != nullptr)
+                AddKey(key, index);
+        SetKeyBounds(note);
+        ++index;
+    }
+    const float scale = GetScaleFactor() > 0.0f ? GetScaleFactor() : 1.0f;
+    mContainer->setBounds(0, 0, mTotalWidth, static_cast<int>(static_cast<float>(getHeight()) / scale));
 }
 
 void EightPositionsKeyboard::MeasurePositions(int note, Keys& keys)

@@ -73,6 +73,8 @@ private:
 
     void ScanFolder();
     EightPositionsKeyboardKey* MakeKey(const std::string& name, int note, int paramId);
+    void CreateKeys();
+    void PlaceKeys();
     void MeasurePositions(int note, Keys& keys);
     void AddKey(EightPositionsKeyboardKey* key, int index);
     void SetKeyBounds(int note);

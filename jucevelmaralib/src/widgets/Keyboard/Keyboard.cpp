@@ -126,20 +126,38 @@ void Keyboard::UpdateAfterChildrenLoading()
     DeleteOwnedChildren();
     mKeys.clear();
     mGestures.clear();
-    int index = 0;
+    if (mPictures.keys.empty())
+        return;
+    CreateKeys();
+    PlaceKeys();
+    if (mPictures.split)
+        for (const auto& [note, bottom] : SplitKeyStacking(mSettings.range.first, mSettings.range.count))
+            if (KeyboardKey* key = bottom ? GetBottomKey(note) : GetKey(note))
+                key->toFront(false);
+    LayoutOwnedChildren();
+}
+
+void Keyboard::CreateKeys()
+{
+    int paramId = mSettings.firstParamId;
     for (const auto& [note, pictures] : mPictures.keys) {
         const std::string name = GetName() + "_" + std::to_string(note);
-        const int paramId = mSettings.firstParamId + index++;
         PlacedKey& place = mKeys[note];
         place.key = static_cast<KeyboardKey*>(
             AddOwnedChild(MakeKey(name, note, paramId, pictures.down, pictures.up)));
         if (mPictures.split && !pictures.downBottom.empty())
             place.bottom = static_cast<KeyboardKey*>(AddOwnedChild(
                 MakeKey(name + "_Bottom", note, paramId, pictures.downBottom, pictures.upBottom)));
+        ++paramId;
     }
+}
+
+void Keyboard::PlaceKeys()
+{
+    // The leftmost picture starts at 0.
     const KeyPictures& lowest = mPictures.keys.begin()->second;
     const int minimumX = std::min(lowest.downX, lowest.upX);
-    index = 0;
+    int index = 0;
     for (auto& [note, place] : mKeys) {
         place.downX = mPictures.keys[note].downX - minimumX;
         place.upX = mPictures.keys[note].upX - minimumX;
@@ -148,11 +166,6 @@ void Keyboard::UpdateAfterChildrenLoading()
                 AddKeyChild(key, index, place);
         ++index;
     }
-    if (mPictures.split)
-        for (const auto& [note, bottom] : SplitKeyStacking(mSettings.range.first, mSettings.range.count))
-            if (KeyboardKey* key = bottom ? GetBottomKey(note) : GetKey(note))
-                key->toFront(false);
-    LayoutOwnedChildren();
 }
 
 void Keyboard::AddKeyChild(KeyboardKey* key, int index, const PlacedKey& place)

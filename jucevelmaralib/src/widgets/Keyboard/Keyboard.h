@@ -79,6 +79,8 @@ private:
     void ScanFolder(const std::string& imagePath);
     std::unique_ptr<KeyboardKey> MakeKey(const std::string& name, int note, int paramId,
                                          const std::string& down, const std::string& up);
+    void CreateKeys();
+    void PlaceKeys();
     void AddKeyChild(KeyboardKey* key, int index, const PlacedKey& place);
     void MeasureKey(PlacedKey& place);
     void EvenWhiteGaps();

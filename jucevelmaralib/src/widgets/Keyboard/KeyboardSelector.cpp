@@ -25,31 +25,16 @@ const std::vector<std::string> kRoleNames = {"FirstNote", "LastNote",   "RootNot
     throw CException(message, kSelectorSource, line);
 }
 
-KeyboardSelectorAttributes ReadSelectorAttributes(const DeclarativeUI::ComponentCreation& creation)
+void ReadSelectorColours(const DeclarativeUI::ComponentCreation& creation, KeyboardSelectorAttributes& a)
 {
     const XmlNode* node = &creation.node;
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(node);
-    DeclarativeUI::SShared& shared = creation.shared;
-    const ConstantTable& constants = shared.numericConstants;
-    const auto flag = [&](const char* name, bool fallback) {
-        return GetStyledBoolAttribute(node, style, name, fallback, constants);
-    };
     const auto colour = [&](const char* name, juce::Colour fallback) {
-        return AColour::ReadColourAttribute(node, name, style, fallback, shared);
+        return AColour::ReadColourAttribute(node, name, style, fallback, creation.shared);
     };
     const auto required = [&](const char* name) {
-        return AColour::ReadRequiredColourAttribute(node, name, style, shared);
+        return AColour::ReadRequiredColourAttribute(node, name, style, creation.shared);
     };
-    KeyboardSelectorAttributes a;
-    a.keyCount = XMLUtils::GetRequiredByteAttribute(node, style, "nb-keys", constants, creation.title, 128);
-    a.firstKey =
-        static_cast<int>(XMLUtils::GetBoundedUnsignedAttribute(node, style, "first-key", 0, 127, constants));
-    a.blackHeight = XMLUtils::GetBoundedFloatAttribute(node, style, "black-height", 0.5f, 1.0f, constants);
-    a.blackWidth = XMLUtils::GetBoundedFloatAttribute(node, style, "black-width", 0.7f, 1.0f, constants);
-    a.blackHeightReduction = static_cast<int>(
-        XMLUtils::GetBoundedUnsignedAttribute(node, style, "black-h-reduc", 1, 255, constants));
-    a.fillBlackNotes = flag("fill-black-notes", true);
-    a.blackActiveContour = flag("black-active-contour", true);
     a.whiteInactive = required("white-inactive");
     a.whiteActive = required("white-active");
     a.blackInactive = required("black-inactive");
@@ -67,6 +52,27 @@ KeyboardSelectorAttributes ReadSelectorAttributes(const DeclarativeUI::Component
     a.cBorder = colour("c-border-color", a.cBorder);
     a.fading = colour("fading-color", a.fading);
     a.fadingBar = colour("fading-bar-color", a.fading);
+}
+
+KeyboardSelectorAttributes ReadSelectorAttributes(const DeclarativeUI::ComponentCreation& creation)
+{
+    const XmlNode* node = &creation.node;
+    const XmlNode* style = creation.shared.GetPredefinedStyleNode(node);
+    const ConstantTable& constants = creation.shared.numericConstants;
+    const auto flag = [&](const char* name, bool fallback) {
+        return GetStyledBoolAttribute(node, style, name, fallback, constants);
+    };
+    KeyboardSelectorAttributes a;
+    a.keyCount = XMLUtils::GetRequiredByteAttribute(node, style, "nb-keys", constants, creation.title, 128);
+    a.firstKey =
+        static_cast<int>(XMLUtils::GetBoundedUnsignedAttribute(node, style, "first-key", 0, 127, constants));
+    a.blackHeight = XMLUtils::GetBoundedFloatAttribute(node, style, "black-height", 0.5f, 1.0f, constants);
+    a.blackWidth = XMLUtils::GetBoundedFloatAttribute(node, style, "black-width", 0.7f, 1.0f, constants);
+    a.blackHeightReduction = static_cast<int>(
+        XMLUtils::GetBoundedUnsignedAttribute(node, style, "black-h-reduc", 1, 255, constants));
+    a.fillBlackNotes = flag("fill-black-notes", true);
+    a.blackActiveContour = flag("black-active-contour", true);
+    ReadSelectorColours(creation, a);
     a.realKeyboard = flag("is-real-kbd", false);
     a.hideWhenAllAvailable = flag("dontDisplayIfAllRangeAvailable", a.realKeyboard);
     a.mouseInteraction = flag("selector-mouse-interaction", true);
@@ -388,41 +394,44 @@ void KeyboardSelector::DragTo(juce::Point<int> point)
 {
     if (!mAttributes.mouseInteraction)
         return;
-    const int note = NoteAt(point);
-    if (mMode == MouseMode::MoveZone) {
-        if (!mMovingZone)
-            return;
-        const auto [first, last] = MoveZone(mZoneFirst, mZoneLast, note - mLastNote);
-        mLastNote = note;
-        if (first == mZoneFirst && last == mZoneLast)
-            return;
-        WriteNote(kFirstNote, first);
-        WriteNote(kLastNote, last);
-        mZoneDragged(mZoneFirst, mZoneLast);
+    if (mMode == MouseMode::MoveZone)
+        MoveZoneTo(NoteAt(point));
+    else
+        DragHandleTo(NoteAt(point));
+}
+
+void KeyboardSelector::MoveZoneTo(int note)
+{
+    if (!mMovingZone)
         return;
-    }
+    const auto [first, last] = MoveZone(mZoneFirst, mZoneLast, note - mLastNote);
+    mLastNote = note;
+    if (first == mZoneFirst && last == mZoneLast)
+        return;
+    WriteNote(kFirstNote, first);
+    WriteNote(kLastNote, last);
+    mZoneDragged(mZoneFirst, mZoneLast);
+}
+
+void KeyboardSelector::DragHandleTo(int note)
+{
+    // A value the parameter holds already is not written again.
     const auto writeChanged = [this](Role role, int value, int current) {
         if (Has(role) && value != current)
             Write(role, role == kLowFading || role == kHighFading ? static_cast<float>(value) / 127.0f
                                                                   : ValueFromNote(value));
     };
-    switch (mMode) {
-        case MouseMode::FirstEdge:
-        case MouseMode::LastEdge:
-            writeChanged(mMode == MouseMode::FirstEdge ? kFirstNote : kLastNote, note,
-                         mMode == MouseMode::FirstEdge ? mZoneFirst : mZoneLast);
-            mZoneDragged(mZoneFirst, mZoneLast);
-            break;
-        case MouseMode::Root:
-            writeChanged(kRootNote, note, mRoot);
-            mRootDragged(mRoot);
-            break;
-        case MouseMode::LowFade:
-            writeChanged(kLowFading, std::max(0, note - mZoneFirst), mLowFade - mZoneFirst);
-            break;
-        default:
-            writeChanged(kHighFading, std::max(0, mZoneLast - note), mZoneLast - mHighFade);
-            break;
+    if (mMode == MouseMode::FirstEdge || mMode == MouseMode::LastEdge) {
+        const bool first = mMode == MouseMode::FirstEdge;
+        writeChanged(first ? kFirstNote : kLastNote, note, first ? mZoneFirst : mZoneLast);
+        mZoneDragged(mZoneFirst, mZoneLast);
+    } else if (mMode == MouseMode::Root) {
+        writeChanged(kRootNote, note, mRoot);
+        mRootDragged(mRoot);
+    } else if (mMode == MouseMode::LowFade) {
+        writeChanged(kLowFading, std::max(0, note - mZoneFirst), mLowFade - mZoneFirst);
+    } else {
+        writeChanged(kHighFading, std::max(0, mZoneLast - note), mZoneLast - mHighFade);
     }
 }
 

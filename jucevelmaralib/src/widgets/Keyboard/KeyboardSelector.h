@@ -97,6 +97,8 @@ private:
     MouseMode ModeAt(juce::Point<int> point) const;
     void UpdateMode(juce::Point<int> point, bool dragging);
     void DragTo(juce::Point<int> point);
+    void MoveZoneTo(int note);
+    void DragHandleTo(int note);
     void PlayNoteAt(juce::Point<int> point);
     juce::Colour WhiteColour(int note) const;
     juce::Colour BlackColour(int note) const;
