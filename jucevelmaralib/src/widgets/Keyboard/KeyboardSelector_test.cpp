@@ -130,7 +130,7 @@ TEST_F(KeyboardSelectorTest, ARealKeyboardHoldsOneKeyDownAtATime)
     Release(selector);
     EXPECT_THAT(model.Writes(10 + 4), ElementsAre(1.0f, 0.0f));
     EXPECT_THAT(model.Writes(10 + 7), ElementsAre(1.0f, 0.0f));
-    EXPECT_TRUE(selector.IsPressed(43) == false);
+    EXPECT_FALSE(selector.IsPressed(43));
     model.Set(10 + 24, 1.0f);
     EXPECT_TRUE(selector.IsPressed(60));
 }

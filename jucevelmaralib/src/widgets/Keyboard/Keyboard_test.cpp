@@ -145,7 +145,7 @@ TEST_F(KeyboardTest, SplitPicturesGiveEachKeyABottomPartOnTheSameParameter)
     Release(*bottom);
     EXPECT_EQ(keyboard.GetGestureNote(49), -1);
     EXPECT_THAT(model.Writes(kFirstKeyParam + 1), ElementsAre(1.0f, 0.0f));
-    EXPECT_TRUE(keyboard.GetKey(49)->GetToggleState() == false);
+    EXPECT_FALSE(keyboard.GetKey(49)->GetToggleState());
 }
 
 TEST_F(KeyboardTest, ANoteOffTheKeyboardIsOnlyLogged)
