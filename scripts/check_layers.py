@@ -83,7 +83,7 @@ LIBRARIES = [
      ["midi", "lists", "textboxes", "classicsliders", "dialogs", "smallwidgets", "buttons", "smartcomponent",
       "uibuilder", "presetmanager", "presets", "comboboxes"]),
     ("jucevelmaralib/src/widgets/Keyboard", "keyboards",
-     ["classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
+     ["classicsliders", "sliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/PianoRoll", "pianorolls",
      ["lists", "classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", ["dialogs", "graphics", "smartcomponent", "uibuilder"]),

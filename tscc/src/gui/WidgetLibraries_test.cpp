@@ -111,6 +111,8 @@ constexpr const char* kBuiltElements[] = {
     "remanence-oscilloscope", "modbutton", "liveclock", "confirmationbutton",
     // The step piano rolls, the piano ruler and the velocity viewer.
     "pianoroll", "pianoruler", "velocityroll", "velocityviewer",
+    // The keyboards and the key zone selectors.
+    "keyboard", "eight-positions-keyboard", "soft-keyboard", "rangeselector", "keyboardselector",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -119,20 +121,15 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "destination-editor-with-slots",
                                                       "dispersion_panel",
                                                       "draggable_modulation_container",
-                                                      "eight-positions-keyboard",
                                                       "filedroptarget",
-                                                      "keyboard",
-                                                      "keyboardselector",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
                                                       "partialselector",
-                                                      "rangeselector",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
-                                                      "soft-keyboard",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
                                                       "text-layout",
