@@ -7,14 +7,13 @@
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreeNoteList.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRollComponents.h"
 
-#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
-#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 
 #include <string>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class FreeRollTest : public DeclarativeUI::Testing::BuilderTest {
+class FreeRollTest : public ModelBuilderTest {
 protected:
     FreeRollTest()
     {
@@ -26,23 +25,10 @@ protected:
         model.Add(5, 18);
         model.Add(6, 4);
     }
-    ~FreeRollTest() override { DestroyComponents(); }
 
-    ::testing::AssertionResult BuildComponents(const std::string& components)
+    void RegisterElements(ModelBuilder& builder) override
     {
-        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
-            RegisterFreePianoRollComponents(fresh->GetFactory());
-            return fresh;
-        });
-        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << builder->GetLastError();
-    }
-    std::string BuildError(const std::string& components)
-    {
-        EXPECT_FALSE(BuildComponents(components));
-        return builder->GetLastError();
+        RegisterFreePianoRollComponents(builder.GetFactory());
     }
     // A roll named "Roll" of 12 rows from C3 and 16 steps, 10 pixels a step and a row.
     static std::string RollElement(const std::string& attributes = R"(rows-count="12" min-midi-note="60")")
@@ -73,8 +59,6 @@ protected:
         note.pitch = note.placedPitch = static_cast<std::uint8_t>(pitch);
         return note;
     }
-
-    ParameterModel model;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -5,9 +5,8 @@
 
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
-#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
-#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gtest/gtest.h>
 #include <boost/any.hpp>
@@ -17,28 +16,11 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class ShapeScreenFixture : public DeclarativeUI::Testing::BuilderTest {
+class ShapeScreenFixture : public ModelBuilderTest {
 protected:
-    ~ShapeScreenFixture() override { DestroyComponents(); }
-
-    // The screens of an earlier build go, and so do their bindings in the model.
-    ::testing::AssertionResult BuildComponents(const std::string& components)
+    void RegisterElements(ModelBuilder& builder) override
     {
-        for (auto& entry : model.parameters)
-            entry.second.views.clear();
-        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
-            RegisterShapeScreenComponents(fresh->GetFactory());
-            return fresh;
-        });
-        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << builder->GetLastError();
-    }
-    std::string BuildError(const std::string& components)
-    {
-        EXPECT_FALSE(BuildComponents(components));
-        return builder->GetLastError();
+        RegisterShapeScreenComponents(builder.GetFactory());
     }
     // Positional parameters: one child per id, -1 as NO_PARAM.
     static std::string Params(std::initializer_list<int> ids)
@@ -72,8 +54,6 @@ protected:
         }
         component.mouseUp(MouseAt(component, last.x, last.y));
     }
-
-    ParameterModel model;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

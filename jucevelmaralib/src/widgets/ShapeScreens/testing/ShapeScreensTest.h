@@ -5,9 +5,8 @@
 
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
-#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
-#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +14,11 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class ShapeScreensTest : public DeclarativeUI::Testing::BuilderTest {
+class ShapeScreensTest : public ModelBuilderTest {
 protected:
-    ~ShapeScreensTest() override { DestroyComponents(); }
-
-    ::testing::AssertionResult BuildComponents(const std::string& components)
+    void RegisterElements(ModelBuilder& builder) override
     {
-        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
-            RegisterShapeScreenComponents(fresh->GetFactory());
-            return fresh;
-        });
-        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << builder->GetLastError();
-    }
-    std::string BuildError(const std::string& components)
-    {
-        EXPECT_FALSE(BuildComponents(components));
-        return builder->GetLastError();
+        RegisterShapeScreenComponents(builder.GetFactory());
     }
     // "multiple_params" children for the ids first .. first + count - 1, each added to the model at
     // `value`.
@@ -48,8 +33,6 @@ protected:
         }
         return params;
     }
-
-    ParameterModel model;
 };
 
 // A "multiple_params" child with a title.

@@ -5,8 +5,7 @@
 
 #include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
 
-#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
-#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 
 #include <gtest/gtest.h>
 #include <boost/signals2/signal.hpp>
@@ -18,33 +17,15 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class SelectionWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
+class SelectionWidgetsTest : public ModelBuilderTest {
 protected:
-    ~SelectionWidgetsTest() override { DestroyComponents(); }
-
     // What a test registers beside the small editors in every new builder.
     virtual void RegisterMore(ModelBuilder&) {}
 
-    ::testing::AssertionResult BuildComponents(const std::string& components, const std::string& actions = {})
+    void RegisterElements(ModelBuilder& builder) override
     {
-        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
-            RegisterSmallEditorComponents(fresh->GetFactory());
-            RegisterMore(*fresh);
-            return fresh;
-        });
-        for (auto& [id, parameter] : model.parameters)
-            parameter.views.clear();  // the earlier build's widgets are gone
-        const std::string sections = "<components>" + components + "</components>" +
-                                     (actions.empty() ? "" : "<actions>" + actions + "</actions>");
-        if (Build(DeclarativeUI::Testing::GuiFile(sections)))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << builder->GetLastError();
-    }
-    std::string BuildError(const std::string& components)
-    {
-        EXPECT_FALSE(BuildComponents(components));
-        return builder->GetLastError();
+        RegisterSmallEditorComponents(builder.GetFactory());
+        RegisterMore(builder);
     }
     // The bytes of a data parameter.
     std::vector<std::uint8_t> Block(int id) const
@@ -60,8 +41,6 @@ protected:
         else
             model.parameters.at(id).text = std::move(text);
     }
-
-    ParameterModel model;
 };
 
 // Calls `slot` on every emission of the component's signal of that name and signature.

@@ -6,10 +6,9 @@
 
 #include "jucevelmaralib/src/widgets/SmallEditors/SmallEditorComponents.h"
 
-#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
-#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
 #include "basictools/system/Resources.h"
 #include "basictools/testing/TestEnvironment.h"
@@ -21,7 +20,7 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class SmallEditorsTest : public DeclarativeUI::Testing::BuilderTest {
+class SmallEditorsTest : public ModelBuilderTest {
 protected:
     SmallEditorsTest()
     {
@@ -34,29 +33,9 @@ protected:
         VelmaraImageManager::DestroyInstance();
     }
 
-    ::testing::AssertionResult BuildComponents(const std::string& components)
+    void RegisterElements(ModelBuilder& builder) override
     {
-        ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
-            auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
-            RegisterSmallEditorComponents(fresh->GetFactory());
-            if (registerMore)
-                registerMore(fresh->GetFactory());
-            return fresh;
-        });
-        if (Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << builder->GetLastError();
-    }
-    template <typename T>
-    T& BuildOne(const std::string& components, const std::string& name)
-    {
-        EXPECT_TRUE(BuildComponents(components));
-        return dynamic_cast<T&>(Component(name));
-    }
-    std::string BuildError(const std::string& components)
-    {
-        EXPECT_FALSE(BuildComponents(components));
-        return builder->GetLastError();
+        RegisterSmallEditorComponents(builder.GetFactory());
     }
     // `<multiple_params param="<id>"/>` for each id from `first` to `last`.
     static std::string ParamList(int first, int last)
@@ -74,19 +53,8 @@ protected:
         juce::PNGImageFormat().writeImageToStream(image, stream);
         folder.WriteFile(name, std::string(static_cast<const char*>(stream.getData()), stream.getDataSize()));
     }
-    // The component drawn alone into an image.
-    static juce::Image Paint(DeclarativeUI::SmartComponent& component)
-    {
-        juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
-        juce::Graphics g(image);
-        component.Draw(g);
-        return image;
-    }
 
     Velmara::Testing::TempFolder folder;
-    ParameterModel model;
-    // Element names of other libraries the test builds.
-    std::function<void(DeclarativeUI::ComponentFactory&)> registerMore;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
