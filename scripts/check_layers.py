@@ -54,6 +54,8 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/accessibility", "accessibility", ["smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/widgets/TextLayout", "smallwidgets",
+     ["buttons", "presets", "sliders", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/smallwidgets", "smallwidgets",
      ["buttons", "presets", "sliders", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/lists", "lists", ["glgraphics", "buttons", "windows", "smartcomponent", "uibuilder"]),

@@ -8,6 +8,8 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/WebBrowser.h"
 
+#include "jucevelmaralib/src/widgets/TextLayout/TextLayout.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
@@ -19,6 +21,8 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("aboutpanel", AboutPanel::Create);
     factory.Register("graduation", GraduationComponent::Create);
     factory.Register("webbrowser", WebBrowser::Create);
+
+    factory.Register("text-layout", TextLayout::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
