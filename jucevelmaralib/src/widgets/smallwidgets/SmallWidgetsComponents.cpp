@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/smallwidgets/AboutPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/DispersionPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
@@ -23,6 +24,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("webbrowser", WebBrowser::Create);
 
     factory.Register("text-layout", TextLayout::Create);
+    factory.Register("dispersion_panel", DispersionPanel::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
