@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/widgets/smallwidgets/AboutPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/AutoScrollLabel.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/Cursor.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/DispersionPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
@@ -25,6 +26,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
 
     factory.Register("text-layout", TextLayout::Create);
     factory.Register("dispersion_panel", DispersionPanel::Create);
+    factory.Register("cursor", Cursor::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
