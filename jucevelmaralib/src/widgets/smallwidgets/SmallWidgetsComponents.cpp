@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/Cursor.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/DispersionPanel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/EQIconVisualizer.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/FileDropTarget.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
@@ -27,6 +28,7 @@ void RegisterSmallWidgetsComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("text-layout", TextLayout::Create);
     factory.Register("dispersion_panel", DispersionPanel::Create);
     factory.Register("cursor", Cursor::Create);
+    factory.Register("filedroptarget", FileDropTarget::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
