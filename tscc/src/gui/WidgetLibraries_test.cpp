@@ -101,6 +101,8 @@ constexpr const char* kBuiltElements[] = {
     "rhythmic-pattern-editor", "trance-gate-sequencer-editor",
     // The MIDI configuration list, its header and toolbar.
     "midiassignmentresultlist", "midiassignmentresultlistheader", "toolbar_midiconfig",
+    // The rich text, the dispersion panel, the cursor and the file drop target.
+    "text-layout", "dispersion_panel", "cursor", "filedroptarget",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -109,10 +111,8 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
-                                                      "dispersion_panel",
                                                       "draggable_modulation_container",
                                                       "eight-positions-keyboard",
-                                                      "filedroptarget",
                                                       "freepianoroll",
                                                       "freepianoroll-rangedisplay",
                                                       "freevelocityroll",
@@ -137,7 +137,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"cablemanager",
                                                       "soft-keyboard",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
-                                                      "text-layout",
                                                       "tuto-list",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
