@@ -57,6 +57,20 @@ TEST_F(TextLayoutTest, NestedFontsStyleOnlyWhatTheyEnclose)
     EXPECT_FALSE(runs[3].fontSize.has_value());
 }
 
+TEST_F(TextLayoutTest, AFontTakesItsStyleAndItsOwnAttributesWin)
+{
+    Reset();
+    ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile(
+        R"(<predefined-styles><predefined-style title="Warm" text-color="0xffff0000" fontsize="20"/></predefined-styles>)"
+        R"(<components><text-layout title="T" x="0" y="0" w="400" h="200"><content>)"
+        R"(<font style="Warm" text-color="0xff00ff00">a</font></content></text-layout></components>)")))
+        << builder->GetLastError();
+    const auto& runs = dynamic_cast<TextLayout&>(Component("T")).GetRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].colour, juce::Colour(0xff00ff00));
+    EXPECT_EQ(runs[0].fontSize, 20.0f);
+}
+
 TEST_F(TextLayoutTest, EachContentStartsFromTheEmptyStyle)
 {
     TextLayout& layout =
@@ -118,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "[TextLayout] node <br> can't have child nodes ! (Found x)"},
                     ErrorCase{R"(<content><param param="5"><br/></param></content>)",
                               "[TextLayout] node <param> can't have child nodes ! (Found br)"},
-                    ErrorCase{"<content><param/></content>", "Attribute (param) required not defined"}));
+                    ErrorCase{"<content><param/></content>", "Attribute (param) required not defined"},
+                    ErrorCase{R"(<content><font style="Missing">a</font></content>)", "Missing"}));
 
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
