@@ -22,11 +22,17 @@ public:
 
     void ReadNodes(XmlNode& parent, const TextLayout::TextRun& style)
     {
-        for (XmlNode* child = parent.first_node(); child != nullptr; child = child->next_sibling()) {
+        XmlNode* child = parent.first_node();
+        while (child != nullptr) {
+            if (IsControlNode(*child)) {
+                child = ExpandControlNodes(*child, style);
+                continue;
+            }
             if (child->type() == rapidxml::node_data || child->type() == rapidxml::node_cdata)
                 Append(style, mShared.ResolveConstants(NormaliseLayoutText(ValueOf(*child))));
             else if (child->type() == rapidxml::node_element)
                 ReadElement(*child, style);
+            child = child->next_sibling();
         }
     }
 
@@ -47,11 +53,43 @@ private:
             const XmlAttribute* attribute = element.first_attribute("param");
             XMLUtils::GetAttributeRequired(__FILE__, __LINE__, attribute, "param", {});
             Append(style, static_cast<int>(paramIds.size()));
-            paramIds.push_back(
-                static_cast<int>(mShared.GetParamIdByName(std::string(ValueOf(*attribute)), "TextLayout")));
+            paramIds.push_back(static_cast<int>(
+                mShared.GetParamIdByName(mShared.ResolveConstants(ValueOf(*attribute)), "TextLayout")));
         } else {
             VELMARA_THROW("[TextLayout] found unknown node <" + name + "> !");
         }
+    }
+
+    static bool IsControlNode(const XmlNode& node)
+    {
+        static constexpr std::string_view kNames[] = {"for",     "if",      "elseif", "else",  "with",
+                                                      "message", "replace", "group",  "array", "attribute"};
+        const std::string_view name = NameOf(node);
+        return node.type() == rapidxml::node_element &&
+               (std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames) ||
+                name.starts_with("template:"));
+    }
+
+    static bool IsBlank(const XmlNode& node)
+    {
+        return node.type() == rapidxml::node_data &&
+               ValueOf(node).find_first_not_of(kLeadingWhitespace) == std::string_view::npos;
+    }
+
+    // Expands the run of control elements that starts here (blank text between them belongs to the
+    // run, so an if-chain stays whole) and reads the elements they give; returns the node after
+    // the run. The walker hands on elements only: text inside a control element is not shown.
+    XmlNode* ExpandControlNodes(XmlNode& first, const TextLayout::TextRun& style)
+    {
+        rapidxml::xml_document<char>& document = *first.document();
+        XmlNode* holder = document.allocate_node(rapidxml::node_element, "content");
+        XmlNode* child = &first;
+        for (; child != nullptr && (IsControlNode(*child) || IsBlank(*child)); child = child->next_sibling())
+            if (IsControlNode(*child))
+                holder->append_node(document.clone_node(child));
+        DeclarativeUI::ForEachChildNode(*holder, mShared, DeclarativeUI::kNoControlNodeFlags,
+                                        [&](XmlNode* element) { ReadElement(*element, style); });
+        return child;
     }
 
     TextLayout::TextRun NestedStyle(XmlNode& element, const TextLayout::TextRun& outer)

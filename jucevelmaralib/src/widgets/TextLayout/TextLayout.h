@@ -22,6 +22,8 @@ std::string NormaliseLayoutText(std::string_view text);
 // ("style", "text-color", "font", "fontsize") that style what they enclose, "br" line breaks and
 // "param" elements showing a parameter's value text, word-wrapped inside the widget. The
 // drawable's font, text colour and justification are the defaults; its own text is not drawn.
+// Control elements ("for", "if", ...) among the content give elements; text inside them is not
+// shown.
 class TextLayout : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     // A piece of text, or a parameter shown by the index of its entry, with its own style.

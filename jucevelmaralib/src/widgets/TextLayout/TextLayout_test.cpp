@@ -71,6 +71,24 @@ TEST_F(TextLayoutTest, AFontTakesItsStyleAndItsOwnAttributesWin)
     EXPECT_EQ(runs[0].fontSize, 20.0f);
 }
 
+TEST_F(TextLayoutTest, ControlElementsInTheContentAreExpanded)
+{
+    model.Add(1);
+    model.Add(2);
+    TextLayout& layout = BuildLayout(R"(<content>a <for src="i" from="1" to="2"><param param="${i}"/></for>)"
+                                     R"(<if constant="0"><br/></if> <else><font text-color="0xff00ff00">)"
+                                     R"(<param param="1"/></font></else>b</content>)");
+    const auto& runs = layout.GetRuns();
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(Text(runs[0]), "a ");
+    EXPECT_EQ(std::get<int>(runs[1].content), 0);
+    EXPECT_EQ(std::get<int>(runs[2].content), 1);
+    EXPECT_EQ(std::get<int>(runs[3].content), 2);
+    EXPECT_EQ(runs[3].colour, juce::Colour(0xff00ff00));
+    EXPECT_EQ(Text(runs[4]), "b");
+    EXPECT_EQ(layout.GetParamIdFromIdx(1), 2);
+}
+
 TEST_F(TextLayoutTest, EachContentStartsFromTheEmptyStyle)
 {
     TextLayout& layout =
