@@ -116,7 +116,7 @@ void DispersionPanel::BuildSelector()
                                           std::vector<int>{selectionId});
     box->Text().SetFontSize(30.0f);
     box->Text().SetTextColour(juce::Colour(kWhite));
-    mSelectionBox = AddChild(std::move(box), {0, 0, 300, 75});
+    AddChild(std::move(box), {0, 0, 300, 75});
 }
 
 Button* DispersionPanel::AddButton(const std::string& suffix, const std::string& caption, int x)

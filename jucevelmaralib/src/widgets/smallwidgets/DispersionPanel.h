@@ -16,7 +16,6 @@
 namespace Velmara::JuceVelmaraLib {
 
 class Button;
-class Combobox;
 class DispersionSlider;
 
 // Edits per-voice spreads (element "dispersion_panel", "nb-voices"): its parameters are the
@@ -79,7 +78,6 @@ private:
     unsigned mNbVoices = 0;
     bool mHasVoiceLeds = false;
     std::vector<DispersionSlider*> mSliders;
-    Combobox* mSelectionBox = nullptr;
     Button* mResetButton = nullptr;
     Button* mExportButton = nullptr;
     Button* mImportButton = nullptr;
