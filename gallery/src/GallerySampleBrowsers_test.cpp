@@ -14,6 +14,7 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserList.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileNavigator.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 

@@ -113,15 +113,15 @@ constexpr const char* kBuiltElements[] = {
     "pianoroll", "pianoruler", "velocityroll", "velocityviewer",
     // The keyboards and the key zone selectors.
     "keyboard", "eight-positions-keyboard", "soft-keyboard", "rangeselector", "keyboardselector",
+    // The rich text, the dispersion panel, the cursor and the file drop target.
+    "text-layout", "dispersion_panel", "cursor", "filedroptarget",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
-                                                      "dispersion_panel",
                                                       "draggable_modulation_container",
-                                                      "filedroptarget",
                                                       "modulation-drag-target",
                                                       "modulation_drag_dest",
                                                       "modulation_drag_source",
@@ -132,7 +132,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "smartfilledbanklist",
                                                       "source-editor-with-matrix",
                                                       "source-editor-with-slots",
-                                                      "text-layout",
                                                       "tuto-list",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
