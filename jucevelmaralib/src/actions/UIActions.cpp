@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
+#include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
@@ -16,6 +17,12 @@ void RegisterComparisonAndMiniPresets(DeclarativeUI::ActionFactory& factory)
     using DeclarativeUI::ActionCreation;
     factory.Register("abcomparison", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ABComparison::Create(creation));
+    });
+    factory.Register("mini_preset_manager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MiniPresetManager::Create(creation));
+    });
+    factory.Register("fixed_params_mini_preset_manager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MiniPresetManager::CreateFixed(creation));
     });
 }
 
