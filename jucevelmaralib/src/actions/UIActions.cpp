@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/ABComparison/ABComparison.h"
+#include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
@@ -12,11 +13,14 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-void RegisterComparisonAndMiniPresets(DeclarativeUI::ActionFactory& factory)
+void RegisterComparisonAnimationAndMiniPresets(DeclarativeUI::ActionFactory& factory)
 {
     using DeclarativeUI::ActionCreation;
     factory.Register("abcomparison", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ABComparison::Create(creation));
+    });
+    factory.Register("animation", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(Animation::Create(creation));
     });
     factory.Register("mini_preset_manager", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(MiniPresetManager::Create(creation));
@@ -57,7 +61,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
         return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
     });
-    RegisterComparisonAndMiniPresets(factory);
+    RegisterComparisonAnimationAndMiniPresets(factory);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
