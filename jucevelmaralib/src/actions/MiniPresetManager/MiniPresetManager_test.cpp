@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 
+#include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/actions/testing/UIActionsTestSupport.h"
 
 #include "basictools/platform/KnownFolders.h"
@@ -181,6 +182,45 @@ TEST_F(MiniPresetManagerTest, FixedParametersComeFromTheComponentsOnceByName)
     for (const auto& param : Manager().GetParams())
         keys.push_back(param.key + "=" + std::to_string(param.paramId));
     EXPECT_THAT(keys, ElementsAre("Level=1", "Drive=4"));
+}
+
+// A manager made directly over a preset manager with an undo history, loads as undo steps.
+class MiniPresetUndoTest : public ::testing::Test {
+protected:
+    MiniPresetUndoTest()
+    {
+        presetManager.undoRecorder = &recorder;
+        generator.states[kPresetLevel].value = 0.25f;
+        generator.states[kPresetMode].value = 0.75f;
+        options.undoRedoTransaction = true;
+        options.presetLoadingParamId = 9;
+    }
+    MiniPresetManager Make()
+    {
+        return MiniPresetManager("M", &generator, {{"level", kPresetLevel, {}}, {"drive", kPresetMode, {}}},
+                                 options, &presetManager, {});
+    }
+
+    Velmara::Testing::TempFolder folder;
+    DeclarativeUI::Test::StateGenerator generator;
+    JuceVelmaraLib::Testing::RecordingUndoRecorder recorder;
+    JuceVelmaraLib::Testing::TestPresetManager presetManager;
+    MiniPresetManager::Options options;
+};
+
+TEST_F(MiniPresetUndoTest, AnUndoneLoadPutsTheEarlierValuesBack)
+{
+    MiniPresetManager manager = Make();
+    manager.Load(folder.WriteFile("Warm.xml", R"(<rootnode><param key="level" value="0.5"/>
+        <param key="drive" value="0.125"/></rootnode>)"));
+    ASSERT_THAT(recorder.steps, ElementsAre("Load Warm"));
+    EXPECT_FLOAT_EQ(generator.states[kPresetLevel].value, 0.5f);
+    EXPECT_THAT(generator.states[9].valuesSet, ElementsAre(std::pair(1.0f, false), std::pair(0.0f, false)));
+    recorder.actions.at(0).undo();
+    EXPECT_FLOAT_EQ(generator.states[kPresetLevel].value, 0.25f);
+    EXPECT_FLOAT_EQ(generator.states[kPresetMode].value, 0.75f);
+    recorder.actions.at(0).redo();
+    EXPECT_FLOAT_EQ(generator.states[kPresetMode].value, 0.125f);
 }
 
 }  // namespace
