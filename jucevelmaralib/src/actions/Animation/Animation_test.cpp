@@ -70,6 +70,35 @@ TEST_F(AnimationTest, FewerThanTwoFramesAreRefused)
     }
 }
 
+TEST_F(AnimationTest, AWrongTypeFailsTheBuild)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"on", "A should be a button to have access to type on or off"},
+        {"spin", "Type not known for animation A. Enabled are show or hide"}};
+    for (const auto& [type, message] : cases) {
+        SCOPED_TRACE(type);
+        Restart();
+        EXPECT_FALSE(BuildActions(R"(<animation title="A" component="Panel" type=")" + type +
+                                  R"(" time-ms="100" nb-step="4"/>)"));
+        EXPECT_THAT(builder->GetLastError(), HasSubstr(message));
+    }
+}
+
+TEST_F(AnimationTest, TheFirstShowOfAShowAnimationPassesAtOnce)
+{
+    ASSERT_TRUE(
+        BuildActions(R"(<animation title="A" component="Panel" type="show" time-ms="90" nb-step="4"/>)"))
+        << builder->GetLastError();
+    Component("Panel").setVisible(true);
+    EXPECT_TRUE(Component("Panel").isVisible());
+    EXPECT_FALSE(Anim().IsPlaying());
+    Component("Panel").setVisible(false);  // a show animation hides at once
+    EXPECT_FALSE(Component("Panel").isVisible());
+    Component("Panel").setVisible(true);
+    EXPECT_TRUE(Component("Panel").isVisible());
+    EXPECT_TRUE(Anim().IsPlaying());
+}
+
 TEST_F(AnimationTest, AHideAnimationPlaysItsFramesBeforeTheComponentDisappears)
 {
     ASSERT_TRUE(BuildHide(4)) << builder->GetLastError();
