@@ -26,10 +26,10 @@ Animation::Animation(const std::string& title, DeclarativeUI::SmartComponent& co
 {
     if (mSettings.timing.frameCount < 2)
         VELMARA_THROW("[Animation] " + title + ": nb-step must be at least 2.");
-    mComponent->AddListener(this);
     if (!mSettings.imgPath.empty() &&
         !mComponent->SetImageAttributeFromPath(mSettings.imgPath + mSettings.imgExt, kStripAttribute))
         VELMARA_THROW("Can't find image strip " + mSettings.imgPath + " for slider " + mComponent->GetName());
+    mComponent->AddListener(this);  // last: a throw above leaves no listener behind
     RegisterSlotsAndSignals();
 }
 

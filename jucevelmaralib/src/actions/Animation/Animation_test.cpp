@@ -70,16 +70,17 @@ TEST_F(AnimationTest, FewerThanTwoFramesAreRefused)
     }
 }
 
-TEST_F(AnimationTest, AWrongTypeFailsTheBuild)
+TEST_F(AnimationTest, AWrongTypeOrAMissingStripFailsTheBuild)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"on", "A should be a button to have access to type on or off"},
-        {"spin", "Type not known for animation A. Enabled are show or hide"}};
-    for (const auto& [type, message] : cases) {
-        SCOPED_TRACE(type);
+        {R"(type="on")", "A should be a button to have access to type on or off"},
+        {R"(type="spin")", "Type not known for animation A. Enabled are show or hide"},
+        {R"(type="show" img-path="nowhere/strip")", "Can't find image strip nowhere/strip for slider Panel"}};
+    for (const auto& [attributes, message] : cases) {
+        SCOPED_TRACE(attributes);
         Restart();
-        EXPECT_FALSE(BuildActions(R"(<animation title="A" component="Panel" type=")" + type +
-                                  R"(" time-ms="100" nb-step="4"/>)"));
+        EXPECT_FALSE(BuildActions(R"(<animation title="A" component="Panel" )" + attributes +
+                                  R"( time-ms="100" nb-step="4"/>)"));
         EXPECT_THAT(builder->GetLastError(), HasSubstr(message));
     }
 }
