@@ -7,6 +7,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 
 #include <gmock/gmock.h>

@@ -1,13 +1,36 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/actions/ABComparison/ABComparison.h"
+#include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
+#include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
 namespace Velmara::JuceVelmaraLib {
+namespace {
+
+void RegisterComparisonAnimationAndMiniPresets(DeclarativeUI::ActionFactory& factory)
+{
+    using DeclarativeUI::ActionCreation;
+    factory.Register("abcomparison", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ABComparison::Create(creation));
+    });
+    factory.Register("animation", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(Animation::Create(creation));
+    });
+    factory.Register("mini_preset_manager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MiniPresetManager::Create(creation));
+    });
+    factory.Register("fixed_params_mini_preset_manager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MiniPresetManager::CreateFixed(creation));
+    });
+}
+
+}  // namespace
 
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
@@ -38,6 +61,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
         return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
     });
+    RegisterComparisonAnimationAndMiniPresets(factory);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -7,7 +7,8 @@ namespace Velmara::JuceVelmaraLib {
 // Adds the action names of this library to the table: "discrete_signal_converter",
 // "discrete_param_converter", "discrete_constant_converter", "tabbed_group",
 // "resizable_tabbed_group", "sliding_tabbed_group", "view_linked", "view_linked_controlled" and
-// "localpresetmanager" (given the builder's preset manager).
+// "localpresetmanager" (given the builder's preset manager) "abcomparison",
+// "animation", "mini_preset_manager" and "fixed_params_mini_preset_manager".
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

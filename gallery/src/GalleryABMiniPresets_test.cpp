@@ -1,0 +1,58 @@
+// The A/B and mini presets part of the UI actions page driven through the window: a bar moved, A/B
+// switched (the two states swap), a mini preset saved, the bar moved again and the preset loaded
+// back; each step is read back from the page's parameters.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+class GalleryABMiniPresetsTest : public GalleryTest {
+protected:
+    void OpenPage()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "UI actions");
+    }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    float Level() { return Host().GetNormalised(*Host().FindId("AB Level")); }
+    // Drags the level bar from its middle to the fraction of its width.
+    void MoveLevel(float fraction)
+    {
+        juce::Component& bar = PageComponent("AB Level Bar");
+        const int y = bar.getHeight() / 2;
+        Drag(bar, {bar.getWidth() / 2, y},
+             {static_cast<int>(fraction * static_cast<float>(bar.getWidth())), y},
+             juce::ModifierKeys::leftButtonModifier, 4);
+    }
+
+    Velmara::Testing::IsolatedHome home;  // the mini preset goes to the user data folder
+};
+
+TEST_F(GalleryABMiniPresetsTest, ABSwapsTheStatesAndAMiniPresetBringsAValueBack)
+{
+    OpenPage();
+    const float start = Level();
+    MoveLevel(0.9f);
+    const float moved = Level();
+    ASSERT_GT(moved, start + 0.1f);
+
+    Click(PageComponent("AB Switch"));
+    EXPECT_FLOAT_EQ(Level(), start) << "B holds the loaded state";
+    Click(PageComponent("AB Switch"));
+    EXPECT_FLOAT_EQ(Level(), moved) << "A comes back";
+
+    Click(PageComponent("Mini Save"));
+    MoveLevel(0.1f);
+    ASSERT_LT(Level(), moved - 0.1f);
+    Click(PageComponent("Mini Load"));
+    EXPECT_NEAR(Level(), moved, 1e-5f);
+    SaveWhenAsked("UI actions");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
