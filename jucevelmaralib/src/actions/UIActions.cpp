@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
@@ -8,6 +9,17 @@
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
 namespace Velmara::JuceVelmaraLib {
+
+namespace {
+
+void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("component-flasher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ComponentFlasher::Create(creation));
+    });
+}
+
+}  // namespace
 
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
@@ -38,6 +50,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
         return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
     });
+    RegisterAnimatorActions(factory);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
