@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
@@ -16,6 +17,9 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("component-flasher", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ComponentFlasher::Create(creation));
+    });
+    factory.Register("function-generator", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(FunctionGenerator::Create(creation));
     });
 }
 

@@ -77,7 +77,7 @@ TEST(FlashTimingTest, WithoutFadeInOrHoldAFlashStartsAtFullTint)
     EXPECT_EQ(timing.Proportion(), 1.0f);
 }
 
-constexpr juce::uint32 kBlack = 0xFF000000;
+constexpr juce::uint32 kFlasherBlack = 0xFF000000;
 
 // Boxes A and B with a black background, flashed by "F".
 class ComponentFlasherTest : public UIActionsTest {
@@ -107,13 +107,14 @@ TEST_F(ComponentFlasherTest, ADefaultFlashStartsWhiteAndFadesBackOverTwentyTicks
     CallSlot<void()>("F", "FlashComponents");
     EXPECT_EQ(Background("A"), juce::Colours::white);
     clock.Advance(50);
-    EXPECT_EQ(Background("A"), juce::Colour(kBlack).interpolatedWith(juce::Colours::white, 19.0f / 20.0f));
+    EXPECT_EQ(Background("A"),
+              juce::Colour(kFlasherBlack).interpolatedWith(juce::Colours::white, 19.0f / 20.0f));
     clock.Advance(19 * 50);
-    EXPECT_EQ(Background("A"), juce::Colour(kBlack));
+    EXPECT_EQ(Background("A"), juce::Colour(kFlasherBlack));
     EXPECT_TRUE(Flasher().IsFlashing()) << "the timer stops one tick later";
     clock.Advance(50);
     EXPECT_FALSE(Flasher().IsFlashing());
-    EXPECT_EQ(Background("B"), juce::Colour(kBlack)) << "not an entry";
+    EXPECT_EQ(Background("B"), juce::Colour(kFlasherBlack)) << "not an entry";
 }
 
 TEST_F(ComponentFlasherTest, AColourChangedByAnotherPartyDuringAFlashIsKept)
@@ -126,9 +127,9 @@ TEST_F(ComponentFlasherTest, AColourChangedByAnotherPartyDuringAFlashIsKept)
     Component("A").SetAttributeValue("bg-color", AttributeValue(juce::Colours::red));
     clock.Advance(50 * 5);
     EXPECT_EQ(Background("A"), juce::Colours::red);
-    EXPECT_NE(Background("B"), juce::Colour(kBlack)) << "B still fades";
+    EXPECT_NE(Background("B"), juce::Colour(kFlasherBlack)) << "B still fades";
     Flasher().FinishFlash();
-    EXPECT_EQ(Background("B"), juce::Colour(kBlack));
+    EXPECT_EQ(Background("B"), juce::Colour(kFlasherBlack));
 }
 
 TEST_F(ComponentFlasherTest, ASecondFlashRestartsFromTheRestingColour)
@@ -140,9 +141,9 @@ TEST_F(ComponentFlasherTest, ASecondFlashRestartsFromTheRestingColour)
     clock.Advance(100);
     EXPECT_EQ(Background("A"), juce::Colours::white);
     Flasher().FlashComponents();
-    EXPECT_EQ(Background("A"), juce::Colour(kBlack)) << "a fade-in starts at the resting colour";
+    EXPECT_EQ(Background("A"), juce::Colour(kFlasherBlack)) << "a fade-in starts at the resting colour";
     clock.Advance(50);
-    EXPECT_EQ(Background("A"), juce::Colour(kBlack).interpolatedWith(juce::Colours::white, 0.5f));
+    EXPECT_EQ(Background("A"), juce::Colour(kFlasherBlack).interpolatedWith(juce::Colours::white, 0.5f));
 }
 
 TEST_F(ComponentFlasherTest, AChildColourWithHalfAlphaTintsAtMostHalfway)
@@ -152,7 +153,8 @@ TEST_F(ComponentFlasherTest, AChildColourWithHalfAlphaTintsAtMostHalfway)
                                 <smartcomponent title="B" flash-type="bg-color"/>)"))
         << builder->GetLastError();
     CallSlot<void(int)>("F", "FlashComponentsInt", 3);
-    EXPECT_EQ(Background("A"), juce::Colour(kBlack).interpolatedWith(juce::Colours::red, 128.0f / 255.0f));
+    EXPECT_EQ(Background("A"),
+              juce::Colour(kFlasherBlack).interpolatedWith(juce::Colours::red, 128.0f / 255.0f));
     EXPECT_EQ(Background("B"), juce::Colour(0xFF00FF00)) << "the action's colour";
 }
 
@@ -162,11 +164,11 @@ TEST_F(ComponentFlasherTest, FlashingOneComponentLeavesTheOthers)
                                     <smartcomponent title="B" flash-type="bg-color"/>)"))
         << builder->GetLastError();
     Flasher().FlashComponent(&Component("B"));
-    EXPECT_EQ(Background("A"), juce::Colour(kBlack));
+    EXPECT_EQ(Background("A"), juce::Colour(kFlasherBlack));
     EXPECT_EQ(Background("B"), juce::Colours::white);
 }
 
-struct ErrorCase {
+struct FlasherErrorCase {
     const char* attributes;
     const char* child;
     const char* message;
@@ -174,7 +176,7 @@ struct ErrorCase {
 
 TEST_F(ComponentFlasherTest, ABadDeclarationFailsTheBuild)
 {
-    const ErrorCase cases[] = {
+    const FlasherErrorCase cases[] = {
         {"", R"(<smartcomponent title="Z" flash-type="bg-color"/>)",
          "[ComponentFlasher] Unknown component Z"},
         {"", R"(<smartcomponent title="A" flash-type="fg"/>)",
@@ -184,7 +186,7 @@ TEST_F(ComponentFlasherTest, ABadDeclarationFailsTheBuild)
         {"", R"(<smartcomponent title="A"/>)", "Attribute (flash-type) required not defined"},
         {R"(refresh-rate="0")", "", "refresh-rate must be at least 1"},
     };
-    for (const ErrorCase& c : cases) {
+    for (const FlasherErrorCase& c : cases) {
         Restart();
         EXPECT_FALSE(BuildFlasher(c.attributes, c.child)) << c.message;
         EXPECT_THAT(builder->GetLastError(), HasSubstr(c.message));
