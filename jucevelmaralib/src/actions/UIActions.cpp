@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -20,6 +21,9 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("function-generator", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(FunctionGenerator::Create(creation));
+    });
+    factory.Register("knob-mover", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(KnobMover::Create(creation));
     });
 }
 

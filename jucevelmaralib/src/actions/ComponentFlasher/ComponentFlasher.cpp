@@ -89,8 +89,6 @@ ComponentFlasher::ComponentFlasher(const std::string& name, const Settings& sett
 ComponentFlasher::~ComponentFlasher()
 {
     mTimer.stopTimer();
-    for (auto& [component, entry] : mEntries)
-        component->RemoveListener(this);
 }
 
 std::unique_ptr<ComponentFlasher> ComponentFlasher::Create(const DeclarativeUI::ActionCreation& creation)
