@@ -7,7 +7,9 @@
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
+#include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
+#include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -24,6 +26,12 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("knob-mover", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(KnobMover::Create(creation));
+    });
+    factory.Register("msegpanelmanager", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MsegPanelManager::Create(creation));
+    });
+    factory.Register("unisonpolyconstrainer", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(UnisonPolyConstrainer::Create(creation));
     });
 }
 

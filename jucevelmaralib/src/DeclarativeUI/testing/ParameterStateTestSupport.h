@@ -20,6 +20,7 @@ struct ParameterState {
     int dataSize = 0;  // raw data of that many bytes when above 0
     std::vector<std::uint8_t> bytes;
     std::string title;
+    std::vector<std::string> itemTexts;             // the item list
     std::vector<std::pair<float, bool>> valuesSet;  // value and notify flag of every SetValue
     int gesturesBegun = 0;
     int gesturesEnded = 0;
@@ -55,7 +56,7 @@ public:
     std::string GetValueText() const override { return std::to_string(mState.value); }
     const std::string& GetShortName() const override { return mState.title; }
     const std::string& GetUnit() const override { return mUnit; }
-    const std::vector<std::string>& GetItemList() const override { return mItems; }
+    const std::vector<std::string>& GetItemList() const override { return mState.itemTexts; }
     const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
     bool IsRawData() const override { return mState.dataSize > 0; }
     int GetDataSize() const override { return mState.dataSize; }
@@ -75,7 +76,6 @@ public:
 private:
     ParameterState& mState;
     std::string mUnit;
-    std::vector<std::string> mItems;
     MappingTools::MappedRange mRange;
 };
 
