@@ -52,6 +52,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);
     RegisterUIActions(actions);
+    RegisterUIActionComponents(factory);
     RegisterClassicSliderComponents(factory);
     RegisterAccessibilityComponents(factory);
     RegisterSampleMemoryComponents(factory);

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
+#include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -67,6 +68,11 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
     });
     RegisterAnimatorActions(factory);
+}
+
+void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("partialselector", PartialSelector::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

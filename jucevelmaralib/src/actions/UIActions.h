@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -9,5 +10,8 @@ namespace Velmara::JuceVelmaraLib {
 // "resizable_tabbed_group", "sliding_tabbed_group", "view_linked", "view_linked_controlled" and
 // "localpresetmanager" (given the builder's preset manager).
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory);
+
+// Adds the element names of this library's widgets: "partialselector".
+void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib
