@@ -46,7 +46,8 @@ TEST_F(GalleryKnobMoverTest, GlideSweepsAStandInOfTheKnobAndLeavesTheKnobsValue)
     EXPECT_TRUE(overlay.isVisible());
     EXPECT_FLOAT_EQ(StandIn().currentValue, 0.5f);
     mClock.Advance(15 * 20);
-    EXPECT_NEAR(StandIn().currentValue, 0.5f + 0.4f * 15.0f / 30.0f, 1e-4f) << "half way after 15 of 30 steps";
+    EXPECT_NEAR(StandIn().currentValue, 0.5f + 0.4f * 15.0f / 30.0f, 1e-4f)
+        << "half way after 15 of 30 steps";
     mClock.Advance(15 * 20);
     EXPECT_FALSE(overlay.isVisible()) << "the real knob shows again";
     EXPECT_FLOAT_EQ(host.GetNormalised(depth), 0.9f);
