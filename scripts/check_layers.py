@@ -62,7 +62,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/PresetManager", "presetmanager", ["presets", "declarativecore"]),
     ("jucevelmaralib/src/actions/LocalPresetManager", "localpresetmanager", ["presetmanager", "smartcomponent"]),
     ("jucevelmaralib/src/actions", "actions",
-     ["buttons", "uibuilder", "smartcomponent", "windows", "localpresetmanager", "dialogs"]),
+     ["buttons", "classicsliders", "lists", "uibuilder", "smartcomponent", "windows", "localpresetmanager", "dialogs"]),
     ("jucevelmaralib/src/samplememory", "samplememory", ["dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/SampleWidgets", "samplewidgets",
      ["samplememory", "lists", "buttons", "presets", "presetmanager", "glgraphics", "smartcomponent", "uibuilder"]),

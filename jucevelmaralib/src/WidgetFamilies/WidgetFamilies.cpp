@@ -53,6 +53,7 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterSmallWidgetsComponents(factory);
     RegisterListsComponents(factory);
     RegisterUIActions(actions);
+    RegisterUIActionComponents(factory);
     RegisterClassicSliderComponents(factory);
     RegisterAccessibilityComponents(factory);
     RegisterSampleMemoryComponents(factory);

@@ -3,11 +3,17 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/ABComparison/ABComparison.h"
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
+#include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
+#include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
+#include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
+#include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
 namespace Velmara::JuceVelmaraLib {
@@ -27,6 +33,29 @@ void RegisterComparisonAnimationAndMiniPresets(DeclarativeUI::ActionFactory& fac
     });
     factory.Register("fixed_params_mini_preset_manager", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(MiniPresetManager::CreateFixed(creation));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("component-flasher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ComponentFlasher::Create(creation));
+    });
+    factory.Register("function-generator", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(FunctionGenerator::Create(creation));
+    });
+    factory.Register("knob-mover", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(KnobMover::Create(creation));
+    });
+    factory.Register("msegpanelmanager", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MsegPanelManager::Create(creation));
+    });
+    factory.Register("unisonpolyconstrainer", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(UnisonPolyConstrainer::Create(creation));
     });
 }
 
@@ -62,6 +91,12 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
     });
     RegisterComparisonAnimationAndMiniPresets(factory);
+    RegisterAnimatorActions(factory);
+}
+
+void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    factory.Register("partialselector", PartialSelector::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

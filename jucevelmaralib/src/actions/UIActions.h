@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -10,5 +11,8 @@ namespace Velmara::JuceVelmaraLib {
 // "localpresetmanager" (given the builder's preset manager) "abcomparison",
 // "animation", "mini_preset_manager" and "fixed_params_mini_preset_manager".
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory);
+
+// Adds the element names of this library's widgets: "partialselector".
+void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -46,7 +46,7 @@ void ReadFlags(const XmlNode& node, const DeclarativeUI::SShared& shared, Animat
     settings.realTime = flag("real-time", false);
 }
 
-Animation::Settings ReadSettings(const DeclarativeUI::ActionCreation& creation)
+Animation::Settings ReadAnimationSettings(const DeclarativeUI::ActionCreation& creation)
 {
     const XmlNode& node = creation.node;
     const auto& shared = creation.shared;
@@ -74,7 +74,7 @@ std::unique_ptr<Animation> Animation::Create(const DeclarativeUI::ActionCreation
     const std::string name = XMLUtils::GetRequiredStringAttribute(creation.shared, "component",
                                                                   &creation.node, nullptr, creation.title);
     DeclarativeUI::SmartComponent* component = creation.shared.GetRequiredComponent(name, creation.title);
-    Settings settings = ReadSettings(creation);
+    Settings settings = ReadAnimationSettings(creation);
     const std::string& type = settings.type;
     if ((type == "on" || type == "off") && !dynamic_cast<Button*>(component))
         VELMARA_THROW(creation.title + " should be a button to have access to type on or off");

@@ -53,8 +53,12 @@ public:
     bool CanChangeVisibility(DeclarativeUI::SmartComponent* component, bool newVisibility) override;
     void ComponentDeleted(DeclarativeUI::SmartComponent* component) override;
 
-private:
+protected:
+    // "fit-on-child-resize", "allow-empty-selection", "allow-multiple-selection",
+    // "multi-select-order" and "active-color".
     void ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
+
+private:
     void ClickItem(int index, const juce::ModifierKeys& mods);
     void ToggleWithCtrl(int index);
     void SetItemColour(int index, bool selected);

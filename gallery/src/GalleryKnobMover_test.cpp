@@ -1,0 +1,73 @@
+// The UI actions page on the widget clock: the Glide button sweeps a stand-in of the knob in from
+// the middle over the real one, which keeps its value; the Flash button tints a box and fades it back.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/actions/KnobMover/KnobProxies.h"
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+class GalleryKnobMoverTest : public GalleryTest {
+protected:
+    // The page's timers go before the clock they were made on.
+    ~GalleryKnobMoverTest() override { mView.reset(); }
+
+    void OpenPage()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "UI actions");
+    }
+    JuceVelmaraLib::FakeSlider& StandIn()
+    {
+        juce::Component& overlay = PageComponent("Mover Overlay");
+        EXPECT_EQ(overlay.getNumChildComponents(), 1);
+        return dynamic_cast<JuceVelmaraLib::FakeSlider&>(*overlay.getChildComponent(0));
+    }
+    juce::Colour Background(const std::string& name)
+    {
+        auto& component = dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(name));
+        return component.GetAttributeValue("bg-color").AsColour();
+    }
+
+    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
+};
+
+TEST_F(GalleryKnobMoverTest, GlideSweepsAStandInOfTheKnobAndLeavesTheKnobsValue)
+{
+    OpenPage();
+    ParameterHost& host = mView->GetPage()->GetHost();
+    const std::uint32_t depth = *host.FindId("Mover Depth");
+    juce::Component& overlay = PageComponent("Mover Overlay");
+    EXPECT_FALSE(overlay.isVisible());
+
+    Click(PageComponent("Mover Glide"));
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_FLOAT_EQ(StandIn().currentValue, 0.5f);
+    mClock.Advance(15 * 20);
+    EXPECT_NEAR(StandIn().currentValue, 0.5f + 0.4f * 15.0f / 30.0f, 1e-4f)
+        << "half way after 15 of 30 steps";
+    mClock.Advance(15 * 20);
+    EXPECT_FALSE(overlay.isVisible()) << "the real knob shows again";
+    EXPECT_FLOAT_EQ(host.GetNormalised(depth), 0.9f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryKnobMoverTest, FlashTintsTheBoxAndFadesItBack)
+{
+    OpenPage();
+    const juce::Colour rest = Background("Flasher Box");
+    Click(PageComponent("Flasher Flash"));
+    mClock.Advance(100);
+    const juce::Colour flashed = Background("Flasher Box");
+    EXPECT_NE(flashed, rest);
+    mClock.Advance(200);
+    EXPECT_EQ(Background("Flasher Box"), flashed) << "held";
+    mClock.Advance(700);
+    EXPECT_EQ(Background("Flasher Box"), rest);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
