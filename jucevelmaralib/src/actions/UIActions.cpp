@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -37,6 +38,9 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     factory.Register("localpresetmanager", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
+    });
+    factory.Register("layout", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(Layout::Create(creation));
     });
 }
 
