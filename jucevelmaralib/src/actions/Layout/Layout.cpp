@@ -222,12 +222,15 @@ void Layout::DistributeSizes(bool useContainerCross)
     for (Item& item : mAttributes.items) {
         const bool shown = IsShown(item.component);
         if (item.fixed) {
-            item.length = static_cast<float>(item.neverResize ? Length(item.component) : DeclaredLength(item.component));
+            item.length = static_cast<float>(item.neverResize ? Length(item.component)
+                                                              : DeclaredLength(item.component));
         } else if (item.keepRatio) {
             const float own = static_cast<float>(Cross(item.component));
             float next = item.length;
             if (own != cross)
-                next = own == 0.0f ? item.length * cross : cross == 0.0f ? item.length / own : item.length * cross / own;
+                next = own == 0.0f     ? item.length * cross
+                       : cross == 0.0f ? item.length / own
+                                       : item.length * cross / own;
             if (shown)
                 excess += next - item.length;
             item.length = next;
@@ -286,8 +289,9 @@ void Layout::RefreshFixedLengths()
 {
     for (Item& item : mAttributes.items)
         if (item.fixed)
-            item.length = static_cast<float>(item.forceUpdate || item.neverResize ? Length(item.component)
-                                                                                  : DeclaredLength(item.component));
+            item.length = static_cast<float>(item.forceUpdate || item.neverResize
+                                                 ? Length(item.component)
+                                                 : DeclaredLength(item.component));
 }
 
 void Layout::Resized(SmartComponent* component)

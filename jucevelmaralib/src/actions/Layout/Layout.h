@@ -65,7 +65,8 @@ public:
     virtual void DistributeSizes(bool useContainerCross);
     // Stacks the items at their lengths and fits the container; nothing for null.
     virtual void ResizeLayout(DeclarativeUI::SmartComponent* component);
-    virtual void SetChildBounds(DeclarativeUI::SmartComponent* component, int x, int y, int width, int height);
+    virtual void SetChildBounds(DeclarativeUI::SmartComponent* component, int x, int y, int width,
+                                int height);
     // Resizes the container in place, unless a vertical layout has a fixed height.
     virtual void SetContainerSize(int width, int height);
     // The fixed size when set; else the sum of the shown items along the axis (at least 1) or

@@ -43,18 +43,20 @@ SmartComponent* FindDirectChild(SmartComponent& container, const std::string& na
     for (std::size_t i = 0; i < container.GetOwnedChildCount(); ++i)
         if (SmartComponent* child = container.GetOwnedChildAt(i); child->GetName() == name)
             return child;
-    VELMARA_THROW("The layout child component " + name + " has not been found. Must be a DIRECT child of layout component " +
-                  container.GetName());
+    VELMARA_THROW("The layout child component " + name +
+                  " has not been found. Must be a DIRECT child of layout component " + container.GetName());
 }
 
 void ReadFixed(const ItemReader& reader, Layout::Item& item)
 {
-    reader.Refuse("fixed-width", reader.horizontal,
-                  "Can't have items with fixed-width in a vertical layout. Prefer to use fixed-length instead of "
-                  "fixed-width or fixed-height.");
-    reader.Refuse("fixed-height", !reader.horizontal,
-                  "Can't have items with fixed-height in an horizontal layout. Prefer to use fixed-length instead "
-                  "of fixed-width or fixed-height.");
+    reader.Refuse(
+        "fixed-width", reader.horizontal,
+        "Can't have items with fixed-width in a vertical layout. Prefer to use fixed-length instead of "
+        "fixed-width or fixed-height.");
+    reader.Refuse(
+        "fixed-height", !reader.horizontal,
+        "Can't have items with fixed-height in an horizontal layout. Prefer to use fixed-length instead "
+        "of fixed-width or fixed-height.");
     for (const char* name : {"fixed-length", "fixed-width", "fixed-height"})
         if (const auto fixed = reader.Flag(name)) {
             item.fixed = *fixed;
@@ -71,9 +73,10 @@ void ReadBounds(const ItemReader& reader, Layout::Item& item)
     reader.Refuse("min-width", reader.horizontal,
                   "Can't have items with min-width in a vertical layout. Prefer to use min-length instead of "
                   "min-width or min-height.");
-    reader.Refuse("min-height", !reader.horizontal,
-                  "Can't have items with min-height in an horizontal layout. Prefer to use min-length instead of "
-                  "min-width or min-height.");
+    reader.Refuse(
+        "min-height", !reader.horizontal,
+        "Can't have items with min-height in an horizontal layout. Prefer to use min-length instead of "
+        "min-width or min-height.");
     const auto maximum = reader.Number("max-length");
     const auto minWidth = maximum ? std::nullopt : reader.Number("min-width");
     const auto minHeight = maximum || minWidth ? std::nullopt : reader.Number("min-height");
@@ -90,14 +93,16 @@ void ReadBounds(const ItemReader& reader, Layout::Item& item)
 Layout::Item ReadItem(XmlNode& node, SShared& shared, SmartComponent& container, bool horizontal)
 {
     const ItemReader reader{node, shared.GetPredefinedStyleNode(&node), shared, horizontal};
-    const std::string title = XMLUtils::GetRequiredStringAttribute(shared, "title", &node, reader.style, "layout");
+    const std::string title =
+        XMLUtils::GetRequiredStringAttribute(shared, "title", &node, reader.style, "layout");
     Layout::Item item;
     item.component = FindDirectChild(container, title);
     ReadFixed(reader, item);
     ReadBounds(reader, item);
     item.keepRatio = reader.Flag("keep-ratio").value_or(false);
     if (item.keepRatio && (item.fixed || item.min > 0))
-        VELMARA_THROW("Layout item  " + title + R"(: can't have both "keep-ratio" and ("fixed-length" or "min-length"))");
+        VELMARA_THROW("Layout item  " + title +
+                      R"(: can't have both "keep-ratio" and ("fixed-length" or "min-length"))");
     item.length = static_cast<float>(horizontal ? item.component->getWidth() : item.component->getHeight());
     return item;
 }
@@ -126,8 +131,10 @@ Layout::Attributes Layout::GetLayoutAttribute(const DeclarativeUI::ActionCreatio
     Attributes attributes;
     if (flag("ignore-if-hosted", false) && shared.hosted)
         return attributes;
-    attributes.container = FindContainer(shared, XMLUtils::GetAttributeString(shared, "component", &node, style, ""));
-    if (const std::string group = XMLUtils::GetAttributeString(shared, "tabbed-group", &node, style, ""); !group.empty())
+    attributes.container =
+        FindContainer(shared, XMLUtils::GetAttributeString(shared, "component", &node, style, ""));
+    if (const std::string group = XMLUtils::GetAttributeString(shared, "tabbed-group", &node, style, "");
+        !group.empty())
         attributes.tabbedGroup = shared.GetRequiredComponentListenerAs<TabbedGroup>(group, creation.title);
     attributes.horizontal = flag("horizontal", false);
     attributes.listenComps = flag("listen-comps", true);
@@ -142,7 +149,8 @@ Layout::Attributes Layout::GetLayoutAttribute(const DeclarativeUI::ActionCreatio
         if (name != "smartcomponent")
             VELMARA_THROW(unknownTag + " " + name);
         if (attributes.container != nullptr)
-            attributes.items.push_back(ReadItem(*child, shared, *attributes.container, attributes.horizontal));
+            attributes.items.push_back(
+                ReadItem(*child, shared, *attributes.container, attributes.horizontal));
     }
     return attributes;
 }

@@ -22,12 +22,14 @@ class LayoutTest : public UIActionsTest {
 protected:
     bool BuildLayout(const std::string& options, const std::string& items)
     {
-        return BuildWith(kLayoutComponents, R"(<layout title="L" component="C" )" + options + ">" + items + "</layout>");
+        return BuildWith(kLayoutComponents,
+                         R"(<layout title="L" component="C" )" + options + ">" + items + "</layout>");
     }
     juce::Rectangle<int> Bounds(const std::string& name) { return Component(name).getBounds(); }
 };
 
-constexpr const char* kThreeItems = R"(<smartcomponent title="A"/><smartcomponent title="B"/><smartcomponent title="D"/>)";
+constexpr const char* kThreeItems =
+    R"(<smartcomponent title="A"/><smartcomponent title="B"/><smartcomponent title="D"/>)";
 
 TEST_F(LayoutTest, AColumnStacksItsItemsAndFitsTheContainer)
 {
@@ -100,7 +102,8 @@ TEST_F(LayoutTest, BadDescriptionsAreRefused)
         {"", R"(<smartcomponent title="G"/>)",
          "The layout child component G has not been found. Must be a DIRECT child of layout component C"},
         {"", R"(<item title="A"/>)", "[LAYOUT] Unknown node item"},
-        {"", R"(<smartcomponent title="A" fixed-width="1"/>)", "Can't have items with fixed-width in a vertical layout."},
+        {"", R"(<smartcomponent title="A" fixed-width="1"/>)",
+         "Can't have items with fixed-width in a vertical layout."},
         {R"(horizontal="1")", R"(<smartcomponent title="A" min-height="3"/>)",
          "Can't have items with min-height in an horizontal layout."},
     };
