@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/actions/UIActions.h"
 
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/actions/AnimatedLayout/AnimatedLayout.h"
+#include "jucevelmaralib/src/actions/AnimatedLayout/ComponentAnimator.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
@@ -41,6 +43,12 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("layout", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(Layout::Create(creation));
+    });
+    factory.Register("animated-layout", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(AnimatedLayout::Create(creation));
+    });
+    factory.Register("component-animator", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ComponentAnimator::Create(creation));
     });
 }
 
