@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
+#include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
 
@@ -49,6 +50,9 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("component-animator", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ComponentAnimator::Create(creation));
+    });
+    factory.Register("ms-component-animator", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MultipleStepComponentAnimator::Create(creation));
     });
 }
 
