@@ -82,12 +82,12 @@ int Layout::DeclaredLength(const SmartComponent* component) const
     return SaturatingTruncate(static_cast<float>(length) * component->GetScaleFactor());
 }
 
-int Layout::VisibleLengthSum() const
+float Layout::VisibleLengthSum() const
 {
-    int sum = 0;
+    float sum = 0.0f;
     for (const Item& item : GetItems())
         if (IsShown(item.component))
-            sum += SaturatingTruncate(item.length);
+            sum += item.length;
     return sum;
 }
 
@@ -173,7 +173,7 @@ void Layout::FitContainerOnLoad()
     else if (!IsHorizontal() && mAttributes.fixedHeight > 0)
         container.setSize(container.getWidth(), mAttributes.fixedHeight);
     else
-        SetContainerLength(VisibleLengthSum());
+        SetContainerLength(SaturatingTruncate(VisibleLengthSum()));
 }
 
 void Layout::SetContainerLength(int length)
@@ -217,7 +217,7 @@ void Layout::DistributeSizes(bool useContainerCross)
         return;
     mUpdating = true;
     const float cross = static_cast<float>(Cross(Container()));
-    float excess = static_cast<float>(VisibleLengthSum() - Length(Container()));
+    float excess = VisibleLengthSum() - static_cast<float>(Length(Container()));
     float flexTotal = 0.0f;
     for (Item& item : mAttributes.items) {
         const bool shown = IsShown(item.component);
@@ -225,12 +225,7 @@ void Layout::DistributeSizes(bool useContainerCross)
             item.length = static_cast<float>(item.neverResize ? Length(item.component)
                                                               : DeclaredLength(item.component));
         } else if (item.keepRatio) {
-            const float own = static_cast<float>(Cross(item.component));
-            float next = item.length;
-            if (own != cross)
-                next = own == 0.0f     ? item.length * cross
-                       : cross == 0.0f ? item.length / own
-                                       : item.length * cross / own;
+            const float next = RatioLength(item.length, static_cast<float>(Cross(item.component)), cross);
             if (shown)
                 excess += next - item.length;
             item.length = next;
@@ -244,6 +239,16 @@ void Layout::DistributeSizes(bool useContainerCross)
             item.length = ShareFlexible(item.length, available, flexTotal);
     PlaceDistributed(useContainerCross);
     mUpdating = false;
+}
+
+// The length that keeps the item's aspect ratio at the container's cross size.
+float Layout::RatioLength(float length, float ownCross, float cross)
+{
+    if (ownCross == cross)
+        return length;
+    if (ownCross == 0.0f)
+        return length * cross;
+    return cross == 0.0f ? length / ownCross : length * cross / ownCross;
 }
 
 float Layout::ShareFlexible(float length, float available, float flexTotal)
@@ -319,7 +324,7 @@ void Layout::ContainerResized()
         mAttributes.fixedHeight = Container()->getHeight();
     } else if (!mResizing) {
         mResizing = true;
-        SetContainerLength(VisibleLengthSum());
+        SetContainerLength(SaturatingTruncate(VisibleLengthSum()));
         mResizing = false;
     }
 }

@@ -94,13 +94,14 @@ protected:
 private:
     void Listen();
     void FitContainerOnLoad();
+    static float RatioLength(float length, float ownCross, float cross);
     static float ShareFlexible(float length, float available, float flexTotal);
     void PlaceDistributed(bool useContainerCross);
     void RefreshFixedLengths();
     void ContainerResized();
     void ItemResized(Item& item);
     void SetContainerLength(int length);
-    int VisibleLengthSum() const;
+    float VisibleLengthSum() const;
     int LargestShownCross() const;
 
     Attributes mAttributes;

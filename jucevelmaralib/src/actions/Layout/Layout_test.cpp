@@ -68,6 +68,17 @@ TEST_F(LayoutTest, FlexibleItemsShareWhatTheFixedOnesLeave)
     EXPECT_EQ(Bounds("D"), juce::Rectangle<int>(120, 0, 40, 30));
 }
 
+TEST_F(LayoutTest, AKeepRatioItemFollowsTheContainersCrossSize)
+{
+    ASSERT_TRUE(BuildLayout(R"(horizontal="1")",
+                            R"(<smartcomponent title="A" keep-ratio="1"/><smartcomponent title="B"/>)"))
+        << builder->GetLastError();
+    EXPECT_EQ(Bounds("A"), juce::Rectangle<int>(0, 0, 300, 100)) << "30 x 10 stretched to the height of 100";
+    Component("C").setSize(100, 20);
+    EXPECT_EQ(Bounds("A"), juce::Rectangle<int>(0, 0, 60, 20));
+    EXPECT_EQ(Bounds("B"), juce::Rectangle<int>(60, 0, 40, 20)) << "the rest";
+}
+
 TEST_F(LayoutTest, LengthBoundsHoldWhenTheContainerChanges)
 {
     const struct {
