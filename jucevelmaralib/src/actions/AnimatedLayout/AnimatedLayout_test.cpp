@@ -57,6 +57,24 @@ TEST_F(MovingLayoutTest, HidingAnItemGlidesTheNextOneAndShrinksTheContainerAtThe
     EXPECT_FALSE(layout.IsMoving());
 }
 
+TEST_F(MovingLayoutTest, UnderATabbedGroupAHideWaitsForTheGlideToEnd)
+{
+    ASSERT_TRUE(BuildWith(
+        std::string(kRowComponents) +
+            R"(<button title="T0" x="0" y="30" w="10" h="10"/><button title="T1" x="0" y="30" w="10" h="10"/>)",
+        R"(<tabbed_group title="G"><controller control="T0" component="B"/>
+                             <controller control="T1" component="D"/><default idx="0"/></tabbed_group>
+                             <animated-layout title="L" component="C" horizontal="1" tabbed-group="G">)" +
+            std::string(kTimedItems) + "</animated-layout>"))
+        << builder->GetLastError();
+    CallSlot<void(int)>("G", "SetActive", 1);
+    EXPECT_TRUE(Component("B").isVisible()) << "held while the others glide";
+    EXPECT_TRUE(Component("D").isVisible());
+    clock.Advance(200);
+    EXPECT_FALSE(Component("B").isVisible());
+    EXPECT_EQ(X("D"), 30);
+}
+
 TEST_F(MovingLayoutTest, HiddenItemsJumpToTheirPlaces)
 {
     ASSERT_TRUE(BuildAction("animated-layout", kTimedItems)) << builder->GetLastError();
