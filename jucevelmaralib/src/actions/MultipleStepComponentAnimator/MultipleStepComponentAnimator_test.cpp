@@ -122,7 +122,39 @@ TEST_F(StepAnimatorTest, DuringATutorialOnlyItsOwnRequestsPlay)
     EXPECT_THAT(direction, ElementsAre("1"));
 }
 
-class StepAnimatorCreationTest : public UIActionsTest {};
+class StepAnimatorCreationTest : public UIActionsTest {
+protected:
+    ~StepAnimatorCreationTest() override { DestroyComponents(); }
+
+    ManualWidgetClock clock;
+};
+
+TEST_F(StepAnimatorCreationTest, StepsPlayInOrderAndAOneWayAnimatorNeverGoesBack)
+{
+    ASSERT_TRUE(BuildWith(kAnimatedComponents, R"(
+        <ms-component-animator title="M" component="R" is-one-way="1">
+          <smartcomponent title="P">
+            <step time-ms="40" initial-width="0.5" initial-height="0.5" final-pos-x="0.25" final-width="0.5" final-height="0.5"/>
+            <step time-ms="80" easing="InQuad" initial-pos-x="0.25" initial-width="0.5" initial-height="0.5"
+                  final-pos-x="0.5" final-width="0.5" final-height="0.5"/>
+          </smartcomponent>
+        </ms-component-animator>)"))
+        << builder->GetLastError();
+    juce::Component& panel = Component("P");
+    const auto drawnX = [&panel] {
+        return panel.getBounds().toFloat().transformedBy(panel.getTransform()).getX();
+    };
+    CallSlot<void()>("M", "animateVoid");
+    clock.Advance(80);
+    EXPECT_FLOAT_EQ(drawnX(), 50.0f) << "the first step ends where the second begins";
+    clock.Advance(80);  // the second step's clock starts at its first tick
+    EXPECT_FLOAT_EQ(drawnX(), 50.0f + 50.0f * 0.25f) << "the second step eased half-way";
+    clock.Advance(200);
+    EXPECT_FLOAT_EQ(drawnX(), 100.0f);
+    CallSlot<void(int)>("M", "animate", 0);
+    clock.Advance(200);
+    EXPECT_FLOAT_EQ(drawnX(), 100.0f);
+}
 
 TEST_F(StepAnimatorCreationTest, UnknownComponentsAndBadFlagsAreRefused)
 {
