@@ -3,8 +3,6 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 
-#include "basictools/log/CLog.h"
-
 namespace Velmara::JuceVelmaraLib {
 
 using DeclarativeUI::SmartComponent;
@@ -16,44 +14,14 @@ std::unique_ptr<AnimatedLayout> AnimatedLayout::Create(const DeclarativeUI::Acti
     return layout;
 }
 
-void StoreStackedPlaces(Layout& layout, SmartComponent& container, bool horizontal,
-                        const std::function<bool(const SmartComponent*)>& shown)
-{
-    int offset = 0;
-    for (const Layout::Item& item : layout.GetItems()) {
-        SmartComponent* child = item.component;
-        const auto bounds = child->getBounds();
-        container.SetOwnedChildRelativeBounds(child,
-                                              horizontal ? bounds.withX(offset) : bounds.withY(offset));
-        if (shown(child) && child->GetName() == "toolbarfile")
-            offset += horizontal ? bounds.getWidth() : bounds.getHeight();
-    }
-}
-
 void AnimatedLayout::ResizeLayout(SmartComponent* component)
 {
-    SmartComponent* container = Container();
-    if (container == nullptr || component == nullptr)
+    if (component == nullptr)
         return;
-    const bool horizontal = IsHorizontal();
-    const int total = horizontal ? GetLayoutWidth() : GetLayoutHeight();
-    StoreStackedPlaces(*this, *container, horizontal, [this](const SmartComponent* c) { return IsShown(c); });
-    if (horizontal)
-        SetContainerSize(total, container->getHeight());
-    else
-        SetContainerSize(container->getWidth(), total);
-    int offset = 0;
-    for (const Item& item : GetItems()) {
-        SmartComponent* child = item.component;
-        const auto bounds = child->getBounds();
-        SetChildBounds(child, horizontal ? offset : bounds.getX(), horizontal ? bounds.getY() : offset,
-                       bounds.getWidth(), bounds.getHeight());
-        if (!IsShown(child))
-            continue;
-        offset += horizontal ? bounds.getWidth() : bounds.getHeight();
-        LOG_INFO("gui", horizontal ? "update width of layout " : "update height of layout ", offset,
-                 " by adding component ", child->GetName());
-    }
+    StackItems(IsHorizontal() ? GetLayoutWidth() : GetLayoutHeight(),
+               [this](SmartComponent* child, int x, int y, int width, int height) {
+                   SetChildBounds(child, x, y, width, height);
+               });
 }
 
 void AnimatedLayout::SetChildBounds(SmartComponent* component, int x, int y, int width, int height)

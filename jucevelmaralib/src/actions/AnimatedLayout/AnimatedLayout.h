@@ -2,7 +2,6 @@
 
 #include "jucevelmaralib/src/actions/AnimatedLayout/MovingLayout.h"
 
-#include <functional>
 #include <memory>
 
 namespace Velmara::JuceVelmaraLib {
@@ -22,10 +21,5 @@ public:
     void SetChildBounds(DeclarativeUI::SmartComponent* component, int x, int y, int width,
                         int height) override;
 };
-
-// The first pass of a re-layout: records every item's place in the container at the running
-// offset, which only the shown items named "toolbarfile" advance.
-void StoreStackedPlaces(Layout& layout, DeclarativeUI::SmartComponent& container, bool horizontal,
-                        const std::function<bool(const DeclarativeUI::SmartComponent*)>& shown);
 
 }  // namespace Velmara::JuceVelmaraLib

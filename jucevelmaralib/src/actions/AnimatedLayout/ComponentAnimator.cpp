@@ -2,9 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
-#include "jucevelmaralib/src/actions/AnimatedLayout/AnimatedLayout.h"
 
-#include "basictools/log/CLog.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
@@ -71,28 +69,10 @@ int ComponentAnimator::GetLayoutWidth()
 
 void ComponentAnimator::AnimateLayout()
 {
-    SmartComponent* container = Container();
-    if (container == nullptr)
-        return;
-    const bool horizontal = IsHorizontal();
-    const int total = horizontal ? GetLayoutWidth() : GetLayoutHeight();
-    StoreStackedPlaces(*this, *container, horizontal, [this](const SmartComponent* c) { return IsShown(c); });
-    if (horizontal)
-        SetContainerSize(total, container->getHeight());
-    else
-        SetContainerSize(container->getWidth(), total);
-    int offset = 0;
-    for (const Item& item : GetItems()) {
-        SmartComponent* child = item.component;
-        const auto bounds = child->getBounds();
-        MoveChild(child, horizontal ? offset : bounds.getX(), horizontal ? bounds.getY() : offset,
-                  bounds.getWidth(), bounds.getHeight());
-        if (!IsShown(child))
-            continue;
-        offset += horizontal ? bounds.getWidth() : bounds.getHeight();
-        LOG_INFO("gui", horizontal ? "update width of layout " : "update height of layout ", offset,
-                 " by adding component ", child->GetName());
-    }
+    StackItems(IsHorizontal() ? GetLayoutWidth() : GetLayoutHeight(),
+               [this](SmartComponent* child, int x, int y, int width, int height) {
+                   MoveChild(child, x, y, width, height);
+               });
 }
 
 // The item glides back from where it is to where that move began, as long as it had run.

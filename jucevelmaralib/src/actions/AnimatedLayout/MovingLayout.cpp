@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
 #include "declarativecore/BasicShared.h"
 
 #include <algorithm>
@@ -86,6 +87,46 @@ bool MovingLayout::CanChangeVisibility(SmartComponent* component, bool visible)
         return !hold;
     }
     return Layout::CanChangeVisibility(component, visible);
+}
+
+// The container's record of its children: every item at the running offset, which only the shown
+// items named "toolbarfile" advance.
+void MovingLayout::StorePlaces()
+{
+    int offset = 0;
+    for (const Item& item : GetItems()) {
+        SmartComponent* child = item.component;
+        const auto bounds = child->getBounds();
+        Container()->SetOwnedChildRelativeBounds(
+            child, IsHorizontal() ? bounds.withX(offset) : bounds.withY(offset));
+        if (IsShown(child) && child->GetName() == "toolbarfile")
+            offset += Length(child);
+    }
+}
+
+void MovingLayout::StackItems(int total, const Placer& place)
+{
+    SmartComponent* container = Container();
+    if (container == nullptr)
+        return;
+    const bool horizontal = IsHorizontal();
+    StorePlaces();
+    if (horizontal)
+        SetContainerSize(total, container->getHeight());
+    else
+        SetContainerSize(container->getWidth(), total);
+    int offset = 0;
+    for (const Item& item : GetItems()) {
+        SmartComponent* child = item.component;
+        const auto bounds = child->getBounds();
+        place(child, horizontal ? offset : bounds.getX(), horizontal ? bounds.getY() : offset,
+              bounds.getWidth(), bounds.getHeight());
+        if (!IsShown(child))
+            continue;
+        offset += Length(child);
+        LOG_INFO("gui", horizontal ? "update width of layout " : "update height of layout ", offset,
+                 " by adding component ", child->GetName());
+    }
 }
 
 void MovingLayout::StartMove(int index, int startX, int startY, int x, int y)

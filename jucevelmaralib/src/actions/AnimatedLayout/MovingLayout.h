@@ -6,6 +6,7 @@
 #include "declarativecore/XmlAccess.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,14 @@ protected:
     // Appends a glide of item `index` from where it is to (x, y) and (re)starts the timer.
     void StartMove(int index, int startX, int startY, int x, int y);
     std::vector<Move>& Moves() { return mMoves; }
+    using Placer = std::function<void(DeclarativeUI::SmartComponent*, int x, int y, int width, int height)>;
+    // Resizes the container to `total` along the axis, then hands each item its stacked place (the
+    // shown items advance the offset) to `place`.
+    void StackItems(int total, const Placer& place);
     void RestartTimer();
 
 private:
+    void StorePlaces();
     void Step(Move& move, std::uint32_t nowMs);
     void Finish();
 
