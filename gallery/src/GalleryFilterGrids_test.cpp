@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
 namespace Velmara::Gallery::Testing {

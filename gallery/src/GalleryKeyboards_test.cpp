@@ -3,6 +3,7 @@
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboard.h"
 

@@ -15,6 +15,7 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <gmock/gmock.h>
 

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
 namespace Velmara::Gallery::Testing {

@@ -11,6 +11,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetTransfer.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 
 #include "basictools/testing/TestEnvironment.h"

@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksFilter.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {

@@ -2,15 +2,19 @@
 
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/ABComparison/ABComparison.h"
+#include "jucevelmaralib/src/actions/AnimatedLayout/AnimatedLayout.h"
+#include "jucevelmaralib/src/actions/AnimatedLayout/ComponentAnimator.h"
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
+#include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
+#include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
@@ -89,6 +93,18 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     factory.Register("localpresetmanager", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(LocalPresetManager::Create(
             creation.node, creation.title, creation.shared, creation.builder.GetPresetManager()));
+    });
+    factory.Register("layout", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(Layout::Create(creation));
+    });
+    factory.Register("animated-layout", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(AnimatedLayout::Create(creation));
+    });
+    factory.Register("component-animator", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ComponentAnimator::Create(creation));
+    });
+    factory.Register("ms-component-animator", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MultipleStepComponentAnimator::Create(creation));
     });
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);

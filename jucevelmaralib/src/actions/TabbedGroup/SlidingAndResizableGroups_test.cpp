@@ -101,6 +101,41 @@ TEST_F(GroupTest, CircularOrderSlidesTheShorterWay)
     }
 }
 
+TEST_F(GroupTest, ASlideShorterThanOneTickStillEnds)
+{
+    Param(4).items = 4;
+    ASSERT_TRUE(BuildGroup("sliding_tabbed_group", R"(time-ms="40")", R"(<default param="4"/>)"))
+        << builder->GetLastError();
+    auto& group = Action<SlidingTabbedGroupControlled>("G");
+    EXPECT_EQ(group.GetSteps(), 1);
+    std::vector<std::string> signals;
+    RecordSignal<int>(group, "SwitchVisible", signals);
+    RecordSignal<>(group, "ChangeFinished", signals);
+
+    SetPage(2);
+    clock.Advance(50);
+    EXPECT_THAT(signals, ElementsAre("2"));
+    EXPECT_FALSE(Shown("P0"));
+    clock.Advance(50);
+    EXPECT_THAT(signals, ElementsAre("2", ""));
+    EXPECT_FALSE(group.IsSliding());
+    EXPECT_EQ(group.GetCurrentIndex(), 2);
+    EXPECT_EQ(At("P2"), juce::Point<int>(0, 0));
+}
+
+TEST_F(GroupTest, ByDefaultASlideIsVerticalAndFollowsThePageOrder)
+{
+    Param(4).items = 4;
+    ASSERT_TRUE(BuildGroup("sliding_tabbed_group", R"(time-ms="100")", R"(<default param="4"/>)"))
+        << builder->GetLastError();
+    auto& group = Action<SlidingTabbedGroupControlled>("G");
+    SetPage(3);
+    EXPECT_FALSE(group.IsBackward()) << "0 to 3 goes forward, not the shorter way round";
+    clock.Advance(50);
+    EXPECT_EQ(At("P0"), juce::Point<int>(0, -25)) << "the old page leaves upwards";
+    EXPECT_EQ(At("P3"), juce::Point<int>(0, 25));
+}
+
 TEST_F(GroupTest, ASlidingGroupNeedsAParameterAndOneComponentPerPage)
 {
     EXPECT_FALSE(BuildGroup("sliding_tabbed_group", "", R"(<default idx="0"/>)"));
