@@ -176,4 +176,14 @@ void ReadParametersAttributes(const XmlNode& element, ParametersAttributes& attr
         GetStyledBoolAttribute(&element, style, "param-tooltip-desc", true, shared.numericConstants);
 }
 
+std::vector<int> ReadBoundParamIds(const XmlNode& element, const std::string& componentName,
+                                   BasicShared& shared)
+{
+    ParametersAttributes parameters;
+    ReadParametersAttributes(element, parameters, componentName, shared);
+    if (parameters.paramIds.empty() && parameters.paramId >= 0)
+        return {parameters.paramId};
+    return parameters.paramIds;
+}
+
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

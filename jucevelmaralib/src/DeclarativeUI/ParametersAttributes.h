@@ -32,6 +32,10 @@ void ReadParametersAttributes(const XmlNode& element, ParametersAttributes& attr
                               const std::string& componentName, BasicShared& shared,
                               std::string_view mainAttribute = "param");
 
+// The ids of the element's "multiple_params", else its "param" alone (none without either).
+std::vector<int> ReadBoundParamIds(const XmlNode& element, const std::string& componentName,
+                                   BasicShared& shared);
+
 // The attribute's text with constants resolved, and its parameter id.
 std::pair<std::string, int> ReadParameterAttribute(const std::string& componentName,
                                                    const XmlAttribute* attribute, BasicShared& shared);

@@ -67,16 +67,6 @@ void ReadShape(const SettingsReader& reader, FunctionShape& shape)
     shape.high = std::min(shape.high, 1.0f);
 }
 
-std::vector<int> BoundIds(const DeclarativeUI::ActionCreation& creation)
-{
-    DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
-                                            "param");
-    if (parameters.paramIds.empty() && parameters.paramId >= 0)
-        return {parameters.paramId};
-    return parameters.paramIds;
-}
-
 }  // namespace
 
 FunctionGenerator::FunctionGenerator(const std::string& title,
@@ -116,9 +106,10 @@ FunctionGenerator::Settings FunctionGenerator::ReadSettings(const DeclarativeUI:
 std::unique_ptr<FunctionGenerator> FunctionGenerator::Create(const DeclarativeUI::ActionCreation& creation)
 {
     const Settings settings = ReadSettings(creation);
-    return std::make_unique<FunctionGenerator>(creation.title, creation.shared.controllerGenerator,
-                                               BoundIds(creation), settings,
-                                               [] { return juce::Random::getSystemRandom().nextFloat(); });
+    return std::make_unique<FunctionGenerator>(
+        creation.title, creation.shared.controllerGenerator,
+        DeclarativeUI::ReadBoundParamIds(creation.node, creation.title, creation.shared), settings,
+        [] { return juce::Random::getSystemRandom().nextFloat(); });
 }
 
 int FunctionGenerator::PeriodTicks()

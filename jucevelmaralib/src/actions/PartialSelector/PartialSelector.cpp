@@ -19,16 +19,6 @@ constexpr int kBlinkPeriodMs = 200;
 constexpr int kBlinkActiveMs = 900;
 constexpr int kBlinkActivePeriodMs = 300;
 
-std::vector<int> ReadParamIds(const DeclarativeUI::ComponentCreation& creation)
-{
-    DeclarativeUI::ParametersAttributes parameters;
-    DeclarativeUI::ReadParametersAttributes(creation.node, parameters, creation.title, creation.shared,
-                                            "param");
-    if (parameters.paramIds.empty() && parameters.paramId >= 0)
-        return {parameters.paramId};
-    return parameters.paramIds;
-}
-
 PartialSelector::Colours ReadColours(const XmlNode& node, const XmlNode* style,
                                      DeclarativeUI::SShared& shared)
 {
@@ -73,9 +63,10 @@ std::unique_ptr<SmartComponent> PartialSelector::Create(const DeclarativeUI::Com
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const auto count =
         GetStyledNumberAttribute(&creation.node, "nb-partial", style, creation.shared.numericConstants);
-    auto selector = std::make_unique<PartialSelector>(creation.title, creation.shared.controllerGenerator,
-                                                      ReadParamIds(creation),
-                                                      static_cast<int>(count.value_or(12)));
+    auto selector = std::make_unique<PartialSelector>(
+        creation.title, creation.shared.controllerGenerator,
+        DeclarativeUI::ReadBoundParamIds(creation.node, creation.title, creation.shared),
+        static_cast<int>(count.value_or(12)));
     selector->ReadAttributes(creation.node, style, creation.shared);
     selector->SetColours(ReadColours(creation.node, style, creation.shared));
     selector->SetFlashPartial(GetStyledBoolAttribute(&creation.node, style, "flash-partial", false,
