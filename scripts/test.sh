@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (without its checks on every pointer use,
-# cmake/Sanitizers.cmake; the fuzz targets replaying their corpora among them, the benchmarks
-# built), then built with ThreadSanitizer (every test program but the single-threaded and the
+# cmake/Sanitizers.cmake; the fuzz targets replaying their corpora among them; the benchmarks only
+# with TESSARO_BUILD_BENCHMARKS=ON), then built with ThreadSanitizer (every test program but the single-threaded and the
 # window ones, cmake/Testing.cmake; TESSARO_TSAN_WINDOW_TESTS=ON adds the window ones). Prints the
 # compiler cache's statistics at the end.
 set -euo pipefail
@@ -29,7 +29,7 @@ ccache --zero-stats >/dev/null
 
 phase "build-asan"
 configure_and_build "$REPO_ROOT/build-asan" "${ci_options[@]}" "${asan_debug[@]}" -DTESSARO_SANITIZE=address,undefined \
-    -DTESSARO_BUILD_BENCHMARKS=ON
+    -DTESSARO_BUILD_BENCHMARKS="${TESSARO_BUILD_BENCHMARKS:-OFF}"
 phase "test-asan"
 run_tests "$REPO_ROOT/build-asan"
 

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
 
 #include "jucevelmaralib/src/Browser/BrowserComponents.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserComponents.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreComponents.h"
@@ -15,6 +16,7 @@
 #include "jucevelmaralib/src/widgets/Keyboard/KeyboardComponents.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDisplayComponents.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManagerComponents.h"
+#include "jucevelmaralib/src/widgets/Modulation/ModulationWidgetComponents.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 #include "jucevelmaralib/src/widgets/Pads/PadComponents.h"
 #include "jucevelmaralib/src/widgets/PianoRoll/PianoRollComponents.h"
@@ -68,6 +70,8 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterPianoRollComponents(factory);
     RegisterFreePianoRollComponents(factory);
     RegisterPadComponents(factory);
+    RegisterQuickEditComponents(factory);
+    RegisterModulationWidgetComponents(factory);
     RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }

@@ -1,0 +1,10 @@
+#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
+
+namespace Velmara::JuceVelmaraLib {
+
+void RegisterQuickEditComponents(DeclarativeUI::ComponentFactory& factory)
+{
+    (void)factory;
+}
+
+}  // namespace Velmara::JuceVelmaraLib
