@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/ExclusiveCombobox/ExclusiveComboboxValue.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
@@ -63,6 +64,14 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
     });
 }
 
+// The link, exclusive-value and envelope panel actions.
+void RegisterLinkAndPanelActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("exclusive_combobox", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ExclusiveComboboxValue::Create(creation));
+    });
+}
+
 }  // namespace
 
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
@@ -108,6 +117,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     });
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);
+    RegisterLinkAndPanelActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)
