@@ -12,6 +12,7 @@
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
+#include "jucevelmaralib/src/actions/LinkedComponentParamDispatcher/LinkedComponentParamDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
@@ -69,6 +70,9 @@ void RegisterLinkAndPanelActions(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("exclusive_combobox", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ExclusiveComboboxValue::Create(creation));
+    });
+    factory.Register("linkedcompparamdispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(LinkedComponentParamDispatcher::Create(creation));
     });
 }
 
