@@ -21,6 +21,7 @@
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
+#include "jucevelmaralib/src/actions/ViewLinked/ViewLinkedGroup.h"
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -73,6 +74,9 @@ void RegisterLinkAndPanelActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("linkedcompparamdispatcher", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(LinkedComponentParamDispatcher::Create(creation));
+    });
+    factory.Register("view_linked_group", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ViewLinkedGroup::Create(creation));
     });
 }
 
