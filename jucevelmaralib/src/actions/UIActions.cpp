@@ -7,6 +7,9 @@
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/EnvelopePanels/EnvelopePanelManager.h"
+#include "jucevelmaralib/src/actions/EnvelopePanels/MouseBoundsScroll.h"
+#include "jucevelmaralib/src/actions/EnvelopePanels/MultiEnvAutoZoom.h"
 #include "jucevelmaralib/src/actions/ExclusiveCombobox/ExclusiveComboboxValue.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
@@ -77,6 +80,18 @@ void RegisterLinkAndPanelActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("view_linked_group", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ViewLinkedGroup::Create(creation));
+    });
+    factory.Register("envelopepanelmanager", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(EnvelopePanelManager::Create(creation));
+    });
+    factory.Register("env_tabbed_group", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(EnvelopeTabbedGroup::Create(creation));
+    });
+    factory.Register("multienvautozoom", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MultiEnvAutoZoom::Create(creation));
+    });
+    factory.Register("mouseboundsscroll", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MouseBoundsScroll::Create(creation));
     });
 }
 
