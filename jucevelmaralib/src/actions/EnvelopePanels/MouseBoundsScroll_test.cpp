@@ -19,8 +19,8 @@ using ::testing::HasSubstr;
 // drag as the envelope editors do and reports a last point position.
 class FakeEditor : public SmartComponent, public IMouseBoundsScrollComp, public DraggablePoint::Owner {
 public:
-    explicit FakeEditor(float lastPosition = 0.0f)
-        : SmartComponent("E"), mPoint(*this, 1, 10, "point"), mLastPosition(lastPosition)
+    explicit FakeEditor(float lastPosition = 0.0f, const std::string& name = "E")
+        : SmartComponent(name), mPoint(*this, 1, 10, "point"), mLastPosition(lastPosition)
     {
         setBounds(0, 0, 400, 40);
         addAndMakeVisible(mPoint);
@@ -79,12 +79,17 @@ class MouseBoundsScrollTest : public UIActionsTest {
 protected:
     ~MouseBoundsScrollTest() override { DestroyComponents(); }
 
+    // With the editor "E" (last point at 0.5) of an element "fake-editor".
     bool BuildRuler(const std::string& actions = "")
     {
         RegisterSampleWidgetsComponents(builder->GetFactory());
+        builder->GetFactory().Register("fake-editor", [](const ComponentCreation& creation) {
+            return std::make_unique<FakeEditor>(0.5f, creation.title);
+        });
         return BuildWith(R"(<smartcomponent title="Win" x="0" y="0" w="100" h="40">
               <timeruler title="R" x="0" y="0" w="100" h="40" max_time="10" ruler_height="20"/></smartcomponent>
-              <smartcomponent title="S" x="0" y="50" w="10" h="10"/>)",
+              <smartcomponent title="S" x="0" y="50" w="10" h="10"/>
+              <fake-editor title="E" x="0" y="60" w="400" h="40"/>)",
                          actions);
     }
     TimeRuler& Ruler() { return Built<TimeRuler>("R"); }
@@ -128,6 +133,16 @@ TEST_F(MouseBoundsScrollTest, ADragNearAnEdgeScrollsTheRulerUntilTheContentEnds)
     }
 }
 
+TEST_F(MouseBoundsScrollTest, TheElementScrollsTheNamedRulerForTheNamedEditor)
+{
+    ASSERT_TRUE(BuildRuler(R"(<mouseboundsscroll title="B" dragged-comp="E" time-ruler="R"/>)"))
+        << builder->GetLastError();
+    Zoom(0.0);
+    Built<FakeEditor>("E").DragPoint(90, 7);
+    clock.Advance(MouseBoundsScroll::kPeriodMs);
+    EXPECT_EQ(Ruler().getX(), -6);
+}
+
 TEST_F(MouseBoundsScrollTest, ThePointFollowsThePointerWhileTheViewScrolls)
 {
     ASSERT_TRUE(BuildRuler()) << builder->GetLastError();
@@ -168,6 +183,9 @@ TEST_F(MouseBoundsScrollTest, BadDeclarationsFailTheBuild)
         {R"(time-ruler="R")", "Attribute (dragged-comp) required not defined"},
         {R"(dragged-comp="Z" time-ruler="R")", "Dragged Comp Z not found for MouseBoundsScroll B"},
         {R"(dragged-comp="S" time-ruler="R")", "Dragged Comp S is not a IMouseDragAutoComp "},
+        {R"(dragged-comp="E")", "Attribute (time-ruler) required not defined"},
+        {R"(dragged-comp="E" time-ruler="Z")", "TimeRuler Z not found for MouseBoundsScroll B"},
+        {R"(dragged-comp="E" time-ruler="S")", "TimerRuler S is not a TimeRuler "},
     };
     for (const auto& [attributes, message] : cases) {
         SCOPED_TRACE(message);
@@ -198,6 +216,16 @@ TEST_F(MouseBoundsScrollTest, AutoZoomSendsTheLastPointOfTheLongestEnvelope)
         boost::any_cast<std::function<void()>>(slot.value)();
         EXPECT_THAT(sent, ElementsAre(expected));
     }
+}
+
+TEST_F(MouseBoundsScrollTest, TheAutoZoomElementAsksTheNamedEditors)
+{
+    ASSERT_TRUE(
+        BuildRuler(R"(<probe title="P"/><multienvautozoom title="Z"><comp name="E"/></multienvautozoom>
+        <connect src="Z" signal="SendLastPtPosition" dest="P" slot="InDouble"/>)"))
+        << builder->GetLastError();
+    CallSlot<void()>("Z", "LastPtPositionAsked");
+    EXPECT_THAT(Probe("P").doubles, ElementsAre(0.5));
 }
 
 TEST_F(MouseBoundsScrollTest, AutoZoomNeedsEditorsThatOwnPoints)
