@@ -44,8 +44,6 @@ MouseBoundsScroll::MouseBoundsScroll(const std::string& title, TimeRuler* ruler,
     ruler->AddListener(this);
 }
 
-MouseBoundsScroll::~MouseBoundsScroll() = default;
-
 std::unique_ptr<MouseBoundsScroll> MouseBoundsScroll::Create(const DeclarativeUI::ActionCreation& creation)
 {
     std::string name;

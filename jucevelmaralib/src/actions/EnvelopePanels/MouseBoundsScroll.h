@@ -23,7 +23,6 @@ public:
 
     // A null ruler or editor, or an editor that is no IMouseBoundsScrollComp, throws CException.
     MouseBoundsScroll(const std::string& title, TimeRuler* ruler, DeclarativeUI::SmartComponent* editor);
-    ~MouseBoundsScroll() override;
 
     // CException for an absent or mistyped editor or ruler.
     static std::unique_ptr<MouseBoundsScroll> Create(const DeclarativeUI::ActionCreation& creation);
