@@ -7,10 +7,15 @@
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
+#include "jucevelmaralib/src/actions/EnvelopePanels/EnvelopePanelManager.h"
+#include "jucevelmaralib/src/actions/EnvelopePanels/MouseBoundsScroll.h"
+#include "jucevelmaralib/src/actions/EnvelopePanels/MultiEnvAutoZoom.h"
+#include "jucevelmaralib/src/actions/ExclusiveCombobox/ExclusiveComboboxValue.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
+#include "jucevelmaralib/src/actions/LinkedComponentParamDispatcher/LinkedComponentParamDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
@@ -19,6 +24,7 @@
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
+#include "jucevelmaralib/src/actions/ViewLinked/ViewLinkedGroup.h"
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -60,6 +66,32 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("unisonpolyconstrainer", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(UnisonPolyConstrainer::Create(creation));
+    });
+}
+
+// The link, exclusive-value and envelope panel actions.
+void RegisterLinkAndPanelActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("exclusive_combobox", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ExclusiveComboboxValue::Create(creation));
+    });
+    factory.Register("linkedcompparamdispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(LinkedComponentParamDispatcher::Create(creation));
+    });
+    factory.Register("view_linked_group", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ViewLinkedGroup::Create(creation));
+    });
+    factory.Register("envelopepanelmanager", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(EnvelopePanelManager::Create(creation));
+    });
+    factory.Register("env_tabbed_group", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(EnvelopeTabbedGroup::Create(creation));
+    });
+    factory.Register("multienvautozoom", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MultiEnvAutoZoom::Create(creation));
+    });
+    factory.Register("mouseboundsscroll", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MouseBoundsScroll::Create(creation));
     });
 }
 
@@ -108,6 +140,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     });
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);
+    RegisterLinkAndPanelActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)

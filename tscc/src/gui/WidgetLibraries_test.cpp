@@ -164,28 +164,29 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "layout",
                                          "animated-layout",
                                          "component-animator",
-                                         "ms-component-animator"};
+                                         "ms-component-animator",
+                                         "exclusive_combobox",
+                                         "linkedcompparamdispatcher",
+                                         "view_linked_group",
+                                         "envelopepanelmanager",
+                                         "env_tabbed_group",
+                                         "multienvautozoom",
+                                         "mouseboundsscroll"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "copyselector",
                                                      "data_dispatcher",
-                                                     "env_tabbed_group",
-                                                     "envelopepanelmanager",
-                                                     "exclusive_combobox",
                                                      "groupvoicemanager",
                                                      "modulationmanager",
                                                      "mouse_dispatcher",
-                                                     "mouseboundsscroll",
                                                      "multicomponentlistener",
-                                                     "multienvautozoom",
                                                      "param_block_modifier",
                                                      "param_block_selector",
                                                      "param_copier",
                                                      "positionner",
                                                      "relative-positionner",
                                                      "signal_dispatcher",
-                                                     "tuto_action",
-                                                     "view_linked_group"};
+                                                     "tuto_action"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:

@@ -153,6 +153,13 @@ void TimeRuler::ResetZoom(float zoom)
     EmitZoomChanged();
 }
 
+void TimeRuler::ScrollBy(int dx)
+{
+    mView.ScrollBy(dx);
+    ApplyView();
+    EmitZoomChanged();
+}
+
 void TimeRuler::ApplyView()
 {
     mInZoom = true;
@@ -273,9 +280,7 @@ void TimeRuler::mouseDoubleClick(const juce::MouseEvent& e)
 void TimeRuler::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     if (mGestures.trackpadScroll) {
-        mView.ScrollBy(static_cast<int>(wheel.deltaX * 300.0f));
-        ApplyView();
-        EmitZoomChanged();
+        ScrollBy(static_cast<int>(wheel.deltaX * 300.0f));
     }
     if (juce::Component* parent = getParentComponent())
         parent->mouseWheelMove(e.getEventRelativeTo(parent), wheel);

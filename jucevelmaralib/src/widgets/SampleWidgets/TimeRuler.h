@@ -53,6 +53,8 @@ public:
     // The shift that brings a position of the ruler near an edge of its window back inside (the
     // edge scroll of a drag).
     int GetEdgeScrollStep(int position, int margin) const { return mView.EdgeScrollStep(position, margin); }
+    // Scrolls the content by dx pixels, stopping at either end, and sends the new zoom.
+    void ScrollBy(int dx);
     const TimeRulerView& GetView() const { return mView; }
     const std::vector<float>& GetZoomLevels() const { return mZoomLevels; }
     juce::Colour GetMarkerTextColour() const { return mMarkerTextColour; }

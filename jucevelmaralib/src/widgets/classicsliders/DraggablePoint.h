@@ -111,6 +111,9 @@ public:
     // Draws the component's text over the point (hidden at construction).
     void SetTextShown(bool shown);
 
+    // Moves the centre a drag starts from, so that the next drag event follows content that
+    // scrolled under the pointer.
+    void ShiftDragAnchor(int dx) { mGrab.x += dx; }
     int GetIndex() const { return mIndex; }
     // For owners that keep their points in order: the index reported from now on.
     void SetIndex(int index) { mIndex = index; }

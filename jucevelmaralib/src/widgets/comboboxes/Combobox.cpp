@@ -242,6 +242,12 @@ bool Combobox::IsItemDisabled(int index) const
            mDisabledItems[static_cast<std::size_t>(index)];
 }
 
+void Combobox::SetItemDisabled(int index, bool disabled)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < mDisabledItems.size())
+        mDisabledItems[static_cast<std::size_t>(index)] = disabled;
+}
+
 void Combobox::UpdateAllParams()
 {
     for (const auto& entry : GetParams())
@@ -515,10 +521,8 @@ bool Combobox::RegisterSlotOnDemand(const std::string& name)
     else if (name == "SwitchToIdx")
         RegisterLoggedSlot<void(int)>(*this, name, [this](int index) { SelectParamIndex(index); });
     else if (name == "SetItemDisabled")
-        RegisterLoggedSlot<void(int, int)>(*this, name, [this](int index, int disabled) {
-            if (index >= 0 && static_cast<std::size_t>(index) < mDisabledItems.size())
-                mDisabledItems[static_cast<std::size_t>(index)] = disabled != 0;
-        });
+        RegisterLoggedSlot<void(int, int)>(
+            *this, name, [this](int index, int disabled) { SetItemDisabled(index, disabled != 0); });
     else if (name == "SetAllItemDisabled")
         RegisterLoggedSlot<void(int)>(*this, name, [this](int disabled) {
             std::fill(mDisabledItems.begin(), mDisabledItems.end(), disabled != 0);

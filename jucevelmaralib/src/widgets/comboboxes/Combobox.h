@@ -62,6 +62,9 @@ public:
     int GetParamIdxDisplayed();
     const DisplayMapping& GetMapping() const { return mMapping; }
     bool IsItemDisabled(int index) const;
+    // Sets or clears an item's disabled flag (the one "disable-elements" sets); an index outside
+    // the items changes nothing.
+    void SetItemDisabled(int index, bool disabled);
     // Raised, a choice returned by the open menu is dropped.
     void AbortPopup() { mPopupAborted = true; }
 
