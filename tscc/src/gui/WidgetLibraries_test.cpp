@@ -164,7 +164,8 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "layout",
                                          "animated-layout",
                                          "component-animator",
-                                         "ms-component-animator"};
+                                         "ms-component-animator",
+                                         "signal_dispatcher"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "copyselector",
@@ -183,7 +184,6 @@ constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "param_copier",
                                                      "positionner",
                                                      "relative-positionner",
-                                                     "signal_dispatcher",
                                                      "tuto_action",
                                                      "view_linked_group"};
 
