@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/actions/AnimatedLayout/ComponentAnimator.h"
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
+#include "jucevelmaralib/src/actions/DataDispatcher/DataDispatcher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
@@ -72,6 +73,9 @@ void RegisterDispatcherActions(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("signal_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(SignalDispatcher::Create(creation));
+    });
+    factory.Register("data_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(DataDispatcher::Create(creation));
     });
 }
 

@@ -165,11 +165,11 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "animated-layout",
                                          "component-animator",
                                          "ms-component-animator",
-                                         "signal_dispatcher"};
+                                         "signal_dispatcher",
+                                         "data_dispatcher"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "copyselector",
-                                                     "data_dispatcher",
                                                      "env_tabbed_group",
                                                      "envelopepanelmanager",
                                                      "exclusive_combobox",
