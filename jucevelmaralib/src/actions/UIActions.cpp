@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/actions/GroupVoiceManager/GroupVoiceManager.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
@@ -76,6 +77,10 @@ void RegisterDispatcherActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("data_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(DataDispatcher::Create(creation));
+    });
+    factory.Register("groupvoicemanager", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(
+            GroupVoiceManager::Create(creation, creation.builder.GetPresetManager()));
     });
 }
 

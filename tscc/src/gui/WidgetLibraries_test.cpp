@@ -166,14 +166,14 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "component-animator",
                                          "ms-component-animator",
                                          "signal_dispatcher",
-                                         "data_dispatcher"};
+                                         "data_dispatcher",
+                                         "groupvoicemanager"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "copyselector",
                                                      "env_tabbed_group",
                                                      "envelopepanelmanager",
                                                      "exclusive_combobox",
-                                                     "groupvoicemanager",
                                                      "modulationmanager",
                                                      "mouse_dispatcher",
                                                      "mouseboundsscroll",
