@@ -207,17 +207,17 @@ void GroupVoiceManager::CopyEditedGroupInto(int group)
     if (group < 0 || mCurrentEditedGroup < 0)
         return;
     if (!mPresetManager) {
-        LOG_ERROR("gui", skipped, " (no preset manager)");
+        LOG_WARNING("gui", skipped, " (no preset manager)");
         return;
     }
     if (!mPresetManager->GetParamWrapper()) {
-        LOG_ERROR("gui", skipped, " (the preset manager has no parameter wrapper)");
+        LOG_WARNING("gui", skipped, " (the preset manager has no parameter wrapper)");
         return;
     }
     try {
         mPresetManager->CopyChildParameters(mCurrentEditedGroup, group);
     } catch (const CException& error) {
-        LOG_ERROR("gui", skipped, " (", error.what(), ")");
+        LOG_WARNING("gui", skipped, " (", error.what(), ")");
     }
 }
 
