@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/actions/DataDispatcher/DataDispatcher.h"
 #include "jucevelmaralib/src/actions/testing/UIActionsTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 
 #include <gmock/gmock.h>
 
@@ -186,6 +187,28 @@ TEST_F(DataDispatcherTest, ConfigurationFaultsFailTheBuild)
         EXPECT_FALSE(BuildDispatcher(attributes));
         EXPECT_THAT(builder->GetLastError(), HasSubstr(message));
     }
+}
+
+// Parameters that tell their views of every write, as the control center's do.
+class NotifyingDataDispatcherTest : public Velmara::JuceVelmaraLib::Testing::ModelBuilderTest {
+protected:
+    void RegisterElements(Velmara::JuceVelmaraLib::Testing::ModelBuilder& fresh) override
+    {
+        RegisterUIActions(fresh.GetActionFactory());
+    }
+};
+
+TEST_F(NotifyingDataDispatcherTest, ABlockWrittenFromTheSourceDoesNotRebuildTheSource)
+{
+    model.AddData(1);
+    model.Add(2);
+    ASSERT_TRUE(BuildComponents(R"(<smartcomponent title="Panel" x="0" y="0" w="10" h="10"/>)",
+                                R"(<data_dispatcher title="D" param="1" build_data_when_children_changed="1">
+                                     <data_block forward_to="2" block_size="1"/></data_dispatcher>)"));
+    model.Writes(2).clear();
+    model.SetText(1, std::string(1, '\xff'));
+    EXPECT_THAT(model.Writes(2), ElementsAre(1.0f));  // once: its notification came back and stopped
+    EXPECT_EQ(model.parameters.at(1).text, std::string(1, '\xff'));
 }
 
 }  // namespace
