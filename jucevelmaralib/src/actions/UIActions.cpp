@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/actions/AnimatedLayout/ComponentAnimator.h"
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
+#include "jucevelmaralib/src/actions/DataDispatcher/DataDispatcher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/EnvelopePanels/EnvelopePanelManager.h"
 #include "jucevelmaralib/src/actions/EnvelopePanels/MouseBoundsScroll.h"
@@ -13,6 +14,7 @@
 #include "jucevelmaralib/src/actions/ExclusiveCombobox/ExclusiveComboboxValue.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/actions/GroupVoiceManager/GroupVoiceManager.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobMover.h"
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LinkedComponentParamDispatcher/LinkedComponentParamDispatcher.h"
@@ -21,6 +23,7 @@
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
+#include "jucevelmaralib/src/actions/SignalDispatcher/SignalDispatcher.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -97,6 +100,24 @@ void RegisterLinkAndPanelActions(DeclarativeUI::ActionFactory& factory)
 
 }  // namespace
 
+namespace {
+
+void RegisterDispatcherActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("signal_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(SignalDispatcher::Create(creation));
+    });
+    factory.Register("data_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(DataDispatcher::Create(creation));
+    });
+    factory.Register("groupvoicemanager", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(
+            GroupVoiceManager::Create(creation, creation.builder.GetPresetManager()));
+    });
+}
+
+}  // namespace
+
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
     using DeclarativeUI::ActionCreation;
@@ -141,6 +162,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);
     RegisterLinkAndPanelActions(factory);
+    RegisterDispatcherActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)

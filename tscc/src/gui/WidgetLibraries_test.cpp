@@ -171,12 +171,13 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "envelopepanelmanager",
                                          "env_tabbed_group",
                                          "multienvautozoom",
-                                         "mouseboundsscroll"};
+                                         "mouseboundsscroll",
+                                         "signal_dispatcher",
+                                         "data_dispatcher",
+                                         "groupvoicemanager"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "copyselector",
-                                                     "data_dispatcher",
-                                                     "groupvoicemanager",
                                                      "modulationmanager",
                                                      "mouse_dispatcher",
                                                      "multicomponentlistener",
@@ -185,7 +186,6 @@ constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "param_copier",
                                                      "positionner",
                                                      "relative-positionner",
-                                                     "signal_dispatcher",
                                                      "tuto_action"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {

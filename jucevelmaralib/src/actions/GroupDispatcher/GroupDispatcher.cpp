@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
 #include "declarativecore/ControlNodes.h"
 #include "declarativecore/IParameterController.h"
 #include "declarativecore/XMLUtils.h"
@@ -116,11 +117,16 @@ void GroupDispatcher::Attach(std::size_t node, SmartComponent& component)
 void GroupDispatcher::RegisterSlots()
 {
     RegisterSlot<void(int)>("CurrentGroupNumberChanged", [this](int group) {
+        if (!IsKnownGroup(group, "CurrentGroupNumberChanged"))
+            return;
         mCurrentGroup = group;
         ApplyEditState();
     });
     RegisterSlot<void()>("ClearGroup", [this] { ClearGroup(mCurrentGroup); });
-    RegisterSlot<void(int)>("ClearGroupInt", [this](int group) { ClearGroup(group); });
+    RegisterSlot<void(int)>("ClearGroupInt", [this](int group) {
+        if (IsKnownGroup(group, "ClearGroupInt"))
+            ClearGroup(group);
+    });
     RegisterSlot<void(int)>("EditModeChanged", [this](int on) {
         mEditMode = on != 0;
         if (!mEditMode)
@@ -131,6 +137,15 @@ void GroupDispatcher::RegisterSlots()
             mGroupChanged(index, GroupOf(static_cast<std::size_t>(index)));
     });
     RegisterSlot<void()>("RefreshEmptyness", [this] { Recount(); });
+}
+
+bool GroupDispatcher::IsKnownGroup(int group, const std::string& context) const
+{
+    if (group >= 0 && group <= kGroupCount)
+        return true;
+    LOG_ERROR("gui", "[Group Dispatcher] ", GetComponentName(), " : group ", group, " of ", context,
+              " is outside 0 to ", kGroupCount, "; nothing changed");
+    return false;
 }
 
 int GroupDispatcher::GroupOf(std::size_t node)
@@ -162,6 +177,8 @@ void GroupDispatcher::ComponentClicked(SmartComponent* component, const juce::Mo
             }))
             continue;
         const int oldGroup = GroupOf(index);
+        if (!IsKnownGroup(oldGroup, "the node " + mNodes[index].name))
+            return;
         SetGroup(mNodes[index], ClickedGroup(oldGroup, mCurrentGroup));
         // The write may have recounted already, through this action's own model update.
         Tell(mTally.Moved(oldGroup, GroupOf(index), Groups()));
@@ -174,9 +191,12 @@ void GroupDispatcher::UpdateViewFromModel(std::uint32_t paramId)
     const auto node = std::ranges::find(mNodes, static_cast<int>(paramId), &Node::paramId);
     if (node == mNodes.end())
         return;
-    ShowGroup(*node);
     const auto index = static_cast<std::size_t>(node - mNodes.begin());
-    mGroupChanged(static_cast<int>(index), GroupOf(index));
+    const int group = GroupOf(index);
+    if (!IsKnownGroup(group, "the node " + node->name))
+        return;
+    ShowGroup(*node);
+    mGroupChanged(static_cast<int>(index), group);
     Recount();
 }
 

@@ -23,7 +23,8 @@ namespace Velmara::JuceVelmaraLib {
 // "GroupIsEmpty" and "GroupIsNonEmpty" (group); slots "CurrentGroupNumberChanged" (int),
 // "ClearGroup", "ClearGroupInt" (int), "EditModeChanged" (int), "RefreshGroup" (node index),
 // "RefreshEmptyness". A group parameter with items has its item index as group; one without
-// items, its mapped value rounded. Message thread only.
+// items, its mapped value rounded. A group outside 0 to kGroupCount, given to a slot or read from a
+// node's parameter, is logged and changes nothing. Message thread only.
 class GroupDispatcher : public ActionRegistries,
                         public DeclarativeUI::IViewControlled,
                         public DeclarativeUI::ISmartComponentListener {
@@ -55,6 +56,8 @@ private:
     // the edit state the others have.
     void Attach(std::size_t node, DeclarativeUI::SmartComponent& component);
     void RegisterSlots();
+    // Whether the group is 0 to kGroupCount; logs the one that is not, naming where it came from.
+    bool IsKnownGroup(int group, const std::string& context) const;
     void SetGroup(const Node& node, int group);
     void ShowGroup(const Node& node);
     void ApplyEditState();

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <list>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
@@ -189,6 +190,44 @@ TEST_F(GroupDispatcherTest, AComponentOfAPageNotShownYetJoinsItsNodeWhenThePageI
     EXPECT_TRUE(Component("Late").isEnabled());
     Click("Late");
     EXPECT_FLOAT_EQ(Param(1).value, 0.25f);
+}
+
+TEST_F(GroupDispatcherTest, AGroupPastTheFourGroupsIsLoggedAndChangesNothing)
+{
+    struct PastCase {
+        const char* what;
+        std::function<void()> act;
+        const char* logged;
+    };
+    const std::vector<PastCase> cases = {
+        {"a current group of 5", [this] { CallSlot<void(int)>("G", "CurrentGroupNumberChanged", 5); },
+         "group 5 of CurrentGroupNumberChanged is outside 0 to 4"},
+        {"clearing group 7", [this] { CallSlot<void(int)>("G", "ClearGroupInt", 7); },
+         "group 7 of ClearGroupInt is outside 0 to 4"},
+        {"a node whose parameter shows group 6",
+         [this] {
+             Param(1).items = 7;
+             Param(1).value = 1.0f;
+             Changed(1);
+             Click("A");
+         },
+         "group 6 of the node one is outside 0 to 4"},
+    };
+    for (const PastCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        emitted.clear();
+        BuildDispatcher();
+        CallSlot<void(int)>("G", "CurrentGroupNumberChanged", 2);
+        ClearEmitted();
+        c.act();
+        EXPECT_THAT(Param(1).valuesSet, ::testing::IsEmpty());
+        EXPECT_EQ(Dispatcher().GetCurrentGroup(), 2);
+        EXPECT_EQ(Component("A").Border().GetColour(), juce::Colour(0xFF5E5E62u));
+        for (const char* signal : {"GroupChanged", "SelectGroup", "GroupIsEmpty", "GroupIsNonEmpty"})
+            EXPECT_THAT(Emitted(signal), ::testing::IsEmpty()) << signal;
+        EXPECT_THAT(Lines(c.logged), ::testing::SizeIs(::testing::Ge(1)));
+    }
 }
 
 TEST_F(GroupDispatcherTest, CreationFailsForANodeWithoutParameterOrWithAnUnknownComponent)
