@@ -15,6 +15,7 @@
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockModifier.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
@@ -65,6 +66,17 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
 
 }  // namespace
 
+namespace {
+
+void RegisterParameterBlockActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("param_block_modifier", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ParamBlockModifier::Create(creation));
+    });
+}
+
+}  // namespace
+
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
     using DeclarativeUI::ActionCreation;
@@ -108,6 +120,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     });
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);
+    RegisterParameterBlockActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)
