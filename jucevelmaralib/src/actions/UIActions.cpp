@@ -15,6 +15,7 @@
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/CopySelector.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockModifier.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
@@ -72,6 +73,9 @@ void RegisterParameterBlockActions(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("param_block_modifier", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ParamBlockModifier::Create(creation));
+    });
+    factory.Register("copyselector", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(CopySelector::Create(creation));
     });
 }
 

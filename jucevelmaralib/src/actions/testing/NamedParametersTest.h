@@ -9,7 +9,8 @@
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 
-// A state builder whose parameter names are the titles the test gives its states.
+// A state builder whose parameter names are the titles the test gives its states; a name made of
+// digits only is the id itself.
 class NamedStateBuilder : public StateBuilder {
 public:
     using StateBuilder::StateBuilder;
@@ -19,6 +20,8 @@ public:
         for (const auto& [id, state] : parameters.states)
             if (state.title == name)
                 return static_cast<std::uint32_t>(id);
+        if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
+            return StateBuilder::GetParameterId(name);
         return std::nullopt;
     }
 };
