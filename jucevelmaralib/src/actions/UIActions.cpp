@@ -17,6 +17,7 @@
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/CopySelector.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockModifier.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockSelector.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/ParamCopier.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
@@ -80,6 +81,9 @@ void RegisterParameterBlockActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("param_copier", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ParamCopier::Create(creation));
+    });
+    factory.Register("param_block_selector", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ParamBlockSelector::Create(creation));
     });
 }
 

@@ -35,7 +35,7 @@ bool EndsFirstBlock(DeclarativeUI::SShared& shared, const std::string& pattern,
 {
     const std::string macro = shared.syntaxVersion == 1 ? kMacro : std::string("${") + kMacro + "}";
     const std::size_t position = shared.Translate(pattern).find(macro);
-    const std::string name = ParameterName(shared, lastId);
+    const std::string name = ParameterName(shared.controllerGenerator, lastId);
     return position != std::string::npos && position < name.size() && name[position] == rules.firstMark;
 }
 
@@ -57,13 +57,12 @@ std::string ScopedBlockMacro::Resolve(const std::string& pattern, char mark)
     return mShared.ResolveConstants(pattern);
 }
 
-std::string ParameterName(DeclarativeUI::SShared& shared, int paramId)
+std::string ParameterName(DeclarativeUI::IParameterControllerGenerator* generator, int paramId)
 {
-    if (!shared.controllerGenerator || paramId < 0)
+    if (!generator || paramId < 0)
         return {};
     const std::unique_ptr<IParameterController> controller(
-        shared.controllerGenerator->CreateParameterController(static_cast<std::uint32_t>(paramId), nullptr,
-                                                              nullptr));
+        generator->CreateParameterController(static_cast<std::uint32_t>(paramId), nullptr, nullptr));
     return controller ? controller->GetName() : std::string();
 }
 
@@ -85,7 +84,7 @@ FoundBlock FindParamBlock(DeclarativeUI::SShared& shared, const std::string& pat
     if (rules.checkFirstParameter && !EndsFirstBlock(shared, pattern, rules, secondId - 1))
         VELMARA_THROW(rules.title + ": " + kAttribute + " '" + pattern +
                       "' is not the first param of the block. There's at least one parameter before: '" +
-                      ParameterName(shared, firstId - 1) + "'");
+                      ParameterName(shared.controllerGenerator, firstId - 1) + "'");
     return {firstId, secondId - firstId};
 }
 

@@ -7,6 +7,7 @@
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 struct SShared;
+class IParameterControllerGenerator;
 }
 
 namespace Velmara::JuceVelmaraLib {
@@ -52,8 +53,8 @@ private:
     DeclarativeUI::SShared& mShared;
 };
 
-// The name of a parameter through the builder; empty when it has no controller.
-std::string ParameterName(DeclarativeUI::SShared& shared, int paramId);
+// The name of a parameter through the generator; empty when it gives no controller.
+std::string ParameterName(DeclarativeUI::IParameterControllerGenerator* generator, int paramId);
 
 // The "block-start-param" attributes split at commas (empty pieces dropped), then the
 // "block-start-param" of every "block" child, whole; in document order.
