@@ -164,28 +164,17 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "layout",
                                          "animated-layout",
                                          "component-animator",
-                                         "ms-component-animator"};
+                                         "ms-component-animator",
+                                         "param_block_modifier",
+                                         "copyselector",
+                                         "param_copier",
+                                         "param_block_selector"};
 
-constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
-                                                     "copyselector",
-                                                     "data_dispatcher",
-                                                     "env_tabbed_group",
-                                                     "envelopepanelmanager",
-                                                     "exclusive_combobox",
-                                                     "groupvoicemanager",
-                                                     "modulationmanager",
-                                                     "mouse_dispatcher",
-                                                     "mouseboundsscroll",
-                                                     "multicomponentlistener",
-                                                     "multienvautozoom",
-                                                     "param_block_modifier",
-                                                     "param_block_selector",
-                                                     "param_copier",
-                                                     "positionner",
-                                                     "relative-positionner",
-                                                     "signal_dispatcher",
-                                                     "tuto_action",
-                                                     "view_linked_group"};
+constexpr const char* kActionsOfClassesNotBuilt[] = {
+    "click_and_drag_selector", "data_dispatcher",        "env_tabbed_group",  "envelopepanelmanager",
+    "exclusive_combobox",      "groupvoicemanager",      "modulationmanager", "mouse_dispatcher",
+    "mouseboundsscroll",       "multicomponentlistener", "multienvautozoom",  "positionner",
+    "relative-positionner",    "signal_dispatcher",      "tuto_action",       "view_linked_group"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
