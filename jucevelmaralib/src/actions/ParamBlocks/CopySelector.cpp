@@ -128,8 +128,8 @@ void CopySelector::Click(int slot)
     }
     mTrigCopy();
     mCopying = true;
-    for (CopyIcon* icon : mIcons)
-        if (mOptions.showOnCopy)
+    if (mOptions.showOnCopy)
+        for (CopyIcon* icon : mIcons)
             icon->setVisible(true);
     mIcons[static_cast<std::size_t>(slot - 1)]->StartPulse();
     RefreshIcons();

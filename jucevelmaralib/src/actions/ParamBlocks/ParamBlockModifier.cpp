@@ -140,23 +140,32 @@ void ParamBlockModifier::CopyRuns(int source, int destination, bool resetSource)
 {
     const auto& sourceKinds = mLayout.KindsAt(source);
     const auto& destinationKinds = mLayout.KindsAt(destination);
-    for (std::size_t p = 0; p < sourceKinds.size() && p < destinationKinds.size(); ++p) {
-        const std::vector<int> from = mLayout.RunAt(sourceKinds[p], source);
-        const std::vector<int> to = mLayout.RunAt(destinationKinds[p], destination);
-        std::size_t hint = 0;
-        for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) {
-            IParameterController* controller = GetParamController(from[k]);
-            if (!Ignored(sourceKinds[p].copyIgnore, hint,
-                         mLayout.CanonicalId(sourceKinds[p], source, from[k]))) {
-                if (controller->IsRawData())
-                    WriteBytes(*GetParamController(to[k]), ReadBytes(*controller), true);
-                else
-                    SetParamValue(to[k], controller->GetValue(), true);
-            }
-            if (resetSource)
-                ResetParameter(from[k]);
-        }
+    for (std::size_t p = 0; p < sourceKinds.size() && p < destinationKinds.size(); ++p)
+        CopyRun(sourceKinds[p], destinationKinds[p], source, destination, resetSource);
+}
+
+// A moved run's source is reset whole, its ignored parameters too.
+void ParamBlockModifier::CopyRun(const ParamBlock& from, const ParamBlock& to, int source, int destination,
+                                 bool resetSource)
+{
+    const std::vector<int> sourceIds = mLayout.RunAt(from, source);
+    const std::vector<int> destinationIds = mLayout.RunAt(to, destination);
+    std::size_t hint = 0;
+    for (std::size_t k = 0; k < sourceIds.size() && k < destinationIds.size(); ++k) {
+        if (!Ignored(from.copyIgnore, hint, mLayout.CanonicalId(from, source, sourceIds[k])))
+            CopyValue(sourceIds[k], destinationIds[k]);
+        if (resetSource)
+            ResetParameter(sourceIds[k]);
     }
+}
+
+void ParamBlockModifier::CopyValue(int fromId, int toId)
+{
+    const IParameterController* controller = GetParamController(fromId);
+    if (controller->IsRawData())
+        WriteBytes(*GetParamController(toId), ReadBytes(*controller), true);
+    else
+        SetParamValue(toId, controller->GetValue(), true);
 }
 
 void ParamBlockModifier::SwapBlocks(int left, int right)
@@ -171,31 +180,34 @@ void ParamBlockModifier::SwapBlocks(int left, int right)
     Emit("AfterSwap");
 }
 
+// Every read of the run happens before its writes: the values first, then the buffers.
 void ParamBlockModifier::SwapRuns(const ParamBlock& left, const ParamBlock& right, int leftIndex,
                                   int rightIndex)
 {
     const std::vector<int> from = mLayout.RunAt(left, leftIndex);
     const std::vector<int> to = mLayout.RunAt(right, rightIndex);
-    std::vector<std::pair<int, float>> values;
-    std::vector<std::pair<int, Bytes>> buffers;
+    SwapWrites writes;
     std::size_t hint = 0;
-    for (std::size_t k = 0; k < from.size() && k < to.size(); ++k) {
-        if (Ignored(left.swapIgnore, hint, mLayout.CanonicalId(left, leftIndex, from[k])))
-            continue;
-        IParameterController* a = GetParamController(from[k]);
-        IParameterController* b = GetParamController(to[k]);
-        if (a->IsRawData()) {
-            buffers.emplace_back(to[k], ReadBytes(*a));
-            buffers.emplace_back(from[k], ReadBytes(*b));
-        } else {
-            values.emplace_back(to[k], a->GetValue());
-            values.emplace_back(from[k], b->GetValue());
-        }
-    }
-    for (const auto& [id, value] : values)
+    for (std::size_t k = 0; k < from.size() && k < to.size(); ++k)
+        if (!Ignored(left.swapIgnore, hint, mLayout.CanonicalId(left, leftIndex, from[k])))
+            QueueExchange(writes, from[k], to[k]);
+    for (const auto& [id, value] : writes.values)
         SetParamValue(id, value, false);
-    for (const auto& [id, bytes] : buffers)
+    for (const auto& [id, bytes] : writes.buffers)
         WriteBytes(*GetParamController(id), bytes, false);
+}
+
+void ParamBlockModifier::QueueExchange(SwapWrites& writes, int leftId, int rightId)
+{
+    IParameterController* left = GetParamController(leftId);
+    IParameterController* right = GetParamController(rightId);
+    if (left->IsRawData()) {
+        writes.buffers.emplace_back(rightId, ReadBytes(*left));
+        writes.buffers.emplace_back(leftId, ReadBytes(*right));
+    } else {
+        writes.values.emplace_back(rightId, left->GetValue());
+        writes.values.emplace_back(leftId, right->GetValue());
+    }
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -8,9 +8,12 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -56,7 +59,15 @@ private:
     void Emit(const std::string& name);
     void ResetParameter(int paramId);
     void CopyRuns(int source, int destination, bool resetSource);
+    void CopyRun(const ParamBlock& from, const ParamBlock& to, int source, int destination, bool resetSource);
+    void CopyValue(int fromId, int toId);
+    // The writes of a swap, queued while the run is read.
+    struct SwapWrites {
+        std::vector<std::pair<int, float>> values;
+        std::vector<std::pair<int, std::vector<std::uint8_t>>> buffers;
+    };
     void SwapRuns(const ParamBlock& left, const ParamBlock& right, int leftIndex, int rightIndex);
+    void QueueExchange(SwapWrites& writes, int leftId, int rightId);
 
     BlockLayout mLayout;
     std::map<std::string, std::unique_ptr<boost::signals2::signal<void()>>> mSignals;

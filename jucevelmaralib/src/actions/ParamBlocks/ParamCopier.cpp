@@ -29,17 +29,8 @@ void ParamCopier::RegisterSlots()
 {
     RegisterSlot<void()>("Copy", [this] { CopySelected(mConfig.copyAsReset); });
     RegisterSlot<void()>("CopyAsReset", [this] { CopySelected(true); });
-    const auto copyAt = [this](int block, bool asReset) {
-        if (block < 0 || block >= mConfig.selectorCount) {
-            LogError("parameters", "[Param Copier] : no block " + std::to_string(block) + " to copy (" +
-                                       std::to_string(mConfig.selectorCount) + " blocks)");
-            return;
-        }
-        mCount = 0;
-        CopyAtIndex(block, asReset, true);
-    };
-    RegisterSlot<void(int)>("CopyAtIndex", [this, copyAt](int block) { copyAt(block, mConfig.copyAsReset); });
-    RegisterSlot<void(int)>("CopyAtIndexAsReset", [copyAt](int block) { copyAt(block, true); });
+    RegisterSlot<void(int)>("CopyAtIndex", [this](int block) { CopyOnly(block, mConfig.copyAsReset); });
+    RegisterSlot<void(int)>("CopyAtIndexAsReset", [this](int block) { CopyOnly(block, true); });
     RegisterSlot<void()>("Paste", [this] { PasteAtCurrent(); });
     RegisterSlot<void()>("PasteFirst", [this] {
         BeginUndoStep();
@@ -50,6 +41,17 @@ void ParamCopier::RegisterSlots()
         EndUndoStep();
     });
     RegisterSlot<void(int)>("PasteAtIndex", [this](int block) { Paste(block, true); });
+}
+
+void ParamCopier::CopyOnly(int block, bool asReset)
+{
+    if (block < 0 || block >= mConfig.selectorCount) {
+        LogError("parameters", "[Param Copier] : no block " + std::to_string(block) + " to copy (" +
+                                   std::to_string(mConfig.selectorCount) + " blocks)");
+        return;
+    }
+    mCount = 0;
+    CopyAtIndex(block, asReset, true);
 }
 
 int ParamCopier::BlockParamId(int block, int k) const

@@ -66,6 +66,8 @@ public:
 
 private:
     void RegisterSlots();
+    // The clipboard restarted with that block alone; an unknown block is logged and changes nothing.
+    void CopyOnly(int block, bool asReset);
     int BlockParamId(int block, int k) const;
     bool StoreEntry(int block, int k, bool asReset);
     void PasteEntry(int block, int k, int entry);
