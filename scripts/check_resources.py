@@ -390,7 +390,8 @@ class GuiCheck:
                 self.parameter(value, where, line, control)
             if key in ("text-font", "icon-font", "center-text-font"):
                 self.font(value, where)
-            if "${" in value and key not in ("title",):
+            # The parameter block actions define BLOCK_IDX themselves while they read their patterns.
+            if "${" in value.replace("${BLOCK_IDX}", "") and key not in ("title",):
                 self.fault(where, f"line {line}: {key}=\"{raw}\" names an unknown constant")
                 continue
             if value.lower().split("[")[0].endswith(IMAGE_EXTENSIONS):

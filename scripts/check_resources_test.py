@@ -35,7 +35,8 @@ DEVICE_GUI = """<rootnode syntax_version="2">
     <button title="Linked" x="0" y="0" w="1" h="1"/><button title="Coded Button" x="0" y="0" w="1" h="1"/>
     <mixer-tab-button title="Tab" index="2"><content><custom_multiple_params param="In # Level"/></content></mixer-tab-button>
   </components>
-  <actions><channel title="C"><multiple_params title="Level" param="In 1 Level"/></channel><connect src="Linked"/></actions>
+  <actions><channel title="C" block-start-param="In ${BLOCK_IDX} Level"><multiple_params title="Level" param="In 1 Level"/>
+  </channel><connect src="Linked"/></actions>
 </rootnode>"""
 
 # A gallery page: its widgets bind the parameters it declares, and a button may stand alone.
@@ -168,6 +169,8 @@ class ResourcesCheck(unittest.TestCase):
                 '<panel title="M${M}" x="0" y="0" w="1" h="1" param="In ${M} Level"/></for></for>'
                 '<panel title="Caption"')},
              'parameter "In 3 Level" is not in the model\'s parameters'),
+            ("unknown constant", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("${BLOCK_IDX}", "${BLOCK}")},
+             'line 12: block-start-param="In ${BLOCK} Level" names an unknown constant'),
             ("image of one size folder", {"resources/images/200%/cap.png": None},
              "line 3: image images/200%/cap.png not found"),
             ("malformed file", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("</actions>", "")},

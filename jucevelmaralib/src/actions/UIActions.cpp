@@ -22,6 +22,10 @@
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/CopySelector.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockModifier.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockSelector.h"
+#include "jucevelmaralib/src/actions/ParamBlocks/ParamCopier.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/SignalDispatcher/SignalDispatcher.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
@@ -118,6 +122,26 @@ void RegisterDispatcherActions(DeclarativeUI::ActionFactory& factory)
 
 }  // namespace
 
+namespace {
+
+void RegisterParameterBlockActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("param_block_modifier", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ParamBlockModifier::Create(creation));
+    });
+    factory.Register("copyselector", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(CopySelector::Create(creation));
+    });
+    factory.Register("param_copier", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ParamCopier::Create(creation));
+    });
+    factory.Register("param_block_selector", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ParamBlockSelector::Create(creation));
+    });
+}
+
+}  // namespace
+
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
     using DeclarativeUI::ActionCreation;
@@ -163,6 +187,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     RegisterAnimatorActions(factory);
     RegisterLinkAndPanelActions(factory);
     RegisterDispatcherActions(factory);
+    RegisterParameterBlockActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)

@@ -174,16 +174,16 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "mouseboundsscroll",
                                          "signal_dispatcher",
                                          "data_dispatcher",
-                                         "groupvoicemanager"};
+                                         "groupvoicemanager",
+                                         "param_block_modifier",
+                                         "copyselector",
+                                         "param_copier",
+                                         "param_block_selector"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
-                                                     "copyselector",
                                                      "modulationmanager",
                                                      "mouse_dispatcher",
                                                      "multicomponentlistener",
-                                                     "param_block_modifier",
-                                                     "param_block_selector",
-                                                     "param_copier",
                                                      "positionner",
                                                      "relative-positionner",
                                                      "tuto_action"};

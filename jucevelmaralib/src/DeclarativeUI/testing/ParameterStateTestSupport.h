@@ -25,6 +25,8 @@ struct ParameterState {
     int gesturesBegun = 0;
     int gesturesEnded = 0;
     bool failReads = false;  // reading the value throws std::runtime_error
+    bool resettable = false;
+    float defaultValue = 0.0f;
 };
 
 class StateController : public IParameterController {
@@ -49,8 +51,8 @@ public:
     bool HasName() const override { return true; }
     bool IsDiscrete() const override { return mState.items > 0; }
     int GetNbItems() const override { return mState.items; }
-    bool IsResetable() const override { return false; }
-    float GetDefaultValue() const override { return 0; }
+    bool IsResetable() const override { return mState.resettable; }
+    float GetDefaultValue() const override { return mState.defaultValue; }
     const std::string& GetName() const override { return mState.title; }
     const std::string& GetDisplayName() const override { return mState.title; }
     std::string GetValueText() const override { return std::to_string(mState.value); }
