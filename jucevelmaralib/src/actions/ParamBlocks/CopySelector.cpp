@@ -36,7 +36,7 @@ CopyTexts ReadTexts(const XmlNode& node, SShared& shared)
     return {text(names[0]), text(names[1]), text(names[2])};
 }
 
-CopySelectorOptions ReadOptions(const XmlNode& node, SShared& shared)
+CopySelectorOptions ReadCopySelectorOptions(const XmlNode& node, SShared& shared)
 {
     CopySelectorOptions options;
     options.componentCount = ReadInteger(node, "nb-components", 6);
@@ -85,7 +85,7 @@ std::unique_ptr<CopySelector> CopySelector::Create(const DeclarativeUI::ActionCr
                                             "param");
     auto selector = std::make_unique<CopySelector>(
         creation.title, creation.shared.controllerGenerator, parameters.paramIds,
-        ReadOptions(creation.node, creation.shared), creation.builder.GetPresetManager());
+        ReadCopySelectorOptions(creation.node, creation.shared), creation.builder.GetPresetManager());
     for (XMLUtils::NamedChildIterator it(&creation.node, "component"); it.Current(); it.Next())
         selector->AddIcon(FindIcon(*it.Current(), creation.shared));
     return selector;

@@ -30,7 +30,7 @@ std::vector<FoundBlock> ReadBlocks(const XmlNode& node, SShared& shared, const s
     return blocks;
 }
 
-BlockSelectorOptions ReadOptions(const XmlNode& node, SShared& shared)
+BlockSelectorOptions ReadBlockSelectorOptions(const XmlNode& node, SShared& shared)
 {
     const XmlNode* style = shared.GetPredefinedStyleNode(&node);
     const int maxBlock = XMLUtils::GetBoundedIntAttribute(
@@ -153,7 +153,7 @@ std::unique_ptr<ParamBlockSelector> ParamBlockSelector::Create(const Declarative
     std::vector<FoundBlock> blocks = ReadBlocks(creation.node, shared, creation.title);
     auto selector = std::make_unique<ParamBlockSelector>(creation.title, shared.controllerGenerator,
                                                          parameters.paramId, blocks,
-                                                         ReadOptions(creation.node, shared));
+                                                         ReadBlockSelectorOptions(creation.node, shared));
     CheckBlockSizes(*selector, blocks, creation.title);
     TargetReader reader(*selector, shared, creation.title);
     DeclarativeUI::ForEachChildNode(creation.node, shared, DeclarativeUI::kNoControlNodeFlags,
