@@ -13,6 +13,7 @@
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
+#include "jucevelmaralib/src/actions/ModulationManager/ModulationManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
@@ -121,6 +122,9 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);
     RegisterDispatcherActions(factory);
+    factory.Register("modulationmanager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ModulationManager::Create(creation));
+    });
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)

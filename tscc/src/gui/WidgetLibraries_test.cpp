@@ -165,7 +165,8 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "animated-layout",
                                          "component-animator",
                                          "ms-component-animator",
-                                         "signal_dispatcher"};
+                                         "signal_dispatcher",
+                                         "modulationmanager"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "copyselector",
@@ -174,7 +175,6 @@ constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
                                                      "envelopepanelmanager",
                                                      "exclusive_combobox",
                                                      "groupvoicemanager",
-                                                     "modulationmanager",
                                                      "mouse_dispatcher",
                                                      "mouseboundsscroll",
                                                      "multicomponentlistener",
