@@ -84,11 +84,7 @@ ModulationManager::ModulationManager(const std::string& title,
         OnCurrentDestinationChanged();
 }
 
-ModulationManager::~ModulationManager()
-{
-    for (SmartComponent* widget : mListened)
-        widget->RemoveListener(this);
-}
+ModulationManager::~ModulationManager() = default;
 
 void ModulationManager::CheckParameters()
 {
@@ -138,14 +134,6 @@ void ModulationManager::RegisterSignalsAndSlots()
     });
 }
 
-void ModulationManager::Listen(SmartComponent* widget)
-{
-    if (std::ranges::find(mListened, widget) != mListened.end())
-        return;
-    widget->AddListener(this);
-    mListened.push_back(widget);
-}
-
 void ModulationManager::WireSourceButtons()
 {
     for (const ModulationSourceButton& entry : mAttributes.sourceButtons) {
@@ -157,7 +145,7 @@ void ModulationManager::WireSourceButtons()
         button.SetOnValue(SelectingValue(entry.source, ItemCount(button.GetParamControllerAt(0))));
         button.UpdateViewFromModel(static_cast<std::uint32_t>(GetBaseId(kCurrentSource)));
         if (mAttributes.hoverOnSource)
-            Listen(&button);
+            button.AddListener(this);
     }
 }
 
@@ -176,7 +164,7 @@ void ModulationManager::WireSourceWidgets()
         mAttributes.amounts, "SrcAmountChanged",
         "ModulationManager: Src Amount component should have a signal ParameterValueChangedWithParamId");
     for (const ModulationSourceWidget& entry : mAttributes.amounts)
-        Listen(entry.widget);
+        entry.widget->AddListener(this);
     if (GetBaseId(kSidechainAmount) != -1)
         ConnectAmountSignals(mAttributes.sidechainAmounts, "SrcSCAmountChanged",
                              "ModulationManager: Src SC Amount component should have a signal "
@@ -196,7 +184,7 @@ void ModulationManager::WireDestinations()
     const int base = GetBaseId(kDestinationBase);
     for (auto& entry : mAttributes.destinations) {
         if (mAttributes.hoverOnSource || entry->onlyOneSource)
-            Listen(entry->widget);
+            entry->widget->AddListener(this);
         if (base != -1 && entry->view != nullptr && entry->target != nullptr)
             BindEntry(*entry->view, entry->target->GetAssignedParamIndex(), base + entry->destination, true);
     }
@@ -215,7 +203,7 @@ void ModulationManager::WireSelects()
             button->SetOnValue(SelectingValue(entry.destination, ItemCount(button->GetParamControllerAt(0))));
             button->UpdateViewFromModel(static_cast<std::uint32_t>(GetBaseId(kCurrentDestination)));
         }
-        Listen(entry.widget);
+        entry.widget->AddListener(this);
     }
 }
 
@@ -552,7 +540,6 @@ void ModulationManager::RemoveSource(int source, int destination, float neutral)
 
 void ModulationManager::ComponentDeleted(SmartComponent* component)
 {
-    std::erase(mListened, component);
     auto& destinations = mAttributes.destinations;
     const auto destination =
         std::ranges::find(destinations, component, [](const auto& e) { return e->widget; });

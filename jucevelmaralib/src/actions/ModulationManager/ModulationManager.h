@@ -120,7 +120,6 @@ private:
                                                                  const char* attribute) const;
     std::vector<int> AssignedSourcesOf(int destination, float neutral);
 
-    void Listen(DeclarativeUI::SmartComponent* widget);
     // Cell access through the list entry of the role: null for -1 or a cell without controller.
     IParameterController* CellController(Role role, int cellId);
     void WriteCell(Role role, int cellId, float value, bool notify);
@@ -139,7 +138,6 @@ private:
     ModulationHover mHover;
     AssignmentRules mRules;
     std::vector<ModulationDestinationEntry*> mDestinationTable;  // by destination; null when none
-    std::vector<DeclarativeUI::SmartComponent*> mListened;
     std::array<std::unique_ptr<DeclarativeUI::IWidgetTimer>, ModulationHover::kTimerCount> mTimers;
     // Those of the "slot" and "signal" children.
     std::vector<std::unique_ptr<SignalDispatcher>> mDispatchers;

@@ -254,14 +254,17 @@ TEST_F(ModulationManagerTest, AManagerThatDoesNotFitItsParametersOrWidgetsFailsT
         std::string children;
         std::string params;
         const char* message;
+        int sourceValues = 4;
     };
     const std::string sources = R"(<src title="S0"/><src title="S1"/><src title="S2"/>)";
     const std::string destinations = R"(<dest title="D0"/><dest title="D1"/>)";
     const Case cases[] = {
         {"one parameter", "", sources, Params({kAmounts}),
          "M: ModulationManager requires at least 2 parameters: first mod amount and current mod src"},
-        {"two sources for four values", "", R"(<src title="S0"/><src title="S1"/>)", kAllParams,
-         "It should have 3 values. (counting the value 0 for no src)"},
+        {"three sources for five values", "", sources, kAllParams,
+         "M: modulationmanager has 3 sources, but the param for current mod source has 5 discrete values. It "
+         "should have 4 values. (counting the value 0 for no src)",
+         5},
         {"two destinations for three values", "", sources + R"(<dest title="D0"/><dest title="D1"/><dest/>)",
          kAllParams, "It should have 4 values. (counting the value 0 for no dest)"},
         {"transparent default colour", R"(src-color-default="00ffffff")", sources, kAllParams,
@@ -288,6 +291,7 @@ TEST_F(ModulationManagerTest, AManagerThatDoesNotFitItsParametersOrWidgetsFailsT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
+        model.states[kCurrentSource].items = c.sourceValues;
         EXPECT_FALSE(BuildManager(c.attributes, c.children, c.params));
         EXPECT_THAT(builder->GetLastError(), HasSubstr(c.message));
     }
@@ -309,6 +313,42 @@ TEST_F(ModulationManagerTest, DestinationsKeepTheirGroupsAndNestedWidgetsShareTh
     // The selector buttons write the value that selects them.
     EXPECT_FLOAT_EQ(Built<ButtonControlled>("S1").GetOnValue(), 2.0f / 3.0f);
     EXPECT_FLOAT_EQ(Built<ButtonControlled>("P0").GetOnValue(), 1.0f);
+}
+
+TEST_F(ModulationManagerTest, SourcesOfThePredefinedStyleServeOnlyAnElementWithoutItsOwn)
+{
+    const std::string style = R"(<predefined-styles><predefined-style title="Mods">
+        <src title="S0"/><src title="S1"/><src title="S2"/></predefined-style></predefined-styles>)";
+    const auto build = [&](const std::string& children) {
+        Reset();
+        return Build(
+            GuiFile(style + "<components>" + kComponents +
+                    R"(</components><actions><modulationmanager title="M" predefined-style="Mods">)" +
+                    kAllParams + children + "</modulationmanager></actions>"));
+    };
+    ASSERT_TRUE(build(R"(<dest title="D0"/><dest title="D1"/>)")) << builder->GetLastError();
+    EXPECT_EQ(Manager().GetAttributes().sourceCount, 3);
+    EXPECT_FALSE(build(R"(<src title="S0"/><dest title="D0"/><dest title="D1"/>)"));
+    EXPECT_THAT(builder->GetLastError(),
+                HasSubstr("M: can't have src nodes in the predefined-style if there are srcs in the "
+                          "modulationmanager node. (the order would be ambiguous)"));
+}
+
+TEST_F(ModulationManagerTest, ARestrictedSourceShowsOnItsGroupsAndWhereItModulatesAlready)
+{
+    ASSERT_TRUE(
+        BuildManager({}, R"(<src title="S0"/><src title="S1" only-assign-to-groups="2"/><src title="S2"/>
+        <dest title="D0" group="1,3"/><dest title="D1" group="2"/>)"))
+        << builder->GetLastError();
+    model.Set(kCurrentSource, 0.5f);
+    EXPECT_FALSE(D0().IsEditMode());
+    EXPECT_TRUE(D1().editing);
+    model.states[kAmounts + 1].value = 0.7f;
+    model.Set(kCurrentSource, 0.0f);
+    model.Set(kCurrentSource, 0.5f);
+    EXPECT_TRUE(D0().IsEditMode()) << "assigned there already";
+    model.Set(kCurrentSource, 0.8f);
+    EXPECT_TRUE(D0().IsEditMode()) << "another source is not restricted";
 }
 
 TEST_F(ModulationManagerTest, SelectingASourceShowsItsAmountsOnEveryDestination)
@@ -365,6 +405,12 @@ TEST_F(ModulationManagerTest, HoveringASourceForFiftyMillisecondsPreviewsIt)
     EXPECT_THAT(focused, ElementsAre("3"));
     EXPECT_EQ(BoundAmount(Built<IViewControlled>("D0"), D0().GetAmountParamIndex()), kAmounts + 2);
     EXPECT_TRUE(D0().IsEditMode());
+    // A source hovered elsewhere (a drag source, say) previews once none is hovered here.
+    Exit("S2");
+    CallBuiltSlot<void(int)>(*builder, "M", "SetCurrentSrcHovered", 0);
+    clock.Advance(50);
+    EXPECT_THAT(focused, ElementsAre("3", "1"));
+    EXPECT_EQ(BoundAmount(Built<IViewControlled>("D0"), D0().GetAmountParamIndex()), kAmounts);
 }
 
 TEST_F(ModulationManagerTest, HoveringADestinationShowsItOnTheSourceSide)
@@ -378,6 +424,23 @@ TEST_F(ModulationManagerTest, HoveringADestinationShowsItOnTheSourceSide)
     Exit("D1");
     clock.Advance(50);
     EXPECT_THAT(hoveredDestinations, ElementsAre("2", "0"));
+}
+
+TEST_F(ModulationManagerTest, ClickingAnOnlyOneSourceDestinationClearsTheOtherSourcesOnIt)
+{
+    ASSERT_TRUE(BuildManager({}, R"(<src title="S0"/><src title="S1"/><src title="S2"/>
+        <dest title="D0" only-one-src="1"/><dest title="D1"/>)"))
+        << builder->GetLastError();
+    for (const int cell : {0, 1, 2, 3})
+        model.states[kAmounts + cell].value = 0.8f;
+    Manager().ComponentClicked(&Component("D0"), SyntheticMouseEvent());
+    EXPECT_EQ(model.Value(kAmounts), 0.8f) << "no current source: nothing";
+    model.Set(kCurrentSource, 0.5f);
+    Manager().ComponentClicked(&Component("D0"), SyntheticMouseEvent());
+    EXPECT_EQ(model.Value(kAmounts), 0.5f);
+    EXPECT_EQ(model.Value(kAmounts + 1), 0.8f) << "the current source keeps its amount";
+    EXPECT_EQ(model.Value(kAmounts + 2), 0.5f);
+    EXPECT_EQ(model.Value(kAmounts + 3), 0.8f) << "another destination";
 }
 
 TEST_F(ModulationManagerTest, RemoveAllPutsTheNeutralAmountBackOnEveryAssignedSource)
