@@ -49,6 +49,22 @@ int ItemCount(IParameterController* controller)
     return controller != nullptr ? controller->GetNbItems() : 0;
 }
 
+// The menu of the items, in the look of the clicked widget.
+juce::PopupMenu MakeMenu(const std::vector<RemovalMenuItem>& items, juce::Component& clicked)
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel(&clicked.getLookAndFeel());
+    for (const RemovalMenuItem& item : items) {
+        if (item.kind == RemovalMenuItem::Kind::Header)
+            menu.addSectionHeader(item.text);
+        else if (item.kind == RemovalMenuItem::Kind::Separator)
+            menu.addSeparator();
+        else
+            menu.addItem(item.id, item.text, item.enabled);
+    }
+    return menu;
+}
+
 }  // namespace
 
 ModulationManager::ModulationManager(const std::string& title,
@@ -67,10 +83,7 @@ ModulationManager::ModulationManager(const std::string& title,
     mRules.allowedGroups = mAttributes.allowedGroups;
     mRules.allowedGroups.resize(static_cast<std::size_t>(mAttributes.sourceCount));
     mRules.restrictionsActive = mAttributes.HasGroupRestrictions();
-    mDestinationTable.assign(static_cast<std::size_t>(mAttributes.destinationCount), nullptr);
-    for (auto& entry : mAttributes.destinations)
-        if (mDestinationTable[static_cast<std::size_t>(entry->destination)] == nullptr)
-            mDestinationTable[static_cast<std::size_t>(entry->destination)] = entry.get();
+    BuildDestinationTable();
     for (std::size_t timer = 0; timer < mTimers.size(); ++timer)
         mTimers[timer] = DeclarativeUI::MakeWidgetTimer([this, timer] { OnTimer(static_cast<int>(timer)); });
     CheckParameters();
@@ -85,6 +98,15 @@ ModulationManager::ModulationManager(const std::string& title,
 }
 
 ModulationManager::~ModulationManager() = default;
+
+void ModulationManager::BuildDestinationTable()
+{
+    // A destination of several widgets reads its neutral amount through the first.
+    mDestinationTable.assign(static_cast<std::size_t>(mAttributes.destinationCount), nullptr);
+    for (auto& entry : mAttributes.destinations)
+        if (mDestinationTable[static_cast<std::size_t>(entry->destination)] == nullptr)
+            mDestinationTable[static_cast<std::size_t>(entry->destination)] = entry.get();
+}
 
 void ModulationManager::CheckParameters()
 {
@@ -289,27 +311,37 @@ void ModulationManager::UpdateDestinationDisplays(int destination)
     const bool noneHovered = mHover.hoveredDestination == -1 || mHover.currentDestination != -1;
     mHoveredDestination(noneHovered ? 0 : mHover.hoveredDestination + 1);
     if (destination == -1) {
-        for (int source = 0; mAttributes.HasColours() && source < mMatrix.sourceCount; ++source)
-            ColourSourceButtons(source, false);
-        for (int source = 0; mAttributes.signalAssignedToDestination && source < mMatrix.sourceCount;
-             ++source)
-            mSourceAssignedToCurrentDestination(0, source);
+        ShowNoDestination();
         return;
     }
-    if (static_cast<std::size_t>(destination) >= mDestinationTable.size() ||
-        mDestinationTable[static_cast<std::size_t>(destination)] == nullptr ||
-        mDestinationTable[static_cast<std::size_t>(destination)]->target == nullptr)
+    const ModulationDestinationEntry* entry = TableEntry(destination);
+    if (entry == nullptr)
         return;
-    const ModulationDestinationEntry& entry = *mDestinationTable[static_cast<std::size_t>(destination)];
     const float neutral = NeutralAmount(destination);
     std::vector<bool> allowed(static_cast<std::size_t>(mMatrix.sourceCount), true);
     for (int source = 0; mRules.restrictionsActive && source < mMatrix.sourceCount; ++source)
-        allowed[static_cast<std::size_t>(source)] = CanAssign(source, entry);
+        allowed[static_cast<std::size_t>(source)] = CanAssign(source, *entry);
     for (int source = 0; mAttributes.HasColours() && source < mMatrix.sourceCount; ++source)
         ColourSourceButtons(source, ReadAmount(source, destination) != neutral);
     ShowDestinationOnSourceWidgets(destination, allowed);
     if (mAttributes.signalAssignedToDestination)
         UpdateAssignedFlags(destination, neutral);
+}
+
+void ModulationManager::ShowNoDestination()
+{
+    for (int source = 0; mAttributes.HasColours() && source < mMatrix.sourceCount; ++source)
+        ColourSourceButtons(source, false);
+    for (int source = 0; mAttributes.signalAssignedToDestination && source < mMatrix.sourceCount; ++source)
+        mSourceAssignedToCurrentDestination(0, source);
+}
+
+const ModulationDestinationEntry* ModulationManager::TableEntry(int destination) const
+{
+    if (static_cast<std::size_t>(destination) >= mDestinationTable.size())
+        return nullptr;
+    const ModulationDestinationEntry* entry = mDestinationTable[static_cast<std::size_t>(destination)];
+    return entry != nullptr && entry->target != nullptr ? entry : nullptr;
 }
 
 void ModulationManager::ShowDestinationOnSourceWidgets(int destination, const std::vector<bool>& allowed)
@@ -349,25 +381,30 @@ bool ModulationManager::SidechainTestApplies() const
            GetBaseId(kSidechainAmount) != -1;
 }
 
+SourceCell ModulationManager::ReadSourceCell(int source, int destination, float neutral)
+{
+    SourceCell cell;
+    cell.modulates = ReadAmount(source, destination) != neutral;
+    if (!SidechainTestApplies())
+        return cell;
+    IParameterController* sidechain =
+        CellController(kSidechainSource, GetMatrixParamId(GetBaseId(kSidechainSource), source, destination));
+    cell.sidechain = sidechain != nullptr ? SelectedIndex(sidechain->GetValue(), sidechain->GetNbItems()) + 1
+                                          : 0;
+    if (cell.sidechain == 0)
+        return cell;
+    IParameterController* amount =
+        CellController(kSidechainAmount, GetMatrixParamId(GetBaseId(kSidechainAmount), source, destination));
+    if (amount != nullptr)
+        cell.sidechainAmount = amount->GetMappedRange().ToValue(amount->GetValue());
+    return cell;
+}
+
 void ModulationManager::UpdateAssignedFlags(int destination, float neutral)
 {
-    std::vector<SourceCell> cells(static_cast<std::size_t>(mMatrix.sourceCount));
-    for (int source = 0; source < mMatrix.sourceCount; ++source) {
-        SourceCell& cell = cells[static_cast<std::size_t>(source)];
-        cell.modulates = ReadAmount(source, destination) != neutral;
-        if (!SidechainTestApplies())
-            continue;
-        IParameterController* sidechain = CellController(
-            kSidechainSource, GetMatrixParamId(GetBaseId(kSidechainSource), source, destination));
-        cell.sidechain =
-            sidechain != nullptr ? SelectedIndex(sidechain->GetValue(), sidechain->GetNbItems()) + 1 : 0;
-        if (cell.sidechain == 0)
-            continue;
-        IParameterController* amount = CellController(
-            kSidechainAmount, GetMatrixParamId(GetBaseId(kSidechainAmount), source, destination));
-        if (amount != nullptr)
-            cell.sidechainAmount = amount->GetMappedRange().ToValue(amount->GetValue());
-    }
+    std::vector<SourceCell> cells;
+    for (int source = 0; source < mMatrix.sourceCount; ++source)
+        cells.push_back(ReadSourceCell(source, destination, neutral));
     const std::vector<bool> assigned = AssignedSources(cells);
     mAnySourceAssignedToCurrentDestination(std::ranges::find(assigned, true) != assigned.end() ? 1 : 0);
     for (int source = 0; source < mMatrix.sourceCount; ++source)
@@ -503,17 +540,8 @@ void ModulationManager::ShowRemovalMenu(const ModulationSelectEntry& entry)
     const int destination = entry.destination;
     const float neutral = NeutralAmount(destination);
     const std::vector<int> assigned = AssignedSourcesOf(destination, neutral);
-    juce::PopupMenu menu;
-    menu.setLookAndFeel(&entry.widget->getLookAndFeel());
-    for (const RemovalMenuItem& item :
-         BuildRemovalMenu(assigned, GetParamItemList(GetBaseId(kCurrentSource)))) {
-        if (item.kind == RemovalMenuItem::Kind::Header)
-            menu.addSectionHeader(item.text);
-        else if (item.kind == RemovalMenuItem::Kind::Separator)
-            menu.addSeparator();
-        else
-            menu.addItem(item.id, item.text, item.enabled);
-    }
+    juce::PopupMenu menu =
+        MakeMenu(BuildRemovalMenu(assigned, GetParamItemList(GetBaseId(kCurrentSource))), *entry.widget);
     const RemovalChoice choice = ChooseRemoval(
         assigned, PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(entry.widget)));
     if (choice.kind == RemovalChoice::Kind::Nothing)
@@ -563,10 +591,8 @@ void ModulationManager::ComponentDeleted(SmartComponent* component)
 
 float ModulationManager::NeutralAmount(int destination) const
 {
-    if (static_cast<std::size_t>(destination) >= mDestinationTable.size())
-        return 0.5f;
-    const ModulationDestinationEntry* entry = mDestinationTable[static_cast<std::size_t>(destination)];
-    return entry != nullptr && entry->target != nullptr ? entry->target->GetDefaultAmount() : 0.5f;
+    const ModulationDestinationEntry* entry = TableEntry(destination);
+    return entry != nullptr ? entry->target->GetDefaultAmount() : 0.5f;
 }
 
 float ModulationManager::ReadAmount(int source, int destination)

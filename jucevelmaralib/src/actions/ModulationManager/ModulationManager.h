@@ -88,6 +88,7 @@ public:
     void AddGroupSignal(XmlNode& child, DeclarativeUI::SShared& shared);
 
 private:
+    void BuildDestinationTable();
     void CheckParameters();
     void WireSourceButtons();
     void WireSourceWidgets();
@@ -101,7 +102,11 @@ private:
     void OnCurrentDestinationChanged();
     void UpdateSourceDisplays(int source, int destinationFilter);
     void UpdateDestinationDisplays(int destination);
+    void ShowNoDestination();
+    // The destination's first widget; null outside the table or without one.
+    const ModulationDestinationEntry* TableEntry(int destination) const;
     void ShowDestinationOnSourceWidgets(int destination, const std::vector<bool>& allowed);
+    SourceCell ReadSourceCell(int source, int destination, float neutral);
     void ColourSourceButtons(int source, bool assigned);
     void UpdateAssignedFlags(int destination, float neutral);
     bool SidechainTestApplies() const;
