@@ -20,6 +20,7 @@
 #include "jucevelmaralib/src/actions/LinkedComponentParamDispatcher/LinkedComponentParamDispatcher.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
+#include "jucevelmaralib/src/actions/ModulationManager/ModulationManager.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/CopySelector.h"
@@ -188,6 +189,9 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     RegisterLinkAndPanelActions(factory);
     RegisterDispatcherActions(factory);
     RegisterParameterBlockActions(factory);
+    factory.Register("modulationmanager", [](const ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ModulationManager::Create(creation));
+    });
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)

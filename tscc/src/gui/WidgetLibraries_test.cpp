@@ -178,10 +178,10 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "param_block_modifier",
                                          "copyselector",
                                          "param_copier",
-                                         "param_block_selector"};
+                                         "param_block_selector",
+                                         "modulationmanager"};
 
 constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
-                                                     "modulationmanager",
                                                      "mouse_dispatcher",
                                                      "multicomponentlistener",
                                                      "positionner",

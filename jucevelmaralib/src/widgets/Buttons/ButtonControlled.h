@@ -52,6 +52,9 @@ public:
     void Draw(juce::Graphics& g) override;
 
     float GetOnValue() const { return mOnValue; }
+    // The value a press writes and the state reads as on (a selector's item, say); the view
+    // follows on its next update.
+    void SetOnValue(float value) { mOnValue = value; }
     float GetOffValue() const { return mOffValue; }
 
 private:
