@@ -117,27 +117,20 @@ constexpr const char* kBuiltElements[] = {
     "text-layout", "dispersion_panel", "cursor", "filedroptarget",
     // The partial selector.
     "partialselector",
+    // The modulation quick editors.
+    "source-editor-with-slots", "source-editor-with-matrix", "destination-editor-with-slots",
+    "destination-editor-with-matrix",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
-                                                      "destination-editor-with-matrix",
-                                                      "destination-editor-with-slots",
-                                                      "draggable_modulation_container",
-                                                      "modulation-drag-target",
-                                                      "modulation_drag_dest",
-                                                      "modulation_drag_source",
-                                                      "modulation_drag_source_display",
-                                                      "sample-missing-popup",
-                                                      "smartfilledbankimage",
-                                                      "smartfilledbanklist",
-                                                      "source-editor-with-matrix",
-                                                      "source-editor-with-slots",
-                                                      "tuto-list",
-                                                      "tuto_focus_component",
-                                                      "tuto_text_display",
-                                                      "tuto_zones_selection",
-                                                      "voicemodulator"};
+constexpr const char* kElementsOfClassesNotBuilt[] = {
+    "curve-editor",           "draggable_modulation_container",
+    "modulation-drag-target", "modulation_drag_dest",
+    "modulation_drag_source", "modulation_drag_source_display",
+    "sample-missing-popup",   "smartfilledbankimage",
+    "smartfilledbanklist",    "tuto-list",
+    "tuto_focus_component",   "tuto_text_display",
+    "tuto_zones_selection",   "voicemodulator"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",
