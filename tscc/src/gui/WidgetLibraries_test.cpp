@@ -117,6 +117,8 @@ constexpr const char* kBuiltElements[] = {
     "text-layout", "dispersion_panel", "cursor", "filedroptarget",
     // The partial selector.
     "partialselector",
+    // The modulation widgets.
+    "stackable_cableinput", "stackable_cableoutput",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
