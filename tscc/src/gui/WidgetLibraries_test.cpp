@@ -118,7 +118,7 @@ constexpr const char* kBuiltElements[] = {
     // The partial selector.
     "partialselector",
     // The modulation widgets.
-    "stackable_cableinput", "stackable_cableoutput",
+    "stackable_cableinput", "stackable_cableoutput", "voicemodulator", "modulation-drag-target",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
@@ -126,7 +126,6 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
                                                       "draggable_modulation_container",
-                                                      "modulation-drag-target",
                                                       "modulation_drag_dest",
                                                       "modulation_drag_source",
                                                       "modulation_drag_source_display",
@@ -138,8 +137,7 @@ constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "tuto-list",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",
-                                                      "tuto_zones_selection",
-                                                      "voicemodulator"};
+                                                      "tuto_zones_selection"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",

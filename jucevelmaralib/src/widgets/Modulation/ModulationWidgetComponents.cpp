@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationWidgetComponents.h"
 
+#include "jucevelmaralib/src/widgets/Modulation/ModulationDragTarget.h"
 #include "jucevelmaralib/src/widgets/Modulation/StackableCables.h"
+#include "jucevelmaralib/src/widgets/Modulation/VoiceModulator.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -8,6 +10,8 @@ void RegisterModulationWidgetComponents(DeclarativeUI::ComponentFactory& factory
 {
     factory.Register("stackable_cableinput", &StackableCableInput::Create);
     factory.Register("stackable_cableoutput", &StackableCableOutput::Create);
+    factory.Register("voicemodulator", &VoiceModulator::Create);
+    factory.Register("modulation-drag-target", &ModulationDragTarget::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib
