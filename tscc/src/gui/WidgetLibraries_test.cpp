@@ -119,16 +119,14 @@ constexpr const char* kBuiltElements[] = {
     "partialselector",
     // The modulation widgets.
     "stackable_cableinput", "stackable_cableoutput", "voicemodulator", "modulation-drag-target",
+    "draggable_modulation_container", "modulation_drag_source", "modulation_drag_source_display",
+    "modulation_drag_dest",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
                                                       "destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
-                                                      "draggable_modulation_container",
-                                                      "modulation_drag_dest",
-                                                      "modulation_drag_source",
-                                                      "modulation_drag_source_display",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
