@@ -1,10 +1,13 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterQuickEditComponents(DeclarativeUI::ComponentFactory& factory)
 {
-    (void)factory;
+    factory.Register("source-editor-with-slots", &SourceEditorWithSlots::Create);
+    factory.Register("source-editor-with-matrix", &SourceEditorWithMatrix::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "jucevelmaralib/src/ModulationQuickEdit/EditorSignals.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/IModulationEditor.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/KnobGridLayout.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/ModulationDisplayTarget.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorAttributes.h"
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+class SoftKnob;
+
+// One modulation that reaches a destination.
+struct ModulationEntry {
+    std::uint8_t source = 0;
+    int amountParamId = -1;
+    int activatedParamId = -1;
+    bool hasActivated = false;
+    std::uint8_t sidechainSource = 0;
+    bool hasSidechainSource = false;
+    int sidechainAmountParamId = -1;
+    int sidechainActivatedParamId = -1;
+    bool hasSidechainActivated = false;
+    bool hasSidechain = false;
+};
+
+// A modulation as the editor shows it.
+struct KnobEntry : ModulationEntry {
+    juce::Colour colour;
+    juce::Colour sidechainColour{0xff0000ff};
+    bool isProvisional = false;
+};
+
+// The quick editor attached to modulation destinations: one knob per modulation reaching the
+// hovered destination, in its source's colour, laid out in rows of "max-knob-per-row" (children
+// "<title> Amount <i>", "<title> Sidechain <i>", "<title> Fixed Modulation Placeholder <i>" and
+// "<title> Background"). A source dragged over the destination shows the modulation the drop would
+// create (amount 0.625) until the drag leaves. Hovering a knob shows the modulation on the
+// destination's widgets (100 ms) and signals "SrcAssignedToCurrentDst", "OneAmountIsHovered",
+// "EditedModAmountId", "EditedModAmountDestId", "EditedModAmountSrc"; showing and hiding signal
+// "SrcIsEdited". Slots "SetSrcIsBipolar", "SetSrcTooltip", "SetSrcColor".
+class SourceEditorBase : public IModulationEditor,
+                         public DeclarativeUI::ISmartComponentListener,
+                         public juce::DragAndDropTarget,
+                         public SourceEditorAttributes {
+public:
+    enum SourceTimerId { kSourcesSignalTimer = 2, kHoverEndTimer = 3, kKnobHoverTimer = 4 };
+    static constexpr int kHoverDelayMs = 100;
+    static constexpr float kProvisionalAmount = 0.625f;
+    static constexpr float kSidechainAmount = 0.75f;
+    static constexpr std::uint8_t kDimmedAlpha = 51;
+
+    SourceEditorBase(const std::string& name, const XmlNode& node, const XmlNode* style,
+                     DeclarativeUI::SShared& shared);
+    ~SourceEditorBase() override;
+
+    // The modulations of one destination, in display order.
+    virtual std::vector<ModulationEntry> GetModulationsOfDest(std::uint32_t dest) = 0;
+    virtual bool IsModulationActivated(std::uint32_t /*source*/, std::uint32_t /*dest*/) { return true; }
+    // True when no knob shows the source.
+    virtual bool IsSourceUnassigned(std::uint32_t source);
+    virtual std::string GetSourceName(std::uint32_t source, std::uint32_t dest, int paramId);
+    virtual bool IsSidechainActivated(std::uint32_t /*source*/, std::uint32_t /*dest*/) { return true; }
+    // Creates a modulation at 0.625; the amount's id, or nothing when no slot is free.
+    virtual std::optional<int> AssignSource(std::uint32_t source, std::uint32_t dest) = 0;
+    virtual std::optional<int> AssignSidechain(std::uint32_t source, std::uint32_t dest,
+                                               std::uint32_t sidechain) = 0;
+    virtual void UnassignModulation(int amountParamId) = 0;
+    virtual void UnassignSidechain(int paramId) = 0;
+    virtual void ClearIdleSidechain(std::uint32_t source, std::uint32_t dest) = 0;
+    virtual void ShowModulationOnOwner(const KnobEntry& entry);
+    virtual void ClearModulationOnOwner();
+
+    void Refresh() override;
+    // Rebuilds the knob entries of the current destination from the parameters.
+    void CollectEntries();
+
+    // Drop destinations register under their destination index (not owned; unregister before going).
+    void RegisterDestination(int dest, IModulationDisplayTarget* target);
+    void UnregisterDestination(int dest, IModulationDisplayTarget* target);
+    // Shows the modulation on every widget registered under the destination; nothing without one.
+    void HighlightDestination(int dest, std::uint32_t source, int amountParamId, int activatedParamId,
+                              bool hasActivated);
+    void ResetDestinationHighlight(int dest);
+
+    // The drag of a source over an owner: entering makes it the owner and, when the source does not
+    // modulate it yet, creates the provisional modulation; leaving undoes it (keeping the knobs in
+    // place when the drag went into the editor); dropping keeps it.
+    void BeginSourceDrag(OwnerComp* owner, std::uint8_t source);
+    void EndSourceDrag(bool intoEditor);
+    void DropSource();
+
+    const std::vector<KnobEntry>& GetKnobEntries() const { return mEntries; }
+    const std::vector<SoftKnob*>& GetAmountKnobs() const { return mAmountKnobs; }
+    const std::vector<SoftKnob*>& GetSidechainKnobs() const { return mSidechainKnobs; }
+    DeclarativeUI::SmartComponent* GetBackground() const { return mBackground; }
+    bool HasProvisional() const { return mProvisionalAmountParamId.has_value(); }
+    bool IsSourceDragInProgress() const { return mSourceDragInProgress; }
+    bool IsDisabled() const { return mDisabled; }
+
+    // SmartComponent.
+    void setVisible(bool visible) override;
+    void Hide() override;
+    void UpdateAfterChildrenLoading() override;
+    bool RegisterSignalOnDemand(const std::string& name) override;
+    bool RegisterSlotOnDemand(const std::string& name) override;
+    // Listener of the knobs.
+    void MouseEntered(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
+    void MouseExited(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
+    void GroupEntered(const juce::MouseEvent& event) override;
+    void GroupExited(const juce::MouseEvent& event) override;
+    // Drags of modulation sources.
+    bool isInterestedInDragSource(const SourceDetails& details) override;
+    void itemDragExit(const SourceDetails& details) override;
+    void itemDropped(const SourceDetails& details) override;
+
+protected:
+    void timerCallback(int timerId) override;
+    void SetDisabled(bool disabled);
+    ModulationCounts Counts() const { return {nbSrc, nbDest, srcLimit}; }
+    // The colour of a source; opaque blue for an index without one.
+    juce::Colour SourceColour(std::uint32_t source) const;
+
+private:
+    void FindChildren();
+    std::optional<int> KnobIndexOf(const DeclarativeUI::SmartComponent* component) const;
+    KnobGridInput GridInput() const;
+    void LayOut();
+    void PlaceKnob(std::size_t index, GridPoint place, int knob, int sidechainKnob);
+    void ColourKnobs(std::size_t index, bool dimmed);
+    void HideKnobsFrom(std::size_t first);
+    std::vector<DeclarativeUI::SmartComponent*> VisiblePlaceholders() const;
+    juce::Point<int> KnobOrigin() const;
+    void EmitSourcesAssigned();
+    void EmitSourcesEdited(bool shown);
+    void ClearIdleSidechains();
+    void SetSourceColour(const std::string& text, int source);
+
+    DeclarativeUI::SShared& mShared;
+    EditorSignals mSignals;
+    std::vector<KnobEntry> mEntries;
+    std::vector<SoftKnob*> mAmountKnobs;
+    std::vector<SoftKnob*> mSidechainKnobs;
+    std::vector<DeclarativeUI::SmartComponent*> mPlaceholders;
+    DeclarativeUI::SmartComponent* mBackground = nullptr;
+    std::map<int, std::vector<IModulationDisplayTarget*>> mDestinations;
+    std::optional<int> mProvisionalAmountParamId;
+    std::optional<std::size_t> mHoveredKnob;
+    bool mSourceDragInProgress = false;
+    bool mKeepLayout = false;
+    std::uint8_t mDraggedSource = 0;
+    bool mDisabled = false;
+};
+
+}  // namespace Velmara::JuceVelmaraLib

@@ -1,0 +1,265 @@
+#include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/testing/QuickEditTest.h"
+
+#include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using testing::HasSubstr;
+
+const char* const kColours = R"(src-colors="FF0000FF,FF00FF00,FFFF0000,FFFFFF00")";
+
+// A drop destination: owner of the editor and display of what it points at.
+class FakeDestination : public IModulationEditor::OwnerComp, public IModulationDisplayTarget {
+public:
+    explicit FakeDestination(int dest) : mDest(dest) {}
+    bool IsOwnerHovered() const override { return true; }
+    int GetIndex() const override { return mDest; }
+    juce::Rectangle<int> GetDropArea() const override { return {100, 50, 40, 20}; }
+    juce::Component* AsComponent() override { return nullptr; }
+    void ShowModulationDisplay(const ShownModulation& modulation) override { shown = modulation; }
+    void ClearModulationDisplay() override { shown.reset(); }
+    std::optional<ShownModulation> shown;
+
+private:
+    int mDest;
+};
+
+class SlotsEditorTest : public Testing::QuickEditTest {
+protected:
+    // Four sources, three destinations, two slots each: destination d's slots have amounts 100 + 10 d
+    // (+ slot) and source selectors 200 + 10 d (+ slot), all unmodulated.
+    SourceEditorWithSlots& Build(const std::string& extra = "")
+    {
+        std::vector<std::pair<std::string, int>> params;
+        for (int d = 0; d < 3; ++d) {
+            params.emplace_back("dest" + std::to_string(d) + "-amount-first", 100 + 10 * d);
+            params.emplace_back("dest" + std::to_string(d) + "-src-first", 200 + 10 * d);
+            model.Add(101 + 10 * d, 0, 0.5f);
+            model.Add(201 + 10 * d, 0, 0.0f);
+        }
+        for (int d = 0; d < 3; ++d)
+            model.parameters[100 + 10 * d].value = 0.5f;
+        const std::string declared = Params(params);
+        for (int d = 0; d < 3; ++d)
+            model.parameters[100 + 10 * d].value = 0.5f;
+        return BuildOne<SourceEditorWithSlots>(
+            R"(<smartcomponent title="P" x="0" y="0" w="400" h="300"><source-editor-with-slots title="SE" x="0" y="0" w="10" h="10" nb-src="4" nb-dest="3" src-limit="2" space-between-knobs="4" )" +
+                std::string(kColours) + " " + extra + ">" + declared + Knobs("SE", "Amount", 2) +
+                "</source-editor-with-slots></smartcomponent>",
+            "SE");
+    }
+    void Modulate(int dest, int slot, int source, float amount)
+    {
+        model.parameters[200 + 10 * dest + slot].value = static_cast<float>(source + 1) / 4.0f;
+        model.parameters[100 + 10 * dest + slot].value = amount;
+    }
+    static int BoundId(SoftKnob& knob) { return knob.GetParamIdFromIdx(0); }
+
+    FakeDestination dest0{0};
+    FakeDestination dest1{1};
+};
+
+TEST_F(SlotsEditorTest, ShowsOneKnobPerModulationInItsSourceColour)
+{
+    SourceEditorWithSlots& editor = Build();
+    EXPECT_FALSE(editor.isVisible());
+    Modulate(1, 0, 2, 0.8f);
+    Modulate(1, 1, 0, 0.3f);
+    editor.SetOwner(&dest1);
+    clock.Advance(50);
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_EQ(editor.GetKnobEntries().size(), 2u);
+    SoftKnob& first = *editor.GetAmountKnobs()[0];
+    SoftKnob& second = *editor.GetAmountKnobs()[1];
+    EXPECT_EQ(BoundId(first), 110);
+    EXPECT_EQ(BoundId(second), 111);
+    EXPECT_TRUE(first.isVisible() && second.isVisible());
+    EXPECT_EQ(first.Foreground().GetColour(), juce::Colour(0xFFFF0000));
+    EXPECT_EQ(second.Foreground().GetColour(), juce::Colour(0xFF0000FF));
+    const int width = 2 * 60 + 3 * 4 + 2 * 10 + 2 * 15;
+    EXPECT_EQ(editor.getBounds(), juce::Rectangle<int>(100 - (width - 30 - 40) / 2 - 15, 50 + 20 - 15 - 1,
+                                                       width, 60 + 2 * 4 + 2 * 10 + 2 * 15));
+    EXPECT_EQ(first.getBounds().getTopLeft(), juce::Point<int>(15 + 10 + 4, 15 + 10 + 4));
+}
+
+TEST_F(SlotsEditorTest, ADestinationWithoutModulationsKeepsItHidden)
+{
+    SourceEditorWithSlots& editor = Build();
+    Modulate(1, 0, 2, 0.5f);  // a source with a neutral amount modulates nothing
+    editor.SetOwner(&dest1);
+    clock.Advance(50);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(editor.GetKnobEntries().empty());
+}
+
+TEST_F(SlotsEditorTest, ADraggedSourceShowsAProvisionalModulationUntilTheDragLeaves)
+{
+    SourceEditorWithSlots& editor = Build();
+    editor.BeginSourceDrag(&dest0, 1);
+    EXPECT_EQ(model.parameters[100].value, 0.625f);
+    EXPECT_EQ(model.parameters[200].value, 0.5f) << "source 1 is selector value 2 of 4";
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    EXPECT_TRUE(editor.GetKnobEntries()[0].isProvisional);
+
+    editor.EndSourceDrag(false);
+    EXPECT_EQ(model.parameters[100].value, 0.5f);
+    EXPECT_EQ(model.parameters[200].value, 0.0f);
+    EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(SlotsEditorTest, ADropKeepsTheModulationAndAFullDestinationTakesNoMore)
+{
+    SourceEditorWithSlots& editor = Build();
+    editor.BeginSourceDrag(&dest0, 1);
+    editor.DropSource();
+    EXPECT_EQ(model.parameters[100].value, 0.625f);
+    EXPECT_FALSE(editor.HasProvisional());
+    EXPECT_EQ(editor.AssignSource(3, 0), std::optional<int>(101)) << "the second slot is free";
+    EXPECT_EQ(editor.AssignSource(2, 0), std::nullopt);
+    EXPECT_EQ(editor.AssignSource(2, 7), std::nullopt) << "no such destination";
+}
+
+TEST_F(SlotsEditorTest, HoveringAKnobSignalsAndShowsTheModulationOnTheOwner)
+{
+    SourceEditorWithSlots& editor = Build();
+    std::vector<std::pair<int, int>> assigned;
+    std::vector<int> edited;
+    DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(editor.GetSignal(entry, "SrcAssignedToCurrentDst"));
+    boost::any_cast<boost::signals2::signal<void(int, int)>*>(entry.value)
+        ->connect([&](int flag, int source) { assigned.emplace_back(flag, source); });
+    ASSERT_TRUE(editor.GetSignal(entry, "EditedModAmountId"));
+    boost::any_cast<boost::signals2::signal<void(int, int)>*>(entry.value)->connect([&](int id, int) {
+        edited.push_back(id);
+    });
+    Modulate(0, 0, 3, 0.9f);
+    editor.SetOwner(&dest0);
+    clock.Advance(50);
+    SoftKnob& knob = *editor.GetAmountKnobs()[0];
+    editor.MouseEntered(&knob, Testing::LeftMouseEvent(knob));
+    EXPECT_EQ(assigned, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 3}}));
+    EXPECT_EQ(edited, std::vector<int>{100});
+    EXPECT_FALSE(dest0.shown);
+    clock.Advance(100);
+    ASSERT_TRUE(dest0.shown);
+    EXPECT_EQ(dest0.shown->amountParamId, 100);
+    EXPECT_EQ(dest0.shown->colour, 0xFFFFFF00u);
+    editor.MouseExited(&knob, Testing::LeftMouseEvent(knob));
+    EXPECT_FALSE(dest0.shown);
+}
+
+TEST_F(SlotsEditorTest, WrongDeclarationsFailTheBuild)
+{
+    std::string seven;
+    for (int i = 0; i < 7; ++i)
+        seven += R"(<multiple_params title="p)" + std::to_string(i) + R"(" param=")" +
+                 std::to_string(300 + i) + R"("/>)";
+    const std::string open = R"(<source-editor-with-slots title="SE" nb-src="4" nb-dest="3" )";
+    EXPECT_THAT(BuildError(open + kColours + ">" + seven + "</source-editor-with-slots>"),
+                HasSubstr("[ModulationSlotsParamController] Must declare 6 or  13 param ids"));
+    struct Case {
+        const char* what;
+        std::string attributes;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"a colour missing", R"(src-colors="FF0000FF,FF00FF00,FFFF0000")",
+                  "[SourceEditorBase] must define a color for each source through the attribute src-colors"},
+             Case{"a bipolar source out of range", std::string(kColours) + R"( src-bipolar="1,4")",
+                  "[SourceEditorBase] source index 4 out of range"},
+             Case{"no knob per row", std::string(kColours) + R"( max-knob-per-row="0")",
+                  "[SourceEditorBase] max-knob-per-row must be at least 1"},
+         })
+        EXPECT_THAT(BuildError(open + c.attributes + "/>"), HasSubstr(c.error)) << c.what;
+}
+
+class MatrixEditorTest : public Testing::QuickEditTest {
+protected:
+    // Eight sources over eight destinations: amounts from 1000, switches from 2000.
+    SourceEditorWithMatrix& Build(const std::string& extra = "")
+    {
+        for (int id = 0; id < 64; ++id) {
+            model.Add(1000 + id, 0, 0.5f);
+            model.Add(2000 + id, 0, 1.0f);
+        }
+        const std::string declared = Params({{"first-amount", 1000}, {"first-activated", 2000}}, 0.5f) +
+                                     Params({{"current-mod-src", 3000}}, 0.0f, 9) + extra;
+        return BuildOne<SourceEditorWithMatrix>(
+            R"(<smartcomponent title="P" x="0" y="0" w="800" h="600"><source-editor-with-matrix title="ME" x="0" y="0" w="10" h="10" nb-src="8" nb-dest="8" )"
+            R"(src-colors="FF000001,FF000002,FF000003,FF000004,FF000005,FF000006,FF000007,FF000008">)" +
+                declared + Knobs("ME", "Amount", 8) + "</source-editor-with-matrix></smartcomponent>",
+            "ME");
+    }
+    FakeDestination dest5{5};
+};
+
+TEST_F(MatrixEditorTest, ReadsTheCellOfEachSourceAndDimsASwitchedOffOne)
+{
+    SourceEditorWithMatrix& editor = Build();
+    EXPECT_EQ(editor.CellParamId(SourceEditorWithMatrix::kAmount, 2, 5), 1042);
+    model.parameters[1042].value = 0.7f;
+    model.parameters[1045].value = 0.2f;
+    model.parameters[2045].value = 0.0f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    ASSERT_EQ(editor.GetKnobEntries().size(), 2u);
+    EXPECT_EQ(editor.GetKnobEntries()[0].source, 2);
+    EXPECT_EQ(editor.GetKnobEntries()[1].activatedParamId, 2045);
+    EXPECT_EQ(editor.GetAmountKnobs()[0]->Foreground().GetColour(), juce::Colour(0xFF000003));
+    EXPECT_EQ(editor.GetAmountKnobs()[1]->Foreground().GetColour(),
+              juce::Colour(0xFF000006).withAlpha(std::uint8_t{51}));
+}
+
+TEST_F(MatrixEditorTest, SevenModulationsLayOutFourThenThreeCentred)
+{
+    SourceEditorWithMatrix& editor = Build();
+    for (int source = 0; source < 7; ++source)
+        model.parameters[1040 + source].value = 0.8f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    std::vector<juce::Point<int>> places;
+    for (SoftKnob* knob : editor.GetAmountKnobs())
+        if (knob->isVisible())
+            places.push_back(knob->getPosition());
+    const int first = 15 + 10;
+    EXPECT_EQ(places, (std::vector<juce::Point<int>>{{first, first},
+                                                     {first + 60, first},
+                                                     {first + 120, first},
+                                                     {first + 180, first},
+                                                     {first + 30, first + 60},
+                                                     {first + 90, first + 60},
+                                                     {first + 150, first + 60}}));
+}
+
+TEST_F(MatrixEditorTest, AModulationEditedElsewhereDisablesTheEditor)
+{
+    SourceEditorWithMatrix& editor = Build();
+    model.parameters[1045].value = 0.7f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    ASSERT_TRUE(editor.isVisible());
+    model.Set(3000, 0.25f);
+    EXPECT_TRUE(editor.IsDisabled());
+    EXPECT_FALSE(editor.isVisible());
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    EXPECT_FALSE(editor.isVisible());
+    model.Set(3000, 0.0f);
+    EXPECT_FALSE(editor.IsDisabled());
+}
+
+TEST_F(MatrixEditorTest, RequiresTheAmounts)
+{
+    EXPECT_THAT(
+        BuildError(R"(<source-editor-with-matrix title="ME" nb-src="1" nb-dest="1" src-colors="FF000001">)" +
+                   Params({{"first-activated", 2000}}) + "</source-editor-with-matrix>"),
+        HasSubstr("ME: Missing required parameter first-amount."));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
