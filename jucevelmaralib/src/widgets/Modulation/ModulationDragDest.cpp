@@ -54,7 +54,7 @@ void ModulationDragDest::InitSourceEditorRef(DeclarativeUI::SShared& shared)
     if (found == nullptr)
         LOG_WARNING("[ModulationDragDest] Source Editor Component not found in the map",
                     "Velmara::JuceVelmaraLib::ModulationDragDest::InitSourceEditorRef");
-    else if (auto* editor = dynamic_cast<ISourceEditorDrag*>(found)) {
+    else if (ISourceEditorDrag* editor = FindSourceEditorDrag(found, mEditorAdapter)) {
         mEditor = editor;
         mSubsystem = editor->IsSubsystemEditor();
     }
@@ -63,19 +63,18 @@ void ModulationDragDest::InitSourceEditorRef(DeclarativeUI::SShared& shared)
     for (WithModulationDisplay* display : mDisplays)
         display->SetDestinationIndex(static_cast<int>(mIndex));
     if (!mDisplays.empty() && mEditor != nullptr)
-        mEditor->AddDestination(mIndex, *this);
+        mEditor->RegisterDestination(mIndex, *this);
 }
 
-void ModulationDragDest::ShowModulationDisplay(int amountParamId, juce::Colour colour, bool bipolar,
-                                               int activationParamId, bool hasActivation)
+void ModulationDragDest::ShowModulationDisplay(const ShownModulation& modulation)
 {
     for (WithModulationDisplay* display : mDisplays) {
         ISlider& slider = *display->GetSlider();
-        slider.SetParamIdAtIndex(display->GetAmountParamIndex(), amountParamId);
-        if (hasActivation && display->GetActivatedParamIndex() >= 0)
-            slider.SetParamIdAtIndex(display->GetActivatedParamIndex(), activationParamId);
-        SetModulationColour(slider, colour);
-        display->SetAmountBipolar(bipolar);
+        slider.SetParamIdAtIndex(display->GetAmountParamIndex(), modulation.amountParamId);
+        if (modulation.hasActivated && display->GetActivatedParamIndex() >= 0)
+            slider.SetParamIdAtIndex(display->GetActivatedParamIndex(), modulation.activatedParamId);
+        SetModulationColour(slider, juce::Colour(modulation.colour));
+        display->SetAmountBipolar(modulation.bipolar);
         display->SetEditMode(true);
     }
 }
@@ -102,14 +101,7 @@ void ModulationDragDest::itemDragEnter(const SourceDetails& details)
     ISourceEditorDrag* editor = DragPartner(details);
     if (editor == nullptr)
         return;
-    const std::uint8_t source = AsDragSource(details.sourceComponent.get())->GetSourceIndex();
-    editor->BeginSourceDrag(*this, source);
-    editor->CollectEntries();
-    if (editor->IsSourceUnassigned(source))
-        editor->SetProvisional(editor->AssignSource(source, mIndex));
-    if (!editor->GetProvisional() && !editor->AreKnobListsConsistent())
-        return;
-    editor->GetEditor().Refresh();
+    editor->BeginSourceDrag(*this, AsDragSource(details.sourceComponent.get())->GetSourceIndex());
 }
 
 void ModulationDragDest::itemDragExit(const SourceDetails& details)
@@ -118,17 +110,7 @@ void ModulationDragDest::itemDragExit(const SourceDetails& details)
     if (editor == nullptr)
         return;
     const IDragSource* source = AsDragSource(details.sourceComponent.get());
-    const bool outside = !editor->AreKnobListsConsistent() || !source->IsPointerOver(&editor->GetEditor());
-    if (const std::optional<int> provisional = editor->GetProvisional()) {
-        editor->UnassignModulation(*provisional);
-        editor->SetProvisional(std::nullopt);
-    }
-    editor->SetKeepLayout(!outside);
-    editor->GetEditor().Refresh();
-    if (!outside)
-        return;
-    editor->ClearModulationOnOwner();
-    editor->GetEditor().Hide();
+    editor->EndSourceDrag(editor->AreKnobListsConsistent() && source->IsPointerOver(&editor->GetEditor()));
 }
 
 void ModulationDragDest::itemDropped(const SourceDetails& details)
@@ -136,11 +118,7 @@ void ModulationDragDest::itemDropped(const SourceDetails& details)
     ISourceEditorDrag* editor = DragPartner(details);
     if (editor == nullptr)
         return;
-    editor->SetSourceDragInProgress(false);
-    editor->SetKeepLayout(false);
-    editor->SetProvisional(std::nullopt);
-    editor->GetEditor().Refresh();
-    editor->ClearModulationOnOwner();
+    editor->DropSource();
 }
 
 void ModulationDragDest::GroupEntered(const juce::MouseEvent&)

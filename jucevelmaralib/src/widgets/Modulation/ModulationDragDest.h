@@ -1,9 +1,11 @@
 #pragma once
 
 #include "jucevelmaralib/src/ModulationQuickEdit/IModulationEditor.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/ModulationDisplayTarget.h"
 #include "jucevelmaralib/src/SmartComponent/MouseEnterGroup.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <boost/signals2/signal.hpp>
@@ -15,7 +17,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-class ISourceEditorDrag;
 class WithModulationDisplay;
 
 // The drop end of modulation drag and drop, owned by the component that is the destination:
@@ -26,7 +27,8 @@ class WithModulationDisplay;
 // system are accepted.
 class ModulationDragDest : public juce::DragAndDropTarget,
                            public MouseEnterGroup,
-                           public IModulationEditor::OwnerComp {
+                           public IModulationEditor::OwnerComp,
+                           public IModulationDisplayTarget {
 public:
     // A null owner throws "[ModulationDragDest] The owner is not allowed to be null"; a missing
     // "source-editor-name" throws the required-attribute error.
@@ -39,9 +41,8 @@ public:
     // editor when both exist.
     void InitSourceEditorRef(DeclarativeUI::SShared& shared);
     // Binds every display to the modulation's amount (and activation) parameter, in its colour.
-    void ShowModulationDisplay(int amountParamId, juce::Colour colour, bool bipolar, int activationParamId,
-                               bool hasActivation);
-    virtual void ClearModulationDisplay();
+    void ShowModulationDisplay(const ShownModulation& modulation) override;
+    void ClearModulationDisplay() override;
     void SetDestinationIndex(std::uint32_t index) { mIndex = index; }
 
     bool isInterestedInDragSource(const SourceDetails& details) override;
@@ -71,6 +72,7 @@ private:
 
     DeclarativeUI::SmartComponent* mOwner;
     std::string mSourceEditorName;
+    std::unique_ptr<ISourceEditorDrag> mEditorAdapter;
     ISourceEditorDrag* mEditor = nullptr;
     std::uint32_t mIndex = 0;
     bool mHovered = false;

@@ -4,6 +4,7 @@
 
 #include "jucevelmaralib/src/widgets/Modulation/testing/ModulationDragTest.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 
 #include <gmock/gmock.h>
@@ -100,11 +101,10 @@ TEST_F(ModulationDragDropTest, ProvisionalAmountShowsOnEntryGoesOnLeaveAndStaysO
     dest.itemDragExit(lfo.Details());
     EXPECT_EQ(Cell(2, 1), 0.5f) << "left for elsewhere";
     EXPECT_FALSE(Editor().isVisible());
-    EXPECT_EQ(Editor().ownerClears, 1);
     dest.itemDragEnter(lfo.Details());
     dest.itemDropped(lfo.Details());
     EXPECT_EQ(Cell(2, 1), 0.625f) << "dropped";
-    EXPECT_FALSE(Editor().GetProvisional());
+    EXPECT_FALSE(Editor().provisional);
     EXPECT_FALSE(Editor().dragInProgress);
     dest.itemDragExit(lfo.Details());
     EXPECT_EQ(Cell(2, 1), 0.625f) << "a later exit keeps the dropped modulation";
@@ -119,7 +119,6 @@ TEST_F(ModulationDragDropTest, ADragLeavingIntoTheEditorKeepsItOpenWithoutThePro
     EXPECT_EQ(Cell(2, 1), 0.5f);
     EXPECT_TRUE(Editor().keepLayout);
     EXPECT_TRUE(Editor().isVisible());
-    EXPECT_EQ(Editor().ownerClears, 0);
 }
 
 TEST_F(ModulationDragDropTest, ASourceAlreadyModulatingMakesNoProvisionalAmount)
@@ -127,7 +126,7 @@ TEST_F(ModulationDragDropTest, ASourceAlreadyModulatingMakesNoProvisionalAmount)
     BuildPage();
     model.Set(Editor().Cell(2, 1), 0.8f);
     Dest().itemDragEnter(lfo.Details());
-    EXPECT_FALSE(Editor().GetProvisional());
+    EXPECT_FALSE(Editor().provisional);
     Dest().itemDragExit(lfo.Details());
     EXPECT_EQ(Cell(2, 1), 0.8f);
 }
@@ -305,6 +304,72 @@ TEST_F(ContainerNumberingTest, WithoutNameListsNoIndexChanges)
         Dest("Filter", Slider("Cutoff", 10, 11)) + "</draggable_modulation_container>"));
     EXPECT_EQ(IndexOf("Filter"), 9u);
     EXPECT_TRUE(Lines("does not match").empty());
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+// The drag through the library's matrix source editor: amounts at 1000 + destination * 4 + source.
+class MatrixEditorDragTest : public Testing::ModulationDragTest {
+protected:
+    MatrixEditorDragTest()
+    {
+        for (int cell = 0; cell < kSources * kDestinations; ++cell) {
+            model.Add(1000 + cell, 0, 0.5f);
+            model.Add(2000 + cell, 0, 1.0f);
+        }
+        model.Add(3000, 5);
+        model.Add(9999, 0, 0.5f);
+        model.Add(10);
+        model.Add(11);
+        const auto sliders = registerMore;
+        registerMore = [sliders](DeclarativeUI::ComponentFactory& factory) {
+            sliders(factory);
+            RegisterQuickEditComponents(factory);
+        };
+    }
+    void BuildPage()
+    {
+        std::string knobs;
+        for (int i = 1; i <= kSources; ++i)
+            knobs += "<softknob title=\"ME Amount " + std::to_string(i) +
+                     R"(" param="9999" x="0" y="0" w="10" h="10"/>)";
+        ASSERT_TRUE(BuildComponents(
+            R"(<draggable_modulation_container title="Area" x="0" y="0" w="400" h="300">)"
+            R"(<source-editor-with-matrix title="ME" x="0" y="200" w="100" h="40" nb-src="4" nb-dest="3" )"
+            R"(src-colors="FF000001,FF000002,FF000003,FF000004">)"
+            R"(<multiple_params title="first-amount" param="1000"/><multiple_params title="first-activated" param="2000"/>)"
+            R"(<multiple_params title="current-mod-src" param="3000"/>)" +
+            knobs + "</source-editor-with-matrix>" +
+            R"(<modulation_drag_dest title="Cutoff Dest" dest-index="1" source-editor-name="ME" x="50" y="0" w="40" h="60">)" +
+            Slider("Cutoff", 10, 11) + "</modulation_drag_dest></draggable_modulation_container>"));
+    }
+    float Amount(int source, int destination)
+    {
+        return model.parameters.at(1000 + destination * 4 + source).value;
+    }
+
+    Testing::FakeDragSource lfo{2};
+};
+
+TEST_F(MatrixEditorDragTest, TheProvisionalAmountOfARealEditorShowsOnEntryGoesOnLeaveAndStaysOnDrop)
+{
+    BuildPage();
+    auto& dest = Built<ModulationDragDestComponent>("Cutoff Dest");
+    ASSERT_NE(dest.GetSourceEditor(), nullptr) << "the library's source editor is driven through its adapter";
+    dest.itemDragEnter(lfo.Details());
+    EXPECT_EQ(Amount(2, 1), 0.625f);
+    dest.itemDragExit(lfo.Details());
+    EXPECT_EQ(Amount(2, 1), 0.5f);
+    dest.itemDragEnter(lfo.Details());
+    dest.itemDropped(lfo.Details());
+    EXPECT_EQ(Amount(2, 1), 0.625f);
+    for (int cell = 0; cell < kSources * kDestinations; ++cell)
+        if (cell != 1 * 4 + 2)
+            EXPECT_EQ(model.parameters.at(1000 + cell).value, 0.5f) << "cell " << cell;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr int kAllCorners = 15;
 
 }  // namespace
 
-SidechainDropZone::SidechainDropZone(const std::string& name, ISourceEditorDrag& editor, int circleSize,
+SidechainDropZone::SidechainDropZone(const std::string& name, ISidechainEditor& editor, int circleSize,
                                      juce::Colour background)
     : SmartComponent(name),
       mEditor(editor),

@@ -9,7 +9,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-class ISourceEditorDrag;
+class ISidechainEditor;
 
 // Where a second source is dropped to become the sidechain of a source editor's modulation: the
 // editor places one zone over each amount knob and the band below it. Entering gives the zone's
@@ -19,7 +19,7 @@ class ISourceEditorDrag;
 class SidechainDropZone : public DeclarativeUI::SmartComponent, public juce::DragAndDropTarget {
 public:
     // The circle is circleSize wide (times the scale) and filled with background while not dragged over.
-    SidechainDropZone(const std::string& name, ISourceEditorDrag& editor, int circleSize,
+    SidechainDropZone(const std::string& name, ISidechainEditor& editor, int circleSize,
                       juce::Colour background);
 
     // The source of the modulation whose knob the zone covers.
@@ -37,7 +37,7 @@ public:
     DeclarativeUI::SmartComponent& GetCircle() const { return *mCircle; }
 
 private:
-    ISourceEditorDrag& mEditor;
+    ISidechainEditor& mEditor;
     std::uint8_t mSource = 0;
     DeclarativeUI::SmartComponent* mCircle;
     int mCircleSize;

@@ -23,7 +23,9 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-class FakeSourceEditor : public IModulationEditor, public ISourceEditorDrag {
+// The editor's part of the drag in the plain form: the provisional modulation is made on entry
+// when the cell has none, undone on leaving, kept on drop.
+class FakeSourceEditor : public IModulationEditor, public ISourceEditorDrag, public ISidechainEditor {
 public:
     static constexpr float kNoModulation = 0.5f;
     static constexpr float kDragAmount = 0.625f;
@@ -49,6 +51,8 @@ public:
     {
         return mSidechainBase + static_cast<int>(destination * nbSrc + source);
     }
+    float Value(int id) const { return mModel.parameters.at(id).value; }
+    std::uint32_t Destination() const { return static_cast<std::uint32_t>(GetCurrentIndex()); }
 
     void Refresh() override
     {
@@ -57,7 +61,7 @@ public:
     }
     IModulationEditor& GetEditor() override { return *this; }
     bool IsSubsystemEditor() const override { return mSubsystem; }
-    void AddDestination(std::uint32_t index, ModulationDragDest& destination) override
+    void RegisterDestination(std::uint32_t index, ModulationDragDest& destination) override
     {
         registry[index].push_back(&destination);
     }
@@ -66,27 +70,34 @@ public:
         SetOwner(&owner);
         dragInProgress = true;
         draggedSource = source;
+        if (Value(Cell(source, Destination())) == kNoModulation) {
+            mModel.Set(Cell(source, Destination()), kDragAmount);
+            provisional = Cell(source, Destination());
+        }
+        Refresh();
     }
-    void SetSourceDragInProgress(bool inProgress) override { dragInProgress = inProgress; }
-    void SetKeepLayout(bool keep) override { keepLayout = keep; }
-    void CollectEntries() override { ++collects; }
-    bool IsSourceUnassigned(std::uint8_t source) const override
+    void EndSourceDrag(bool intoEditor) override
     {
-        return Value(Cell(source, static_cast<std::uint32_t>(GetCurrentIndex()))) == kNoModulation;
+        if (provisional)
+            mModel.Set(*provisional, kNoModulation);
+        provisional.reset();
+        keepLayout = intoEditor;
+        Refresh();
+        if (!intoEditor)
+            Hide();
+    }
+    void DropSource() override
+    {
+        dragInProgress = false;
+        keepLayout = false;
+        provisional.reset();
+        Refresh();
     }
     bool AreKnobListsConsistent() const override { return consistent; }
-    std::optional<int> AssignSource(std::uint8_t source, std::uint32_t destination) override
-    {
-        mModel.Set(Cell(source, destination), kDragAmount);
-        return Cell(source, destination);
-    }
-    void UnassignModulation(int amountParamId) override { mModel.Set(amountParamId, kNoModulation); }
-    std::optional<int> GetProvisional() const override { return mProvisional; }
-    void SetProvisional(std::optional<int> amountParamId) override { mProvisional = amountParamId; }
-    void ClearModulationOnOwner() override { ++ownerClears; }
+
     bool HasSidechainOn(std::uint8_t source) const override
     {
-        return Value(SidechainCell(source, static_cast<std::uint32_t>(GetCurrentIndex()))) != kNoModulation;
+        return Value(SidechainCell(source, Destination())) != kNoModulation;
     }
     std::optional<int> AssignSidechain(std::uint8_t source, std::uint32_t destination,
                                        std::uint8_t sidechain) override
@@ -98,6 +109,7 @@ public:
     void UnassignSidechain(int paramId) override { mModel.Set(paramId, kNoModulation); }
     std::optional<int> GetProvisionalSidechain() const override { return mProvisionalSidechain; }
     void SetProvisionalSidechain(std::optional<int> paramId) override { mProvisionalSidechain = paramId; }
+    void SetSourceDragInProgress(bool inProgress) override { dragInProgress = inProgress; }
     void EndSidechainDrag() override { ++sidechainDragEnds; }
     std::optional<juce::Colour> GetSourceColour(std::uint8_t source) const override
     {
@@ -105,16 +117,13 @@ public:
         return found == colours.end() ? std::nullopt : std::optional<juce::Colour>(found->second);
     }
 
-    float Value(int id) const { return mModel.parameters.at(id).value; }
-
     bool consistent = true;
     bool dragInProgress = false;
     bool keepLayout = false;
+    std::optional<int> provisional;
     std::uint8_t draggedSource = 0;
     std::uint8_t sidechainSource = 0;
     int refreshes = 0;
-    int collects = 0;
-    int ownerClears = 0;
     int sidechainDragEnds = 0;
     std::map<std::uint8_t, juce::Colour> colours;
     std::map<std::uint32_t, std::vector<ModulationDragDest*>> registry;
@@ -124,7 +133,6 @@ private:
     int mBase = 100;
     int mSidechainBase = 200;
     bool mSubsystem = false;
-    std::optional<int> mProvisional;
     std::optional<int> mProvisionalSidechain;
 };
 
