@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragDest.h"
 
+#include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
 #include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
 #include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
 #include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
@@ -166,23 +167,20 @@ bool ModulationDragDestComponent::RegisterSignalOnDemand(const std::string& name
 {
     if (name != "MouseIsOverGroup")
         return SmartComponent::RegisterSignalOnDemand(name);
-    mIsOverSignal = std::make_unique<boost::signals2::signal<void(int)>>();
-    RegisterSignal<void(int)>(name, mIsOverSignal.get());
+    DeclarativeUI::CreateSignal(*this, name, mIsOverSignal);
     return true;
 }
 
 void ModulationDragDestComponent::GroupEntered(const juce::MouseEvent& event)
 {
     ModulationDragDest::GroupEntered(event);
-    if (mIsOverSignal)
-        (*mIsOverSignal)(1);
+    DeclarativeUI::EmitIfCreated(mIsOverSignal, 1);
 }
 
 void ModulationDragDestComponent::GroupExited(const juce::MouseEvent& event)
 {
     ModulationDragDest::GroupExited(event);
-    if (mIsOverSignal)
-        (*mIsOverSignal)(0);
+    DeclarativeUI::EmitIfCreated(mIsOverSignal, 0);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

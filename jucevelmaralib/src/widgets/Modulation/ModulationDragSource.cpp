@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
 
+#include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
 #include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
 #include "jucevelmaralib/src/widgets/Modulation/DraggableModulationContainer.h"
 #include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
@@ -18,21 +19,6 @@ namespace {
 // the sanitizer builds stop on; the pointing hand is a system cursor.
 constexpr auto kGrabCursor = juce::MouseCursor::PointingHandCursor;
 
-template <typename Sig>
-void CreateSignal(DeclarativeUI::Signals& registry, const std::string& name,
-                  std::unique_ptr<boost::signals2::signal<Sig>>& signal)
-{
-    signal = std::make_unique<boost::signals2::signal<Sig>>();
-    registry.RegisterSignal<Sig>(name, signal.get());
-}
-
-template <typename Signal, typename... Args>
-void EmitIfCreated(const std::unique_ptr<Signal>& signal, Args... args)
-{
-    if (signal)
-        (*signal)(args...);
-}
-
 }  // namespace
 
 ModulationDragSource::ModulationDragSource(const std::string& name, bool toggleable, Settings settings)
@@ -42,7 +28,7 @@ ModulationDragSource::ModulationDragSource(const std::string& name, bool togglea
       mDragStartTimer(DeclarativeUI::MakeWidgetTimer([this] { StartDrag(); })),
       mDraggedOverTimer(DeclarativeUI::MakeWidgetTimer([this] {
           mDraggedOverTimer->Stop();
-          EmitIfCreated(mDraggedOverSignal);
+          DeclarativeUI::EmitIfCreated(mDraggedOverSignal);
       }))
 {}
 
@@ -101,13 +87,13 @@ void ModulationDragSource::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 bool ModulationDragSource::RegisterSignalOnDemand(const std::string& name)
 {
     if (name == "IsDraggedOverByASource")
-        CreateSignal(*this, name, mDraggedOverSignal);
+        DeclarativeUI::CreateSignal(*this, name, mDraggedOverSignal);
     else if (name == "IsDragging")
-        CreateSignal(*this, name, mIsDraggingSignal);
+        DeclarativeUI::CreateSignal(*this, name, mIsDraggingSignal);
     else if (name == "StartDragging")
-        CreateSignal(*this, name, mStartSignal);
+        DeclarativeUI::CreateSignal(*this, name, mStartSignal);
     else if (name == "StopDragging")
-        CreateSignal(*this, name, mStopSignal);
+        DeclarativeUI::CreateSignal(*this, name, mStopSignal);
     else
         return Button::RegisterSignalOnDemand(name);
     return true;
@@ -152,8 +138,8 @@ void ModulationDragSource::StartDrag()
         mContainer->StartSourceDrag(*dragged);
     mDragging = true;
     setMouseCursor(kGrabCursor);
-    EmitIfCreated(mIsDraggingSignal, 1);
-    EmitIfCreated(mStartSignal);
+    DeclarativeUI::EmitIfCreated(mIsDraggingSignal, 1);
+    DeclarativeUI::EmitIfCreated(mStartSignal);
     if (mDestinationEditor != nullptr)
         mDestinationEditor->setVisible(false);
 }
@@ -161,8 +147,8 @@ void ModulationDragSource::StartDrag()
 void ModulationDragSource::mouseUp(const juce::MouseEvent& e)
 {
     DragEnded();
-    EmitIfCreated(mIsDraggingSignal, 0);
-    EmitIfCreated(mStopSignal);
+    DeclarativeUI::EmitIfCreated(mIsDraggingSignal, 0);
+    DeclarativeUI::EmitIfCreated(mStopSignal);
     Button::mouseUp(e);
     if (mHovered && mSettings.showDisplayOnHover && mDisplay != nullptr)
         mDisplay->setVisible(true);
