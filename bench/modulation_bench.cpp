@@ -140,6 +140,133 @@ BENCHMARK(BM_DragMoveOver64Destinations)->Unit(benchmark::kMillisecond);
 }  // namespace DragAndDrop
 
 // Quick editors
+// Opening a source editor of 8 sources by 8 destinations on a destination that every source
+// modulates (8 knobs), and a destination editor on a source that modulates every destination (8
+// rows): each reads its cells, binds, lays out and shows. Goal: under 30 ms.
+#include "jucevelmaralib/src/ModulationQuickEdit/DestinationEditors.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/sliders/Sliders.h"
+
+#include "basictools/testing/TestEnvironment.h"
+#include "bench/JuceBenchmarkMain.h"
+
+#include <string>
+
+namespace QuickEditorsBench {
+
+using namespace Velmara::JuceVelmaraLib;
+
+constexpr int kSize = 8;
+constexpr int kAmounts = 1000;
+
+std::string Knobs(const std::string& title)
+{
+    std::string text;
+    for (int i = 1; i <= kSize; ++i)
+        text += R"(<softknob title=")" + title + " Amount " + std::to_string(i) +
+                R"(" param="9999" x="0" y="0" w="10" h="10"/>)";
+    return text;
+}
+
+std::string Rows(const std::string& title)
+{
+    std::string text;
+    for (int i = 1; i <= kSize; ++i) {
+        const std::string row = title + " Dest " + std::to_string(i) + " ";
+        text += R"(<smartcomponent title=")" + row +
+                R"(Container" x="0" y="0" w="100" h="20"><smartcomponent title=")" + row +
+                R"(Text" x="0" y="0" w="50" h="20"/><softbar title=")" + row +
+                R"(Amount" param="9999" x="50" y="0" w="50" h="20"/></smartcomponent>)";
+    }
+    return text;
+}
+
+std::string EditorGui()
+{
+    const std::string sizes = R"( nb-src="8" nb-dest="8" )";
+    const std::string colours =
+        R"(src-colors="FF000001,FF000002,FF000003,FF000004,FF000005,FF000006,FF000007,FF000008")";
+    const std::string amounts = R"(<multiple_params title="first-amount" param="1000"/>)";
+    return R"(<components><smartcomponent title="P" x="0" y="0" w="800" h="600">)"
+           R"(<source-editor-with-matrix title="SE" x="0" y="0" w="10" h="10")" +
+           sizes + colours + ">" + amounts + Knobs("SE") +
+           R"(</source-editor-with-matrix><destination-editor-with-matrix title="DE" x="0" y="0" w="100" h="200")" +
+           sizes + R"(dest-names="A,B,C,D,E,F,G,H">)" + amounts + Rows("DE") +
+           "</destination-editor-with-matrix></smartcomponent></components>";
+}
+
+class Owner : public IModulationEditor::OwnerComp {
+public:
+    bool IsOwnerHovered() const override { return true; }
+    int GetIndex() const override { return 3; }
+    juce::Rectangle<int> GetDropArea() const override { return {300, 100, 40, 20}; }
+    juce::Component* AsComponent() override { return nullptr; }
+};
+
+struct Editors {
+    Editors()
+    {
+        root.setSize(800, 600);
+        model.Add(9999, 0, 0.5f);
+        for (int id = 0; id < kSize * kSize; ++id)
+            model.Add(kAmounts + id, 0, 0.7f);
+        RegisterQuickEditComponents(builder.GetFactory());
+        RegisterSliderComponents(builder.GetFactory());
+        const std::string gui = folder.WriteFile("gui.xml", DeclarativeUI::Testing::GuiFile(EditorGui()));
+        if (!builder.BuildUI(gui))
+            return;
+        source = dynamic_cast<SourceEditorWithMatrix*>(builder.FindComponent("SE"));
+        destination = dynamic_cast<DestinationEditorWithMatrix*>(builder.FindComponent("DE"));
+    }
+    // Opens the editor on the owner and closes it again (the next opening starts hidden).
+    static void Open(IModulationEditor& editor, Owner& owner)
+    {
+        editor.SetOwner(&owner);
+        editor.Refresh();
+        benchmark::DoNotOptimize(editor.isVisible());
+        editor.setVisible(false);
+    }
+
+    DeclarativeUI::Testing::ManualWidgetClock clock;
+    Velmara::Testing::TempFolder folder;
+    Testing::ParameterModel model;
+    DeclarativeUI::SmartComponent root{"root"};
+    Testing::ModelBuilder builder{&root, model};
+    SourceEditorWithMatrix* source = nullptr;
+    DestinationEditorWithMatrix* destination = nullptr;
+    Owner owner;
+};
+
+void BM_OpenSourceEditorOf8By8(benchmark::State& state)
+{
+    Editors editors;
+    if (editors.source == nullptr) {
+        state.SkipWithError(("the editor did not build: " + editors.builder.GetLastError()).c_str());
+        return;
+    }
+    for (auto _ : state)
+        Editors::Open(*editors.source, editors.owner);
+    state.counters["knobs"] = static_cast<double>(editors.source->GetKnobEntries().size());
+}
+BENCHMARK(BM_OpenSourceEditorOf8By8)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDestinationEditorOf8By8(benchmark::State& state)
+{
+    Editors editors;
+    if (editors.destination == nullptr) {
+        state.SkipWithError(("the editor did not build: " + editors.builder.GetLastError()).c_str());
+        return;
+    }
+    for (auto _ : state)
+        Editors::Open(*editors.destination, editors.owner);
+    state.counters["rows"] = static_cast<double>(editors.destination->GetEntries().size());
+}
+BENCHMARK(BM_OpenDestinationEditorOf8By8)->Unit(benchmark::kMillisecond);
+
+}  // namespace QuickEditorsBench
 
 // MSEG regeneration
 

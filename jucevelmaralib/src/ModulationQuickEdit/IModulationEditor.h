@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/ModulationQuickEdit/ModulationParamLayout.h"
 #include "jucevelmaralib/src/SmartComponent/MouseEnterGroup.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
@@ -19,6 +20,8 @@ namespace Velmara::JuceVelmaraLib {
 struct ModulationEditorAttributes {
     ModulationEditorAttributes(const XmlNode& node, const XmlNode* style,
                                const DeclarativeUI::SShared& shared);
+
+    ModulationCounts Counts() const { return {nbSrc, nbDest, srcLimit}; }
 
     std::uint32_t nbSrc = 0;
     std::uint32_t srcLimit = 0;

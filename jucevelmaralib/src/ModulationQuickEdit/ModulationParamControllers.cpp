@@ -167,7 +167,7 @@ void MatrixParamAccess::WriteParam(int paramId, float value)
 IParameterController* MatrixParamAccess::SpareFor(int paramId)
 {
     const int spare = static_cast<int>(mSpare);
-    if (paramId < 0 || !RebindParamAt(*this, spare, paramId))
+    if (paramId < 0 || !MakeControllerAt(*this, spare, paramId))
         return nullptr;
     return ControllerAt(*this, spare);
 }

@@ -4,17 +4,30 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-bool RebindParamAt(DeclarativeUI::IViewControlled& view, int index, int paramId)
+namespace {
+
+bool HoldsId(const DeclarativeUI::IViewControlled& view, int index, int paramId)
 {
     const auto& params = view.GetParams();
-    if (index < 0 || index >= static_cast<int>(params.size()))
+    return index >= 0 && index < static_cast<int>(params.size()) &&
+           params[static_cast<std::size_t>(index)].paramId == paramId;
+}
+
+bool IsEntry(const DeclarativeUI::IViewControlled& view, int index)
+{
+    return index >= 0 && index < static_cast<int>(view.GetParams().size());
+}
+
+}  // namespace
+
+bool RebindParamAt(DeclarativeUI::IViewControlled& view, int index, int paramId)
+{
+    if (!IsEntry(view, index))
         return false;
-    if (params[static_cast<std::size_t>(index)].paramId == paramId)
+    if (HoldsId(view, index, paramId))
         return true;
-    if (!view.AcceptsParamIdAt(index, paramId))
+    if (!view.SetParamIdAtIndex(index, paramId))
         return false;
-    view.SetParamIdAtIndex(index, -1);
-    view.SetParamIdAtIndex(index, paramId);
     view.SetParamIdAt(index, paramId);
     return true;
 }
@@ -23,6 +36,15 @@ void BindAndRefresh(DeclarativeUI::IViewControlled& view, int index, int paramId
 {
     if (RebindParamAt(view, index, paramId) && paramId != -1)
         view.UpdateViewFromModel(static_cast<std::uint32_t>(paramId));
+}
+
+bool MakeControllerAt(DeclarativeUI::IViewControlled& view, int index, int paramId)
+{
+    if (!IsEntry(view, index))
+        return false;
+    if (HoldsId(view, index, paramId))
+        return true;
+    return view.SetParamIdAtIndex(index, -1) && view.SetParamIdAtIndex(index, paramId);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -6,11 +6,14 @@ class IViewControlled;
 
 namespace Velmara::JuceVelmaraLib {
 
-// Binds entry `index` of the view to `paramId` with a controller made for that id (the builders'
-// rebinding hooks may keep the old parameter's controller); false when the view refuses the id.
-// Nothing happens when the entry already holds the id.
+// Binds entry `index` of a widget to `paramId` the way the GUI XML slots do (the builder's hook
+// rebinds the entry's controller); false when the widget refuses the id. Nothing happens when the
+// entry already holds the id.
 bool RebindParamAt(DeclarativeUI::IViewControlled& view, int index, int paramId);
-// The same, then the view refreshes itself from the parameter.
+// The same, then the widget refreshes itself from the parameter.
 void BindAndRefresh(DeclarativeUI::IViewControlled& view, int index, int paramId);
+// Gives the entry a controller made for `paramId` (dropping the one it had), for lists whose
+// entries may be unbound; false when the list refuses.
+bool MakeControllerAt(DeclarativeUI::IViewControlled& view, int index, int paramId);
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -123,7 +123,6 @@ public:
 protected:
     void timerCallback(int timerId) override;
     void SetDisabled(bool disabled);
-    ModulationCounts Counts() const { return {nbSrc, nbDest, srcLimit}; }
     // The colour of a source; opaque blue for an index without one.
     juce::Colour SourceColour(std::uint32_t source) const;
 

@@ -1,20 +1,12 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/EditorCreation.h"
+
 #include "declarativecore/SShared.h"
 
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
-
-template <typename Editor>
-std::unique_ptr<DeclarativeUI::SmartComponent> CreateEditor(const DeclarativeUI::ComponentCreation& creation)
-{
-    DeclarativeUI::ParametersAttributes params;
-    DeclarativeUI::ReadParametersAttributes(creation.node, params, creation.title, creation.shared);
-    auto editor = std::make_unique<Editor>(creation.title, creation.node, creation.shared, params);
-    editor->setVisible(false);
-    return editor;
-}
 
 std::uint8_t AsSource(std::uint32_t index)
 {
@@ -33,7 +25,7 @@ SourceEditorWithSlots::SourceEditorWithSlots(const std::string& name, const XmlN
 std::unique_ptr<DeclarativeUI::SmartComponent> SourceEditorWithSlots::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    return CreateEditor<SourceEditorWithSlots>(creation);
+    return CreateQuickEditor<SourceEditorWithSlots>(creation);
 }
 
 std::vector<ModulationEntry> SourceEditorWithSlots::GetModulationsOfDest(std::uint32_t dest)
@@ -89,7 +81,7 @@ SourceEditorWithMatrix::SourceEditorWithMatrix(const std::string& name, const Xm
 std::unique_ptr<DeclarativeUI::SmartComponent> SourceEditorWithMatrix::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    return CreateEditor<SourceEditorWithMatrix>(creation);
+    return CreateQuickEditor<SourceEditorWithMatrix>(creation);
 }
 
 std::vector<ModulationEntry> SourceEditorWithMatrix::GetModulationsOfDest(std::uint32_t dest)

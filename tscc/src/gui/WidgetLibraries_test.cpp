@@ -121,17 +121,16 @@ constexpr const char* kBuiltElements[] = {
     "stackable_cableinput", "stackable_cableoutput", "voicemodulator", "modulation-drag-target",
     "draggable_modulation_container", "modulation_drag_source", "modulation_drag_source_display",
     "modulation_drag_dest",
+    // The modulation quick editors.
+    "source-editor-with-slots", "source-editor-with-matrix", "destination-editor-with-slots",
+    "destination-editor-with-matrix",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
-                                                      "destination-editor-with-matrix",
-                                                      "destination-editor-with-slots",
                                                       "sample-missing-popup",
                                                       "smartfilledbankimage",
                                                       "smartfilledbanklist",
-                                                      "source-editor-with-matrix",
-                                                      "source-editor-with-slots",
                                                       "tuto-list",
                                                       "tuto_focus_component",
                                                       "tuto_text_display",

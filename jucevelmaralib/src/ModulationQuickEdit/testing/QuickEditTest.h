@@ -7,6 +7,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/sliders/Sliders.h"
 
 #include <string>
