@@ -4,7 +4,6 @@
 
 #include "jucevelmaralib/src/widgets/Modulation/testing/ModulationDragTest.h"
 
-#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 
 #include <gmock/gmock.h>
@@ -28,13 +27,15 @@ juce::MouseEvent EventAt(juce::Component& component, juce::Point<float> position
 // holding one modulation display.
 class ModulationDragDropTest : public Testing::ModulationDragTest {
 protected:
-    void BuildPage(const std::string& editorAttributes = "", const std::string& containerAttributes = "")
+    // With a destination editor, the source shows it (and takes its "subsystem").
+    void BuildPage(const std::string& editorAttributes = "", const std::string& containerAttributes = "",
+                   const std::string& destinationEditor = "")
     {
         ASSERT_TRUE(BuildComponents(
-            SourceEditor(editorAttributes) +
+            SourceEditor(editorAttributes) + destinationEditor +
             R"(<draggable_modulation_container title="Drag Area" x="0" y="0" w="300" h="140" )" +
             containerAttributes +
-            R"(><modulation_drag_source title="Lfo" source-index="2" destination-editor-name="Src Editor" )"
+            R"(><modulation_drag_source title="Lfo" source-index="2" destination-editor-name="Dest Editor" )"
             R"(x="0" y="0" w="30" h="20"/>)"
             R"(<modulation_drag_dest title="Cutoff Dest" dest-index="1" source-editor-name="Src Editor" x="50" y="0" w="40" h="60">)" +
             Slider("Cutoff", 10, 11) + "</modulation_drag_dest></draggable_modulation_container>"));
@@ -150,7 +151,8 @@ TEST_F(ModulationDragDropTest, OnlySourcesOfTheEditorsSystemAreAcceptedAndOthers
         BuildPage(c.editor);
         Testing::FakeDragSource source(3, c.sourceSubsystem);
         EXPECT_EQ(Dest().isInterestedInDragSource(source.Details()), c.interested);
-        EXPECT_EQ(Source().isInterestedInDragSource(source.Details()), c.interested) << "the source's editor";
+        EXPECT_EQ(Source().isInterestedInDragSource(source.Details()), !c.sourceSubsystem)
+            << "a main-system source";
     }
     juce::Component stranger;
     const juce::DragAndDropTarget::SourceDetails strange{juce::var(), &stranger, {}};
@@ -231,11 +233,15 @@ TEST_F(ModulationDragDropTest, TheFocusedSourceTravelsOnTheSignalOfItsSystem)
 {
     for (const bool useSubsystem : {false, true}) {
         SCOPED_TRACE(useSubsystem ? "use-subsystem" : "main only");
-        BuildPage(R"(subsystem="1")", useSubsystem ? R"(use-subsystem="true")" : "");
+        BuildPage(
+            R"(subsystem="1")", useSubsystem ? R"(use-subsystem="true")" : "",
+            R"(<destination-editor-with-matrix title="Dest Editor" x="0" y="150" w="100" h="40" nb-src="4" )"
+            R"(nb-dest="3" subsystem="1"><multiple_params title="first-amount" param="100"/>)"
+            "</destination-editor-with-matrix>");
         journal.clear();
         RecordSignal<void(int)>(Component("Drag Area"), "FocusedSrc", journal);
         RecordSignal<void(int)>(Component("Drag Area"), "SubSystemFocusedSrc", journal);
-        ASSERT_TRUE(Source().IsSubsystemSource()) << "the flag of its editor";
+        ASSERT_TRUE(Source().IsSubsystemSource()) << "the flag of its destination editor";
         Source().GroupEntered(DeclarativeUI::SyntheticMouseEvent());
         Source().GroupExited(DeclarativeUI::SyntheticMouseEvent());
         const std::string signal = useSubsystem ? "SubSystemFocusedSrc" : "FocusedSrc";
@@ -325,11 +331,6 @@ protected:
         model.Add(9999, 0, 0.5f);
         model.Add(10);
         model.Add(11);
-        const auto sliders = registerMore;
-        registerMore = [sliders](DeclarativeUI::ComponentFactory& factory) {
-            sliders(factory);
-            RegisterQuickEditComponents(factory);
-        };
     }
     void BuildPage()
     {

@@ -1,9 +1,9 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/DestinationEditorBase.h"
 #include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
 #include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
 #include "jucevelmaralib/src/widgets/Modulation/DraggableModulationContainer.h"
-#include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/SShared.h"
@@ -76,12 +76,11 @@ void ModulationDragSource::UpdateAfterChildrenLoading()
 void ModulationDragSource::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     Button::InitAfterAllGUILoaded(shared);
-    auto* editor = shared.GetComponentAs<IModulationEditor>(mSettings.destinationEditorName);
+    auto* editor = shared.GetComponentAs<DestinationEditorBase>(mSettings.destinationEditorName);
     if (editor == nullptr)
         return;
     mDestinationEditor = editor;
-    if (const auto* flag = dynamic_cast<const ISubsystemEditor*>(editor))
-        mSubsystem = flag->IsSubsystemEditor();
+    mSubsystem = editor->subsystem;
 }
 
 bool ModulationDragSource::RegisterSignalOnDemand(const std::string& name)

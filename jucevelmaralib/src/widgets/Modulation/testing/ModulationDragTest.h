@@ -4,6 +4,7 @@
 // parameter model (amount cell base + destination * nb-src + source, sidechain cells from
 // sidechain-base), and a fixture that builds a page of sources and destinations with it.
 
+#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
 #include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationWidgetComponents.h"
 #include "jucevelmaralib/src/widgets/Modulation/testing/FakeDragSource.h"
@@ -151,6 +152,7 @@ protected:
         }
         registerMore = [this](DeclarativeUI::ComponentFactory& factory) {
             RegisterSliderComponents(factory);
+            RegisterQuickEditComponents(factory);
             factory.Register("fake-source-editor", [this](const DeclarativeUI::ComponentCreation& creation) {
                 return std::make_unique<FakeSourceEditor>(creation, model);
             });
