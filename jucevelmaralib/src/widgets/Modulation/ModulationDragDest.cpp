@@ -86,23 +86,32 @@ void ModulationDragDest::ClearModulationDisplay()
         display->SetEditMode(false);
 }
 
+bool ModulationDragDest::IsKnownSource(const IDragSource& source) const
+{
+    return mEditor == nullptr || source.GetSourceIndex() < mEditor->GetEditor().nbSrc;
+}
+
 ISourceEditorDrag* ModulationDragDest::DragPartner(const SourceDetails& details) const
 {
-    return AsDragSource(details.sourceComponent.get()) != nullptr ? mEditor : nullptr;
+    const IDragSource* source = AsDragSource(details.sourceComponent.get());
+    return source != nullptr && IsKnownSource(*source) ? mEditor : nullptr;
 }
 
 bool ModulationDragDest::isInterestedInDragSource(const SourceDetails& details)
 {
     const IDragSource* source = AsDragSource(details.sourceComponent.get());
-    return source != nullptr && source->IsSubsystemSource() == mSubsystem;
+    return source != nullptr && source->IsSubsystemSource() == mSubsystem && IsKnownSource(*source);
 }
 
 void ModulationDragDest::itemDragEnter(const SourceDetails& details)
 {
-    ISourceEditorDrag* editor = DragPartner(details);
-    if (editor == nullptr)
-        return;
-    editor->BeginSourceDrag(*this, AsDragSource(details.sourceComponent.get())->GetSourceIndex());
+    const IDragSource* source = AsDragSource(details.sourceComponent.get());
+    if (source != nullptr && !IsKnownSource(*source))
+        LOG_ERROR("gui", "[ModulationDragDest] ", mOwner->GetName(), ": source ",
+                  int{source->GetSourceIndex()}, " is not one of the ", mEditor->GetEditor().nbSrc,
+                  " sources of its editor");
+    if (ISourceEditorDrag* editor = DragPartner(details))
+        editor->BeginSourceDrag(*this, source->GetSourceIndex());
 }
 
 void ModulationDragDest::itemDragExit(const SourceDetails& details)

@@ -17,6 +17,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class IDragSource;
 class WithModulationDisplay;
 
 // The drop end of modulation drag and drop, owned by the component that is the destination:
@@ -24,7 +25,7 @@ class WithModulationDisplay;
 // (required), the source editor it shows when hovered and drives while a source is dragged onto
 // it. A source it does not modulate yet gets a provisional modulation on entry, removed when the
 // drag leaves both the destination and the editor, kept on drop. Only sources of the editor's
-// system are accepted.
+// system and below its source count are accepted; another index is logged and writes nothing.
 class ModulationDragDest : public juce::DragAndDropTarget,
                            public MouseEnterGroup,
                            public IModulationEditor::OwnerComp,
@@ -67,7 +68,9 @@ public:
     DeclarativeUI::SmartComponent& GetOwnerComponent() const { return *mOwner; }
 
 private:
-    // The editor when the drag is of a modulation source and there is an editor; else null.
+    // A source the editor has (any source without an editor).
+    bool IsKnownSource(const IDragSource& source) const;
+    // The editor when the drag is of a modulation source it has; else null.
     ISourceEditorDrag* DragPartner(const SourceDetails& details) const;
 
     DeclarativeUI::SmartComponent* mOwner;

@@ -373,5 +373,18 @@ TEST_F(MatrixEditorDragTest, TheProvisionalAmountOfARealEditorShowsOnEntryGoesOn
             EXPECT_EQ(model.parameters.at(1000 + cell).value, 0.5f) << "cell " << cell;
 }
 
+TEST_F(MatrixEditorDragTest, ASourceBeyondTheEditorsSourcesIsRefusedAndWritesNothing)
+{
+    BuildPage();
+    auto& dest = Built<ModulationDragDestComponent>("Cutoff Dest");
+    Testing::FakeDragSource unknown{4};
+    EXPECT_FALSE(dest.isInterestedInDragSource(unknown.Details()));
+    dest.itemDragEnter(unknown.Details());
+    dest.itemDropped(unknown.Details());
+    for (int cell = 0; cell < kSources * kDestinations; ++cell)
+        EXPECT_TRUE(model.parameters.at(1000 + cell).writes.empty()) << "cell " << cell;
+    EXPECT_EQ(Lines("source 4 is not one of the 4 sources").size(), 1u);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
