@@ -127,14 +127,9 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
-                                                      "sample-missing-popup",
-                                                      "smartfilledbankimage",
-                                                      "smartfilledbanklist",
-                                                      "tuto-list",
-                                                      "tuto_focus_component",
-                                                      "tuto_text_display",
-                                                      "tuto_zones_selection"};
+constexpr const char* kElementsOfClassesNotBuilt[] = {
+    "curve-editor", "sample-missing-popup", "smartfilledbankimage", "smartfilledbanklist",
+    "tuto-list",    "tuto_focus_component", "tuto_text_display",    "tuto_zones_selection"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",
