@@ -200,10 +200,14 @@ std::string EditorGui()
 
 class Owner : public IModulationEditor::OwnerComp {
 public:
+    explicit Owner(int index) : mIndex(index) {}
     bool IsOwnerHovered() const override { return true; }
-    int GetIndex() const override { return 3; }
+    int GetIndex() const override { return mIndex; }
     juce::Rectangle<int> GetDropArea() const override { return {300, 100, 40, 20}; }
     juce::Component* AsComponent() override { return nullptr; }
+
+private:
+    int mIndex;
 };
 
 struct Editors {
@@ -221,10 +225,12 @@ struct Editors {
         source = dynamic_cast<SourceEditorWithMatrix*>(builder.FindComponent("SE"));
         destination = dynamic_cast<DestinationEditorWithMatrix*>(builder.FindComponent("DE"));
     }
-    // Opens the editor on the owner and closes it again (the next opening starts hidden).
-    static void Open(IModulationEditor& editor, Owner& owner)
+    // Opens the editor on the next of two owners (so that every opening binds its widgets anew)
+    // and closes it again.
+    void Open(IModulationEditor& editor)
     {
-        editor.SetOwner(&owner);
+        next = 1 - next;
+        editor.SetOwner(&owners[next]);
         editor.Refresh();
         benchmark::DoNotOptimize(editor.isVisible());
         editor.setVisible(false);
@@ -237,7 +243,8 @@ struct Editors {
     Testing::ModelBuilder builder{&root, model};
     SourceEditorWithMatrix* source = nullptr;
     DestinationEditorWithMatrix* destination = nullptr;
-    Owner owner;
+    Owner owners[2] = {Owner(3), Owner(4)};
+    int next = 0;
 };
 
 void BM_OpenSourceEditorOf8By8(benchmark::State& state)
@@ -248,10 +255,10 @@ void BM_OpenSourceEditorOf8By8(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        Editors::Open(*editors.source, editors.owner);
+        editors.Open(*editors.source);
     state.counters["knobs"] = static_cast<double>(editors.source->GetKnobEntries().size());
 }
-BENCHMARK(BM_OpenSourceEditorOf8By8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSourceEditorOf8By8)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenDestinationEditorOf8By8(benchmark::State& state)
 {
@@ -261,10 +268,10 @@ void BM_OpenDestinationEditorOf8By8(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        Editors::Open(*editors.destination, editors.owner);
+        editors.Open(*editors.destination);
     state.counters["rows"] = static_cast<double>(editors.destination->GetEntries().size());
 }
-BENCHMARK(BM_OpenDestinationEditorOf8By8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDestinationEditorOf8By8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace QuickEditorsBench
 

@@ -29,6 +29,14 @@ JuceVelmaraLib::IParameterController* GalleryBuilder::CreateParameterController(
     return new HostParameter(mHost, paramId, view);
 }
 
+void GalleryBuilder::ParameterControllerHook(JuceVelmaraLib::IParameterController* controller,
+                                             std::int32_t paramId)
+{
+    auto* parameter = dynamic_cast<HostParameter*>(controller);
+    if (parameter != nullptr && paramId > 0 && static_cast<std::size_t>(paramId) <= mHost.GetSpecs().size())
+        parameter->Rebind(static_cast<std::uint32_t>(paramId));
+}
+
 std::optional<std::uint32_t> GalleryBuilder::GetParameterId(const std::string& name)
 {
     return mHost.FindId(name);

@@ -22,7 +22,9 @@ public:
     JuceVelmaraLib::IParameterController* CreateParameterController(
         std::uint32_t paramId, JuceVelmaraLib::DeclarativeUI::SmartComponent* component,
         JuceVelmaraLib::DeclarativeUI::IParameterView* view) override;
-    void ParameterControllerHook(JuceVelmaraLib::IParameterController*, std::int32_t) override {}
+    // A widget rebound to another of the host's parameters (the quick editors' knobs) follows it.
+    void ParameterControllerHook(JuceVelmaraLib::IParameterController* controller,
+                                 std::int32_t paramId) override;
     // The host's id of the name; nothing for a name it does not declare.
     std::optional<std::uint32_t> GetParameterId(const std::string& name) override;
     std::string GetProductName() const override { return mProductName; }

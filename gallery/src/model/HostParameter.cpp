@@ -10,18 +10,31 @@ HostParameter::HostParameter(ParameterHost& host, std::uint32_t id,
                              JuceVelmaraLib::DeclarativeUI::IParameterView* view)
     : mHost(host), mId(id), mSpec(host.GetSpec(id)), mView(view)
 {
-    if (mSpec.items.empty()) {
-        mRange.mMin = static_cast<float>(mSpec.min);
-        mRange.mMax = static_cast<float>(mSpec.max);
-    } else {
-        mRange.mMax = static_cast<float>(mSpec.items.size() > 1 ? mSpec.items.size() - 1 : 1);
-    }
+    SetRange();
     if (mView)
         mListener = mHost.AddListener([this](std::uint32_t changed) {
             // A view hears of its own parameters only: one bound to others throws for an id it lacks.
             if (changed == mId)
                 mView->UpdateViewFromModel(changed);
         });
+}
+
+void HostParameter::SetRange()
+{
+    mRange = {};
+    if (mSpec.items.empty()) {
+        mRange.mMin = static_cast<float>(mSpec.min);
+        mRange.mMax = static_cast<float>(mSpec.max);
+    } else {
+        mRange.mMax = static_cast<float>(mSpec.items.size() > 1 ? mSpec.items.size() - 1 : 1);
+    }
+}
+
+void HostParameter::Rebind(std::uint32_t id)
+{
+    mId = id;
+    mSpec = mHost.GetSpec(id);
+    SetRange();
 }
 
 HostParameter::~HostParameter()

@@ -47,12 +47,16 @@ public:
     int GetDataSize() const override;
     // Without notify the widget's own view is not told.
     void SetValue(float value, bool notify) override;
+    // Follows another of the host's parameters from now on (a widget rebound to it).
+    void Rebind(std::uint32_t id);
     void SetRawValue(const void* bytes, std::uint32_t size, bool notify) override;
 
 private:
+    void SetRange();
+
     ParameterHost& mHost;
     std::uint32_t mId;
-    const ParameterSpec mSpec;
+    ParameterSpec mSpec;
     JuceVelmaraLib::DeclarativeUI::IParameterView* mView;
     MappingTools::MappedRange mRange;
     int mListener = 0;
