@@ -3,6 +3,141 @@
 #include <benchmark/benchmark.h>
 
 // Drag and drop
+#include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
+#include "jucevelmaralib/src/widgets/Modulation/DraggableModulationContainer.h"
+#include "jucevelmaralib/src/widgets/Modulation/ModulationDragDest.h"
+#include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
+#include "jucevelmaralib/src/widgets/Modulation/ModulationWidgetComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/sliders/Sliders.h"
+
+#include "basictools/testing/TestEnvironment.h"
+#include "bench/JuceBenchmarkMain.h"
+
+#include <string>
+#include <vector>
+
+namespace DragAndDrop {
+
+using namespace Velmara::JuceVelmaraLib;
+
+constexpr int kSources = 8;
+constexpr int kDestinations = 64;
+constexpr int kCell = 40;
+
+std::string DestinationsGui()
+{
+    std::string gui;
+    for (int d = 0; d < kDestinations; ++d) {
+        const std::string index = std::to_string(d);
+        gui += R"(<modulation_drag_dest title="Dest )" + index + R"(" dest-index=")" + index +
+               R"(" source-editor-name="ME" x=")" + std::to_string(kCell * (1 + d % 8)) + R"(" y=")" +
+               std::to_string(kCell * (1 + d / 8)) + R"(" w="40" h="40"><slider title="Slider )" + index +
+               R"(" param="5000" type="modulation" x="0" y="0" w="40" h="40">)"
+               R"(<multiple_params title="mod-amount" param="5001"/></slider></modulation_drag_dest>)";
+    }
+    return gui;
+}
+
+std::string EditorGui()
+{
+    std::string knobs;
+    for (int i = 1; i <= kSources; ++i)
+        knobs += "<softknob title=\"ME Amount " + std::to_string(i) +
+                 R"(" param="9999" x="0" y="0" w="10" h="10"/>)";
+    return R"(<source-editor-with-matrix title="ME" x="0" y="400" w="200" h="60" nb-src="8" nb-dest="64" )"
+           R"(src-colors="FF000001,FF000002,FF000003,FF000004,FF000005,FF000006,FF000007,FF000008">)"
+           R"(<multiple_params title="first-amount" param="1000"/><multiple_params title="first-activated" param="2000"/>)"
+           R"(<multiple_params title="current-mod-src" param="3000"/>)" +
+           knobs + "</source-editor-with-matrix>";
+}
+
+// A container with a source, the matrix source editor and 64 destinations, the source dragging.
+struct DragPage {
+    DragPage()
+    {
+        for (int cell = 0; cell < kSources * kDestinations; ++cell) {
+            model.Add(1000 + cell, 0, 0.5f);
+            model.Add(2000 + cell, 0, 1.0f);
+        }
+        model.Add(3000, kSources + 1);
+        model.Add(5000);
+        model.Add(5001, 0, 0.5f);
+        model.Add(9999, 0, 0.5f);
+        root.setSize(500, 500);
+        RegisterModulationWidgetComponents(builder.GetFactory());
+        RegisterQuickEditComponents(builder.GetFactory());
+        RegisterSliderComponents(builder.GetFactory());
+        const std::string gui = folder.WriteFile(
+            "gui.xml",
+            DeclarativeUI::Testing::GuiFile(
+                R"(<components><draggable_modulation_container title="Area" x="0" y="0" w="500" h="500">)"
+                R"(<modulation_drag_source title="Lfo" source-index="3" x="0" y="0" w="30" h="20"/>)" +
+                EditorGui() + DestinationsGui() + "</draggable_modulation_container></components>"));
+        if (!builder.BuildUI(gui))
+            return;
+        source = dynamic_cast<ModulationDragSource*>(builder.FindComponent("Lfo"));
+        for (int d = 0; d < kDestinations; ++d)
+            destinations.push_back(dynamic_cast<ModulationDragDestComponent*>(
+                builder.FindComponent("Dest " + std::to_string(d))));
+        source->mouseDrag(Event({5, 5}));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(ModulationDragSource::kDragStartMs + 100);
+    }
+    juce::MouseEvent Event(juce::Point<float> position)
+    {
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position,
+                                juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), 0.0f, 0.0f, 0.0f,
+                                0.0f, 0.0f, source, source, juce::Time(), {}, juce::Time(), 1, true);
+    }
+    // One drag move to the centre of destination `target`: the pointer is recorded, every
+    // destination hit-tested, and the one entered gets the provisional amount (the one left loses it).
+    void MoveTo(int target)
+    {
+        const float x = static_cast<float>(kCell * (1 + target % 8) + kCell / 2);
+        const float y = static_cast<float>(kCell * (1 + target / 8) + kCell / 2);
+        source->mouseDrag(Event({x, y}));
+        const juce::DragAndDropTarget::SourceDetails details{juce::var(juce::String()), source, {}};
+        ModulationDragDestComponent* hit = nullptr;
+        for (ModulationDragDestComponent* destination : destinations)
+            if (source->IsPointerOver(destination))
+                hit = destination;
+        if (hit == current)
+            return;
+        if (current != nullptr)
+            current->itemDragExit(details);
+        if (hit != nullptr)
+            hit->itemDragEnter(details);
+        current = hit;
+    }
+
+    Velmara::Testing::TempFolder folder;
+    Testing::ParameterModel model;
+    DeclarativeUI::SmartComponent root{"root"};
+    Testing::ModelBuilder builder{&root, model};
+    ModulationDragSource* source = nullptr;
+    std::vector<ModulationDragDestComponent*> destinations;
+    ModulationDragDestComponent* current = nullptr;
+};
+
+void BM_DragMoveOver64Destinations(benchmark::State& state)
+{
+    DragPage page;
+    if (page.source == nullptr || !page.source->IsDragging()) {
+        state.SkipWithError(("the page did not build or drag: " + page.builder.GetLastError()).c_str());
+        return;
+    }
+    int target = 0;
+    for (auto _ : state) {
+        page.MoveTo(target);
+        target = (target + 9) % kDestinations;
+    }
+    if (page.current != nullptr)  // the amount the last move made: 0.625
+        state.counters["provisional"] =
+            page.model.parameters.at(1000 + page.current->GetIndex() * kSources + 3).value;
+}
+BENCHMARK(BM_DragMoveOver64Destinations)->Unit(benchmark::kMillisecond);
+
+}  // namespace DragAndDrop
 
 // Quick editors
 // Opening a source editor of 8 sources by 8 destinations on a destination that every source

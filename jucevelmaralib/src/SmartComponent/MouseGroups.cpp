@@ -1,26 +1,8 @@
 #include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 
+#include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
-
-namespace {
-
-// Creates (or re-creates) a signal of the widget and registers it under its name.
-template <typename Sig>
-void CreateSignal(Signals& registry, const std::string& name,
-                  std::unique_ptr<boost::signals2::signal<Sig>>& signal)
-{
-    signal = std::make_unique<boost::signals2::signal<Sig>>();
-    registry.RegisterSignal<Sig>(name, signal.get());
-}
-
-template <typename Signal, typename... Args>
-void EmitIfCreated(const std::unique_ptr<Signal>& signal, Args... args)
-{
-    if (signal)
-        (*signal)(args...);
-}
-
-}  // namespace
 
 SmartComponentMouseGroup::SmartComponentMouseGroup(const std::string& name)
     : SmartComponent(name), MouseEnterGroup(static_cast<juce::Component&>(*this))

@@ -117,6 +117,10 @@ constexpr const char* kBuiltElements[] = {
     "text-layout", "dispersion_panel", "cursor", "filedroptarget",
     // The partial selector.
     "partialselector",
+    // The modulation widgets.
+    "stackable_cableinput", "stackable_cableoutput", "voicemodulator", "modulation-drag-target",
+    "draggable_modulation_container", "modulation_drag_source", "modulation_drag_source_display",
+    "modulation_drag_dest",
     // The modulation quick editors.
     "source-editor-with-slots", "source-editor-with-matrix", "destination-editor-with-slots",
     "destination-editor-with-matrix",
@@ -124,13 +128,8 @@ constexpr const char* kBuiltElements[] = {
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {
-    "curve-editor",           "draggable_modulation_container",
-    "modulation-drag-target", "modulation_drag_dest",
-    "modulation_drag_source", "modulation_drag_source_display",
-    "sample-missing-popup",   "smartfilledbankimage",
-    "smartfilledbanklist",    "tuto-list",
-    "tuto_focus_component",   "tuto_text_display",
-    "tuto_zones_selection",   "voicemodulator"};
+    "curve-editor", "sample-missing-popup", "smartfilledbankimage", "smartfilledbanklist",
+    "tuto-list",    "tuto_focus_component", "tuto_text_display",    "tuto_zones_selection"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",

@@ -23,6 +23,10 @@ public:
     int GetNoneIndex() const { return mNoneIndex; }
     int GetBypassIndex() const { return mBypassIndex; }
 
+protected:
+    // Reads the element's jack attributes into this input (for Create and derived jacks).
+    void ReadJackAttributes(const DeclarativeUI::ComponentCreation& creation);
+
 private:
     int mParamId = -1;
     int mNoneIndex = -1;
@@ -40,6 +44,10 @@ public:
 
     const std::string& GetOutTarget() const { return mOutTarget; }
     std::uint32_t GetCableColour() const { return mCableColour; }
+
+protected:
+    // Reads the element's jack attributes into this output (for Create and derived jacks).
+    void ReadJackAttributes(const DeclarativeUI::ComponentCreation& creation);
 
 private:
     std::string mOutTarget;
