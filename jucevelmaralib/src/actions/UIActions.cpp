@@ -16,6 +16,7 @@
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
+#include "jucevelmaralib/src/actions/Positionner/Positionner.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -65,6 +66,17 @@ void RegisterAnimatorActions(DeclarativeUI::ActionFactory& factory)
 
 }  // namespace
 
+namespace {
+
+void RegisterPositionersAndMouseActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("positionner", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(Positionner::Create(creation));
+    });
+}
+
+}  // namespace
+
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
     using DeclarativeUI::ActionCreation;
@@ -108,6 +120,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     });
     RegisterComparisonAnimationAndMiniPresets(factory);
     RegisterAnimatorActions(factory);
+    RegisterPositionersAndMouseActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)
