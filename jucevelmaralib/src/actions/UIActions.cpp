@@ -17,6 +17,7 @@
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/Positionner/Positionner.h"
+#include "jucevelmaralib/src/actions/RelativePositionner/RelativePositionner.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -72,6 +73,9 @@ void RegisterPositionersAndMouseActions(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("positionner", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(Positionner::Create(creation));
+    });
+    factory.Register("relative-positionner", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(RelativePositionner::Create(creation));
     });
 }
 
