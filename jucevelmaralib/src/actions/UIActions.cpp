@@ -13,7 +13,9 @@
 #include "jucevelmaralib/src/actions/Layout/Layout.h"
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
+#include "jucevelmaralib/src/actions/MouseDispatcher/MouseDispatcher.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
+#include "jucevelmaralib/src/actions/MultiComponentListener/MultiComponentListener.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/Positionner/Positionner.h"
@@ -76,6 +78,12 @@ void RegisterPositionersAndMouseActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("relative-positionner", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(RelativePositionner::Create(creation));
+    });
+    factory.Register("mouse_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MouseDispatcher::Create(creation));
+    });
+    factory.Register("multicomponentlistener", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MultiComponentListener::Create(creation));
     });
 }
 
