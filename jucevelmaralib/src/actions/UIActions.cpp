@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/actions/AnimatedLayout/AnimatedLayout.h"
 #include "jucevelmaralib/src/actions/AnimatedLayout/ComponentAnimator.h"
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
+#include "jucevelmaralib/src/actions/ClickAndDragSelector/ClickAndDragSelector.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
 #include "jucevelmaralib/src/actions/FunctionGenerator/FunctionGenerator.h"
@@ -84,6 +85,9 @@ void RegisterPositionersAndMouseActions(DeclarativeUI::ActionFactory& factory)
     });
     factory.Register("multicomponentlistener", [](const DeclarativeUI::ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(MultiComponentListener::Create(creation));
+    });
+    factory.Register("click_and_drag_selector", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ClickAndDragSelector::Create(creation));
     });
 }
 
