@@ -164,28 +164,18 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "layout",
                                          "animated-layout",
                                          "component-animator",
-                                         "ms-component-animator"};
+                                         "ms-component-animator",
+                                         "positionner",
+                                         "relative-positionner",
+                                         "mouse_dispatcher",
+                                         "multicomponentlistener",
+                                         "click_and_drag_selector"};
 
-constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
-                                                     "copyselector",
-                                                     "data_dispatcher",
-                                                     "env_tabbed_group",
-                                                     "envelopepanelmanager",
-                                                     "exclusive_combobox",
-                                                     "groupvoicemanager",
-                                                     "modulationmanager",
-                                                     "mouse_dispatcher",
-                                                     "mouseboundsscroll",
-                                                     "multicomponentlistener",
-                                                     "multienvautozoom",
-                                                     "param_block_modifier",
-                                                     "param_block_selector",
-                                                     "param_copier",
-                                                     "positionner",
-                                                     "relative-positionner",
-                                                     "signal_dispatcher",
-                                                     "tuto_action",
-                                                     "view_linked_group"};
+constexpr const char* kActionsOfClassesNotBuilt[] = {
+    "copyselector",       "data_dispatcher",      "env_tabbed_group",     "envelopepanelmanager",
+    "exclusive_combobox", "groupvoicemanager",    "modulationmanager",    "mouseboundsscroll",
+    "multienvautozoom",   "param_block_modifier", "param_block_selector", "param_copier",
+    "signal_dispatcher",  "tuto_action",          "view_linked_group"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
