@@ -85,7 +85,6 @@ ClickAndDragSelector::ClickAndDragSelector(const std::string& title, SmartCompon
 
 void ClickAndDragSelector::AddChild(SmartComponent& child)
 {
-    mChildren.push_back(&child);
     child.AddListener(this);
     if (auto* legacy = dynamic_cast<Slider*>(&child))
         legacy->SetUnboundedDrag(false);
@@ -240,7 +239,6 @@ void ClickAndDragSelector::Release(SliderRun<S>& run, const juce::MouseEvent& e)
 void ClickAndDragSelector::ComponentDeleted(SmartComponent*)
 {
     mParent = nullptr;
-    mChildren.clear();
     mLegacy = {};
     mFramework = {};
 }

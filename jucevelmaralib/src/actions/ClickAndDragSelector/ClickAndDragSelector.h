@@ -66,7 +66,6 @@ private:
     void Release(SliderRun<S>& run, const juce::MouseEvent& e);
 
     DeclarativeUI::SmartComponent* mParent;
-    std::vector<DeclarativeUI::SmartComponent*> mChildren;
     float mButtonState = -1.0f;
     bool mSwitched = false;
     bool mInMouseUp = false;

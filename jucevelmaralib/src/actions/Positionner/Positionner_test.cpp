@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 namespace {
 
@@ -71,6 +73,18 @@ TEST_F(PositionnerTest, ADeletedComponentIsLeftOut)
     Component("Panel").DeleteOwnedChild(&Component("B"));
     CallSlot<void(int)>("P", "UseLayout", 0);
     EXPECT_EQ(Place("A"), "100,10");
+}
+
+// A parent without size at build time gives fractions that are not finite: they place at 0.
+TEST_F(PositionnerTest, FractionsThatAreNotFinitePlaceAtTheOrigin)
+{
+    ASSERT_TRUE(BuildPositionner("")) << builder->GetLastError();
+    const float infinite = std::numeric_limits<float>::infinity();
+    const PositionnerEntry entry{"A", &Component("A"), infinite, std::numeric_limits<float>::quiet_NaN(),
+                                 true};
+    Positionner positionner("Flat", {PositionnerLayout{"one", {entry}}}, {"one"}, nullptr);
+    positionner.UseLayout(0);
+    EXPECT_EQ(Place("A"), "0,0");
 }
 
 TEST_F(PositionnerTest, TheControlledFormFollowsTheParameterAndTheParentSize)
