@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/actions/AnimatedLayout/AnimatedLayout.h"
 #include "jucevelmaralib/src/actions/AnimatedLayout/ComponentAnimator.h"
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
+#include "jucevelmaralib/src/actions/ClickAndDragSelector/ClickAndDragSelector.h"
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/DataDispatcher/DataDispatcher.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/ConnectDiscreteConverter.h"
@@ -21,7 +22,9 @@
 #include "jucevelmaralib/src/actions/LocalPresetManager/LocalPresetManager.h"
 #include "jucevelmaralib/src/actions/MiniPresetManager/MiniPresetManager.h"
 #include "jucevelmaralib/src/actions/ModulationManager/ModulationManager.h"
+#include "jucevelmaralib/src/actions/MouseDispatcher/MouseDispatcher.h"
 #include "jucevelmaralib/src/actions/MsegPanelManager/MsegPanelManager.h"
+#include "jucevelmaralib/src/actions/MultiComponentListener/MultiComponentListener.h"
 #include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/CopySelector.h"
 #include "jucevelmaralib/src/actions/ParamBlocks/ParamBlockModifier.h"
@@ -29,6 +32,8 @@
 #include "jucevelmaralib/src/actions/ParamBlocks/ParamCopier.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialSelector.h"
 #include "jucevelmaralib/src/actions/SignalDispatcher/SignalDispatcher.h"
+#include "jucevelmaralib/src/actions/Positionner/Positionner.h"
+#include "jucevelmaralib/src/actions/RelativePositionner/RelativePositionner.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/CreateTabbedGroup.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/ViewLinked/ViewLinked.h"
@@ -143,6 +148,29 @@ void RegisterParameterBlockActions(DeclarativeUI::ActionFactory& factory)
 
 }  // namespace
 
+namespace {
+
+void RegisterPositionersAndMouseActions(DeclarativeUI::ActionFactory& factory)
+{
+    factory.Register("positionner", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(Positionner::Create(creation));
+    });
+    factory.Register("relative-positionner", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(RelativePositionner::Create(creation));
+    });
+    factory.Register("mouse_dispatcher", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MouseDispatcher::Create(creation));
+    });
+    factory.Register("multicomponentlistener", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(MultiComponentListener::Create(creation));
+    });
+    factory.Register("click_and_drag_selector", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(ClickAndDragSelector::Create(creation));
+    });
+}
+
+}  // namespace
+
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
 {
     using DeclarativeUI::ActionCreation;
@@ -192,6 +220,7 @@ void RegisterUIActions(DeclarativeUI::ActionFactory& factory)
     factory.Register("modulationmanager", [](const ActionCreation& creation) {
         return DeclarativeUI::MakeRegisteredListener(ModulationManager::Create(creation));
     });
+    RegisterPositionersAndMouseActions(factory);
 }
 
 void RegisterUIActionComponents(DeclarativeUI::ComponentFactory& factory)

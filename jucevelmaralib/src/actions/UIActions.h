@@ -9,7 +9,9 @@ namespace Velmara::JuceVelmaraLib {
 // "discrete_param_converter", "discrete_constant_converter", "tabbed_group",
 // "resizable_tabbed_group", "sliding_tabbed_group", "view_linked", "view_linked_controlled" and
 // "localpresetmanager" (given the builder's preset manager) "abcomparison",
-// "animation", "mini_preset_manager", "fixed_params_mini_preset_manager" and "modulationmanager".
+// "animation", "mini_preset_manager", "fixed_params_mini_preset_manager" and "modulationmanager";
+// "positionner", "relative-positionner", "mouse_dispatcher", "multicomponentlistener" and
+// "click_and_drag_selector".
 void RegisterUIActions(DeclarativeUI::ActionFactory& factory);
 
 // Adds the element names of this library's widgets: "partialselector".

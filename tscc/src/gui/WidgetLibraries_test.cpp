@@ -171,14 +171,14 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "copyselector",
                                          "param_copier",
                                          "param_block_selector",
-                                         "modulationmanager"};
+                                         "modulationmanager",
+                                         "positionner",
+                                         "relative-positionner",
+                                         "mouse_dispatcher",
+                                         "multicomponentlistener",
+                                         "click_and_drag_selector"};
 
-constexpr const char* kActionsOfClassesNotBuilt[] = {"click_and_drag_selector",
-                                                     "mouse_dispatcher",
-                                                     "multicomponentlistener",
-                                                     "positionner",
-                                                     "relative-positionner",
-                                                     "tuto_action"};
+constexpr const char* kActionsOfClassesNotBuilt[] = {"tuto_action"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
