@@ -74,7 +74,8 @@ constexpr const char* kBuiltElements[] = {
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "paramdata-functioneditor",
-    "copyblockcomp", "basiccurveeditor", "velocitycurveeditor",
+    "copyblockcomp", "basiccurveeditor", "velocitycurveeditor", "msegregen-envelope",
+    "msegregen-loopable-envelope",
     // The older widgets.
     "browsablevelocityeditor",
     // The sample browser window and its bank and sample lists.
@@ -89,7 +90,7 @@ constexpr const char* kBuiltElements[] = {
     "filterscreen_cluster", "filterscreen_comb", "filterscreen_formant", "filterscreen_phaser",
     "filterscreen_ripple", "filterscreen_rage", "filterscreen_reverb",
     // The LFO, grain and gate shape screens.
-    "lfoscreen", "grainshapescreen", "trancegateshapescreen",
+    "lfoscreen", "grainshapescreen", "trancegateshapescreen", "curve-editor",
     // The slots, the colour picker, the copy icon, the OpenGL knob and the animated image.
     "draggable_slot_container", "draggable_slot", "colorpicker", "copyicon", "opengl_knob", "glanimatedimage",
     // The local preset browsers.
@@ -120,8 +121,7 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"curve-editor",
-                                                      "destination-editor-with-matrix",
+constexpr const char* kElementsOfClassesNotBuilt[] = {"destination-editor-with-matrix",
                                                       "destination-editor-with-slots",
                                                       "draggable_modulation_container",
                                                       "modulation-drag-target",
