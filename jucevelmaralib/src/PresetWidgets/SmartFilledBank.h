@@ -43,7 +43,11 @@ public:
     // A new image was written at the path.
     virtual void OnBankImageChanged(const std::string& imagePath) = 0;
 
-    void SetChooserPresenter(IFileChooserPresenter* chooser) { mChooser = chooser; }
+    // Not owned; null goes back to the system's chooser.
+    void SetChooserPresenter(IFileChooserPresenter* chooser)
+    {
+        mChooser = chooser ? chooser : &mNativeChooser;
+    }
     const std::string& GetPendingBank() const { return mPendingBank; }
 
 protected:
