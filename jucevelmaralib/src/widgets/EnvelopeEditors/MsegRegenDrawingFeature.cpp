@@ -231,13 +231,14 @@ void MsegRegenDrawingFeature<Editor>::DrawAt(int x, int y)
     if (columns < 1 || this->getWidth() <= 0)
         return;
     const MsegCell cell = MsegCellAt(static_cast<float>(x), this->getWidth(), columns);
-    std::vector<int> points = cell.index == mLastCell ? CellPoints(cell) : SetUpCell(cell, columns);
+    if (cell.index != mLastCell)
+        mCellPoints = SetUpCell(cell, columns);
     mLastCell = cell.index;
-    if (points.size() < 3)
+    if (mCellPoints.size() < 3)
         return;
     const auto [y1, y2] = MsegToolRows(mTool, y, this->getHeight());
-    this->MovePoint(cell.left, y1, points[1], true, false);
-    this->MovePoint(cell.right, y2, points[points.size() - 2], true, false);
+    this->MovePoint(cell.left, y1, mCellPoints[1], true, false);
+    this->MovePoint(cell.right, y2, mCellPoints[mCellPoints.size() - 2], true, false);
     this->repaint();
 }
 
@@ -275,14 +276,17 @@ std::vector<int> MsegRegenDrawingFeature<Editor>::SetUpCell(const MsegCell& cell
     this->MovePoint(cell.left, leftRow, points.front(), true, false);
     if (cell.index != columns - 1)
         this->MovePoint(cell.right, rightRow, points.back(), true, false);
-    return CellPoints(cell);
+    return points;
 }
 
 template <class Editor>
 void MsegRegenDrawingFeature<Editor>::FitToFourPoints(std::vector<int>& points, int left)
 {
     while (points.size() > kCellPoints) {
+        const int before = this->GetPointCount();
         this->RemovePoint(points[points.size() - 2], true);
+        if (this->GetPointCount() == before)
+            return;  // the editor keeps its minimum
         points.erase(points.end() - 2);
         --points.back();
     }

@@ -66,6 +66,7 @@ private:
     int mToolPosition = -1;
     int mTool = 0;
     int mLastCell = -1;
+    std::vector<int> mCellPoints;  // the last cell's points, in index order
     int mPressX = 0;
     int mBandX = 0;
     int mBandWidth = 0;
