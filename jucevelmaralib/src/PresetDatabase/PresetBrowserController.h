@@ -198,6 +198,8 @@ public:
     // bank. "Factory", "Soundbay Factory", names that cannot be a folder name, an unknown old name,
     // a taken new name and a failed folder move are refused (false).
     bool RenameBank(const std::string& oldName, const std::string& newName);
+    // The bank's image: <root>/../images/an8_images/packs/<bank>.png. The name is joined as given.
+    std::filesystem::path BankImagePath(const std::string& bank) const;
     // Called with a bank image's path before the image is removed or renamed.
     std::function<void(const std::filesystem::path&)> onForgetImage;
 
@@ -541,8 +543,6 @@ private:
     bool IsInsidePresetsRoot(const std::filesystem::path& path) const;
     // Inside the folder once both resolve, the folder itself excluded.
     static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
-    // <root>/../images/an8_images/packs/<bank>.png
-    std::filesystem::path BankImagePath(const std::string& bank) const;
     void MakeFilterSets();
     // The current filter's values of the category.
     std::vector<std::string>& FilterValues(FilterCategory category);

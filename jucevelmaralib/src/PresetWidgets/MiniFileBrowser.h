@@ -74,7 +74,7 @@ public:
     // Not owned; the native chooser when null.
     void SetChooserPresenter(IFileChooserPresenter* presenter) { mChooser = presenter; }
     const std::string& GetCurrentFilePath() const { return mCurrentPath; }
-    const std::set<std::string>& GetFileSet() const { return mFiles; }
+    const MiniFileRules::FileSet& GetFileSet() const { return mFiles; }
 
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     void mouseDown(const juce::MouseEvent& e) override;
@@ -96,7 +96,7 @@ private:
     std::vector<MenuEntry> mEntries;
     std::vector<std::string> mExtensions;
     std::string mEmptySelectionText;
-    std::set<std::string> mFiles;
+    MiniFileRules::FileSet mFiles;
     std::string mCurrentPath;
     TextInputPopup* mTextInput = nullptr;
     IMessagePopup* mMessage = nullptr;

@@ -110,14 +110,24 @@ std::vector<std::string> ListFolderFiles(const std::string& folder,
     }
     if (error && error != std::errc::no_such_file_or_directory)
         LOG_WARNING("MiniFileBrowser", "Cannot list ", folder, ": ", error.message());
-    // One folder: the paths differ by their last element only, compared byte by byte.
-    std::sort(files.begin(), files.end());
+    std::sort(files.begin(), files.end(), FileOrder());
     return files;
 }
 
-std::set<std::string> AllFiles(const Entries& entries, const std::vector<std::string>& extensions)
+bool FileOrder::operator()(const std::string& a, const std::string& b) const
 {
-    std::set<std::string> files;
+    if (const std::string stemA = FileStem(a), stemB = FileStem(b); stemA != stemB) {
+        if (stemA == "Default")
+            return true;
+        if (stemB == "Default")
+            return false;
+    }
+    return a < b;
+}
+
+FileSet AllFiles(const Entries& entries, const std::vector<std::string>& extensions)
+{
+    FileSet files;
     for (const MiniFileMenuEntry& entry : entries)
         if (IsFolder(entry))
             for (std::string& path : ListFolderFiles(entry.text, extensions))
@@ -125,8 +135,7 @@ std::set<std::string> AllFiles(const Entries& entries, const std::vector<std::st
     return files;
 }
 
-std::optional<std::string> StepFile(const std::set<std::string>& files, const std::string& current,
-                                    bool forward)
+std::optional<std::string> StepFile(const FileSet& files, const std::string& current, bool forward)
 {
     if (files.size() < 2)
         return std::nullopt;
@@ -181,7 +190,7 @@ std::string SaveAsPath(const std::string& folder, const std::string& name, const
 }
 
 MiniFileMenu BuildMenu(const Entries& entries, const std::vector<std::string>& extensions,
-                       const std::string& currentPath, std::set<std::string>& listed)
+                       const std::string& currentPath, FileSet& listed)
 {
     using Kind = MiniFileMenuEntry::Kind;
     using Action = MiniFileMenuItem::Action;

@@ -50,19 +50,24 @@ bool IsAccepted(std::string_view path, const std::vector<std::string>& extension
 std::string FileName(const std::string& path);
 std::string FileStem(const std::string& path);
 
-// The regular files directly in the folder whose extension is accepted, sorted by name (byte-wise);
-// nothing for a folder that does not exist.
+// The browser's order of files: a file whose stem is "Default" comes first when the other's stem
+// differs; otherwise the whole paths compare byte by byte.
+struct FileOrder {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+using FileSet = std::set<std::string, FileOrder>;
+
+// The regular files directly in the folder whose extension is accepted, in FileOrder; nothing for
+// a folder that does not exist.
 std::vector<std::string> ListFolderFiles(const std::string& folder,
                                          const std::vector<std::string>& extensions);
 // The files of every folder entry (listed in the menu or not), for stepping.
-std::set<std::string> AllFiles(const std::vector<MiniFileMenuEntry>& entries,
-                               const std::vector<std::string>& extensions);
+FileSet AllFiles(const std::vector<MiniFileMenuEntry>& entries, const std::vector<std::string>& extensions);
 
 // The file a "prev" (forward false) or "next" step selects: the neighbour of the current file,
 // wrapping at both ends; from a current path outside the set, the last (prev) or the first (next).
 // Nothing with fewer than two files.
-std::optional<std::string> StepFile(const std::set<std::string>& files, const std::string& current,
-                                    bool forward);
+std::optional<std::string> StepFile(const FileSet& files, const std::string& current, bool forward);
 // The first folder entry, in order, holding something named `name`: that path.
 std::optional<std::string> FindInFolders(const std::vector<MiniFileMenuEntry>& entries,
                                          const std::string& name);
@@ -84,7 +89,7 @@ std::string SaveAsPath(const std::string& folder, const std::string& name, const
 // (same condition as Save) and the open item. The files listed are added to `listed`.
 MiniFileMenu BuildMenu(const std::vector<MiniFileMenuEntry>& entries,
                        const std::vector<std::string>& extensions, const std::string& currentPath,
-                       std::set<std::string>& listed);
+                       FileSet& listed);
 // The save-as item: its text, its action SaveAs with the extension.
 void AddSaveAsItem(MiniFileMenu& menu, const std::string& text, const std::string& extension);
 

@@ -62,9 +62,35 @@ TEST_F(MiniFileRulesTest, AFolderListsItsAcceptedFilesInNameOrder)
     EXPECT_TRUE(ListFolderFiles(Path("Missing").string(), {}).empty());
 }
 
+TEST_F(MiniFileRulesTest, ADefaultFileHeadsItsFolderAndTheRestFollowInByteOrder)
+{
+    for (const char* name : {"b.xml", "Default.xml", "a.xml"})
+        Touch(std::string("Presets/") + name);
+    std::vector<std::string> names;
+    for (const std::string& path : ListFolderFiles(Path("Presets").string(), {}))
+        names.push_back(FileName(path));
+    EXPECT_EQ(names, (std::vector<std::string>{"Default.xml", "a.xml", "b.xml"}));
+}
+
+TEST(MiniFileRules, TheFileOrderPutsDefaultFirstAndComparesWholePathsOtherwise)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool before;
+    };
+    for (const Case& c :
+         {Case{"/z/Default.xml", "/a/a.xml", true}, Case{"/a/a.xml", "/z/Default.xml", false},
+          Case{"/b/Default.xml", "/a/Default.txt", false}, Case{"/a/Default.txt", "/b/Default.xml", true},
+          Case{"/f/a", "/f/ab", true}, Case{"/f/B", "/f/a", true}}) {
+        SCOPED_TRACE(std::string(c.a) + " before " + c.b);
+        EXPECT_EQ(FileOrder()(c.a, c.b), c.before);
+    }
+}
+
 TEST(MiniFileRules, StepsWrapAroundAndStartFromTheEnds)
 {
-    const std::set<std::string> files = {"/f/a", "/f/b", "/f/c"};
+    const FileSet files = {"/f/a", "/f/b", "/f/c"};
     struct Case {
         const char* current;
         bool forward;
@@ -142,7 +168,7 @@ TEST_F(MiniFileRulesTest, TheMenuListsShownFoldersThenTheActionsThatApply)
         {.kind = Kind::remove, .text = "Delete"},
         {.kind = Kind::open, .text = "Open..."}};
 
-    std::set<std::string> listed;
+    FileSet listed;
     const MiniFileMenu inUser = BuildMenu(entries, {".xml"}, user, listed);
     const MiniFileMenu fixed = {{Action::selectFile, "Soft", factory},
                                 {Action::selectFile, "Mine", user},
@@ -152,7 +178,7 @@ TEST_F(MiniFileRulesTest, TheMenuListsShownFoldersThenTheActionsThatApply)
                                 {Action::remove, "Delete", ""},
                                 {Action::open, "Open...", ""}};
     EXPECT_EQ(inUser, fixed);
-    EXPECT_EQ(listed, (std::set<std::string>{factory, user}));
+    EXPECT_EQ(listed, (FileSet{factory, user}));
     EXPECT_TRUE(std::filesystem::is_directory(Path("Created/Deep")));
     EXPECT_EQ(log.LinesWith("Trying to read in an invalid path").size(), 1u);
     EXPECT_EQ(AllFiles(entries, {".xml"}).size(), 3u);

@@ -25,6 +25,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultListHeader.h"
 #include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledBank.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
@@ -65,6 +66,8 @@ void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("editablesmartfilledcomponent", EditableSmartFilledComponent::Create);
     factory.Register("smartfilledicon", SmartFilledIcon::Create);
     factory.Register("smartfilledwithimage", SmartFilledWithImage::Create);
+    factory.Register("smartfilledbanklist", SmartFilledBankList::Create);
+    factory.Register("smartfilledbankimage", SmartFilledBankImage::Create);
     factory.Register("activefilterscomponent", ActiveFiltersComponent::Create);
     factory.Register("smartfilledtypes", SmartFilledTypes::Create);
     factory.Register("highlight_overlay", HighlightOverlay::Create);

@@ -171,6 +171,8 @@ protected:
     // An item whose text is the additional item or the last element counts as no name.
     bool IsExtraName(const std::string& name) const;
     void SetItemHighlighted(DeclarativeUI::SmartComponent& item, bool on);
+    // The item's images are looked up again when next needed.
+    void ForgetItemImage(const std::string& name);
 
     boost::signals2::signal<void(const std::string&, int)> mAddOrRemoveNames;
     boost::signals2::signal<void()> mLastAdditionalElementClicked;

@@ -53,6 +53,12 @@ void SimpleFilledComponent::PlaceTitle(int index)
                      static_cast<int>(w * scale), static_cast<int>(h * scale));
 }
 
+void SimpleFilledComponent::ForgetItemImage(const std::string& name)
+{
+    mImageCache.erase(name);
+    mImageCache.erase(name + "_hover");
+}
+
 std::string SimpleFilledComponent::GetElementImage(const std::string& name, bool hover, bool withDefault)
 {
     const std::string key = hover ? name + "_hover" : name;

@@ -11,16 +11,20 @@ using DeclarativeUI::SmartComponent;
 
 std::unique_ptr<SmartComponent> SmartFilledWithImage::Create(const DeclarativeUI::ComponentCreation& creation)
 {
+    return std::make_unique<SmartFilledWithImage>(
+        creation.title, ReadAttributes(creation.node, creation.shared), ReadMargins(creation));
+}
+
+SmartFilledWithImage::ImageMargins SmartFilledWithImage::ReadMargins(
+    const DeclarativeUI::ComponentCreation& creation)
+{
     const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     const auto read = [&](const char* name, int defaultValue) {
         const auto value =
             GetStyledNumberAttribute(&creation.node, name, style, creation.shared.numericConstants);
         return value ? static_cast<int>(*value) : defaultValue;
     };
-    const ImageMargins margins{read("image-horizontal-padding", 15), read("image-top-padding", 15),
-                               read("image-corner", 0)};
-    return std::make_unique<SmartFilledWithImage>(creation.title,
-                                                  ReadAttributes(creation.node, creation.shared), margins);
+    return {read("image-horizontal-padding", 15), read("image-top-padding", 15), read("image-corner", 0)};
 }
 
 SmartFilledWithImage::SmartFilledWithImage(const std::string& name, Attributes attributes,

@@ -21,6 +21,7 @@ public:
 
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
         const DeclarativeUI::ComponentCreation& creation);
+    static ImageMargins ReadMargins(const DeclarativeUI::ComponentCreation& creation);
 
     SmartFilledWithImage(const std::string& name, Attributes attributes, ImageMargins margins);
 

@@ -34,10 +34,11 @@ constexpr const char* kBuiltElements[] = {
     "presetmultiloader", "presetloader", "progressbar", "progressbar-popup", "resizablecornercomponent",
     "scalecornercomponent", "search-result-dialog", "shadower", "simplefilledcomponent", "smartcomponent",
     "smartcomponentmousegroup", "smartcomponentover", "smartfilledcomponent", "smartfilledicon",
-    "smartfilledtypes", "smartfilledwithimage", "smartsearchbar", "smartsearchbarpresetbrowser",
-    "softvumeter", "statusbar", "tagslistcomponent", "text-input-popup", "textbox", "toplevel", "tuto_title",
-    "vumeter", "vumeterclip", "vumeterpeak", "webbrowser", "window", "windowresizerbutton",
-    "windowresizerbuttoncontrolled", "zoomablecomponent", "zoomableheader",
+    "smartfilledtypes", "smartfilledwithimage", "smartfilledbanklist", "smartfilledbankimage",
+    "smartsearchbar", "smartsearchbarpresetbrowser", "softvumeter", "statusbar", "tagslistcomponent",
+    "text-input-popup", "textbox", "toplevel", "tuto_title", "vumeter", "vumeterclip", "vumeterpeak",
+    "webbrowser", "window", "windowresizerbutton", "windowresizerbuttoncontrolled", "zoomablecomponent",
+    "zoomableheader",
     // The preset browser panel.
     "presetbrowser",
     // The envelope preset strip.
@@ -74,7 +75,8 @@ constexpr const char* kBuiltElements[] = {
     "undosystemdisplay", "undosystemdisplaylist",
     // The envelope editors.
     "adsrenvelope", "multisegment", "notecurveeditor", "loopablemultisegment", "paramdata-functioneditor",
-    "copyblockcomp", "basiccurveeditor", "velocitycurveeditor",
+    "copyblockcomp", "basiccurveeditor", "velocitycurveeditor", "msegregen-envelope",
+    "msegregen-loopable-envelope",
     // The older widgets.
     "browsablevelocityeditor",
     // The sample browser window and its bank and sample lists.
@@ -89,7 +91,7 @@ constexpr const char* kBuiltElements[] = {
     "filterscreen_cluster", "filterscreen_comb", "filterscreen_formant", "filterscreen_phaser",
     "filterscreen_ripple", "filterscreen_rage", "filterscreen_reverb",
     // The LFO, grain and gate shape screens.
-    "lfoscreen", "grainshapescreen", "trancegateshapescreen",
+    "lfoscreen", "grainshapescreen", "trancegateshapescreen", "curve-editor",
     // The slots, the colour picker, the copy icon, the OpenGL knob and the animated image.
     "draggable_slot_container", "draggable_slot", "colorpicker", "copyicon", "opengl_knob", "glanimatedimage",
     // The local preset browsers.
@@ -128,8 +130,7 @@ constexpr const char* kBuiltElements[] = {
     "button", "combobox", "sclist", "scales", "dialog"};
 
 constexpr const char* kElementsOfClassesNotBuilt[] = {
-    "curve-editor", "sample-missing-popup", "smartfilledbankimage", "smartfilledbanklist",
-    "tuto-list",    "tuto_focus_component", "tuto_text_display",    "tuto_zones_selection"};
+    "sample-missing-popup", "tuto-list", "tuto_focus_component", "tuto_text_display", "tuto_zones_selection"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",

@@ -81,6 +81,7 @@ public:
 protected:
     // The parameter at a position of the list, or -1.
     int ParamAt(int position) const;
+    int ParamCount() const { return static_cast<int>(mParamIds.size()); }
     float ValueAt(int position);
     void WriteAt(int position, float value);
     int XPosition(int index) const { return mWithLevel ? 2 * index : index; }

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/CopyBlockComponent.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/LoopableMultipointEnvelopEditor.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/MsegRegenDrawingFeature.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/ParamDataFunctionEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/VelocityCurveEditor.h"
@@ -21,6 +22,9 @@ void RegisterEnvelopeEditorComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("notecurveeditor", &NoteCurveEditor::Create);
     factory.Register("loopablemultisegment", &LoopableMultipointEnvelopEditor::Create);
     factory.Register("paramdata-functioneditor", &ParamDataFunctionEditor::Create);
+    factory.Register("msegregen-envelope", &MsegRegenDrawingFeature<BasicMultiPointEnvelopEditor>::Create);
+    factory.Register("msegregen-loopable-envelope",
+                     &MsegRegenDrawingFeature<LoopableMultipointEnvelopEditor>::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

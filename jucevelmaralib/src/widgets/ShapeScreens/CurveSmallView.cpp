@@ -113,10 +113,15 @@ bool CurveSmallView::IsCurveParamDataValid()
     return true;
 }
 
-void CurveSmallView::UpdateViewFromModel(std::uint32_t)
+void CurveSmallView::UpdateQuantization()
 {
     if (IParameterController* quantization = RoleController(kQuantization))
         mDivisor = CurveView::QuantizationDivisor(quantization->GetDiscreteIndex());
+}
+
+void CurveSmallView::UpdateViewFromModel(std::uint32_t)
+{
+    UpdateQuantization();
     mCurvePath.clear();
     if (!IsCurveParamDataValid())
         return;

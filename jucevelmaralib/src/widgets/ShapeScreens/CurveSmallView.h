@@ -45,10 +45,19 @@ public:
     juce::Colour GetTrailColour() const { return mTrailColour; }
     int GetPointCount() const { return mPointCount; }
 
+protected:
+    // The quantization read again from its parameter.
+    void UpdateQuantization();
+    IParameterController* RoleController(Role role) { return FindBoundController(mRoleIds[role]); }
+    int RoleId(Role role) const { return mRoleIds[role]; }
+    float Step() const { return CurveView::QuantizationStep(mDivisor); }
+    int ReferenceHeight() const { return mReferenceHeight; }
+    juce::Colour CurveColour() const { return mColour; }
+    juce::Path& CurvePath() { return mCurvePath; }
+    const juce::Path& PositionDots() const { return mDots; }
+
 private:
     std::vector<float> ReadFloats(Role role);
-    IParameterController* RoleController(Role role) { return FindBoundController(mRoleIds[role]); }
-    float Step() const { return CurveView::QuantizationStep(mDivisor); }
     // The trails and dots in pixels: x scaled to the width, dots scaled with the height.
     void StoreRemanence(const CurveView::Remanence& remanence);
     void UpdateGradient();

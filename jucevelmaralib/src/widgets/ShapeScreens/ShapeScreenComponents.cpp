@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ShapeScreenComponents.h"
 
 #include "jucevelmaralib/src/widgets/ShapeScreens/AmountShapeScreen.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/CurveEditor.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/CurveSmallView.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/DistortionScreen.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/LfoShapeScreen.h"
@@ -19,6 +20,7 @@ void RegisterShapeScreenComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("multibandeq", &MultiBandEQ::Create, true);
     factory.Register("distortion-screen", &DistortionScreen::Create);
     factory.Register("curve-small-view", &CurveSmallView::Create);
+    factory.Register("curve-editor", &CurveEditor::Create);
     factory.Register("reverb-screen", &ReverbScreen::Create);
     factory.Register("filterscreen_multimode", MultiModeBiquadScreen::Create);
     factory.Register("filterscreen_sev", SevFilterScreen::Create);
