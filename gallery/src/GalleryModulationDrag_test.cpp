@@ -40,17 +40,6 @@ protected:
         clock.Advance(ms);
     }
 
-    // The logged errors but the source editor's refusal to unbind the main parameter of a knob it
-    // hides, which the quick editors log on every refresh that hides a knob.
-    std::vector<std::string> ErrorsBesideKnobUnbinding() const
-    {
-        std::vector<std::string> errors = Errors();
-        std::erase_if(errors, [](const std::string& line) {
-            return line.find("(rebinding to -1 refused)") != std::string::npos;
-        });
-        return errors;
-    }
-
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
@@ -74,7 +63,7 @@ TEST_F(GalleryModulationDragTest, ADraggedSourceShowsItsProvisionalAmountUntilIt
     EXPECT_FALSE(source.IsDragging());
     EXPECT_EQ(Value("Drag Amount S3 D2"), 0.5f) << "Resonance untouched";
     SaveWhenAsked("Modulation editing");
-    EXPECT_EQ(ErrorsBesideKnobUnbinding(), std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(GalleryModulationDragTest, ASourceReleasedBefore150MsDragsNothing)

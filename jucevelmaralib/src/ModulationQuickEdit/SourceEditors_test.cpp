@@ -195,6 +195,15 @@ protected:
                 declared + Knobs("ME", "Amount", 8) + "</source-editor-with-matrix></smartcomponent>",
             "ME");
     }
+    // Sidechain source cells from 4000 (nine values: none and eight sources), amounts from 5000.
+    std::string SidechainCells()
+    {
+        for (int id = 0; id < 64; ++id) {
+            model.Add(4000 + id, 9, 0.0f);
+            model.Add(5000 + id, 0, 0.5f);
+        }
+        return Params({{"first-sidechain", 4000}}, 0.0f, 9) + Params({{"first-sidechain-amount", 5000}}, 0.5f);
+    }
     FakeDestination dest5{5};
 };
 
@@ -251,6 +260,26 @@ TEST_F(MatrixEditorTest, AModulationEditedElsewhereDisablesTheEditor)
     EXPECT_FALSE(editor.isVisible());
     model.Set(3000, 0.0f);
     EXPECT_FALSE(editor.IsDisabled());
+}
+
+TEST_F(MatrixEditorTest, ARefreshThatHidesKnobsLogsNoError)
+{
+    SourceEditorWithMatrix& editor = Build(SidechainCells() + Knobs("ME", "Sidechain", 8));
+    model.parameters[1043].value = 0.7f;
+    model.parameters[4043].value = 0.25f;  // source 3's sidechain is source 1
+    model.parameters[5043].value = 0.8f;
+    model.parameters[1045].value = 0.7f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    ASSERT_TRUE(editor.GetSidechainKnobs()[0]->isVisible());
+    const std::vector<std::string> setupErrors = log.ErrorLines();
+    model.parameters[1043].value = 0.5f;
+    editor.Refresh();
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    EXPECT_FALSE(editor.GetAmountKnobs()[1]->isVisible());
+    EXPECT_FALSE(editor.GetSidechainKnobs()[0]->isVisible());
+    EXPECT_EQ(editor.GetAmountKnobs()[1]->GetParamIdFromIdx(0), 1045) << "a hidden knob keeps its binding";
+    EXPECT_EQ(log.ErrorLines(), setupErrors);
 }
 
 TEST_F(MatrixEditorTest, RequiresTheAmounts)
