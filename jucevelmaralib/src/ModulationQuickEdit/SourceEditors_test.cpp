@@ -202,7 +202,8 @@ protected:
             model.Add(4000 + id, 9, 0.0f);
             model.Add(5000 + id, 0, 0.5f);
         }
-        return Params({{"first-sidechain", 4000}}, 0.0f, 9) + Params({{"first-sidechain-amount", 5000}}, 0.5f);
+        return Params({{"first-sidechain", 4000}}, 0.0f, 9) +
+               Params({{"first-sidechain-amount", 5000}}, 0.5f);
     }
     FakeDestination dest5{5};
 };
