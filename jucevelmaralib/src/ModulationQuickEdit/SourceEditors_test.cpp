@@ -1,4 +1,6 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/testing/FakeDragSource.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/testing/QuickEditTest.h"
 
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
@@ -281,6 +283,45 @@ TEST_F(MatrixEditorTest, ARefreshThatHidesKnobsLogsNoError)
     EXPECT_FALSE(editor.GetSidechainKnobs()[0]->isVisible());
     EXPECT_EQ(editor.GetAmountKnobs()[1]->GetParamIdFromIdx(0), 1045) << "a hidden knob keeps its binding";
     EXPECT_EQ(log.ErrorLines(), setupErrors);
+}
+
+TEST_F(MatrixEditorTest, ASourceDroppedOnADropZoneBecomesTheSidechainAt075)
+{
+    SourceEditorWithMatrix& editor = Build(SidechainCells() + Knobs("ME", "Sidechain", 8));
+    model.parameters[1043].value = 0.7f;  // source 3 modulates destination 5
+    editor.BeginSourceDrag(&dest5, 1);
+    ASSERT_EQ(editor.GetKnobEntries().size(), 2u);
+    EXPECT_FALSE(editor.GetDropZones()[0]->isVisible()) << "the provisional modulation takes no sidechain";
+    EXPECT_TRUE(editor.GetDropZones()[1]->isVisible());
+    editor.EndSourceDrag(true);  // on into the editor
+    SidechainDropZone& zone = *editor.GetDropZones()[0];
+    ASSERT_TRUE(zone.isVisible());
+    EXPECT_EQ(zone.GetSource(), 3);
+    EXPECT_EQ(zone.getParentComponent(), &editor);
+    const SoftKnob& amount = *editor.GetAmountKnobs()[0];
+    EXPECT_EQ(zone.getBounds(), amount.getBounds().withHeight(60 + 30)) << "the knob and the band below";
+
+    Testing::FakeDragSource lfo(1);
+    ASSERT_TRUE(zone.isInterestedInDragSource(lfo.Details()));
+    zone.itemDragEnter(lfo.Details());
+    EXPECT_EQ(model.parameters[5043].value, 0.75f);
+    zone.itemDragExit(lfo.Details());
+    EXPECT_EQ(model.parameters[4043].value, 0.0f) << "leaving takes the sidechain away";
+    zone.itemDragEnter(lfo.Details());
+    zone.itemDropped(lfo.Details());
+
+    EXPECT_EQ(model.parameters[5043].value, 0.75f);
+    EXPECT_EQ(model.parameters[4043].value, 0.25f) << "source 1 is selector value 2 of 8";
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    EXPECT_TRUE(editor.GetKnobEntries()[0].hasSidechain);
+    EXPECT_FALSE(editor.IsSourceDragInProgress());
+    for (const SidechainDropZone* each : editor.GetDropZones())
+        EXPECT_FALSE(each->isVisible()) << each->getName();
+    const SoftKnob& sidechain = *editor.GetSidechainKnobs()[0];
+    EXPECT_TRUE(sidechain.isVisible());
+    EXPECT_EQ(sidechain.GetParamIdFromIdx(0), 5043);
+    EXPECT_EQ(sidechain.Foreground().GetColour(), juce::Colour(0xFF000002));
+    EXPECT_EQ(amount.Foreground().GetColour(), juce::Colour(0xFF000004)) << "at full opacity again";
 }
 
 TEST_F(MatrixEditorTest, RequiresTheAmounts)
