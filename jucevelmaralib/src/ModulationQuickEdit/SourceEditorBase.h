@@ -104,6 +104,8 @@ public:
     const std::vector<KnobEntry>& GetKnobEntries() const { return mEntries; }
     const std::vector<SoftKnob*>& GetAmountKnobs() const { return mAmountKnobs; }
     const std::vector<SoftKnob*>& GetSidechainKnobs() const { return mSidechainKnobs; }
+    // Amount knobs, sidechain knobs and drop zones are equally many: the sidechain features work.
+    bool AreKnobListsConsistent() const;
     // One per sidechain knob, in its order.
     const std::vector<SidechainDropZone*>& GetDropZones() const { return mDropZones; }
     DeclarativeUI::SmartComponent* GetBackground() const { return mBackground; }
@@ -148,7 +150,6 @@ private:
     void PlaceKnob(std::size_t index, GridPoint place, int knob, int sidechainKnob);
     void ColourKnobs(std::size_t index, bool dimmed);
     void MakeDropZones();
-    bool AreKnobListsConsistent() const;
     void PlaceDropZone(std::size_t index, juce::Point<int> at, int knob, int sidechainKnob);
     void HideKnobsFrom(std::size_t first);
     std::vector<DeclarativeUI::SmartComponent*> VisiblePlaceholders() const;
