@@ -1,9 +1,11 @@
 // Modulation drag and drop on the modulation editing page, driven through the window: a source held
 // 150 ms starts a drag, the destination it enters gets the provisional amount, leaving takes it
-// away and dropping keeps it.
+// away and dropping keeps it; a second source dropped on a knob's drop zone becomes its sidechain.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorBase.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
@@ -12,6 +14,7 @@ namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::ModulationDragSource;
+using JuceVelmaraLib::SourceEditorBase;
 using JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls;
 
 class GalleryModulationDragTest : public GalleryTest {
@@ -40,17 +43,6 @@ protected:
         clock.Advance(ms);
     }
 
-    // The logged errors but the source editor's refusal to unbind the main parameter of a knob it
-    // hides, which the quick editors log on every refresh that hides a knob.
-    std::vector<std::string> ErrorsBesideKnobUnbinding() const
-    {
-        std::vector<std::string> errors = Errors();
-        std::erase_if(errors, [](const std::string& line) {
-            return line.find("(rebinding to -1 refused)") != std::string::npos;
-        });
-        return errors;
-    }
-
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
@@ -74,7 +66,7 @@ TEST_F(GalleryModulationDragTest, ADraggedSourceShowsItsProvisionalAmountUntilIt
     EXPECT_FALSE(source.IsDragging());
     EXPECT_EQ(Value("Drag Amount S3 D2"), 0.5f) << "Resonance untouched";
     SaveWhenAsked("Modulation editing");
-    EXPECT_EQ(ErrorsBesideKnobUnbinding(), std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(GalleryModulationDragTest, ASourceReleasedBefore150MsDragsNothing)
@@ -87,6 +79,37 @@ TEST_F(GalleryModulationDragTest, ASourceReleasedBefore150MsDragsNothing)
     EXPECT_FALSE(source.IsDragging());
     EXPECT_FALSE(dynamic_cast<juce::DragAndDropContainer&>(PageComponent("Drag Area")).isDragAndDropActive());
     EXPECT_EQ(Value("Drag Amount S1 D1"), 0.5f);
+}
+
+TEST_F(GalleryModulationDragTest, ASecondSourceDroppedOnAKnobsDropZoneBecomesItsSidechain)
+{
+    OpenPage();
+    auto& lfo = dynamic_cast<ModulationDragSource&>(PageComponent("Drag Source 1"));
+    auto& env = dynamic_cast<ModulationDragSource&>(PageComponent("Drag Source 3"));
+    juce::Component& cutoff = PageComponent("Drag Cutoff");
+    auto& editor = dynamic_cast<SourceEditorBase&>(PageComponent("Drag Source Editor"));
+    PressAndHold(lfo, ModulationDragSource::kDragStartMs);
+    HoldOver(lfo, cutoff);
+    Mouse(lfo, lfo.getLocalPoint(&cutoff, cutoff.getLocalBounds().getCentre()), false);
+    DeliverPostedCalls();
+    ASSERT_FLOAT_EQ(Value("Drag Amount S1 D1"), 0.625f);
+
+    PressAndHold(env, ModulationDragSource::kDragStartMs);
+    HoldOver(env, cutoff);
+    ASSERT_TRUE(editor.isVisible());
+    JuceVelmaraLib::SidechainDropZone& zone = *editor.GetDropZones()[0];
+    ASSERT_TRUE(zone.isShowing()) << "the zone over LFO 1's knob";
+    HoldOver(env, zone);
+    HoldOver(env, zone);  // the editor lays its knobs out again once the drag has left Cutoff
+    EXPECT_FLOAT_EQ(Value("Drag Sidechain Amount S1 D1"), 0.75f) << "provisional while over the zone";
+    Mouse(env, env.getLocalPoint(&zone, zone.getLocalBounds().getCentre()), false);
+    DeliverPostedCalls();
+
+    EXPECT_FLOAT_EQ(Value("Drag Sidechain Amount S1 D1"), 0.75f) << "dropped";
+    EXPECT_FLOAT_EQ(Value("Drag Sidechain S1 D1"), 0.75f) << "ENV 1 is value 3 of 4";
+    EXPECT_FLOAT_EQ(Value("Drag Amount S3 D1"), 0.5f) << "ENV 1 itself modulates nothing";
+    EXPECT_FALSE(zone.isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorBase.h"
 
 #include "jucevelmaralib/src/ModulationQuickEdit/ParamBinding.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorSidechain.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 
@@ -31,7 +33,8 @@ SourceEditorBase::SourceEditorBase(const std::string& name, const XmlNode& node,
       SourceEditorAttributes(node, style, shared, nbSrc),
       mShared(shared),
       mSignals(*this, {"OneAmountIsHovered", "EditedModAmountSrc"},
-               {"SrcIsEdited", "SrcAssignedToCurrentDst", "EditedModAmountId", "EditedModAmountDestId"})
+               {"SrcIsEdited", "SrcAssignedToCurrentDst", "EditedModAmountId", "EditedModAmountDestId"}),
+      mSidechain(std::make_unique<SourceEditorSidechain>(*this))
 {}
 
 SourceEditorBase::~SourceEditorBase()
@@ -80,6 +83,28 @@ void SourceEditorBase::FindChildren()
         knob->AddListener(this);
     for (SoftKnob* knob : mSidechainKnobs)
         knob->AddListener(this);
+    MakeDropZones();
+}
+
+void SourceEditorBase::MakeDropZones()
+{
+    // On top of the knobs, in the background when there is one.
+    DeclarativeUI::SmartComponent& parent = mBackground != nullptr ? *mBackground : *this;
+    for (std::size_t i = 1; i <= mSidechainKnobs.size(); ++i) {
+        auto zone = std::make_unique<SidechainDropZone>("Drop Amount " + std::to_string(i), *mSidechain,
+                                                        sidechainKnobSize, sidechainZoneBgColour);
+        zone->setVisible(false);
+        SidechainDropZone* made = zone.get();
+        parent.AddOwnedChild(std::move(zone));
+        parent.addChildComponent(made);
+        mDropZones.push_back(made);
+    }
+}
+
+bool SourceEditorBase::AreKnobListsConsistent() const
+{
+    return !mSidechainKnobs.empty() && mSidechainKnobs.size() == mAmountKnobs.size() &&
+           mDropZones.size() == mAmountKnobs.size();
 }
 
 void SourceEditorBase::CollectEntries()
@@ -139,7 +164,7 @@ KnobGridInput SourceEditorBase::GridInput() const
     for (const KnobEntry& entry : mEntries)
         in.sidechains.push_back(entry.hasSidechain);
     in.placeholders = static_cast<int>(VisiblePlaceholders().size());
-    in.sidechainFeatures = !mSidechainKnobs.empty() && mSidechainKnobs.size() == mAmountKnobs.size();
+    in.sidechainFeatures = AreKnobListsConsistent();
     in.sourceDragInProgress = mSourceDragInProgress;
     in.hasProvisional = HasProvisional();
     const juce::Rectangle<int> area = GetDropArea();
@@ -181,6 +206,8 @@ void SourceEditorBase::PlaceKnob(std::size_t index, GridPoint place, int knob, i
         return;
     }
     const KnobEntry& entry = mEntries[index];
+    if (!entry.isProvisional && AreKnobListsConsistent())
+        PlaceDropZone(index, at, knob, sidechainKnob);
     SoftKnob& amount = *mAmountKnobs[index];
     amount.setBounds(at.x, at.y, knob, knob);
     BindAndRefresh(amount, 0, entry.amountParamId);
@@ -196,6 +223,26 @@ void SourceEditorBase::PlaceKnob(std::size_t index, GridPoint place, int knob, i
         }
     }
     ColourKnobs(index, dimmed);
+}
+
+void SourceEditorBase::PlaceDropZone(std::size_t index, juce::Point<int> at, int knob, int sidechainKnob)
+{
+    SidechainDropZone& zone = *mDropZones[index];
+    zone.setBounds(at.x, at.y, knob, knob + sidechainKnob);
+    zone.SetSource(mEntries[index].source);
+    // Shown, the zone lays its circle out again.
+    zone.setVisible(mSourceDragInProgress && !mEntries[index].hasSidechain);
+}
+
+void SourceEditorBase::EndSidechainDrag()
+{
+    mKeepLayout = false;
+    if (!AreKnobListsConsistent())
+        return;
+    for (SidechainDropZone* zone : mDropZones)
+        zone->setVisible(false);
+    for (std::size_t i = 0; i < mEntries.size(); ++i)
+        ColourKnobs(i, false);
 }
 
 void SourceEditorBase::ColourKnobs(std::size_t index, bool dimmed)
@@ -216,6 +263,8 @@ void SourceEditorBase::HideKnobsFrom(std::size_t first)
         mAmountKnobs[i]->setVisible(false);
     for (std::size_t i = first; i < mSidechainKnobs.size(); ++i)
         mSidechainKnobs[i]->setVisible(false);
+    for (std::size_t i = first; i < mDropZones.size(); ++i)
+        mDropZones[i]->setVisible(false);
 }
 
 void SourceEditorBase::RegisterDestination(int dest, IModulationDisplayTarget* target)
@@ -432,7 +481,7 @@ void SourceEditorBase::itemDragExit(const SourceDetails& /*details*/)
 
 void SourceEditorBase::itemDropped(const SourceDetails& /*details*/)
 {
-    mKeepLayout = false;
+    EndSidechainDrag();
     mSourceDragInProgress = false;
 }
 

@@ -9,12 +9,15 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
+class SidechainDropZone;
 class SoftKnob;
+class SourceEditorSidechain;
 
 // One modulation that reaches a destination.
 struct ModulationEntry {
@@ -44,7 +47,9 @@ struct KnobEntry : ModulationEntry {
 // create (amount 0.625) until the drag leaves. Hovering a knob shows the modulation on the
 // destination's widgets (100 ms) and signals "SrcAssignedToCurrentDst", "OneAmountIsHovered",
 // "EditedModAmountId", "EditedModAmountDestId", "EditedModAmountSrc"; showing and hiding signal
-// "SrcIsEdited". Slots "SetSrcIsBipolar", "SetSrcTooltip", "SetSrcColor".
+// "SrcIsEdited". While a source is dragged, a drop zone "Drop Amount <i>" over each knob whose
+// modulation has no sidechain takes a second source as its sidechain (amount 0.75). Slots
+// "SetSrcIsBipolar", "SetSrcTooltip", "SetSrcColor".
 class SourceEditorBase : public IModulationEditor,
                          public DeclarativeUI::ISmartComponentListener,
                          public juce::DragAndDropTarget,
@@ -99,10 +104,21 @@ public:
     const std::vector<KnobEntry>& GetKnobEntries() const { return mEntries; }
     const std::vector<SoftKnob*>& GetAmountKnobs() const { return mAmountKnobs; }
     const std::vector<SoftKnob*>& GetSidechainKnobs() const { return mSidechainKnobs; }
+    // Amount knobs, sidechain knobs and drop zones are equally many: the sidechain features work.
+    bool AreKnobListsConsistent() const;
+    // One per sidechain knob, in its order.
+    const std::vector<SidechainDropZone*>& GetDropZones() const { return mDropZones; }
     DeclarativeUI::SmartComponent* GetBackground() const { return mBackground; }
     bool HasProvisional() const { return mProvisionalAmountParamId.has_value(); }
     bool IsSourceDragInProgress() const { return mSourceDragInProgress; }
     bool IsDisabled() const { return mDisabled; }
+
+    // The sidechain a drag over a drop zone made (the parameter that undoes it).
+    std::optional<int> GetProvisionalSidechain() const { return mProvisionalSidechainParamId; }
+    void SetProvisionalSidechain(std::optional<int> paramId) { mProvisionalSidechainParamId = paramId; }
+    void SetSourceDragInProgress(bool inProgress) { mSourceDragInProgress = inProgress; }
+    // Hides the drop zones and gives every knob its entry's colour at full opacity.
+    void EndSidechainDrag();
 
     // SmartComponent.
     void setVisible(bool visible) override;
@@ -133,6 +149,8 @@ private:
     void LayOut();
     void PlaceKnob(std::size_t index, GridPoint place, int knob, int sidechainKnob);
     void ColourKnobs(std::size_t index, bool dimmed);
+    void MakeDropZones();
+    void PlaceDropZone(std::size_t index, juce::Point<int> at, int knob, int sidechainKnob);
     void HideKnobsFrom(std::size_t first);
     std::vector<DeclarativeUI::SmartComponent*> VisiblePlaceholders() const;
     juce::Point<int> KnobOrigin() const;
@@ -147,6 +165,9 @@ private:
     std::vector<SoftKnob*> mAmountKnobs;
     std::vector<SoftKnob*> mSidechainKnobs;
     std::vector<DeclarativeUI::SmartComponent*> mPlaceholders;
+    std::unique_ptr<SourceEditorSidechain> mSidechain;
+    std::vector<SidechainDropZone*> mDropZones;
+    std::optional<int> mProvisionalSidechainParamId;
     DeclarativeUI::SmartComponent* mBackground = nullptr;
     std::map<int, std::vector<IModulationDisplayTarget*>> mDestinations;
     std::optional<int> mProvisionalAmountParamId;

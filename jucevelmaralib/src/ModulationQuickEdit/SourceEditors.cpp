@@ -154,7 +154,8 @@ std::optional<int> SourceEditorWithMatrix::AssignSidechain(std::uint32_t source,
     const int amountCell = CellParamId(kSidechainAmount, source, dest);
     if (sourceCell == -1 || amountCell == -1)
         return std::nullopt;
-    WriteParam(amountCell, kSidechainAmount);
+    // The role kSidechainAmount names a cell; the amount is the base class constant.
+    WriteParam(amountCell, SourceEditorBase::kSidechainAmount);
     WriteParam(sourceCell, SourceSelectorValue(static_cast<int>(sidechain), nbSrc));
     WriteParam(CellParamId(kSidechainActivated, source, dest), 1.0f);
     return sourceCell;

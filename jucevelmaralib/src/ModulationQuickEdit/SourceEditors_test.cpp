@@ -1,4 +1,6 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/testing/FakeDragSource.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/testing/QuickEditTest.h"
 
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
@@ -195,6 +197,16 @@ protected:
                 declared + Knobs("ME", "Amount", 8) + "</source-editor-with-matrix></smartcomponent>",
             "ME");
     }
+    // Sidechain source cells from 4000 (nine values: none and eight sources), amounts from 5000.
+    std::string SidechainCells()
+    {
+        for (int id = 0; id < 64; ++id) {
+            model.Add(4000 + id, 9, 0.0f);
+            model.Add(5000 + id, 0, 0.5f);
+        }
+        return Params({{"first-sidechain", 4000}}, 0.0f, 9) +
+               Params({{"first-sidechain-amount", 5000}}, 0.5f);
+    }
     FakeDestination dest5{5};
 };
 
@@ -251,6 +263,65 @@ TEST_F(MatrixEditorTest, AModulationEditedElsewhereDisablesTheEditor)
     EXPECT_FALSE(editor.isVisible());
     model.Set(3000, 0.0f);
     EXPECT_FALSE(editor.IsDisabled());
+}
+
+TEST_F(MatrixEditorTest, ARefreshThatHidesKnobsLogsNoError)
+{
+    SourceEditorWithMatrix& editor = Build(SidechainCells() + Knobs("ME", "Sidechain", 8));
+    model.parameters[1043].value = 0.7f;
+    model.parameters[4043].value = 0.25f;  // source 3's sidechain is source 1
+    model.parameters[5043].value = 0.8f;
+    model.parameters[1045].value = 0.7f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    ASSERT_TRUE(editor.GetSidechainKnobs()[0]->isVisible());
+    const std::vector<std::string> setupErrors = log.ErrorLines();
+    model.parameters[1043].value = 0.5f;
+    editor.Refresh();
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    EXPECT_FALSE(editor.GetAmountKnobs()[1]->isVisible());
+    EXPECT_FALSE(editor.GetSidechainKnobs()[0]->isVisible());
+    EXPECT_EQ(editor.GetAmountKnobs()[1]->GetParamIdFromIdx(0), 1045) << "a hidden knob keeps its binding";
+    EXPECT_EQ(log.ErrorLines(), setupErrors);
+}
+
+TEST_F(MatrixEditorTest, ASourceDroppedOnADropZoneBecomesTheSidechainAt075)
+{
+    SourceEditorWithMatrix& editor = Build(SidechainCells() + Knobs("ME", "Sidechain", 8));
+    model.parameters[1043].value = 0.7f;  // source 3 modulates destination 5
+    editor.BeginSourceDrag(&dest5, 1);
+    ASSERT_EQ(editor.GetKnobEntries().size(), 2u);
+    EXPECT_FALSE(editor.GetDropZones()[0]->isVisible()) << "the provisional modulation takes no sidechain";
+    EXPECT_TRUE(editor.GetDropZones()[1]->isVisible());
+    editor.EndSourceDrag(true);  // on into the editor
+    SidechainDropZone& zone = *editor.GetDropZones()[0];
+    ASSERT_TRUE(zone.isVisible());
+    EXPECT_EQ(zone.GetSource(), 3);
+    EXPECT_EQ(zone.getParentComponent(), &editor);
+    const SoftKnob& amount = *editor.GetAmountKnobs()[0];
+    EXPECT_EQ(zone.getBounds(), amount.getBounds().withHeight(60 + 30)) << "the knob and the band below";
+
+    Testing::FakeDragSource lfo(1);
+    ASSERT_TRUE(zone.isInterestedInDragSource(lfo.Details()));
+    zone.itemDragEnter(lfo.Details());
+    EXPECT_EQ(model.parameters[5043].value, 0.75f);
+    zone.itemDragExit(lfo.Details());
+    EXPECT_EQ(model.parameters[4043].value, 0.0f) << "leaving takes the sidechain away";
+    zone.itemDragEnter(lfo.Details());
+    zone.itemDropped(lfo.Details());
+
+    EXPECT_EQ(model.parameters[5043].value, 0.75f);
+    EXPECT_EQ(model.parameters[4043].value, 0.25f) << "source 1 is selector value 2 of 8";
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    EXPECT_TRUE(editor.GetKnobEntries()[0].hasSidechain);
+    EXPECT_FALSE(editor.IsSourceDragInProgress());
+    for (const SidechainDropZone* each : editor.GetDropZones())
+        EXPECT_FALSE(each->isVisible()) << each->getName();
+    const SoftKnob& sidechain = *editor.GetSidechainKnobs()[0];
+    EXPECT_TRUE(sidechain.isVisible());
+    EXPECT_EQ(sidechain.GetParamIdFromIdx(0), 5043);
+    EXPECT_EQ(sidechain.Foreground().GetColour(), juce::Colour(0xFF000002));
+    EXPECT_EQ(amount.Foreground().GetColour(), juce::Colour(0xFF000004)) << "at full opacity again";
 }
 
 TEST_F(MatrixEditorTest, RequiresTheAmounts)

@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/widgets/Modulation/DraggableModulationContainer.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
 #include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragDest.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"

@@ -25,10 +25,7 @@ public:
     }
     void EndSourceDrag(bool intoEditor) override { mEditor.EndSourceDrag(intoEditor); }
     void DropSource() override { mEditor.DropSource(); }
-    bool AreKnobListsConsistent() const override
-    {
-        return mEditor.GetAmountKnobs().size() == mEditor.GetSidechainKnobs().size();
-    }
+    bool AreKnobListsConsistent() const override { return mEditor.AreKnobListsConsistent(); }
 
 private:
     SourceEditorBase& mEditor;

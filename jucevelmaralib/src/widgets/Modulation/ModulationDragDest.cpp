@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragDest.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
 #include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
 #include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
 #include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithModulationDisplay.h"

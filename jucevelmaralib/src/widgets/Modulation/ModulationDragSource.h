@@ -1,10 +1,10 @@
 #pragma once
 
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/IModulationEditor.h"
 #include "jucevelmaralib/src/SmartComponent/MouseEnterGroup.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
 
 #include <boost/signals2/signal.hpp>
 

@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragTarget.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
 #include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/SShared.h"

@@ -1,7 +1,7 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragTarget.h"
 
+#include "jucevelmaralib/src/ModulationQuickEdit/testing/FakeDragSource.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationWidgetComponents.h"
-#include "jucevelmaralib/src/widgets/Modulation/testing/FakeDragSource.h"
 
 #include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"

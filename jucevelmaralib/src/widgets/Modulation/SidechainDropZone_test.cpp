@@ -1,4 +1,4 @@
-#include "jucevelmaralib/src/widgets/Modulation/SidechainDropZone.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
 
 #include "jucevelmaralib/src/widgets/Modulation/testing/ModulationDragTest.h"
 

@@ -5,9 +5,9 @@
 // sidechain-base), and a fixture that builds a page of sources and destinations with it.
 
 #include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/testing/FakeDragSource.h"
 #include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationWidgetComponents.h"
-#include "jucevelmaralib/src/widgets/Modulation/testing/FakeDragSource.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"

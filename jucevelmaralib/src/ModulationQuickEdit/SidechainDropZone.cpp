@@ -1,7 +1,7 @@
-#include "jucevelmaralib/src/widgets/Modulation/SidechainDropZone.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
 
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
-#include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/ISidechainEditor.h"
 
 #include <memory>
 
@@ -20,7 +20,9 @@ SidechainDropZone::SidechainDropZone(const std::string& name, ISidechainEditor& 
       mCircle(AddOwnedChild(std::make_unique<DeclarativeUI::SmartComponent>(name + " Zone"))),
       mCircleSize(circleSize),
       mBackground(background)
-{}
+{
+    addAndMakeVisible(mCircle);
+}
 
 void SidechainDropZone::setVisible(bool visible)
 {

@@ -1,4 +1,4 @@
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -2,7 +2,7 @@
 
 // Test support: a component that is a modulation drag source, and the drag details of it.
 
-#include "jucevelmaralib/src/widgets/Modulation/IDragSource.h"
+#include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
