@@ -231,8 +231,11 @@ bool IViewControlled::SetParamIdAtIndex(int index, int paramId)
 {
     if (index < 0 || index >= static_cast<int>(mParams.size()))
         return true;
-    if (!AcceptsParamIdAt(index, paramId))
+    if (!AcceptsParamIdAt(index, paramId)) {
+        LOG_ERROR("gui", "The entry at index ", index, " keeps its binding (rebinding to ", paramId,
+                  " refused)");
         return false;
+    }
     ParamEntry& entry = mParams[static_cast<std::size_t>(index)];
     entry.paramId = paramId;
     if (paramId == -1) {

@@ -307,12 +307,9 @@ void ISlider::SetParamIdAt(int index, int paramId)
 
 bool ISlider::AcceptsParamIdAt(int index, int paramId)
 {
+    // The main and the painted entries always keep a parameter.
     const int mainIndex = GetDefaultParamIndex() == -1 ? 0 : GetDefaultParamIndex();
-    if (paramId != -1 || (index != mainIndex && index != mParamIdxToPaint))
-        return true;
-    LOG_ERROR("gui", "Slider ", GetName(), ": the parameter at index ", index,
-              " is the main or the painted one and keeps its binding (rebinding to -1 refused)");
-    return false;
+    return paramId != -1 || (index != mainIndex && index != mParamIdxToPaint);
 }
 
 void ISlider::UpdateAfterChildrenLoading()

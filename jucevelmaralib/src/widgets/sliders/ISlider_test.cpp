@@ -3,6 +3,8 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
+#include "basictools/testing/LogCapture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -186,13 +188,18 @@ TEST_F(SliderCore, TableSetterChangesTheFieldOnly)
 }
 
 // Rebinding the main or the painted parameter to no parameter would leave the drags, the
-// painting and the tooltips without a controller: the slider keeps the binding.
+// painting and the tooltips without a controller: the slider keeps the binding and logs the refused
+// rebinding (asking whether it would refuse logs nothing).
 TEST_F(SliderCore, MainAndPaintedParametersKeepTheirBinding)
 {
     for (const int index : {0, 1}) {
         const auto slider = Make({}, {1, 2});
         slider->mParamIdxToPaint = 1;
+        Velmara::Testing::LogCapture log({"gui"});
+        EXPECT_FALSE(slider->AcceptsParamIdAt(index, -1));
+        EXPECT_TRUE(log.LinesWith("refused").empty()) << log.Text();
         DeclarativeUI::Testing::CallSlot<void(int, int)>(*slider, "SetParamIdForIndex", index, -1);
+        EXPECT_EQ(log.LinesWith("keeps its binding (rebinding to -1 refused)").size(), 1u) << log.Text();
         EXPECT_EQ(slider->GetParamIdFromIdx(index), index + 1);
         std::vector<DeclarativeUI::ParameterDescription> descriptions;
         EXPECT_NO_THROW(slider->DescribeParameterWithValue(descriptions));
