@@ -99,6 +99,9 @@ inline GalleryTest::GalleryTest()
 inline GalleryTest::~GalleryTest()
 {
     mView.reset();
+    // A drag image gliding back to its source is a window of its own on the desktop's animator: it
+    // goes while the display is still open.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(false);
     // The pages' look and feel sections made the look and feel with its colours and fonts: they go
     // before JUCE shuts down.
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
