@@ -113,8 +113,16 @@ TEST_F(TagsControllerTest, APathListedTwiceKeepsTheFirstAndTheTagWorks)
     second.replace(second.find("DATE"), 4, "9");
     WriteText(TagPath("Red"), R"({"color":"E41D1D","display_name":"Red","idx":0,"name":"Red","presets":[)" + first +
                                   "," + second + R"(],"show_in_menu":true,"version":1})");
+    const std::uint64_t before = Now();
     ASSERT_TRUE(tags.AddPresetsToTag({lead}, "Red"));
-    EXPECT_EQ(TagRows("Red"), (std::vector<std::string>{"Bass 1", "5", "Lead 1", std::to_string(Now())}));
+    const std::uint64_t after = Now();
+    const std::vector<std::string> rows = TagRows("Red");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 3),
+              (std::vector<std::string>{"Bass 1", "5", "Lead 1"}));
+    // Added now: within the seconds the call took.
+    EXPECT_GE(std::stoull(rows[3]), before);
+    EXPECT_LE(std::stoull(rows[3]), after);
     EXPECT_EQ(TagFile("Red", controller).GetRecord().presets.size(), 2u);
 }
 
