@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserComponents.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreComponents.h"
+#include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
 #include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/graphics/effects/EffectComponents.h"
@@ -72,6 +73,8 @@ void RegisterWidgetFamilies(DeclarativeUI::ComponentFactory& factory, Declarativ
     RegisterPadComponents(factory);
     RegisterQuickEditComponents(factory);
     RegisterModulationWidgetComponents(factory);
+    RegisterTutorialComponents(factory);
+    RegisterTutorialActions(actions);
     RegisterLegacyComponents(factory);
     RegisterSliderComponents(factory, sliderTags);
 }
