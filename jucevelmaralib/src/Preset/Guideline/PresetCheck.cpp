@@ -1,11 +1,16 @@
 #include "jucevelmaralib/src/Preset/Guideline/PresetCheck.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/system/SpellChecker.h"
+#include "jucevelmaralib/src/Preset/Guideline/GenericChecks.h"
+#include "jucevelmaralib/src/Preset/Guideline/InstrumentRules.h"
 #include "jucevelmaralib/src/Preset/Guideline/NameAndFileChecks.h"
+#include "jucevelmaralib/src/Preset/Guideline/SpellCheckText.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 
 #include <exception>
+#include <sstream>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -30,11 +35,36 @@ void CheckArchiveVersion(const PresetCheckInput& input, const PresetData& preset
         preset);
 }
 
-void RunChecks(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
-               ValidationResults&, bool&)
+// Instruments 16 and 18 keep comments that are not English prose.
+bool IsSpellChecked(const PresetCheckInput& input, const PresetDataId& id)
 {
+    return input.spellChecker != nullptr && id.instrument != 16 && id.instrument != 18;
+}
+
+void CheckCommentSpelling(const PresetCheckInput& input, const PresetData& preset,
+                          ValidationResults& warnings)
+{
+    if (!IsSpellChecked(input, preset.id))
+        return;
+    std::istringstream comment(preset.id.comment);
+    std::vector<std::string> misspelled;
+    SpellCheckText(comment, *input.spellChecker, misspelled);
+    for (const std::string& entry : misspelled)
+        warnings.AddIssue(IssueCode::kSpelling, preset.id.name + ": " + entry, preset);
+}
+
+void RunChecks(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
+               ValidationResults& warnings, bool& fixFlag)
+{
+    const std::int32_t instrument = preset.id.instrument;
     CheckArchiveVersion(input, preset, errors);
+    CheckPresetGuidelines(errors, warnings, preset, PresetTaxonomy::GetTypeTable(instrument),
+                          PresetTaxonomy::GetCharacteristicTable(instrument), {input.packName}, fixFlag);
     CheckPresetNameAndFile(preset, errors, input.file.filename().string());
+    if (input.checkSamples && InstrumentRegistry::IsSampleBased(instrument))
+        input.checkSamples(errors, preset);
+    CheckCommentSpelling(input, preset, warnings);
+    CheckInstrumentRules(errors, warnings, preset, fixFlag);
 }
 
 }  // namespace
