@@ -53,18 +53,15 @@ void CheckCommentSpelling(const PresetCheckInput& input, const PresetData& prese
         warnings.AddIssue(IssueCode::kSpelling, preset.id.name + ": " + entry, preset);
 }
 
-void RunChecks(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
-               ValidationResults& warnings, bool& fixFlag)
+// Runs one step; an exception it throws becomes error 43 so that the next steps still run.
+void RunGuarded(const PresetData& preset, ValidationResults& errors, const std::function<void()>& step)
 {
-    const std::int32_t instrument = preset.id.instrument;
-    CheckArchiveVersion(input, preset, errors);
-    CheckPresetGuidelines(errors, warnings, preset, PresetTaxonomy::GetTypeTable(instrument),
-                          PresetTaxonomy::GetCharacteristicTable(instrument), {input.packName}, fixFlag);
-    CheckPresetNameAndFile(preset, errors, input.file.filename().string());
-    if (input.checkSamples && InstrumentRegistry::IsSampleBased(instrument))
-        input.checkSamples(errors, preset);
-    CheckCommentSpelling(input, preset, warnings);
-    CheckInstrumentRules(errors, warnings, preset, fixFlag);
+    try {
+        step();
+    } catch (const std::exception& e) {
+        LogError("Preset Guideline", GetPresetLocationText(preset.id) + ": " + e.what());
+        errors.AddIssue(IssueCode::kUnreadable, GetPresetLocationText(preset.id), preset);
+    }
 }
 
 }  // namespace
@@ -78,12 +75,18 @@ std::string GetPresetLocationText(const PresetDataId& id)
 void CheckPresetFile(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
                      ValidationResults& warnings, bool& fixFlag)
 {
-    try {
-        RunChecks(input, preset, errors, warnings, fixFlag);
-    } catch (const std::exception& e) {
-        LogError("Preset Guideline", GetPresetLocationText(preset.id) + ": " + e.what());
-        errors.AddIssue(IssueCode::kUnreadable, GetPresetLocationText(preset.id), preset);
-    }
+    const std::int32_t instrument = preset.id.instrument;
+    const auto guarded = [&](const std::function<void()>& step) { RunGuarded(preset, errors, step); };
+    guarded([&] { CheckArchiveVersion(input, preset, errors); });
+    guarded([&] {
+        CheckPresetGuidelines(errors, warnings, preset, PresetTaxonomy::GetTypeTable(instrument),
+                              PresetTaxonomy::GetCharacteristicTable(instrument), {input.packName}, fixFlag);
+    });
+    guarded([&] { CheckPresetNameAndFile(preset, errors, input.file.filename().string()); });
+    if (input.checkSamples && InstrumentRegistry::IsSampleBased(instrument))
+        guarded([&] { input.checkSamples(errors, preset); });
+    guarded([&] { CheckCommentSpelling(input, preset, warnings); });
+    guarded([&] { CheckInstrumentRules(errors, warnings, preset, fixFlag); });
 }
 
 }  // namespace Velmara::JuceVelmaraLib
