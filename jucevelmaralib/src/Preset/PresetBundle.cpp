@@ -124,6 +124,17 @@ void ImportBankImage(const std::string& content, const fs::path& packImages)
 enum class EntryResult { imported, dropped, failed, foreignProduct };
 
 // Reads one preset entry; appends it to imported, or its identity to failed.
+
+// A preset's archive may be followed by the archive of the files it carries; a string value last
+// in the preset leaves its separating blank and the line end unread.
+bool HasMoreThanWhiteSpace(const std::string& content, std::streamoff consumed)
+{
+    if (consumed < 0)
+        return false;
+    const std::size_t next = content.find_first_not_of(" \t\r\n", static_cast<std::size_t>(consumed));
+    return next != std::string::npos;
+}
+
 EntryResult ImportPreset(const std::string& content, std::vector<PresetData>& imported,
                          std::vector<PresetDataId>& failed, const ImportCallback& callback,
                          const BundleFolders& folders)
@@ -156,8 +167,7 @@ EntryResult ImportPreset(const std::string& content, std::vector<PresetData>& im
 
     EntryResult result = EntryResult::imported;
     std::vector<FileToImport> files;
-    const std::streamoff consumed = in.tellg();
-    if (consumed >= 0 && content.size() - static_cast<std::size_t>(consumed) > 1) {
+    if (HasMoreThanWhiteSpace(content, in.tellg())) {
         try {
             files = ImportedFiles::Read(in);
         } catch (const std::exception& error) {

@@ -97,6 +97,24 @@ TEST_F(PresetBundle, ExportsFactoryPresetsAsUserPresetsAndImportsThemBehindTheLi
     EXPECT_TRUE(mFailed.empty());
 }
 
+TEST_F(PresetBundle, PresetsEndingInATextValueImportWithAndWithoutCarriedFiles)
+{
+    PresetData texted = Preset("Bank", "Texted");
+    texted.stringValues = {{"__Macro1_Name", "Brightness"}};
+    PresetData carrying = texted;
+    carrying.id.name = "Carrying";
+    const std::vector<FileToImport> files{{"images/bank.png", "png bytes"}};
+    const fs::path bundle = WriteBundle(
+        {{"User/Bank/Texted", EntryContent(texted)}, {"User/Bank/Carrying", EntryContent(carrying, files)}});
+    std::vector<PresetData> list;
+    ASSERT_TRUE(ImportInto(bundle, list));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].stringValues, texted.stringValues);
+    EXPECT_EQ(list[1].stringValues, texted.stringValues);
+    EXPECT_TRUE(mFailed.empty());
+    EXPECT_TRUE(fs::exists(mFolders.carriedFiles / "images/bank.png"));
+}
+
 TEST_F(PresetBundle, EntriesAreNamedByInstrumentUserBankAndPreset)
 {
     InstrumentInfo info;
