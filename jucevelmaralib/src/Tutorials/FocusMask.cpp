@@ -109,7 +109,8 @@ OutlineContour TraceCluster(const Cluster& cluster)
         at = Advance(cluster, at);
         if (at.point == origin)
             break;
-        contour.push_back(at.point);
+        if (!(at.point == contour.back()))
+            contour.push_back(at.point);
     }
     return contour;
 }

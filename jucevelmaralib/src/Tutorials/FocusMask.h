@@ -49,8 +49,9 @@ std::vector<FocusRect> SubtractHoles(int overlayWidth, int overlayHeight,
 // The outer contours of the groups of touching holes. A hole joins the first group that has a
 // member touching it (corners included, groups never merged later); each group is traced
 // clockwise on screen from the bottom-left corner of its leftmost member (the first one on ties),
-// as the list of corner points without repeating the start. A contour that would not come back to
-// its start ends once the tracing could only repeat itself (16 n (n + 1) steps for n members).
+// as its corner points (the start not repeated, no point twice in a row). Where the tracing would
+// not come back to the start (holes sharing an edge that it bounces between), the contour ends
+// once the tracing could only repeat itself (16 n (n + 1) steps for n members).
 std::vector<OutlineContour> BuildOutlineContours(const std::vector<FocusRect>& holes);
 
 // What a frame of the overlay draws, rebuilt on the message thread and never changed after: the
