@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
 
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 void RegisterTutorialComponents(DeclarativeUI::ComponentFactory& factory)
@@ -9,7 +11,9 @@ void RegisterTutorialComponents(DeclarativeUI::ComponentFactory& factory)
 
 void RegisterTutorialActions(DeclarativeUI::ActionFactory& factory)
 {
-    (void)factory;
+    factory.Register("tuto_action", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(TutorialAction::Create(creation));
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib
