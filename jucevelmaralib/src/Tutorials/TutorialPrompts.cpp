@@ -19,8 +19,8 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr const char* kRoutingHelp = "Routing Help";
-constexpr const char* kUnknownHost = "Unknown Host";
+constexpr const char* kHelpCategory = "Routing Help";
+constexpr const char* kFallbackHelpTuto = "Unknown Host";
 constexpr std::array<std::string_view, 3> kKnownHosts{"Ableton Live", "Cakewalk", "Steinberg Cubase"};
 
 MessagePopup& RequirePopup(const DeclarativeUI::SShared& shared, const std::string& name)
@@ -143,12 +143,12 @@ void TutorialAction::UpdateViewFromModel(std::uint32_t paramId)
     if (mList) {
         const TutorialAction* runner = mList->GetRunner() ? mList->GetRunner() : this;
         for (const TutoGroup& group : runner->GetTutosByCategory())
-            if (group.first == kRoutingHelp)
+            if (group.first == kHelpCategory)
                 mList->SetTutoGroup(group.first, group.second);
         mList->UpdateLayout();
     }
     const bool hostHasTuto = GetTutoIdFromName(hostName, false) != -1;
-    mHelpTutoName = !hostHasTuto && GetTutoIdFromName(kUnknownHost, false) != -1 ? kUnknownHost : hostName;
+    mHelpTutoName = !hostHasTuto && GetTutoIdFromName(kFallbackHelpTuto, false) != -1 ? kFallbackHelpTuto : hostName;
 }
 
 void TutorialAction::ShowWelcomePopup()
