@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Tutorials/TutoFocusComponent.h"
 #include "jucevelmaralib/src/Tutorials/TutoListComponent.h"
 #include "jucevelmaralib/src/Tutorials/TutoTextDisplay.h"
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -15,7 +16,9 @@ void RegisterTutorialComponents(DeclarativeUI::ComponentFactory& factory)
 
 void RegisterTutorialActions(DeclarativeUI::ActionFactory& factory)
 {
-    (void)factory;
+    factory.Register("tuto_action", [](const DeclarativeUI::ActionCreation& creation) {
+        return DeclarativeUI::MakeRegisteredListener(TutorialAction::Create(creation));
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -178,9 +178,8 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "relative-positionner",
                                          "mouse_dispatcher",
                                          "multicomponentlistener",
-                                         "click_and_drag_selector"};
-
-constexpr const char* kActionsOfClassesNotBuilt[] = {"tuto_action"};
+                                         "click_and_drag_selector",
+                                         "tuto_action"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
@@ -231,9 +230,6 @@ TEST_F(WidgetLibrariesTest, NamesOfClassesNotBuiltYetAreUnknown)
     EXPECT_EQ(NamesWhere(mBuilder->GetFactory(), kElementsOfClassesNotBuilt, true),
               std::vector<std::string>())
         << "registered elements still listed as not built";
-    EXPECT_EQ(NamesWhere(mBuilder->GetActionFactory(), kActionsOfClassesNotBuilt, true),
-              std::vector<std::string>())
-        << "registered actions still listed as not built";
 }
 
 }  // namespace
