@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
+#include "jucevelmaralib/src/Tutorials/testing/TutorialWidgetsTest.h"
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
@@ -44,24 +45,8 @@ private:
     Testing::ParameterModel& mModel;
 };
 
-// The runner "Tutorial" with its companions, the shared popups and a probe action, over tutorial
-// files written into the test's resources folder.
-constexpr const char* kCompanions = R"(
-  <tuto_focus_component title="Tutorial_Focus" x="0" y="0" w="400" h="300"/>
-  <smartcomponent title="Tutorial_Main" x="0" y="0" w="400" h="300">
-    <smartcomponent title="Tutorial_Title" x="0" y="0" w="200" h="20"/>
-    <tuto-list title="Tuto_List" x="0" y="20" w="200" h="100"/>
-    <smartcomponent title="tuto_TextBox" x="200" y="20" w="200" h="200">
-      <smartcomponent title="tuto_TextBox_Steps" x="0" y="0" w="50" h="20"/>
-      <button title="tuto_TextBox_Close" x="50" y="0" w="50" h="20" text="Close"/>
-      <button title="tuto_TextBox_Next" x="100" y="0" w="50" h="20" text="Next"/>
-      <button title="tuto_TextBox_Prev" x="150" y="0" w="50" h="20" text="Prev"/>
-      <zoomablecomponent title="Tuto Text Viewport" x="0" y="20" w="200" h="180" attached_comp="Tutorial_TextDisplay">
-        <tuto_text_display title="Tutorial_TextDisplay" x="0" y="0" w="200" h="10"/>
-      </zoomablecomponent>
-    </smartcomponent>
-  </smartcomponent>)";
-
+// The runner with its companions and the shared popups, over tutorial files written into the test's
+// resources folder, and a probe action.
 class TutorialActionTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     TutorialActionTest() : mResources(Resources::GetInstance()->GetResourcesFolder())
@@ -106,7 +91,7 @@ protected:
                          Testing::PopupElement("message-popup", "First Start MessagePopup")
                    : "";
         const bool built =
-            Build(DeclarativeUI::Testing::GuiFile("<components>" + std::string(kCompanions) + shared +
+            Build(DeclarativeUI::Testing::GuiFile("<components>" + std::string(Testing::kTutorialComponents) + shared +
                                                   "</components><actions><tuto_action title=\"Tutorial\" " +
                                                   attributes + "/><probe title=\"Probe\"/></actions>"));
         root->setVisible(true);
