@@ -90,10 +90,10 @@ protected:
             popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
                          Testing::PopupElement("message-popup", "First Start MessagePopup")
                    : "";
-        const bool built =
-            Build(DeclarativeUI::Testing::GuiFile("<components>" + std::string(Testing::kTutorialComponents) + shared +
-                                                  "</components><actions><tuto_action title=\"Tutorial\" " +
-                                                  attributes + "/><probe title=\"Probe\"/></actions>"));
+        const bool built = Build(DeclarativeUI::Testing::GuiFile(
+            "<components>" + std::string(Testing::kTutorialComponents) + shared +
+            "</components><actions><tuto_action title=\"Tutorial\" " + attributes +
+            "/><probe title=\"Probe\"/></actions>"));
         root->setVisible(true);
         if (!built)
             return ::testing::AssertionFailure() << builder->GetLastError();
