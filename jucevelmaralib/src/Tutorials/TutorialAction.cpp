@@ -1,7 +1,6 @@
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
-#include "jucevelmaralib/src/Preset/PresetFolders.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/CallLogged.h"
 #include "jucevelmaralib/src/Tutorials/PreActionSignals.h"
@@ -24,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
@@ -330,11 +328,8 @@ bool TutorialAction::LoadPreset(const std::string& preset)
 {
     if (!mPresetManager || !mPresetManager->GetPresetBrowserController())
         throw std::runtime_error(kNoPresetBrowserController);
-    std::error_code error;
-    std::filesystem::path path = GetPresetsRootFolder() + preset;
-    if (!std::filesystem::is_regular_file(path, error))
-        path = preset;
-    if (!std::filesystem::is_regular_file(path, error))
+    const std::string path = FindTutoPresetFile(preset);
+    if (path.empty())
         return false;
     PresetLoadRequest request;
     request.path = path;

@@ -51,13 +51,6 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
     return text;
 }
 
-bool PresetFileExists(const std::string& preset)
-{
-    std::error_code error;
-    return std::filesystem::exists(GetPresetsRootFolder() + preset, error) ||
-           std::filesystem::exists(std::filesystem::path(preset), error);
-}
-
 // Reads one document's elements into a tutorial; messages name the tutorial.
 class TutorialFileReader {
 public:
@@ -174,7 +167,7 @@ private:
         if (!attribute)
             return true;
         const std::string preset = mShared.ResolveConstants(ValueOf(*attribute));
-        if (!PresetFileExists(preset)) {
+        if (FindTutoPresetFile(preset).empty()) {
             Fail("Tutorials - Preset not found  : " + preset + " " + mInfo.name);
             return false;
         }
@@ -351,6 +344,16 @@ std::optional<TutoInfo> ReadTutorialFile(const TutoFile& file, TutoReading& read
 }
 
 }  // namespace
+
+std::string FindTutoPresetFile(const std::string& preset)
+{
+    std::error_code error;
+    for (const std::filesystem::path& path : {std::filesystem::path(GetPresetsRootFolder()) / preset,
+                                              std::filesystem::path(preset)})
+        if (std::filesystem::exists(path, error))
+            return path.string();
+    return {};
+}
 
 void ListTutorialFiles(const std::string& folder, std::vector<TutoFile>& files)
 {

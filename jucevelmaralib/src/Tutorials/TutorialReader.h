@@ -28,6 +28,10 @@ void ListTutorialFiles(const std::string& folder, std::vector<TutoFile>& files);
 // flag), is logged as "Tutorials - ..." on "gui" and left out; the other files are still read.
 void GetTutosAndParams(std::vector<TutoFile> files, TutoReading& reading, BasicShared& shared);
 
+// The file of a step's preset: below the presets root folder, else the text as a path of its own;
+// empty when neither exists.
+std::string FindTutoPresetFile(const std::string& preset);
+
 // The name shown for a tutorial: the piece after a leading number ("01_Intro" → "Intro",
 // "3_A_B" → "A"), else the first piece ("My_Tuto" → "My"); a name that is only a number stays.
 std::string TutorialDisplayName(const std::string& tutorialName);
