@@ -2,11 +2,11 @@
 
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
-#include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
-#include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
 #include "jucevelmaralib/src/Tutorials/testing/TutorialWidgetsTest.h"
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
+#include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
+#include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
@@ -120,7 +120,8 @@ protected:
         boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([this](int on) {
             journal.push_back("TutoLaunched " + std::to_string(on));
         });
-        for (const char* name : {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid", "TutoHelpLaunched"}) {
+        for (const char* name :
+             {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid", "TutoHelpLaunched"}) {
             ASSERT_TRUE(Runner().GetSignal(entry, name));
             boost::any_cast<boost::signals2::signal<void()>*>(entry.value)->connect([this, name] {
                 journal.push_back(name);
@@ -279,7 +280,8 @@ TEST_F(TutorialActionTest, WhileATutorialRunsTheAnimatorsPlayOnlyItsOwnRequests)
       </ms-component-animator>)";
     WriteTour();
     ASSERT_TRUE(BuildRunner());
-    auto& animator = dynamic_cast<MultipleStepComponentAnimator&>(*builder->FindComponentListener("Animator"));
+    auto& animator =
+        dynamic_cast<MultipleStepComponentAnimator&>(*builder->FindComponentListener("Animator"));
     Runner().StartTutoByName("01_Tour");
     animator.Animate(1);
     EXPECT_FALSE(animator.IsRunning());
@@ -303,7 +305,8 @@ TEST_F(TutorialActionTest, TheHostParameterChoosesTheHelpTutorial)
     EXPECT_EQ(Runner().GetHelpTutoName(), "Ableton Live");
     DeclarativeUI::Testing::CallBuiltSlot<void()>(*builder, "Tutorial", "LoadTutoHelp");
     EXPECT_THAT(journal, Contains("TutoHelpLaunched"));
-    EXPECT_EQ(Runner().GetTutoNames().at(static_cast<std::size_t>(Runner().GetCurrentTutoIndex())), "Ableton Live");
+    EXPECT_EQ(Runner().GetTutoNames().at(static_cast<std::size_t>(Runner().GetCurrentTutoIndex())),
+              "Ableton Live");
 
     model.Set(1, 1.0f);
     EXPECT_EQ(Runner().hostName, "Reaper");
