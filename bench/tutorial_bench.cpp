@@ -135,7 +135,8 @@ private:
     {
         std::string text = R"(<rootnode><category title="Main"/>)";
         for (int step = 0; step < 5; ++step)
-            text += R"(<set><multiple_params param="7" title="SetToMapped:2"/><signal dest="Panel" slot="In" value="1"/></set>
+            text +=
+                R"(<set><multiple_params param="7" title="SetToMapped:2"/><signal dest="Panel" slot="In" value="1"/></set>
                 <screen cond="next" title="Step" components="Toolbar;Panel"><body style="header" text="Header"/>
                 <body style="body" text="A few sentences of explanation for the step."/>
                 <zone x="10" y="20" w="300" h="40" id="z" offset-y="4"/><tooltip id="z" text="Look\nhere"/></screen>)";
@@ -155,7 +156,8 @@ void BM_ReadTutorialFiles(benchmark::State& state)
 {
     using namespace Velmara::JuceVelmaraLib;
     DeclarativeUI::SShared shared;
-    shared.SetParamIdLookup([](const std::string& name) { return static_cast<std::uint32_t>(std::stoul(name)); });
+    shared.SetParamIdLookup(
+        [](const std::string& name) { return static_cast<std::uint32_t>(std::stoul(name)); });
     for (auto _ : state) {
         std::vector<TutoFile> files;
         ListTutorialFiles(Folder().Path(), files);

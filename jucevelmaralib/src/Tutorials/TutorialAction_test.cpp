@@ -1,8 +1,12 @@
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
+#include "jucevelmaralib/src/Tutorials/testing/TutorialWidgetsTest.h"
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
+#include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
+#include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
@@ -44,24 +48,8 @@ private:
     Testing::ParameterModel& mModel;
 };
 
-// The runner "Tutorial" with its companions, the shared popups and a probe action, over tutorial
-// files written into the test's resources folder.
-constexpr const char* kCompanions = R"(
-  <tuto_focus_component title="Tutorial_Focus" x="0" y="0" w="400" h="300"/>
-  <smartcomponent title="Tutorial_Main" x="0" y="0" w="400" h="300">
-    <smartcomponent title="Tutorial_Title" x="0" y="0" w="200" h="20"/>
-    <tuto-list title="Tuto_List" x="0" y="20" w="200" h="100"/>
-    <smartcomponent title="tuto_TextBox" x="200" y="20" w="200" h="200">
-      <smartcomponent title="tuto_TextBox_Steps" x="0" y="0" w="50" h="20"/>
-      <button title="tuto_TextBox_Close" x="50" y="0" w="50" h="20" text="Close"/>
-      <button title="tuto_TextBox_Next" x="100" y="0" w="50" h="20" text="Next"/>
-      <button title="tuto_TextBox_Prev" x="150" y="0" w="50" h="20" text="Prev"/>
-      <zoomablecomponent title="Tuto Text Viewport" x="0" y="20" w="200" h="180" attached_comp="Tutorial_TextDisplay">
-        <tuto_text_display title="Tutorial_TextDisplay" x="0" y="0" w="200" h="10"/>
-      </zoomablecomponent>
-    </smartcomponent>
-  </smartcomponent>)";
-
+// The runner with its companions and the shared popups, over tutorial files written into the test's
+// resources folder, and a probe action.
 class TutorialActionTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     TutorialActionTest() : mResources(Resources::GetInstance()->GetResourcesFolder())
@@ -69,6 +57,7 @@ protected:
         Resources::GetInstance()->SetResourcesFolder(folder.Path().string() + "/");
         model.Add(1, 3);
         model.Add(5, 5);
+        model.Add(8);
     }
     ~TutorialActionTest() override
     {
@@ -99,14 +88,17 @@ protected:
             RegisterDialogsComponents(fresh->GetFactory());
             Testing::RegisterPlainButton(fresh->GetFactory());
             DeclarativeUI::Testing::RegisterProbeAction(fresh->GetActionFactory());
+            RegisterUIActions(fresh->GetActionFactory());
             return fresh;
         });
-        const std::string shared = popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
-                                                Testing::PopupElement("message-popup", "First Start MessagePopup")
-                                          : "";
+        const std::string shared =
+            popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
+                         Testing::PopupElement("message-popup", "First Start MessagePopup")
+                   : "";
         const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + std::string(kCompanions) + shared + "</components><actions><tuto_action title=\"Tutorial\" " +
-            attributes + "/><probe title=\"Probe\"/></actions>"));
+            "<components>" + std::string(Testing::kTutorialComponents) + shared + moreComponents +
+            "</components><actions>" + moreActions + "<tuto_action title=\"Tutorial\" " + attributes +
+            "/><probe title=\"Probe\"/></actions>"));
         root->setVisible(true);
         if (!built)
             return ::testing::AssertionFailure() << builder->GetLastError();
@@ -114,7 +106,10 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TutorialAction& Runner() { return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial")); }
+    TutorialAction& Runner()
+    {
+        return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial"));
+    }
     std::string StepCounter() { return Component("tuto_TextBox_Steps").GetText(); }
     MessagePopup& Popup(const std::string& name) { return Built<MessagePopup>(name); }
 
@@ -125,7 +120,8 @@ protected:
         boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([this](int on) {
             journal.push_back("TutoLaunched " + std::to_string(on));
         });
-        for (const char* name : {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid"}) {
+        for (const char* name :
+             {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid", "TutoHelpLaunched"}) {
             ASSERT_TRUE(Runner().GetSignal(entry, name));
             boost::any_cast<boost::signals2::signal<void()>*>(entry.value)->connect([this, name] {
                 journal.push_back(name);
@@ -133,6 +129,10 @@ protected:
         }
     }
 
+    // Elements built beside the runner by a test.
+    std::string moreComponents;
+    std::string moreActions;
+    DeclarativeUI::Testing::ManualWidgetClock clock;
     Testing::ParameterModel model;
     Testing::TestPresetManager manager;
     Names journal;
@@ -146,7 +146,8 @@ TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
     WriteTour();
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("01_Tour");
-    EXPECT_THAT(journal, ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
+    EXPECT_THAT(journal,
+                ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
     EXPECT_TRUE(Component("Tutorial_Main").isVisible());
     EXPECT_EQ(Component("Tutorial_Title").GetText(), "Tour");
     EXPECT_EQ(StepCounter(), "1/3");
@@ -165,7 +166,8 @@ TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
 
 TEST_F(TutorialActionTest, AMappedValueOnADiscreteParameterSetsItsIndexShare)
 {
-    WriteTuto("01_Tour", R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
+    WriteTuto("01_Tour",
+              R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
     ASSERT_TRUE(BuildRunner());
     model.Writes(5).clear();
     Runner().StartTutoByName("01_Tour");
@@ -187,7 +189,8 @@ TEST_F(TutorialActionTest, APreActionValueThatIsNoNumberKeepsTheStepHidden)
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("01_Tour");
     EXPECT_THAT(log.Lines(),
-                Contains(HasSubstr("Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
+                Contains(HasSubstr(
+                    "Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
     EXPECT_THAT(DeclarativeUI::Testing::FindProbe(*builder, "Probe").ints, ::testing::IsEmpty());
     EXPECT_EQ(StepCounter(), "");
     EXPECT_EQ(Runner().GetCurrentTutoIndex(), 0) << "the tutorial stays started";
@@ -223,7 +226,8 @@ TEST_F(TutorialActionTest, WithoutAPopupToAskWithTheStartIsLoggedNotThrown)
     EXPECT_NO_THROW(Runner().StartTutoByName("01_Tour"));
     EXPECT_THAT(log.Lines(), Contains(HasSubstr("Mandatory component MessagePopup not found")));
     EXPECT_NO_THROW(Runner().StartTutoByName("Missing"));
-    EXPECT_THAT(log.Lines(), Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
+    EXPECT_THAT(log.Lines(),
+                Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
 }
 
 TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
@@ -231,7 +235,8 @@ TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("Missing");
     ASSERT_TRUE(Popup(kMessagePopupName).isVisible());
-    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(), "Error while loading Tutorial: Missing");
+    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(),
+              "Error while loading Tutorial: Missing");
 }
 
 TEST_F(TutorialActionTest, TheWelcomeIsOfferedOnTheFirstStartOnly)
@@ -263,6 +268,49 @@ TEST_F(TutorialActionTest, AMissingCompanionStopsTheLoad)
     EXPECT_FALSE(Build(DeclarativeUI::Testing::GuiFile(
         R"(<components/><actions><tuto_action title="Tutorial"/></actions>)")));
     EXPECT_THAT(builder->GetLastError(), HasSubstr("TutoFocusComponent Tutorial_Focus not found ."));
+}
+
+TEST_F(TutorialActionTest, WhileATutorialRunsTheAnimatorsPlayOnlyItsOwnRequests)
+{
+    moreComponents = R"(<smartcomponent title="Stage" x="0" y="0" w="200" h="100">
+        <smartcomponent title="Slide" x="0" y="0" w="100" h="50"/></smartcomponent>)";
+    moreActions = R"(<ms-component-animator title="Animator" component="Stage" param="8">
+        <smartcomponent title="Slide"><step time-ms="80" initial-pos-x="0" initial-pos-y="0" initial-width="0.5"
+          initial-height="0.5" final-pos-x="0.5" final-pos-y="0" final-width="0.5" final-height="0.5"/></smartcomponent>
+      </ms-component-animator>)";
+    WriteTour();
+    ASSERT_TRUE(BuildRunner());
+    auto& animator =
+        dynamic_cast<MultipleStepComponentAnimator&>(*builder->FindComponentListener("Animator"));
+    Runner().StartTutoByName("01_Tour");
+    animator.Animate(1);
+    EXPECT_FALSE(animator.IsRunning());
+    animator.Animate(1, true);
+    EXPECT_TRUE(animator.IsRunning());
+    animator.Interrupt();
+    ASSERT_FALSE(animator.IsRunning());
+    ASSERT_TRUE(Runner().CloseTuto());
+    animator.Animate(0);
+    EXPECT_TRUE(animator.IsRunning()) << "closed, every request plays again";
+}
+
+TEST_F(TutorialActionTest, TheHostParameterChoosesTheHelpTutorial)
+{
+    model.AddTexts(1, {"Cakewalk by BandLab", "Ableton Live 11", "Reaper"});
+    WriteTuto("Ableton Live", Screen("Live"));
+    WriteTuto("Unknown Host", Screen("Any"));
+    ASSERT_TRUE(BuildRunner(R"(param="1")"));
+    model.Set(1, 0.5f);
+    EXPECT_EQ(Runner().hostName, "Ableton Live");
+    EXPECT_EQ(Runner().GetHelpTutoName(), "Ableton Live");
+    DeclarativeUI::Testing::CallBuiltSlot<void()>(*builder, "Tutorial", "LoadTutoHelp");
+    EXPECT_THAT(journal, Contains("TutoHelpLaunched"));
+    EXPECT_EQ(Runner().GetTutoNames().at(static_cast<std::size_t>(Runner().GetCurrentTutoIndex())),
+              "Ableton Live");
+
+    model.Set(1, 1.0f);
+    EXPECT_EQ(Runner().hostName, "Reaper");
+    EXPECT_EQ(Runner().GetHelpTutoName(), "Unknown Host") << "no tutorial for this host";
 }
 
 }  // namespace

@@ -196,8 +196,9 @@ void TessaroToolbar::ChooseLanguage(const std::string& language)
 
 bool TessaroToolbar::StartTour()
 {
-    auto* runner = mBuilder ? dynamic_cast<JuceVelmaraLib::TutorialAction*>(mBuilder->FindComponentListener("Tutorial"))
-                            : nullptr;
+    auto* runner =
+        mBuilder ? dynamic_cast<JuceVelmaraLib::TutorialAction*>(mBuilder->FindComponentListener("Tutorial"))
+                 : nullptr;
     if (!runner) {
         LOG_ERROR("gui", "No tutorial runner: the tour cannot start");
         return false;
