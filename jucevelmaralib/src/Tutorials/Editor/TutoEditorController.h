@@ -83,7 +83,8 @@ public:
     // Takes the root component and "Toolbar_Container", "Main Viewport", "Toolbar_bottom_BG".
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& context);
 
-    // Loads the runner's tutorial of that name, or its first one for an unknown name.
+    // Loads the runner's tutorial of that name, or its first one for an unknown name; nothing
+    // while the runner's list is empty.
     void LoadTutoFromName(const std::string& name);
     // Loads the file; a missing file only changes the current path. Unreadable screens are
     // logged and left out.
@@ -126,7 +127,7 @@ public:
     // "<destination>/export_tutorials_<timestamp>" and its ".zip".
     void ExportTutorials(const std::string& destination, bool all);
     // Copies the tutorials folder's files to "tutorials_backup_<timestamp>" beside it when it holds
-    // a tutorial.
+    // a tutorial (program data: only in the source tree).
     void BackupTutorials();
     void SaveCurrentStateAsPreloadPreset();
     // Adds "parent" and "offset-y" to the zone elements of the screen starting at `start` in

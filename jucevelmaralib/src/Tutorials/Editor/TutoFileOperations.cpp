@@ -187,6 +187,18 @@ void AppendSpellWarnings(const SpellChecker& checker, const std::string& text,
     }
 }
 
+void MoveFileReplacing(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error)
+        return;
+    if (error != std::errc::cross_device_link)
+        throw fs::filesystem_error("rename", from, to, error);
+    CopyReplacing(from, to);
+    fs::remove(from);
+}
+
 std::string ReadWholeFile(const std::string& path)
 {
     return xml_tools::ReadFileContent(path);
