@@ -138,6 +138,21 @@ public:
     // "%d-%B_%H-%M-%S" of the places' clock, in the classic locale.
     std::string MakeTimestamp() const;
 
+    // The same operations under the names the editor toolbar uses.
+    bool SaveCurrentTuto() { return SaveTutorial(); }
+    bool SaveCurrentTutoAs(const std::string& name, bool duplicate)
+    {
+        return CreateTutorial(name, duplicate);
+    }
+    void DeleteCurrentTuto() { DeleteTutorial(); }
+    void ExportTutos(const std::string& destination, bool all) { ExportTutorials(destination, all); }
+    void RunCurrentTuto() { SaveAndRunTutorial(); }
+    void BackupTutos() { BackupTutorials(); }
+    bool ReloadTutos() { return SaveAndReloadTutorials(); }
+    void CaptureStepZones() { ResolveZoneParents(); }
+    void WriteStepZones(std::string& text, std::size_t start) const { RewriteZoneTags(text, start); }
+    void UpdateStepComponents() { RefreshObservedComponents(); }
+
     void AddObserver(TutoCompObserver* observer) { mObservers.push_back(observer); }
     void SetMode(EditMode mode) { mMode = mode; }
     EditMode GetMode() const { return mMode; }
