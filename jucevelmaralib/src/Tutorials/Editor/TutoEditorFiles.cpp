@@ -93,8 +93,8 @@ void TutoEditorController::ExportTutorials(const std::string& destination, bool 
         if (!all) {
             if (mTutoIndex >= tutorials.size() || !mDocument->IsLoaded())
                 return void(Fail("No tutorial of the list is loaded"));
-            fs::copy_file(mDocument->GetPath(), fs::path(destination) / (tutorials[mTutoIndex].name + ".xml"),
-                          fs::copy_options::overwrite_existing);
+            CopyReplacing(mDocument->GetPath(),
+                          (fs::path(destination) / (tutorials[mTutoIndex].name + ".xml")).string());
         } else {
             std::vector<TutoFileEntry> entries;
             for (const auto& tutorial : tutorials)
