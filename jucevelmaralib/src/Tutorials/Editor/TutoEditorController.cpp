@@ -200,8 +200,16 @@ void TutoEditorController::SetCurrentStepTitle(const std::string& title)
 
 void TutoEditorController::RefreshObservedComponents()
 {
+    // Components dropped from the lists must not stay marked.
+    ClearHighlights();
     mObserved.clear();
     mSignalRows.clear();
+    FindStepComponents();
+    UpdateHighlights();
+}
+
+void TutoEditorController::FindStepComponents()
+{
     const StepController* step = GetCurrentStep();
     if (step == nullptr || mRegistry == nullptr)
         return;

@@ -98,7 +98,8 @@ public:
     void MoveCurrentStepDown();
     // An empty "header" block at the end of the current step.
     void AddBodyText();
-    // Rebuilds the observed components and the signal rows from the current step.
+    // Rebuilds the observed components and the signal rows from the current step and marks them
+    // for the mode.
     void RefreshObservedComponents();
     void UpdateHighlights();
     void SetSignalSlot(const std::string& name, int slot);
@@ -187,6 +188,7 @@ private:
     void SetOverlayZones(const std::vector<TutoZone>& zones);
     void StoreOverlayZones();
     float OverlayScale() const;
+    void FindStepComponents();
     void ClearHighlights();
     void SetHighlight(DeclarativeUI::SmartComponent* component, bool highlighted);
     void ToggleObserved(DeclarativeUI::SmartComponent* component);
