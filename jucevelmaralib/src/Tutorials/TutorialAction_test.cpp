@@ -101,12 +101,14 @@ protected:
             DeclarativeUI::Testing::RegisterProbeAction(fresh->GetActionFactory());
             return fresh;
         });
-        const std::string shared = popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
-                                                Testing::PopupElement("message-popup", "First Start MessagePopup")
-                                          : "";
-        const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + std::string(kCompanions) + shared + "</components><actions><tuto_action title=\"Tutorial\" " +
-            attributes + "/><probe title=\"Probe\"/></actions>"));
+        const std::string shared =
+            popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
+                         Testing::PopupElement("message-popup", "First Start MessagePopup")
+                   : "";
+        const bool built =
+            Build(DeclarativeUI::Testing::GuiFile("<components>" + std::string(kCompanions) + shared +
+                                                  "</components><actions><tuto_action title=\"Tutorial\" " +
+                                                  attributes + "/><probe title=\"Probe\"/></actions>"));
         root->setVisible(true);
         if (!built)
             return ::testing::AssertionFailure() << builder->GetLastError();
@@ -114,7 +116,10 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TutorialAction& Runner() { return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial")); }
+    TutorialAction& Runner()
+    {
+        return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial"));
+    }
     std::string StepCounter() { return Component("tuto_TextBox_Steps").GetText(); }
     MessagePopup& Popup(const std::string& name) { return Built<MessagePopup>(name); }
 
@@ -146,7 +151,8 @@ TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
     WriteTour();
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("01_Tour");
-    EXPECT_THAT(journal, ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
+    EXPECT_THAT(journal,
+                ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
     EXPECT_TRUE(Component("Tutorial_Main").isVisible());
     EXPECT_EQ(Component("Tutorial_Title").GetText(), "Tour");
     EXPECT_EQ(StepCounter(), "1/3");
@@ -165,7 +171,8 @@ TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
 
 TEST_F(TutorialActionTest, AMappedValueOnADiscreteParameterSetsItsIndexShare)
 {
-    WriteTuto("01_Tour", R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
+    WriteTuto("01_Tour",
+              R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
     ASSERT_TRUE(BuildRunner());
     model.Writes(5).clear();
     Runner().StartTutoByName("01_Tour");
@@ -187,7 +194,8 @@ TEST_F(TutorialActionTest, APreActionValueThatIsNoNumberKeepsTheStepHidden)
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("01_Tour");
     EXPECT_THAT(log.Lines(),
-                Contains(HasSubstr("Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
+                Contains(HasSubstr(
+                    "Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
     EXPECT_THAT(DeclarativeUI::Testing::FindProbe(*builder, "Probe").ints, ::testing::IsEmpty());
     EXPECT_EQ(StepCounter(), "");
     EXPECT_EQ(Runner().GetCurrentTutoIndex(), 0) << "the tutorial stays started";
@@ -223,7 +231,8 @@ TEST_F(TutorialActionTest, WithoutAPopupToAskWithTheStartIsLoggedNotThrown)
     EXPECT_NO_THROW(Runner().StartTutoByName("01_Tour"));
     EXPECT_THAT(log.Lines(), Contains(HasSubstr("Mandatory component MessagePopup not found")));
     EXPECT_NO_THROW(Runner().StartTutoByName("Missing"));
-    EXPECT_THAT(log.Lines(), Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
+    EXPECT_THAT(log.Lines(),
+                Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
 }
 
 TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
@@ -231,7 +240,8 @@ TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("Missing");
     ASSERT_TRUE(Popup(kMessagePopupName).isVisible());
-    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(), "Error while loading Tutorial: Missing");
+    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(),
+              "Error while loading Tutorial: Missing");
 }
 
 TEST_F(TutorialActionTest, TheWelcomeIsOfferedOnTheFirstStartOnly)
