@@ -230,6 +230,21 @@ TEST_F(TutoEditorControllerTest, ZonesGetTheGuiPartTheyLieInWhenSaved)
     }
 }
 
+TEST_F(TutoEditorControllerTest, MigrationAddsTheFoundParentsToTheFilesZoneElements)
+{
+    const std::string screens = R"(<screen title="A"><zone x="5" y="30" w="10" h="10" id="top"/>)"
+                                R"(<zone x="5" y="5" w="1"/></screen><screen title="B"/>)";
+    Open(screens).ResolveZoneParents();
+    std::string text = Saved();
+    controller->RewriteZoneTags(text, 0);
+    EXPECT_EQ(text, "<rootnode>" +
+                        std::string(
+                            R"(<screen title="A"><zone x="5" y="30" w="10" h="10" id="top" )"
+                            R"(parent="Toolbar_Container" offset-y="30" /><zone x="5" y="5" w="1"/></screen>)"
+                            R"(<screen title="B"/>)") +
+                        "</rootnode>");
+}
+
 TEST_F(TutoEditorControllerTest, ClickingPicksAndDropsTheStepsComponents)
 {
     Open(R"(<screen title="A" listeners="L"/>)").SetMode(TutoEditorController::EditMode::ComponentSelection);
