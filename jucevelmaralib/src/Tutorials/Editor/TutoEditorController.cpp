@@ -418,6 +418,8 @@ bool TutoEditorController::SaveTutorial()
         return Fail("No tutorial file to save");
     if (!MayWrite(path))
         return false;
+    if (!mDocument->GetReadError().empty())
+        return Fail(fs::path(path).filename().string() + " could not be read: it is left as it is");
     ResolveZoneParents();
     StoreOverlayZones();
     if (!WriteFileAtomically(path, mDocument->Print(OverlayScale())))
