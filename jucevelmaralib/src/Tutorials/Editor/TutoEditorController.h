@@ -186,6 +186,8 @@ public:
 
 private:
     void Notify();
+    // Sets the tutorial index to the loaded file's position in the runner's list (kNoTutoIndex when absent).
+    void FindTutoIndex();
     void SetOverlayZones(const std::vector<TutoZone>& zones);
     void StoreOverlayZones();
     float OverlayScale() const;
