@@ -1,0 +1,48 @@
+#pragma once
+
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/Tutorials/TutoTextFormat.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+
+struct TutoContentItem;
+
+// The step text of a running tutorial (element "tuto_text_display"): one child per content item,
+// stacked from the top at the full width; text blocks wrap in their style's format (style
+// children as in "tuto-list", without "text-x"), pictures ("bitmap/tutorials/<name>") keep
+// their aspect ratio. The height becomes the total, for the scrolling container around it.
+class TutoTextDisplay : public DeclarativeUI::SmartComponent {
+public:
+    explicit TutoTextDisplay(const std::string& name);
+    ~TutoTextDisplay() override;
+
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const DeclarativeUI::ComponentCreation& creation);
+
+    // Replaces the items (a copy); shown at the next Rebuild.
+    void SetItems(const std::vector<TutoContentItem>& items);
+    const std::vector<TutoContentItem>& GetItems() const;
+    // One child per item, named "TutoTextDisplay_<style>_<index>"; an empty item list keeps what
+    // is shown.
+    void Rebuild();
+    // Re-flows the items at the new width.
+    void LayoutOwnedChildren() override;
+
+    const TutoTextFormats& GetFormats() const { return mFormats; }
+
+private:
+    struct Content;
+
+    int AddTextBlock(const TutoContentItem& item, int index, int y, float scale);
+    int AddPicture(const TutoContentItem& item, int index, int y);
+
+    TutoTextFormats mFormats;
+    std::unique_ptr<Content> mContent;
+};
+
+}  // namespace Velmara::JuceVelmaraLib
