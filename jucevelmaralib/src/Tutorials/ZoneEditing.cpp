@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBand = 5;
 
-bool Within(int value, int start, int end)
+bool WithinZoneBand(int value, int start, int end)
 {
     return value >= start && value < end;
 }
@@ -26,13 +26,13 @@ std::array<Area, 5> TestAreas(const ZoneRect& d, int offsetY, int x, int y)
     const int top = d.y - offsetY;
     const ZoneRect inner = GetZoneInnerBounds(d, offsetY);
     return {{
-        {ZoneDragMode::Move, Within(x, inner.x, inner.x + inner.w) && Within(y, inner.y, inner.y + inner.h)},
+        {ZoneDragMode::Move, WithinZoneBand(x, inner.x, inner.x + inner.w) && WithinZoneBand(y, inner.y, inner.y + inner.h)},
         {ZoneDragMode::RightEdge,
-         Within(x, d.x + d.w - kBand, d.x + d.w + kBand) && Within(y, top, top + d.h)},
+         WithinZoneBand(x, d.x + d.w - kBand, d.x + d.w + kBand) && WithinZoneBand(y, top, top + d.h)},
         {ZoneDragMode::BottomEdge,
-         Within(x, d.x, d.x + d.w) && Within(y, top + d.h - kBand, top + d.h + kBand)},
-        {ZoneDragMode::TopEdge, Within(x, d.x, d.x + d.w) && Within(y, top - kBand, top + kBand)},
-        {ZoneDragMode::LeftEdge, Within(x, d.x - kBand, d.x + kBand) && Within(y, top, top + d.h)},
+         WithinZoneBand(x, d.x, d.x + d.w) && WithinZoneBand(y, top + d.h - kBand, top + d.h + kBand)},
+        {ZoneDragMode::TopEdge, WithinZoneBand(x, d.x, d.x + d.w) && WithinZoneBand(y, top - kBand, top + kBand)},
+        {ZoneDragMode::LeftEdge, WithinZoneBand(x, d.x - kBand, d.x + kBand) && WithinZoneBand(y, top, top + d.h)},
     }};
 }
 

@@ -99,7 +99,7 @@ TEST(ZoneEditing, ARightEdgeDraggedPastTheLeftSideLeavesANegativeWidth)
     EXPECT_EQ(zone.w, -20);
 }
 
-int Area(const std::vector<ZoneRect>& rects)
+int TotalZoneArea(const std::vector<ZoneRect>& rects)
 {
     int sum = 0;
     for (const ZoneRect& r : rects)
@@ -110,11 +110,11 @@ int Area(const std::vector<ZoneRect>& rects)
 TEST(ZoneEditing, SubtractingHolesLeavesTheRestOfTheArea)
 {
     const ZoneRect area{0, 0, 100, 100};
-    EXPECT_EQ(Area(SubtractZones(area, {})), 10000);
-    EXPECT_EQ(Area(SubtractZones(area, {{10, 10, 20, 20}})), 10000 - 400);
-    EXPECT_EQ(Area(SubtractZones(area, {{10, 10, 20, 20}, {20, 20, 20, 20}})), 10000 - 700);
-    EXPECT_EQ(Area(SubtractZones(area, {{-50, -50, 100, 100}})), 10000 - 2500);
-    EXPECT_EQ(Area(SubtractZones(area, {{10, 10, -20, 20}})), 10000);
+    EXPECT_EQ(TotalZoneArea(SubtractZones(area, {})), 10000);
+    EXPECT_EQ(TotalZoneArea(SubtractZones(area, {{10, 10, 20, 20}})), 10000 - 400);
+    EXPECT_EQ(TotalZoneArea(SubtractZones(area, {{10, 10, 20, 20}, {20, 20, 20, 20}})), 10000 - 700);
+    EXPECT_EQ(TotalZoneArea(SubtractZones(area, {{-50, -50, 100, 100}})), 10000 - 2500);
+    EXPECT_EQ(TotalZoneArea(SubtractZones(area, {{10, 10, -20, 20}})), 10000);
     EXPECT_TRUE(SubtractZones(area, {{0, 0, 100, 100}}).empty());
     EXPECT_TRUE(SubtractZones({0, 0, 0, 5}, {}).empty());
 }
