@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/Tutorials/FocusMask.h"
+#include "jucevelmaralib/src/Tutorials/TutorialRecords.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 
@@ -12,8 +13,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-struct TutoZone;
-struct TutoTooltip;
 class ATopLevelComponent;
 class ZoomableComponent;
 
@@ -23,12 +22,14 @@ class ZoomableComponent;
 // a zone's tooltips while the pointer rests on it. Clicks in a hole pass through; the wheel
 // scrolls the "viewport" (a shared `ZoomableComponent`, whose "IsScrolling" reaches the slot
 // "ViewportScrolled").
-// The mask is rebuilt on the message thread only when something changed; each rebuild publishes an
-// immutable snapshot that both the software Draw and the OpenGL underlay draw.
+// The mask is rebuilt on the message thread only when something changed (a geometry change is
+// coalesced into one rebuild through an asynchronous update); each rebuild publishes an immutable
+// snapshot that the software Draw and the OpenGL underlay draw alike.
 class TutoFocusComponent : public OpenGLRenderedSmartComponent,
-                           public DeclarativeUI::ISmartComponentListener {
+                           public DeclarativeUI::ISmartComponentListener,
+                           private juce::AsyncUpdater {
 public:
-    using TooltipMap = std::unordered_map<std::string, std::vector<TutoTooltip>>;
+    using TooltipMap = TutoTooltipMap;
 
     TutoFocusComponent(const std::string& name, DeclarativeUI::SShared& shared);
     ~TutoFocusComponent() override;
@@ -49,6 +50,8 @@ public:
     // Recomputes holes, mask and outline and publishes a new snapshot; nothing while hidden (the
     // overlay stays dirty and rebuilds when shown).
     void RebuildMask();
+    // Runs a pending rebuild now (a geometry change posts one).
+    void RebuildIfDirty();
     // The last published snapshot (never null); safe to call from any thread.
     std::shared_ptr<const FocusMaskSnapshot> GetSnapshot() const;
     const std::vector<FocusRect>& GetHoles() const;
@@ -82,9 +85,27 @@ private:
     struct State;
 
     void ReadAttributes(const DeclarativeUI::ComponentCreation& creation);
-    void ConnectViewport(DeclarativeUI::SmartComponent& viewport);
+    void ConnectViewport(ZoomableComponent& viewport);
+    void handleAsyncUpdate() override;
     void MarkDirty();
     void Rescale();
+    void AddFocusedHoles();
+    void AddTopLevelHoles();
+    void PlaceZones(std::vector<TutoZone>& zones, bool withContentOffset);
+    void PlaceOnZoomable(TutoZone& zone, ZoomableComponent& zoomable, bool withContentOffset);
+    void PlaceOnParent(TutoZone& zone, DeclarativeUI::SmartComponent& parent);
+    void PlaceTooltips(const TutoZone& zone);
+    int CurrentScroll();
+    void ApplyScroll(int current);
+    void AddZoneHoles();
+    void Publish();
+    bool UpdateHover(int x, int y);
+    void MeasureTooltips(const TutoZone& zone);
+    ZoomableComponent* FindViewportOf(DeclarativeUI::SmartComponent& component);
+    juce::Rectangle<int> InOverlay(const juce::Component& component) const;
+    void DrawMask(juce::Graphics& g, const FocusMaskSnapshot& snapshot) const;
+    void DrawLabels(juce::Graphics& g) const;
+    void DrawTooltips(juce::Graphics& g) const;
 
     std::unique_ptr<State> mState;
     DeclarativeUI::SShared& mShared;

@@ -10,6 +10,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class Button;
 class TutorialAction;
 
 // The tutorial list (element "tuto-list"): a title (the runner's list title, style "maintitle"),
@@ -56,25 +57,31 @@ public:
     // The height of the text laid out left-justified from (0, 0), wrapped at the width: the
     // bounding box of all glyphs, whitespace included.
     static float MeasureTextHeight(const std::string& text, const juce::Font& font, float maxWidth);
+    // The buttons of a group, in order (empty when there is no such group).
+    std::vector<Button*> GetGroupButtons(const std::string& groupName) const;
+    // The title component of a group; null when there is no such group.
+    DeclarativeUI::SmartComponent* GetGroupTitle(const std::string& groupName) const;
 
     const TutoTextFormats& GetFormats() const { return mFormats; }
-    // The group names, in list order, and the tutorial names of a group's buttons (empty when
-    // there is no such group).
+    // The group names, in list order.
     std::vector<std::string> GetGroupNames() const;
-    std::vector<std::string> GetGroupTutorials(const std::string& groupName) const;
     DeclarativeUI::SmartComponent* GetTitleComponent() const { return mTitle.get(); }
 
 private:
     struct Group;
 
-    Group* FindGroup(const std::string& name);
-    void RefillGroup(Group& group, const std::vector<std::string>& tutoNames);
-    void RemoveGroup(const std::string& name);
+    Group* FindGroup(const std::string& name) const;
+    void FillRoutingHelp(Group& group, const std::vector<std::string>& tutoNames);
+    void RemoveGroup(const Group& group);
     void AddTutoButton(Group& group, const std::string& tutoName);
-    DeclarativeUI::SmartComponent* FindTextBoxChild(const std::string& name, const std::string& message);
+    DeclarativeUI::SmartComponent* FindTextBoxChild(const std::string& name, const std::string& message,
+                                                    bool listen);
     int LayoutTitle(float scale);
     int LayoutGroup(Group& group, int y, float scale);
-    void Forget(DeclarativeUI::SmartComponent* component);
+    // Places the block at (text-x × scale, y) with the measured height; answers y below it.
+    int PlaceBlock(DeclarativeUI::SmartComponent& block, const std::string& text,
+                   const TutoTextFormat& format, int y, float scale);
+    void Unlisten();
 
     TutoTextFormats mFormats;
     std::vector<std::unique_ptr<Group>> mGroups;
@@ -86,6 +93,7 @@ private:
     std::unique_ptr<DeclarativeUI::SmartComponent> mTitle;
     std::string mSavedNextLabel;
     TutorialAction* mRunner = nullptr;
+    bool mLayingOut = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,23 +1,70 @@
 #include "jucevelmaralib/src/Tutorials/TutoTextDisplay.h"
 
+#include "jucevelmaralib/src/Tutorials/TutoTextLayout.h"
+
 namespace Velmara::JuceVelmaraLib {
 
-struct TutoTextDisplay::Content {};
-
-TutoTextDisplay::TutoTextDisplay(const std::string& name)
-    : SmartComponent(name), mContent(std::make_unique<Content>())
-{}
+TutoTextDisplay::TutoTextDisplay(const std::string& name) : SmartComponent(name) {}
 
 TutoTextDisplay::~TutoTextDisplay() = default;
 
 std::unique_ptr<DeclarativeUI::SmartComponent> TutoTextDisplay::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
-    return std::make_unique<TutoTextDisplay>(creation.title);
+    auto display = std::make_unique<TutoTextDisplay>(creation.title);
+    display->mFormats = ReadTutoTextFormats(creation, false);
+    return display;
 }
 
-void TutoTextDisplay::SetItems(const std::vector<TutoContentItem>&) {}
-void TutoTextDisplay::Rebuild() {}
-void TutoTextDisplay::LayoutOwnedChildren() {}
+void TutoTextDisplay::LayoutOwnedChildren()
+{
+    Rebuild();
+}
+
+void TutoTextDisplay::Rebuild()
+{
+    if (mItems.empty())
+        return;
+    DeleteOwnedChildren();
+    const float scale = GetScaleFactor();
+    int y = 0;
+    for (std::size_t index = 0; index < mItems.size(); ++index) {
+        const TutoContentItem& item = mItems[index];
+        const std::string style(TutoTextStyleName(static_cast<int>(item.kind)));
+        auto block =
+            std::make_unique<SmartComponent>("TutoTextDisplay_" + style + "_" + std::to_string(index));
+        y = item.kind == TutoContentKind::Image ? AddPicture(*block, item, y)
+                                                : AddTextBlock(*block, item, y, scale);
+        block->setVisible(true);
+        addChildComponent(*block);
+        AddOwnedChild(std::move(block));
+    }
+    SetHeight(y);
+}
+
+int TutoTextDisplay::AddTextBlock(SmartComponent& block, const TutoContentItem& item, int y, float scale)
+{
+    const TutoTextFormat& format = mFormats[static_cast<std::size_t>(item.kind)];
+    const int width = getWidth();
+    const int height =
+        static_cast<int>(MeasureTutoText(item.text, MakeTutoFont(format, scale), static_cast<float>(width),
+                                         juce::Justification::horizontallyJustified));
+    block.setBounds(0, y, width, height);
+    ApplyTutoTextFormat(block, item.text, format, scale, juce::Justification::horizontallyJustified);
+    return y + static_cast<int>(scale * format.textY) + height;
+}
+
+int TutoTextDisplay::AddPicture(SmartComponent& block, const TutoContentItem& item, int y)
+{
+    const int width = getWidth();
+    int imageWidth = 0;
+    int imageHeight = 0;
+    int height = 0;
+    if (block.SetBackgroundImage("bitmap/tutorials/" + item.text) &&
+        block.GetImageSizeFromAttribute(kBackgroundImage, imageWidth, imageHeight) && imageWidth > 0)
+        height = static_cast<int>(imageHeight * (static_cast<double>(width) / imageWidth));
+    block.setBounds(0, y, width, height);
+    return y + height;
+}
 
 }  // namespace Velmara::JuceVelmaraLib

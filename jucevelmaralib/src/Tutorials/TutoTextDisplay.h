@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/Tutorials/TutoTextFormat.h"
+#include "jucevelmaralib/src/Tutorials/TutorialRecords.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 
 #include <memory>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
-
-struct TutoContentItem;
 
 // The step text of a running tutorial (element "tuto_text_display"): one child per content item,
 // stacked from the top at the full width; text blocks wrap in their style's format (style
@@ -25,10 +24,10 @@ public:
         const DeclarativeUI::ComponentCreation& creation);
 
     // Replaces the items (a copy); shown at the next Rebuild.
-    void SetItems(const std::vector<TutoContentItem>& items);
-    const std::vector<TutoContentItem>& GetItems() const;
+    void SetItems(const std::vector<TutoContentItem>& items) { mItems = items; }
+    const std::vector<TutoContentItem>& GetItems() const { return mItems; }
     // One child per item, named "TutoTextDisplay_<style>_<index>"; an empty item list keeps what
-    // is shown.
+    // is shown. A picture the image manager lacks gets height 0.
     void Rebuild();
     // Re-flows the items at the new width.
     void LayoutOwnedChildren() override;
@@ -36,13 +35,11 @@ public:
     const TutoTextFormats& GetFormats() const { return mFormats; }
 
 private:
-    struct Content;
-
-    int AddTextBlock(const TutoContentItem& item, int index, int y, float scale);
-    int AddPicture(const TutoContentItem& item, int index, int y);
+    int AddTextBlock(DeclarativeUI::SmartComponent& block, const TutoContentItem& item, int y, float scale);
+    int AddPicture(DeclarativeUI::SmartComponent& block, const TutoContentItem& item, int y);
 
     TutoTextFormats mFormats;
-    std::unique_ptr<Content> mContent;
+    std::vector<TutoContentItem> mItems;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

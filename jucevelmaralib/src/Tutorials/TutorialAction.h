@@ -28,6 +28,7 @@ class TutoListComponent;
 class TutoTextDisplay;
 class ZoomableComponent;
 class PreActionSignals;
+struct TutoReading;
 
 // The "tuto_action" runner: reads every tutorial file under "gui_xml/tutorials" of the resources
 // folder, finds its companions after the GUI is built ("<title>_Focus", "<title>_Main",
@@ -81,9 +82,11 @@ public:
     bool SendPreSignal(const TutoPreSignal& signal);
 
     // Starts the tutorial at `index`, first asking for confirmation when the current preset has
-    // unsaved changes. Throws std::runtime_error without a "MessagePopup".
+    // unsaved changes. Without a "MessagePopup" to ask with, or when the start fails, the error is
+    // logged; nothing throws.
     void RequestLaunch(int index);
-    // Starts the tutorial of that name, or shows "Error while loading Tutorial: <name>".
+    // Starts the tutorial of that name, or shows "Error while loading Tutorial: <name>"; errors
+    // as RequestLaunch.
     void LaunchByName(const std::string& name);
     void StartTutoByName(const std::string& name) { LaunchByName(name); }
 
@@ -120,16 +123,33 @@ public:
     std::string hostName;
 
 private:
+    // The tutorial started last: its name and closing actions stay after it closed.
+    struct StartedTuto {
+        std::string name;
+        TutoStep closingActions;
+    };
+
+    TutorialAction(const std::string& title, DeclarativeUI::SShared& shared, IPresetManager* presetManager,
+                   std::string tutorialsFolder, const std::vector<int>& paramIds, TutoReading reading);
+
     void RegisterSignalsAndSlots();
     void FindCompanions();
-    void AttachTopLevelComponents();
-    void ShowStep(const TutoStep& step, int index);
+    void CollectAnimators();
+    void AttachTopLevelComponents(DeclarativeUI::SmartComponent& parent);
+    void ShowStep(const TutoScreen& screen, int index);
+    void FocusComponents(const std::string& names);
+    void ShowStepText(const TutoScreen& screen, int index);
+    void ShowRunner(bool show);
     void SetAnimatorsTutorialFlag(bool running);
     bool LoadPreset(const std::string& preset);
     void ApplyParamValue(const TutoParamValue& value);
     void RefreshTutorialList();
+    bool IsHelpTuto(int index) const;
+    void AskBeforeLaunch(int index);
+    void ShowLoadError(const std::string& name);
+    void ClearPresetLibraryButton();
     void ShowWelcomePopup();
-    void ChooseHelpTuto();
+    void WelcomeAccepted(bool firstStart, bool news);
 
     std::string mTitle;
     DeclarativeUI::SShared& mShared;
@@ -148,8 +168,7 @@ private:
     ZoomableComponent* mTextViewport = nullptr;
     std::vector<MultipleStepComponentAnimator*> mAnimators;
 
-    // The closing actions of the tutorial started last; empty before any start.
-    std::optional<TutoStep> mStartedClosingActions;
+    std::optional<StartedTuto> mStarted;
     int mCurrentTutoIndex = -1;
     std::vector<TutoStep> mSteps;
     const TutoStep* mCurrentStep = nullptr;

@@ -119,11 +119,8 @@ void UIBuilder::ReadAccessibilityLayer(XmlNode& element, const std::string& titl
 void UIBuilder::RegisterAction(const std::string& elementName, const std::string& title,
                                RegisteredListener action)
 {
-    if (!action.listener) {
-        if (elementName == "tuto_action")
-            return;
+    if (!action.listener)
         THROW_UIBUILDER_ERROR("Actions - Node not existing " + elementName + " title = " + title);
-    }
     if (mShared.components.contains(title))
         THROW_UIBUILDER_ERROR("Name already used for component " + title + ".");
     ISmartComponentListener* listener = action.listener.get();

@@ -126,11 +126,12 @@ constexpr const char* kBuiltElements[] = {
     // The modulation quick editors.
     "source-editor-with-slots", "source-editor-with-matrix", "destination-editor-with-slots",
     "destination-editor-with-matrix",
+    // The tutorial list, step text display and focus overlay.
+    "tuto-list", "tuto_text_display", "tuto_focus_component",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {
-    "sample-missing-popup", "tuto-list", "tuto_focus_component", "tuto_text_display", "tuto_zones_selection"};
+constexpr const char* kElementsOfClassesNotBuilt[] = {"sample-missing-popup", "tuto_zones_selection"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",
@@ -177,9 +178,8 @@ constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "relative-positionner",
                                          "mouse_dispatcher",
                                          "multicomponentlistener",
-                                         "click_and_drag_selector"};
-
-constexpr const char* kActionsOfClassesNotBuilt[] = {"tuto_action"};
+                                         "click_and_drag_selector",
+                                         "tuto_action"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
@@ -230,9 +230,6 @@ TEST_F(WidgetLibrariesTest, NamesOfClassesNotBuiltYetAreUnknown)
     EXPECT_EQ(NamesWhere(mBuilder->GetFactory(), kElementsOfClassesNotBuilt, true),
               std::vector<std::string>())
         << "registered elements still listed as not built";
-    EXPECT_EQ(NamesWhere(mBuilder->GetActionFactory(), kActionsOfClassesNotBuilt, true),
-              std::vector<std::string>())
-        << "registered actions still listed as not built";
 }
 
 }  // namespace

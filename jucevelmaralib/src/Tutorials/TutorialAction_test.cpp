@@ -1,0 +1,269 @@
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
+
+#include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
+#include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
+#include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
+#include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
+#include "jucevelmaralib/src/windows/WindowComponents.h"
+
+#include "basictools/system/Resources.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmara::JuceVelmaraLib {
+namespace {
+
+using DeclarativeUI::SmartComponent;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Names = std::vector<std::string>;
+
+// A builder with the model's parameters and a preset manager.
+class RunnerBuilder : public DeclarativeUI::Testing::TestBuilder {
+public:
+    RunnerBuilder(SmartComponent* root, Testing::ParameterModel& model, IPresetManager* manager)
+        : TestBuilder(root, manager, BasicMidiAssignmentManager::GetInstance()), mModel(model)
+    {}
+    IParameterController* CreateParameterController(std::uint32_t paramId, SmartComponent* component,
+                                                    DeclarativeUI::IParameterView* view) override
+    {
+        return mModel.CreateParameterController(paramId, component, view);
+    }
+
+private:
+    Testing::ParameterModel& mModel;
+};
+
+// The runner "Tutorial" with its companions, the shared popups and a probe action, over tutorial
+// files written into the test's resources folder.
+constexpr const char* kCompanions = R"(
+  <tuto_focus_component title="Tutorial_Focus" x="0" y="0" w="400" h="300"/>
+  <smartcomponent title="Tutorial_Main" x="0" y="0" w="400" h="300">
+    <smartcomponent title="Tutorial_Title" x="0" y="0" w="200" h="20"/>
+    <tuto-list title="Tuto_List" x="0" y="20" w="200" h="100"/>
+    <smartcomponent title="tuto_TextBox" x="200" y="20" w="200" h="200">
+      <smartcomponent title="tuto_TextBox_Steps" x="0" y="0" w="50" h="20"/>
+      <button title="tuto_TextBox_Close" x="50" y="0" w="50" h="20" text="Close"/>
+      <button title="tuto_TextBox_Next" x="100" y="0" w="50" h="20" text="Next"/>
+      <button title="tuto_TextBox_Prev" x="150" y="0" w="50" h="20" text="Prev"/>
+      <zoomablecomponent title="Tuto Text Viewport" x="0" y="20" w="200" h="180" attached_comp="Tutorial_TextDisplay">
+        <tuto_text_display title="Tutorial_TextDisplay" x="0" y="0" w="200" h="10"/>
+      </zoomablecomponent>
+    </smartcomponent>
+  </smartcomponent>)";
+
+class TutorialActionTest : public DeclarativeUI::Testing::BuilderTest {
+protected:
+    TutorialActionTest() : mResources(Resources::GetInstance()->GetResourcesFolder())
+    {
+        Resources::GetInstance()->SetResourcesFolder(folder.Path().string() + "/");
+        model.Add(1, 3);
+        model.Add(5, 5);
+    }
+    ~TutorialActionTest() override
+    {
+        DestroyComponents();
+        Resources::GetInstance()->SetResourcesFolder(mResources);
+    }
+
+    void WriteTuto(const std::string& name, const std::string& body)
+    {
+        Write("gui_xml/tutorials/" + name + ".xml", "<rootnode>" + body + "</rootnode>");
+    }
+    // Three steps that only show their text.
+    void WriteTour() { WriteTuto("01_Tour", Screen("One") + Screen("Two") + Screen("Three")); }
+    static std::string Screen(const std::string& title, const std::string& children = {})
+    {
+        return R"(<screen cond="next" title=")" + title + R"(">)" + children + "</screen>";
+    }
+
+    ::testing::AssertionResult BuildRunner(const std::string& attributes = {}, bool popups = true)
+    {
+        ReplaceBuilder([this](SmartComponent* newRoot) {
+            auto fresh = std::make_unique<RunnerBuilder>(newRoot, model, &manager);
+            RegisterTutorialComponents(fresh->GetFactory());
+            RegisterTutorialActions(fresh->GetActionFactory());
+            RegisterButtonsComponents(fresh->GetFactory());
+            RegisterListsComponents(fresh->GetFactory());
+            RegisterWindowComponents(fresh->GetFactory());
+            RegisterDialogsComponents(fresh->GetFactory());
+            Testing::RegisterPlainButton(fresh->GetFactory());
+            DeclarativeUI::Testing::RegisterProbeAction(fresh->GetActionFactory());
+            return fresh;
+        });
+        const std::string shared = popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
+                                                Testing::PopupElement("message-popup", "First Start MessagePopup")
+                                          : "";
+        const bool built = Build(DeclarativeUI::Testing::GuiFile(
+            "<components>" + std::string(kCompanions) + shared + "</components><actions><tuto_action title=\"Tutorial\" " +
+            attributes + "/><probe title=\"Probe\"/></actions>"));
+        root->setVisible(true);
+        if (!built)
+            return ::testing::AssertionFailure() << builder->GetLastError();
+        RecordSignals();
+        return ::testing::AssertionSuccess();
+    }
+
+    TutorialAction& Runner() { return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial")); }
+    std::string StepCounter() { return Component("tuto_TextBox_Steps").GetText(); }
+    MessagePopup& Popup(const std::string& name) { return Built<MessagePopup>(name); }
+
+    void RecordSignals()
+    {
+        DeclarativeUI::SignalSlotEntry entry;
+        ASSERT_TRUE(Runner().GetSignal(entry, "TutoLaunched"));
+        boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([this](int on) {
+            journal.push_back("TutoLaunched " + std::to_string(on));
+        });
+        for (const char* name : {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid"}) {
+            ASSERT_TRUE(Runner().GetSignal(entry, name));
+            boost::any_cast<boost::signals2::signal<void()>*>(entry.value)->connect([this, name] {
+                journal.push_back(name);
+            });
+        }
+    }
+
+    Testing::ParameterModel model;
+    Testing::TestPresetManager manager;
+    Names journal;
+
+private:
+    std::string mResources;
+};
+
+TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
+{
+    WriteTour();
+    ASSERT_TRUE(BuildRunner());
+    Runner().StartTutoByName("01_Tour");
+    EXPECT_THAT(journal, ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
+    EXPECT_TRUE(Component("Tutorial_Main").isVisible());
+    EXPECT_EQ(Component("Tutorial_Title").GetText(), "Tour");
+    EXPECT_EQ(StepCounter(), "1/3");
+    EXPECT_FALSE(Component("tuto_TextBox_Prev").isVisible());
+    Testing::Click(Component("tuto_TextBox_Next"));
+    EXPECT_EQ(StepCounter(), "2/3");
+    EXPECT_TRUE(Component("tuto_TextBox_Prev").isVisible());
+    Testing::Click(Component("tuto_TextBox_Next"));
+    EXPECT_EQ(StepCounter(), "3/3");
+    journal.clear();
+    Testing::Click(Component("tuto_TextBox_Next"));
+    EXPECT_THAT(journal, ElementsAre("TutoLaunched 0", "TutoClosedVoid"));
+    EXPECT_EQ(Runner().GetCurrentTutoIndex(), -1);
+    EXPECT_FALSE(Component("Tutorial_Main").isVisible());
+}
+
+TEST_F(TutorialActionTest, AMappedValueOnADiscreteParameterSetsItsIndexShare)
+{
+    WriteTuto("01_Tour", R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
+    ASSERT_TRUE(BuildRunner());
+    model.Writes(5).clear();
+    Runner().StartTutoByName("01_Tour");
+    EXPECT_THAT(model.Writes(5), ElementsAre(0.75f));
+}
+
+TEST_F(TutorialActionTest, APreActionCallsTheSlotWithItsValue)
+{
+    WriteTuto("01_Tour", Screen("One", R"(<signal dest="Probe" slot="In" value="3"/>)"));
+    ASSERT_TRUE(BuildRunner());
+    Runner().StartTutoByName("01_Tour");
+    EXPECT_THAT(DeclarativeUI::Testing::FindProbe(*builder, "Probe").ints, ElementsAre(3));
+    EXPECT_EQ(StepCounter(), "1/1");
+}
+
+TEST_F(TutorialActionTest, APreActionValueThatIsNoNumberKeepsTheStepHidden)
+{
+    WriteTuto("01_Tour", Screen("One", R"(<signal dest="Probe" slot="In" value="x"/>)"));
+    ASSERT_TRUE(BuildRunner());
+    Runner().StartTutoByName("01_Tour");
+    EXPECT_THAT(log.Lines(),
+                Contains(HasSubstr("Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
+    EXPECT_THAT(DeclarativeUI::Testing::FindProbe(*builder, "Probe").ints, ::testing::IsEmpty());
+    EXPECT_EQ(StepCounter(), "");
+    EXPECT_EQ(Runner().GetCurrentTutoIndex(), 0) << "the tutorial stays started";
+}
+
+TEST_F(TutorialActionTest, CancellingTheUnsavedChangesWarningStartsNothing)
+{
+    WriteTour();
+    ASSERT_TRUE(BuildRunner());
+    manager.ReportPartModified(0);
+    Runner().StartTutoByName("01_Tour");
+    ASSERT_TRUE(Popup(kMessagePopupName).isVisible());
+    Testing::Click(Component(std::string(kMessagePopupName) + " Buttons 2"));
+    EXPECT_THAT(journal, ElementsAre("TutoCanceledVoid"));
+    EXPECT_EQ(Runner().GetCurrentTutoIndex(), -1);
+}
+
+TEST_F(TutorialActionTest, AcceptingTheWarningStartsTheTutorial)
+{
+    WriteTour();
+    ASSERT_TRUE(BuildRunner());
+    manager.ReportPartModified(0);
+    Runner().StartTutoByName("01_Tour");
+    Testing::Click(Component(std::string(kMessagePopupName) + " Buttons 1"));
+    EXPECT_EQ(StepCounter(), "1/3");
+}
+
+TEST_F(TutorialActionTest, WithoutAPopupToAskWithTheStartIsLoggedNotThrown)
+{
+    WriteTour();
+    ASSERT_TRUE(BuildRunner({}, false));
+    manager.ReportPartModified(0);
+    EXPECT_NO_THROW(Runner().StartTutoByName("01_Tour"));
+    EXPECT_THAT(log.Lines(), Contains(HasSubstr("Mandatory component MessagePopup not found")));
+    EXPECT_NO_THROW(Runner().StartTutoByName("Missing"));
+    EXPECT_THAT(log.Lines(), Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
+}
+
+TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
+{
+    ASSERT_TRUE(BuildRunner());
+    Runner().StartTutoByName("Missing");
+    ASSERT_TRUE(Popup(kMessagePopupName).isVisible());
+    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(), "Error while loading Tutorial: Missing");
+}
+
+TEST_F(TutorialActionTest, TheWelcomeIsOfferedOnTheFirstStartOnly)
+{
+    ASSERT_TRUE(BuildRunner(R"(launch-first-time="1")"));
+    MessagePopup& first = Popup("First Start MessagePopup");
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.GetTitleComponent()->GetText(), "Welcome");
+    ASSERT_TRUE(BuildRunner(R"(launch-first-time="1")"));
+    EXPECT_FALSE(Popup("First Start MessagePopup").isVisible());
+}
+
+TEST_F(TutorialActionTest, AFileWithABadNumberIsSkippedAndTheGuiLoads)
+{
+    WriteTuto("01_Bad", Screen("One", R"(<zone x="0" y="0" w="1" h="1" offset-y="abc"/>)"));
+    WriteTour();
+    ASSERT_TRUE(BuildRunner());
+    EXPECT_THAT(Runner().GetTutoNames(), ElementsAre("01_Tour"));
+    EXPECT_THAT(log.Lines(), Contains(HasSubstr("Tutorials - Error reading the tutorial 01_Bad")));
+}
+
+TEST_F(TutorialActionTest, AMissingCompanionStopsTheLoad)
+{
+    ReplaceBuilder([this](SmartComponent* newRoot) {
+        auto fresh = std::make_unique<RunnerBuilder>(newRoot, model, &manager);
+        RegisterTutorialActions(fresh->GetActionFactory());
+        return fresh;
+    });
+    EXPECT_FALSE(Build(DeclarativeUI::Testing::GuiFile(
+        R"(<components/><actions><tuto_action title="Tutorial"/></actions>)")));
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("TutoFocusComponent Tutorial_Focus not found ."));
+}
+
+}  // namespace
+}  // namespace Velmara::JuceVelmaraLib
