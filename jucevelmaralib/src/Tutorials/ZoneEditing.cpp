@@ -107,12 +107,6 @@ ZoneRect Enclose(double left, double top, double right, double bottom)
 
 }  // namespace
 
-ZoneRect ScaleOutward(const ZoneRect& rect, float scale)
-{
-    const double s = scale;
-    return Enclose(rect.x * s, rect.y * s, (rect.x + rect.w) * s, (rect.y + rect.h) * s);
-}
-
 DrawnZone MakeDrawnZone(int startX, int startY, int endX, int endY, int offsetY, float scale)
 {
     const ZoneRect drawn{std::min(startX, endX), std::min(startY, endY) + offsetY, std::abs(endX - startX),
@@ -121,7 +115,7 @@ DrawnZone MakeDrawnZone(int startX, int startY, int endX, int endY, int offsetY,
         return {};
     const double s = scale;
     const ZoneRect rect = Enclose(drawn.x / s, drawn.y / s, (drawn.x + drawn.w) / s, (drawn.y + drawn.h) / s);
-    return {rect, ScaleOutward(rect, scale)};
+    return {rect, TutoEditor::ScaleZoneRect(rect, scale)};
 }
 
 namespace {

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "jucevelmaralib/src/Tutorials/Editor/TutoEditorRecords.h"
+
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
 // A rectangle in whole pixels; w and h may be negative after an edge was dragged past its side.
-struct ZoneRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    bool operator==(const ZoneRect&) const = default;
-};
+using ZoneRect = TutoEditor::TutoZoneRect;
 
 // What a press on a zone drags.
 enum class ZoneDragMode { None = 0, Move = 1, RightEdge = 2, BottomEdge = 3, TopEdge = 4, LeftEdge = 5 };
@@ -40,8 +36,6 @@ struct DrawnZone {
 // enclosing whole rectangle (all zero when the scale is not positive); its display rectangle is
 // that rectangle times the scale, enclosed the same way.
 DrawnZone MakeDrawnZone(int startX, int startY, int endX, int endY, int offsetY, float scale);
-// The smallest whole rectangle holding the rectangle times the scale.
-ZoneRect ScaleOutward(const ZoneRect& rect, float scale);
 
 // The parts of `area` left after cutting every hole out of it, as non-overlapping rectangles.
 // Holes with no positive area cut nothing.
