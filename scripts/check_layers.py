@@ -158,12 +158,12 @@ LIBRARIES = [
       "multicolumnbrowser", "multicolumnbrowser_testing", "dialogs_testing", "samplewidgets", "envelopeeditors",
       "envelopeeditors_testing", "samplebrowser", "samplebrowser_testing", "tooltips_testing", "livedisplays",
       "livedisplays_testing", "declarativecore_testing", "shapescreens", "uibuilder_testing", "smalleditors", "classicsliders", "midiwidgets", "pads", "pianorolls", "pianoroll",
-      "actions", "smartcomponent_testing", "modulationquickedit", "modulationwidgets"]),
+      "actions", "smartcomponent_testing", "modulationquickedit", "modulationwidgets", "tutorials"]),
     ("fuzz", "fuzz", ["declarativecore", "ipc", "imagefiles", "velmarausblib", "server_core", "httpweld_framework",
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
                        "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors", "legacywidgets",
-                       "pianoroll"]),
+                       "pianoroll", "tutorials"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand

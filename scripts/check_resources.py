@@ -55,8 +55,12 @@ PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "p
                "zone", "magnet-values", "val", "append", "controller", "default", "src", "dest", "item", "items", "drawable",
                "line", "drawable-image", "skin", "subskin", "optionalcolor", "optionalclippingcolor"}
 # Children that only one element reads, by that element.
+# The tutorial widgets read one child per text style they format.
+TUTO_TEXT_STYLES = {"title", "header", "body", "header2", "body2", "header3", "body3", "tips", "image", "maintitle",
+                    "above-header"}
 PARENT_READ_BY = {"mini_file_browser": {"folder", "separator", "save", "save_as", "delete", "open"},
-                  "purchasablepacksfilter": {"item-graphics"}, "multibandeq": {"band"}}
+                  "purchasablepacksfilter": {"item-graphics"}, "multibandeq": {"band"},
+                  "tuto_text_display": TUTO_TEXT_STYLES, "tuto-list": TUTO_TEXT_STYLES}
 STRUCTURE = {"components", "xmlfile_component", "component"}
 ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with

@@ -4,6 +4,7 @@
 #include "gallery/src/GalleryPackPopupOpener.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
+#include "gallery/src/GalleryTutorials.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -21,6 +22,7 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
+        RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;

@@ -31,13 +31,14 @@ struct Signature {
     static constexpr std::size_t kArgs = sizeof...(Args);
 };
 
-using Signatures = std::tuple<Signature<>, Signature<int>, Signature<int, int>, Signature<int, float>, Signature<Text>,
-                              Signature<Text, Text>, Signature<Text, int>, Signature<Text, int, int>,
-                              Signature<double>, Signature<double, double>, Signature<double, int>>;
+using Signatures =
+    std::tuple<Signature<>, Signature<int>, Signature<int, int>, Signature<int, float>, Signature<Text>,
+               Signature<Text, Text>, Signature<Text, int>, Signature<Text, int, int>, Signature<double>,
+               Signature<double, double>, Signature<double, int>>;
 constexpr std::size_t kSignatureCount = std::tuple_size_v<Signatures>;
 constexpr std::array<std::string_view, kSignatureCount> kNames{
-    "void",   "int",        "int_int",        "int_float", "string",        "string_string",
-    "string_int", "string_int_int", "double", "double_double", "double_int"};
+    "void",           "int",    "int_int",       "int_float", "string", "string_string", "string_int",
+    "string_int_int", "double", "double_double", "double_int"};
 
 std::string FullName(std::size_t index)
 {
@@ -61,11 +62,14 @@ template <typename T>
 T FromToken(const std::string& token)
 {
     if constexpr (std::is_same_v<T, int>)
-        return Convert<int>(token, "stoi", [](const std::string& t, std::size_t* at) { return std::stoi(t, at); });
+        return Convert<int>(token, "stoi",
+                            [](const std::string& t, std::size_t* at) { return std::stoi(t, at); });
     else if constexpr (std::is_same_v<T, float>)
-        return Convert<float>(token, "stof", [](const std::string& t, std::size_t* at) { return std::stof(t, at); });
+        return Convert<float>(token, "stof",
+                              [](const std::string& t, std::size_t* at) { return std::stof(t, at); });
     else if constexpr (std::is_same_v<T, double>)
-        return Convert<double>(token, "stod", [](const std::string& t, std::size_t* at) { return std::stod(t, at); });
+        return Convert<double>(token, "stod",
+                               [](const std::string& t, std::size_t* at) { return std::stod(t, at); });
     else
         return token;
 }
@@ -81,9 +85,11 @@ std::tuple<std::decay_t<Args>...> ValuesOf(Signature<Args...>, const std::vector
 template <typename F>
 bool AnySignature(F&& f)
 {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         return (f(std::integral_constant<std::size_t, I>{}) || ...);
-    }(std::make_index_sequence<kSignatureCount>());
+    }
+    (std::make_index_sequence<kSignatureCount>());
 }
 
 template <typename S>
@@ -110,7 +116,9 @@ struct PreActionSignals::Held {
     HeldSignals<Signatures>::Type signals;
 };
 
-PreActionSignals::PreActionSignals(DeclarativeUI::Signals& owner) : mOwner(owner), mHeld(std::make_unique<Held>()) {}
+PreActionSignals::PreActionSignals(DeclarativeUI::Signals& owner)
+    : mOwner(owner), mHeld(std::make_unique<Held>())
+{}
 
 PreActionSignals::~PreActionSignals() = default;
 
@@ -175,8 +183,8 @@ bool PreActionSignals::SendToSlots(const TutoPreSignal& signal, BasicShared& sha
         return true;
     });
     if (sent && !*sent)
-        LOG_ERROR("gui", "Tutorials - [SendPreSignal] Couldn't send signal to", slot.kind == DeclarativeUI::e_void_void ? " : " : "",
-                  signal.dest);
+        LOG_ERROR("gui", "Tutorials - [SendPreSignal] Couldn't send signal to",
+                  slot.kind == DeclarativeUI::e_void_void ? " : " : "", signal.dest);
     return sent.value_or(true);
 }
 

@@ -79,7 +79,8 @@ TutoRect ScaledOutward(const TutoRect& rect, float scale)
     const auto left = static_cast<std::int32_t>(std::floor(static_cast<float>(rect.x) * scale));
     const auto top = static_cast<std::int32_t>(std::floor(static_cast<float>(rect.y) * scale));
     const auto right = static_cast<std::int32_t>(std::ceil(static_cast<float>(rect.x + rect.width) * scale));
-    const auto bottom = static_cast<std::int32_t>(std::ceil(static_cast<float>(rect.y + rect.height) * scale));
+    const auto bottom =
+        static_cast<std::int32_t>(std::ceil(static_cast<float>(rect.y + rect.height) * scale));
     return {left, top, right - left, bottom - top};
 }
 
@@ -89,15 +90,17 @@ std::unique_ptr<TutorialAction> TutorialAction::Create(const DeclarativeUI::Acti
 {
     DeclarativeUI::SShared& shared = creation.shared;
     IPresetManager* presetManager = creation.builder.GetPresetManager();
-    StoreLaunchPreference(presetManager, GetStyledBoolAttribute(&creation.node, shared.GetPredefinedStyleNode(&creation.node),
-                                                                "launch-first-time", false, shared.numericConstants));
+    StoreLaunchPreference(
+        presetManager, GetStyledBoolAttribute(&creation.node, shared.GetPredefinedStyleNode(&creation.node),
+                                              "launch-first-time", false, shared.numericConstants));
     std::string folder = Resources::GetInstance()->GetResourcesFolder() + "gui_xml/tutorials";
     TutoReading reading = ReadTutorialsFolder(folder, shared);
     const XmlAttribute* host = Attribute(creation.node, "param");
-    const int hostParamId = host ? DeclarativeUI::ReadParameterAttribute(creation.title, host, shared).second : -1;
+    const int hostParamId = host ? DeclarativeUI::ReadParameterAttribute(creation.title, host, shared).second
+                                 : -1;
     const std::vector<int> paramIds = BoundParamIds(hostParamId, reading.paramIds);
-    return std::unique_ptr<TutorialAction>(new TutorialAction(creation.title, shared, presetManager, std::move(folder),
-                                                              paramIds, std::move(reading)));
+    return std::unique_ptr<TutorialAction>(new TutorialAction(
+        creation.title, shared, presetManager, std::move(folder), paramIds, std::move(reading)));
 }
 
 TutorialAction::TutorialAction(const std::string& title, DeclarativeUI::SShared& shared,
@@ -165,12 +168,13 @@ void TutorialAction::FindCompanions()
 {
     mFocus = FindCompanion<TutoFocusComponent>(mShared, mTitle + "_Focus",
                                                "TutoFocusComponent " + mTitle + "_Focus not found .");
-    mMain = FindCompanion<DeclarativeUI::SmartComponent>(mShared, mTitle + "_Main", "Tuto_ " + mTitle + " not found .");
+    mMain = FindCompanion<DeclarativeUI::SmartComponent>(mShared, mTitle + "_Main",
+                                                         "Tuto_ " + mTitle + " not found .");
     mList = FindCompanion<TutoListComponent>(mShared, "Tuto_List", "Tuto_List not found .");
     mTextDisplay = FindCompanion<TutoTextDisplay>(mShared, mTitle + "_TextDisplay",
                                                   "TutoTextDisplay " + mTitle + "_TextDisplay not found.");
-    mTitleComponent = FindCompanion<DeclarativeUI::SmartComponent>(mShared, mTitle + "_Title",
-                                                                   "TutoTitle " + mTitle + "_Title not found.");
+    mTitleComponent = FindCompanion<DeclarativeUI::SmartComponent>(
+        mShared, mTitle + "_Title", "TutoTitle " + mTitle + "_Title not found.");
     mTextViewport = FindCompanion<ZoomableComponent>(mShared, "Tuto Text Viewport",
                                                      "Tuto Text Viewport from tuto-gui-generated not found.");
 }
@@ -345,7 +349,8 @@ void TutorialAction::ApplyParamValue(const TutoParamValue& value)
         IParameterController* controller = GetParamController(value.paramId);
         const int items = controller->GetNbItems();
         if (controller->IsDiscrete())
-            normalised = items > 1 ? static_cast<float>(static_cast<int>(value.value)) / static_cast<float>(items - 1)
+            normalised = items > 1 ? static_cast<float>(static_cast<int>(value.value)) /
+                                         static_cast<float>(items - 1)
                                    : 0.0f;
         else
             normalised = controller->GetMappedRange().ToNormalised(value.value);

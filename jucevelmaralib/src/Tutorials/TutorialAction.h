@@ -102,7 +102,10 @@ public:
     // The name shown for a tutorial: "01_Intro" → "Intro", "My_Tuto" → "My"; a name that is only
     // a number stays as it is.
     static std::string GetDisplayName(const std::string& tutorialName);
-    static std::string GetTutoDisplayName(const std::string& tutorialName) { return GetDisplayName(tutorialName); }
+    static std::string GetTutoDisplayName(const std::string& tutorialName)
+    {
+        return GetDisplayName(tutorialName);
+    }
     using IViewControlled::GetDisplayName;
 
     const std::vector<TutoInfo>& GetTutorials() const { return mTutorials; }

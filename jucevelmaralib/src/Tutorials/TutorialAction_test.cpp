@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
+#include "jucevelmaralib/src/Tutorials/testing/TutorialWidgetsTest.h"
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
@@ -44,24 +45,8 @@ private:
     Testing::ParameterModel& mModel;
 };
 
-// The runner "Tutorial" with its companions, the shared popups and a probe action, over tutorial
-// files written into the test's resources folder.
-constexpr const char* kCompanions = R"(
-  <tuto_focus_component title="Tutorial_Focus" x="0" y="0" w="400" h="300"/>
-  <smartcomponent title="Tutorial_Main" x="0" y="0" w="400" h="300">
-    <smartcomponent title="Tutorial_Title" x="0" y="0" w="200" h="20"/>
-    <tuto-list title="Tuto_List" x="0" y="20" w="200" h="100"/>
-    <smartcomponent title="tuto_TextBox" x="200" y="20" w="200" h="200">
-      <smartcomponent title="tuto_TextBox_Steps" x="0" y="0" w="50" h="20"/>
-      <button title="tuto_TextBox_Close" x="50" y="0" w="50" h="20" text="Close"/>
-      <button title="tuto_TextBox_Next" x="100" y="0" w="50" h="20" text="Next"/>
-      <button title="tuto_TextBox_Prev" x="150" y="0" w="50" h="20" text="Prev"/>
-      <zoomablecomponent title="Tuto Text Viewport" x="0" y="20" w="200" h="180" attached_comp="Tutorial_TextDisplay">
-        <tuto_text_display title="Tutorial_TextDisplay" x="0" y="0" w="200" h="10"/>
-      </zoomablecomponent>
-    </smartcomponent>
-  </smartcomponent>)";
-
+// The runner with its companions and the shared popups, over tutorial files written into the test's
+// resources folder, and a probe action.
 class TutorialActionTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     TutorialActionTest() : mResources(Resources::GetInstance()->GetResourcesFolder())
@@ -101,12 +86,14 @@ protected:
             DeclarativeUI::Testing::RegisterProbeAction(fresh->GetActionFactory());
             return fresh;
         });
-        const std::string shared = popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
-                                                Testing::PopupElement("message-popup", "First Start MessagePopup")
-                                          : "";
+        const std::string shared =
+            popups ? Testing::PopupElement("message-popup", kMessagePopupName) +
+                         Testing::PopupElement("message-popup", "First Start MessagePopup")
+                   : "";
         const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + std::string(kCompanions) + shared + "</components><actions><tuto_action title=\"Tutorial\" " +
-            attributes + "/><probe title=\"Probe\"/></actions>"));
+            "<components>" + std::string(Testing::kTutorialComponents) + shared +
+            "</components><actions><tuto_action title=\"Tutorial\" " + attributes +
+            "/><probe title=\"Probe\"/></actions>"));
         root->setVisible(true);
         if (!built)
             return ::testing::AssertionFailure() << builder->GetLastError();
@@ -114,7 +101,10 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    TutorialAction& Runner() { return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial")); }
+    TutorialAction& Runner()
+    {
+        return dynamic_cast<TutorialAction&>(*builder->FindComponentListener("Tutorial"));
+    }
     std::string StepCounter() { return Component("tuto_TextBox_Steps").GetText(); }
     MessagePopup& Popup(const std::string& name) { return Built<MessagePopup>(name); }
 
@@ -146,7 +136,8 @@ TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
     WriteTour();
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("01_Tour");
-    EXPECT_THAT(journal, ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
+    EXPECT_THAT(journal,
+                ElementsAre("TutoLaunched 0", "TutoClosedVoid", "TutoLaunched 1", "TutoLaunchedVoid"));
     EXPECT_TRUE(Component("Tutorial_Main").isVisible());
     EXPECT_EQ(Component("Tutorial_Title").GetText(), "Tour");
     EXPECT_EQ(StepCounter(), "1/3");
@@ -165,7 +156,8 @@ TEST_F(TutorialActionTest, NextWalksTheStepsAndClosesAfterTheLast)
 
 TEST_F(TutorialActionTest, AMappedValueOnADiscreteParameterSetsItsIndexShare)
 {
-    WriteTuto("01_Tour", R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
+    WriteTuto("01_Tour",
+              R"(<set><multiple_params param="5" title="SetToMapped:3.7"/></set>)" + Screen("One"));
     ASSERT_TRUE(BuildRunner());
     model.Writes(5).clear();
     Runner().StartTutoByName("01_Tour");
@@ -187,7 +179,8 @@ TEST_F(TutorialActionTest, APreActionValueThatIsNoNumberKeepsTheStepHidden)
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("01_Tour");
     EXPECT_THAT(log.Lines(),
-                Contains(HasSubstr("Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
+                Contains(HasSubstr(
+                    "Tutorials - [SendPreSignal] Slot destination doesn't exist invalid stoi argument")));
     EXPECT_THAT(DeclarativeUI::Testing::FindProbe(*builder, "Probe").ints, ::testing::IsEmpty());
     EXPECT_EQ(StepCounter(), "");
     EXPECT_EQ(Runner().GetCurrentTutoIndex(), 0) << "the tutorial stays started";
@@ -223,7 +216,8 @@ TEST_F(TutorialActionTest, WithoutAPopupToAskWithTheStartIsLoggedNotThrown)
     EXPECT_NO_THROW(Runner().StartTutoByName("01_Tour"));
     EXPECT_THAT(log.Lines(), Contains(HasSubstr("Mandatory component MessagePopup not found")));
     EXPECT_NO_THROW(Runner().StartTutoByName("Missing"));
-    EXPECT_THAT(log.Lines(), Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
+    EXPECT_THAT(log.Lines(),
+                Contains(HasSubstr("Tutorials - [GetTutoIdFromName] Couldn't load Tutorial Missing")));
 }
 
 TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
@@ -231,7 +225,8 @@ TEST_F(TutorialActionTest, AnUnknownNameShowsTheLoadError)
     ASSERT_TRUE(BuildRunner());
     Runner().StartTutoByName("Missing");
     ASSERT_TRUE(Popup(kMessagePopupName).isVisible());
-    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(), "Error while loading Tutorial: Missing");
+    EXPECT_EQ(Popup(kMessagePopupName).GetMessageComponent()->GetText(),
+              "Error while loading Tutorial: Missing");
 }
 
 TEST_F(TutorialActionTest, TheWelcomeIsOfferedOnTheFirstStartOnly)

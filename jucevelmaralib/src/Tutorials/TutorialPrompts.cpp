@@ -2,8 +2,8 @@
 // that follows the host, and the welcome or update popup.
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 
-#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/CallLogged.h"
 #include "jucevelmaralib/src/Tutorials/TutoListComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
@@ -148,7 +148,8 @@ void TutorialAction::UpdateViewFromModel(std::uint32_t paramId)
         mList->UpdateLayout();
     }
     const bool hostHasTuto = GetTutoIdFromName(hostName, false) != -1;
-    mHelpTutoName = !hostHasTuto && GetTutoIdFromName(kFallbackHelpTuto, false) != -1 ? kFallbackHelpTuto : hostName;
+    mHelpTutoName = !hostHasTuto && GetTutoIdFromName(kFallbackHelpTuto, false) != -1 ? kFallbackHelpTuto
+                                                                                      : hostName;
 }
 
 void TutorialAction::ShowWelcomePopup()
@@ -163,10 +164,11 @@ void TutorialAction::ShowWelcomePopup()
     popup.SetTitle(firstStart ? "Welcome" : "Thank You For Updating!");
     if (DeclarativeUI::SmartComponent* icon = popup.GetTitleIconComponent())
         icon->SetText("\xEE\xA4\x80");
-    popup.SetMessage(firstStart ? "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
-                                  "quick tour of some of its features?"
-                                : "Hello! This update brings exciting new features and improvements to enhance "
-                                  "your musical adventures. \n Would you like a quick tour of the latest features? ");
+    popup.SetMessage(
+        firstStart ? "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
+                     "quick tour of some of its features?"
+                   : "Hello! This update brings exciting new features and improvements to enhance "
+                     "your musical adventures. \n Would you like a quick tour of the latest features? ");
     popup.SetButton(
         0, "Yes",
         [this, firstStart, news] {
@@ -174,7 +176,8 @@ void TutorialAction::ShowWelcomePopup()
             return true;
         },
         true, true);
-    popup.SetButton(1, "No", [] { return true; }, true, true);
+    popup.SetButton(
+        1, "No", [] { return true; }, true, true);
     DeclarativeUI::SmartComponent* parent = DeclarativeUI::SmartComponent::FindParentSmartComponent(popup);
     if (!parent)
         return;

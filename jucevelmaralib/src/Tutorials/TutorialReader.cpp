@@ -25,11 +25,16 @@ namespace {
 const std::unordered_map<std::string, TutoContentKind>& StyleTable()
 {
     static const std::unordered_map<std::string, TutoContentKind> table{
-        {"title", TutoContentKind::Title},       {"header", TutoContentKind::Header},
-        {"body", TutoContentKind::Body},         {"header2", TutoContentKind::Header2},
-        {"body2", TutoContentKind::Body2},       {"header3", TutoContentKind::Header3},
-        {"body3", TutoContentKind::Body3},       {"tips", TutoContentKind::Tips},
-        {"image", TutoContentKind::Image},       {"maintitle", TutoContentKind::MainTitle},
+        {"title", TutoContentKind::Title},
+        {"header", TutoContentKind::Header},
+        {"body", TutoContentKind::Body},
+        {"header2", TutoContentKind::Header2},
+        {"body2", TutoContentKind::Body2},
+        {"header3", TutoContentKind::Header3},
+        {"body3", TutoContentKind::Body3},
+        {"tips", TutoContentKind::Tips},
+        {"image", TutoContentKind::Image},
+        {"maintitle", TutoContentKind::MainTitle},
         {"above-header", TutoContentKind::AboveHeader},
     };
     return table;
@@ -102,7 +107,8 @@ private:
     // "title" is "<mode>:<number>"; "SetToMapped" marks a real parameter value.
     void ReadParamValue(XmlNode& node, TutoStep& step)
     {
-        const int paramId = DeclarativeUI::ReadParameterAttribute(mInfo.name, Attribute(node, "param"), mShared).second;
+        const int paramId =
+            DeclarativeUI::ReadParameterAttribute(mInfo.name, Attribute(node, "param"), mShared).second;
         const std::string title = Required(node, "title", "multiple_params");
         if (paramId == -1)
             return;
@@ -131,8 +137,8 @@ private:
         ReadZones(node, screen);
         ReadTooltips(node, screen);
         if (screen.condition != TutoCondition::Next)
-            Fail("Tutorials - No condition has been specified to go to the next step : " + screen.title + " " +
-                 mInfo.name);
+            Fail("Tutorials - No condition has been specified to go to the next step : " + screen.title +
+                 " " + mInfo.name);
         step.screen = std::move(screen);
         ++mStepIndex;
         return true;
@@ -153,7 +159,8 @@ private:
             screen.title = mShared.ResolveConstants(ValueOf(*title));
             screen.content.push_back({TutoContentKind::Title, screen.title});
         }
-        if (const XmlAttribute* news = Attribute(node, "is-news-tuto"); news && xml_tools::GetAttributeBool("screen", news))
+        if (const XmlAttribute* news = Attribute(node, "is-news-tuto");
+            news && xml_tools::GetAttributeBool("screen", news))
             mReading.newsTutoName = mInfo.name;
         if (!ReadPreset(node, step))
             return false;
@@ -271,8 +278,8 @@ private:
     void AddTooltip(TutoScreen& screen, TutoTooltip tooltip)
     {
         std::vector<TutoTooltip>& group = screen.tooltips[tooltip.id];
-        if (tooltip.autoPlaced &&
-            std::any_of(group.begin(), group.end(), [](const TutoTooltip& other) { return other.autoPlaced; }))
+        if (tooltip.autoPlaced && std::any_of(group.begin(), group.end(),
+                                              [](const TutoTooltip& other) { return other.autoPlaced; }))
             Fail("Tutorials - This tooltip already has empty coords " + screen.title + " " + mInfo.name);
         group.push_back(std::move(tooltip));
     }
@@ -280,16 +287,21 @@ private:
     // "skip" and "hide": the element's, else its predefined style's; 0 when neither has one.
     int StyledInt(const XmlNode& node, std::string_view name)
     {
-        const XmlAttribute* attribute = FindStyledAttribute(mShared.GetPredefinedStyleNode(&node), &node, name);
+        const XmlAttribute* attribute =
+            FindStyledAttribute(mShared.GetPredefinedStyleNode(&node), &node, name);
         return attribute ? Int(attribute) : 0;
     }
 
     std::string Required(XmlNode& node, std::string_view name, std::string_view element)
     {
-        return XMLUtils::GetRequiredStringAttribute(mShared, name, &node, nullptr, "Tutorials - " + std::string(element));
+        return XMLUtils::GetRequiredStringAttribute(mShared, name, &node, nullptr,
+                                                    "Tutorials - " + std::string(element));
     }
 
-    static int Int(const XmlAttribute* attribute) { return std::atoi(std::string(ValueOf(*attribute)).c_str()); }
+    static int Int(const XmlAttribute* attribute)
+    {
+        return std::atoi(std::string(ValueOf(*attribute)).c_str());
+    }
     static std::string Text(const XmlNode& node, std::string_view name)
     {
         const XmlAttribute* attribute = Attribute(node, name);
@@ -348,8 +360,8 @@ std::optional<TutoInfo> ReadTutorialFile(const TutoFile& file, TutoReading& read
 std::string FindTutoPresetFile(const std::string& preset)
 {
     std::error_code error;
-    for (const std::filesystem::path& path : {std::filesystem::path(GetPresetsRootFolder()) / preset,
-                                              std::filesystem::path(preset)})
+    for (const std::filesystem::path& path :
+         {std::filesystem::path(GetPresetsRootFolder()) / preset, std::filesystem::path(preset)})
         if (std::filesystem::exists(path, error))
             return path.string();
     return {};
@@ -365,7 +377,8 @@ void ListTutorialFiles(const std::string& folder, std::vector<TutoFile>& files)
         const std::string path = it->path().string();
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".xml") != 0)
             continue;
-        if (std::none_of(files.begin(), files.end(), [&](const TutoFile& file) { return file.path == path; })) {
+        if (std::none_of(files.begin(), files.end(),
+                         [&](const TutoFile& file) { return file.path == path; })) {
             const std::string name = it->path().filename().string();
             files.push_back({name.substr(0, name.size() - 4), path});
         }

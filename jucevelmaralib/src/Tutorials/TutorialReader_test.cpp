@@ -22,7 +22,8 @@ class TutorialReaderTest : public ::testing::Test {
 protected:
     TutorialReaderTest()
     {
-        shared.SetParamIdLookup([](const std::string& name) { return static_cast<std::uint32_t>(std::stoi(name)); });
+        shared.SetParamIdLookup(
+            [](const std::string& name) { return static_cast<std::uint32_t>(std::stoi(name)); });
     }
 
     void WriteTuto(const std::string& name, const std::string& body)
@@ -102,9 +103,10 @@ TEST_F(TutorialReaderTest, ScreensBecomeStepsWithTheirTextZonesAndTooltips)
     const TutoScreen& screen = step.screen;
     EXPECT_EQ(screen.condition, TutoCondition::Next);
     EXPECT_EQ(screen.components, "A;;B");
-    EXPECT_THAT(screen.content,
-                ElementsAre(TutoContentItem{TutoContentKind::Title, "First"}, TutoContentItem{TutoContentKind::Body, "Read this"},
-                            TutoContentItem{TutoContentKind::Header, "Head"}, TutoContentItem{TutoContentKind::Image, "pic.png"}));
+    EXPECT_THAT(screen.content, ElementsAre(TutoContentItem{TutoContentKind::Title, "First"},
+                                            TutoContentItem{TutoContentKind::Body, "Read this"},
+                                            TutoContentItem{TutoContentKind::Header, "Head"},
+                                            TutoContentItem{TutoContentKind::Image, "pic.png"}));
     ASSERT_EQ(screen.zones.size(), 1u);
     EXPECT_EQ(screen.zones[0].base, (TutoRect{1, 2, 3, 4}));
     EXPECT_EQ(screen.zones[0].offsetY, -5);
@@ -138,7 +140,8 @@ TEST_F(TutorialReaderTest, AFaultyFileIsLeftOutWithItsMessage)
         const char* message;
     };
     const std::vector<Case> cases{
-        {"unknown condition", R"(<screen cond="foo"/>)", "Tutorials - The specified condition is unknownfoo 1_Bad"},
+        {"unknown condition", R"(<screen cond="foo"/>)",
+         "Tutorials - The specified condition is unknownfoo 1_Bad"},
         {"no condition", R"(<screen title="S"/>)",
          "Tutorials - No condition has been specified to go to the next step : S 1_Bad"},
         {"set before another element", R"(<set/><category title="X"/>)",
@@ -149,9 +152,11 @@ TEST_F(TutorialReaderTest, AFaultyFileIsLeftOutWithItsMessage)
          "Tutorials - A zone is missing a mandatory argument for step S 1_Bad"},
         {"tooltip without text", R"(<screen cond="next" title="S"><tooltip id="z"/></screen>)",
          "Tutorials - A tooltip is missing a mandatory argument for step S 1_Bad"},
-        {"two unplaced tooltips", R"(<screen cond="next" title="S"><tooltip id="z" text="a"/><tooltip id="z" text="b"/></screen>)",
+        {"two unplaced tooltips",
+         R"(<screen cond="next" title="S"><tooltip id="z" text="a"/><tooltip id="z" text="b"/></screen>)",
          "Tutorials - This tooltip already has empty coords S 1_Bad"},
-        {"offset that is no number", R"(<screen cond="next"><zone x="1" y="1" w="1" h="1" offset-y="abc"/></screen>)",
+        {"offset that is no number",
+         R"(<screen cond="next"><zone x="1" y="1" w="1" h="1" offset-y="abc"/></screen>)",
          "Tutorials - Error reading the tutorial 1_Bad"},
         {"news flag that is no flag", R"(<screen cond="next" is-news-tuto="yes"/>)",
          "Tutorials - Error reading the tutorial 1_Bad"},
@@ -166,8 +171,9 @@ TEST_F(TutorialReaderTest, AFaultyFileIsLeftOutWithItsMessage)
         const std::size_t before = log.Lines().size();
         EXPECT_THAT(Names(Read()), ElementsAre("2_Good"));
         const std::vector<std::string> lines = log.Lines();
-        EXPECT_THAT(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
-                    ::testing::Contains(HasSubstr(c.message)));
+        EXPECT_THAT(
+            std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+            ::testing::Contains(HasSubstr(c.message)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/UIBuilder/DeveloperMode.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
@@ -116,6 +117,7 @@ void TessaroToolbar::BuildSettingsMenu(juce::PopupMenu& menu)
     }
     menu.addSubMenu(TranslateText("Language"), languages, true, Copy(mIcons[kLanguageIcon]));
     menu.addItem(kManual, TranslateText("Manual"), true, false, Copy(mIcons[kManualIcon]));
+    menu.addItem(kTour, TranslateText("Tour"), true, false, Copy(mIcons[kInfoIcon]));
     menu.addItem(kShortcuts, TranslateText("Shortcuts"), true, false, Copy(mIcons[kInfoIcon]));
     menu.addItem(kAbout, TranslateText("About"), true, false, Copy(mIcons[kInfoIcon]));
 
@@ -156,6 +158,8 @@ bool TessaroToolbar::HandleChoice(int id)
         case kAbout:
             mOpenAbout();
             return true;
+        case kTour:
+            return StartTour();
         case kUpdatesOn:
         case kUpdatesOff:
             mController->SetUpdatesEnabled(id == kUpdatesOn);
@@ -196,6 +200,19 @@ void TessaroToolbar::ChooseLanguage(const std::string& language)
     mBuilder->SetLanguage(language);
     if (mHost)
         mHost->RequestGuiRebuild();
+}
+
+bool TessaroToolbar::StartTour()
+{
+    auto* runner =
+        mBuilder ? dynamic_cast<JuceVelmaraLib::TutorialAction*>(mBuilder->FindComponentListener("Tutorial"))
+                 : nullptr;
+    if (!runner) {
+        LOG_ERROR("gui", "No tutorial runner: the tour cannot start");
+        return false;
+    }
+    runner->StartTutoByName(kTourName);
+    return true;
 }
 
 void TessaroToolbar::OpenManual()

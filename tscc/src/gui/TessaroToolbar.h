@@ -28,8 +28,9 @@ public:
 };
 
 // The toolbar of the base GUI ("tessaro-toolbar"). A click that toggles its child
-// "Toolbar_Settings_Button" on opens the settings menu: window size, language, manual, shortcuts,
-// about, software updates and, while the developer mode "debug" is on, the builder's debug window.
+// "Toolbar_Settings_Button" on opens the settings menu: window size, language, manual, the tour
+// (the tutorial "01_Tour" played by the runner "Tutorial"), shortcuts, about, software updates and,
+// while the developer mode "debug" is on, the builder's debug window.
 // The menu is built and its result handled apart from showing it.
 class TessaroToolbar : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
                        public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener {
@@ -38,6 +39,7 @@ public:
         kManual = 1,
         kShortcuts = 2,
         kAbout = 3,
+        kTour = 4,
         kFirstSize = 201,
         kFirstLanguage = 301,
         kUpdatesOn = 501,
@@ -68,10 +70,14 @@ public:
     static constexpr const char* kDebugMode = "debug";
     // The developer mode ("tutoeditormode.txt") that offers the tutorial editor over this GUI.
     static constexpr const char* kTutoEditorMode = "tutoeditor";
+    // The tutorial the "Tour" entry plays.
+    static constexpr const char* kTourName = "01_Tour";
 
 private:
     bool HandleChoice(int id);
     void OpenManual();
+    // False (logged) when the GUI has no tutorial runner.
+    bool StartTour();
     // Logs that no program could be started for the manual and tells the user.
     void ReportManualNotOpened(const std::string& path);
     void ChooseLanguage(const std::string& language);

@@ -112,8 +112,8 @@ TEST_F(TessaroToolbarTest, TheMenuTicksTheCurrentSizeLanguageAndUpdateSetting)
     mToolbar->BuildSettingsMenu(menu);
     std::map<int, bool> items;
     CollectItems(menu, items);
-    std::map<int, bool> expected = {{201, true}, {202, false}, {1, false}, {2, false},
-                                    {3, false},  {501, false}, {502, true}};
+    std::map<int, bool> expected = {{201, true}, {202, false}, {1, false},   {2, false},
+                                    {3, false},  {4, false},   {501, false}, {502, true}};
     // One entry per language the application offers, the current one ticked.
     const std::vector<std::string> languages = mController->GetLanguageList();
     for (std::size_t i = 0; i < languages.size(); ++i)

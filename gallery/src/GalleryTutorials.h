@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Velmara::JuceVelmaraLib::DeclarativeUI {
+class ActionFactory;
+}
+
+namespace Velmara::Gallery {
+
+// The tutorial runner of the Tutorials page (action "gallery-tuto-action"): a `TutorialAction` like
+// "tuto_action", reading the page's own tutorials of "gallery/tutorials" in the resources folder
+// instead of the control center's "gui_xml/tutorials".
+void RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory& factory);
+
+}  // namespace Velmara::Gallery
