@@ -14,6 +14,7 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoFileOperations.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutorialDocument.h"
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,8 +200,16 @@ void TutoEditorController::SetCurrentStepTitle(const std::string& title)
 
 void TutoEditorController::RefreshObservedComponents()
 {
+    // Components dropped from the lists must not stay marked.
+    ClearHighlights();
     mObserved.clear();
     mSignalRows.clear();
+    FindStepComponents();
+    UpdateHighlights();
+}
+
+void TutoEditorController::FindStepComponents()
+{
     const StepController* step = GetCurrentStep();
     if (step == nullptr || mRegistry == nullptr)
         return;
@@ -252,7 +261,7 @@ void TutoEditorController::ComponentClicked(SmartComponent* component, const juc
         return;
     if (mMode == EditMode::ComponentSelection)
         ToggleObserved(component);
-    else if (mMode == EditMode::SignalSelection && dynamic_cast<juce::Button*>(component) != nullptr)
+    else if (mMode == EditMode::SignalSelection && dynamic_cast<ButtonBase*>(component) != nullptr)
         ClickSignalTarget(component);
     UpdateHighlights();
     Notify();

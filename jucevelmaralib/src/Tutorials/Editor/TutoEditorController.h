@@ -83,7 +83,8 @@ public:
     // Takes the root component and "Toolbar_Container", "Main Viewport", "Toolbar_bottom_BG".
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& context);
 
-    // Loads the runner's tutorial of that name, or its first one for an unknown name.
+    // Loads the runner's tutorial of that name, or its first one for an unknown name; nothing
+    // while the runner's list is empty.
     void LoadTutoFromName(const std::string& name);
     // Loads the file; a missing file only changes the current path. Unreadable screens are
     // logged and left out.
@@ -97,7 +98,8 @@ public:
     void MoveCurrentStepDown();
     // An empty "header" block at the end of the current step.
     void AddBodyText();
-    // Rebuilds the observed components and the signal rows from the current step.
+    // Rebuilds the observed components and the signal rows from the current step and marks them
+    // for the mode.
     void RefreshObservedComponents();
     void UpdateHighlights();
     void SetSignalSlot(const std::string& name, int slot);
@@ -126,7 +128,7 @@ public:
     // "<destination>/export_tutorials_<timestamp>" and its ".zip".
     void ExportTutorials(const std::string& destination, bool all);
     // Copies the tutorials folder's files to "tutorials_backup_<timestamp>" beside it when it holds
-    // a tutorial.
+    // a tutorial (program data: only in the source tree).
     void BackupTutorials();
     void SaveCurrentStateAsPreloadPreset();
     // Adds "parent" and "offset-y" to the zone elements of the screen starting at `start` in
@@ -136,6 +138,21 @@ public:
     void CheckSpelling(const std::string& text);
     // "%d-%B_%H-%M-%S" of the places' clock, in the classic locale.
     std::string MakeTimestamp() const;
+
+    // The same operations under the names the editor toolbar uses.
+    bool SaveCurrentTuto() { return SaveTutorial(); }
+    bool SaveCurrentTutoAs(const std::string& name, bool duplicate)
+    {
+        return CreateTutorial(name, duplicate);
+    }
+    void DeleteCurrentTuto() { DeleteTutorial(); }
+    void ExportTutos(const std::string& destination, bool all) { ExportTutorials(destination, all); }
+    void RunCurrentTuto() { SaveAndRunTutorial(); }
+    void BackupTutos() { BackupTutorials(); }
+    bool ReloadTutos() { return SaveAndReloadTutorials(); }
+    void CaptureStepZones() { ResolveZoneParents(); }
+    void WriteStepZones(std::string& text, std::size_t start) const { RewriteZoneTags(text, start); }
+    void UpdateStepComponents() { RefreshObservedComponents(); }
 
     void AddObserver(TutoCompObserver* observer) { mObservers.push_back(observer); }
     void SetMode(EditMode mode) { mMode = mode; }
@@ -171,6 +188,7 @@ private:
     void SetOverlayZones(const std::vector<TutoZone>& zones);
     void StoreOverlayZones();
     float OverlayScale() const;
+    void FindStepComponents();
     void ClearHighlights();
     void SetHighlight(DeclarativeUI::SmartComponent* component, bool highlighted);
     void ToggleObserved(DeclarativeUI::SmartComponent* component);

@@ -93,8 +93,8 @@ void TutoEditorController::ExportTutorials(const std::string& destination, bool 
         if (!all) {
             if (mTutoIndex >= tutorials.size() || !mDocument->IsLoaded())
                 return void(Fail("No tutorial of the list is loaded"));
-            fs::copy_file(mDocument->GetPath(), fs::path(destination) / (tutorials[mTutoIndex].name + ".xml"),
-                          fs::copy_options::overwrite_existing);
+            CopyReplacing(mDocument->GetPath(),
+                          (fs::path(destination) / (tutorials[mTutoIndex].name + ".xml")).string());
         } else {
             std::vector<TutoFileEntry> entries;
             for (const auto& tutorial : tutorials)
@@ -110,6 +110,8 @@ void TutoEditorController::ExportTutorials(const std::string& destination, bool 
 
 void TutoEditorController::BackupTutorials()
 {
+    if (!MayWrite(mPlaces.tutorialsFolder))
+        return;
     try {
         BackupTutorialsFolder(mPlaces.tutorialsFolder, MakeTimestamp());
         mLastError.clear();
@@ -130,7 +132,7 @@ void TutoEditorController::SaveCurrentStateAsPreloadPreset()
     try {
         const fs::path folder = mPlaces.presetsRootFolder + GetRelativePresetsFolder();
         fs::create_directories(folder);
-        fs::rename(written, folder / name);
+        MoveFileReplacing(written, (folder / name).string());
         step->SetPreset(mDocument->GetXml(), GetRelativePresetsFolder() + "/" + name);
         mLastError.clear();
     } catch (const fs::filesystem_error& failure) {

@@ -22,11 +22,6 @@ namespace {
 constexpr std::string_view kNameCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._- (){}[]&'";
 
-void CopyReplacing(const fs::path& from, const fs::path& to)
-{
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-}
-
 void AddToZip(zip::ZipFile& archive, const fs::path& folder, const fs::path& file)
 {
     std::ifstream content(file, std::ios::binary);
@@ -85,6 +80,17 @@ std::string ZoneElementText(const TutoZone& zone)
 
 }  // namespace
 
+void CopyReplacing(const std::string& from, const std::string& to)
+{
+    std::ifstream source(from, std::ios::binary);
+    if (!source)
+        throw fs::filesystem_error("read", from, std::make_error_code(std::errc::no_such_file_or_directory));
+    std::ostringstream bytes;
+    bytes << source.rdbuf();
+    if (!WriteFileAtomically(to, bytes.str()))
+        throw fs::filesystem_error("write", to, std::make_error_code(std::errc::io_error));
+}
+
 std::string MakeTimestamp(std::chrono::system_clock::time_point time)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -119,7 +125,7 @@ std::string ExportAllTutorials(const std::string& destination, const std::vector
     const fs::path folder = fs::path(destination) / ("export_tutorials_" + timestamp);
     fs::create_directories(folder / "presets");
     for (const auto& [name, path] : tutorials)
-        CopyReplacing(path, folder / (name + ".xml"));
+        CopyReplacing(path, (folder / (name + ".xml")).string());
     std::error_code missing;
     if (fs::is_directory(presetsFolder, missing))
         for (const auto& entry : fs::directory_iterator(presetsFolder))
@@ -185,6 +191,18 @@ void AppendSpellWarnings(const SpellChecker& checker, const std::string& text,
             line += suggestion + " ";
         warnings.push_back(line);
     }
+}
+
+void MoveFileReplacing(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error)
+        return;
+    if (error != std::errc::cross_device_link)
+        throw fs::filesystem_error("rename", from, to, error);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::remove(from);
 }
 
 std::string ReadWholeFile(const std::string& path)

@@ -52,6 +52,12 @@ void RewriteZoneElements(std::string& text, std::size_t start, const std::vector
 void AppendSpellWarnings(const SpellChecker& checker, const std::string& text,
                          std::vector<std::string>& warnings);
 
+// Replaces `to` atomically by a copy of `from`.
+void CopyReplacing(const std::string& from, const std::string& to);
+
+// Moves the file over `to` (replacing it), also from another file system.
+void MoveFileReplacing(const std::string& from, const std::string& to);
+
 // The text of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 

@@ -43,7 +43,10 @@ bool TutorialDocument::Load(const std::string& path, float scale)
     mParsed = std::make_unique<Parsed>();
     mRoot = nullptr;
     try {
-        xml_tools::LoadDocument(path, mParsed->document, mParsed->text);
+        // Comments and the declaration are kept: the file is saved with everything it held.
+        mParsed->text = xml_tools::ReadFileContent(path);
+        if (!mParsed->text.empty())
+            xml_tools::ParseContent(mParsed->document, mParsed->text, path, true);
         mRoot = mParsed->document.first_node("rootnode");
     } catch (const std::exception& failure) {
         LOG_ERROR("gui", "[LoadTutoFromPath] Failed to load tutorial", path, " : ", failure.what());

@@ -108,11 +108,11 @@ TEST_F(TutorialDocumentTest, ChildrenTheEditorCannotReadSurviveASave)
 {
     Load(R"(<screen><body style="unknown" text="U"/><body style="image" text="no path"/>)"
          R"(<zone x="1" y="2" w="3"/><signal dest="A" slot="Toggle"/><note keep="1"/>)"
-         R"(<body style="body" text="B"/></screen><other a="1"/>)");
+         R"(<!-- why --><body style="body" text="B"/></screen><other a="1"/>)");
     EXPECT_EQ(Step(0).bodyItems, (std::vector<TutoBodyItem>{{"B", TutoTextStyle::Body}}));
     const std::string printed = document.Print(1.0f);
     for (const char* kept : {R"(style="unknown")", R"(text="no path")", R"(<zone x="1" y="2" w="3"/>)",
-                             R"(slot="Toggle")", R"(<note keep="1"/>)", R"(<other a="1"/>)"})
+                             R"(slot="Toggle")", R"(<note keep="1"/>)", R"(<other a="1"/>)", "<!-- why -->"})
         EXPECT_NE(printed.find(kept), std::string::npos) << kept << " in " << printed;
 }
 
