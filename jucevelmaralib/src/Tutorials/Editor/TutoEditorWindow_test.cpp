@@ -97,7 +97,7 @@ TEST_F(TutoEditorWindowTest, TheContentLaysOutToolbarListAndStepEditor)
 class TutoEditorToolbarTest : public TutoEditorWindowTest {
 protected:
     TutoEditorToolbarTest() { home.environment.Set("XDG_DATA_HOME", home.root.MakeFolder("data")); }
-    Testing::IsolatedHome home;
+    ::Velmara::Testing::IsolatedHome home;
 };
 
 TEST_F(TutoEditorToolbarTest, AParserThatFailsIsShownAndTheTutorialsStay)
@@ -125,7 +125,7 @@ TEST_F(TutoEditorToolbarTest, AParserThatFailsIsShownAndTheTutorialsStay)
     const juce::String shown = toolbar.GetParserDialog()->GetDescription().getText();
     EXPECT_TRUE(shown.contains("exit status 1")) << shown;
     EXPECT_FALSE(fs::exists(tutorials + "/New.xml"));
-    EXPECT_EQ(Velmara::Testing::ReadFile(tutorials + "/01_Tour.xml"), "<rootnode/>");
+    EXPECT_EQ(::Velmara::Testing::ReadFile(tutorials + "/01_Tour.xml"), "<rootnode/>");
 }
 
 TEST_F(TutoEditorToolbarTest, ANameWithASlashIsRefused)

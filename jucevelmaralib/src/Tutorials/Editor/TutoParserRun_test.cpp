@@ -47,7 +47,7 @@ protected:
         return names;
     }
 
-    Testing::IsolatedHome home;
+    ::Velmara::Testing::IsolatedHome home;
     std::string tutorials;
 };
 
@@ -58,7 +58,7 @@ TEST_F(TutoParserRunTest, AParserThatFailsLeavesTheTutorialsUnchanged)
     EXPECT_FALSE(outcome.success);
     EXPECT_NE(outcome.message.find("exit status 1"), std::string::npos) << outcome.message;
     EXPECT_EQ(TutorialFiles(), std::vector<std::string>{"01_Intro.xml"});
-    EXPECT_EQ(Testing::ReadFile(tutorials + "/01_Intro.xml"), "old");
+    EXPECT_EQ(::Velmara::Testing::ReadFile(tutorials + "/01_Intro.xml"), "old");
 }
 
 TEST_F(TutoParserRunTest, ASuccessfulRunMovesItsFilesInAndKeepsTheOthers)
@@ -68,8 +68,8 @@ TEST_F(TutoParserRunTest, ASuccessfulRunMovesItsFilesInAndKeepsTheOthers)
     EXPECT_TRUE(outcome.success) << outcome.message;
     EXPECT_EQ(outcome.message, "Tutorials successfully parsed");
     EXPECT_EQ(TutorialFiles(), (std::vector<std::string>{"01_Intro.xml", "02_Parsed.xml"}));
-    EXPECT_EQ(Testing::ReadFile(tutorials + "/02_Parsed.xml"), "it's \"a\" $(id); rm -rf *");
-    EXPECT_EQ(Testing::ReadFile(tutorials + "/01_Intro.xml"), "old");
+    EXPECT_EQ(::Velmara::Testing::ReadFile(tutorials + "/02_Parsed.xml"), "it's \"a\" $(id); rm -rf *");
+    EXPECT_EQ(::Velmara::Testing::ReadFile(tutorials + "/01_Intro.xml"), "old");
 }
 
 TEST_F(TutoParserRunTest, ARunThatWritesNothingIsAFailureAndLeavesNoFolderBehind)
