@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorToolbar.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoStepEditor.h"
+#include "jucevelmaralib/src/Tutorials/Editor/TutoStepItem.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
@@ -71,6 +72,12 @@ TEST_F(TutoEditorWindowTest, OpeningTwiceShowsOneWindowAndClosingEndsTheListenin
     for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
         windows += dynamic_cast<TutoEditorWindow*>(juce::Desktop::getInstance().getComponent(i)) != nullptr;
     EXPECT_EQ(windows, 1);
+    window->GetController().LoadTutoFromPath(Write("tutorials/01_Intro.xml", R"(<rootnode>
+  <screen cond="next" title="Welcome"><body style="header" text="Welcome to the tour"/><body style="body" text="Next shows the mixer."/></screen>
+  <screen cond="next" title="The mixer"/>
+</rootnode>)"));
+    EXPECT_EQ(window->GetContent().GetRows().size(), 2u);
+    EXPECT_TRUE(window->GetContent().GetStepEditor().isVisible());
     SaveWhenAsked(*window, "Tutorial Editor");
 
     window->closeButtonPressed();
