@@ -100,6 +100,23 @@ TEST_F(TutoEditorWindowTest, TheContentLaysOutToolbarListAndStepEditor)
     EXPECT_FALSE(content.GetStepEditor().isVisible()) << "nothing is loaded";
 }
 
+TEST_F(TutoEditorWindowTest, TheStepListOutlinesTheCurrentStepAndShortensTitles)
+{
+    TutoEditorWindow window("Tutorial Editor", MakeController(), nullptr);
+    window.GetController().LoadTutoFromPath(Write("tutorials/01_Intro.xml", R"(<rootnode>
+  <screen title="One"/><screen title="Two"/><screen title="Three"/>
+</rootnode>)"));
+    window.GetController().SelectStep(1);
+    const auto& rows = window.GetContent().GetRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0]->IsSelected());
+    EXPECT_TRUE(rows[1]->IsSelected());
+    EXPECT_EQ(rows[1]->getName(), "Step 2");
+    EXPECT_EQ(window.GetContent().GetStepList().getHeight(), 105);
+    EXPECT_EQ(TutoStepItem::ShownTitle(std::string(60, 'a')), std::string(50, 'a'));
+    EXPECT_EQ(TutoStepItem::ShownTitle("Two\nlines"), "Twolines");
+}
+
 // A stub parser in a fake user data folder.
 class TutoEditorToolbarTest : public TutoEditorWindowTest {
 protected:
