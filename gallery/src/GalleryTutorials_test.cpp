@@ -55,6 +55,7 @@ TEST_F(GalleryTutorialsTest, TheToursStepsShowWithTheirCounterAndNextPastTheLast
               "Everything but the play button is darkened; the outline shows where to look.");
 
     const juce::Image step = Snapshot();
+    SaveWhenAsked("Tutorials tour");
     EXPECT_FLOAT_EQ(BrightnessAt(step, "TutoDemo_Play"), BrightnessAt(before, "TutoDemo_Play")) << "the hole";
     EXPECT_LT(BrightnessAt(step, "TutoDemo_Stop"), BrightnessAt(before, "TutoDemo_Stop")) << "darkened";
     EXPECT_GT(BrightnessAt(step, "TutoDemo_Play"), BrightnessAt(step, "TutoDemo_Stop"));

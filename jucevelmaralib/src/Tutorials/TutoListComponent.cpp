@@ -111,8 +111,9 @@ int TutoListComponent::PlaceBlock(SmartComponent& block, const std::string& text
                                   const TutoTextFormat& format, int y, float scale)
 {
     ApplyTutoTextFormat(block, text, format, scale, juce::Justification::left);
+    // Measured in the font the text layer draws with.
     const float width = static_cast<float>(getWidth()) / scale;
-    const int height = static_cast<int>(MeasureTextHeight(text, MakeTutoFont(format, scale), width) * scale);
+    const int height = static_cast<int>(MeasureTextHeight(text, block.Text().GetFont(), width) * scale);
     block.setBounds(Scaled(format.textX, scale), y, getWidth(), height);
     return y + Scaled(format.textY, scale) + height;
 }

@@ -144,7 +144,7 @@ TEST_F(TutoListComponentTest, AListWithoutGroupsIsAsHighAsItsTitleAndGap)
     TutoListComponent& list = Build();
     Runner().listTitle = "Tutorials";
     list.UpdateLayout();
-    const juce::Font font = MakeTutoFont(list.GetFormats()[9], 1.0f);
+    const juce::Font font = list.GetTitleComponent()->Text().GetFont();
     const int title = static_cast<int>(TutoListComponent::MeasureTextHeight("Tutorials", font, 100.0f));
     EXPECT_GT(title, 0);
     EXPECT_EQ(list.getHeight(), title + 4);

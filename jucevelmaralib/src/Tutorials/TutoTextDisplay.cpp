@@ -46,11 +46,12 @@ int TutoTextDisplay::AddTextBlock(SmartComponent& block, const TutoContentItem& 
 {
     const TutoTextFormat& format = mFormats[static_cast<std::size_t>(item.kind)];
     const int width = getWidth();
+    ApplyTutoTextFormat(block, item.text, format, scale, juce::Justification::horizontallyJustified);
+    // Measured in the font the text layer draws with.
     const int height =
-        static_cast<int>(MeasureTutoText(item.text, MakeTutoFont(format, scale), static_cast<float>(width),
+        static_cast<int>(MeasureTutoText(item.text, block.Text().GetFont(), static_cast<float>(width),
                                          juce::Justification::horizontallyJustified));
     block.setBounds(0, y, width, height);
-    ApplyTutoTextFormat(block, item.text, format, scale, juce::Justification::horizontallyJustified);
     return y + static_cast<int>(scale * format.textY) + height;
 }
 

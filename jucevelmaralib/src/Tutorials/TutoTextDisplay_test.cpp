@@ -55,9 +55,8 @@ TEST_F(TutoTextDisplayTest, BlocksStackWithTheirStyleGapsAndTheHeightIsTheTotal)
     SmartComponent& body = Child(display, 1);
     EXPECT_EQ(header.GetName(), "TutoTextDisplay_header_0");
     EXPECT_EQ(body.GetName(), "TutoTextDisplay_body_1");
-    const int headerHeight =
-        static_cast<int>(MeasureTutoText("Welcome", MakeTutoFont(display.GetFormats()[1], 1.0f), 200.0f,
-                                         juce::Justification::horizontallyJustified));
+    const int headerHeight = static_cast<int>(MeasureTutoText("Welcome", header.Text().GetFont(), 200.0f,
+                                                              juce::Justification::horizontallyJustified));
     EXPECT_GT(headerHeight, 0);
     EXPECT_EQ(header.getBounds(), juce::Rectangle<int>(0, 0, 200, headerHeight));
     EXPECT_EQ(body.getY(), headerHeight + 6);

@@ -61,6 +61,8 @@ public:
     void onAllGUILoaded() override;
     // The host parameter changed: chooses the help tutorial.
     void UpdateViewFromModel(std::uint32_t paramId) override;
+    // Reads the host parameter again: the host's name, the list's routing help and the help tutorial.
+    void UpdateHost() { UpdateViewFromModel(static_cast<std::uint32_t>(GetParamIdFromIdx(0))); }
     // Creates the pre-action signal of that name; then the binding's names.
     bool RegisterSignalOnDemand(const std::string& name) override;
     using IViewControlled::RegisterSignalOnDemand;

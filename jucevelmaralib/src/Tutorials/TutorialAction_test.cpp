@@ -1,9 +1,12 @@
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 
 #include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/Tutorials/TutorialComponents.h"
 #include "jucevelmaralib/src/Tutorials/testing/TutorialWidgetsTest.h"
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
+#include "jucevelmaralib/src/actions/MultipleStepComponentAnimator/MultipleStepComponentAnimator.h"
+#include "jucevelmaralib/src/actions/UIActions.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
@@ -54,6 +57,7 @@ protected:
         Resources::GetInstance()->SetResourcesFolder(folder.Path().string() + "/");
         model.Add(1, 3);
         model.Add(5, 5);
+        model.Add(8);
     }
     ~TutorialActionTest() override
     {
@@ -84,6 +88,7 @@ protected:
             RegisterDialogsComponents(fresh->GetFactory());
             Testing::RegisterPlainButton(fresh->GetFactory());
             DeclarativeUI::Testing::RegisterProbeAction(fresh->GetActionFactory());
+            RegisterUIActions(fresh->GetActionFactory());
             return fresh;
         });
         const std::string shared =
@@ -91,8 +96,8 @@ protected:
                          Testing::PopupElement("message-popup", "First Start MessagePopup")
                    : "";
         const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + std::string(Testing::kTutorialComponents) + shared +
-            "</components><actions><tuto_action title=\"Tutorial\" " + attributes +
+            "<components>" + std::string(Testing::kTutorialComponents) + shared + moreComponents +
+            "</components><actions>" + moreActions + "<tuto_action title=\"Tutorial\" " + attributes +
             "/><probe title=\"Probe\"/></actions>"));
         root->setVisible(true);
         if (!built)
@@ -115,7 +120,8 @@ protected:
         boost::any_cast<boost::signals2::signal<void(int)>*>(entry.value)->connect([this](int on) {
             journal.push_back("TutoLaunched " + std::to_string(on));
         });
-        for (const char* name : {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid"}) {
+        for (const char* name :
+             {"TutoLaunchedVoid", "TutoClosedVoid", "TutoCanceledVoid", "TutoHelpLaunched"}) {
             ASSERT_TRUE(Runner().GetSignal(entry, name));
             boost::any_cast<boost::signals2::signal<void()>*>(entry.value)->connect([this, name] {
                 journal.push_back(name);
@@ -123,6 +129,10 @@ protected:
         }
     }
 
+    // Elements built beside the runner by a test.
+    std::string moreComponents;
+    std::string moreActions;
+    DeclarativeUI::Testing::ManualWidgetClock clock;
     Testing::ParameterModel model;
     Testing::TestPresetManager manager;
     Names journal;
@@ -258,6 +268,49 @@ TEST_F(TutorialActionTest, AMissingCompanionStopsTheLoad)
     EXPECT_FALSE(Build(DeclarativeUI::Testing::GuiFile(
         R"(<components/><actions><tuto_action title="Tutorial"/></actions>)")));
     EXPECT_THAT(builder->GetLastError(), HasSubstr("TutoFocusComponent Tutorial_Focus not found ."));
+}
+
+TEST_F(TutorialActionTest, WhileATutorialRunsTheAnimatorsPlayOnlyItsOwnRequests)
+{
+    moreComponents = R"(<smartcomponent title="Stage" x="0" y="0" w="200" h="100">
+        <smartcomponent title="Slide" x="0" y="0" w="100" h="50"/></smartcomponent>)";
+    moreActions = R"(<ms-component-animator title="Animator" component="Stage" param="8">
+        <smartcomponent title="Slide"><step time-ms="80" initial-pos-x="0" initial-pos-y="0" initial-width="0.5"
+          initial-height="0.5" final-pos-x="0.5" final-pos-y="0" final-width="0.5" final-height="0.5"/></smartcomponent>
+      </ms-component-animator>)";
+    WriteTour();
+    ASSERT_TRUE(BuildRunner());
+    auto& animator =
+        dynamic_cast<MultipleStepComponentAnimator&>(*builder->FindComponentListener("Animator"));
+    Runner().StartTutoByName("01_Tour");
+    animator.Animate(1);
+    EXPECT_FALSE(animator.IsRunning());
+    animator.Animate(1, true);
+    EXPECT_TRUE(animator.IsRunning());
+    animator.Interrupt();
+    ASSERT_FALSE(animator.IsRunning());
+    ASSERT_TRUE(Runner().CloseTuto());
+    animator.Animate(0);
+    EXPECT_TRUE(animator.IsRunning()) << "closed, every request plays again";
+}
+
+TEST_F(TutorialActionTest, TheHostParameterChoosesTheHelpTutorial)
+{
+    model.AddTexts(1, {"Cakewalk by BandLab", "Ableton Live 11", "Reaper"});
+    WriteTuto("Ableton Live", Screen("Live"));
+    WriteTuto("Unknown Host", Screen("Any"));
+    ASSERT_TRUE(BuildRunner(R"(param="1")"));
+    model.Set(1, 0.5f);
+    EXPECT_EQ(Runner().hostName, "Ableton Live");
+    EXPECT_EQ(Runner().GetHelpTutoName(), "Ableton Live");
+    DeclarativeUI::Testing::CallBuiltSlot<void()>(*builder, "Tutorial", "LoadTutoHelp");
+    EXPECT_THAT(journal, Contains("TutoHelpLaunched"));
+    EXPECT_EQ(Runner().GetTutoNames().at(static_cast<std::size_t>(Runner().GetCurrentTutoIndex())),
+              "Ableton Live");
+
+    model.Set(1, 1.0f);
+    EXPECT_EQ(Runner().hostName, "Reaper");
+    EXPECT_EQ(Runner().GetHelpTutoName(), "Unknown Host") << "no tutorial for this host";
 }
 
 }  // namespace
