@@ -213,5 +213,20 @@ TEST_F(TutoFocusComponentTest, ZonesWithoutParentFollowTheViewportsScroll)
     EXPECT_EQ(overlay.GetHoles().back(), (FocusRect{100, 70, 50, 50}));
 }
 
+TEST_F(TutoFocusComponentTest, AZoneInsideTheViewportIsClippedAtTheViewportsBottomEdge)
+{
+    ASSERT_TRUE(BuildComponents(R"(
+<zoomablecomponent title="View" x="0" y="50" w="400" h="100" attached_comp="Content">
+  <smartcomponent title="Content" x="0" y="0" w="400" h="800"/>
+</zoomablecomponent>
+<tuto_focus_component title="Tuto_Focus" x="0" y="0" w="400" h="300" viewport="View"/>)"));
+    auto& overlay = Built<TutoFocusComponent>("Tuto_Focus");
+    TutoZone zone = Zone("A", {10, 120, 50, 50});
+    zone.parentName = "View";
+    overlay.SetZones({zone});
+    EXPECT_EQ(overlay.GetZones().front().placed, (TutoRect{10, 120, 50, 30})) << "the viewport ends at 150";
+    EXPECT_EQ(overlay.GetHoles().back(), (FocusRect{10, 120, 50, 30}));
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

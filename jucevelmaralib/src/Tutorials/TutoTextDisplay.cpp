@@ -23,7 +23,7 @@ void TutoTextDisplay::LayoutOwnedChildren()
 
 void TutoTextDisplay::Rebuild()
 {
-    if (mItems.empty())
+    if (mItems.empty() || mRebuilding)
         return;
     DeleteOwnedChildren();
     const float scale = GetScaleFactor();
@@ -39,7 +39,9 @@ void TutoTextDisplay::Rebuild()
         addChildComponent(*block);
         AddOwnedChild(std::move(block));
     }
+    mRebuilding = true;
     SetHeight(y);
+    mRebuilding = false;
 }
 
 int TutoTextDisplay::AddTextBlock(SmartComponent& block, const TutoContentItem& item, int y, float scale)

@@ -40,6 +40,8 @@ private:
 
     TutoTextFormats mFormats;
     std::vector<TutoContentItem> mItems;
+    // Set while Rebuild sets the height, whose layout would rebuild again.
+    bool mRebuilding = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -30,10 +30,10 @@ using TutoTextFormats = std::array<TutoTextFormat, kTutoTextStyleCount>;
 std::string_view TutoTextStyleName(int index);
 
 // The formats of the creation's element: defaults, replaced by each style child present ("title",
-// "header", ...) and its predefined style: "font", "fontsize", "text-y" (and "text-x" when asked)
-// are required integers up to 2147483647, "text-color" a required colour, "uppercase" a boolean
-// (false). A present child without a required attribute throws the builder's
-// "Attribute (<name>) required not defined".
+// "header", ...) and its predefined style: "font" a required font name (an unknown one throws),
+// "fontsize", "text-y" (and "text-x" when asked) required integers up to 2147483647, "text-color"
+// a required colour, "uppercase" a boolean (false). A present child without a required attribute
+// throws the builder's "Attribute (<name>) required not defined".
 TutoTextFormats ReadTutoTextFormats(const DeclarativeUI::ComponentCreation& creation, bool withTextX);
 
 }  // namespace Velmara::JuceVelmaraLib
