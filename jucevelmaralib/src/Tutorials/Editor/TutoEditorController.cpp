@@ -114,18 +114,23 @@ void TutoEditorController::LoadTutoFromPath(const std::string& path)
 {
     if (!mDocument->Load(path, OverlayScale()))
         return;
-    mTutoIndex = kNoTutoIndex;
-    if (mTutoAction != nullptr) {
-        const auto& tutorials = mTutoAction->GetTutorials();
-        for (std::size_t i = 0; i < tutorials.size() && i < kNoTutoIndex; ++i)
-            if (tutorials[i].path == path) {
-                mTutoIndex = static_cast<std::uint8_t>(i);
-                break;
-            }
-    }
+    FindTutoIndex();
     SetOverlayZones(mDocument->GetCurrent() ? mDocument->GetCurrent()->zones : std::vector<TutoZone>{});
     RefreshObservedComponents();
     Notify();
+}
+
+void TutoEditorController::FindTutoIndex()
+{
+    mTutoIndex = kNoTutoIndex;
+    if (mTutoAction == nullptr)
+        return;
+    const auto& tutorials = mTutoAction->GetTutorials();
+    for (std::size_t i = 0; i < tutorials.size() && i < kNoTutoIndex; ++i)
+        if (tutorials[i].path == mDocument->GetPath()) {
+            mTutoIndex = static_cast<std::uint8_t>(i);
+            return;
+        }
 }
 
 void TutoEditorController::SelectStep(int stepId)
@@ -418,6 +423,8 @@ bool TutoEditorController::SaveTutorial()
         return Fail("No tutorial file to save");
     if (!MayWrite(path))
         return false;
+    if (!mDocument->GetReadError().empty())
+        return Fail(fs::path(path).filename().string() + " could not be read: it is left as it is");
     ResolveZoneParents();
     StoreOverlayZones();
     if (!WriteFileAtomically(path, mDocument->Print(OverlayScale())))

@@ -110,7 +110,8 @@ public:
     // overlay's zones in the current step.
     void ResolveZoneParents();
     // Writes every step into the document and the document to the file (atomically); false when
-    // no file is loaded or the tutorials are program data that must not change.
+    // no file is loaded, the loaded file did not parse, or the tutorials are program data that
+    // must not change.
     bool SaveTutorial();
 
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
@@ -185,6 +186,8 @@ public:
 
 private:
     void Notify();
+    // Sets the tutorial index to the loaded file's position in the runner's list (kNoTutoIndex when absent).
+    void FindTutoIndex();
     void SetOverlayZones(const std::vector<TutoZone>& zones);
     void StoreOverlayZones();
     float OverlayScale() const;

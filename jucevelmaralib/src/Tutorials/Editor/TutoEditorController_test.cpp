@@ -245,6 +245,25 @@ TEST_F(TutoEditorControllerTest, MigrationAddsTheFoundParentsToTheFilesZoneEleme
                         "</rootnode>");
 }
 
+TEST_F(TutoEditorControllerTest, AFileThatDoesNotParseIsNeverSavedOver)
+{
+    Write("resources/gui_xml/tutorials/Intro.xml", "<rootnode><screen");
+    Make().LoadTutoFromPath(tutorials + "/Intro.xml");
+    controller->AddStep();
+    EXPECT_FALSE(controller->SaveTutorial());
+    EXPECT_EQ(controller->GetLastError(), "Intro.xml could not be read: it is left as it is");
+    EXPECT_EQ(Saved(), "<rootnode><screen");
+}
+
+TEST_F(TutoEditorControllerTest, SpellingWarningsNameTheMisspeltWords)
+{
+    ASSERT_TRUE(Make().HasSpellChecker());
+    controller->CheckSpelling("Open the mixxer.");
+    controller->CheckSpelling("Velmara sound");
+    ASSERT_EQ(controller->GetSpellWarnings().size(), 1u);
+    EXPECT_EQ(controller->GetSpellWarnings()[0].rfind("mixxer -> ", 0), 0u);
+}
+
 TEST_F(TutoEditorControllerTest, ClickingPicksAndDropsTheStepsComponents)
 {
     Open(R"(<screen title="A" listeners="L"/>)").SetMode(TutoEditorController::EditMode::ComponentSelection);

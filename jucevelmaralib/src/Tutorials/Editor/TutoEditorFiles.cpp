@@ -78,6 +78,7 @@ void TutoEditorController::SaveAndRunTutorial()
         return;
     if (mRegistry != nullptr)
         mTutoAction->ReloadTutorialList(*mRegistry);
+    FindTutoIndex();  // the reloaded list may hold the tutorial elsewhere
     mTutoAction->CloseTuto();
     if (mTutoIndex < mTutoAction->GetTutorials().size())
         mTutoAction->LoadTuto(mTutoIndex);

@@ -29,6 +29,7 @@ void TutorialDocument::Clear()
     mParsed = std::make_unique<Parsed>();
     mRoot = nullptr;
     mPath.clear();
+    mReadError.clear();
     mLoaded = false;
 }
 
@@ -42,6 +43,7 @@ bool TutorialDocument::Load(const std::string& path, float scale)
     mCurrent.reset();
     mParsed = std::make_unique<Parsed>();
     mRoot = nullptr;
+    mReadError.clear();
     try {
         // Comments and the declaration are kept: the file is saved with everything it held.
         mParsed->text = xml_tools::ReadFileContent(path);
@@ -51,6 +53,7 @@ bool TutorialDocument::Load(const std::string& path, float scale)
     } catch (const std::exception& failure) {
         LOG_ERROR("gui", "[LoadTutoFromPath] Failed to load tutorial", path, " : ", failure.what());
         mParsed = std::make_unique<Parsed>();
+        mReadError = failure.what();
     }
     ReadScreens(scale);
     mLoaded = true;

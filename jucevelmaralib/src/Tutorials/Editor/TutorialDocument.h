@@ -25,7 +25,7 @@ public:
 
     // Replaces everything by the file's steps (zones scaled by `scale`). A screen that cannot be
     // read is logged on "gui" and left out, its id used up. False (nothing changed) for a missing
-    // file; a file that does not parse is logged and loads with no step.
+    // file; a file that does not parse is logged and loads with no step (see GetReadError).
     bool Load(const std::string& path, float scale);
     // Back to nothing loaded.
     void Clear();
@@ -46,6 +46,8 @@ public:
     std::string Print(float scale);
 
     bool IsLoaded() const { return mLoaded; }
+    // Why the loaded file did not parse; empty when it did. Such a file must not be saved over.
+    const std::string& GetReadError() const { return mReadError; }
     const std::string& GetPath() const { return mPath; }
     void SetPath(std::string path) { mPath = std::move(path); }
     std::vector<StepController>& GetSteps() { return mSteps; }
@@ -66,6 +68,7 @@ private:
     std::vector<StepController> mSteps;
     std::optional<std::size_t> mCurrent;
     std::string mPath;
+    std::string mReadError;
     bool mLoaded = false;
 };
 
