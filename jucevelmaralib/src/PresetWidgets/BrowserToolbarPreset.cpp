@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetTransferRules.h"
 #include "jucevelmaralib/src/RootView/BaseView.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
@@ -33,6 +34,7 @@ BrowserToolbarPreset::BrowserToolbarPreset(const std::string& title, IPresetMana
       ISmartComponentListener(title + "_Listener"),
       mManager(manager),
       mBuilder(builder),
+      mTutoEditor(std::make_unique<TutoEditor::TutoEditorLauncher>()),
       mOptions(options),
       mVersionMessage(ToolbarPresetParts::VersionMessage(manager.GetProductId())),
       mPresetMenu(manager),
@@ -43,6 +45,12 @@ BrowserToolbarPreset::BrowserToolbarPreset(const std::string& title, IPresetMana
     SetUpTransfer();
     RegisterSignals();
     RegisterSlots();
+}
+
+void BrowserToolbarPreset::OpenTutorialEditor()
+{
+    if (mBuilder != nullptr)
+        mTutoEditor->Open(*mBuilder);
 }
 
 BrowserToolbarPreset::~BrowserToolbarPreset()

@@ -24,6 +24,10 @@ class IWidgetTimer;
 class UIBuilder;
 }  // namespace DeclarativeUI
 
+namespace TutoEditor {
+class TutoEditorLauncher;
+}
+
 class ATopLevelComponent;
 class Button;
 class PresetBrowser;
@@ -143,9 +147,11 @@ public:
     // The selected rows' files when two or more are selected, else the preset's.
     std::vector<std::string> GetTargetPresetPaths(const PresetDataId& id);
     void AskOpeningPresetOverwrite();
-    // The developer windows are not part of this program: these do nothing but ReloadGui.
+    // The sound-design window is not part of this program: it does nothing.
     void OpenSoundDesignWindow() {}
-    void OpenTutorialEditor() {}
+    // The tutorial editor over the builder's GUI (nothing without a builder); a second call brings
+    // the open window forward. The builder must outlive this toolbar while the editor is open.
+    void OpenTutorialEditor();
     void ReloadGui();
 
     // ---- Export and import (PresetTransfer).
@@ -198,6 +204,7 @@ protected:
 
     IPresetManager& mManager;
     DeclarativeUI::UIBuilder* mBuilder = nullptr;
+    std::unique_ptr<TutoEditor::TutoEditorLauncher> mTutoEditor;
     PresetBrowser* mBrowserPanel = nullptr;
     Button* mPresetButton = nullptr;
     Button* mSettingsButton = nullptr;

@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
+#include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/UIBuilder/DeveloperMode.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
@@ -127,6 +128,8 @@ void TessaroToolbar::BuildSettingsMenu(juce::PopupMenu& menu)
     menu.addSubMenu(TranslateText("Updates"), updates, true, Copy(mIcons[kUpdatesIcon]));
     if (mBuilder && JuceVelmaraLib::DeclarativeUI::IsDeveloperModeEnabled(kDebugMode))
         menu.addItem(kDebugWindow, "Open Debug Window ");
+    if (mBuilder && JuceVelmaraLib::DeclarativeUI::IsDeveloperModeEnabled(kTutoEditorMode))
+        menu.addItem(kTutoEditorWindow, "Open Tuto Editor Window ");
 }
 
 bool TessaroToolbar::HandleSettingsMenuResult(int id)
@@ -165,6 +168,11 @@ bool TessaroToolbar::HandleChoice(int id)
             if (!mBuilder)
                 return false;
             mBuilder->ShowDebugWindow();
+            return true;
+        case kTutoEditorWindow:
+            if (!mBuilder)
+                return false;
+            mBuilder->GetTutoEditorLauncher().Open(*mBuilder);
             return true;
         default:
             break;

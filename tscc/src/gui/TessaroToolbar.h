@@ -45,6 +45,7 @@ public:
         kUpdatesOn = 501,
         kUpdatesOff = 502,
         kDebugWindow = 601,
+        kTutoEditorWindow = 602,
     };
 
     explicit TessaroToolbar(const std::string& name);
@@ -67,6 +68,8 @@ public:
     static constexpr const char* kSettingsButton = "Toolbar_Settings_Button";
     // The developer mode (marker file "debugmode.txt") that offers the debug window.
     static constexpr const char* kDebugMode = "debug";
+    // The developer mode ("tutoeditormode.txt") that offers the tutorial editor over this GUI.
+    static constexpr const char* kTutoEditorMode = "tutoeditor";
     // The tutorial the "Tour" entry plays.
     static constexpr const char* kTourName = "01_Tour";
 

@@ -3,6 +3,8 @@
 #include "basictools/platform/KnownFolders.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
+#include "jucevelmaralib/src/Tutorials/Editor/TutoEditorWindow.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
@@ -239,6 +241,36 @@ TEST_F(TessaroToolbarTest, TheDeveloperModeDebugOffersTheBuildersDebugWindow)
     EXPECT_TRUE(mBuilder->IsDebugMarked(mToolbar));
     window->closeButtonPressed();
     EXPECT_EQ(mBuilder->GetDebugWindow(), nullptr);
+}
+
+TEST_F(TessaroToolbarTest, TheDeveloperModeTutoEditorOpensOneEditorWindowOverTheGui)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    const auto offered = [this] {
+        juce::PopupMenu menu;
+        mToolbar->BuildSettingsMenu(menu);
+        std::map<int, bool> items;
+        CollectItems(menu, items);
+        return items.count(TessaroToolbar::kTutoEditorWindow) == 1;
+    };
+    EXPECT_FALSE(offered());
+    const std::optional<std::string> userData =
+        ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserData);
+    ASSERT_TRUE(userData.has_value());
+    std::filesystem::create_directories(*userData);
+    std::ofstream(*userData + "/tutoeditormode.txt").close();
+    EXPECT_TRUE(offered());
+
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kTutoEditorWindow));
+    JuceVelmaraLib::TutoEditor::TutoEditorWindow* window = mBuilder->GetTutoEditorLauncher().GetWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kTutoEditorWindow));
+    EXPECT_EQ(mBuilder->GetTutoEditorLauncher().GetWindow(), window) << "one window";
+    EXPECT_TRUE(mToolbar->HasListener(&window->GetController()));
+    window->closeButtonPressed();
+    EXPECT_EQ(mBuilder->GetTutoEditorLauncher().GetWindow(), nullptr);
 }
 
 TEST_F(TessaroToolbarTest, AChoiceThatFailsIsLoggedAndNotHandled)

@@ -1,5 +1,7 @@
 #include "tscc/src/gui/TessaroUIBuilder.h"
 
+#include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
+
 #include "basictools/log/CLog.h"
 #include "declarativecore/EvaluateExpression.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
@@ -21,11 +23,14 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 TessaroUIBuilder::TessaroUIBuilder(SmartComponent* root, TessaroPresetManager* presetManager,
                                    JuceVelmaraLib::BasicMidiAssignmentManager* midiManager)
-    : UIBuilder(root, presetManager, midiManager)
+    : UIBuilder(root, presetManager, midiManager),
+      mTutoEditor(std::make_unique<JuceVelmaraLib::TutoEditor::TutoEditorLauncher>())
 {
     GetShared().samplesProvider = &mSamplesProvider;
     JuceVelmaraLib::RegisterSliderComponents(GetFactory(), ApplicationSliderTagSet());
 }
+
+TessaroUIBuilder::~TessaroUIBuilder() = default;
 
 JuceVelmaraLib::IParameterController* TessaroUIBuilder::CreateParameterController(
     std::uint32_t paramId, SmartComponent*, JuceVelmaraLib::DeclarativeUI::IParameterView* view)

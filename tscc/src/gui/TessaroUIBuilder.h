@@ -3,8 +3,13 @@
 #include "jucevelmaralib/src/Preset/SamplesProvider.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Velmara::JuceVelmaraLib::TutoEditor {
+class TutoEditorLauncher;
+}
 
 namespace Velmara::Tessaro {
 
@@ -19,6 +24,8 @@ public:
     // The MIDI assignment manager is not owned (the process-wide one in the program).
     TessaroUIBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, TessaroPresetManager* presetManager,
                      JuceVelmaraLib::BasicMidiAssignmentManager* midiManager);
+    // Closes the tutorial editor while this builder still hears its components.
+    ~TessaroUIBuilder() override;
 
     void SetController(TessaroController* controller) { mController = controller; }
     TessaroController* GetController() const { return mController; }
@@ -53,11 +60,15 @@ public:
 
     static constexpr const char* kDeviceView = "Device View";
 
+    // The tutorial editor over this builder's GUI (one window at a time).
+    JuceVelmaraLib::TutoEditor::TutoEditorLauncher& GetTutoEditorLauncher() { return *mTutoEditor; }
+
 private:
     TessaroController* mController = nullptr;
     // The controllers hold no sample paths: no samples manager; the sample root is the user data
     // folder's.
     JuceVelmaraLib::SamplesProvider mSamplesProvider;
+    std::unique_ptr<JuceVelmaraLib::TutoEditor::TutoEditorLauncher> mTutoEditor;
 };
 
 }  // namespace Velmara::Tessaro

@@ -126,12 +126,12 @@ constexpr const char* kBuiltElements[] = {
     // The modulation quick editors.
     "source-editor-with-slots", "source-editor-with-matrix", "destination-editor-with-slots",
     "destination-editor-with-matrix",
-    // The tutorial list, step text display and focus overlay.
-    "tuto-list", "tuto_text_display", "tuto_focus_component",
+    // The tutorial list, step text display, focus overlay and the editor's zone overlay.
+    "tuto-list", "tuto_text_display", "tuto_focus_component", "tuto_zones_selection",
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"sample-missing-popup", "tuto_zones_selection"};
+constexpr const char* kElementsOfClassesNotBuilt[] = {"sample-missing-popup"};
 
 constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
                                          "discrete_signal_converter",
