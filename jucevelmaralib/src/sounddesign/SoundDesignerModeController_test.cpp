@@ -272,5 +272,39 @@ TEST_F(SoundDesignerModeControllerTest, ExportingWithoutAPackWritesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+TEST_F(SoundDesignerModeControllerTest, ASilentSaveWritesThePresetWithoutRefreshingTheBrowser)
+{
+    manager.SetWorkingFolder(folder.Path().string());
+    SoundDesignerModeController controller(&manager, product);
+    PresetData preset = MakePreset("Saved", "Bank");
+    bool saved = false;
+    controller.RunTask([&] { saved = controller.SavePresetSilently(preset); }, false);
+    EXPECT_TRUE(saved);
+    EXPECT_THAT(browser->journal, Contains(::testing::StartsWith("Record Bank/Saved")));
+    EXPECT_THAT(browser->journal, Not(Contains(::testing::StartsWith("Refresh"))));
+}
+
+// The message thread (the test's) never dispatches: the save waits for the lock until the
+// controller is destroyed, which must not wait for it for ever.
+TEST_F(SoundDesignerModeControllerTest, ClosingDuringASaveFromTheWorkerReturns)
+{
+    manager.SetWorkingFolder(folder.Path().string());
+    PresetData preset = MakePreset("Saved", "Bank");
+    std::promise<bool> saved;
+    {
+        SoundDesignerModeController controller(&manager, product);
+        std::promise<void> started;
+        controller.RunTask(
+            [&] {
+                started.set_value();
+                saved.set_value(controller.SavePresetSilently(preset));
+            },
+            true);
+        started.get_future().wait();
+    }
+    EXPECT_FALSE(saved.get_future().get());
+    EXPECT_TRUE(browser->journal.empty());
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
