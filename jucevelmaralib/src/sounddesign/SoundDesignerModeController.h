@@ -76,7 +76,8 @@ public:
     // ---- Task runner.
     // Without a thread: runs the operation now, tells the observers, ends Idle. With a thread: from
     // Idle starts it on the worker; while Running declines with "A task is running. Wait or cancel
-    // it" (kind 2); otherwise does nothing. An operation that throws ends with its text as an
+    // it" (kind 2); otherwise does nothing. A task without a thread is declined so too while the
+    // worker's task runs or is being cancelled. An operation that throws ends with its text as an
     // error message (kind 0); the task still ends.
     void RunTask(const std::function<void()>& operation, bool inThread);
     // The bottom bar's CANCEL: Running becomes CancelRequested; other states stay.
@@ -179,6 +180,7 @@ protected:
 
 private:
     void RunOnWorker(const std::function<void()>& operation);
+    void DeclineTask();
     void RunGuarded(const std::function<void()>& operation);
     void ValidateOne(const PresetDataId& id, double step);
     bool EnterMessageLock(CancellableMessageLock& lock);

@@ -95,7 +95,8 @@ TEST_F(SoundDesignerModeControllerTest, ASecondTaskIsDeclinedWhileOneRuns)
             ++runs;
         },
         true);
-    controller.RunTask([&] { ++runs; }, true);
+    for (const bool inThread : {true, false})
+        controller.RunTask([&] { ++runs; }, inThread);
     EXPECT_EQ(controller.GetMessage(), "A task is running. Wait or cancel it");
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Warning);
     release.set_value();
