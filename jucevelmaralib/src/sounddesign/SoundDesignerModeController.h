@@ -101,8 +101,10 @@ public:
     void SetProgress(double progress) { mProgress.store(progress); }
     void AddProgress(double step);
     // Asks the bottom bar (when one is registered) to show the progress and its CANCEL button.
+    // Operations call it from any thread.
     void ShowTaskProgress();
-    // The bottom bar registers its progress display here; empty to unregister.
+    // The bottom bar registers its progress display here (empty to unregister). It may be called
+    // on the worker: a display that touches components hands that to the message thread.
     void SetTaskProgressDisplay(std::function<void()> show) { mShowProgress = std::move(show); }
 
     // ---- Observers, in registration order; never removed.
