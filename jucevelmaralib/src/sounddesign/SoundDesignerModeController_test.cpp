@@ -408,5 +408,17 @@ TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)
     EXPECT_EQ(controller.GetErrors().issues[IssueCode::kFavorite].size(), 1u);
 }
 
+TEST_F(FixTest, FixesThatThrowStillEndTheTask)
+{
+    Testing::SoundDesignPresetManager noBrowser;
+    noBrowser.SetWorkingFolder((folder.Path() / "library").string());
+    SoundDesignerModeController alone(&noBrowser, product);
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite)};
+    EXPECT_FALSE(alone.FixIssues(issues));
+    EXPECT_EQ(alone.GetMessage(), kNoPresetBrowserController);
+    EXPECT_EQ(alone.GetMessageKind(), MessageKind::Error);
+    EXPECT_EQ(alone.GetTaskState(), TaskState::Finished);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
