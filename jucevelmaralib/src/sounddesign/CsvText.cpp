@@ -11,75 +11,20 @@ bool NeedsQuotes(std::string_view field, char separator)
     return false;
 }
 
-// Reads records one character at a time; `mQuoted` is true between a field's opening and closing
-// quote.
-class CsvReader {
-public:
-    explicit CsvReader(char separator) : mSeparator(separator) {}
-
-    std::vector<CsvRow> Read(std::string_view text)
-    {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            i += Take(text, i);
-        if (mStarted)
-            EndRecord();
-        return std::move(mRows);
-    }
-
-private:
-    // Consumes the character at i; answers how many more characters it consumed.
-    std::size_t Take(std::string_view text, std::size_t i)
-    {
-        const char c = text[i];
-        const bool hasNext = i + 1 < text.size();
-        mStarted = true;
-        if (mQuoted)
-            return TakeQuoted(c, hasNext && text[i + 1] == '"');
-        if (c == '"' && mField.empty() && !mWasQuoted)
-            mQuoted = mWasQuoted = true;
-        else if (c == mSeparator)
-            EndField();
-        else if (c == '\n' || (c == '\r' && hasNext && text[i + 1] == '\n'))
-            return EndRecord(), c == '\r' ? 1 : 0;
+// Reads from the opening quote at pos to the closing one (a doubled quote is one quote); an
+// unclosed field runs to the end. Answers the position after the closing quote.
+std::size_t ReadQuoted(std::string_view text, std::size_t pos, std::string& out)
+{
+    for (++pos; pos < text.size(); ++pos) {
+        if (text[pos] != '"')
+            out += text[pos];
+        else if (pos + 1 < text.size() && text[pos + 1] == '"')
+            out += text[++pos];
         else
-            mField += c;
-        return 0;
+            return pos + 1;
     }
-
-    std::size_t TakeQuoted(char c, bool quoteFollows)
-    {
-        if (c != '"')
-            mField += c;
-        else if (quoteFollows)
-            return mField += '"', 1;
-        else
-            mQuoted = false;
-        return 0;
-    }
-
-    void EndField()
-    {
-        mRow.push_back(std::move(mField));
-        mField.clear();
-        mWasQuoted = false;
-    }
-
-    void EndRecord()
-    {
-        EndField();
-        mRows.push_back(std::move(mRow));
-        mRow.clear();
-        mStarted = false;
-    }
-
-    const char mSeparator;
-    std::vector<CsvRow> mRows;
-    CsvRow mRow;
-    std::string mField;
-    bool mQuoted = false;
-    bool mWasQuoted = false;
-    bool mStarted = false;
-};
+    return pos;
+}
 
 }  // namespace
 
@@ -107,9 +52,42 @@ std::string FormatCsvRow(const CsvRow& fields, char separator)
     return line;
 }
 
+std::size_t LineEndingLength(std::string_view text, std::size_t pos)
+{
+    if (pos < text.size() && text[pos] == '\n')
+        return 1;
+    return text.substr(pos).starts_with("\r\n") ? 2 : 0;
+}
+
+std::size_t ReadCsvField(std::string_view text, std::size_t pos, std::string_view separators,
+                         std::string& out)
+{
+    if (pos < text.size() && text[pos] == '"')
+        pos = ReadQuoted(text, pos, out);
+    while (pos < text.size() && separators.find(text[pos]) == std::string_view::npos &&
+           LineEndingLength(text, pos) == 0)
+        out += text[pos++];
+    return pos;
+}
+
 std::vector<CsvRow> ParseCsv(std::string_view text, char separator)
 {
-    return CsvReader(separator).Read(text);
+    std::vector<CsvRow> rows;
+    CsvRow row;
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = ReadCsvField(text, pos, std::string_view(&separator, 1), row.emplace_back());
+        if (pos < text.size() && text[pos] == separator) {
+            if (++pos == text.size())
+                row.emplace_back();
+            continue;
+        }
+        pos += LineEndingLength(text, pos);
+        rows.push_back(std::move(row));
+        row.clear();
+    }
+    if (!row.empty())
+        rows.push_back(std::move(row));
+    return rows;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

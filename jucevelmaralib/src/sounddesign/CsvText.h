@@ -22,4 +22,12 @@ std::string FormatCsvRow(const CsvRow& fields, char separator);
 // it is, and an unclosed quoted field runs to the end of the text.
 std::vector<CsvRow> ParseCsv(std::string_view text, char separator);
 
+// Reads one field that starts at pos into out and answers the position after it: at one of the
+// separators, at a line ending ("\n" or "\r\n") or at the end. A field that opens with a quote is
+// read as a quoted field first; what follows its closing quote is added as it is.
+std::size_t ReadCsvField(std::string_view text, std::size_t pos, std::string_view separators,
+                         std::string& out);
+// The length of the line ending at pos: 1 for "\n", 2 for "\r\n", else 0.
+std::size_t LineEndingLength(std::string_view text, std::size_t pos);
+
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
