@@ -6,6 +6,9 @@
 // controller forwards these to its message, message kind and progress.
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
+// The error of an export or import whose file cannot be opened, read or written.
+inline constexpr const char* kCannotOpenFile = "Error when trying to open file";
+
 class IOperationStatus {
 public:
     // The message kinds of the status message.

@@ -14,8 +14,6 @@
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
-constexpr const char* kCannotOpen = "Error when trying to open file";
-
 double Step(const PresetIds& presets)
 {
     return presets.empty() ? 0.0 : 1.0 / static_cast<double>(presets.size());
@@ -26,7 +24,7 @@ bool WriteText(const std::filesystem::path& file, const std::string& text, IOper
 {
     if (WriteFileAtomically(file, text))
         return true;
-    status.SetMessage(kCannotOpen, IOperationStatus::kError);
+    status.SetMessage(kCannotOpenFile, IOperationStatus::kError);
     return false;
 }
 
@@ -133,7 +131,7 @@ void ImportComments(const std::filesystem::path& file, const std::filesystem::pa
     status.SetMessage("Importing comments into presets", IOperationStatus::kInformation);
     const auto text = ReadText(file);
     if (!text)
-        return status.SetMessage(kCannotOpen, IOperationStatus::kError);
+        return status.SetMessage(kCannotOpenFile, IOperationStatus::kError);
     for (const auto& entry : ReadCommentEntries(*text)) {
         if (status.IsCancelRequested() || !ImportComment(entry, presetsRoot, status))
             return;

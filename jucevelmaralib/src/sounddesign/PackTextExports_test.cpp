@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/sounddesign/PackTextExports.h"
 
 #include "jucevelmaralib/src/sounddesign/testing/RecordingStatus.h"
+#include "jucevelmaralib/src/sounddesign/testing/TestSynth.h"
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
@@ -12,16 +13,8 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kProduct = 7;
-
-InstrumentInfo Synth()
-{
-    InstrumentInfo info;
-    info.InstrumentName = "Synth";
-    info.PresetFolderName = "SynthFolder";
-    return info;
-}
+using Testing::kTestProduct;
+using Testing::TestSynth;
 
 class PackTextExports : public ::testing::Test {
 protected:
@@ -29,7 +22,7 @@ protected:
     {
         PresetData preset;
         preset.id = PresetDataId("Bank", name, "Lead", "Ann");
-        preset.id.instrument = kProduct;
+        preset.id.instrument = kTestProduct;
         preset.id.comment = comment;
         preset.parameters = {{"cutoff", 0.5f}};
         return preset;
@@ -57,7 +50,7 @@ protected:
     }
 
     Velmara::Testing::TempFolder mFolder;
-    JuceVelmaraLib::Testing::ScopedInstrument mInstrument{kProduct, Synth()};
+    JuceVelmaraLib::Testing::ScopedInstrument mInstrument{kTestProduct, TestSynth()};
     Testing::RecordingStatus mStatus;
     const IsPresetReadable mAllReadable = [](const PresetDataId&) { return true; };
 };
