@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/sounddesign/BankImports.h"
 
 #include "jucevelmaralib/src/sounddesign/OperationStatus.h"
+#include "jucevelmaralib/src/sounddesign/Products.h"
 
 #include "jucevelmaralib/src/Preset/ImportNames.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
@@ -12,8 +13,6 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kHostProduct = 60;
 
 // What a factory import found: the missing-samples flag and the presets it could not write.
 struct FactoryImportState {
@@ -41,7 +40,7 @@ bool ReconcileHostPart(PresetData& host, unsigned part, const ReconcileSamples& 
 bool ReconcilePreset(PresetData& preset, const ReconcileSamples& reconcile, FactoryImportState& state,
                      IOperationStatus& status)
 {
-    if (preset.id.instrument == kHostProduct)
+    if (preset.id.instrument == kPresetHostProduct)
         return ReconcileHostPart(preset, 1, reconcile, state, status) &&
                ReconcileHostPart(preset, 2, reconcile, state, status);
     bool changed = false;
