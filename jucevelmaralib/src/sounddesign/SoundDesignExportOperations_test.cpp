@@ -112,5 +112,25 @@ TEST_F(SoundDesignExportOperations, AnInAppExportLeavesTheLibraryAsItWas)
     EXPECT_TRUE(fs::exists(dated / "Pack.bundle"));
 }
 
+TEST_F(SoundDesignExportOperations, TheSpellingWarningsAreWrittenInTheirOrder)
+{
+    for (const char* message : {"A: teh", "B: wrod", "C: speling"})
+        mController.GetWarnings().AddIssue(IssueCode::kSpelling, message, PresetData());
+    mController.GetWarnings().AddIssue(IssueCode::kCommentEmpty, "not spelling", PresetData());
+    mController.RunTask([this] { mController.ExportSpellIssues(); }, false);
+    EXPECT_EQ(Velmara::Testing::ReadFile(Exports() / "preset_spell_issues.txt"),
+              "A: teh\nB: wrod\nC: speling\n");
+}
+
+TEST_F(SoundDesignExportOperations, AllPresetsComePackAfterPack)
+{
+    AddPreset("A", "");
+    mBrowser->AddListedPreset("Other", PresetDataId("Other", "Z", "Lead", "Ann"), "");
+    std::vector<std::string> names;
+    for (const auto& id : mController.GetAllPresets())
+        names.push_back(id.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Z", "A"}));
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
