@@ -21,7 +21,8 @@ void SoundDesignerModeController::ExportPackToCsv()
         PresetData preset;
         return ReadPresetFromPath(GetPresetPath(id), preset);
     };
-    SoundDesignManager::ExportPackCsv(presets, ExportFile(mSelectedPack + ".csv"), readable, status);
+    SoundDesignManager::ExportPackCsv(presets, mSelectedPack, ExportFile(mSelectedPack + ".csv"), readable,
+                                      status);
 }
 
 void SoundDesignerModeController::ExportComments()
