@@ -130,7 +130,9 @@ public:
     IPresetBrowserController& Browser() const;
     IPackBrowser& PackBrowser() const;
 
-    // ---- Validation (worker) and fixes (message thread).
+    // ---- Validation (worker) and fixes (message thread). FixPreset saves the issue's corrected
+    // copy, then removes the old file when the path changed (a failed save keeps it), and updates
+    // both result sets; FixIssues fixes a list of issues, a cancel stopping before the next one.
     void ValidatePack();
     bool ApplyAutomaticFix(ValidationIssue& issue);
     bool FixPreset(ValidationIssue& issue, bool notify);
@@ -217,6 +219,10 @@ private:
     void RunGuarded(const std::function<void()>& operation);
     void ValidateOne(const PresetDataId& id, double step);
     bool EnterMessageLock(CancellableMessageLock& lock);
+    // SavePresetSilently: the path written, nothing when the save failed or was cancelled.
+    std::optional<std::string> SaveSilently(const PresetData& preset);
+    void RemoveReplacedFile(const std::string& oldPath, const std::string& newPath);
+    void RefreshBrowserAfterFixes();
 
     mutable std::mutex mMessageMutex;  // guards mMessage
     StatusMessage mMessage;

@@ -306,5 +306,74 @@ TEST_F(SoundDesignerModeControllerTest, ClosingDuringASaveFromTheWorkerReturns)
     EXPECT_TRUE(browser->journal.empty());
 }
 
+class FixTest : public SoundDesignerModeControllerTest {
+protected:
+    FixTest() { manager.SetWorkingFolder((folder.Path() / "library").string()); }
+
+    // An issue of the code about a preset whose file is in a folder of its own.
+    ValidationIssue IssueAbout(const std::string& name, int code)
+    {
+        const auto path = folder.Path() / ("old " + name) / (name + ".preset");
+        std::filesystem::create_directories(path.parent_path());
+        PresetData preset = MakePreset(name, "Bank");
+        preset.id.isFavorite = true;
+        PresetData::WritePresetFile(path, preset);
+        ValidationIssue issue{
+            .path = path.string(), .sourcePath = path.string(), .preset = preset, .code = code};
+        controller.GetErrors().issues[code].push_back(issue);
+        return issue;
+    }
+
+    SoundDesignerModeController controller{&manager, product};
+};
+
+TEST_F(FixTest, AFixedPresetIsSavedBeforeItsOldFileAndEmptiedFolderGo)
+{
+    controller.AddObserver(&observer);
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    ASSERT_TRUE(controller.ApplyAutomaticFix(issue));
+    EXPECT_TRUE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Fixed Name");
+    EXPECT_EQ(browser->deletedPaths, std::vector<std::string>{issue.sourcePath});
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(issue.sourcePath).parent_path()));
+    EXPECT_TRUE(controller.GetErrors().IsEmpty());
+    EXPECT_EQ(observer.finishedTabs.size(), 1u);
+}
+
+TEST_F(FixTest, AFailedSaveKeepsTheOldFile)
+{
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    issue.preset.id.name = "Bad/Name";
+    EXPECT_FALSE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Error when trying to fix Bad/Name");
+    EXPECT_EQ(controller.GetMessageKind(), MessageKind::Error);
+    EXPECT_TRUE(std::filesystem::exists(issue.sourcePath));
+    EXPECT_EQ(controller.GetErrors().GetIssueCount(), 1);
+}
+
+TEST_F(FixTest, FixingAGroupReportsWhatFailed)
+{
+    std::vector<ValidationIssue> fixable{IssueAbout("One", IssueCode::kFavorite),
+                                         IssueAbout("Two", IssueCode::kFavorite)};
+    EXPECT_TRUE(controller.FixIssues(fixable));
+    EXPECT_EQ(controller.GetMessage(), "Fixed 2 Presets");
+    EXPECT_EQ(controller.GetTaskState(), TaskState::Finished);
+    EXPECT_THAT(browser->journal, Contains("Update 11"));
+    std::vector<ValidationIssue> macros{IssueAbout("Three", IssueCode::kMacroRange)};
+    EXPECT_FALSE(controller.FixIssues(macros));
+    EXPECT_EQ(controller.GetMessage(), "Some Fixes failed");
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kMacroRange].size(), 1u);
+}
+
+TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)
+{
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite),
+                                        IssueAbout("Two", IssueCode::kFavorite)};
+    juce::MessageManager::callAsync([this] { controller.RequestCancel(); });
+    EXPECT_TRUE(controller.FixIssues(issues));
+    EXPECT_EQ(controller.GetMessage(), "Fixing cancelled");
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kFavorite].size(), 1u);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
