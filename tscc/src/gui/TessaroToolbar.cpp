@@ -126,7 +126,8 @@ void TessaroToolbar::BuildSettingsMenu(juce::PopupMenu& menu)
     menu.addSubMenu(TranslateText("Updates"), updates, true, Copy(mIcons[kUpdatesIcon]));
     if (mBuilder && JuceVelmaraLib::DeclarativeUI::IsDeveloperModeEnabled(kDebugMode))
         menu.addItem(kDebugWindow, "Open Debug Window ");
-    if (JuceVelmaraLib::IPresetManager* manager = PresetManager(); manager && manager->IsSoundDesignWindowAvailable())
+    if (JuceVelmaraLib::IPresetManager* manager = PresetManager();
+        manager && manager->IsSoundDesignWindowAvailable())
         menu.addItem(kSoundDesignWindow, "Open Sound Design Window ");
 }
 
