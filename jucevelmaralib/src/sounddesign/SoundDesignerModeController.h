@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ public:
     // ---- Task runner.
     // Without a thread: runs the operation now, tells the observers, ends Idle. With a thread: from
     // Idle starts it on the worker; while Running declines with "A task is running. Wait or cancel
-    // it" (kind 2); otherwise does nothing. An operation that throws ends with its text as an
+    // it" (kind 2); otherwise does nothing. A task without a thread is declined so too while the
+    // worker's task runs or is being cancelled. An operation that throws ends with its text as an
     // error message (kind 0); the task still ends.
     void RunTask(const std::function<void()>& operation, bool inThread);
     // The bottom bar's CANCEL: Running becomes CancelRequested; other states stay.
@@ -99,8 +101,10 @@ public:
     void SetProgress(double progress) { mProgress.store(progress); }
     void AddProgress(double step);
     // Asks the bottom bar (when one is registered) to show the progress and its CANCEL button.
+    // Operations call it from any thread.
     void ShowTaskProgress();
-    // The bottom bar registers its progress display here; empty to unregister.
+    // The bottom bar registers its progress display here (empty to unregister). It may be called
+    // on the worker: a display that touches components hands that to the message thread.
     void SetTaskProgressDisplay(std::function<void()> show) { mShowProgress = std::move(show); }
 
     // ---- Observers, in registration order; never removed.
@@ -128,7 +132,9 @@ public:
     IPresetBrowserController& Browser() const;
     IPackBrowser& PackBrowser() const;
 
-    // ---- Validation (worker) and fixes (message thread).
+    // ---- Validation (worker) and fixes (message thread). FixPreset saves the issue's corrected
+    // copy, then removes the old file when the path changed (a failed save keeps it), and updates
+    // both result sets; FixIssues fixes a list of issues, a cancel stopping before the next one.
     void ValidatePack();
     bool ApplyAutomaticFix(ValidationIssue& issue);
     bool FixPreset(ValidationIssue& issue, bool notify);
@@ -176,9 +182,15 @@ protected:
 
 private:
     void RunOnWorker(const std::function<void()>& operation);
+    void DeclineTask();
     void RunGuarded(const std::function<void()>& operation);
     void ValidateOne(const PresetDataId& id, double step);
     bool EnterMessageLock(CancellableMessageLock& lock);
+    // SavePresetSilently: the path written, nothing when the save failed or was cancelled.
+    std::optional<std::string> SaveSilently(const PresetData& preset);
+    void RemoveReplacedFile(const std::string& oldPath, const std::string& newPath);
+    bool FixEach(const std::vector<ValidationIssue>& issues);
+    void RefreshBrowserAfterFixes();
 
     mutable std::mutex mMessageMutex;  // guards mMessage
     StatusMessage mMessage;

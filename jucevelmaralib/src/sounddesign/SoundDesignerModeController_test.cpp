@@ -95,7 +95,8 @@ TEST_F(SoundDesignerModeControllerTest, ASecondTaskIsDeclinedWhileOneRuns)
             ++runs;
         },
         true);
-    controller.RunTask([&] { ++runs; }, true);
+    for (const bool inThread : {true, false})
+        controller.RunTask([&] { ++runs; }, inThread);
     EXPECT_EQ(controller.GetMessage(), "A task is running. Wait or cancel it");
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Warning);
     release.set_value();
@@ -165,6 +166,281 @@ TEST_F(SoundDesignerModeControllerTest, ATaskWithoutAThreadTellsTheObserversAndE
     EXPECT_TRUE(ran);
     EXPECT_EQ(observer.finishedTabs.size(), 1u);
     EXPECT_EQ(controller.GetTaskState(), TaskState::Idle);
+}
+
+TEST_F(SoundDesignerModeControllerTest, AnArchiveOfClassVersion8IsReportedAndTheOtherPresetsStillChecked)
+{
+    const auto recent = AddPreset("Pack", "Recent");
+    AddPreset("Pack", "Other");
+    std::string text = Velmara::Testing::ReadFile(recent);
+    ASSERT_EQ(text.rfind("22 serialization::archive 10 0 7", 0), 0u);
+    text[31] = '8';
+    std::ofstream(recent, std::ios::binary) << text;
+    browser->AddListedPreset("Pack", MakePreset("Missing", "Pack").id,
+                             (folder.Path() / "Missing.preset").string());
+
+    SoundDesignerModeController controller(&manager, product);
+    controller.LoadPack("Pack");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    const auto errors = JuceVelmaraLib::Testing::Flatten(controller.GetErrors());
+    EXPECT_THAT(errors, Contains(Field(&JuceVelmaraLib::Testing::Issue::code, IssueCode::kArchiveTooRecent)));
+    EXPECT_THAT(errors,
+                Contains(JuceVelmaraLib::Testing::Issue{IssueCode::kUnreadable, "/Factory/Pack/Missing"}));
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kArchiveTooRecent].size(), 1u);
+    EXPECT_EQ(controller.GetMessage(), "Pack is not valid");
+    EXPECT_EQ(controller.GetProgress(), 1.0);
+}
+
+TEST_F(SoundDesignerModeControllerTest, APackWithinTheRulesIsValid)
+{
+    JuceVelmaraLib::Testing::ScopedInstrument instrument(
+        9, InstrumentInfo{.InstrumentName = "Corvo", .PresetFolderName = "Corvo"});
+    PresetData preset = MakePreset("Warm Pad", "Night Drive");
+    preset.id.instrument = 9;
+    preset.id.soundDesigner = "Anouk Ferrand";
+    preset.id.type = "Pad";
+    preset.id.subtype = "Evolving Pad";
+    preset.id.characteristics = {{"Styles", {"Warm"}}};
+    preset.id.comment = "A slow pad that opens up over time.";
+    browser->AddPreset("Night Drive", preset, folder.Path() / "Warm Pad.preset");
+    SoundDesignerModeController controller(&manager, product);
+    controller.LoadPack("Night Drive");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    EXPECT_EQ(JuceVelmaraLib::Testing::Flatten(controller.GetErrors()),
+              std::vector<JuceVelmaraLib::Testing::Issue>{});
+    EXPECT_EQ(JuceVelmaraLib::Testing::Flatten(controller.GetWarnings()),
+              std::vector<JuceVelmaraLib::Testing::Issue>{});
+    EXPECT_EQ(controller.GetMessage(), "Night Drive is valid !");
+    EXPECT_EQ(controller.GetMessageKind(), MessageKind::Success);
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheExportFolderIsThePreferenceElseTheDesktop)
+{
+    Velmara::Testing::IsolatedHome home;
+    std::filesystem::create_directories(home.Home() + "/Desktop");
+    SoundDesignerModeController controller(&manager, product);
+    EXPECT_EQ(controller.RefreshExportFolder(), home.Home() + "/Desktop");
+    manager.textSettings["SoundDesign_export_folder_path"] = folder.Path().string();
+    EXPECT_EQ(controller.RefreshExportFolder(), folder.Path().string());
+    EXPECT_EQ(controller.GetExportFolder(), folder.Path().string());
+}
+
+TEST_F(SoundDesignerModeControllerTest, AnEmptyPackIsDescribedWithItsHostsOnly)
+{
+    manager.textSettings["SoundDesign_export_folder_path"] = folder.Path().string();
+    browser->packs["Empty"];
+    SoundDesignerModeController controller(&manager, product);
+    EXPECT_FALSE(controller.LoadPack("Empty"));
+    EXPECT_EQ(controller.GetMessage(), "No Preset in bank Empty");
+    RunAndComplete(controller, [&] { controller.ExportPackToYaml(); });
+    EXPECT_EQ(controller.GetMessage(), "Successfully exported Empty to .YAML");
+    EXPECT_EQ(Velmara::Testing::ReadFile(folder.Path() / "Empty_info.yml"), R"(---
+  product_id: TBD
+  slug: TBD
+  is_inapp: true
+  name: Empty
+  baseline: TBD
+  intro_phrase: TBD
+  sound_designer: 
+  preset_count: 0
+  price: 500
+  title_color: 0xFFFF0000
+  bg_color: 0xFFFF0000
+  description: TBD
+
+  previewable: 
+    - 
+    - 
+    - 
+    - 
+    - 
+
+  subgenres: 
+    - genre: TBD
+      subgenre: TBD
+
+  all_presets: 
+
+  sounds_distribution: 
+
+  plugins_distribution: 
+
+  hosts: 
+    - slug: 
+      version: 0
+    - slug: 
+      version: 0
+    - slug: 
+      version: 0
+    - slug: 
+      version: 0
+    - slug: soundbay-intro
+      version: 0
+    - slug: soundbay-play
+      version: 0
+    - slug: kerrow-61
+      version: 0
+
+  demo_songs: 
+    - title:
+      file:
+)");
+}
+
+TEST_F(SoundDesignerModeControllerTest, ExportingWithoutAPackWritesNothing)
+{
+    manager.textSettings["SoundDesign_export_folder_path"] = folder.Path().string();
+    SoundDesignerModeController controller(&manager, product);
+    RunAndComplete(controller, [&] { controller.ExportPackToYaml(); });
+    EXPECT_EQ(controller.GetMessage(), "Please select a pack");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(SoundDesignerModeControllerTest, ASilentSaveWritesThePresetWithoutRefreshingTheBrowser)
+{
+    manager.SetWorkingFolder(folder.Path().string());
+    SoundDesignerModeController controller(&manager, product);
+    PresetData preset = MakePreset("Saved", "Bank");
+    bool saved = false;
+    controller.RunTask([&] { saved = controller.SavePresetSilently(preset); }, false);
+    EXPECT_TRUE(saved);
+    EXPECT_THAT(browser->journal, Contains(::testing::StartsWith("Record Bank/Saved")));
+    EXPECT_THAT(browser->journal, Not(Contains(::testing::StartsWith("Refresh"))));
+}
+
+// The message thread (the test's) never dispatches: the save waits for the lock until the
+// controller is destroyed, which must not wait for it for ever.
+TEST_F(SoundDesignerModeControllerTest, ClosingDuringASaveFromTheWorkerReturns)
+{
+    manager.SetWorkingFolder(folder.Path().string());
+    PresetData preset = MakePreset("Saved", "Bank");
+    std::promise<bool> saved;
+    {
+        SoundDesignerModeController controller(&manager, product);
+        std::promise<void> started;
+        controller.RunTask(
+            [&] {
+                started.set_value();
+                saved.set_value(controller.SavePresetSilently(preset));
+            },
+            true);
+        started.get_future().wait();
+    }
+    EXPECT_FALSE(saved.get_future().get());
+    EXPECT_TRUE(browser->journal.empty());
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheResultListSourcesReadTheirRowsUnderOneName)
+{
+    const std::string one = AddPreset("Pack", "One").string();
+    browser->resultList = std::vector<std::string>{one, (folder.Path() / "gone.preset").string()};
+    SoundDesignerModeController controller(&manager, product);
+    controller.AddObserver(&observer);
+    EXPECT_TRUE(controller.LoadPack("Full Result List"));
+    EXPECT_EQ(controller.GetMessage(), "Selected Pack Full Result List");
+    EXPECT_EQ(controller.GetPackPresets().size(), 1u);
+
+    EXPECT_FALSE(controller.LoadPack("From Selection"));
+    EXPECT_EQ(controller.GetSelectedPack(), "Full Result List");
+    EXPECT_TRUE(controller.IsFromSelection());
+    EXPECT_EQ(observer.messages, 2);
+    EXPECT_TRUE(controller.GetPackPresets().empty());
+    EXPECT_EQ(controller.GetMessage(), "Unable to get presets from the result list selection");
+    browser->selection = std::vector<std::string>{one};
+    EXPECT_TRUE(controller.LoadPack("From Selection"));
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheHostAsksForThePacksOfEveryProduct)
+{
+    browser->packs["b"];
+    browser->packs["a"];
+    SoundDesignerModeController host(&manager, 60);
+    host.LoadPack("a");
+    SoundDesignerModeController other(&manager, 7);
+    other.LoadPack("a");
+    EXPECT_EQ(browser->askedProducts, (std::vector<std::optional<int>>{std::nullopt, 7}));
+    EXPECT_EQ(other.GetPackNames(), (std::vector<std::string>{"a", "b"}));
+}
+
+class FixTest : public SoundDesignerModeControllerTest {
+protected:
+    FixTest() { manager.SetWorkingFolder((folder.Path() / "library").string()); }
+
+    // An issue of the code about a preset whose file is in a folder of its own.
+    ValidationIssue IssueAbout(const std::string& name, int code)
+    {
+        const auto path = folder.Path() / ("old " + name) / (name + ".preset");
+        std::filesystem::create_directories(path.parent_path());
+        PresetData preset = MakePreset(name, "Bank");
+        preset.id.isFavorite = true;
+        PresetData::WritePresetFile(path, preset);
+        ValidationIssue issue{
+            .path = path.string(), .sourcePath = path.string(), .preset = preset, .code = code};
+        controller.GetErrors().issues[code].push_back(issue);
+        return issue;
+    }
+
+    SoundDesignerModeController controller{&manager, product};
+};
+
+TEST_F(FixTest, AFixedPresetIsSavedBeforeItsOldFileAndEmptiedFolderGo)
+{
+    controller.AddObserver(&observer);
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    ASSERT_TRUE(controller.ApplyAutomaticFix(issue));
+    EXPECT_TRUE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Fixed Name");
+    EXPECT_EQ(browser->deletedPaths, std::vector<std::string>{issue.sourcePath});
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(issue.sourcePath).parent_path()));
+    EXPECT_TRUE(controller.GetErrors().IsEmpty());
+    EXPECT_EQ(observer.finishedTabs.size(), 1u);
+}
+
+TEST_F(FixTest, AFailedSaveKeepsTheOldFile)
+{
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    issue.preset.id.name = "Bad/Name";
+    EXPECT_FALSE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Error when trying to fix Bad/Name");
+    EXPECT_EQ(controller.GetMessageKind(), MessageKind::Error);
+    EXPECT_TRUE(std::filesystem::exists(issue.sourcePath));
+    EXPECT_EQ(controller.GetErrors().GetIssueCount(), 1);
+}
+
+TEST_F(FixTest, FixingAGroupReportsWhatFailed)
+{
+    std::vector<ValidationIssue> fixable{IssueAbout("One", IssueCode::kFavorite),
+                                         IssueAbout("Two", IssueCode::kFavorite)};
+    EXPECT_TRUE(controller.FixIssues(fixable));
+    EXPECT_EQ(controller.GetMessage(), "Fixed 2 Presets");
+    EXPECT_EQ(controller.GetTaskState(), TaskState::Finished);
+    EXPECT_THAT(browser->journal, Contains("Update 11"));
+    std::vector<ValidationIssue> macros{IssueAbout("Three", IssueCode::kMacroRange)};
+    EXPECT_FALSE(controller.FixIssues(macros));
+    EXPECT_EQ(controller.GetMessage(), "Some Fixes failed");
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kMacroRange].size(), 1u);
+}
+
+TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)
+{
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite),
+                                        IssueAbout("Two", IssueCode::kFavorite)};
+    juce::MessageManager::callAsync([this] { controller.RequestCancel(); });
+    EXPECT_TRUE(controller.FixIssues(issues));
+    EXPECT_EQ(controller.GetMessage(), "Fixing cancelled");
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kFavorite].size(), 1u);
+}
+
+TEST_F(FixTest, FixesThatThrowStillEndTheTask)
+{
+    Testing::SoundDesignPresetManager noBrowser;
+    noBrowser.SetWorkingFolder((folder.Path() / "library").string());
+    SoundDesignerModeController alone(&noBrowser, product);
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite)};
+    EXPECT_FALSE(alone.FixIssues(issues));
+    EXPECT_EQ(alone.GetMessage(), kNoPresetBrowserController);
+    EXPECT_EQ(alone.GetMessageKind(), MessageKind::Error);
+    EXPECT_EQ(alone.GetTaskState(), TaskState::Finished);
 }
 
 }  // namespace

@@ -1,22 +1,22 @@
 #include "jucevelmaralib/src/Preset/Guideline/PresetCheck.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/system/SpellChecker.h"
+#include "jucevelmaralib/src/Preset/Guideline/GenericChecks.h"
+#include "jucevelmaralib/src/Preset/Guideline/InstrumentRules.h"
 #include "jucevelmaralib/src/Preset/Guideline/NameAndFileChecks.h"
+#include "jucevelmaralib/src/Preset/Guideline/SpellCheckText.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 
 #include <exception>
+#include <sstream>
 
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
 constexpr int kNewestReadableClassVersion = 7;
-
-std::string GetRelativePresetPath(const PresetDataId& id)
-{
-    return PresetSlots::GetPresetFilePath(id, {}, id.isFactory).string();
-}
 
 void CheckArchiveVersion(const PresetCheckInput& input, const PresetData& preset, ValidationResults& errors)
 {
@@ -30,14 +30,48 @@ void CheckArchiveVersion(const PresetCheckInput& input, const PresetData& preset
         preset);
 }
 
-void RunChecks(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
-               ValidationResults&, bool&)
+// The comments of instruments 16 and 18 are not checked.
+bool IsSpellChecked(const PresetCheckInput& input, const PresetDataId& id)
 {
-    CheckArchiveVersion(input, preset, errors);
-    CheckPresetNameAndFile(preset, errors, input.file.filename().string());
+    return input.spellChecker != nullptr && id.instrument != 16 && id.instrument != 18;
+}
+
+void CheckCommentSpelling(const PresetCheckInput& input, const PresetData& preset,
+                          ValidationResults& warnings)
+{
+    if (!IsSpellChecked(input, preset.id))
+        return;
+    std::istringstream comment(preset.id.comment);
+    std::vector<std::string> misspelled;
+    SpellCheckText(comment, *input.spellChecker, misspelled);
+    for (const std::string& entry : misspelled)
+        warnings.AddIssue(IssueCode::kSpelling, preset.id.name + ": " + entry, preset);
+}
+
+void ReportFailedStep(const PresetData& preset, ValidationResults& errors, const std::string& what)
+{
+    LogError("Preset Guideline", GetPresetLocationText(preset.id) + ": " + what);
+    errors.AddIssue(IssueCode::kUnreadable, GetPresetLocationText(preset.id), preset);
+}
+
+// Runs one step; an exception it throws becomes error 43 so that the next steps still run.
+void RunGuarded(const PresetData& preset, ValidationResults& errors, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        ReportFailedStep(preset, errors, e.what());
+    } catch (...) {
+        ReportFailedStep(preset, errors, "unknown exception");
+    }
 }
 
 }  // namespace
+
+std::string GetRelativePresetPath(const PresetDataId& id)
+{
+    return PresetSlots::GetPresetFilePath(id, {}, id.isFactory).string();
+}
 
 std::string GetPresetLocationText(const PresetDataId& id)
 {
@@ -48,12 +82,18 @@ std::string GetPresetLocationText(const PresetDataId& id)
 void CheckPresetFile(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
                      ValidationResults& warnings, bool& fixFlag)
 {
-    try {
-        RunChecks(input, preset, errors, warnings, fixFlag);
-    } catch (const std::exception& e) {
-        LogError("Preset Guideline", GetPresetLocationText(preset.id) + ": " + e.what());
-        errors.AddIssue(IssueCode::kUnreadable, GetPresetLocationText(preset.id), preset);
-    }
+    const std::int32_t instrument = preset.id.instrument;
+    const auto guarded = [&](const std::function<void()>& step) { RunGuarded(preset, errors, step); };
+    guarded([&] { CheckArchiveVersion(input, preset, errors); });
+    guarded([&] {
+        CheckPresetGuidelines(errors, warnings, preset, PresetTaxonomy::GetTypeTable(instrument),
+                              PresetTaxonomy::GetCharacteristicTable(instrument), {input.packName}, fixFlag);
+    });
+    guarded([&] { CheckPresetNameAndFile(preset, errors, input.file.filename().string()); });
+    if (input.checkSamples && InstrumentRegistry::IsSampleBased(instrument))
+        guarded([&] { input.checkSamples(errors, preset); });
+    guarded([&] { CheckCommentSpelling(input, preset, warnings); });
+    guarded([&] { CheckInstrumentRules(errors, warnings, preset, fixFlag); });
 }
 
 }  // namespace Velmara::JuceVelmaraLib
