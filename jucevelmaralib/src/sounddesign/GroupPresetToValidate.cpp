@@ -42,7 +42,8 @@ void CustomLabelListener::mouseDown(const juce::MouseEvent& event)
     mGroup.RowPressed(mRow, mPresetPath, event);
 }
 
-LinePresetToValidate::LinePresetToValidate(const ValidationIssue& issue, GroupPresetToValidate& group, int row)
+LinePresetToValidate::LinePresetToValidate(const ValidationIssue& issue, GroupPresetToValidate& group,
+                                           int row)
     : mIssue(issue), mGroup(group), mLabel(group, row, issue.path)
 {
     mLabel.setText(juce::String::fromUTF8(issue.message.c_str()), juce::dontSendNotification);

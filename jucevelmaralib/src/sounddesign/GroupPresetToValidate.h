@@ -64,8 +64,8 @@ class GroupPresetToValidate : public juce::Component,
                               public juce::ListBoxModel,
                               public juce::Button::Listener {
 public:
-    GroupPresetToValidate(int code, std::vector<ValidationIssue> issues, bool fixableKind, float width, float height,
-                          TabPresetValidator& tab);
+    GroupPresetToValidate(int code, std::vector<ValidationIssue> issues, bool fixableKind, float width,
+                          float height, TabPresetValidator& tab);
     ~GroupPresetToValidate() override;
 
     // Called after the group changed its height (the tab lays itself out again).

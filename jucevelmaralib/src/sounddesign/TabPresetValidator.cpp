@@ -106,8 +106,8 @@ void TabPresetValidator::FillContainer(PresetValidatorContainer& container, cons
     const int width = getWidth();
     const float height = static_cast<float>(getHeight()) * 0.5f;
     for (const auto& [code, issues] : results.issues) {
-        auto group = std::make_unique<GroupPresetToValidate>(code, issues, IsFixableCode(code),
-                                                             static_cast<float>(width - kGroupMargin), height, *this);
+        auto group = std::make_unique<GroupPresetToValidate>(
+            code, issues, IsFixableCode(code), static_cast<float>(width - kGroupMargin), height, *this);
         group->SetLayoutChanged([this] { resized(); });
         container.AddGroup(std::move(group));
     }
@@ -197,11 +197,11 @@ void TabPresetValidator::ExportResults()
 
 void TabPresetValidator::FixLater(std::vector<ValidationIssue> issues, bool one)
 {
-    juce::MessageManager::callAsync(
-        [tab = juce::Component::SafePointer<TabPresetValidator>(this), issues = std::move(issues), one]() mutable {
-            if (tab != nullptr)
-                tab->RunFixes(issues, one);
-        });
+    juce::MessageManager::callAsync([tab = juce::Component::SafePointer<TabPresetValidator>(this),
+                                     issues = std::move(issues), one]() mutable {
+        if (tab != nullptr)
+            tab->RunFixes(issues, one);
+    });
 }
 
 void TabPresetValidator::RunFixes(std::vector<ValidationIssue>& issues, bool one)

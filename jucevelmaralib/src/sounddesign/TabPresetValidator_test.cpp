@@ -282,8 +282,8 @@ protected:
     juce::MouseEvent Hover(juce::Component& over)
     {
         const juce::Time now = juce::Time::getCurrentTime();
-        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(), 0.0f,
-                                0.0f, 0.0f, 0.0f, 0.0f, &over, &over, now, {}, now, 0, false);
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(),
+                                0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &over, &over, now, {}, now, 0, false);
     }
 
     FixingPresetManager fixingManager;
@@ -294,7 +294,8 @@ protected:
 TEST_F(FixableTabTest, FixableCodesGetFixButtonsAndTheOthersNone)
 {
     ASSERT_NE(Group(0).GetFixAllButton(), nullptr);
-    EXPECT_EQ(Group(0).GetFixAllButton()->getBounds(), juce::Rectangle<int>(Group(0).getWidth() - 40, 0, 40, 20));
+    EXPECT_EQ(Group(0).GetFixAllButton()->getBounds(),
+              juce::Rectangle<int>(Group(0).getWidth() - 40, 0, 40, 20));
     auto* row = dynamic_cast<LinePresetToValidate*>(Group(0).GetList().getComponentForRowNumber(0));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->GetFixButton(), nullptr);
