@@ -197,6 +197,30 @@ TEST_F(TabPresetValidatorTest, OneRowIsSelectedInTheWholeTab)
     EXPECT_EQ(error.GetList().getNumSelectedRows(), 0);
 }
 
+// A manager that keeps the preset browser's load requests.
+class LoadRecordingManager : public Testing::SoundDesignPresetManager {
+public:
+    void OnBrowserRequest(const PresetLoadRequest& request) override { requested.push_back(request.path); }
+    std::vector<std::filesystem::path> requested;
+};
+
+TEST_F(TabPresetValidatorTest, ADoubleClickLoadsTheRowsPresetAsTheBrowserWould)
+{
+    LoadRecordingManager loading;
+    loading.SetPresetBrowserController(std::make_unique<Testing::FakePackBrowser>(folder.Path().string()));
+    SoundDesignerModeController loader(&loading, 0);
+    loader.GetErrors().issues[22].push_back(MakeIssue(22, "bad type", "Piano"));
+    TabPresetValidator shown(loader, 1000, 600);
+    shown.OnTaskFinished(0);
+    GroupPresetToValidate& group = *shown.GetErrors().GetGroups()[0];
+    auto* row = dynamic_cast<LinePresetToValidate*>(group.GetList().getComponentForRowNumber(0));
+    ASSERT_NE(row, nullptr);
+    row->GetLabel().mouseDown(Press(row->GetLabel(), 1));
+    EXPECT_TRUE(loading.requested.empty());
+    row->GetLabel().mouseDown(Press(row->GetLabel(), 2));
+    EXPECT_EQ(loading.requested, std::vector<std::filesystem::path>{"/presets/Piano"});
+}
+
 TEST_F(TabPresetValidatorTest, ADoubleClickWithoutABrowserEndsWithItsErrorAndKeepsTheSelection)
 {
     AddIssues(controller.GetErrors(), 22, 1);
