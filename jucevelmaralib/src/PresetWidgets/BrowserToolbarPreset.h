@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/PopupsHelper.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignWindowOpener.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -147,8 +148,8 @@ public:
     // The selected rows' files when two or more are selected, else the preset's.
     std::vector<std::string> GetTargetPresetPaths(const PresetDataId& id);
     void AskOpeningPresetOverwrite();
-    // The sound-design window is not part of this program: it does nothing.
-    void OpenSoundDesignWindow() {}
+    // Opens a new sound-design window (replacing the open one), kept on top unless standalone.
+    void OpenSoundDesignWindow();
     // The tutorial editor over the builder's GUI (nothing without a builder); a second call brings
     // the open window forward. The builder must outlive this toolbar while the editor is open.
     void OpenTutorialEditor();
@@ -262,6 +263,7 @@ private:
     void EnableNavigation();
 
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mReloadTimer;
+    SoundDesignManager::SoundDesignWindowOpener mSoundDesignWindow;
 
     std::map<std::string, boost::signals2::signal<void()>> mVoidSignals;
     std::map<std::string, boost::signals2::signal<void(int)>> mIntSignals;

@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
@@ -130,6 +131,14 @@ void TessaroToolbar::BuildSettingsMenu(juce::PopupMenu& menu)
         menu.addItem(kDebugWindow, "Open Debug Window ");
     if (mBuilder && JuceVelmaraLib::DeclarativeUI::IsDeveloperModeEnabled(kTutoEditorMode))
         menu.addItem(kTutoEditorWindow, "Open Tuto Editor Window ");
+    if (JuceVelmaraLib::IPresetManager* manager = PresetManager();
+        manager && manager->IsSoundDesignWindowAvailable())
+        menu.addItem(kSoundDesignWindow, "Open Sound Design Window ");
+}
+
+JuceVelmaraLib::IPresetManager* TessaroToolbar::PresetManager() const
+{
+    return mBuilder ? mBuilder->GetPresetManager() : nullptr;
 }
 
 bool TessaroToolbar::HandleSettingsMenuResult(int id)
@@ -174,6 +183,9 @@ bool TessaroToolbar::HandleChoice(int id)
                 return false;
             mBuilder->GetTutoEditorLauncher().Open(*mBuilder);
             return true;
+        case kSoundDesignWindow:
+            // The control center is a standalone program: the window need not stay on top.
+            return PresetManager() != nullptr && mSoundDesignWindow.Open(PresetManager(), true);
         default:
             break;
     }
