@@ -1,0 +1,74 @@
+#include "jucevelmaralib/src/sounddesign/BankImports.h"
+#include "jucevelmaralib/src/sounddesign/CancellableMessageLock.h"
+#include "jucevelmaralib/src/sounddesign/ControllerStatus.h"
+#include "jucevelmaralib/src/sounddesign/Products.h"
+#include "jucevelmaralib/src/sounddesign/SampleReconciliation.h"
+
+#include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetBundle.h"
+#include "jucevelmaralib/src/Preset/PresetFolders.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+
+namespace Velmara::JuceVelmaraLib::SoundDesignManager {
+
+namespace fs = std::filesystem;
+
+// Under the message-manager lock, as the browser's own import does it.
+std::optional<std::vector<PresetData>> SoundDesignerModeController::ReadImportBundle()
+{
+    CancellableMessageLock lock;
+    if (mPresetManager == nullptr || !EnterMessageLock(lock))
+        return std::nullopt;
+    std::vector<PresetData> presets;
+    std::vector<PresetDataId> failed;
+    if (!Import(mImportFile, presets, failed, {}))
+        return std::nullopt;
+    mPresetManager->AddPresetsToDataBase(presets);
+    return presets;
+}
+
+void SoundDesignerModeController::ImportAsDefaultBank()
+{
+    ControllerStatus status(*this);
+    SoundDesignManager::ImportAsDefaultBank([this] { return ReadImportBundle(); }, mImportBankName,
+                                            GetPresetsRootFolder(), status);
+}
+
+void SoundDesignerModeController::ImportAsFactoryBank()
+{
+    ControllerStatus status(*this);
+    const auto reconcile = [this](PresetData& preset, bool& changed) {
+        return ReconcilePresetSamples(preset, changed);
+    };
+    SoundDesignManager::ImportAsFactoryBank([this] { return ReadImportBundle(); }, mImportBankName,
+                                            GetPresetsRootFolder(), reconcile, status);
+}
+
+std::string SoundDesignerModeController::ReconcilePresetSamples(PresetData& preset, bool& changed)
+{
+    changed = false;
+    const auto slots = GetSampleSlots(preset.id.instrument);
+    if (slots.empty())
+        return {};
+    const std::string tree =
+        mPresetManager != nullptr ? mPresetManager->GetPreference("SoundDesign_development_folder_path") : "";
+    if (tree.empty()) {
+        LOG_NOTICE("sample", "No development folder set: the samples of ", preset.id.name,
+                   " are not reconciled");
+        return {};
+    }
+    const int product = preset.id.instrument;
+    const auto folders = MakeSampleFolders(tree, fs::path(mResourcesFolder).parent_path() / "sample",
+                                           InstrumentRegistry::GetResourceFolderName(product).value_or(""),
+                                           InstrumentRegistry::GetFactoryBankName(product).value_or(""));
+    return SoundDesignManager::ReconcilePresetSamples(preset, slots, folders,
+                                                      CurrentProductId() == kPresetHostProduct, changed);
+}
+
+std::vector<SampleSlot> SoundDesignerModeController::GetSampleSlots(int)
+{
+    return {};
+}
+
+}  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
