@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <future>
+#include <string>
+#include <vector>
 
 // Validation
 
@@ -21,6 +23,24 @@ using namespace Velmara::JuceVelmaraLib::SoundDesignManager;
 
 constexpr int kPresetCount = 1000;
 
+// Comments of eight words drawn from a designer's vocabulary and one of twenty recurring
+// misspellings each.
+std::string Comment(int index)
+{
+    static const std::vector<std::string> kWords{
+        "warm",   "bright",  "pad",    "lead",     "bass",     "with",    "slow",    "attack",
+        "long",   "release", "deep",   "soft",     "evolving", "texture", "shimmer", "gentle",
+        "analog", "wide",    "stereo", "filter",   "sweep",    "dark",    "punchy",  "clean",
+        "rich",   "airy",    "glassy", "metallic", "hollow",   "lush"};
+    static const std::vector<std::string> kMisspelled{
+        "relase", "atack", "shimer", "brigth", "evolvng", "textur",  "sofft", "wram", "filtr", "swep",
+        "punchi", "stero", "anlog",  "glasy",  "holow",   "metalic", "lusch", "aery", "cleen", "ritch"};
+    std::string comment = "A";
+    for (int k = 0; k < 8; ++k)
+        comment += " " + kWords[static_cast<std::size_t>((index * 7 + k * 13) % 30)];
+    return comment + " " + kMisspelled[static_cast<std::size_t>(index % 20)] + ".";
+}
+
 // A pack of generated presets with commented, named factory presets, written once.
 struct GeneratedPack {
     GeneratedPack()
@@ -29,7 +49,7 @@ struct GeneratedPack {
         for (int i = 0; i < kPresetCount; ++i) {
             PresetData preset;
             preset.id = PresetDataId("Bench Pack", "Preset " + std::to_string(i), "Pad", "Designer");
-            preset.id.comment = "A warm pad with a slow attack, a bright shimmer and a long relase.";
+            preset.id.comment = Comment(i);
             preset.id.isFactory = true;
             preset.parameters["Cutoff"] = 0.5f;
             owned->AddPreset("Bench Pack", preset, folder.Path() / (preset.id.name + ".preset"));

@@ -95,7 +95,8 @@ TEST_F(SoundDesignerModeControllerTest, ASecondTaskIsDeclinedWhileOneRuns)
             ++runs;
         },
         true);
-    controller.RunTask([&] { ++runs; }, true);
+    for (const bool inThread : {true, false})
+        controller.RunTask([&] { ++runs; }, inThread);
     EXPECT_EQ(controller.GetMessage(), "A task is running. Wait or cancel it");
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Warning);
     release.set_value();
@@ -188,6 +189,29 @@ TEST_F(SoundDesignerModeControllerTest, AnArchiveOfClassVersion8IsReportedAndThe
     EXPECT_EQ(controller.GetErrors().issues[IssueCode::kArchiveTooRecent].size(), 1u);
     EXPECT_EQ(controller.GetMessage(), "Pack is not valid");
     EXPECT_EQ(controller.GetProgress(), 1.0);
+}
+
+TEST_F(SoundDesignerModeControllerTest, APackWithinTheRulesIsValid)
+{
+    JuceVelmaraLib::Testing::ScopedInstrument instrument(
+        9, InstrumentInfo{.InstrumentName = "Corvo", .PresetFolderName = "Corvo"});
+    PresetData preset = MakePreset("Warm Pad", "Night Drive");
+    preset.id.instrument = 9;
+    preset.id.soundDesigner = "Anouk Ferrand";
+    preset.id.type = "Pad";
+    preset.id.subtype = "Evolving Pad";
+    preset.id.characteristics = {{"Styles", {"Warm"}}};
+    preset.id.comment = "A slow pad that opens up over time.";
+    browser->AddPreset("Night Drive", preset, folder.Path() / "Warm Pad.preset");
+    SoundDesignerModeController controller(&manager, product);
+    controller.LoadPack("Night Drive");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    EXPECT_EQ(JuceVelmaraLib::Testing::Flatten(controller.GetErrors()),
+              std::vector<JuceVelmaraLib::Testing::Issue>{});
+    EXPECT_EQ(JuceVelmaraLib::Testing::Flatten(controller.GetWarnings()),
+              std::vector<JuceVelmaraLib::Testing::Issue>{});
+    EXPECT_EQ(controller.GetMessage(), "Night Drive is valid !");
+    EXPECT_EQ(controller.GetMessageKind(), MessageKind::Success);
 }
 
 TEST_F(SoundDesignerModeControllerTest, TheExportFolderIsThePreferenceElseTheDesktop)
@@ -306,6 +330,38 @@ TEST_F(SoundDesignerModeControllerTest, ClosingDuringASaveFromTheWorkerReturns)
     EXPECT_TRUE(browser->journal.empty());
 }
 
+TEST_F(SoundDesignerModeControllerTest, TheResultListSourcesReadTheirRowsUnderOneName)
+{
+    const std::string one = AddPreset("Pack", "One").string();
+    browser->resultList = std::vector<std::string>{one, (folder.Path() / "gone.preset").string()};
+    SoundDesignerModeController controller(&manager, product);
+    controller.AddObserver(&observer);
+    EXPECT_TRUE(controller.LoadPack("Full Result List"));
+    EXPECT_EQ(controller.GetMessage(), "Selected Pack Full Result List");
+    EXPECT_EQ(controller.GetPackPresets().size(), 1u);
+
+    EXPECT_FALSE(controller.LoadPack("From Selection"));
+    EXPECT_EQ(controller.GetSelectedPack(), "Full Result List");
+    EXPECT_TRUE(controller.IsFromSelection());
+    EXPECT_EQ(observer.messages, 2);
+    EXPECT_TRUE(controller.GetPackPresets().empty());
+    EXPECT_EQ(controller.GetMessage(), "Unable to get presets from the result list selection");
+    browser->selection = std::vector<std::string>{one};
+    EXPECT_TRUE(controller.LoadPack("From Selection"));
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheHostAsksForThePacksOfEveryProduct)
+{
+    browser->packs["b"];
+    browser->packs["a"];
+    SoundDesignerModeController host(&manager, 60);
+    host.LoadPack("a");
+    SoundDesignerModeController other(&manager, 7);
+    other.LoadPack("a");
+    EXPECT_EQ(browser->askedProducts, (std::vector<std::optional<int>>{std::nullopt, 7}));
+    EXPECT_EQ(other.GetPackNames(), (std::vector<std::string>{"a", "b"}));
+}
+
 class FixTest : public SoundDesignerModeControllerTest {
 protected:
     FixTest() { manager.SetWorkingFolder((folder.Path() / "library").string()); }
@@ -373,6 +429,18 @@ TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)
     EXPECT_TRUE(controller.FixIssues(issues));
     EXPECT_EQ(controller.GetMessage(), "Fixing cancelled");
     EXPECT_EQ(controller.GetErrors().issues[IssueCode::kFavorite].size(), 1u);
+}
+
+TEST_F(FixTest, FixesThatThrowStillEndTheTask)
+{
+    Testing::SoundDesignPresetManager noBrowser;
+    noBrowser.SetWorkingFolder((folder.Path() / "library").string());
+    SoundDesignerModeController alone(&noBrowser, product);
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite)};
+    EXPECT_FALSE(alone.FixIssues(issues));
+    EXPECT_EQ(alone.GetMessage(), kNoPresetBrowserController);
+    EXPECT_EQ(alone.GetMessageKind(), MessageKind::Error);
+    EXPECT_EQ(alone.GetTaskState(), TaskState::Finished);
 }
 
 }  // namespace

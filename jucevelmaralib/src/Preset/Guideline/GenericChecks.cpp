@@ -5,7 +5,6 @@
 #include "jucevelmaralib/src/Preset/Guideline/PresetCheck.h"
 #include "jucevelmaralib/src/Preset/Guideline/VariationChecks.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
-#include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include <algorithm>
@@ -331,8 +330,7 @@ void CheckPresetGuidelines(ValidationResults& errors, ValidationResults& warning
                            const std::vector<std::string>& packNames, bool& fixFlag)
 {
     if (!InstrumentRegistry::Contains(preset.id.instrument))
-        errors.AddIssue(IssueCode::kUnknownInstrument,
-                        PresetSlots::GetPresetFilePath(preset.id, {}, preset.id.isFactory).string(), preset);
+        errors.AddIssue(IssueCode::kUnknownInstrument, GetRelativePresetPath(preset.id), preset);
     GenericCheckRun run{errors, warnings, preset, fixFlag, GetPresetLocationText(preset.id)};
     CheckIdentity(run);
     CheckTypeAndSubtype(run, typeTable);

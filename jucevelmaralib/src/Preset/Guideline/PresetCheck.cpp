@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kNewestReadableClassVersion = 7;
 
-std::string GetRelativePresetPath(const PresetDataId& id)
-{
-    return PresetSlots::GetPresetFilePath(id, {}, id.isFactory).string();
-}
-
 void CheckArchiveVersion(const PresetCheckInput& input, const PresetData& preset, ValidationResults& errors)
 {
     if (ReadArchiveClassVersion(errors, input.file) <= kNewestReadableClassVersion)
@@ -35,7 +30,7 @@ void CheckArchiveVersion(const PresetCheckInput& input, const PresetData& preset
         preset);
 }
 
-// Instruments 16 and 18 keep comments that are not English prose.
+// The comments of instruments 16 and 18 are not checked.
 bool IsSpellChecked(const PresetCheckInput& input, const PresetDataId& id)
 {
     return input.spellChecker != nullptr && id.instrument != 16 && id.instrument != 18;
@@ -53,18 +48,30 @@ void CheckCommentSpelling(const PresetCheckInput& input, const PresetData& prese
         warnings.AddIssue(IssueCode::kSpelling, preset.id.name + ": " + entry, preset);
 }
 
+void ReportFailedStep(const PresetData& preset, ValidationResults& errors, const std::string& what)
+{
+    LogError("Preset Guideline", GetPresetLocationText(preset.id) + ": " + what);
+    errors.AddIssue(IssueCode::kUnreadable, GetPresetLocationText(preset.id), preset);
+}
+
 // Runs one step; an exception it throws becomes error 43 so that the next steps still run.
 void RunGuarded(const PresetData& preset, ValidationResults& errors, const std::function<void()>& step)
 {
     try {
         step();
     } catch (const std::exception& e) {
-        LogError("Preset Guideline", GetPresetLocationText(preset.id) + ": " + e.what());
-        errors.AddIssue(IssueCode::kUnreadable, GetPresetLocationText(preset.id), preset);
+        ReportFailedStep(preset, errors, e.what());
+    } catch (...) {
+        ReportFailedStep(preset, errors, "unknown exception");
     }
 }
 
 }  // namespace
+
+std::string GetRelativePresetPath(const PresetDataId& id)
+{
+    return PresetSlots::GetPresetFilePath(id, {}, id.isFactory).string();
+}
 
 std::string GetPresetLocationText(const PresetDataId& id)
 {

@@ -29,6 +29,8 @@ struct PresetCheckInput {
 void CheckPresetFile(const PresetCheckInput& input, PresetData& preset, ValidationResults& errors,
                      ValidationResults& warnings, bool& fixFlag);
 
+// The preset's path relative to its instrument's presets folder: "Factory" or "User", bank, name.
+std::string GetRelativePresetPath(const PresetDataId& id);
 // The preset's location in messages: its instrument's factory bank name, "/", then its path
 // relative to the presets folder ("Factory" or "User", bank, name).
 std::string GetPresetLocationText(const PresetDataId& id);

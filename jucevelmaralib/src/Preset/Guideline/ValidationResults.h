@@ -50,6 +50,10 @@ inline constexpr int kOrgellaUnknownEffect = 41;    // W
 inline constexpr int kOrgellaReorderFailed = 42;    // E
 inline constexpr int kUnreadable = 43;              // E
 inline constexpr int kSpelling = 44;                // W
+// Named for the validator's groups; the checker raises none of them.
+inline constexpr int kNameSpelling = 45;
+inline constexpr int kInstrumentVersion = 46;
+inline constexpr int kNegativeParameters = 47;
 inline constexpr int kLast = 47;
 }  // namespace IssueCode
 
