@@ -13,8 +13,8 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::kTestProduct;
-using Testing::TestSynth;
+using JuceVelmaraLib::Testing::kTestProduct;
+using JuceVelmaraLib::Testing::TestSynth;
 
 class PackTextExports : public ::testing::Test {
 protected:
@@ -51,7 +51,7 @@ protected:
 
     Velmara::Testing::TempFolder mFolder;
     JuceVelmaraLib::Testing::ScopedInstrument mInstrument{kTestProduct, TestSynth()};
-    Testing::RecordingStatus mStatus;
+    JuceVelmaraLib::Testing::RecordingStatus mStatus;
     const IsPresetReadable mAllReadable = [](const PresetDataId&) { return true; };
 };
 

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/sounddesign/ControllerStatus.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
 #include "jucevelmaralib/src/sounddesign/SampleReconciliation.h"
+#include "jucevelmaralib/src/sounddesign/Samples/SampleHelper.h"
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
@@ -13,6 +14,18 @@
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<SampleSlot> SampleSlots(const SampleHelper& helper)
+{
+    std::vector<SampleSlot> slots;
+    for (const auto& sample : helper.samples)
+        slots.push_back({sample.param, sample.preview == 1});
+    return slots;
+}
+
+}  // namespace
 
 // Under the message-manager lock, as the browser's own import does it.
 std::optional<std::vector<PresetData>> SoundDesignerModeController::ReadImportBundle()
@@ -48,27 +61,17 @@ void SoundDesignerModeController::ImportAsFactoryBank()
 std::string SoundDesignerModeController::ReconcilePresetSamples(PresetData& preset, bool& changed)
 {
     changed = false;
-    const auto slots = GetSampleSlots(preset.id.instrument);
-    if (slots.empty())
-        return {};
+    const int product = preset.id.instrument;
     const std::string tree =
         mPresetManager != nullptr ? mPresetManager->GetPreference("SoundDesign_development_folder_path") : "";
-    if (tree.empty()) {
-        LOG_NOTICE("sample", "No development folder set: the samples of ", preset.id.name,
-                   " are not reconciled");
+    SampleHelper helper;
+    if (tree.empty() || !GetSampleHelper(product, helper, tree))
         return {};
-    }
-    const int product = preset.id.instrument;
     const auto folders = MakeSampleFolders(tree, fs::path(mResourcesFolder).parent_path() / "sample",
                                            InstrumentRegistry::GetResourceFolderName(product).value_or(""),
                                            InstrumentRegistry::GetFactoryBankName(product).value_or(""));
-    return SoundDesignManager::ReconcilePresetSamples(preset, slots, folders,
+    return SoundDesignManager::ReconcilePresetSamples(preset, SampleSlots(helper), folders,
                                                       CurrentProductId() == kPresetHostProduct, changed);
-}
-
-std::vector<SampleSlot> SoundDesignerModeController::GetSampleSlots(int)
-{
-    return {};
 }
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

@@ -1,9 +1,12 @@
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
 #include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/Preset/AudioSample.h"
 #include "jucevelmaralib/src/Preset/PresetBundle.h"
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
+#include "jucevelmaralib/src/sounddesign/testing/TestSynth.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -130,6 +133,67 @@ TEST_F(SoundDesignExportOperations, AllPresetsComePackAfterPack)
     for (const auto& id : mController.GetAllPresets())
         names.push_back(id.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Z", "A"}));
+}
+
+// The test synth with a development tree whose "SamplesParameters.xml" names one sample slot.
+class SoundDesignFactoryImport : public SoundDesignExportOperations {
+protected:
+    SoundDesignFactoryImport()
+    {
+        mFolder.WriteFile(
+            "tree/jucevelmaralib/data/resources/samples/SamplesParameters.xml",
+            R"(<rootnode><samplesmanager value="Synth"><sample param="Sample1"/></samplesmanager></rootnode>)");
+        mFolder.MakeFolder("tree/Comp/data/sample/SynthFolder");
+    }
+
+    static InstrumentInfo Synth()
+    {
+        InstrumentInfo info = JuceVelmaraLib::Testing::TestSynth();
+        info.ResourceFolderName = "Comp";
+        return info;
+    }
+
+    static PresetData Preset(const std::string& sample)
+    {
+        PresetData preset;
+        preset.id = PresetDataId("Mine", "Pad", "Lead", "Ann");
+        preset.id.instrument = JuceVelmaraLib::Testing::kTestProduct;
+        if (!sample.empty()) {
+            ISamplesManager::AudioSample audio;
+            audio.SetName(sample);
+            preset.stringValues["Sample1"] = audio.ToString();
+        }
+        return preset;
+    }
+
+    JuceVelmaraLib::Testing::ScopedInstrument mInstrument{JuceVelmaraLib::Testing::kTestProduct, Synth()};
+};
+
+TEST_F(SoundDesignFactoryImport, TheBundlesPresetsBecomeFactoryPresetsOfTheBank)
+{
+    std::vector<PresetData> presets = {Preset("")};
+    ExportResult result;
+    ASSERT_TRUE(Export(result, mFolder.Path() / "bank.bundle", presets, {}).success);
+    mController.SetImportFile((mFolder.Path() / "bank.bundle").string());
+    mController.SetImportBankName("Bank");
+    mController.RunTask([this] { mController.ImportAsFactoryBank(); }, false);
+    EXPECT_EQ(mController.GetMessage(), "Successfully imported as Factory");
+    PresetData imported;
+    ASSERT_TRUE(PresetData::ReadPresetFile(fs::path(GetPresetsRootFolder()) / "SynthFolder/Factory/Bank/Pad",
+                                           imported, 0));
+    EXPECT_TRUE(imported.id.isFactory);
+    EXPECT_EQ(imported.id.bank, "Bank");
+}
+
+TEST_F(SoundDesignFactoryImport, SamplesAreCheckedInTheDevelopmentTreeOnlyWhenItIsSet)
+{
+    PresetData preset = Preset("Factory/missing.wav");
+    bool changed = true;
+    EXPECT_EQ(mController.ReconcilePresetSamples(preset, changed), "");
+    EXPECT_FALSE(changed);
+
+    mManager.textSettings["SoundDesign_development_folder_path"] = mFolder.Path() / "tree";
+    EXPECT_TRUE(mController.ReconcilePresetSamples(preset, changed).starts_with("Missing Factory Sample : "));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ class IPackBrowser;
 struct ResultListEntry;
 enum class ParameterComparison : int;
 class CancellableMessageLock;
-struct SampleSlot;
 
 // The colour class of the status message: 0 red, 1 green, 2 orange, 3 blue, 4 goldenrod.
 enum class MessageKind : std::int32_t { Error = 0, Success = 1, Warning = 2, Info = 3, Highlight = 4 };
@@ -265,9 +264,6 @@ protected:
     int mCurrentTab = 0;  // 0 Validation, 1 Utilities, 2 Export, 3 Reco
     std::unique_ptr<SpellChecker> mSpellChecker;
     std::string mBundleExtension = "bundle";
-
-    // The data parameters that hold the product's samples (the sample helper's slots); none here.
-    virtual std::vector<SampleSlot> GetSampleSlots(int product);
 
 private:
     std::optional<std::vector<PresetData>> ReadImportBundle();
