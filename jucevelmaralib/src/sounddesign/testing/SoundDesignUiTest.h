@@ -5,6 +5,7 @@
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
 
@@ -49,6 +50,7 @@ protected:
         return issue;
     }
 
+    DeclarativeUI::Testing::PoseAsStandaloneApplication standalone;  // windows without a window manager
     juce::ScopedJuceInitialiser_GUI juce;
     DeclarativeUI::Testing::ManualWidgetClock clock;
     Velmara::Testing::TempFolder folder;
