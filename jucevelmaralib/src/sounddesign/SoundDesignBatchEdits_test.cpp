@@ -2,6 +2,7 @@
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstruments.h"
 #include "jucevelmaralib/src/sounddesign/LoadedPresetState.h"
 #include "jucevelmaralib/src/sounddesign/PresetNameEdits.h"
 #include "jucevelmaralib/src/sounddesign/ResultListEditor.h"
@@ -123,6 +124,7 @@ TEST_F(SoundDesignBatchEdits, AFailedSaveKeepsTheOldPresetAndStops)
 
 TEST_F(SoundDesignBatchEdits, ResettingOneMacroNeverStoresAnEmptyLoadedState)
 {
+    JuceVelmaraLib::Testing::ScopedInstruments products;  // the host the preset is converted to for the reset
     const fs::path path = AddPreset("Keys", {{"Cutoff", 0.3f}, {"__Macro2", 0.4f}, {"__Macro3", 0.5f}}, 7);
     Run([this] { mController.ResetMacros(2, true); });
     EXPECT_EQ(mController.GetMessage(), "Reset Macros Done");
@@ -139,6 +141,57 @@ TEST_F(SoundDesignBatchEdits, ResettingOneMacroOfAHostPresetStoresTheLoadedState
     mManager.answer.parameters = {{"Volume", 0.9f}};
     Run([this] { mController.ResetMacros(0, true); });
     EXPECT_EQ(Read(path).parameters, mManager.answer.parameters);
+}
+
+TEST_F(SoundDesignBatchEdits, OnlyPresetsOfOtherProductsBecomeHostMultiPresets)
+{
+    JuceVelmaraLib::Testing::ScopedInstruments products;  // the host, with its two parts
+    const fs::path host = AddPreset("Host", {{"Volume", 0.5f}}, 60);
+    const std::string before = Velmara::Testing::ReadFile(host);
+    const fs::path single = AddPreset("Keys", {{"Cutoff", 0.3f}}, 7);
+    Run([this] { mController.ConvertPresetsToMulti(); });
+    EXPECT_EQ(mController.GetMessage(), "Conversion Done");
+    EXPECT_DOUBLE_EQ(mController.GetProgress(), 0.5);
+    EXPECT_EQ(Velmara::Testing::ReadFile(host), before);
+    EXPECT_FALSE(fs::exists(single));  // the host's presets have a folder of their own
+    const PresetData converted = Read(mFolder.Path() / "library/Host/User/Pack/Keys");
+    EXPECT_EQ(converted.id.instrument, 60);
+    EXPECT_EQ(converted.id.mode, 1);
+}
+
+TEST_F(SoundDesignBatchEdits, MacroNamesAreRenamedAndReformattedInPlace)
+{
+    PresetData preset;
+    preset.id = PresetDataId("Pack", "Keys", "Lead", "Ann");
+    preset.stringValues = {
+        {"__Macro1_Name", "fX"}, {"__Macro2_Name", "BRIGHTNESS"}, {"__Macro4_Name", "dEPTH 2"}};
+    const fs::path path = Library() / "Pack/Keys";
+    mBrowser->AddPreset("Pack", preset, path);
+    Run([this] { mController.ReformatMacroNames(); });
+    EXPECT_EQ(mController.GetMessage(), "Reformat Macros Done");
+    EXPECT_EQ(Read(path).stringValues,
+              (std::map<std::string, std::string>{
+                  {"__Macro1_Name", "FX"}, {"__Macro2_Name", "Brightness"}, {"__Macro4_Name", "Depth 2"}}));
+
+    mController.RunTask([this] { mController.RenameMacros(2, true); }, false);
+    EXPECT_EQ(mController.GetMessage(), "Rename Macros Done");
+    EXPECT_EQ(Read(path).stringValues.at("__Macro3_Name"), "Time");
+    EXPECT_EQ(Read(path).stringValues.at("__Macro1_Name"), "FX");
+    EXPECT_TRUE(mBrowser->journal.empty());  // written in place, not saved through the browser
+}
+
+TEST_F(SoundDesignBatchEdits, TheBasesFxBusParametersGoToTheOtherHostPresets)
+{
+    AddPreset("Base", {{"FXBus1_Send", 0.8f}, {"FXBu", 0.1f}, {"Volume", 0.3f}}, 60);
+    const fs::path other = AddPreset("Other", {{"Volume", 0.5f}}, 60);
+    AddPreset("Single", {}, 7);
+    Run([this] { mController.DuplicateFx("Base"); });
+    EXPECT_EQ(mController.GetMessage(), "Duplicate FX from Base: OK");
+    EXPECT_EQ(Read(other).parameters,
+              (std::map<std::string, float>{{"FXBus1_Send", 0.8f}, {"Volume", 0.5f}}));
+
+    mController.RunTask([this] { mController.DuplicateFx("Nobody"); }, false);
+    EXPECT_EQ(mController.GetMessage(), "Base Preset Nobody not initialized");
 }
 
 TEST_F(SoundDesignBatchEdits, ConvertingToAVariationGivesThePresetItsPlaceAmongTheVariations)
