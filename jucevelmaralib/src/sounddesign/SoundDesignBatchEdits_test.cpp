@@ -279,6 +279,10 @@ TEST_F(SoundDesignBatchEdits, AComparisonWithAnUnreadablePresetWritesNothing)
     EXPECT_EQ(mController.GetMessage(), "Export done");
     EXPECT_THAT(Velmara::Testing::ReadFile(file),
                 ::testing::StartsWith("Preset,\"A\"\n\nInfo\nBank,\"Pack\"\n"));
+    mController.RunTask([&] { mController.ExportPresetsToCsv(Exports() / "missing/presets.csv", false); },
+                        false);
+    EXPECT_EQ(mController.GetMessage(), "Error when trying to open file");
+    EXPECT_EQ(mController.GetMessageKind(), MessageKind::Error);
 }
 
 TEST_F(SoundDesignBatchEdits, ACheckRunReportsEveryVisitedPreset)
