@@ -285,6 +285,29 @@ TEST_F(SoundDesignBatchEdits, AComparisonWithAnUnreadablePresetWritesNothing)
     EXPECT_EQ(mController.GetMessageKind(), MessageKind::Error);
 }
 
+TEST_F(SoundDesignBatchEdits, AHostPresetIsComparedWithTheTablesOfItsParts)
+{
+    PresetData host;
+    host.id = PresetDataId("Pack", "Host", "Lead", "Ann");
+    host.id.instrument = 60;
+    host.id.mode = 1;
+    host.parts = {PresetDataId("Pack", "Keys", "Lead", "Bo"), PresetDataId()};
+    host.parts[0].instrument = 7;
+    host.parameters = {{"Volume", 0.5f}, {"_Slot1_Cutoff", 0.2f}};
+    const fs::path path = Library() / "Pack/Host";
+    mBrowser->AddPreset("Pack", host, path);
+    mBrowser->selection = std::vector<std::string>{path.string()};
+    const fs::path file = Exports() / "presets.csv";
+    mController.RunTask([&] { mController.ExportPresetsToCsv(file, false); }, false);
+    EXPECT_EQ(mController.GetMessage(), "Export done");
+    const std::string text = Velmara::Testing::ReadFile(file);
+    EXPECT_THAT(text, ::testing::StartsWith("Preset,\"Host\"\n----------------\nSoundbay Preset,\"Host\"\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\n----------------\nPart 1 Preset,\"Keys\"\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\nParameters\nCutoff,\"0.200000\"\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\nParameters\nVolume,\"0.500000\"\n"));
+    EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("Part 2 Preset")));
+}
+
 TEST_F(SoundDesignBatchEdits, ACheckRunReportsEveryVisitedPreset)
 {
     mFolder.MakeFolder("exports/recommendation");
