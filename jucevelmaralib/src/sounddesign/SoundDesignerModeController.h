@@ -1,0 +1,193 @@
+#pragma once
+
+#include "basictools/threads/WorkerThread.h"
+#include "jucevelmaralib/src/Preset/Guideline/ValidationResults.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Velmara {
+class SpellChecker;
+}
+
+namespace Velmara::JuceVelmaraLib {
+class IPresetBrowserController;
+class IPresetManager;
+}  // namespace Velmara::JuceVelmaraLib
+
+namespace Velmara::JuceVelmaraLib::SoundDesignManager {
+
+class IPackBrowser;
+class CancellableMessageLock;
+
+// The colour class of the status message: 0 red, 1 green, 2 orange, 3 blue, 4 goldenrod.
+enum class MessageKind : std::int32_t { Error = 0, Success = 1, Warning = 2, Info = 3, Highlight = 4 };
+
+// Idle -> Running -> (CancelRequested ->) Finished -> Idle; Finished means the work is done but
+// the observers have not been told yet.
+enum class TaskState : std::int32_t { Idle = 0, CancelRequested = 1, Running = 2, Finished = 3 };
+
+// The status message and its kind, replaced and read as one unit.
+struct StatusMessage {
+    std::string text;
+    MessageKind kind = MessageKind::Error;
+};
+
+// What the tabs of the sound-design window hear from the controller. Observers are not owned and
+// must not outlive the controller.
+class ObserverSoundDesigner {
+public:
+    // The status message was replaced and should be looked at now (on the thread that replaced it).
+    virtual void OnMessageChanged() = 0;
+    // An operation ended (message thread); currentTab is the tab shown, so a hidden tab can ignore it.
+    virtual void OnTaskFinished(const int& currentTab) = 0;
+
+protected:
+    ~ObserverSoundDesigner() = default;
+};
+
+// The model and worker behind the sound-design window: the chosen pack, the result sets of the
+// last validation, the status message and progress the bottom bar shows, the export folder and the
+// spell checker. It runs one long operation at a time, on the calling thread or on its one worker
+// thread (stopped and joined by the destructor after a cancel request).
+//
+// Threads: the message, its kind, the progress and the task state may be written by the worker
+// while the message thread reads them; everything else belongs to the message thread while no task
+// runs, and to the task while one runs.
+class SoundDesignerModeController {
+public:
+    // The manager is not owned and outlives the controller; productId is the running product.
+    SoundDesignerModeController(IPresetManager* presetManager, const int& productId);
+    // Requests a cancel, then waits for the running task to end.
+    virtual ~SoundDesignerModeController();
+    SoundDesignerModeController(const SoundDesignerModeController&) = delete;
+    SoundDesignerModeController& operator=(const SoundDesignerModeController&) = delete;
+
+    // Called after each preset of a validation, under the preset mutex; nothing here.
+    virtual void OnPresetValidated(const ValidationResults& errors, const ValidationResults& warnings,
+                                   const PresetData& preset);
+
+    // ---- Task runner.
+    // Without a thread: runs the operation now, tells the observers, ends Idle. With a thread: from
+    // Idle starts it on the worker; while Running declines with "A task is running. Wait or cancel
+    // it" (kind 2); otherwise does nothing. An operation that throws ends with its text as an
+    // error message (kind 0); the task still ends.
+    void RunTask(const std::function<void()>& operation, bool inThread);
+    // The bottom bar's CANCEL: Running becomes CancelRequested; other states stay.
+    void RequestCancel();
+    // The bottom bar's timer (message thread): a Finished task tells the observers once, then the
+    // state becomes Idle. True when it did.
+    bool CompleteFinishedTask();
+    // Blocks until the worker has run what was posted before (the state may still be Finished).
+    void WaitForWorker();
+    TaskState GetTaskState() const { return mTaskState.load(); }
+    bool IsCancelRequested() const { return mTaskState.load() == TaskState::CancelRequested; }
+    // For operations that run on the message thread outside RunTask (the fixes).
+    void SetTaskState(TaskState state) { mTaskState.store(state); }
+
+    // ---- Status, as the bottom bar reads it.
+    StatusMessage GetStatusMessage() const;
+    std::string GetMessage() const { return GetStatusMessage().text; }
+    MessageKind GetMessageKind() const { return GetStatusMessage().kind; }
+    void SetMessage(const std::string& text, MessageKind kind);
+    double GetProgress() const { return mProgress.load(); }
+    void SetProgress(double progress) { mProgress.store(progress); }
+    void AddProgress(double step);
+    // Asks the bottom bar (when one is registered) to show the progress and its CANCEL button.
+    void ShowTaskProgress();
+    // The bottom bar registers its progress display here; empty to unregister.
+    void SetTaskProgressDisplay(std::function<void()> show) { mShowProgress = std::move(show); }
+
+    // ---- Observers, in registration order; never removed.
+    void AddObserver(ObserverSoundDesigner* observer) { mObservers.push_back(observer); }
+    void NotifyMessageChanged();
+    void NotifyTaskFinished();
+
+    // ---- Pack and presets.
+    // Chooses the pack: "Full Result List" and "From Selection" take the browser's result list
+    // (all rows, or the selected ones) under the name "Full Result List". True when it has presets.
+    bool LoadPack(const std::string& name);
+    // The identities of the chosen pack's presets; empty with "Please select a pack" (kind 0)
+    // when none is chosen. Throws std::runtime_error without a browser controller.
+    std::vector<PresetDataId> GetPackPresets();
+    // The pack names the browser knows, sorted.
+    std::vector<std::string> GetPackNames();
+    bool ReadPresetFromPath(const std::string& utf8Path, PresetData& preset) const;
+    // The file of the identity, as the browser controller knows it.
+    std::string GetPresetPath(const PresetDataId& id);
+    void DeletePresetFromBrowser(const std::string& path);
+    // Saves a changed preset from any thread under the message-manager lock, without refreshing the
+    // browser. False when the save failed or a cancel request came first.
+    bool SavePresetSilently(PresetData& preset);
+    // Both throw std::runtime_error kNoPresetBrowserController when the manager has none.
+    IPresetBrowserController& Browser() const;
+    IPackBrowser& PackBrowser() const;
+
+    // ---- Validation (worker) and fixes (message thread).
+    void ValidatePack();
+    bool ApplyAutomaticFix(ValidationIssue& issue);
+    bool FixPreset(ValidationIssue& issue, bool notify);
+    bool FixIssues(std::vector<ValidationIssue>& issues);
+
+    // ---- Exports.
+    // Writes "<pack>_info.yml" into the export folder.
+    void ExportPackToYaml();
+    // The preference "SoundDesign_export_folder_path", else the Desktop folder; also stored.
+    std::string RefreshExportFolder();
+
+    // ---- State the tabs share.
+    IPresetManager* GetPresetManager() const { return mPresetManager; }
+    int GetProductId() const { return mProductId; }
+    const std::string& GetSelectedPack() const { return mSelectedPack; }
+    bool IsUsingResultList() const { return mUseResultList; }
+    bool IsFromSelection() const { return mFromSelection; }
+    ValidationResults& GetErrors() { return mErrors; }
+    ValidationResults& GetWarnings() { return mWarnings; }
+    const std::string& GetExportFolder() const { return mExportFolder; }
+    const std::string& GetResourcesFolder() const { return mResourcesFolder; }
+    int GetCurrentTab() const { return mCurrentTab; }
+    void SetCurrentTab(int tab) { mCurrentTab = tab; }
+    const SpellChecker* GetSpellChecker() const { return mSpellChecker.get(); }
+    std::mutex& GetPresetMutex() { return mPresetMutex; }
+
+protected:
+    IPresetManager* mPresetManager;
+    int mProductId;
+    std::vector<ObserverSoundDesigner*> mObservers;
+    bool mPackHasOneInstrument = false;
+    bool mPackIsForHost = false;
+    bool mUseResultList = false;
+    bool mFromSelection = false;
+    ValidationResults mErrors;
+    ValidationResults mWarnings;
+    std::string mImportFile;
+    std::string mImportBankName;
+    std::string mSelectedPack;
+    std::mutex mPresetMutex;  // held by the validation around the work on one preset
+    std::string mResourcesFolder;
+    std::string mExportFolder;
+    int mCurrentTab = 0;  // 0 Validation, 1 Utilities, 2 Export, 3 Reco
+    std::unique_ptr<SpellChecker> mSpellChecker;
+
+private:
+    void RunOnWorker(const std::function<void()>& operation);
+    void RunGuarded(const std::function<void()>& operation);
+    void ValidateOne(const PresetDataId& id, double step);
+    bool EnterMessageLock(CancellableMessageLock& lock);
+
+    mutable std::mutex mMessageMutex;  // guards mMessage
+    StatusMessage mMessage;
+    std::atomic<TaskState> mTaskState{TaskState::Idle};
+    std::atomic<double> mProgress{0.0};
+    std::function<void()> mShowProgress;
+    std::mutex mLockMutex;                           // guards mWaitingLock
+    CancellableMessageLock* mWaitingLock = nullptr;  // the lock a save is waiting for
+    WorkerThread mTaskThread;                        // last: stopped first
+};
+
+}  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
