@@ -53,7 +53,11 @@ SpellChecker::~SpellChecker() = default;
 
 bool SpellChecker::AddDictionary(const std::string& path)
 {
-    return IsFile(path) && mHunspell->add_dic(path.c_str()) == 0;
+    if (!IsFile(path) || mHunspell->add_dic(path.c_str()) != 0)
+        return false;
+    std::lock_guard guard(mSuggestionsMutex);
+    mSuggestions.clear();
+    return true;
 }
 
 bool SpellChecker::IsCorrect(const std::string& word) const
@@ -63,7 +67,11 @@ bool SpellChecker::IsCorrect(const std::string& word) const
 
 std::vector<std::string> SpellChecker::Suggest(const std::string& word) const
 {
-    return mHunspell->suggest(word);
+    std::lock_guard guard(mSuggestionsMutex);
+    const auto found = mSuggestions.find(word);
+    if (found != mSuggestions.end())
+        return found->second;
+    return mSuggestions.emplace(word, mHunspell->suggest(word)).first->second;
 }
 
 }  // namespace Velmara

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Hunspell;
@@ -22,15 +24,20 @@ public:
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
-    // Adds the words of another dictionary file; false when it does not exist.
+    // Adds the words of another dictionary file; false when it does not exist. Forgets the
+    // suggestions remembered so far.
     bool AddDictionary(const std::string& path);
     bool IsCorrect(const std::string& word) const;
+    // Hunspell's suggestions, remembered per word: they take tens of milliseconds each, and the
+    // same unknown words come back in comment after comment.
     std::vector<std::string> Suggest(const std::string& word) const;
 
 private:
     explicit SpellChecker(std::unique_ptr<Hunspell> hunspell);
 
     std::unique_ptr<Hunspell> mHunspell;
+    mutable std::mutex mSuggestionsMutex;  // guards mSuggestions
+    mutable std::unordered_map<std::string, std::vector<std::string>> mSuggestions;
 };
 
 }  // namespace Velmara

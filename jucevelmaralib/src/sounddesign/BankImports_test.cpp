@@ -15,8 +15,8 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::kTestProduct;
-using Testing::TestSynth;
+using JuceVelmaraLib::Testing::kTestProduct;
+using JuceVelmaraLib::Testing::TestSynth;
 
 class BankImports : public ::testing::Test {
 protected:
@@ -62,7 +62,7 @@ protected:
 
     Velmara::Testing::TempFolder mFolder;
     JuceVelmaraLib::Testing::ScopedInstrument mInstrument{kTestProduct, TestSynth()};
-    Testing::RecordingStatus mStatus;
+    JuceVelmaraLib::Testing::RecordingStatus mStatus;
     ReconcileSamples mReconcile = [](PresetData&, bool& changed) { return changed = false, std::string(); };
 };
 

@@ -64,18 +64,30 @@ public:
 
     void WriteBundleAndFinish(const std::string& pack)
     {
-        bool success = !mServices.hasErrors();
+        const bool success = WriteBundle(pack);
+        if (mStatus.IsCancelRequested())
+            return Finish("...", IOperationStatus::kProgress);
+        if (!mServices.generateRecommendationData(mFolder))
+            return mStatus.SetMessage("Error - Recommendation generation failed", IOperationStatus::kError);
+        WriteArchive(pack, success);
+    }
+
+private:
+    // True when no preset failed so far and the bundle was written.
+    bool WriteBundle(const std::string& pack)
+    {
+        const bool clean = !mServices.hasErrors();
         mStatus.SetMessage("Exporting to " + mServices.bundleExtension + "... (may take some time)",
                            IOperationStatus::kProgress);
         ExportResult result;
         Export(result, mFolder / (pack + "." + mServices.bundleExtension), mExported, mServices.filesToExport,
                mServices.bundleFolders);
-        success = success && result.success;
         mStatus.AddProgress(0.25);
-        if (mStatus.IsCancelRequested())
-            return Finish("...", IOperationStatus::kProgress);
-        if (!mServices.generateRecommendationData(mFolder))
-            return mStatus.SetMessage("Error - Recommendation generation failed", IOperationStatus::kError);
+        return clean && result.success;
+    }
+
+    void WriteArchive(const std::string& pack, bool success)
+    {
         mStatus.SetMessage("Compressing to zip... (may take some time)", IOperationStatus::kProgress);
         mStatus.SetProgress(0.8);
         fs::path archive = mFolder;
@@ -87,7 +99,6 @@ public:
         Finish("Error " + pack + " : Check _CONVERSION_INVALID.txt", IOperationStatus::kError);
     }
 
-private:
     static fs::path SlugFolder(const fs::path& parent, int product)
     {
         const fs::path folder = parent / InstrumentRegistry::GetSlug(product).value_or("");

@@ -15,8 +15,8 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::kTestProduct;
-using Testing::TestSynth;
+using JuceVelmaraLib::Testing::kTestProduct;
+using JuceVelmaraLib::Testing::TestSynth;
 
 InstrumentInfo SluggedSynth()
 {
@@ -90,7 +90,7 @@ protected:
 
     Velmara::Testing::TempFolder mFolder;
     JuceVelmaraLib::Testing::ScopedInstrument mInstrument{kTestProduct, SluggedSynth()};
-    Testing::RecordingStatus mStatus;
+    JuceVelmaraLib::Testing::RecordingStatus mStatus;
     InAppExportServices mServices;
     std::set<fs::path> mVersions;  // file names of version 9
     std::vector<std::string> mErrors;

@@ -67,10 +67,10 @@ bool ImportComment(const CommentEntry& entry, const std::filesystem::path& root,
 
 }  // namespace
 
-void ExportPackCsv(const PresetIds& presets, const std::filesystem::path& file,
+void ExportPackCsv(const PresetIds& presets, const std::string& pack, const std::filesystem::path& file,
                    const IsPresetReadable& readable, IOperationStatus& status)
 {
-    status.SetMessage("Exporting " + file.stem().string() + " to CSV", IOperationStatus::kSuccess);
+    status.SetMessage("Exporting " + pack + " to CSV", IOperationStatus::kSuccess);
     std::string text = PackCsvHeader() + "\n";
     bool cancelled = false;
     for (const auto& id : presets) {

@@ -20,9 +20,9 @@ using PresetIds = std::vector<PresetDataId>;
 // Whether the preset's file can be read now.
 using IsPresetReadable = std::function<bool(const PresetDataId&)>;
 
-// {pack}.csv ("Exporting {pack} to CSV" named after the file): the header and one line per readable preset; a
+// {pack}.csv: the header and one line per readable preset; a
 // cancel keeps the lines so far and ends with "Export cancelled".
-void ExportPackCsv(const PresetIds& presets, const std::filesystem::path& file,
+void ExportPackCsv(const PresetIds& presets, const std::string& pack, const std::filesystem::path& file,
                    const IsPresetReadable& readable, IOperationStatus& status);
 // {pack}_COMMENTS.csv: relative path and comment of every preset.
 void ExportComments(const PresetIds& presets, const std::filesystem::path& file, IOperationStatus& status);

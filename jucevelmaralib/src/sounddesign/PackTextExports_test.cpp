@@ -13,8 +13,8 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::kTestProduct;
-using Testing::TestSynth;
+using JuceVelmaraLib::Testing::kTestProduct;
+using JuceVelmaraLib::Testing::TestSynth;
 
 class PackTextExports : public ::testing::Test {
 protected:
@@ -51,7 +51,7 @@ protected:
 
     Velmara::Testing::TempFolder mFolder;
     JuceVelmaraLib::Testing::ScopedInstrument mInstrument{kTestProduct, TestSynth()};
-    Testing::RecordingStatus mStatus;
+    JuceVelmaraLib::Testing::RecordingStatus mStatus;
     const IsPresetReadable mAllReadable = [](const PresetDataId&) { return true; };
 };
 
@@ -60,7 +60,7 @@ TEST_F(PackTextExports, ThePackCsvHasTheHeaderAndOneLinePerReadablePreset)
     const PresetIds ids = {Preset("A", "x;y").id, Preset("B", "").id, Preset("C", "").id};
     const fs::path file = mFolder.Path() / "Pack.csv";
     ExportPackCsv(
-        ids, file, [](const PresetDataId& id) { return id.name != "B"; }, mStatus);
+        ids, "Pack", file, [](const PresetDataId& id) { return id.name != "B"; }, mStatus);
     EXPECT_EQ(Velmara::Testing::ReadFile(file),
               "Preset;Designer;Bank;Instrument;Type;Subtype;Artist;Comment;\n"
               "A;Ann;Bank;Synth;Lead;;;x.y\nC;Ann;Bank;Synth;Lead;;;\n");
@@ -72,7 +72,7 @@ TEST_F(PackTextExports, ACancelledPackCsvKeepsTheLinesWrittenSoFar)
 {
     const fs::path file = mFolder.Path() / "Pack.csv";
     mStatus.stepsBeforeCancel = 1;
-    ExportPackCsv({Preset("A", "").id, Preset("B", "").id}, file, mAllReadable, mStatus);
+    ExportPackCsv({Preset("A", "").id, Preset("B", "").id}, "Pack", file, mAllReadable, mStatus);
     EXPECT_EQ(Velmara::Testing::ReadFile(file),
               "Preset;Designer;Bank;Instrument;Type;Subtype;Artist;Comment;\nA;Ann;Bank;Synth;Lead;;;\n");
     EXPECT_EQ(mStatus.message, "Export cancelled");
@@ -83,7 +83,7 @@ TEST_F(PackTextExports, AFileThatCannotBeWrittenIsAnError)
 {
     const fs::path file = mFolder.Path() / "missing" / "Pack.csv";
     const std::function<void()> exports[] = {
-        [&] { ExportPackCsv({Preset("A", "").id}, file, mAllReadable, mStatus); },
+        [&] { ExportPackCsv({Preset("A", "").id}, "Pack", file, mAllReadable, mStatus); },
         [&] { ExportComments({Preset("A", "").id}, file, mStatus); },
         [&] { ExportArtists({Preset("A", "").id}, file, mStatus); },
         [&] { ExportSpellIssues({"Pad: teh"}, file, mStatus); },

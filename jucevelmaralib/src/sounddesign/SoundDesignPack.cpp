@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
 #include "basictools/platform/KnownFolders.h"
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/sounddesign/CancellableMessageLock.h"
 #include "jucevelmaralib/src/sounddesign/PackBrowser.h"
@@ -14,12 +15,7 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 constexpr const char* kResultListPack = "Full Result List";
 constexpr const char* kSelectionPack = "From Selection";
-constexpr int kHostProduct = 60;
 
-std::filesystem::path FromUtf8(const std::string& path)
-{
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
 }  // namespace
 
 IPresetBrowserController& SoundDesignerModeController::Browser() const
@@ -63,7 +59,7 @@ std::vector<PresetDataId> SoundDesignerModeController::GetPackPresets()
         }
         std::vector<PresetDataId> ids;
         for (const std::string& path : *paths)
-            if (PresetDataId id; PresetData::ReadPresetId(FromUtf8(path), id, 3))
+            if (PresetDataId id; PresetData::ReadPresetId(std::filesystem::path(path), id, 3))
                 ids.push_back(std::move(id));
         return ids;
     }
@@ -71,13 +67,13 @@ std::vector<PresetDataId> SoundDesignerModeController::GetPackPresets()
         SetMessage("Please select a pack", MessageKind::Error);
         return {};
     }
-    const auto product = mProductId == kHostProduct ? std::nullopt : std::optional<int>(mProductId);
+    const auto product = mProductId == kPresetHostProduct ? std::nullopt : std::optional<int>(mProductId);
     return PackBrowser().GetPackPresets(mSelectedPack, product);
 }
 
 std::vector<std::string> SoundDesignerModeController::GetPackNames()
 {
-    const auto product = mProductId == kHostProduct ? std::nullopt : std::optional<int>(mProductId);
+    const auto product = mProductId == kPresetHostProduct ? std::nullopt : std::optional<int>(mProductId);
     std::vector<std::string> names = PackBrowser().GetPackNames(product);
     std::sort(names.begin(), names.end());
     return names;
@@ -85,7 +81,7 @@ std::vector<std::string> SoundDesignerModeController::GetPackNames()
 
 bool SoundDesignerModeController::ReadPresetFromPath(const std::string& utf8Path, PresetData& preset) const
 {
-    return PresetData::ReadPresetFile(FromUtf8(utf8Path), preset, PresetData::kUpdate);
+    return PresetData::ReadPresetFile(std::filesystem::path(utf8Path), preset, PresetData::kUpdate);
 }
 
 std::string SoundDesignerModeController::GetPresetPath(const PresetDataId& id)
@@ -100,13 +96,18 @@ void SoundDesignerModeController::DeletePresetFromBrowser(const std::string& pat
 
 bool SoundDesignerModeController::SavePresetSilently(PresetData& preset)
 {
+    return SaveSilently(preset).has_value();
+}
+
+std::optional<std::string> SoundDesignerModeController::SaveSilently(const PresetData& preset)
+{
     CancellableMessageLock lock;
     if (mPresetManager == nullptr || !EnterMessageLock(lock))
-        return false;
+        return std::nullopt;
     mPresetManager->mSavingFromInfoView = true;
-    const bool saved = mPresetManager->SavePresetFileAndUpdatePresetList(preset, 0, true, true).has_value();
+    auto path = mPresetManager->SavePresetFileAndUpdatePresetList(preset, 0, true, true);
     mPresetManager->mSavingFromInfoView = false;
-    return saved;
+    return path;
 }
 
 std::string SoundDesignerModeController::RefreshExportFolder()

@@ -44,28 +44,13 @@ void SoundDesignerModeController::ValidateOne(const PresetDataId& id, double ste
         return;
     }
     PresetCheckInput input;
-    input.file = std::filesystem::path(std::u8string(path.begin(), path.end()));
+    input.file = std::filesystem::path(path);
     input.packName = mSelectedPack;
     input.spellChecker = mSpellChecker.get();
     bool fixFlag = false;  // the validation reports; it never writes a corrected preset back
     CheckPresetFile(input, preset, mErrors, mWarnings, fixFlag);
     OnPresetValidated(mErrors, mWarnings, preset);
     AddProgress(step);
-}
-
-bool SoundDesignerModeController::ApplyAutomaticFix(ValidationIssue&)
-{
-    return false;
-}
-
-bool SoundDesignerModeController::FixPreset(ValidationIssue&, bool)
-{
-    return false;
-}
-
-bool SoundDesignerModeController::FixIssues(std::vector<ValidationIssue>&)
-{
-    return false;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

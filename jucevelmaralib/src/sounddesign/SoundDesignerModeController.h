@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,7 +130,9 @@ public:
     IPresetBrowserController& Browser() const;
     IPackBrowser& PackBrowser() const;
 
-    // ---- Validation (worker) and fixes (message thread).
+    // ---- Validation (worker) and fixes (message thread). FixPreset saves the issue's corrected
+    // copy, then removes the old file when the path changed (a failed save keeps it), and updates
+    // both result sets; FixIssues fixes a list of issues, a cancel stopping before the next one.
     void ValidatePack();
     bool ApplyAutomaticFix(ValidationIssue& issue);
     bool FixPreset(ValidationIssue& issue, bool notify);
@@ -155,6 +159,38 @@ public:
     const SpellChecker* GetSpellChecker() const { return mSpellChecker.get(); }
     std::mutex& GetPresetMutex() { return mPresetMutex; }
 
+    // ---- Pack text exports, imports and the in-app export (worker; bodies in
+    // SoundDesignTextExports.cpp, SoundDesignBankImports.cpp and SoundDesignInAppExport.cpp).
+    // Each writes into the export folder (re-read first) and reports through the status message.
+    // "<pack>.csv", "<pack>_COMMENTS.csv", "<pack>_ARTISTS.csv" and "preset_spell_issues.txt".
+    void ExportPackToCsv();
+    void ExportComments();
+    void ExportArtists();
+    void ExportSpellIssues();
+    // Writes the comments of the comments file (the import file) into the presets below the
+    // presets root; the database is not updated.
+    void ImportComments();
+    // The presets of every pack of the product, pack after pack.
+    std::vector<PresetDataId> GetAllPresets();
+    // The one preset of the import file's bundle becomes the product's Default preset; every
+    // preset of it a factory preset of the import bank. Both add the bundle to the library first.
+    void ImportAsDefaultBank();
+    void ImportAsFactoryBank();
+    // Reconciles the preset's samples with the factory samples of the development tree (preference
+    // "SoundDesign_development_folder_path") and the installed ones; without the preference nothing
+    // is done (logged). Answers the report of what needs attention.
+    std::string ReconcilePresetSamples(PresetData& preset, bool& changed);
+    // Copies the pack's presets, their files and a bundle of them into
+    // "<export folder>/<pack>_InApp/<date>"; library files stay as they are.
+    void ExportInApp();
+    void SetImportFile(const std::string& file) { mImportFile = file; }
+    const std::string& GetImportFile() const { return mImportFile; }
+    void SetImportBankName(const std::string& bank) { mImportBankName = bank; }
+    const std::string& GetImportBankName() const { return mImportBankName; }
+    // The file extension (without the dot) of the bundles the exports write.
+    const std::string& GetBundleExtension() const { return mBundleExtension; }
+    void SetBundleExtension(const std::string& extension) { mBundleExtension = extension; }
+
 protected:
     IPresetManager* mPresetManager;
     int mProductId;
@@ -173,12 +209,20 @@ protected:
     std::string mExportFolder;
     int mCurrentTab = 0;  // 0 Validation, 1 Utilities, 2 Export, 3 Reco
     std::unique_ptr<SpellChecker> mSpellChecker;
+    std::string mBundleExtension = "bundle";
 
 private:
+    std::optional<std::vector<PresetData>> ReadImportBundle();
+    // The export folder (re-read) joined with the name; empty when there is no export folder.
+    std::filesystem::path ExportFile(const std::string& name);
     void RunOnWorker(const std::function<void()>& operation);
     void RunGuarded(const std::function<void()>& operation);
     void ValidateOne(const PresetDataId& id, double step);
     bool EnterMessageLock(CancellableMessageLock& lock);
+    // SavePresetSilently: the path written, nothing when the save failed or was cancelled.
+    std::optional<std::string> SaveSilently(const PresetData& preset);
+    void RemoveReplacedFile(const std::string& oldPath, const std::string& newPath);
+    void RefreshBrowserAfterFixes();
 
     mutable std::mutex mMessageMutex;  // guards mMessage
     StatusMessage mMessage;

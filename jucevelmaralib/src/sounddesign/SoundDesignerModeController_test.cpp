@@ -167,5 +167,213 @@ TEST_F(SoundDesignerModeControllerTest, ATaskWithoutAThreadTellsTheObserversAndE
     EXPECT_EQ(controller.GetTaskState(), TaskState::Idle);
 }
 
+TEST_F(SoundDesignerModeControllerTest, AnArchiveOfClassVersion8IsReportedAndTheOtherPresetsStillChecked)
+{
+    const auto recent = AddPreset("Pack", "Recent");
+    AddPreset("Pack", "Other");
+    std::string text = Velmara::Testing::ReadFile(recent);
+    ASSERT_EQ(text.rfind("22 serialization::archive 10 0 7", 0), 0u);
+    text[31] = '8';
+    std::ofstream(recent, std::ios::binary) << text;
+    browser->AddListedPreset("Pack", MakePreset("Missing", "Pack").id,
+                             (folder.Path() / "Missing.preset").string());
+
+    SoundDesignerModeController controller(&manager, product);
+    controller.LoadPack("Pack");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    const auto errors = JuceVelmaraLib::Testing::Flatten(controller.GetErrors());
+    EXPECT_THAT(errors, Contains(Field(&JuceVelmaraLib::Testing::Issue::code, IssueCode::kArchiveTooRecent)));
+    EXPECT_THAT(errors,
+                Contains(JuceVelmaraLib::Testing::Issue{IssueCode::kUnreadable, "/Factory/Pack/Missing"}));
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kArchiveTooRecent].size(), 1u);
+    EXPECT_EQ(controller.GetMessage(), "Pack is not valid");
+    EXPECT_EQ(controller.GetProgress(), 1.0);
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheExportFolderIsThePreferenceElseTheDesktop)
+{
+    Velmara::Testing::IsolatedHome home;
+    std::filesystem::create_directories(home.Home() + "/Desktop");
+    SoundDesignerModeController controller(&manager, product);
+    EXPECT_EQ(controller.RefreshExportFolder(), home.Home() + "/Desktop");
+    manager.textSettings["SoundDesign_export_folder_path"] = folder.Path().string();
+    EXPECT_EQ(controller.RefreshExportFolder(), folder.Path().string());
+    EXPECT_EQ(controller.GetExportFolder(), folder.Path().string());
+}
+
+TEST_F(SoundDesignerModeControllerTest, AnEmptyPackIsDescribedWithItsHostsOnly)
+{
+    manager.textSettings["SoundDesign_export_folder_path"] = folder.Path().string();
+    browser->packs["Empty"];
+    SoundDesignerModeController controller(&manager, product);
+    EXPECT_FALSE(controller.LoadPack("Empty"));
+    EXPECT_EQ(controller.GetMessage(), "No Preset in bank Empty");
+    RunAndComplete(controller, [&] { controller.ExportPackToYaml(); });
+    EXPECT_EQ(controller.GetMessage(), "Successfully exported Empty to .YAML");
+    EXPECT_EQ(Velmara::Testing::ReadFile(folder.Path() / "Empty_info.yml"), R"(---
+  product_id: TBD
+  slug: TBD
+  is_inapp: true
+  name: Empty
+  baseline: TBD
+  intro_phrase: TBD
+  sound_designer: 
+  preset_count: 0
+  price: 500
+  title_color: 0xFFFF0000
+  bg_color: 0xFFFF0000
+  description: TBD
+
+  previewable: 
+    - 
+    - 
+    - 
+    - 
+    - 
+
+  subgenres: 
+    - genre: TBD
+      subgenre: TBD
+
+  all_presets: 
+
+  sounds_distribution: 
+
+  plugins_distribution: 
+
+  hosts: 
+    - slug: 
+      version: 0
+    - slug: 
+      version: 0
+    - slug: 
+      version: 0
+    - slug: 
+      version: 0
+    - slug: soundbay-intro
+      version: 0
+    - slug: soundbay-play
+      version: 0
+    - slug: kerrow-61
+      version: 0
+
+  demo_songs: 
+    - title:
+      file:
+)");
+}
+
+TEST_F(SoundDesignerModeControllerTest, ExportingWithoutAPackWritesNothing)
+{
+    manager.textSettings["SoundDesign_export_folder_path"] = folder.Path().string();
+    SoundDesignerModeController controller(&manager, product);
+    RunAndComplete(controller, [&] { controller.ExportPackToYaml(); });
+    EXPECT_EQ(controller.GetMessage(), "Please select a pack");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(SoundDesignerModeControllerTest, ASilentSaveWritesThePresetWithoutRefreshingTheBrowser)
+{
+    manager.SetWorkingFolder(folder.Path().string());
+    SoundDesignerModeController controller(&manager, product);
+    PresetData preset = MakePreset("Saved", "Bank");
+    bool saved = false;
+    controller.RunTask([&] { saved = controller.SavePresetSilently(preset); }, false);
+    EXPECT_TRUE(saved);
+    EXPECT_THAT(browser->journal, Contains(::testing::StartsWith("Record Bank/Saved")));
+    EXPECT_THAT(browser->journal, Not(Contains(::testing::StartsWith("Refresh"))));
+}
+
+// The message thread (the test's) never dispatches: the save waits for the lock until the
+// controller is destroyed, which must not wait for it for ever.
+TEST_F(SoundDesignerModeControllerTest, ClosingDuringASaveFromTheWorkerReturns)
+{
+    manager.SetWorkingFolder(folder.Path().string());
+    PresetData preset = MakePreset("Saved", "Bank");
+    std::promise<bool> saved;
+    {
+        SoundDesignerModeController controller(&manager, product);
+        std::promise<void> started;
+        controller.RunTask(
+            [&] {
+                started.set_value();
+                saved.set_value(controller.SavePresetSilently(preset));
+            },
+            true);
+        started.get_future().wait();
+    }
+    EXPECT_FALSE(saved.get_future().get());
+    EXPECT_TRUE(browser->journal.empty());
+}
+
+class FixTest : public SoundDesignerModeControllerTest {
+protected:
+    FixTest() { manager.SetWorkingFolder((folder.Path() / "library").string()); }
+
+    // An issue of the code about a preset whose file is in a folder of its own.
+    ValidationIssue IssueAbout(const std::string& name, int code)
+    {
+        const auto path = folder.Path() / ("old " + name) / (name + ".preset");
+        std::filesystem::create_directories(path.parent_path());
+        PresetData preset = MakePreset(name, "Bank");
+        preset.id.isFavorite = true;
+        PresetData::WritePresetFile(path, preset);
+        ValidationIssue issue{
+            .path = path.string(), .sourcePath = path.string(), .preset = preset, .code = code};
+        controller.GetErrors().issues[code].push_back(issue);
+        return issue;
+    }
+
+    SoundDesignerModeController controller{&manager, product};
+};
+
+TEST_F(FixTest, AFixedPresetIsSavedBeforeItsOldFileAndEmptiedFolderGo)
+{
+    controller.AddObserver(&observer);
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    ASSERT_TRUE(controller.ApplyAutomaticFix(issue));
+    EXPECT_TRUE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Fixed Name");
+    EXPECT_EQ(browser->deletedPaths, std::vector<std::string>{issue.sourcePath});
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(issue.sourcePath).parent_path()));
+    EXPECT_TRUE(controller.GetErrors().IsEmpty());
+    EXPECT_EQ(observer.finishedTabs.size(), 1u);
+}
+
+TEST_F(FixTest, AFailedSaveKeepsTheOldFile)
+{
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    issue.preset.id.name = "Bad/Name";
+    EXPECT_FALSE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Error when trying to fix Bad/Name");
+    EXPECT_EQ(controller.GetMessageKind(), MessageKind::Error);
+    EXPECT_TRUE(std::filesystem::exists(issue.sourcePath));
+    EXPECT_EQ(controller.GetErrors().GetIssueCount(), 1);
+}
+
+TEST_F(FixTest, FixingAGroupReportsWhatFailed)
+{
+    std::vector<ValidationIssue> fixable{IssueAbout("One", IssueCode::kFavorite),
+                                         IssueAbout("Two", IssueCode::kFavorite)};
+    EXPECT_TRUE(controller.FixIssues(fixable));
+    EXPECT_EQ(controller.GetMessage(), "Fixed 2 Presets");
+    EXPECT_EQ(controller.GetTaskState(), TaskState::Finished);
+    EXPECT_THAT(browser->journal, Contains("Update 11"));
+    std::vector<ValidationIssue> macros{IssueAbout("Three", IssueCode::kMacroRange)};
+    EXPECT_FALSE(controller.FixIssues(macros));
+    EXPECT_EQ(controller.GetMessage(), "Some Fixes failed");
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kMacroRange].size(), 1u);
+}
+
+TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)
+{
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite),
+                                        IssueAbout("Two", IssueCode::kFavorite)};
+    juce::MessageManager::callAsync([this] { controller.RequestCancel(); });
+    EXPECT_TRUE(controller.FixIssues(issues));
+    EXPECT_EQ(controller.GetMessage(), "Fixing cancelled");
+    EXPECT_EQ(controller.GetErrors().issues[IssueCode::kFavorite].size(), 1u);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace Velmara::JuceVelmaraLib::SoundDesignManager::Testing {
+namespace Velmara::JuceVelmaraLib::Testing {
 
-class RecordingStatus : public IOperationStatus {
+class RecordingStatus : public SoundDesignManager::IOperationStatus {
 public:
     void SetMessage(const std::string& message, int kind) override
     {
@@ -34,4 +34,4 @@ public:
     int stepsBeforeCancel = -1;  // the cancel request comes after this many progress steps
 };
 
-}  // namespace Velmara::JuceVelmaraLib::SoundDesignManager::Testing
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -5,7 +5,7 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
-namespace Velmara::JuceVelmaraLib::SoundDesignManager::Testing {
+namespace Velmara::JuceVelmaraLib::Testing {
 
 inline constexpr int kTestProduct = 7;
 
@@ -17,4 +17,4 @@ inline InstrumentInfo TestSynth()
     return info;
 }
 
-}  // namespace Velmara::JuceVelmaraLib::SoundDesignManager::Testing
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,95 @@
+#include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
+
+#include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/sounddesign/AutomaticFixes.h"
+
+#include <juce_events/juce_events.h>
+
+#include <filesystem>
+
+namespace Velmara::JuceVelmaraLib::SoundDesignManager {
+
+namespace {
+// How long the message loop runs after each fix, so the window repaints and CANCEL can be pressed.
+constexpr int kFixPauseMs = 100;
+
+}  // namespace
+
+bool SoundDesignerModeController::ApplyAutomaticFix(ValidationIssue& issue)
+{
+    return SoundDesignManager::ApplyAutomaticFix(issue);
+}
+
+bool SoundDesignerModeController::FixPreset(ValidationIssue& issue, bool notify)
+{
+    const std::optional<std::string> written = SaveSilently(issue.preset);
+    if (written) {
+        RemoveReplacedFile(issue.sourcePath, *written);
+        mErrors.ResolveIssue(issue, issue.preset);
+        mWarnings.ResolveIssue(issue, issue.preset);
+    }
+    if (notify) {
+        if (written)
+            SetMessage("Fixed " + issue.preset.id.name, MessageKind::Success);
+        else
+            SetMessage("Error when trying to fix " + issue.preset.id.name, MessageKind::Error);
+        ShowTaskProgress();
+        NotifyTaskFinished();
+    }
+    return written.has_value();
+}
+
+// Only after a good write, and only when the preset moved: the old file and its emptied folder.
+void SoundDesignerModeController::RemoveReplacedFile(const std::string& oldPath, const std::string& newPath)
+{
+    const std::filesystem::path old = std::filesystem::path(oldPath);
+    std::error_code error;
+    if (oldPath.empty() || std::filesystem::equivalent(old, std::filesystem::path(newPath), error) ||
+        !std::filesystem::exists(old, error))
+        return;
+    DeletePresetFromBrowser(oldPath);
+    const std::filesystem::path folder = old.parent_path();
+    if (std::filesystem::is_empty(folder, error))
+        std::filesystem::remove(folder, error);
+}
+
+bool SoundDesignerModeController::FixIssues(std::vector<ValidationIssue>& issues)
+{
+    SetMessage("Fixing...", MessageKind::Success);
+    SetTaskState(TaskState::Running);
+    SetProgress(0.0);
+    ShowTaskProgress();
+    // A copy: the result sets the caller's list may belong to change with every fix.
+    std::vector<ValidationIssue> pending = issues;
+    bool failed = false;
+    for (std::size_t i = 0; i < pending.size() && !IsCancelRequested(); ++i) {
+        ValidationIssue issue = pending[i];
+        if (ApplyAutomaticFix(issue) && FixPreset(issue, false))
+            FollowFixedIssue(issue, pending);
+        else
+            failed = true;
+        AddProgress(1.0 / static_cast<double>(pending.size()));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(kFixPauseMs);
+    }
+    RefreshBrowserAfterFixes();
+    if (IsCancelRequested()) {
+        SetProgress(1.0);
+        SetMessage("Fixing cancelled", MessageKind::Warning);
+    } else if (!failed) {
+        SetMessage("Fixed " + std::to_string(pending.size()) + " Presets", MessageKind::Success);
+    } else {
+        SetMessage("Some Fixes failed", MessageKind::Warning);
+    }
+    NotifyTaskFinished();
+    SetTaskState(TaskState::Finished);
+    return !failed;
+}
+
+void SoundDesignerModeController::RefreshBrowserAfterFixes()
+{
+    IPresetBrowserController& browser = Browser();
+    browser.RefreshPresetLists(false);
+    browser.UpdateBrowser(true, true);
+}
+
+}  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
