@@ -41,26 +41,30 @@ void SoundDesignerModeController::OnPresetValidated(const ValidationResults&, co
 
 void SoundDesignerModeController::RunTask(const std::function<void()>& operation, bool inThread)
 {
-    if (!inThread) {
-        mTaskState.store(TaskState::Running);
-        mProgress.store(0.0);
-        ShowTaskProgress();
-        RunGuarded(operation);
-        NotifyTaskFinished();
-        mTaskState.store(TaskState::Idle);
+    const TaskState state = mTaskState.load();
+    if (state == TaskState::Running || state == TaskState::CancelRequested) {
+        // A task on the calling thread would share the worker's data with it: declined as well.
+        if (state == TaskState::Running || !inThread)
+            DeclineTask();
         return;
     }
-    switch (mTaskState.load()) {
-        case TaskState::Idle:
+    if (inThread) {
+        if (state == TaskState::Idle)
             RunOnWorker(operation);
-            break;
-        case TaskState::Running:
-            SetMessage(kTaskRunning, MessageKind::Warning);
-            ShowTaskProgress();
-            break;
-        default:
-            break;
+        return;
     }
+    mTaskState.store(TaskState::Running);
+    mProgress.store(0.0);
+    ShowTaskProgress();
+    RunGuarded(operation);
+    NotifyTaskFinished();
+    mTaskState.store(TaskState::Idle);
+}
+
+void SoundDesignerModeController::DeclineTask()
+{
+    SetMessage(kTaskRunning, MessageKind::Warning);
+    ShowTaskProgress();
 }
 
 void SoundDesignerModeController::RunOnWorker(const std::function<void()>& operation)

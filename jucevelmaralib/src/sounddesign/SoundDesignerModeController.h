@@ -77,7 +77,8 @@ public:
     // ---- Task runner.
     // Without a thread: runs the operation now, tells the observers, ends Idle. With a thread: from
     // Idle starts it on the worker; while Running declines with "A task is running. Wait or cancel
-    // it" (kind 2); otherwise does nothing. An operation that throws ends with its text as an
+    // it" (kind 2); otherwise does nothing. A task without a thread is declined so too while the
+    // worker's task runs or is being cancelled. An operation that throws ends with its text as an
     // error message (kind 0); the task still ends.
     void RunTask(const std::function<void()>& operation, bool inThread);
     // The bottom bar's CANCEL: Running becomes CancelRequested; other states stay.
@@ -101,8 +102,10 @@ public:
     void SetProgress(double progress) { mProgress.store(progress); }
     void AddProgress(double step);
     // Asks the bottom bar (when one is registered) to show the progress and its CANCEL button.
+    // Operations call it from any thread.
     void ShowTaskProgress();
-    // The bottom bar registers its progress display here; empty to unregister.
+    // The bottom bar registers its progress display here (empty to unregister). It may be called
+    // on the worker: a display that touches components hands that to the message thread.
     void SetTaskProgressDisplay(std::function<void()> show) { mShowProgress = std::move(show); }
 
     // ---- Observers, in registration order; never removed.
@@ -216,6 +219,7 @@ private:
     // The export folder (re-read) joined with the name; empty when there is no export folder.
     std::filesystem::path ExportFile(const std::string& name);
     void RunOnWorker(const std::function<void()>& operation);
+    void DeclineTask();
     void RunGuarded(const std::function<void()>& operation);
     void ValidateOne(const PresetDataId& id, double step);
     bool EnterMessageLock(CancellableMessageLock& lock);

@@ -95,7 +95,8 @@ TEST_F(SoundDesignerModeControllerTest, ASecondTaskIsDeclinedWhileOneRuns)
             ++runs;
         },
         true);
-    controller.RunTask([&] { ++runs; }, true);
+    for (const bool inThread : {true, false})
+        controller.RunTask([&] { ++runs; }, inThread);
     EXPECT_EQ(controller.GetMessage(), "A task is running. Wait or cancel it");
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Warning);
     release.set_value();
@@ -304,6 +305,38 @@ TEST_F(SoundDesignerModeControllerTest, ClosingDuringASaveFromTheWorkerReturns)
     }
     EXPECT_FALSE(saved.get_future().get());
     EXPECT_TRUE(browser->journal.empty());
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheResultListSourcesReadTheirRowsUnderOneName)
+{
+    const std::string one = AddPreset("Pack", "One").string();
+    browser->resultList = std::vector<std::string>{one, (folder.Path() / "gone.preset").string()};
+    SoundDesignerModeController controller(&manager, product);
+    controller.AddObserver(&observer);
+    EXPECT_TRUE(controller.LoadPack("Full Result List"));
+    EXPECT_EQ(controller.GetMessage(), "Selected Pack Full Result List");
+    EXPECT_EQ(controller.GetPackPresets().size(), 1u);
+
+    EXPECT_FALSE(controller.LoadPack("From Selection"));
+    EXPECT_EQ(controller.GetSelectedPack(), "Full Result List");
+    EXPECT_TRUE(controller.IsFromSelection());
+    EXPECT_EQ(observer.messages, 2);
+    EXPECT_TRUE(controller.GetPackPresets().empty());
+    EXPECT_EQ(controller.GetMessage(), "Unable to get presets from the result list selection");
+    browser->selection = std::vector<std::string>{one};
+    EXPECT_TRUE(controller.LoadPack("From Selection"));
+}
+
+TEST_F(SoundDesignerModeControllerTest, TheHostAsksForThePacksOfEveryProduct)
+{
+    browser->packs["b"];
+    browser->packs["a"];
+    SoundDesignerModeController host(&manager, 60);
+    host.LoadPack("a");
+    SoundDesignerModeController other(&manager, 7);
+    other.LoadPack("a");
+    EXPECT_EQ(browser->askedProducts, (std::vector<std::optional<int>>{std::nullopt, 7}));
+    EXPECT_EQ(other.GetPackNames(), (std::vector<std::string>{"a", "b"}));
 }
 
 class FixTest : public SoundDesignerModeControllerTest {
