@@ -46,7 +46,8 @@ TEST(PackInfoYaml, TypesDifferingInCaseAreCountedApartAndInstrumentsInOrder)
 TEST(PackInfoYaml, APackOfOneInstrumentListsItsHostAndTheKeyboardOnlyWithoutExemptInstruments)
 {
     JuceVelmaraLib::Testing::ScopedInstrument host(60, InstrumentInfo{.Slug = "soundbay"});
-    JuceVelmaraLib::Testing::ScopedInstrument synth(22, InstrumentInfo{.Version = {3, 0, 0}, .Slug = "synth-22"});
+    JuceVelmaraLib::Testing::ScopedInstrument synth(22,
+                                                    InstrumentInfo{.Version = {3, 0, 0}, .Slug = "synth-22"});
     const std::string yaml = FormatPackInfoYaml("P", {Id("A", "D", "Lead", 22)}, false);
     EXPECT_THAT(yaml, HasSubstr("  hosts: \n    - slug: soundbay\n      version: 1\n"
                                 "    - slug: synth-22\n      version: 3\n"

@@ -59,6 +59,20 @@ bool SoundDesignerModeController::FixIssues(std::vector<ValidationIssue>& issues
     SetTaskState(TaskState::Running);
     SetProgress(0.0);
     ShowTaskProgress();
+    bool fixed = false;
+    // The fixes run on the message thread outside RunTask: a failure must still end the task.
+    try {
+        fixed = FixEach(issues);
+    } catch (const std::exception& e) {
+        SetMessage(e.what(), MessageKind::Error);
+    }
+    NotifyTaskFinished();
+    SetTaskState(TaskState::Finished);
+    return fixed;
+}
+
+bool SoundDesignerModeController::FixEach(const std::vector<ValidationIssue>& issues)
+{
     // A copy: the result sets the caller's list may belong to change with every fix.
     std::vector<ValidationIssue> pending = issues;
     bool failed = false;
@@ -80,8 +94,6 @@ bool SoundDesignerModeController::FixIssues(std::vector<ValidationIssue>& issues
     } else {
         SetMessage("Some Fixes failed", MessageKind::Warning);
     }
-    NotifyTaskFinished();
-    SetTaskState(TaskState::Finished);
     return !failed;
 }
 

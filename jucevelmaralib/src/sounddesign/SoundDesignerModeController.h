@@ -228,6 +228,7 @@ private:
     // SavePresetSilently: the path written, nothing when the save failed or was cancelled.
     std::optional<std::string> SaveSilently(const PresetData& preset);
     void RemoveReplacedFile(const std::string& oldPath, const std::string& newPath);
+    bool FixEach(const std::vector<ValidationIssue>& issues);
     void RefreshBrowserAfterFixes();
 
     mutable std::mutex mMessageMutex;  // guards mMessage

@@ -191,6 +191,29 @@ TEST_F(SoundDesignerModeControllerTest, AnArchiveOfClassVersion8IsReportedAndThe
     EXPECT_EQ(controller.GetProgress(), 1.0);
 }
 
+TEST_F(SoundDesignerModeControllerTest, APackWithinTheRulesIsValid)
+{
+    JuceVelmaraLib::Testing::ScopedInstrument instrument(
+        9, InstrumentInfo{.InstrumentName = "Corvo", .PresetFolderName = "Corvo"});
+    PresetData preset = MakePreset("Warm Pad", "Night Drive");
+    preset.id.instrument = 9;
+    preset.id.soundDesigner = "Anouk Ferrand";
+    preset.id.type = "Pad";
+    preset.id.subtype = "Evolving Pad";
+    preset.id.characteristics = {{"Styles", {"Warm"}}};
+    preset.id.comment = "A slow pad that opens up over time.";
+    browser->AddPreset("Night Drive", preset, folder.Path() / "Warm Pad.preset");
+    SoundDesignerModeController controller(&manager, product);
+    controller.LoadPack("Night Drive");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    EXPECT_EQ(JuceVelmaraLib::Testing::Flatten(controller.GetErrors()),
+              std::vector<JuceVelmaraLib::Testing::Issue>{});
+    EXPECT_EQ(JuceVelmaraLib::Testing::Flatten(controller.GetWarnings()),
+              std::vector<JuceVelmaraLib::Testing::Issue>{});
+    EXPECT_EQ(controller.GetMessage(), "Night Drive is valid !");
+    EXPECT_EQ(controller.GetMessageKind(), MessageKind::Success);
+}
+
 TEST_F(SoundDesignerModeControllerTest, TheExportFolderIsThePreferenceElseTheDesktop)
 {
     Velmara::Testing::IsolatedHome home;
@@ -406,6 +429,18 @@ TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)
     EXPECT_TRUE(controller.FixIssues(issues));
     EXPECT_EQ(controller.GetMessage(), "Fixing cancelled");
     EXPECT_EQ(controller.GetErrors().issues[IssueCode::kFavorite].size(), 1u);
+}
+
+TEST_F(FixTest, FixesThatThrowStillEndTheTask)
+{
+    Testing::SoundDesignPresetManager noBrowser;
+    noBrowser.SetWorkingFolder((folder.Path() / "library").string());
+    SoundDesignerModeController alone(&noBrowser, product);
+    std::vector<ValidationIssue> issues{IssueAbout("One", IssueCode::kFavorite)};
+    EXPECT_FALSE(alone.FixIssues(issues));
+    EXPECT_EQ(alone.GetMessage(), kNoPresetBrowserController);
+    EXPECT_EQ(alone.GetMessageKind(), MessageKind::Error);
+    EXPECT_EQ(alone.GetTaskState(), TaskState::Finished);
 }
 
 }  // namespace
