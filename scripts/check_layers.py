@@ -35,7 +35,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets",
      ["presetmanager", "presets", "userpresets", "presetdatabase_popups", "buttons", "textboxes", "smallwidgets",
       "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager", "rootview", "browser",
-      "multicolumnbrowser"]),
+      "multicolumnbrowser", "sounddesign"]),
     ("jucevelmaralib/src/Browser", "browser",
      ["presets", "lists", "windows", "textboxes", "dialogs", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MultiColumnBrowser", "multicolumnbrowser",

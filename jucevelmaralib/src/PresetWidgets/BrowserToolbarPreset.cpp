@@ -330,6 +330,11 @@ void BrowserToolbarPreset::ImportBackup(const std::string&)
 
 // ---- The developer windows' reload.
 
+void BrowserToolbarPreset::OpenSoundDesignWindow()
+{
+    mSoundDesignWindow.Open(&mManager, mOptions.standalone);
+}
+
 void BrowserToolbarPreset::ReloadGui()
 {
     SmartComponent* root = mBuilder != nullptr ? mBuilder->GetRoot() : nullptr;

@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/dialogs/PopupsHelper.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignWindowOpener.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -143,8 +144,9 @@ public:
     // The selected rows' files when two or more are selected, else the preset's.
     std::vector<std::string> GetTargetPresetPaths(const PresetDataId& id);
     void AskOpeningPresetOverwrite();
-    // The developer windows are not part of this program: these do nothing but ReloadGui.
-    void OpenSoundDesignWindow() {}
+    // Opens a new sound-design window (replacing the open one), kept on top unless standalone.
+    void OpenSoundDesignWindow();
+    // The tutorial editor is not part of this program: nothing.
     void OpenTutorialEditor() {}
     void ReloadGui();
 
@@ -255,6 +257,7 @@ private:
     void EnableNavigation();
 
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mReloadTimer;
+    SoundDesignManager::SoundDesignWindowOpener mSoundDesignWindow;
 
     std::map<std::string, boost::signals2::signal<void()>> mVoidSignals;
     std::map<std::string, boost::signals2::signal<void(int)>> mIntSignals;

@@ -51,6 +51,13 @@ void BottomInfoBar::SetMessageByKind(int kind, const std::string& text)
 
 void BottomInfoBar::ShowTaskProgress()
 {
+    if (!juce::MessageManager::getInstance()->isThisTheMessageThread()) {
+        juce::MessageManager::callAsync([bar = mSelf] {
+            if (bar != nullptr)
+                bar->ShowTaskProgress();
+        });
+        return;
+    }
     mCancelButton.setVisible(true);
     const int messageWidth = BottomBar::MessageWidthWhileRunning(getWidth());
     mLabel.setBounds(0, 0, messageWidth, getHeight());

@@ -32,7 +32,8 @@ public:
     void SetMessage(juce::Colour colour, const std::string& text);
     // A kind outside 0 to 4 changes nothing.
     void SetMessageByKind(int kind, const std::string& text);
-    // Shows CANCEL beside a 75 % message, resets the fade and (re)starts the timer.
+    // Shows CANCEL beside a 75 % message, resets the fade and (re)starts the timer. Called on
+    // another thread it is posted to the message thread (and dropped if the bar is gone by then).
     void ShowTaskProgress();
     // A help text in goldenrod over the current message, and the message back.
     void ShowHelp(const std::string& text);
@@ -65,6 +66,7 @@ private:
     juce::TextButton mCancelButton{"CANCEL"};
     juce::Colour mProgressColour{0xFF03BCFA};
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
+    juce::Component::SafePointer<BottomInfoBar> mSelf{this};  // made here: copied by other threads
 };
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

@@ -17,6 +17,11 @@ bool IsPerDevice(const std::string& key)
 
 TessaroPresetManager::TessaroPresetManager() : IPresetManager(JuceVelmaraLib::CurrentProductId()) {}
 
+bool TessaroPresetManager::IsSoundDesignWindowAvailable()
+{
+    return JuceVelmaraLib::ReadDeveloperModeFiles().soundDesignMode;
+}
+
 bool TessaroPresetManager::GetSettingText(const std::string& key, std::string& value, int)
 {
     if (!mController)

@@ -19,6 +19,8 @@ public:
     TessaroController* GetController() const { return mController; }
 
     bool IsPresetBrowserEnabled() override { return true; }
+    // While "sounddesignmode.txt" is in the user data folder.
+    bool IsSoundDesignWindowAvailable() override;
     // The stored text; true when it is not empty.
     bool GetSettingText(const std::string& key, std::string& value, int flag) override;
     // The stored text's leading number (0 when it has none); true when the text is not empty.

@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/DeveloperMode.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
@@ -125,6 +126,14 @@ void TessaroToolbar::BuildSettingsMenu(juce::PopupMenu& menu)
     menu.addSubMenu(TranslateText("Updates"), updates, true, Copy(mIcons[kUpdatesIcon]));
     if (mBuilder && JuceVelmaraLib::DeclarativeUI::IsDeveloperModeEnabled(kDebugMode))
         menu.addItem(kDebugWindow, "Open Debug Window ");
+    if (JuceVelmaraLib::IPresetManager* manager = PresetManager();
+        manager && manager->IsSoundDesignWindowAvailable())
+        menu.addItem(kSoundDesignWindow, "Open Sound Design Window ");
+}
+
+JuceVelmaraLib::IPresetManager* TessaroToolbar::PresetManager() const
+{
+    return mBuilder ? mBuilder->GetPresetManager() : nullptr;
 }
 
 bool TessaroToolbar::HandleSettingsMenuResult(int id)
@@ -162,6 +171,9 @@ bool TessaroToolbar::HandleChoice(int id)
                 return false;
             mBuilder->ShowDebugWindow();
             return true;
+        case kSoundDesignWindow:
+            // The control center is a standalone program: the window need not stay on top.
+            return PresetManager() != nullptr && mSoundDesignWindow.Open(PresetManager(), true);
         default:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignWindowOpener.h"
 
 #include <boost/signals2/signal.hpp>
 
@@ -10,6 +11,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 class Button;
+class IPresetManager;
 }
 
 namespace Velmara::Tessaro {
@@ -29,7 +31,9 @@ public:
 
 // The toolbar of the base GUI ("tessaro-toolbar"). A click that toggles its child
 // "Toolbar_Settings_Button" on opens the settings menu: window size, language, manual, shortcuts,
-// about, software updates and, while the developer mode "debug" is on, the builder's debug window.
+// about, software updates and, while the developer mode "debug" is on, the builder's debug window;
+// while the preset manager offers it ("sounddesignmode.txt" in the user data folder), the sound-design
+// window.
 // The menu is built and its result handled apart from showing it.
 class TessaroToolbar : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
                        public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener {
@@ -43,6 +47,7 @@ public:
         kUpdatesOn = 501,
         kUpdatesOff = 502,
         kDebugWindow = 601,
+        kSoundDesignWindow = 602,
     };
 
     explicit TessaroToolbar(const std::string& name);
@@ -72,6 +77,8 @@ private:
     // Logs that no program could be started for the manual and tells the user.
     void ReportManualNotOpened(const std::string& path);
     void ChooseLanguage(const std::string& language);
+    // The builder's preset manager; null without a builder.
+    JuceVelmaraLib::IPresetManager* PresetManager() const;
 
     TessaroController* mController = nullptr;
     TessaroUIBuilder* mBuilder = nullptr;
@@ -80,6 +87,7 @@ private:
     int mPopupItemHeight = 0;
     float mItemHeightRatio = 0.0f;
     std::array<juce::DrawableText, 6> mIcons;
+    JuceVelmaraLib::SoundDesignManager::SoundDesignWindowOpener mSoundDesignWindow;
     boost::signals2::signal<void()> mOpenShortcuts;
     boost::signals2::signal<void()> mOpenAbout;
 };

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
+#include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
@@ -239,6 +240,49 @@ TEST_F(TessaroToolbarTest, TheDeveloperModeDebugOffersTheBuildersDebugWindow)
     EXPECT_TRUE(mBuilder->IsDebugMarked(mToolbar));
     window->closeButtonPressed();
     EXPECT_EQ(mBuilder->GetDebugWindow(), nullptr);
+}
+
+// The open top-level windows of that name.
+std::vector<juce::TopLevelWindow*> WindowsNamed(const juce::String& name)
+{
+    std::vector<juce::TopLevelWindow*> found;
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (juce::TopLevelWindow::getTopLevelWindow(i)->getName() == name)
+            found.push_back(juce::TopLevelWindow::getTopLevelWindow(i));
+    return found;
+}
+
+TEST_F(TessaroToolbarTest, TheSoundDesignMarkerFileOffersTheSoundDesignWindow)
+{
+    Build();
+    CreateController();
+    mToolbar->SetController(mController.get());
+    const auto offered = [this] {
+        juce::PopupMenu menu;
+        mToolbar->BuildSettingsMenu(menu);
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+            if (it.getItem().itemID == TessaroToolbar::kSoundDesignWindow)
+                return it.getItem().text == "Open Sound Design Window ";
+        return false;
+    };
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(mPresetManager.IsSoundDesignWindowAvailable());
+
+    const std::optional<std::string> userData =
+        ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserData);
+    ASSERT_TRUE(userData.has_value());
+    std::filesystem::create_directories(*userData);
+    std::ofstream(*userData + "/sounddesignmode.txt").close();
+    EXPECT_TRUE(mPresetManager.IsSoundDesignWindowAvailable());
+    EXPECT_TRUE(offered());
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kSoundDesignWindow));
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kSoundDesignWindow));
+    const auto windows = WindowsNamed("Sound Design Manager");
+    ASSERT_EQ(windows.size(), 1u) << "a second request replaces the window";
+    dynamic_cast<juce::DocumentWindow&>(*windows[0]).closeButtonPressed();
+    EXPECT_TRUE(WindowsNamed("Sound Design Manager").empty());
+    JuceVelmaraLib::AFont::DestroyInstance();  // the fonts of the window's looks
+    mToolbar->SetController(nullptr);
 }
 
 TEST_F(TessaroToolbarTest, AChoiceThatFailsIsLoggedAndNotHandled)
