@@ -25,6 +25,8 @@ class IPresetManager;
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
 class IPackBrowser;
+struct ResultListEntry;
+enum class ParameterComparison : int;
 class CancellableMessageLock;
 
 // The colour class of the status message: 0 red, 1 green, 2 orange, 3 blue, 4 goldenrod.
@@ -196,6 +198,55 @@ public:
     const std::string& GetBundleExtension() const { return mBundleExtension; }
     void SetBundleExtension(const std::string& extension) { mBundleExtension = extension; }
 
+    // ---- Batch edits, FX and variations, filters, comparisons and the recommendation run (bodies
+    // in SoundDesignBatchEdits.cpp, SoundDesignFamilyEdits.cpp, SoundDesignFilters.cpp,
+    // SoundDesignComparison.cpp and SoundDesignRecommendation.cpp). Each runs on the task's thread
+    // over GetPackPresets and reports through the status message; a changed preset is saved (under
+    // the message-manager lock) before its old file is removed, and a failed save keeps the old
+    // file and stops with "Error when saving preset <name>".
+    // Adds text before (atStart) or after every name, or removes its first occurrence.
+    void ChangeAffix(bool atStart, bool add, const std::string& text);
+    // MY_PAD -> My_Pad in every name.
+    void FormatPresetNamesCase();
+    void SetInstrumentId(int productId);
+    // Makes every preset not of the host part 1 of a host multi preset.
+    void ConvertPresetsToMulti();
+    // Removes macro macroIndex + 1 (onlyOne) or all macros of every preset (ResetPresetMacros).
+    void ResetMacros(unsigned macroIndex, bool onlyOne);
+    // Removes the macros, then resets them through the manager's loaded sound state
+    // (ILoadedPresetState) when it offers one that answers a non-empty record; otherwise the
+    // preset keeps its own edits (logged), a preset converted for the reset turned back first.
+    void ResetPresetMacros(PresetData& preset, unsigned macroIndex, bool onlyOne);
+    // Gives macro macroIndex + 1 (onlyOne) or all macros their default names; writes in place.
+    void RenameMacros(unsigned macroIndex, bool onlyOne);
+    void ReformatMacroNames();
+    // Copies the "FXBus" parameters of the preset named baseName into every other host preset.
+    void DuplicateFx(const std::string& baseName);
+    // Stores every preset as a preset of the variation of the running product (an effect).
+    void ConvertToVariation(const std::string& variation);
+    // Whether all presets of the pack share one product; a shared host product also marks the pack
+    // as the host's (never unmarked).
+    void CheckPresetsInstrument();
+    bool PackHasOneInstrument() const { return mPackHasOneInstrument; }
+    bool IsPackForHost() const { return mPackIsForHost; }
+    // Fill the browser's result list (IResultListEditor) with the matching presets of every pack
+    // ("ALL": all of them) or of the pack; the parameter filter also writes "<parameter>.csv" into
+    // the export folder ("Preset,Value" and a line per match) and refuses a name that would leave it.
+    void FilterBySoundDesigner(const std::string& designer);
+    void FilterByParameterValue(const std::string& parameter, ParameterComparison code, float value);
+    // A number (0..1) sets the parameter (created when asked), a text the existing data parameter.
+    void SetParameterInAllPresets(const std::string& parameter, const std::string& value, bool create);
+    // Writes the presets selected in the result list side by side into the file (all information,
+    // or only what differs); nothing is written when one of them cannot be read.
+    void ExportPresetsToCsv(const std::filesystem::path& file, bool differencesOnly);
+    // Writes into "<folder>/recommendation" (when it exists) the report of the presets visited
+    // ("<pack>_GENERATED.txt", or "_CHECKED" with checkOnly) and, when asked, "dataset_mfcc.json".
+    // True only when no preset was visited and forceFailure is clear.
+    bool GenerateRecommendationData(const std::filesystem::path& folder, bool allPacks, bool checkOnly,
+                                    bool writeDataset, bool forceFailure);
+    // Stores the preference "SoundDesign_export_folder_path" and shows the folder now in use.
+    void SetExportFolder(const std::string& path);
+
 protected:
     IPresetManager* mPresetManager;
     int mProductId;
@@ -239,6 +290,20 @@ private:
     std::mutex mLockMutex;                           // guards mWaitingLock
     CancellableMessageLock* mWaitingLock = nullptr;  // the lock a save is waiting for
     WorkerThread mTaskThread;                        // last: stopped first
+
+    // ---- The batch edits' shared loop (SoundDesignBatchEdits.cpp) and the filters' result list.
+    struct BatchRules;
+    enum class BatchStep { Stored, Unchanged, Skipped, Stopped };
+    // Changes one preset; false leaves it unstored.
+    using PresetChange = std::function<bool(PresetData&)>;
+    void RunBatch(const BatchRules& rules, const PresetChange& change);
+    BatchStep EditPackPreset(const BatchRules& rules, const PresetDataId& id, const PresetChange& change);
+    // Saves the preset, then removes its old file when the save put it elsewhere; false when it failed.
+    bool SaveReplacing(const PresetData& preset, const std::string& oldPath);
+    bool ResetThroughLoadedState(PresetData& preset, unsigned macroIndex, bool onlyOne, bool completeMulti);
+    void ShowFilteredPresets(const std::vector<ResultListEntry>& entries,
+                             const std::function<void()>& beforeRows);
+    ResultListEntry MakeResultEntry(const PresetDataId& id);
 };
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
