@@ -155,8 +155,6 @@ public:
     const std::string& GetSelectedPack() const { return mSelectedPack; }
     bool IsUsingResultList() const { return mUseResultList; }
     bool IsFromSelection() const { return mFromSelection; }
-    // Whether the last instrument check found one instrument for all presets of the pack.
-    bool PackHasOneInstrument() const { return mPackHasOneInstrument; }
     ValidationResults& GetErrors() { return mErrors; }
     ValidationResults& GetWarnings() { return mWarnings; }
     const std::string& GetExportFolder() const { return mExportFolder; }
