@@ -162,8 +162,8 @@ void TabExport::ImportAsFactory()
     const auto bank = mBankMenu(mFactoryBanks);
     if (!bank)
         return;
-    const auto file =
-        ChooseOne(*mChooser, InWorkingDirectory(FileChooserRequest::Mode::file, "Choose an exported file..."));
+    const auto file = ChooseOne(
+        *mChooser, InWorkingDirectory(FileChooserRequest::Mode::file, "Choose an exported file..."));
     if (!file)
         return;
     mController.SetImportFile(*file);

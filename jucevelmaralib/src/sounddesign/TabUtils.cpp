@@ -30,9 +30,9 @@ struct FilterOperator {
     ParameterComparison code;
 };
 constexpr FilterOperator kFilterOperators[] = {
-    {"==", ParameterComparison::Equal},   {">=", ParameterComparison::GreaterOrEqual},
+    {"==", ParameterComparison::Equal},       {">=", ParameterComparison::GreaterOrEqual},
     {"<=", ParameterComparison::LessOrEqual}, {">", ParameterComparison::Greater},
-    {"<", ParameterComparison::Less},     {"!=", ParameterComparison::Different},
+    {"<", ParameterComparison::Less},         {"!=", ParameterComparison::Different},
 };
 
 bool IsSetOperator(const juce::String& text)
@@ -118,10 +118,11 @@ void TabUtils::Build()
     mDesignersBox.addListener(this);
     mVariationButton.addListener(this);
     for (juce::Component* control : std::initializer_list<juce::Component*>{
-             &mAffixLabel, &mAffixField, &mPositionBox, &mActionBox, &mAffixButton, &mFormatLabel, &mCaseButton,
-             &mCheckButton, &mParameterLabel, &mParameterField, &mOperatorBox, &mValueField, &mGetSetButton,
-             &mResetListButton, &mInstrumentLabel, &mInstrumentBox, &mInstrumentButton, &mResetMacrosLabel,
-             &mRenameMacrosLabel, &mReformatButton, &mDesignersLabel, &mDesignersBox})
+             &mAffixLabel,     &mAffixField,       &mPositionBox,      &mActionBox,         &mAffixButton,
+             &mFormatLabel,    &mCaseButton,       &mCheckButton,      &mParameterLabel,    &mParameterField,
+             &mOperatorBox,    &mValueField,       &mGetSetButton,     &mResetListButton,   &mInstrumentLabel,
+             &mInstrumentBox,  &mInstrumentButton, &mResetMacrosLabel, &mRenameMacrosLabel, &mReformatButton,
+             &mDesignersLabel, &mDesignersBox})
         Show(*control);
     for (size_t k = 0; k < 5; ++k) {
         Show(mResetMacroButtons[k]);
@@ -135,8 +136,8 @@ void TabUtils::BuildEffectsRows()
     CentreBox(mBasePresetBox);
     mBasePresetBox.setTextWhenNothingSelected("Base Preset");
     if (mController.GetProductId() == kPresetHostProduct)
-        for (juce::Component* control :
-             std::initializer_list<juce::Component*>{&mMultiButton, &mEffectsLabel, &mBasePresetBox, &mDuplicateButton})
+        for (juce::Component* control : std::initializer_list<juce::Component*>{
+                 &mMultiButton, &mEffectsLabel, &mBasePresetBox, &mDuplicateButton})
             Show(*control);
     const int product = mController.GetProductId();
     const auto variations = InstrumentRegistry::IsEffect(product) ? InstrumentRegistry::GetVariations(product)
@@ -222,7 +223,9 @@ void TabUtils::buttonClicked(juce::Button* button)
         } else if (button == &mReformatButton) {
             Start([controller] { controller->ReformatMacroNames(); });
         } else if (button == &mDuplicateButton) {
-            Start([controller, base = mBasePresetBox.getText().toStdString()] { controller->DuplicateFx(base); });
+            Start([controller, base = mBasePresetBox.getText().toStdString()] {
+                controller->DuplicateFx(base);
+            });
         } else if (button == &mVariationButton) {
             Start([controller, variation = mVariationBox.getText().toStdString()] {
                 controller->ConvertToVariation(variation);
@@ -241,7 +244,8 @@ void TabUtils::HandleMacroButton(juce::Button* button)
         const unsigned index = k == 0 ? 0u : static_cast<unsigned>(k - 1);
         const bool onlyOne = k != 0;
         if (button == &mResetMacroButtons[k]) {
-            mController.RunTask([controller, index, onlyOne] { controller->ResetMacros(index, onlyOne); }, false);
+            mController.RunTask([controller, index, onlyOne] { controller->ResetMacros(index, onlyOne); },
+                                false);
             return;
         }
         if (button == &mRenameMacroButtons[k]) {
@@ -294,8 +298,9 @@ void TabUtils::Filter(const std::string& operatorText)
     }
     for (const FilterOperator& filter : kFilterOperators)
         if (filter.text == operatorText) {
-            Start([controller = &mController, code = filter.code, parameter = mParameterField.GetText(),
-                   number = std::stof(value)] { controller->FilterByParameterValue(parameter, code, number); });
+            Start(
+                [controller = &mController, code = filter.code, parameter = mParameterField.GetText(),
+                 number = std::stof(value)] { controller->FilterByParameterValue(parameter, code, number); });
             return;
         }
 }

@@ -33,7 +33,8 @@ public:
 // Answers the queued choices in turn (a cancel when none is left) and keeps the requests.
 class QueuedChooser : public IFileChooserPresenter {
 public:
-    explicit QueuedChooser(std::vector<std::optional<std::string>> answers, std::vector<FileChooserRequest>& asked)
+    explicit QueuedChooser(std::vector<std::optional<std::string>> answers,
+                           std::vector<FileChooserRequest>& asked)
         : mAnswers(std::move(answers)), mAsked(asked)
     {}
     std::optional<std::vector<std::string>> Choose(const FileChooserRequest& request) override
@@ -88,10 +89,7 @@ protected:
         preset.id.isFactory = true;
         packs->AddPreset(pack, preset, folder.Path() / (name + ".preset"));
     }
-    void ChoosePack()
-    {
-        window->GetController().LoadPack("Keys");
-    }
+    void ChoosePack() { window->GetController().LoadPack("Keys"); }
     // The worker's task ended; the bottom bar's next tick shows how.
     std::string FinishTask()
     {
@@ -221,7 +219,8 @@ TEST_F(ToolTabsTest, TheComparisonProposesItsFileInTheExportFolder)
 {
     Open();
     TabExport& tab = Show<TabExport>(2);
-    tab.SetFileChooserPresenter(std::make_unique<QueuedChooser>(std::vector<std::optional<std::string>>{}, asked));
+    tab.SetFileChooserPresenter(
+        std::make_unique<QueuedChooser>(std::vector<std::optional<std::string>>{}, asked));
     Click(tab, tab.GetButton("Export diff between\npresets to .CSV"));
     Click(tab, tab.GetButton("Export all params\nto .CSV"));
     ASSERT_EQ(asked.size(), 2u);
@@ -255,7 +254,8 @@ TEST_F(ToolTabsTest, CancellingTheRecoFolderKeepsIt)
 {
     Open(22);
     TabReco& tab = Show<TabReco>(3);
-    tab.SetFileChooserPresenter(std::make_unique<QueuedChooser>(std::vector<std::optional<std::string>>{}, asked));
+    tab.SetFileChooserPresenter(
+        std::make_unique<QueuedChooser>(std::vector<std::optional<std::string>>{}, asked));
     Click(tab, tab.GetButton("Select Folder"));
     EXPECT_EQ(tab.GetFolderLabel().getText().toStdString(), "Reco Folder: " + exportFolder.string());
     EXPECT_EQ(asked.size(), 1u);
@@ -307,8 +307,9 @@ TEST_F(ToolTabsTest, CheckReportsWhetherThePackSharesOneInstrument)
     TabUtils& tab = Show<TabUtils>(1);
     Click(tab, tab.GetCheckButton());
     const std::string message = window->GetController().GetMessage();
-    EXPECT_EQ(message, window->GetController().PackHasOneInstrument() ? "All presets shared the same instrument"
-                                                                      : "All presets doesnt share the same instrument");
+    EXPECT_EQ(message, window->GetController().PackHasOneInstrument()
+                           ? "All presets shared the same instrument"
+                           : "All presets doesnt share the same instrument");
     tab.GetParameterField().GetEditor().setText("Cut");
 }
 

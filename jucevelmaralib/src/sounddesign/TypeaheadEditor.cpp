@@ -163,11 +163,10 @@ void TypeaheadEditor::ClosePopup()
     if (mPopup != nullptr) {
         mPopup->setVisible(false);
         mClosedPopup = std::move(mPopup);
-        juce::MessageManager::callAsync(
-            [safe = juce::Component::SafePointer<TypeaheadEditor>(this)] {
-                if (safe != nullptr && safe->mPopup == nullptr)
-                    safe->mClosedPopup.reset();
-            });
+        juce::MessageManager::callAsync([safe = juce::Component::SafePointer<TypeaheadEditor>(this)] {
+            if (safe != nullptr && safe->mPopup == nullptr)
+                safe->mClosedPopup.reset();
+        });
     }
     mTimer->Stop();
     juce::Desktop::getInstance().removeGlobalMouseListener(this);

@@ -53,7 +53,8 @@ class TypeaheadEditor : public juce::Component,
                         public ObserverSoundDesigner {
 public:
     static constexpr int kTimerIntervalMs = 200;
-    static constexpr const char* kCheckMessage = "Press Check ! The instrument must be the same for all presets";
+    static constexpr const char* kCheckMessage =
+        "Press Check ! The instrument must be the same for all presets";
 
     // Registers the field as an observer of the controller, which outlives it.
     explicit TypeaheadEditor(SoundDesignerModeController& controller);

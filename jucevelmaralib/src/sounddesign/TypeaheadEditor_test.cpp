@@ -80,7 +80,8 @@ TEST_F(TypeaheadEditorTest, AClickProposesEveryNameAndTypingNarrowsThem)
     EXPECT_EQ(popup.getBounds(), juce::Rectangle<int>(field.getScreenX(), field.getScreenY() + 24, 250,
                                                       3 * popup.GetListBox().getRowHeight()));
     Type("VOL");
-    EXPECT_EQ(field.GetProposals(), (std::vector<std::string>{"Display Master Volume", "Display volume env"}));
+    EXPECT_EQ(field.GetProposals(),
+              (std::vector<std::string>{"Display Master Volume", "Display volume env"}));
     Type("resonance");
     EXPECT_EQ(field.GetPopup(), nullptr);
 }
