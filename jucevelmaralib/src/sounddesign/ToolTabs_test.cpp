@@ -275,6 +275,49 @@ TEST_F(ToolTabsTest, TheAffixButtonRenamesThePacksPresets)
     SaveWhenAsked("sound-design-utilities");
 }
 
+TEST_F(ToolTabsTest, TheHostAndTheEffectsGetTheirOwnUtilityRows)
+{
+    JuceVelmaraLib::Testing::ScopedInstrument synth(22, InstrumentInfo{.DisplayName = "Synth"});
+    JuceVelmaraLib::Testing::ScopedInstrument unnamed(23, InstrumentInfo{});
+    JuceVelmaraLib::Testing::ScopedInstrument echo(
+        70, InstrumentInfo{.Category = kEffectCategory, .DisplayName = "Echo", .VariationNames = {"A", "B"}});
+    struct Case {
+        int product;
+        bool hostRows;
+        bool variationRow;
+    };
+    for (const Case c : {Case{0, false, false}, Case{60, true, false}, Case{70, false, true}}) {
+        Open(c.product);
+        TabUtils& tab = Show<TabUtils>(1);
+        const auto shown = [&tab](const juce::Component& control) {
+            return control.getParentComponent() == &tab && control.isVisible();
+        };
+        EXPECT_EQ(shown(tab.GetMultiButton()), c.hostRows) << c.product;
+        EXPECT_EQ(shown(tab.GetDuplicateButton()), c.hostRows) << c.product;
+        EXPECT_EQ(shown(tab.GetVariationButton()), c.variationRow) << c.product;
+        EXPECT_EQ(tab.GetVariationBox().getNumItems(), c.variationRow ? 2 : 0) << c.product;
+        EXPECT_EQ(tab.GetInstrumentBox().getNumItems(), 2) << c.product;
+        EXPECT_EQ(tab.GetInstrumentBox().getSelectedItemIndex(), 0) << c.product;
+    }
+}
+
+TEST_F(ToolTabsTest, TheDesignersOfAllPacksAndTheChosenPacksPresetsAreOffered)
+{
+    AddPackPreset("Keys", "Piano");
+    PresetData other;
+    other.id = PresetDataId("Bass", "Sub", "Bass", "Bob");
+    packs->AddPreset("Bass", other, folder.Path() / "Sub.preset");
+    Open(60);
+    TabUtils& tab = Show<TabUtils>(1);
+    ASSERT_EQ(tab.GetDesignersBox().getNumItems(), 3);
+    EXPECT_EQ(tab.GetDesignersBox().getItemText(0), "ALL");
+    EXPECT_EQ(tab.GetDesignersBox().getItemText(1), "Ann");
+    EXPECT_EQ(tab.GetDesignersBox().getItemId(2), 3);
+    ChoosePack();
+    ASSERT_EQ(tab.GetBasePresetBox().getNumItems(), 1);
+    EXPECT_EQ(tab.GetBasePresetBox().getItemText(0), "Piano");
+}
+
 TEST_F(ToolTabsTest, TheOperatorDecidesBetweenFilterAndSetter)
 {
     Open();
