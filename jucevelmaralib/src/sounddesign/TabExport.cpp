@@ -1,11 +1,9 @@
 #include "jucevelmaralib/src/sounddesign/TabExport.h"
 
 #include "jucevelmaralib/src/sounddesign/Products.h"
-#include "jucevelmaralib/src/sounddesign/SoundDesignHandlers.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
@@ -60,49 +58,18 @@ std::optional<std::string> ShowBankMenu(const std::vector<std::string>& banks)
 }  // namespace
 
 TabExport::TabExport(SoundDesignerModeController& controller)
-    : mFolder(controller, "Export Folder: ", "Export path: "),
-      mChooser(std::make_unique<JuceFileChooserPresenter>()),
-      mBankMenu(ShowBankMenu),
-      mController(controller)
+    : ToolButtonPage(controller, "Export Folder: ", "Export path: "), mBankMenu(ShowBankMenu)
 {
-    for (const ExportButton& spec : kExportButtons) {
-        auto& button = *mButtons.emplace_back(std::make_unique<juce::TextButton>(spec.text));
-        StyleToolButton(button, mLookAndFeel, *this);
-        addChildComponent(button);
-        button.setVisible(spec.column > 1 || spec.row > 1 || ExportsPackages(controller.GetProductId()));
-    }
-    mFolder.AddTo(*this, mLookAndFeel, *this);
+    for (const ExportButton& spec : kExportButtons)
+        AddButton(spec.text, spec.column > 1 || spec.row > 1 || ExportsPackages(controller.GetProductId()));
     mSelectionLabel.setText("Actions on presets selected in the result list:", juce::dontSendNotification);
-    mSelectionLabel.setLookAndFeel(&mLookAndFeel);
+    mSelectionLabel.setLookAndFeel(&Look());
     addAndMakeVisible(mSelectionLabel);
 }
 
 TabExport::~TabExport()
 {
-    for (auto& button : mButtons)
-        button->setLookAndFeel(nullptr);
-    mFolder.GetButton().setLookAndFeel(nullptr);
     mSelectionLabel.setLookAndFeel(nullptr);
-}
-
-void TabExport::SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter)
-{
-    mChooser = std::move(presenter);
-}
-
-juce::TextButton& TabExport::GetButton(const juce::String& text)
-{
-    if (text == mFolder.GetButton().getButtonText())
-        return mFolder.GetButton();
-    for (auto& button : mButtons)
-        if (button->getButtonText() == text)
-            return *button;
-    throw std::out_of_range("No button " + text.toStdString());
-}
-
-void TabExport::paint(juce::Graphics& g)
-{
-    g.fillAll(kToolTabBackground);
 }
 
 void TabExport::resized()
@@ -111,26 +78,13 @@ void TabExport::resized()
     const int height = getHeight();
     const int row = height / 16;
     const int column = width / 6;
-    mFolder.Layout(width, height);
+    LayoutFolderRow();
     mSelectionLabel.setBounds(0, 5 * row - (3 * row) / 4, width / 2, height / 32);
-    for (size_t i = 0; i < mButtons.size(); ++i)
-        mButtons[i]->setBounds(kExportButtons[i].column * column, kExportButtons[i].row * row, column, row);
+    for (size_t i = 0; i < ButtonCount(); ++i)
+        Button(i).setBounds(kExportButtons[i].column * column, kExportButtons[i].row * row, column, row);
 }
 
-void TabExport::buttonClicked(juce::Button* button)
-{
-    RunHandler(mController, [this, button] {
-        if (mFolder.Owns(button)) {
-            mFolder.SelectFolder(*mChooser);
-            return;
-        }
-        for (size_t i = 0; i < mButtons.size(); ++i)
-            if (mButtons[i].get() == button)
-                Run(i);
-    });
-}
-
-void TabExport::Run(size_t index)
+void TabExport::OnButton(size_t index)
 {
     if (const Operation operation = kExportButtons[index].operation) {
         StartTask(mController, [controller = &mController, operation] { (controller->*operation)(); });
@@ -150,7 +104,7 @@ void TabExport::Run(size_t index)
 
 void TabExport::ImportFile(const std::string& title, Operation import)
 {
-    const auto file = ChooseOne(*mChooser, InWorkingDirectory(FileChooserRequest::Mode::file, title));
+    const auto file = ChooseOne(Chooser(), InWorkingDirectory(FileChooserRequest::Mode::file, title));
     if (!file)
         return;
     mController.SetImportFile(*file);
@@ -163,7 +117,7 @@ void TabExport::ImportAsFactory()
     if (!bank)
         return;
     const auto file = ChooseOne(
-        *mChooser, InWorkingDirectory(FileChooserRequest::Mode::file, "Choose an exported file..."));
+        Chooser(), InWorkingDirectory(FileChooserRequest::Mode::file, "Choose an exported file..."));
     if (!file)
         return;
     mController.SetImportFile(*file);
@@ -178,7 +132,7 @@ void TabExport::ExportSelectedPresets(const std::string& fileName, bool differen
     request.title = "Export params to...";
     request.startFolder = (std::filesystem::path(mController.RefreshExportFolder()) / fileName).string();
     request.wildcard = "*.csv";
-    const auto file = ChooseOne(*mChooser, request);
+    const auto file = ChooseOne(Chooser(), request);
     if (!file)
         return;
     const std::filesystem::path path(std::u8string(file->begin(), file->end()));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "jucevelmaralib/src/sounddesign/SDLookAndFeel.h"
 #include "jucevelmaralib/src/sounddesign/ToolTabSupport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,7 +18,7 @@ class SoundDesignerModeController;
 // The "Export" tab: the exports of the chosen pack, the bundle and comments imports, and the
 // export folder (stored, so that every export writes there). Each button starts its operation as
 // the controller's task; the bottom bar shows how it went. Message thread only.
-class TabExport : public juce::Component, public juce::Button::Listener {
+class TabExport : public ToolButtonPage {
 public:
     // Shows the factory bank names and answers the one chosen; nothing when dismissed.
     using BankMenu = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
@@ -27,33 +26,21 @@ public:
     explicit TabExport(SoundDesignerModeController& controller);
     ~TabExport() override;
 
-    void SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter);
     // The banks "Import As Factory" offers (none unless given) and the menu that offers them.
     void SetFactoryBanks(std::vector<std::string> banks) { mFactoryBanks = std::move(banks); }
     void SetBankMenu(BankMenu menu) { mBankMenu = std::move(menu); }
 
-    // The button with that text; throws std::out_of_range for another.
-    juce::TextButton& GetButton(const juce::String& text);
-    juce::Label& GetFolderLabel() { return mFolder.GetLabel(); }
-
-    void paint(juce::Graphics& g) override;
     void resized() override;
-    void buttonClicked(juce::Button* button) override;
 
 private:
-    void Run(size_t index);
+    void OnButton(size_t index) override;
     void ImportFile(const std::string& title, void (SoundDesignerModeController::*import)());
     void ImportAsFactory();
     void ExportSelectedPresets(const std::string& fileName, bool differencesOnly);
 
-    SDLookAndFeel mLookAndFeel;
-    std::vector<std::unique_ptr<juce::TextButton>> mButtons;
-    ExportFolderRow mFolder;
     juce::Label mSelectionLabel;
-    std::unique_ptr<IFileChooserPresenter> mChooser;
     std::vector<std::string> mFactoryBanks;
     BankMenu mBankMenu;
-    SoundDesignerModeController& mController;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

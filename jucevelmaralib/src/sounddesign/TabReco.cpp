@@ -1,10 +1,8 @@
 #include "jucevelmaralib/src/sounddesign/TabReco.h"
 
-#include "jucevelmaralib/src/sounddesign/SoundDesignHandlers.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
@@ -32,69 +30,23 @@ constexpr RecoButton kRecoButtons[] = {
 }  // namespace
 
 TabReco::TabReco(SoundDesignerModeController& controller)
-    : mFolder(controller, "Reco Folder: ", "Reco path: "),
-      mChooser(std::make_unique<JuceFileChooserPresenter>()),
-      mController(controller)
+    : ToolButtonPage(controller, "Reco Folder: ", "Reco path: ")
 {
-    for (const RecoButton& spec : kRecoButtons) {
-        auto& button = *mButtons.emplace_back(std::make_unique<juce::TextButton>(spec.text));
-        StyleToolButton(button, mLookAndFeel, *this);
-        addAndMakeVisible(button);
-    }
-    mFolder.AddTo(*this, mLookAndFeel, *this);
-}
-
-TabReco::~TabReco()
-{
-    for (auto& button : mButtons)
-        button->setLookAndFeel(nullptr);
-    mFolder.GetButton().setLookAndFeel(nullptr);
-}
-
-void TabReco::SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter)
-{
-    mChooser = std::move(presenter);
-}
-
-juce::TextButton& TabReco::GetButton(const juce::String& text)
-{
-    if (text == mFolder.GetButton().getButtonText())
-        return mFolder.GetButton();
-    for (auto& button : mButtons)
-        if (button->getButtonText() == text)
-            return *button;
-    throw std::out_of_range("No button " + text.toStdString());
-}
-
-void TabReco::paint(juce::Graphics& g)
-{
-    g.fillAll(kToolTabBackground);
+    for (const RecoButton& spec : kRecoButtons)
+        AddButton(spec.text, true);
 }
 
 void TabReco::resized()
 {
     const int width = getWidth();
     const int height = getHeight();
-    mFolder.Layout(width, height);
-    for (size_t i = 0; i < mButtons.size(); ++i)
-        mButtons[i]->setBounds((kRecoButtons[i].column * width) / 3, (kRecoButtons[i].row * height) / 16,
+    LayoutFolderRow();
+    for (size_t i = 0; i < ButtonCount(); ++i)
+        Button(i).setBounds((kRecoButtons[i].column * width) / 3, (kRecoButtons[i].row * height) / 16,
                                width / 3, height / 16);
 }
 
-void TabReco::buttonClicked(juce::Button* button)
-{
-    RunHandler(mController, [this, button] {
-        if (mFolder.Owns(button)) {
-            mFolder.SelectFolder(*mChooser);
-            return;
-        }
-        for (size_t i = 0; i < mButtons.size(); ++i)
-            if (mButtons[i].get() == button)
-                Generate(i);
-    });
-}
-
-void TabReco::Generate(size_t index)
+void TabReco::OnButton(size_t index)
 {
     const RecoButton& spec = kRecoButtons[index];
     const std::string folder = mController.RefreshExportFolder();

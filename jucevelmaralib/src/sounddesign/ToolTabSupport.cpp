@@ -1,8 +1,9 @@
 #include "jucevelmaralib/src/sounddesign/ToolTabSupport.h"
 
-#include "jucevelmaralib/src/sounddesign/SDLookAndFeel.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignHandlers.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
+
+#include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
@@ -67,6 +68,64 @@ void ExportFolderRow::SelectFolder(IFileChooserPresenter& chooser)
         return;
     mLabel.setText(mChoicePrefix + juce::String::fromUTF8(folder->c_str()), juce::dontSendNotification);
     mController.SetExportFolder(*folder);
+}
+
+ToolButtonPage::ToolButtonPage(SoundDesignerModeController& controller, const juce::String& labelPrefix,
+                               juce::String choicePrefix)
+    : mController(controller),
+      mFolder(controller, labelPrefix, std::move(choicePrefix)),
+      mChooser(std::make_unique<JuceFileChooserPresenter>())
+{
+    mFolder.AddTo(*this, mLookAndFeel, *this);
+}
+
+ToolButtonPage::~ToolButtonPage()
+{
+    for (auto& button : mButtons)
+        button->setLookAndFeel(nullptr);
+    mFolder.GetButton().setLookAndFeel(nullptr);
+}
+
+void ToolButtonPage::SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter)
+{
+    mChooser = std::move(presenter);
+}
+
+juce::TextButton& ToolButtonPage::AddButton(const char* text, bool visible)
+{
+    auto& button = *mButtons.emplace_back(std::make_unique<juce::TextButton>(text));
+    StyleToolButton(button, mLookAndFeel, *this);
+    addChildComponent(button);
+    button.setVisible(visible);
+    return button;
+}
+
+juce::TextButton& ToolButtonPage::GetButton(const juce::String& text)
+{
+    if (text == mFolder.GetButton().getButtonText())
+        return mFolder.GetButton();
+    for (auto& button : mButtons)
+        if (button->getButtonText() == text)
+            return *button;
+    throw std::out_of_range("No button " + text.toStdString());
+}
+
+void ToolButtonPage::paint(juce::Graphics& g)
+{
+    g.fillAll(kToolTabBackground);
+}
+
+void ToolButtonPage::buttonClicked(juce::Button* button)
+{
+    RunHandler(mController, [this, button] {
+        if (mFolder.Owns(button)) {
+            mFolder.SelectFolder(*mChooser);
+            return;
+        }
+        for (size_t i = 0; i < mButtons.size(); ++i)
+            if (mButtons[i].get() == button)
+                OnButton(i);
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/sounddesign/SDLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,7 +13,6 @@
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
-class SDLookAndFeel;
 class SoundDesignerModeController;
 
 // The page background of the tool tabs.
@@ -51,6 +51,41 @@ private:
     juce::String mChoicePrefix;
     juce::Label mLabel;
     juce::TextButton mButton{"Select Folder"};
+};
+
+// A tool tab of styled buttons under the folder row: the row's "Select Folder" is handled here,
+// every other button of the page goes to OnButton with its index.
+class ToolButtonPage : public juce::Component, public juce::Button::Listener {
+public:
+    ~ToolButtonPage() override;
+
+    void SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter);
+    // The button with that text; throws std::out_of_range for another.
+    juce::TextButton& GetButton(const juce::String& text);
+    juce::Label& GetFolderLabel() { return mFolder.GetLabel(); }
+
+    void paint(juce::Graphics& g) override;
+    void buttonClicked(juce::Button* button) override;
+
+protected:
+    ToolButtonPage(SoundDesignerModeController& controller, const juce::String& labelPrefix,
+                   juce::String choicePrefix);
+    // A styled button, shown or only keeping its place.
+    juce::TextButton& AddButton(const char* text, bool visible);
+    virtual void OnButton(size_t index) = 0;
+    void LayoutFolderRow() { mFolder.Layout(getWidth(), getHeight()); }
+    juce::TextButton& Button(size_t index) { return *mButtons[index]; }
+    size_t ButtonCount() const { return mButtons.size(); }
+    IFileChooserPresenter& Chooser() { return *mChooser; }
+    SDLookAndFeel& Look() { return mLookAndFeel; }
+
+    SoundDesignerModeController& mController;
+
+private:
+    SDLookAndFeel mLookAndFeel;
+    std::vector<std::unique_ptr<juce::TextButton>> mButtons;
+    ExportFolderRow mFolder;
+    std::unique_ptr<IFileChooserPresenter> mChooser;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
