@@ -83,6 +83,20 @@ void TabUtils::Style(juce::TextButton& button, juce::Colour colour)
 
 void TabUtils::Build()
 {
+    BuildChoices();
+    StyleButtons();
+    FillInstruments();
+    CentreBox(mInstrumentBox);
+    mInstrumentBox.setTextWhenNothingSelected("Instrument");
+    mDesignersBox.addListener(this);
+    mVariationButton.addListener(this);
+    mValueField.setInputRestrictions(kValueLength, kDigits);
+    ShowCommonControls();
+    BuildEffectsRows();
+}
+
+void TabUtils::BuildChoices()
+{
     mPositionBox.addItem("Prefix", 1);
     mPositionBox.addItem("Suffix", 2);
     mActionBox.addItem("Add", 1);
@@ -91,16 +105,6 @@ void TabUtils::Build()
         CentreBox(*box);
         box->setSelectedId(1, juce::dontSendNotification);
     }
-    for (juce::TextButton* button : {&mAffixButton, &mCaseButton, &mGetSetButton, &mInstrumentButton,
-                                     &mMultiButton, &mReformatButton, &mDuplicateButton})
-        Style(*button, kUtilsGreen);
-    Style(mCheckButton, kToolButtonGrey);
-    Style(mResetListButton, kUtilsOrange);
-    for (size_t k = 0; k < 5; ++k)
-        for (auto* buttons : {&mResetMacroButtons, &mRenameMacroButtons}) {
-            (*buttons)[k].setButtonText(kMacroButtonTexts[k]);
-            Style((*buttons)[k], kUtilsGreen);
-        }
     mOperatorBox.addSectionHeading("Get");
     for (size_t i = 0; i < std::size(kFilterOperators); ++i)
         mOperatorBox.addItem(ItemText(std::string(kFilterOperators[i].text)), static_cast<int>(i) + 1);
@@ -111,12 +115,24 @@ void TabUtils::Build()
     CentreBox(mOperatorBox);
     mOperatorBox.setSelectedId(1, juce::dontSendNotification);
     mOperatorBox.addListener(this);
-    mValueField.setInputRestrictions(kValueLength, kDigits);
-    FillInstruments();
-    CentreBox(mInstrumentBox);
-    mInstrumentBox.setTextWhenNothingSelected("Instrument");
-    mDesignersBox.addListener(this);
-    mVariationButton.addListener(this);
+}
+
+void TabUtils::StyleButtons()
+{
+    for (juce::TextButton* button : {&mAffixButton, &mCaseButton, &mGetSetButton, &mInstrumentButton,
+                                     &mMultiButton, &mReformatButton, &mDuplicateButton})
+        Style(*button, kUtilsGreen);
+    Style(mCheckButton, kToolButtonGrey);
+    Style(mResetListButton, kUtilsOrange);
+    for (size_t k = 0; k < 5; ++k)
+        for (auto* buttons : {&mResetMacroButtons, &mRenameMacroButtons}) {
+            (*buttons)[k].setButtonText(kMacroButtonTexts[k]);
+            Style((*buttons)[k], kUtilsGreen);
+        }
+}
+
+void TabUtils::ShowCommonControls()
+{
     for (juce::Component* control : std::initializer_list<juce::Component*>{
              &mAffixLabel,     &mAffixField,       &mPositionBox,      &mActionBox,         &mAffixButton,
              &mFormatLabel,    &mCaseButton,       &mCheckButton,      &mParameterLabel,    &mParameterField,
@@ -128,7 +144,6 @@ void TabUtils::Build()
         Show(mResetMacroButtons[k]);
         Show(mRenameMacroButtons[k]);
     }
-    BuildEffectsRows();
 }
 
 void TabUtils::BuildEffectsRows()
@@ -334,55 +349,68 @@ void TabUtils::paint(juce::Graphics& g)
     g.fillRect(0, getHeight() / 8, getWidth(), mLineThickness);
 }
 
+// The page's rows: R a row, C a fifth, T a tenth, Q a quarter and S a twentieth of the page.
+struct TabUtils::Grid {
+    int width;
+    int height;
+    int r = height / 32;
+    int c = width / 5;
+    int t = width / 10;
+    int q = width / 4;
+    int s = width / 20;
+    void Place(juce::Component& control, int x, int y, int w, int h) const
+    {
+        PlaceClipped(control, {x, y, w, h}, width, height);
+    }
+};
+
 void TabUtils::resized()
 {
-    LayoutRows(getWidth(), getHeight());
+    const Grid grid{getWidth(), getHeight()};
+    LayoutEditRows(grid);
+    LayoutParameterRows(grid);
 }
 
-void TabUtils::LayoutRows(int width, int height)
+void TabUtils::LayoutEditRows(const Grid& g)
 {
-    const int r = height / 32;
-    const int c = width / 5;
-    const int t = width / 10;
-    const int q = width / 4;
-    const int s = width / 20;
-    const auto place = [width, height](juce::Component& control, int x, int y, int w, int h) {
-        PlaceClipped(control, {x, y, w, h}, width, height);
-    };
-    place(mAffixLabel, 0, 0, c, r);
-    place(mAffixField, c, 0, c + t, r);
-    place(mPositionBox, 2 * c + t, 0, c, r);
-    place(mActionBox, 3 * c + t, 0, c, r);
-    place(mAffixButton, 4 * c + t, 0, t, r);
-    place(mFormatLabel, 0, 2 * r, c, r);
-    place(mCaseButton, 2 * c + t, 2 * r, t, r);
-    place(mInstrumentLabel, 0, 4 * r, c, r);
-    place(mInstrumentBox, 2 * c + t, 4 * r, 2 * c, r);
-    place(mInstrumentButton, 4 * c + t, 4 * r, t, r);
-    place(mMultiButton, 10, 6 * r, q, r);
-    place(mResetMacrosLabel, 10, 8 * r, q, r);
-    place(mRenameMacrosLabel, 10, 10 * r, q, r);
+    g.Place(mAffixLabel, 0, 0, g.c, g.r);
+    g.Place(mAffixField, g.c, 0, g.c + g.t, g.r);
+    g.Place(mPositionBox, 2 * g.c + g.t, 0, g.c, g.r);
+    g.Place(mActionBox, 3 * g.c + g.t, 0, g.c, g.r);
+    g.Place(mAffixButton, 4 * g.c + g.t, 0, g.t, g.r);
+    g.Place(mFormatLabel, 0, 2 * g.r, g.c, g.r);
+    g.Place(mCaseButton, 2 * g.c + g.t, 2 * g.r, g.t, g.r);
+    g.Place(mInstrumentLabel, 0, 4 * g.r, g.c, g.r);
+    g.Place(mInstrumentBox, 2 * g.c + g.t, 4 * g.r, 2 * g.c, g.r);
+    g.Place(mInstrumentButton, 4 * g.c + g.t, 4 * g.r, g.t, g.r);
+    g.Place(mMultiButton, 10, 6 * g.r, g.q, g.r);
+    g.Place(mResetMacrosLabel, 10, 8 * g.r, g.q, g.r);
+    g.Place(mRenameMacrosLabel, 10, 10 * g.r, g.q, g.r);
     for (int k = 0; k < 5; ++k) {
-        place(mResetMacroButtons[static_cast<size_t>(k)], q + (k * t) / 2, 8 * r, s, r);
-        place(mRenameMacroButtons[static_cast<size_t>(k)], q + (k * t) / 2, 10 * r, s, r);
+        g.Place(mResetMacroButtons[static_cast<size_t>(k)], g.q + (k * g.t) / 2, 8 * g.r, g.s, g.r);
+        g.Place(mRenameMacroButtons[static_cast<size_t>(k)], g.q + (k * g.t) / 2, 10 * g.r, g.s, g.r);
     }
-    place(mReformatButton, q + 3 * t, 10 * r, (3 * t) / 2, r);
-    place(mParameterLabel, 0, 12 * r, width, r + 4);
-    const int row8 = 13 * r + 4;
-    place(mCheckButton, 0, row8, t, r);
-    place(mParameterField, t, row8, c, r);
-    place(mOperatorBox, t + c, row8, c, r);
-    place(mValueField, t + 2 * c, row8, c, r);
-    place(mGetSetButton, t + 3 * c, row8, t, r);
-    place(mResetListButton, 2 * t + 3 * c, row8, t, r);
-    place(mEffectsLabel, 0, 15 * r + 4, c, r);
-    place(mBasePresetBox, c, 15 * r + 4, c + t, r);
-    place(mDuplicateButton, 2 * c + t, 15 * r + 4, t, r);
-    place(mVariationLabel, 0, 17 * r + 4, c, r);
-    place(mVariationBox, c, 17 * r + 4, c + t, r);
-    place(mVariationButton, 2 * c + t, 17 * r + 4, c, r);
-    place(mDesignersLabel, 0, 19 * r + 4, c, r);
-    place(mDesignersBox, c, 19 * r + 4, c, r);
+    g.Place(mReformatButton, g.q + 3 * g.t, 10 * g.r, (3 * g.t) / 2, g.r);
+}
+
+void TabUtils::LayoutParameterRows(const Grid& g)
+{
+    g.Place(mParameterLabel, 0, 12 * g.r, g.width, g.r + 4);
+    const int row = 13 * g.r + 4;
+    g.Place(mCheckButton, 0, row, g.t, g.r);
+    g.Place(mParameterField, g.t, row, g.c, g.r);
+    g.Place(mOperatorBox, g.t + g.c, row, g.c, g.r);
+    g.Place(mValueField, g.t + 2 * g.c, row, g.c, g.r);
+    g.Place(mGetSetButton, g.t + 3 * g.c, row, g.t, g.r);
+    g.Place(mResetListButton, 2 * g.t + 3 * g.c, row, g.t, g.r);
+    g.Place(mEffectsLabel, 0, 15 * g.r + 4, g.c, g.r);
+    g.Place(mBasePresetBox, g.c, 15 * g.r + 4, g.c + g.t, g.r);
+    g.Place(mDuplicateButton, 2 * g.c + g.t, 15 * g.r + 4, g.t, g.r);
+    g.Place(mVariationLabel, 0, 17 * g.r + 4, g.c, g.r);
+    g.Place(mVariationBox, g.c, 17 * g.r + 4, g.c + g.t, g.r);
+    g.Place(mVariationButton, 2 * g.c + g.t, 17 * g.r + 4, g.c, g.r);
+    g.Place(mDesignersLabel, 0, 19 * g.r + 4, g.c, g.r);
+    g.Place(mDesignersBox, g.c, 19 * g.r + 4, g.c, g.r);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

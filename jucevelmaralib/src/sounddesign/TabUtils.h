@@ -57,6 +57,9 @@ public:
 
 private:
     void Build();
+    void BuildChoices();
+    void StyleButtons();
+    void ShowCommonControls();
     void BuildEffectsRows();
     void FillInstruments();
     void FillDesigners();
@@ -70,7 +73,9 @@ private:
     void HandleMacroButton(juce::Button* button);
     void FollowOperator();
     void Start(std::function<void()> operation) { mController.RunTask(operation, true); }
-    void LayoutRows(int width, int height);
+    struct Grid;
+    void LayoutEditRows(const Grid& grid);
+    void LayoutParameterRows(const Grid& grid);
 
     SDLookAndFeel mLookAndFeel;
     SoundDesignerModeController& mController;

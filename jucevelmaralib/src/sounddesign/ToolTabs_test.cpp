@@ -301,6 +301,20 @@ TEST_F(ToolTabsTest, TheHostAndTheEffectsGetTheirOwnUtilityRows)
     }
 }
 
+TEST_F(ToolTabsTest, TheUtilityRowsFollowThePageSize)
+{
+    Open();
+    TabUtils& tab = Show<TabUtils>(1);
+    tab.setSize(1000, 640);
+    using Bounds = juce::Rectangle<int>;
+    EXPECT_EQ(tab.GetAffixButton().getBounds(), Bounds(900, 0, 100, 20));
+    EXPECT_EQ(tab.GetResetMacroButton(3).getBounds(), Bounds(400, 160, 50, 20));
+    EXPECT_EQ(tab.GetReformatButton().getBounds(), Bounds(550, 200, 150, 20));
+    EXPECT_EQ(tab.GetCheckButton().getBounds(), Bounds(0, 264, 100, 20));
+    EXPECT_EQ(tab.GetResetListButton().getBounds(), Bounds(800, 264, 100, 20));
+    EXPECT_EQ(tab.GetDesignersBox().getBounds(), Bounds(200, 384, 200, 20));
+}
+
 TEST_F(ToolTabsTest, TheDesignersOfAllPacksAndTheChosenPacksPresetsAreOffered)
 {
     AddPackPreset("Keys", "Piano");
