@@ -138,8 +138,8 @@ Velmara::JuceVelmaraLib::ValidationResults ThousandIssues()
         issue.code = i % 20;
         issue.message = "Preset " + std::to_string(i) + " breaks the guideline " + std::to_string(issue.code);
         issue.path = "/presets/Bench Pack/Preset " + std::to_string(i);
-        issue.preset.id = Velmara::JuceVelmaraLib::PresetDataId("Bench Pack", "Preset " + std::to_string(i), "Keys",
-                                                                "Designer");
+        issue.preset.id = Velmara::JuceVelmaraLib::PresetDataId("Bench Pack", "Preset " + std::to_string(i),
+                                                                "Keys", "Designer");
         results.issues[issue.code].push_back(issue);
     }
     return results;

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/sounddesign/ToolbarSoundDesigner.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignUiTest.h"
 
+#include <cmath>
 #include <future>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
@@ -38,6 +39,17 @@ TEST(BottomBarGeometry, TheFadeReachesItsEndAfterAHundredTicks)
     }
     EXPECT_EQ(ticks, 100);
     EXPECT_EQ(step.fade, 1.0f);
+}
+
+TEST(SDLookAndFeel, TheToggleIsATrianglePointingDownTurnedByHalfARadianWhenOn)
+{
+    const juce::Rectangle<float> off = SDLookAndFeel::ToggleTriangle(12.0f, false).getBounds();
+    EXPECT_EQ(off.getPosition(), juce::Point<float>(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(off.getWidth(), 12.0f);
+    EXPECT_FLOAT_EQ(off.getHeight(), 6.0f * std::sqrt(3.0f));
+    const juce::Rectangle<float> on = SDLookAndFeel::ToggleTriangle(12.0f, true).getBounds();
+    EXPECT_NEAR(on.getRight(), 12.0f * std::cos(0.5f), 1e-4);
+    EXPECT_NEAR(on.getBottom(), 6.0f * std::sin(0.5f) + 6.0f * std::sqrt(3.0f) * std::cos(0.5f), 1e-4);
 }
 
 struct FinishedTabRecorder : ObserverSoundDesigner {

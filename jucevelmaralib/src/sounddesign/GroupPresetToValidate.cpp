@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
 
+#include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
 #include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
+#include "jucevelmaralib/src/sounddesign/ValidationFixPolicy.h"
 #include "jucevelmaralib/src/sounddesign/ValidatorLayout.h"
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
@@ -8,6 +10,19 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 using namespace Validator;
 const juce::Colour kWhite(0xFFFFFFFF);
+constexpr int kFixAllWidth = 40;
+constexpr int kFixWidth = 30;
+
+std::unique_ptr<juce::TextButton> MakeFixButton(const juce::String& text, juce::Colour colour,
+                                                juce::LookAndFeel& look, juce::Button::Listener& listener)
+{
+    auto button = std::make_unique<juce::TextButton>(text);
+    button->setColour(juce::TextButton::buttonColourId, colour);
+    button->setColour(juce::TextButton::textColourOffId, kWhite);
+    button->setLookAndFeel(&look);
+    button->addListener(&listener);
+    return button;
+}
 }  // namespace
 
 CustomLabelListener::CustomLabelListener(GroupPresetToValidate& group, int row, std::string presetPath)
@@ -29,11 +44,27 @@ void CustomLabelListener::mouseDown(const juce::MouseEvent& event)
 
 LinePresetToValidate::LinePresetToValidate(const ValidationIssue& issue, GroupPresetToValidate& group,
                                            int row)
-    : mIssue(issue), mLabel(group, row, issue.path)
+    : mIssue(issue), mGroup(group), mLabel(group, row, issue.path)
 {
     mLabel.setText(juce::String::fromUTF8(issue.message.c_str()), juce::dontSendNotification);
     mLabel.setColour(juce::Label::textColourId, kWhite);
     addAndMakeVisible(mLabel);
+    if (group.IsFixable()) {
+        mFixButton = MakeFixButton("Fix", juce::Colour(0xFF47464D), mLookAndFeel, *this);
+        addAndMakeVisible(*mFixButton);
+    }
+}
+
+LinePresetToValidate::~LinePresetToValidate()
+{
+    if (mFixButton)
+        mFixButton->setLookAndFeel(nullptr);
+}
+
+void LinePresetToValidate::buttonClicked(juce::Button* button)
+{
+    if (button == mFixButton.get())
+        mGroup.FixLater(mIssue);
 }
 
 void LinePresetToValidate::SetIssue(const ValidationIssue& issue, int row)
@@ -51,12 +82,21 @@ void LinePresetToValidate::SetSelected(bool selected)
 void LinePresetToValidate::resized()
 {
     mLabel.setBounds(getLocalBounds());
+    const int height = getHeight();
+    if (mFixButton)
+        mFixButton->setBounds(getWidth() - kFixWidth, height / 16, kFixWidth, height - height / 8);
 }
 
-GroupPresetToValidate::GroupPresetToValidate(int code, std::vector<ValidationIssue> issues, float width,
-                                             float height, TabPresetValidator& tab)
-    : mTab(tab), mIssues(std::move(issues)), mList({}, this)
+GroupPresetToValidate::GroupPresetToValidate(int code, std::vector<ValidationIssue> issues, bool fixableKind,
+                                             float width, float height, TabPresetValidator& tab)
+    : mTab(tab),
+      mFixable(fixableKind && AllowsValidationFixes(tab.GetController().GetPresetManager())),
+      mIssues(std::move(issues)),
+      mList({}, this),
+      mHelp(ValidationFixHelp(code))
 {
+    if (mFixable && !mIssues.empty())
+        CreateFixAll();
     mToggle.setLookAndFeel(&mLookAndFeel);
     mToggle.addListener(this);
     addAndMakeVisible(mToggle);
@@ -76,6 +116,38 @@ GroupPresetToValidate::GroupPresetToValidate(int code, std::vector<ValidationIss
 GroupPresetToValidate::~GroupPresetToValidate()
 {
     mToggle.setLookAndFeel(nullptr);
+    if (mFixAll)
+        mFixAll->setLookAndFeel(nullptr);
+}
+
+void GroupPresetToValidate::CreateFixAll()
+{
+    mFixAll = MakeFixButton("Fix All", juce::Colour(0xFF008000), mLookAndFeel, *this);
+    mFixAll->addMouseListener(this, false);
+    addAndMakeVisible(*mFixAll);
+}
+
+bool GroupPresetToValidate::IsOverFixAll(const juce::MouseEvent& event) const
+{
+    return mFixAll != nullptr && event.originalComponent == mFixAll.get() && !mHelp.empty() &&
+           mTab.GetInfoBar() != nullptr;
+}
+
+void GroupPresetToValidate::mouseEnter(const juce::MouseEvent& event)
+{
+    if (IsOverFixAll(event))
+        mTab.GetInfoBar()->ShowHelp(mHelp);
+}
+
+void GroupPresetToValidate::mouseExit(const juce::MouseEvent& event)
+{
+    if (IsOverFixAll(event))
+        mTab.GetInfoBar()->HideHelp();
+}
+
+void GroupPresetToValidate::FixLater(const ValidationIssue& issue)
+{
+    mTab.FixLater({issue}, true);
 }
 
 void GroupPresetToValidate::paintListBoxItem(int, juce::Graphics& g, int, int, bool selected)
@@ -108,6 +180,8 @@ juce::Component* GroupPresetToValidate::refreshComponentForRow(int row, bool sel
 void GroupPresetToValidate::resized()
 {
     mToggle.setBounds(0, 4, kIndent, kIndent);
+    if (mFixAll)
+        mFixAll->setBounds(getWidth() - kFixAllWidth, 0, kFixAllWidth, kHeaderHeight);
     mHeader.setBounds(kIndent, 0, getWidth() - 80, kHeaderHeight);
     if (mList.isVisible())
         mList.setBounds(kIndent, kHeaderHeight, getWidth() - kIndent, ListHeight(getNumRows(), getHeight()));
@@ -115,6 +189,10 @@ void GroupPresetToValidate::resized()
 
 void GroupPresetToValidate::buttonClicked(juce::Button* button)
 {
+    if (button != nullptr && button == mFixAll.get()) {
+        mTab.FixLater(mIssues, false);
+        return;
+    }
     if (button != &mToggle)
         return;
     if (mList.isVisible())

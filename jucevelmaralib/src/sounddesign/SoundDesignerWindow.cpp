@@ -113,6 +113,7 @@ void SoundDesignerWindow::Init()
     mToolbar = CreateToolbar();
     mBottomBar = CreateBottomBar();
     mTabs = CreateTabs();
+    mTabs->GetValidator().SetInfoBar(mBottomBar.get());
     mContent = std::make_unique<ContentWindow>(*mToolbar, *mBottomBar, *mTabs);
     setContentNonOwned(mContent.get(), false);
     setAlwaysOnTop(!mNotOnTop);

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignHandlers.h"
+#include "jucevelmaralib/src/sounddesign/ValidationFixPolicy.h"
 #include "jucevelmaralib/src/sounddesign/ValidationResultsCsv.h"
 #include "jucevelmaralib/src/sounddesign/ValidatorLayout.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
@@ -106,7 +107,7 @@ void TabPresetValidator::FillContainer(PresetValidatorContainer& container, cons
     const float height = static_cast<float>(getHeight()) * 0.5f;
     for (const auto& [code, issues] : results.issues) {
         auto group = std::make_unique<GroupPresetToValidate>(
-            code, issues, static_cast<float>(width - kGroupMargin), height, *this);
+            code, issues, IsFixableCode(code), static_cast<float>(width - kGroupMargin), height, *this);
         group->SetLayoutChanged([this] { resized(); });
         container.AddGroup(std::move(group));
     }
@@ -192,6 +193,27 @@ void TabPresetValidator::ExportResults()
     const std::string& path = chosen->front();
     if (!WriteFileAtomically(std::filesystem::path(std::u8string(path.begin(), path.end())), text))
         LOG_ERROR("gui", "Cannot write the validation results to ", path);
+}
+
+void TabPresetValidator::FixLater(std::vector<ValidationIssue> issues, bool one)
+{
+    juce::MessageManager::callAsync([tab = juce::Component::SafePointer<TabPresetValidator>(this),
+                                     issues = std::move(issues), one]() mutable {
+        if (tab != nullptr)
+            tab->RunFixes(issues, one);
+    });
+}
+
+void TabPresetValidator::RunFixes(std::vector<ValidationIssue>& issues, bool one)
+{
+    RunHandler(mController, [this, &issues, one] {
+        if (!one) {
+            mController.FixIssues(issues);
+            return;
+        }
+        mController.ApplyAutomaticFix(issues.front());
+        mController.FixPreset(issues.front(), true);
+    });
 }
 
 void TabPresetValidator::SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter)

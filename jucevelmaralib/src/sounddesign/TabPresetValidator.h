@@ -14,6 +14,7 @@ class IFileChooserPresenter;
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
+class BottomInfoBar;
 class GroupPresetToValidate;
 
 // The groups of one result set, one per issue code, stacked in code order; owns them.
@@ -57,6 +58,13 @@ public:
     void ExportResults();
     // Replaces the file chooser (tests).
     void SetFileChooserPresenter(std::unique_ptr<IFileChooserPresenter> presenter);
+    // The bar that shows the fix help (not owned; may be null).
+    void SetInfoBar(BottomInfoBar* bar) { mInfoBar = bar; }
+    BottomInfoBar* GetInfoBar() const { return mInfoBar; }
+    SoundDesignerModeController& GetController() { return mController; }
+    // Posts the fix of the issues (one: the automatic fix and save of the first) to the message
+    // loop, so that the rebuild it causes comes after the click that asked for it.
+    void FixLater(std::vector<ValidationIssue> issues, bool one);
 
     const PresetValidatorContainer& GetErrors() const { return mErrorsContainer; }
     const PresetValidatorContainer& GetWarnings() const { return mWarningsContainer; }
@@ -69,6 +77,7 @@ private:
     void LayoutSection(juce::GroupComponent& frame, juce::Viewport& viewport,
                        PresetValidatorContainer& container, bool errors, bool otherEmpty, bool wide);
     bool IsWide() const;
+    void RunFixes(std::vector<ValidationIssue>& issues, bool one);
 
     SDLookAndFeel mLookAndFeel;
     juce::GroupComponent mWarningsFrame{"Warnings", "Warnings "};
@@ -81,6 +90,7 @@ private:
     SoundDesignerModeController& mController;
     juce::Colour mBackground{0xFF27272D};
     std::unique_ptr<IFileChooserPresenter> mChooser;
+    BottomInfoBar* mInfoBar = nullptr;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

@@ -1,7 +1,9 @@
 #include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
+#include "jucevelmaralib/src/sounddesign/ValidationFixPolicy.h"
 #include "jucevelmaralib/src/sounddesign/ValidationResultsCsv.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignUiTest.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
@@ -195,6 +197,30 @@ TEST_F(TabPresetValidatorTest, OneRowIsSelectedInTheWholeTab)
     EXPECT_EQ(error.GetList().getNumSelectedRows(), 0);
 }
 
+// A manager that keeps the preset browser's load requests.
+class LoadRecordingManager : public Testing::SoundDesignPresetManager {
+public:
+    void OnBrowserRequest(const PresetLoadRequest& request) override { requested.push_back(request.path); }
+    std::vector<std::filesystem::path> requested;
+};
+
+TEST_F(TabPresetValidatorTest, ADoubleClickLoadsTheRowsPresetAsTheBrowserWould)
+{
+    LoadRecordingManager loading;
+    loading.SetPresetBrowserController(std::make_unique<Testing::FakePackBrowser>(folder.Path().string()));
+    SoundDesignerModeController loader(&loading, 0);
+    loader.GetErrors().issues[22].push_back(MakeIssue(22, "bad type", "Piano"));
+    TabPresetValidator shown(loader, 1000, 600);
+    shown.OnTaskFinished(0);
+    GroupPresetToValidate& group = *shown.GetErrors().GetGroups()[0];
+    auto* row = dynamic_cast<LinePresetToValidate*>(group.GetList().getComponentForRowNumber(0));
+    ASSERT_NE(row, nullptr);
+    row->GetLabel().mouseDown(Press(row->GetLabel(), 1));
+    EXPECT_TRUE(loading.requested.empty());
+    row->GetLabel().mouseDown(Press(row->GetLabel(), 2));
+    EXPECT_EQ(loading.requested, std::vector<std::filesystem::path>{"/presets/Piano"});
+}
+
 TEST_F(TabPresetValidatorTest, ADoubleClickWithoutABrowserEndsWithItsErrorAndKeepsTheSelection)
 {
     AddIssues(controller.GetErrors(), 22, 1);
@@ -247,6 +273,79 @@ TEST_F(TabPresetValidatorTest, ExportWritesBothSetsToTheChosenFileAndACancelWrit
                   "Pad 0,Ann,Bank,,Keys,,No comments,issue 0\n\n"),
         std::string::npos)
         << text;
+}
+
+TEST_F(TabPresetValidatorTest, WithoutTheManagersLeaveThereAreNoFixButtons)
+{
+    AddIssues(controller.GetErrors(), 10, 1);
+    GroupPresetToValidate& group = *Tab(1000, 600).GetErrors().GetGroups()[0];
+    EXPECT_FALSE(group.IsFixable());
+    EXPECT_EQ(group.GetFixAllButton(), nullptr);
+    auto* row = dynamic_cast<LinePresetToValidate*>(group.GetList().getComponentForRowNumber(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetFixButton(), nullptr);
+}
+
+// A manager that lets the validator fix issues.
+class FixingPresetManager : public Testing::SoundDesignPresetManager, public IValidationFixPolicy {
+public:
+    bool AllowsValidationFixes() const override { return true; }
+};
+
+class FixableTabTest : public TabPresetValidatorTest {
+protected:
+    FixableTabTest()
+    {
+        AddIssues(fixing.GetErrors(), 10, 2);
+        AddIssues(fixing.GetErrors(), 22, 1);
+        tab = std::make_unique<TabPresetValidator>(fixing, 1000, 600);
+        tab->SetInfoBar(&bar);
+        tab->OnTaskFinished(0);
+    }
+    GroupPresetToValidate& Group(std::size_t index) { return *tab->GetErrors().GetGroups()[index]; }
+    juce::MouseEvent Hover(juce::Component& over)
+    {
+        const juce::Time now = juce::Time::getCurrentTime();
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(),
+                                0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &over, &over, now, {}, now, 0, false);
+    }
+
+    FixingPresetManager fixingManager;
+    SoundDesignerModeController fixing{&fixingManager, 0};
+    BottomInfoBar bar{fixing};
+};
+
+TEST_F(FixableTabTest, FixableCodesGetFixButtonsAndTheOthersNone)
+{
+    ASSERT_NE(Group(0).GetFixAllButton(), nullptr);
+    EXPECT_EQ(Group(0).GetFixAllButton()->getBounds(),
+              juce::Rectangle<int>(Group(0).getWidth() - 40, 0, 40, 20));
+    auto* row = dynamic_cast<LinePresetToValidate*>(Group(0).GetList().getComponentForRowNumber(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetFixButton(), nullptr);
+    EXPECT_EQ(row->GetFixButton()->getBounds(), juce::Rectangle<int>(row->getWidth() - 30, 1, 30, 22));
+    EXPECT_EQ(Group(1).GetFixAllButton(), nullptr);
+}
+
+TEST_F(FixableTabTest, ThePointerOverFixAllShowsTheFixHelpInTheBar)
+{
+    bar.SetMessageByKind(1, "Keys is not valid");
+    juce::TextButton& fixAll = *Group(0).GetFixAllButton();
+    Group(0).mouseEnter(Hover(fixAll));
+    EXPECT_EQ(bar.GetLabel().getText(), "[HELP] Remove characteristics not authorized.");
+    EXPECT_EQ(bar.GetMessageColour(), juce::Colour(0xFFDAA520));
+    Group(0).mouseExit(Hover(fixAll));
+    EXPECT_EQ(bar.GetLabel().getText(), "Keys is not valid");
+    Group(0).mouseEnter(Hover(Group(0)));
+    EXPECT_EQ(bar.GetLabel().getText(), "Keys is not valid");
+}
+
+TEST_F(FixableTabTest, FixAllRunsTheFixesAfterTheClick)
+{
+    Group(0).GetFixAllButton()->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_EQ(fixing.GetTaskState(), TaskState::Finished);
+    EXPECT_NE(fixing.GetMessage(), "");
 }
 
 }  // namespace
