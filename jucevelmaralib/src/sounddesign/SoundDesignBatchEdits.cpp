@@ -9,25 +9,13 @@
 #include "jucevelmaralib/src/sounddesign/LoadedPresetState.h"
 #include "jucevelmaralib/src/sounddesign/PresetNameEdits.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignBatchRules.h"
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
 namespace {
 constexpr const char* kLoadError = "Error when loading preset";
 }
-
-// What differs between the batch edits: their messages, whether a cancel stops them, what a
-// preset that cannot be read does, how a changed preset is stored and which presets count as done.
-struct SoundDesignerModeController::BatchRules {
-    enum class Progress { None, EveryPreset, StoredOnly };
-    std::string startMessage;  // none when empty
-    bool startBeforeList = false;
-    bool cancellable = false;
-    bool stopOnLoadFailure = false;  // else the preset is skipped
-    bool writeInPlace = false;       // else saved through the preset manager
-    Progress progress = Progress::EveryPreset;
-    std::string endMessage;  // none when empty
-};
 
 void SoundDesignerModeController::RunBatch(const BatchRules& rules, const PresetChange& change)
 {

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/sounddesign/PresetNameEdits.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignBatchRules.h"
 
 #include <algorithm>
 #include <filesystem>
