@@ -133,5 +133,33 @@ TEST_F(TypeaheadEditorTest, AClickOutsideTheFieldClosesTheListAndOneInsideKeepsI
     EXPECT_EQ(field.GetPopup(), nullptr);
 }
 
+// A manager that keeps the preset browser's load requests.
+class TypeaheadLoadManager : public Testing::SoundDesignPresetManager {
+public:
+    void OnBrowserRequest(const PresetLoadRequest& request) override { requested.push_back(request.path); }
+    std::vector<std::filesystem::path> requested;
+};
+
+TEST_F(TypeaheadEditorTest, AFinishedTaskOnTheUtilitiesTabLoadsThePacksFirstPreset)
+{
+    TypeaheadLoadManager loading;
+    auto owned = std::make_unique<Testing::FakePackBrowser>(folder.Path().string());
+    PresetData preset;
+    preset.id = PresetDataId("Keys", "Piano", "Lead", "Ann");
+    const auto path = folder.Path() / "Piano.preset";
+    owned->AddPreset("Keys", preset, path);
+    loading.SetPresetBrowserController(std::move(owned));
+    CheckedController checked(&loading, 0);
+    TypeaheadEditor loader(checked);
+    checked.LoadPack("Keys");
+    loader.OnTaskFinished(1);
+    EXPECT_TRUE(loading.requested.empty());
+    checked.SetOneInstrument(true);
+    loader.OnTaskFinished(0);
+    EXPECT_TRUE(loading.requested.empty());
+    loader.OnTaskFinished(1);
+    EXPECT_EQ(loading.requested, std::vector<std::filesystem::path>{path});
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager
