@@ -245,7 +245,7 @@ TEST_F(ToolTabsTest, TheRecoTabRunsIntoTheExportFolderOneTaskAtATime)
     release.set_value();
     FinishTask();
     Click(tab, tab.GetButton("Generate selected pack to .Wav"));
-    EXPECT_NE(FinishTask(), "A task is running. Wait or cancel it");
+    EXPECT_EQ(FinishTask(), "Generated 1 / 1 files");
     EXPECT_EQ(window->GetController().GetTaskState(), TaskState::Idle);
     SaveWhenAsked("sound-design-reco");
 }
