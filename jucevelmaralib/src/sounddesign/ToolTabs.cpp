@@ -1,40 +1,24 @@
 #include "jucevelmaralib/src/sounddesign/ToolTabs.h"
 
+#include "jucevelmaralib/src/sounddesign/TabExport.h"
+#include "jucevelmaralib/src/sounddesign/TabReco.h"
+#include "jucevelmaralib/src/sounddesign/TabUtils.h"
+
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
-namespace {
-
-// A page holding one centred line of text.
-class PendingTab : public juce::Component {
-public:
-    explicit PendingTab(const juce::String& text)
-    {
-        mText.setText(text, juce::dontSendNotification);
-        mText.setJustificationType(juce::Justification::centred);
-        mText.setColour(juce::Label::textColourId, juce::Colour(0xFFFFFFFF));
-        addAndMakeVisible(mText);
-    }
-    void resized() override { mText.setBounds(getLocalBounds()); }
-
-private:
-    juce::Label mText;
-};
-
-}  // namespace
-
-std::unique_ptr<juce::Component> MakeUtilitiesTab(SoundDesignerModeController&)
+std::unique_ptr<juce::Component> MakeUtilitiesTab(SoundDesignerModeController& controller)
 {
-    return std::make_unique<PendingTab>("The batch edits come here.");
+    return std::make_unique<TabUtils>(controller);
 }
 
-std::unique_ptr<juce::Component> MakeExportTab(SoundDesignerModeController&)
+std::unique_ptr<juce::Component> MakeExportTab(SoundDesignerModeController& controller)
 {
-    return std::make_unique<PendingTab>("The exports and imports come here.");
+    return std::make_unique<TabExport>(controller);
 }
 
-std::unique_ptr<juce::Component> MakeRecoTab(SoundDesignerModeController&)
+std::unique_ptr<juce::Component> MakeRecoTab(SoundDesignerModeController& controller)
 {
-    return std::make_unique<PendingTab>("The recommendation run comes here.");
+    return std::make_unique<TabReco>(controller);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::SoundDesignManager

@@ -8,8 +8,7 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
 class SoundDesignerModeController;
 
-// The pages of the "Utilities", "Export" and "Reco" tabs. For now each is a page that names its
-// tools as coming; the tabs' own panels replace these functions' bodies.
+// The pages of the "Utilities", "Export" and "Reco" tabs over the window's controller.
 std::unique_ptr<juce::Component> MakeUtilitiesTab(SoundDesignerModeController& controller);
 std::unique_ptr<juce::Component> MakeExportTab(SoundDesignerModeController& controller);
 std::unique_ptr<juce::Component> MakeRecoTab(SoundDesignerModeController& controller);
