@@ -45,9 +45,11 @@ void SoundDesignerModeController::ExportInApp()
             mPresetManager->CollectExportFiles(preset, files, 1);
     };
     services.bundleExtension = mBundleExtension;
-    // No recommendation data run exists for the in-app export yet; the step reports failure, as
-    // the run does for the in-app arguments.
-    services.generateRecommendationData = [](const std::filesystem::path&) { return false; };
+    // The pack's presets, no check mode, the dataset written, the failure flag set: the run writes
+    // the dataset and answers false.
+    services.generateRecommendationData = [this](const std::filesystem::path& folder) {
+        return GenerateRecommendationData(folder, false, false, true, true);
+    };
     SoundDesignManager::ExportInApp(presets, mSelectedPack, exportFolder, LocalTimeNow(), services, status);
 }
 

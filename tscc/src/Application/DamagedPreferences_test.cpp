@@ -72,8 +72,9 @@ TEST_P(DamagedPreferences, AreKeptAsideTheUserIsToldOnceAndTheProgramStartsFromD
 
     Preferences stored("tmp/ts.pref.xml", folder.parent_path().string());
     ASSERT_TRUE(stored.Load());
+    // Only what the program writes by itself: the unit and the tutorial runner's first-start flag.
     for (const PreferenceEntry& entry : stored.GetEntries())
-        EXPECT_EQ(entry.name, "LastConnectedDevice") << "only what the program writes by itself";
+        EXPECT_TRUE(entry.name == "LastConnectedDevice" || entry.name == "StartTutoOnLaunch") << entry.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPreferences, ::testing::ValuesIn(kDamagedFiles),
