@@ -44,6 +44,14 @@ std::string_view TutoTextStyleName(int index)
     return index >= 0 && index < kTutoTextStyleCount ? kNames[index] : std::string_view{};
 }
 
+std::optional<int> FindTutoTextStyleIndex(std::string_view name)
+{
+    for (int index = 0; index < kTutoTextStyleCount; ++index)
+        if (TutoTextStyleName(index) == name)
+            return index;
+    return std::nullopt;
+}
+
 TutoTextFormats ReadTutoTextFormats(const DeclarativeUI::ComponentCreation& creation, bool withTextX)
 {
     TutoTextFormats formats;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ using TutoTextFormats = std::array<TutoTextFormat, kTutoTextStyleCount>;
 // The style names by index: 0 "title", 1 "header", 2 "body", 3 "header2", 4 "body2", 5 "header3",
 // 6 "body3", 7 "tips", 8 "image", 9 "maintitle", 10 "above-header"; empty outside 0..10.
 std::string_view TutoTextStyleName(int index);
+// The index of the style of that exact (case-sensitive) name.
+std::optional<int> FindTutoTextStyleIndex(std::string_view name);
 
 // The formats of the creation's element: defaults, replaced by each style child present ("title",
 // "header", ...) and its predefined style: "font" a required font name (an unknown one throws),

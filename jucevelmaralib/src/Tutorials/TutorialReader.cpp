@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
+#include "jucevelmaralib/src/Tutorials/TutoTextFormat.h"
 
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/stlutils.h"
@@ -16,29 +17,10 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <unordered_map>
 
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
-
-const std::unordered_map<std::string, TutoContentKind>& StyleTable()
-{
-    static const std::unordered_map<std::string, TutoContentKind> table{
-        {"title", TutoContentKind::Title},
-        {"header", TutoContentKind::Header},
-        {"body", TutoContentKind::Body},
-        {"header2", TutoContentKind::Header2},
-        {"body2", TutoContentKind::Body2},
-        {"header3", TutoContentKind::Header3},
-        {"body3", TutoContentKind::Body3},
-        {"tips", TutoContentKind::Tips},
-        {"image", TutoContentKind::Image},
-        {"maintitle", TutoContentKind::MainTitle},
-        {"above-header", TutoContentKind::AboveHeader},
-    };
-    return table;
-}
 
 std::optional<TutoCondition> ConditionOf(std::string_view text)
 {
@@ -205,13 +187,14 @@ private:
     void ReadBody(XmlNode& node, TutoScreen& screen)
     {
         const std::string style = Required(node, "style", "body");
-        const auto found = StyleTable().find(style);
-        if (found == StyleTable().end()) {
+        const std::optional<int> found = FindTutoTextStyleIndex(style);
+        if (!found) {
             Fail("Tutorials - Style doesn't exists  : " + style + " " + mInfo.name);
             return;
         }
-        const bool image = found->second == TutoContentKind::Image;
-        screen.content.push_back({found->second, Required(node, image ? "path" : "text", "body")});
+        const auto kind = static_cast<TutoContentKind>(*found);
+        const bool image = kind == TutoContentKind::Image;
+        screen.content.push_back({kind, Required(node, image ? "path" : "text", "body")});
     }
 
     void ReadZones(XmlNode& node, TutoScreen& screen)

@@ -33,16 +33,6 @@ char Upper(char c)
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-std::vector<std::string> Words(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string word; std::getline(in, word, ' ');)
-        if (!word.empty())
-            words.push_back(word);
-    return words;
-}
-
 bool IsExemptWord(const std::string& word)
 {
     return IsLowercaseNameWord(word) || IsDigit(word[0]);
@@ -50,7 +40,7 @@ bool IsExemptWord(const std::string& word)
 
 bool AreWordsCapitalized(const std::string& text)
 {
-    const std::vector<std::string> words = Words(text);
+    const std::vector<std::string> words = SplitNameWords(text);
     return std::all_of(words.begin(), words.end(),
                        [](const std::string& word) { return IsExemptWord(word) || IsUpper(word[0]); });
 }
@@ -202,7 +192,7 @@ bool FixPresetValues(ValidationIssue& issue)
 std::string CapitalizeNameWords(const std::string& text)
 {
     std::string result;
-    for (std::string word : Words(text)) {
+    for (std::string word : SplitNameWords(text)) {
         if (!IsExemptWord(word)) {
             const std::size_t at = word[0] == '(' ? 1 : 0;
             if (at < word.size())

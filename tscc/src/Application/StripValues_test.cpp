@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -66,10 +65,9 @@ protected:
         ASSERT_TRUE(Within([&] { return !value->IsEditing(); })) << title;
     }
 
-    bool Within(const std::function<bool()>& condition)
-    {
-        return harness.PumpUntil(condition, std::chrono::milliseconds(5000));
-    }
+    // Only a failing wait lasts the harness's limit: a loaded machine may take seconds to show a
+    // value.
+    bool Within(const std::function<bool()>& condition) { return harness.PumpUntil(condition); }
 
     Testing::ApplicationHarness harness{{GetParam().unit}};
 };

@@ -49,16 +49,6 @@ bool ListHas(const std::vector<std::string>& list, const std::string& value)
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-std::vector<std::string> SplitNameWords(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string word; std::getline(in, word, ' ');)
-        if (!word.empty())
-            words.push_back(word);
-    return words;
-}
-
 bool StartsInLowerCase(const std::string& word)
 {
     return word[0] >= 'a' && word[0] <= 'z';

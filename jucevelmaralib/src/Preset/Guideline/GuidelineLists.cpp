@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 namespace Velmara::JuceVelmaraLib {
@@ -39,6 +40,16 @@ const std::map<std::int32_t, Names> kAcceptedLegacyBanks{
 constexpr std::string_view kForbiddenWordExempt = "Smoogy Keys";
 
 }  // namespace
+
+std::vector<std::string> SplitNameWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; std::getline(in, word, ' ');)
+        if (!word.empty())
+            words.push_back(word);
+    return words;
+}
 
 bool IsLowercaseNameWord(const std::string& word)
 {

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The constant word and name lists of the authoring rules.
 namespace Velmara::JuceVelmaraLib {
 
+// The words of a preset or bank name: the pieces between blanks, empty ones left out.
+std::vector<std::string> SplitNameWords(const std::string& text);
 // Words that may start in lower case inside preset and bank names (exact, case-sensitive).
 bool IsLowercaseNameWord(const std::string& word);
 // The characters that may start a comment or a name word in any case: digits, "'" and '"'.

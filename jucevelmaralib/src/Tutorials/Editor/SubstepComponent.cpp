@@ -4,22 +4,15 @@
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 
-namespace {
-
-constexpr const char* kStyles[] = {"header", "body", "header2", "body2",     "header3",
-                                   "body3",  "tips", "image",   "maintitle", "above-header"};
-
-}  // namespace
-
 SubstepComponent::SubstepComponent(int index, TutoEditorController& controller)
     : mIndex(index), mController(controller)
 {
     mText.setMultiLine(true);
     mText.setReturnKeyStartsNewLine(true);
     mText.addListener(this);
-    int id = 1;
-    for (const char* style : kStyles)
-        mStyle.addItem(style, id++);
+    // Every style but the title, each under its index.
+    for (int style = 1; style < kTutoTextStyleCount; ++style)
+        mStyle.addItem(juce::String(std::string(JuceVelmaraLib::TutoTextStyleName(style))), style);
     mStyle.setSelectedId(1, juce::dontSendNotification);
     mStyle.addListener(this);
     SetButtonColour(mRemove, 0xFF8B0000);

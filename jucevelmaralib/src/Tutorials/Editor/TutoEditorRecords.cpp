@@ -13,9 +13,6 @@ namespace {
 using xml_tools::NameOf;
 using xml_tools::ValueOf;
 
-constexpr std::array<std::string_view, kTutoTextStyleCount> kStyleNames = {
-    "title", "header", "body",  "header2",   "body2",       "header3",
-    "body3", "tips",   "image", "maintitle", "above-header"};
 constexpr std::array<std::string_view, 3> kSlotNames = {"", "SwitchOn", "SwitchOff"};
 
 std::optional<std::string> Attribute(const XmlNode& node, const char* name)
@@ -159,16 +156,13 @@ void AppendZone(XmlDocument& document, XmlNode& node, const TutoZone& zone, floa
 
 std::string_view TutoTextStyleName(TutoTextStyle style)
 {
-    const auto index = static_cast<std::size_t>(style);
-    return index < kStyleNames.size() ? kStyleNames[index] : std::string_view{};
+    return JuceVelmaraLib::TutoTextStyleName(static_cast<int>(style));
 }
 
 std::optional<TutoTextStyle> FindTutoTextStyle(std::string_view name)
 {
-    for (std::size_t i = 0; i < kStyleNames.size(); ++i)
-        if (kStyleNames[i] == name)
-            return static_cast<TutoTextStyle>(i);
-    return std::nullopt;
+    const std::optional<int> index = FindTutoTextStyleIndex(name);
+    return index ? std::optional(static_cast<TutoTextStyle>(*index)) : std::nullopt;
 }
 
 std::string_view TutoSignalSlotName(int slot)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "jucevelmaralib/src/Tutorials/TutoTextFormat.h"
+#include "jucevelmaralib/src/Tutorials/TutorialRecords.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -24,21 +27,9 @@ namespace Velmara::JuceVelmaraLib::TutoEditor {
 using XmlNode = rapidxml::xml_node<char>;
 using XmlDocument = rapidxml::xml_document<char>;
 
-// The body styles; the index is what the style selector shows and the record stores.
-enum class TutoTextStyle : int {
-    Title = 0,
-    Header = 1,
-    Body = 2,
-    Header2 = 3,
-    Body2 = 4,
-    Header3 = 5,
-    Body3 = 6,
-    Tips = 7,
-    Image = 8,
-    MainTitle = 9,
-    AboveHeader = 10,
-};
-inline constexpr int kTutoTextStyleCount = 11;
+// The body styles (the runner's content kinds); the index is what the style selector shows and the
+// record stores.
+using TutoTextStyle = TutoContentKind;
 
 // "title", "header", ... "above-header"; empty for an index outside the table.
 std::string_view TutoTextStyleName(TutoTextStyle style);
