@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/Preset/testing/ScopedInstruments.h"
 
+#include "basictools/testing/LocalTime.h"
+
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {
@@ -9,22 +11,12 @@ namespace {
 
 using namespace PresetTransferRules;
 
-std::tm Calendar(int year, int month, int day, int hour, int minute)
-{
-    std::tm time{};
-    time.tm_year = year - 1900;
-    time.tm_mon = month - 1;
-    time.tm_mday = day;
-    time.tm_hour = hour;
-    time.tm_min = minute;
-    time.tm_isdst = -1;
-    return time;
-}
+using Velmara::Testing::LocalCalendar;
 
 TEST(PresetTransferRules, TheDateIsTheLocalTimeInMinutes)
 {
-    EXPECT_EQ(FormatDate(Calendar(2024, 3, 3, 14, 5)), "20240303_14h05");
-    std::tm local = Calendar(2025, 5, 1, 9, 7);
+    EXPECT_EQ(FormatDate(LocalCalendar(2024, 3, 3, 14, 5)), "20240303_14h05");
+    std::tm local = LocalCalendar(2025, 5, 1, 9, 7);
     const auto instant = std::chrono::system_clock::from_time_t(std::mktime(&local)) +
                          std::chrono::seconds(59);
     EXPECT_EQ(FormatDate(LocalTime(instant)), "20250501_09h07") << "seconds are dropped, not rounded";

@@ -6,6 +6,8 @@
 #include "jucevelmaralib/src/dialogs/PopupsHelper.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 
+#include "basictools/testing/LocalTime.h"
+
 #include <gmock/gmock.h>
 
 #include <ctime>
@@ -22,14 +24,7 @@ using ::testing::UnorderedElementsAre;
 // 09:07 on 1 May 2025, local time.
 std::chrono::system_clock::time_point MayDayMorning()
 {
-    std::tm time{};
-    time.tm_year = 125;
-    time.tm_mon = 4;
-    time.tm_mday = 1;
-    time.tm_hour = 9;
-    time.tm_min = 7;
-    time.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&time));
+    return Velmara::Testing::LocalInstant(2025, 5, 1, 9, 7);
 }
 
 PresetData Preset(const std::string& bank, const std::string& name, bool factory = false)

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/sounddesign/testing/RecordingStatus.h"
 #include "jucevelmaralib/src/sounddesign/testing/TestSynth.h"
 
+#include "basictools/testing/LocalTime.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 
@@ -27,13 +28,7 @@ InstrumentInfo SluggedSynth()
 
 std::tm March5th()
 {
-    std::tm time{};
-    time.tm_year = 124;
-    time.tm_mon = 2;
-    time.tm_mday = 5;
-    time.tm_hour = 9;
-    time.tm_min = 7;
-    return time;
+    return Velmara::Testing::LocalCalendar(2024, 3, 5, 9, 7);
 }
 
 class InAppExport : public ::testing::Test {

@@ -104,20 +104,7 @@ protected:
             juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
         return FinishTask();
     }
-    void SaveWhenAsked(const std::string& name)
-    {
-        const char* folderName = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
-        if (folderName == nullptr || *folderName == '\0')
-            return;
-        window->setVisible(true);
-        juce::Component& content = *window->getContentComponent();
-        const juce::Image image = content.createComponentSnapshot(content.getLocalBounds(), false);
-        juce::File target = juce::File(folderName).getChildFile(name + ".png");
-        target.deleteFile();
-        juce::FileOutputStream stream(target);
-        ASSERT_TRUE(stream.openedOk()) << target.getFullPathName();
-        juce::PNGImageFormat().writeImageToStream(image, stream);
-    }
+    void SaveWhenAsked(const std::string& name) { SoundDesignUiTest::SaveWhenAsked(*window, name); }
 
     std::filesystem::path exportFolder = folder.Path() / "exports";
     StoringPresetManager storing;

@@ -113,6 +113,9 @@ public:
     // no file is loaded, the loaded file did not parse, or the tutorials are program data that
     // must not change.
     bool SaveTutorial();
+    // Replaces the loaded tutorial's file by the text (atomically), under the same conditions as
+    // SaveTutorial; false with the reason in GetLastError.
+    bool WriteCurrentTutorialText(const std::string& text);
 
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
     void ComponentDeleted(DeclarativeUI::SmartComponent* component) override;

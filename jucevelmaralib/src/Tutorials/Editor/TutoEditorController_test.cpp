@@ -8,6 +8,8 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 
+#include "basictools/testing/LocalTime.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -96,15 +98,7 @@ protected:
 
     static std::chrono::system_clock::time_point FifteenthOfMarch()
     {
-        std::tm local{};
-        local.tm_year = 126;
-        local.tm_mon = 2;
-        local.tm_mday = 15;
-        local.tm_hour = 9;
-        local.tm_min = 5;
-        local.tm_sec = 7;
-        local.tm_isdst = -1;
-        return std::chrono::system_clock::from_time_t(std::mktime(&local));
+        return Velmara::Testing::LocalInstant(2026, 3, 15, 9, 5, 7);
     }
 
     TutoEditorController& Make(bool withRunner = false)
@@ -183,6 +177,10 @@ TEST_F(TutoEditorControllerTest, InstalledProgramDataIsNeverWritten)
     EXPECT_EQ(controller->GetLastError(), "New.xml is program data");
     controller->DeleteTutorial();
     EXPECT_TRUE(fs::exists(tutorials + "/Intro.xml"));
+    Open(R"(<screen title="A"/>)");
+    EXPECT_FALSE(controller->WriteCurrentTutorialText("<rootnode/>"));
+    EXPECT_EQ(controller->GetLastError(), "Intro.xml is program data");
+    EXPECT_EQ(Saved(), R"(<rootnode><screen title="A"/></rootnode>)");
 }
 
 TEST_F(TutoEditorControllerTest, ZonesDrawnBeforeAStepSwitchAreKept)
@@ -243,6 +241,8 @@ TEST_F(TutoEditorControllerTest, MigrationAddsTheFoundParentsToTheFilesZoneEleme
                             R"(parent="Toolbar_Container" offset-y="30" /><zone x="5" y="5" w="1"/></screen>)"
                             R"(<screen title="B"/>)") +
                         "</rootnode>");
+    ASSERT_TRUE(controller->WriteCurrentTutorialText(text));
+    EXPECT_EQ(Saved(), text);
 }
 
 TEST_F(TutoEditorControllerTest, AFileThatDoesNotParseIsNeverSavedOver)

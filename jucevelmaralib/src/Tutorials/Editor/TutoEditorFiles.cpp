@@ -61,6 +61,18 @@ void TutoEditorController::DeleteTutorial()
     Notify();
 }
 
+bool TutoEditorController::WriteCurrentTutorialText(const std::string& text)
+{
+    const std::string& path = mDocument->GetPath();
+    if (path.empty())
+        return Fail("No tutorial file to save");
+    if (!MayWrite(path))
+        return false;
+    if (!WriteFileAtomically(path, text))
+        return Fail("Could not write " + path);
+    return true;
+}
+
 bool TutoEditorController::SaveAndReloadTutorials()
 {
     SaveTutorial();

@@ -13,9 +13,6 @@
 #include "basictools/system/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 
@@ -25,12 +22,6 @@ constexpr juce::uint32 kToolbarBackground = 0xFF27272D;
 constexpr const char* kParserWarning = "WARNING ! Parsing tutorials from Google Docs will erase the current "
                                        "ones, hence deleting zones and linked "
                                        "presets. A backup will be created in the tutorial root folder.";
-
-std::string ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -240,7 +231,7 @@ void TutoEditorToolbar::MigrateTutorial(const std::string& name)
         runner.LoadTuto(id);
     mController.LoadTutoFromName(name);
     const std::string path = mController.GetCurrentPath();
-    std::string text = ReadWhole(path);
+    std::string text = ReadWholeFile(path);
     if (text.empty()) {
         LOG_WARNING("gui", "Migration", "Can not read tuto file: ", path);
         return;
@@ -258,7 +249,8 @@ void TutoEditorToolbar::MigrateTutorial(const std::string& name)
         mController.RewriteZoneTags(text, position);
     }
     runner.CloseTuto();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    if (!mController.WriteCurrentTutorialText(text))
+        LOG_WARNING("gui", "Migration", mController.GetLastError());
 }
 
 std::string TutoEditorToolbar::TutorialsFolder() const

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoFileOperations.h"
 
 #include "basictools/system/SpellChecker.h"
+#include "basictools/testing/LocalTime.h"
 #include "basictools/testing/TestEnvironment.h"
 #include "ziptool/src/ZipFile.h"
 
@@ -15,18 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 15 March of this year, 09:05:07 local time.
+// 15 March, 09:05:07 local time.
 std::chrono::system_clock::time_point FifteenthOfMarch()
 {
-    std::tm local{};
-    local.tm_year = 126;
-    local.tm_mon = 2;
-    local.tm_mday = 15;
-    local.tm_hour = 9;
-    local.tm_min = 5;
-    local.tm_sec = 7;
-    local.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+    return Velmara::Testing::LocalInstant(2026, 3, 15, 9, 5, 7);
 }
 
 std::vector<std::string> Listing(const fs::path& folder)

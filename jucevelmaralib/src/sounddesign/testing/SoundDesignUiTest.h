@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -48,6 +49,22 @@ protected:
         issue.path = "/presets/" + name;
         issue.preset.id = PresetDataId("Bank", name, "Keys", "Ann");
         return issue;
+    }
+
+    // The window's content as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
+    static void SaveWhenAsked(juce::DocumentWindow& window, const std::string& name)
+    {
+        const char* folderName = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
+        if (folderName == nullptr || *folderName == '\0')
+            return;
+        window.setVisible(true);
+        juce::Component& content = *window.getContentComponent();
+        const juce::Image image = content.createComponentSnapshot(content.getLocalBounds(), false);
+        juce::File target = juce::File(folderName).getChildFile(name + ".png");
+        target.deleteFile();
+        juce::FileOutputStream stream(target);
+        ASSERT_TRUE(stream.openedOk()) << target.getFullPathName();
+        juce::PNGImageFormat().writeImageToStream(image, stream);
     }
 
     DeclarativeUI::Testing::PoseAsStandaloneApplication standalone;  // windows without a window manager
