@@ -16,7 +16,10 @@ phase() {
 }
 
 # configure_and_build [<build dir> [<cmake option>...] [-- <target>...]]: configures a build folder
-# ($BUILD_DIR by default) and builds the given targets, or everything.
+# ($BUILD_DIR by default) and builds the given targets, or everything. Every folder is a unity build,
+# in the same batches as CI's (cmake/BuildSpeed.cmake), so that what CI compiles is what users
+# compile; -DCMAKE_UNITY_BUILD=OFF among the options compiles each source alone
+# (scripts/check-alone.sh).
 configure_and_build() {
   local dir="${1:-$BUILD_DIR}"
   shift || true
@@ -29,8 +32,30 @@ configure_and_build() {
   for target in "$@"; do
     targets+=(--target "$target")
   done
-  cmake -S "$REPO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" "${options[@]}"
+  cmake -S "$REPO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" \
+    -DCMAKE_UNITY_BUILD:BOOL=ON "${options[@]}"
   cmake --build "$dir" -j "$JOBS" "${targets[@]}"
+}
+
+# build_targets <build dir> <target>...: builds the targets in a folder that configure_and_build
+# configured, configuring it first when it is new. A folder configured otherwise (each source compiled
+# alone, as scripts/run.sh once did) is configured again, with a message: it is rebuilt in the batches.
+build_targets() {
+  local dir="$1"
+  shift
+  if [[ -f "$dir/build.ninja" ]] && grep -qE '^CMAKE_UNITY_BUILD:[A-Z]+=ON$' "$dir/CMakeCache.txt"; then
+    local targets=()
+    for target in "$@"; do
+      targets+=(--target "$target")
+    done
+    cmake --build "$dir" -j "$JOBS" "${targets[@]}"
+    return
+  fi
+  if [[ -f "$dir/CMakeCache.txt" ]]; then
+    echo "$dir was configured to compile each source alone; configuring it again in the unity" \
+         "batches that CI builds (everything in it is compiled again once)."
+  fi
+  configure_and_build "$dir" -- "$@"
 }
 
 # bench_build_folder <target>...: prints $TESSARO_BENCH_BUILD_DIR, whose programs are taken as they

@@ -10,8 +10,8 @@ bash "$REPO_ROOT/scripts/install-deps.sh" --package
 
 build="${TESSARO_RELEASE_DIR:-$REPO_ROOT/build-release}"
 dist="$REPO_ROOT/dist"
-# Only what is installed, in unity batches as the test builds are.
-BUILD_TYPE=Release configure_and_build "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_UNITY_BUILD=ON \
+# Only what is installed.
+BUILD_TYPE=Release configure_and_build "$build" -DCMAKE_INSTALL_PREFIX=/usr \
     -- TessaroCenter TessaroAgent updater TessaroSimBus server httpweld
 
 rm -f "$dist"/tessarocenter_*.deb

@@ -4,17 +4,73 @@
 # run.sh --emulated-usb: the simulated units become USB devices of an emulated bus (umockdev, made by
 # TessaroUsbEmulator), which both programs reach through the libusb back end and the real libusb.
 # run.sh gallery [--page <title>]: builds and starts the toolkit gallery (ToolkitGallery) alone.
+# Without a display, either runs on a virtual X display of its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+# show_window <program> [<argument>...]: runs the program (behind $preload) on the display, or, with
+# none, on a virtual X server with a small window manager, and ends with its status. Both helpers get
+# SIGKILL when this script ends, however it ends (parent-death signal), and the EXIT trap stops them
+# and the agent on a normal end. Their own sessions keep a Ctrl+C meant for the program from stopping
+# them first.
+show_window() {
+  local program="$1"
+  shift
+  if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    exec "${preload[@]}" "$program" "$@"
+  fi
+  display_file=$(mktemp)
+  trap stop_helpers EXIT
+  setpriv --pdeathsig KILL -- setsid Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp \
+    5>"$display_file" 2>/dev/null &
+  helper_pids+=($!)
+  for _ in $(seq 100); do
+    [[ -s "$display_file" ]] && break
+    kill -0 "${helper_pids[0]}" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): started the virtual X display $DISPLAY" \
+       "(Xvfb, 1600x1000, window manager evilwm), which ends with this script."
+  echo "  A picture of it: DISPLAY=$DISPLAY import -window root shot.png"
+  # Without a window manager JUCE reports "BadAtom" errors for every window it shows: start one and
+  # wait until it announces itself. Its window titles need a core font; "fixed" is built into Xvfb.
+  setpriv --pdeathsig KILL -- setsid evilwm -fn fixed >/dev/null 2>&1 &
+  helper_pids+=($!)
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+  setpriv --pdeathsig TERM -- "${preload[@]}" "$program" "$@" &
+  program_pid=$!
+  trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
+  local status=0
+  while kill -0 "$program_pid" 2>/dev/null; do
+    wait "$program_pid" && status=0 || status=$?
+  done
+  exit "$status"
+}
+agent_pid=""
+stop_agent() {
+  if [[ -n "$agent_pid" ]]; then
+    kill -TERM "$agent_pid" 2>/dev/null || true
+    wait "$agent_pid" 2>/dev/null || true
+    agent_pid=""
+  fi
+}
+display_file=""
+helper_pids=()
+stop_helpers() {
+  stop_agent
+  [[ ${#helper_pids[@]} -gt 0 ]] && kill "${helper_pids[@]}" 2>/dev/null
+  [[ -n "$display_file" ]] && rm -f "$display_file"
+}
+preload=()
+
 if [[ "${1:-}" == "gallery" ]]; then
   shift
   bash "$REPO_ROOT/scripts/install-deps.sh"
-  if [[ -f "$BUILD_DIR/build.ninja" ]]; then
-    cmake --build "$BUILD_DIR" -j "$JOBS" --target ToolkitGallery
-  else
-    configure_and_build "$BUILD_DIR" -- ToolkitGallery
-  fi
-  exec "$BUILD_DIR/bin/ToolkitGallery" "$@"
+  build_targets "$BUILD_DIR" ToolkitGallery
+  show_window "$BUILD_DIR/bin/ToolkitGallery" "$@"
 fi
 emulated=false
 if [[ "${1:-}" == "--emulated-usb" ]]; then
@@ -26,19 +82,12 @@ if $emulated && [[ -n "${UMOCKDEV_DIR:-}" ]]; then
   preload=("$REPO_ROOT/scripts/with-umockdev.sh")
 else
   bash "$REPO_ROOT/scripts/install-deps.sh"
-  preload=()
 fi
 # The programs `cmake --install` installs, with their libraries (the agent's plug-ins among them),
 # and no test; an existing build folder reconfigures itself when a CMakeLists.txt changes.
 programs=(TessaroCenter TessaroAgent updater TessaroSimBus)
 $emulated && programs+=(TessaroUsbEmulator)
-if [[ ${#preload[@]} -gt 0 ]]; then
-  :
-elif [[ -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake --build "$BUILD_DIR" -j "$JOBS" --target "${programs[@]}"
-else
-  configure_and_build "$BUILD_DIR" -- "${programs[@]}"
-fi
+[[ ${#preload[@]} -gt 0 ]] || build_targets "$BUILD_DIR" "${programs[@]}"
 if $emulated && [[ ${#preload[@]} -eq 0 ]]; then
   export TESSARO_DRIVER=libusb
   exec "$BUILD_DIR/bin/TessaroUsbEmulator" -- bash "$0" --emulated-usb "$@"
@@ -53,14 +102,6 @@ fi
 # The agent first, so the control center finds it running instead of starting one of its own. It gets
 # SIGTERM when this script's process ends (parent-death signal; with a display that is the control
 # center itself), and the EXIT trap stops it on every other end.
-agent_pid=""
-stop_agent() {
-  if [[ -n "$agent_pid" ]]; then
-    kill -TERM "$agent_pid" 2>/dev/null || true
-    wait "$agent_pid" 2>/dev/null || true
-    agent_pid=""
-  fi
-}
 trap stop_agent EXIT
 started_marker=$(mktemp)
 setpriv --pdeathsig TERM -- "${preload[@]}" "$BUILD_DIR/bin/TessaroAgent" &
@@ -83,50 +124,7 @@ if [[ "${TESSARO_DRIVER:-}" == sim* ]]; then
   echo "  and the reverse, e.g. curl -X PUT -H 'Content-Type: application/json' -d '{\"sample_rate\":96000}' http://127.0.0.1:<port>/api/v1/clock"
 fi
 
-program="$BUILD_DIR/bin/TessaroCenter"
 echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_home/driver.conf})."
 echo "Its log goes to the console and to ${XDG_DATA_HOME:-$HOME/.local/share}/Velmara/TessaroCenter/logs/."
 echo "It ends with its window's close button, Ctrl+C or SIGTERM."
-if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-  exec "${preload[@]}" "$program" "$@"
-fi
-
-# No display: a virtual X server with a small window manager. Both get SIGKILL when this script
-# ends, however it ends (parent-death signal), and the EXIT trap stops them on a normal end. Their own
-# sessions keep a Ctrl+C meant for the program from stopping them first.
-display_file=$(mktemp)
-helper_pids=()
-stop_helpers() {
-  stop_agent
-  [[ ${#helper_pids[@]} -gt 0 ]] && kill "${helper_pids[@]}" 2>/dev/null
-  rm -f "$display_file"
-}
-trap stop_helpers EXIT
-setpriv --pdeathsig KILL -- setsid Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp \
-  5>"$display_file" 2>/dev/null &
-helper_pids+=($!)
-for _ in $(seq 100); do
-  [[ -s "$display_file" ]] && break
-  kill -0 "${helper_pids[0]}" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$display_file")"
-echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): started the virtual X display $DISPLAY" \
-     "(Xvfb, 1600x1000, window manager evilwm), which ends with this script."
-echo "  A picture of it: DISPLAY=$DISPLAY import -window root shot.png"
-# Without a window manager JUCE reports "BadAtom" errors for every window it shows: start one and
-# wait until it announces itself. Its window titles need a core font; "fixed" is built into Xvfb.
-setpriv --pdeathsig KILL -- setsid evilwm -fn fixed >/dev/null 2>&1 &
-helper_pids+=($!)
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
-setpriv --pdeathsig TERM -- "${preload[@]}" "$program" "$@" &
-program_pid=$!
-trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
-status=0
-while kill -0 "$program_pid" 2>/dev/null; do
-  wait "$program_pid" && status=0 || status=$?
-done
-exit "$status"
+show_window "$BUILD_DIR/bin/TessaroCenter" "$@"

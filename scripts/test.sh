@@ -17,10 +17,9 @@ if ((free_gb < 20)); then
     echo "warning: the builds need about 20 GB of free disk space, ${free_gb} GB are free" >&2
 fi
 
-# Unity builds. The AddressSanitizer build has no debug information (its reports name functions,
-# not lines: 13 % less compilation); the ThreadSanitizer build keeps line tables for its race
-# reports, compressed in the programs.
-ci_options=(-DCMAKE_UNITY_BUILD=ON)
+# Unity builds (configure_and_build). The AddressSanitizer build has no debug information (its
+# reports name functions, not lines: 13 % less compilation); the ThreadSanitizer build keeps line
+# tables for its race reports, compressed in the programs.
 asan_debug=(-DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_CXX_FLAGS_DEBUG=-g0)
 tsan_debug=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
             -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib
@@ -28,13 +27,13 @@ tsan_debug=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 ccache --zero-stats >/dev/null
 
 phase "build-asan"
-configure_and_build "$REPO_ROOT/build-asan" "${ci_options[@]}" "${asan_debug[@]}" -DTESSARO_SANITIZE=address,undefined \
+configure_and_build "$REPO_ROOT/build-asan" "${asan_debug[@]}" -DTESSARO_SANITIZE=address,undefined \
     -DTESSARO_BUILD_BENCHMARKS="${TESSARO_BUILD_BENCHMARKS:-OFF}"
 phase "test-asan"
 run_tests "$REPO_ROOT/build-asan"
 
 phase "build-tsan"
-configure_and_build "$REPO_ROOT/build-tsan" "${ci_options[@]}" "${tsan_debug[@]}" -DTESSARO_SANITIZE=thread \
+configure_and_build "$REPO_ROOT/build-tsan" "${tsan_debug[@]}" -DTESSARO_SANITIZE=thread \
     -DTESSARO_TSAN_WINDOW_TESTS="${TESSARO_TSAN_WINDOW_TESTS:-OFF}"
 phase "test-tsan"
 # A first ThreadSanitizer run takes the timings of the first run, so that CTest starts the longest

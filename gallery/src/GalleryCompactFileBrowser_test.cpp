@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
 

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionPoints.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -158,8 +159,8 @@ TEST_F(GalleryFunctionEditorsTest, TheFunctionMenuSavesThroughItsFileBrowserAndC
     OpenPage();
     std::vector<std::pair<int, int>> copies;
     JuceVelmaraLib::DeclarativeUI::SignalSlotEntry entry;
-    ASSERT_TRUE(
-        dynamic_cast<SmartComponent&>(PageComponent("Function Copy")).GetSignal(entry, "PerformCopyPaste"));
+    ASSERT_TRUE(dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent("Function Copy"))
+                    .GetSignal(entry, "PerformCopyPaste"));
     boost::any_cast<boost::signals2::signal<void(int, int)>*>(entry.value)->connect([&](int from, int to) {
         copies.emplace_back(from, to);
     });

@@ -1,5 +1,6 @@
 #include "gallery/src/GalleryView.h"
 
+#include "gallery/src/GalleryBuilder.h"
 #include "gallery/src/GalleryUndoSystem.h"
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"

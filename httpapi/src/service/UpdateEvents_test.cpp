@@ -1,3 +1,4 @@
+#include "httpapi/src/service/DevicePoller.h"
 #include "httpapi/src/service/testing/TestModel.h"
 #include "server/src/testing/RawHttpClient.h"
 

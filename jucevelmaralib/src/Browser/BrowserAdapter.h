@@ -15,6 +15,10 @@
 #include <variant>
 #include <vector>
 
+namespace juce {
+class Component;
+}
+
 namespace Velmara::JuceVelmaraLib {
 
 class Browser;

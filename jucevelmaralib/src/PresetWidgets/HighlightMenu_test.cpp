@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/HighlightTestSupport.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"

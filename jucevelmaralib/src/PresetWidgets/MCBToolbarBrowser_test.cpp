@@ -15,6 +15,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -64,6 +64,11 @@ SmartSearchBarPresetBrowser::SmartSearchBarPresetBrowser(const std::string& name
     UpdateAccessibleValue();
 }
 
+SearchResultDialog* SmartSearchBarPresetBrowser::GetDialog() const
+{
+    return mDialog.getComponent();
+}
+
 void SmartSearchBarPresetBrowser::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     SmartSearchBar::InitAfterAllGUILoaded(shared);

@@ -34,7 +34,7 @@ public:
     std::string GetActiveFiltersText() const;
     void UpdateAccessibleValue();
     const std::string& GetAccessibleValue() const { return mAccessibleValue; }
-    SearchResultDialog* GetDialog() const { return mDialog.getComponent(); }
+    SearchResultDialog* GetDialog() const;
     // Where "No active filter" and "No filter found" go; the screen reader's announcement by default.
     void SetAnnouncer(std::function<void(const std::string&)> announce) { mAnnounce = std::move(announce); }
 

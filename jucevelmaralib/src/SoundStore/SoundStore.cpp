@@ -10,6 +10,8 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
 namespace Velmara::JuceVelmaraLib {

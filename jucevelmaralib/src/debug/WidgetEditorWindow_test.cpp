@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/debug/WidgetTemplateComponent.h"
 #include "jucevelmaralib/src/debug/testing/DebugTestSupport.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/CodeBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"

@@ -2,6 +2,7 @@
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/GuidelineIssues.h"
+#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoStepEditor.h"
 
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/Tutorials/Editor/EditorButtons.h"
 #include "jucevelmaralib/src/Tutorials/Editor/ITutoZoneOverlay.h"
 #include "jucevelmaralib/src/Tutorials/Editor/SubstepComponent.h"

@@ -46,6 +46,9 @@ bool EnsureFrameBuffer(std::unique_ptr<juce::OpenGLFrameBuffer>& frameBuffer, in
 
 }  // namespace
 
+GlowRenderer::GlowRenderer(float sigma, float glowMultiplier) : mSigma(sigma), mGlowMultiplier(glowMultiplier)
+{}
+
 GlowRenderer::~GlowRenderer()
 {
     ReleaseFrameBuffers();

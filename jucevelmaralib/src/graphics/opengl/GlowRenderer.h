@@ -16,7 +16,7 @@ namespace Velmara::JuceVelmaraLib {
 // belong to the context current at the first Render and are freed with it current.
 class GlowRenderer {
 public:
-    GlowRenderer(float sigma, float glowMultiplier) : mSigma(sigma), mGlowMultiplier(glowMultiplier) {}
+    GlowRenderer(float sigma, float glowMultiplier);
     ~GlowRenderer();
     GlowRenderer(const GlowRenderer&) = delete;
     GlowRenderer& operator=(const GlowRenderer&) = delete;

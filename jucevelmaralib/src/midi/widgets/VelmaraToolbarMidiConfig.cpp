@@ -3,6 +3,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
+#include "declarativecore/XMLUtils.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
 #include "jucevelmaralib/src/midi/MidiConfigMenu.h"

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
+#include "jucevelmaralib/src/Preset/Guideline/ValidationResults.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
 #include "basictools/testing/LogCapture.h"

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/widgets/Keyboard/testing/KeyboardTestSupport.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyLayout.h"
 
 #include <gmock/gmock.h>
 

@@ -15,6 +15,8 @@
 #include "basictools/system/Resources.h"
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
+#include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
 
 #include <system_error>
 #include <utility>

@@ -19,6 +19,10 @@ namespace Velmara::JuceVelmaraLib {
 class IMessagePopup;
 class TextInputPopup;
 
+namespace DeclarativeUI {
+struct ComponentCreation;
+}
+
 // The multi-column browser over folders on disk (element "MCBFileBrowser"): the first column
 // merges the content of "root-folder" below the resources folder (below the samples folder with
 // "uses-sample-folder"; with the base's "uses-factory-user-path" its "Factory" and "User"

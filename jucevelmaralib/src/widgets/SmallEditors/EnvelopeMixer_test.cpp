@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
 #include <numeric>
 
 namespace Velmara::JuceVelmaraLib {

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {

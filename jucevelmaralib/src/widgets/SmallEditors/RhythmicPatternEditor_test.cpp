@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {

@@ -3,6 +3,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {

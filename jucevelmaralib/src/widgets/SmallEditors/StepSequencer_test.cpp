@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/Sliders.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/EqEditorSupport.h"
 
