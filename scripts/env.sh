@@ -43,7 +43,9 @@ configure_and_build() {
 build_targets() {
   local dir="$1"
   shift
-  if [[ -f "$dir/build.ninja" ]] && grep -qE '^CMAKE_UNITY_BUILD:[A-Z]+=ON$' "$dir/CMakeCache.txt"; then
+  local unity=false
+  grep -qsE '^CMAKE_UNITY_BUILD:[A-Z]+=ON$' "$dir/CMakeCache.txt" && unity=true
+  if $unity && [[ -f "$dir/build.ninja" ]]; then
     local targets=()
     for target in "$@"; do
       targets+=(--target "$target")
@@ -51,7 +53,7 @@ build_targets() {
     cmake --build "$dir" -j "$JOBS" "${targets[@]}"
     return
   fi
-  if [[ -f "$dir/CMakeCache.txt" ]]; then
+  if ! $unity && [[ -f "$dir/CMakeCache.txt" ]]; then
     echo "$dir was configured to compile each source alone; configuring it again in the unity" \
          "batches that CI builds (everything in it is compiled again once)."
   fi
