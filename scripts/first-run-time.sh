@@ -27,7 +27,10 @@ commit=$(git -C "$repo" rev-parse "$revision")
 work=$(mktemp -d "${CI_TIME_DIR:-/tmp}/first-run.XXXXXX")
 run_pid=""
 finish() {
-  [[ -n "$run_pid" ]] && kill -TERM -- "-$run_pid" 2>/dev/null && wait "$run_pid" 2>/dev/null
+  if [[ -n "$run_pid" ]]; then
+    kill -TERM -- "-$run_pid" 2>/dev/null || true
+    wait "$run_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap finish EXIT
