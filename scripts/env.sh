@@ -46,11 +46,7 @@ build_targets() {
   local unity=false
   grep -qsE '^CMAKE_UNITY_BUILD:[A-Z]+=ON$' "$dir/CMakeCache.txt" && unity=true
   if $unity && [[ -f "$dir/build.ninja" ]]; then
-    local targets=()
-    for target in "$@"; do
-      targets+=(--target "$target")
-    done
-    cmake --build "$dir" -j "$JOBS" "${targets[@]}"
+    cmake --build "$dir" -j "$JOBS" --target "$@"
     return
   fi
   if ! $unity && [[ -f "$dir/CMakeCache.txt" ]]; then

@@ -22,7 +22,7 @@ while [[ $# -gt 0 ]]; do
     *) revision="$1"; shift ;;
   esac
 done
-jobs=$(awk -F, '{ n = 0; for (i = 1; i <= NF; i++) { split($i, r, "-"); n += (r[2] == "" ? 1 : r[2] - r[1] + 1) } print n }' <<<"$cpus")
+jobs=$(taskset -c "$cpus" nproc)  # nproc counts the CPUs it may run on
 commit=$(git -C "$repo" rev-parse "$revision")
 work=$(mktemp -d "${CI_TIME_DIR:-/tmp}/first-run.XXXXXX")
 run_pid=""
