@@ -4,6 +4,7 @@
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
@@ -275,6 +276,11 @@ void ApplicationHarness::Choose(const std::string& title, const std::string& ite
     const auto found = std::find(items.begin(), items.end(), item);
     if (found == items.end())
         throw std::runtime_error(title + " has no item " + item);
+    // A combo box writes the item's place in its own list, as its menu does.
+    if (auto* combobox = dynamic_cast<JuceVelmaraLib::Combobox*>(widget)) {
+        combobox->SelectParamIndex(static_cast<int>(found - items.begin()));
+        return;
+    }
     const USBParameter& parameter = Controller().Parameters().GetParam(bound.GetName());
     bound.SetValue(parameter.GetNormalisedValue(static_cast<float>(found - items.begin())), true);
 }

@@ -237,7 +237,10 @@ bool TessaroController::SwitchToDevice(const USB::UniqueDeviceIdentifier& identi
     DetachStateController(LockCurrentDevice());
 
     const USB::UniqueDeviceIdentifier previous = GetCurrentIdentifier();
-    USB::UniqueDeviceIdentifier current = identifier;
+    // A switch the agent asks for names the unit without its serial: the list of units has it.
+    const std::vector<USB::UniqueDeviceIdentifier> units = ConnectedDevices();
+    const auto listed = std::find(units.begin(), units.end(), identifier);
+    USB::UniqueDeviceIdentifier current = listed != units.end() ? *listed : identifier;
     if (identifier.pid == TessaroLib::ProductId::TS2)
         current.serial = ReadTessaro2Serial(*target);
     {

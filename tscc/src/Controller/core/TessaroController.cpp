@@ -144,6 +144,11 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
                                           const std::weak_ptr<TessaroLib::LegacyDevice>& device)
 {
     if (reload) {
+        // The old unit's controller reads the parameters about to be replaced (its destructor
+        // still drops its meters): it goes before them.
+        if (IDeviceStateController* old = mStateController.Peek())
+            old->DetachFromDevice();
+        mStateController.Reset();
         bool isCorrect = false;
         {
             std::lock_guard<std::mutex> lock(mParametersMutex);
