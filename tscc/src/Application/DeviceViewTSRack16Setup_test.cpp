@@ -196,6 +196,8 @@ TEST_F(RackPresetSlots, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
     EXPECT_TRUE(Shows("Preset Slot 5 Name", "Keys"));
     EXPECT_EQ(UnitText(slot5), "Keys");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+    // The slot's name, changed on the parameter worker, was shown from the message thread.
+    EXPECT_THAT(harness.JuceAssertions(), IsEmpty());
 }
 
 TEST_F(RackSetupView, AMidiChannelDraggedInTheViewReachesTheUnitAsItsAssignment)

@@ -80,6 +80,7 @@ protected:
             EXPECT_EQ(harness.TextOf("Device Selection"), EntryOf(Testing::kUnitOfEachModel[to].model));
         }
         EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+        EXPECT_THAT(harness.JuceAssertions(), IsEmpty());
     }
 
     Testing::ApplicationHarness harness{UnitsWithMovingMeters()};

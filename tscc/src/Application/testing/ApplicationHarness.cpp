@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 
 namespace Velmara::Tessaro::Testing {
@@ -67,6 +68,22 @@ std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels
         json += (json.empty() ? "" : ", ") + std::string("{\"channel\": ") + std::to_string(word) +
                 ", \"signal\": \"constant\", \"dBFS\": " + std::to_string(dBFS) + "}";
     return "\"meters\": [" + json + "]";
+}
+
+std::vector<std::string> RecordingJuceLogger::Assertions() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mAssertions;
+}
+
+void RecordingJuceLogger::logMessage(const juce::String& message)
+{
+    std::cerr << message << std::endl;
+    static const juce::String kAssertion = "JUCE Assertion failure in ";
+    if (!message.startsWith(kAssertion))
+        return;
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAssertions.push_back(message.substring(kAssertion.length()).toStdString());
 }
 
 void RecordingPresetFileMessages::HideImportConfigWindow()

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,24 @@ public:
 
 private:
     PresetFilePresenter mShown;
+};
+
+// While it lives, the messages JUCE logs come here: the assertions that fail (on any thread) are
+// recorded ("juce_Component.cpp:1941"), every message is written to the standard error as JUCE does.
+class RecordingJuceLogger : public juce::Logger {
+public:
+    RecordingJuceLogger() { juce::Logger::setCurrentLogger(this); }
+    ~RecordingJuceLogger() override { juce::Logger::setCurrentLogger(nullptr); }
+    RecordingJuceLogger(const RecordingJuceLogger&) = delete;
+    RecordingJuceLogger& operator=(const RecordingJuceLogger&) = delete;
+
+    std::vector<std::string> Assertions() const;
+
+private:
+    void logMessage(const juce::String& message) override;
+
+    mutable std::mutex mMutex;
+    std::vector<std::string> mAssertions;
 };
 
 // The application (TessaroApplication: its controller, view, state controllers and preset files)
@@ -163,6 +182,8 @@ public:
     // Every line, one after the other (for failure messages).
     std::string LogText() const;
     std::vector<std::string> ErrorLines() const;
+    // The JUCE assertions that failed since the harness was made, as file:line.
+    std::vector<std::string> JuceAssertions() const { return mJuceLog.Assertions(); }
 
     TestDoubles::NoPrompts& Prompts() { return mPrompts; }
     TestDoubles::RecordingFirmwarePrompts& FirmwarePrompts() { return mFirmwarePrompts; }
@@ -175,6 +196,7 @@ private:
     Velmara::Testing::TempFolder mTemp;
     Velmara::Testing::ScopedEnvironment mEnvironment;
     Velmara::Testing::RecordingOutput mLog;
+    RecordingJuceLogger mJuceLog;
     JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
     juce::ScopedJuceInitialiser_GUI mJuce;
     std::shared_ptr<Simulator::Simulator> mSim = std::make_shared<Simulator::Simulator>();

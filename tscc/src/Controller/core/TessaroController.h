@@ -193,6 +193,9 @@ protected:
     // parameter came after it.
     bool StorePostedValue(PostedValueStamp stamp, std::int32_t id, const std::string& text, bool doNotApply,
                           float value, bool isFloat);
+    // The parameter's views show its stored value, on the GUI thread (posted from another one; a
+    // device parameter's only while its generation is the current one).
+    void ShowInGuiThread(std::int32_t id);
     // The open unit and the state controller go; the current identifier stays.
     void ForgetCurrentDevice();
     void SetCurrentIdentifier(const USB::UniqueDeviceIdentifier& identifier);

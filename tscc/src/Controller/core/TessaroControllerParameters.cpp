@@ -64,11 +64,26 @@ std::string DevicePresetExportPath(IUserPrompts& prompts, const std::string& cho
 void TessaroController::SetParameterValue(float value, std::int32_t id, const std::string& text,
                                           bool doNotApply)
 {
+    // The views belong to the GUI thread: a value stored on another thread shows from there.
+    const bool onGuiThread = mGui->IsGuiThread();
     if (IsFloatParameter(mParameters.GetParam(id)))
-        mParameters.SetFloatValue(id, value, true);
+        mParameters.SetFloatValue(id, value, onGuiThread);
     else
-        mParameters.SetTextValue(id, text, true);
+        mParameters.SetTextValue(id, text, onGuiThread);
+    if (!onGuiThread)
+        ShowInGuiThread(id);
     ApplyParameterChange(value, id, text, doNotApply);
+}
+
+void TessaroController::ShowInGuiThread(std::int32_t id)
+{
+    const std::uint64_t generation = mDeviceGeneration;
+    CallInGuiThread([this, id, generation] {
+        if (RouteOfParameter(id) == ParameterRoute::Device && generation != mDeviceGeneration)
+            return false;
+        mParameters.GetParam(id).NotifyViews();
+        return true;
+    });
 }
 
 bool TessaroController::SetParameterInGuiThread(std::int32_t id, const std::string& text, bool doNotApply,
