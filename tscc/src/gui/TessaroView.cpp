@@ -577,6 +577,9 @@ void TessaroView::FitToWindowSizeStep()
     // The layout of the resized view placed the device area by its old share of the view: it is
     // sized again within the new one.
     mBaseBuilder->UpdateRootCompSize();
+    // The window followed the view's size: what the view asked to repaint while it grew was
+    // clipped to the window's old size.
+    repaint();
 }
 
 void TessaroView::ShowImportWindow(bool show)
