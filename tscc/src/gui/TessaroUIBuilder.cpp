@@ -118,6 +118,9 @@ void TessaroUIBuilder::UpdateRootCompSize()
     const float unit = 1.0f / static_cast<float>(*reference);
     const float scale = unit * static_cast<float>(*percent);
     SetRootScale(scale);
+    // The device GUI is built at scale 1 under a provider of its own: it scales with the window.
+    if (mDeviceViewBuilder)
+        mDeviceViewBuilder->SetRootScale(scale);
 
     if (SmartComponent* deviceView = GetRootComponent()) {
         const juce::Rectangle<int> declared = deviceView->GetDeclaredBounds();

@@ -51,10 +51,13 @@ public:
     // Six decimals: 0.5 is kept as "0.500000".
     void SetPreferenceFloat(const std::string& name, float value);
 
-    // The current window size step: the scale of the tree is its percentage over the last step's;
-    // every step gets its pixel size from the declared size of "Device View", which takes the
-    // current one. A step name that is not a percentage is logged and stops the update.
+    // The current window size step: the scale of the tree, and of the device view builder's
+    // tree, is its percentage over the last step's; every step gets its pixel size from the
+    // declared size of "Device View", which takes the current one. A step name that is not a
+    // percentage is logged and stops the update.
     void UpdateRootCompSize() override;
+    // The builder of the GUI built into "Device View" (not owned; null: none).
+    void SetDeviceViewBuilder(TessaroUIBuilder* builder) { mDeviceViewBuilder = builder; }
     // "Device View" among the root's owned children, at any depth; null when absent.
     JuceVelmaraLib::DeclarativeUI::SmartComponent* GetRootComponent() const;
 
@@ -65,6 +68,7 @@ public:
 
 private:
     TessaroController* mController = nullptr;
+    TessaroUIBuilder* mDeviceViewBuilder = nullptr;
     // The controllers hold no sample paths: no samples manager; the sample root is the user data
     // folder's.
     JuceVelmaraLib::SamplesProvider mSamplesProvider;

@@ -320,6 +320,7 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     if (mNoDevice)
         ConnectOnce(*mNoDevice, "MouseDownVoid", *this, "ClosePreferences");
     if (mBaseBuilder) {
+        mBaseBuilder->SetDeviceViewBuilder(mDeviceBuilder.get());
         mBaseBuilder->UpdateRootCompSize();
         FitToWindowSizeStep();
         // The debug window the base GUI opens hears the device GUI's components too.
@@ -385,8 +386,10 @@ void TessaroView::UnloadDeviceGui()
     // The state controllers stop seeing the components before they go.
     mShowingPublisher.reset();
     DisconnectLoadingScreen(mDeviceBuilder.get(), mViewComp);
-    if (mBaseBuilder && mDeviceBuilder)
+    if (mBaseBuilder && mDeviceBuilder) {
         mBaseBuilder->RemoveDebugFollower(mDeviceBuilder.get());
+        mBaseBuilder->SetDeviceViewBuilder(nullptr);
+    }
     mDeviceBuilder.reset();
     mDeviceGuiPath.clear();
     SmartComponent* deviceView = FindBaseComponent(kDeviceView);
@@ -577,6 +580,9 @@ void TessaroView::FitToWindowSizeStep()
     // The layout of the resized view placed the device area by its old share of the view: it is
     // sized again within the new one.
     mBaseBuilder->UpdateRootCompSize();
+    // The window followed the view's size: what the view asked to repaint while it grew was
+    // clipped to the window's old size.
+    repaint();
 }
 
 void TessaroView::ShowImportWindow(bool show)

@@ -10,6 +10,18 @@ namespace Velmara::JuceVelmaraLib {
 
 using namespace juce::gl;
 
+namespace {
+
+// The size of the bound frame buffer's viewport.
+juce::Rectangle<int> ViewportSize()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return {viewport[2], viewport[3]};
+}
+
+}  // namespace
+
 SmartComponentGLRenderer::SmartComponentGLRenderer(DeclarativeUI::SmartComponent& root)
     : SmartComponentGLRenderer(root, root)
 {}
@@ -105,6 +117,8 @@ void SmartComponentGLRenderer::RemoveSoftwareLayer()
 void SmartComponentGLRenderer::newOpenGLContextCreated()
 {
     mBackBufferLost = true;
+    // A new context's viewport is its drawable's size.
+    mWindowSize = ViewportSize();
     mSubBufferCopy = {};
     if (mSoftwareLayer != nullptr && mPresentsAllowed && !mSubBufferCopy.Load()) {
         static std::atomic<bool> logged{false};
@@ -134,6 +148,7 @@ void SmartComponentGLRenderer::renderOpenGL()
         return;
     }
     ChoosePresentation(presenting);
+    FollowWindowSize();
     mState.SetRenderScale(static_cast<float>(mContext.getRenderingScale()));
     mState.SetTime(static_cast<float>((juce::Time::getMillisecondCounterHiRes() - mStartTime) / 1000.0));
     if (mBeforeFrame)
@@ -148,6 +163,16 @@ void SmartComponentGLRenderer::renderOpenGL()
     mState.ReadPixelsIntoCapture();
     if (mAfterFrame)
         mAfterFrame();
+}
+
+void SmartComponentGLRenderer::FollowWindowSize()
+{
+    const juce::Rectangle<int> size = ViewportSize();
+    if (size != mWindowSize) {
+        mContext.swapBuffers();
+        mBackBufferLost = true;
+    }
+    mWindowSize = size;
 }
 
 void SmartComponentGLRenderer::DrawFrame()

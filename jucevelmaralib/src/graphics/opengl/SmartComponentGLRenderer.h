@@ -92,6 +92,10 @@ private:
     void newOpenGLContextCreated() override;
     void renderOpenGL() override;
     void openGLContextClosing() override;
+    // A frame at a new size of the window's frame buffer (the viewport) swaps first: the drawable
+    // takes the window's size at a swap (Mesa's software rasteriser reads it only then), and the
+    // renderer that shows the frames itself swaps nothing.
+    void FollowWindowSize();
     // The tree's OpenGL content over a cleared frame.
     void DrawFrame();
     // With the layers: the areas that changed composed into the kept picture, which then goes to
@@ -145,6 +149,9 @@ private:
     // undefined (a new context, or a swap since the renderer last showed a frame).
     SubBufferCopy mSubBufferCopy;
     bool mBackBufferLost = true;
+    // The size of the window's drawable: its viewport at the context's creation, then at each
+    // frame.
+    juce::Rectangle<int> mWindowSize;
     std::function<bool()> mTargetPaintsOver;
     std::function<void()> mAfterFrame;
     std::function<void()> mBeforeFrame;

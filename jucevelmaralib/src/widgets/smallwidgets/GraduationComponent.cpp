@@ -124,6 +124,21 @@ std::string GraduationComponent::LabelOf(const Graduation& graduation) const
     return FormatFloat(graduation.value, mRange.mPrecision);
 }
 
+juce::Rectangle<int> GraduationComponent::GetLabelArea() const
+{
+    const juce::Rectangle<int> bounds = getLocalBounds();
+    if (!IsVertical())
+        return bounds;
+    const float s = GetScaleFactor();
+    const int ticks = static_cast<int>(mLineWidth * s) + static_cast<int>(mLineDistance * s);
+    const juce::Justification justification(Text().GetJustification());
+    if (justification.testFlags(juce::Justification::left))
+        return bounds.withTrimmedLeft(ticks);
+    if (justification.testFlags(juce::Justification::right))
+        return bounds.withTrimmedRight(ticks);
+    return bounds;
+}
+
 void GraduationComponent::Draw(juce::Graphics& g)
 {
     SmartComponent::Draw(g);
@@ -163,7 +178,6 @@ void GraduationComponent::DrawVertical(juce::Graphics& g) const
     const int length = static_cast<int>(mLineWidth * s);
     const int subLength = static_cast<int>(mSubLineWidth * s);
     const int offset = static_cast<int>((mLineWidth - mSubLineWidth) / 2.0f * s);
-    const int gap = static_cast<int>(mLineDistance * s);
     const bool left = justification.testFlags(juce::Justification::left);
     const bool right = justification.testFlags(juce::Justification::right);
     const auto tick = [&](float position, int tickLength, int inset) {
@@ -176,11 +190,7 @@ void GraduationComponent::DrawVertical(juce::Graphics& g) const
     g.setColour(mColour.value_or(juce::Colours::white));
     for (const float position : mMarks.subGraduations)
         tick(position, subLength, offset);
-    juce::Rectangle<int> labels = getLocalBounds();
-    if (left)
-        labels = labels.withTrimmedLeft(length + gap);
-    else if (right)
-        labels = labels.withTrimmedRight(length + gap);
+    const juce::Rectangle<int> labels = GetLabelArea();
     const int band = static_cast<int>(std::ceil(font.getHeight()));
     for (const Graduation& graduation : mMarks.graduations) {
         g.setColour(mColour.value_or(juce::Colours::white));

@@ -38,6 +38,8 @@ public:
     const MappingTools::MappedRange& GetRange() const { return mRange; }
     // The text of a graduation's label.
     std::string LabelOf(const Graduation& graduation) const;
+    // Where the labels are drawn: a vertical scale's bounds less its ticks' side.
+    juce::Rectangle<int> GetLabelArea() const;
 
 private:
     void ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);

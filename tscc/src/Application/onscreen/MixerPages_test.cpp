@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
+#include "tscc/src/Application/onscreen/ColourDistance.h"
 #include "tscc/src/Application/onscreen/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroView.h"
@@ -81,13 +82,6 @@ const PageCase kPages[] = {
      "Mixer Analog 7 Link Frame"},
 };
 
-// The distance of two colours, summed over red, green and blue.
-int Distance(juce::Colour a, juce::Colour b)
-{
-    return std::abs(a.getRed() - b.getRed()) + std::abs(a.getGreen() - b.getGreen()) +
-           std::abs(a.getBlue() - b.getBlue());
-}
-
 class MixerPageOnScreen : public ::testing::TestWithParam<PageCase> {
 protected:
     juce::Colour CentreOnScreen(const std::string& title) const
@@ -142,7 +136,7 @@ TEST_P(MixerPageOnScreen, NamedStripsAndAFullScaleChannelsLitLamp)
                steady.GetPeak() <= steady.GetLevel() + 1e-3f;
     })) << harness.LogText();
     EXPECT_TRUE(harness.PumpUntil([&] {
-        return Distance(CentreOnScreen(row.litLamp), CentreOnScreen(row.darkLamp)) > 60;
+        return Testing::ColourDistance(CentreOnScreen(row.litLamp), CentreOnScreen(row.darkLamp)) > 60;
     })) << CentreOnScreen(row.litLamp).toDisplayString(false)
         << " against " << CentreOnScreen(row.darkLamp).toDisplayString(false);
     for (const auto& [box, name] : row.names)

@@ -1,0 +1,223 @@
+// The window at each size of the settings menu's "Resize Window", drawn through OpenGL and in
+// software, over a TS2's mixer page: at each size the window takes the size the step gives the
+// base GUI, the screen shows in the window's toolbar and device area what those components paint
+// now, the fader scales' labels fit where they are drawn and every text shown whole at 100 % is
+// whole. With $TESSARO_SCREENSHOT_DIR set, the window at 70 % through OpenGL is saved there as
+// "WindowAt70Percent.png".
+
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
+#include "tscc/src/Application/onscreen/ColourDistance.h"
+#include "tscc/src/Application/onscreen/ScreenshotFile.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/gui/TessaroToolbar.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using JuceVelmaraLib::GraduationComponent;
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+// The showing components of the tree that pass the test, depth first.
+template <typename T>
+std::vector<T*> ShowingOf(
+    juce::Component& root, const std::function<bool(T&)>& test = [](T&) { return true; })
+{
+    std::vector<T*> found;
+    if (auto* component = dynamic_cast<T*>(&root);
+        component != nullptr && root.isShowing() && test(*component))
+        found.push_back(component);
+    for (juce::Component* child : root.getChildren())
+        for (T* below : ShowingOf<T>(*child, test))
+            found.push_back(below);
+    return found;
+}
+
+// Whether the component's text drawable lays out its whole text: the characters it places are
+// those of the text (an ellipsis or a cut leaves some out), within the component's width.
+bool ShowsWholeText(const SmartComponent& component)
+{
+    const JuceVelmaraLib::TextDrawable& text = component.Text();
+    juce::GlyphArrangement glyphs = text.GetLayout();
+    juce::String placed;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        placed << juce::String::charToString(glyphs.getGlyph(i).getCharacter());
+    const juce::String whole = juce::String::fromUTF8(text.GetDisplayText().c_str());
+    const juce::Rectangle<float> box = glyphs.getBoundingBox(0, -1, true);
+    return placed.removeCharacters(" \n\t") == whole.removeCharacters(" \n\t") && box.getX() >= -0.5f &&
+           box.getRight() <= static_cast<float>(component.getWidth()) + 0.5f;
+}
+
+bool HasText(const SmartComponent& component)
+{
+    return !component.Text().IsInvisible() && !component.Text().GetDisplayText().empty();
+}
+
+// The fader scales' labels that do not fit the scale's label area at its font, as
+// "<scale>: <label>".
+std::vector<std::string> CutScaleLabels(juce::Component& root)
+{
+    std::vector<std::string> cut;
+    for (const GraduationComponent* scale : ShowingOf<GraduationComponent>(root)) {
+        const juce::Font font = scale->Text().GetFont();
+        for (const JuceVelmaraLib::Graduation& graduation : scale->GetMarks().graduations) {
+            const std::string label = scale->LabelOf(graduation);
+            if (font.getStringWidthFloat(juce::String(label)) >
+                static_cast<float>(scale->GetLabelArea().getWidth()))
+                cut.push_back(scale->GetName() + ": " + label);
+        }
+    }
+    return cut;
+}
+
+class WindowSizesOnScreen : public ::testing::TestWithParam<bool> {
+protected:
+    juce::Component& Window() const { return *harness.View().getTopLevelComponent(); }
+
+    // The share of the component's opaque painted pixels that the screen shows otherwise.
+    double MismatchOnScreen(juce::Component& component) const
+    {
+        const juce::Image shown = screen.Grab(component);
+        const juce::Image painted = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
+        if (!shown.isValid() || shown.getBounds() != painted.getBounds())
+            return 1.0;
+        int compared = 0;
+        int differing = 0;
+        for (int y = 0; y < painted.getHeight(); ++y)
+            for (int x = 0; x < painted.getWidth(); ++x) {
+                const juce::Colour expected = painted.getPixelAt(x, y);
+                if (expected.getAlpha() != 255)
+                    continue;
+                ++compared;
+                if (Testing::ColourDistance(expected, shown.getPixelAt(x, y)) > 48)
+                    ++differing;
+            }
+        return compared == 0 ? 1.0 : static_cast<double>(differing) / compared;
+    }
+
+    // The landmarks' mismatches, "title: share" each.
+    std::string Mismatches() const
+    {
+        std::ostringstream text;
+        for (const char* title : kLandmarks)
+            text << title << ": " << MismatchOnScreen(harness.Get(title)) << "; ";
+        return text.str();
+    }
+
+    bool ScreenShowsTheLandmarks() const
+    {
+        for (const char* title : kLandmarks)
+            if (MismatchOnScreen(harness.Get(title)) > 0.005)
+                return false;
+        return true;
+    }
+
+    // The toolbar's menu item of the size.
+    void ChooseSize(std::size_t index)
+    {
+        auto& toolbar = dynamic_cast<TessaroToolbar&>(harness.Get(TessaroView::kToolbar));
+        ASSERT_TRUE(toolbar.HandleSettingsMenuResult(TessaroToolbar::kFirstSize + static_cast<int>(index)));
+    }
+
+    void StartOnTheMixerPage()
+    {
+        ASSERT_TRUE(harness.StartOnTheUnit(GetParam() ? "--disable-auto-update"
+                                                      : Testing::ApplicationHarness::kDefaultCommandLine))
+            << harness.LogText();
+        harness.ClickInTurn({"Main Mixer Button"});
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Mixer Page").isShowing(); }));
+    }
+
+    // The view at the size's share of the base GUI's declared size fills the window, the screen
+    // shows the landmarks as they paint, and the fader scales' labels fit.
+    void ExpectTheWindowAt(const std::string& size)
+    {
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.View().GetCurrentResolution() == size; }));
+        const std::vector<std::string> sizes = harness.View().GetResolutions();
+        // The step's percentage times one over the reference's, in single precision.
+        const float scale = 1.0f / std::stof(sizes.back()) * std::stof(size);
+        const juce::Rectangle<int> declared = harness.View().GetViewComp().GetDeclaredBounds();
+        EXPECT_EQ(harness.View().getWidth(),
+                  static_cast<int>(static_cast<float>(declared.getWidth()) * scale));
+        EXPECT_EQ(harness.View().getHeight(),
+                  static_cast<int>(static_cast<float>(declared.getHeight()) * scale));
+        EXPECT_EQ(Window().getLocalArea(&harness.View(), harness.View().getLocalBounds()),
+                  Window().getLocalBounds());
+        EXPECT_TRUE(harness.PumpUntil([&] { return ScreenShowsTheLandmarks(); }, std::chrono::seconds(30)))
+            << Mismatches();
+        const std::vector<std::string> cut = CutScaleLabels(harness.View());
+        EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut, the first " << cut.front();
+    }
+
+    static constexpr const char* kLandmarks[] = {TessaroView::kToolbar, TessaroView::kDeviceView};
+
+    Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+};
+
+// Every size from the smallest up, then down again, from 100 %.
+TEST_P(WindowSizesOnScreen, EverySizeShowsItsOwnLayoutWithWholeTexts)
+{
+    StartOnTheMixerPage();
+    if (HasFatalFailure())
+        return;
+    const std::vector<std::string> sizes = harness.View().GetResolutions();
+    ASSERT_GE(sizes.size(), 2u);
+    ExpectTheWindowAt(sizes.back());
+    const std::vector<SmartComponent*> whole = ShowingOf<SmartComponent>(
+        harness.View(), [](SmartComponent& c) { return HasText(c) && ShowsWholeText(c); });
+    ASSERT_FALSE(whole.empty());
+
+    std::vector<std::size_t> steps;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        steps.push_back(i);
+    for (std::size_t i = sizes.size() - 1; i-- > 0;)
+        steps.push_back(i);
+    for (const std::size_t step : steps) {
+        SCOPED_TRACE(sizes[step]);
+        ChooseSize(step);
+        ExpectTheWindowAt(sizes[step]);
+        for (const SmartComponent* component : whole)
+            EXPECT_TRUE(ShowsWholeText(*component))
+                << component->GetName() << " \"" << component->Text().GetDisplayText() << "\" in "
+                << component->getWidth() << " px";
+        if (GetParam() && sizes[step] == "70%") {
+            EXPECT_TRUE(Testing::SaveScreenshotIfAsked([&] { return screen.Grab(Window()); },
+                                                       "WindowAt70Percent.png"));
+        }
+    }
+}
+
+// The size is kept: the program started again builds the unit's GUI and the page into the
+// smallest window.
+TEST_P(WindowSizesOnScreen, TheSmallestSizeIsKeptAndShownWholeWhenStartedAgain)
+{
+    StartOnTheMixerPage();
+    if (HasFatalFailure())
+        return;
+    const std::string smallest = harness.View().GetResolutions().front();
+    ChooseSize(0);
+    ExpectTheWindowAt(smallest);
+    harness.Stop();
+    StartOnTheMixerPage();
+    if (HasFatalFailure())
+        return;
+    ExpectTheWindowAt(smallest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowSizesOnScreen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "OpenGL" : "Software");
+                         });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
