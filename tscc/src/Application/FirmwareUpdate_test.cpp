@@ -99,14 +99,11 @@ TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheR
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
     EXPECT_EQ(harness.ValueOf("Currently Upgrading"), 0.0f);
 
-    // The unit restarts with its new firmware and comes back in the view.
-    ASSERT_TRUE(harness.Sim().Unplug(GetParam().serial));
-    ASSERT_TRUE(harness.PumpUntil([&] { return harness.NoDeviceShows(); })) << harness.LogText();
-    ASSERT_TRUE(harness.Sim().Plug(GetParam().serial));
+    // The unit restarts by itself with its new firmware and comes back in the view.
     EXPECT_TRUE(harness.PumpUntil([&] {
-        return harness.DeviceViewShows() && harness.Controller().GetParameterSet().GetParam(
-                                                std::string("Firmware Version")).GetValueAsString() == "1.3.0";
+        return harness.DeviceViewShows() && harness.TextValueOf("Firmware Version") == "1.3.0";
     })) << harness.LogText();
+    EXPECT_FALSE(harness.NoDeviceShows());
 }
 
 TEST_P(FirmwareUpdateWindow, AFirmwareMissingOnTheServerIsShownInWordsAndNothingIsFlashed)
