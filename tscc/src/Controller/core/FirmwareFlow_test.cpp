@@ -266,6 +266,7 @@ struct FailedJobCase {
     const char* name;
     bool brokenPackage;  // else the transfer to the unit fails
     const char* result;
+    const char* status;
 };
 
 class FailedFirmwareJobTest : public FirmwareFlowTest, public ::testing::WithParamInterface<FailedJobCase> {};
@@ -282,7 +283,7 @@ TEST_P(FailedFirmwareJobTest, ShowsTheFailureAndKeepsAProgressFigure)
     Flow().OnTimer(FirmwareFlow::kProgressTimer);
     mGui->Drain();
 
-    EXPECT_EQ(TextOf("Upgrade Status"), "Failed, please restart your device.") << mLog.Text();
+    EXPECT_EQ(TextOf("Upgrade Status"), GetParam().status) << mLog.Text();
     EXPECT_GE(ValueOf("Upgrade Progress"), 0.0f);
     EXPECT_LE(ValueOf("Upgrade Progress"), 1.0f);
     EXPECT_EQ(ValueOf("Currently Upgrading"), 0.0f);
@@ -293,8 +294,11 @@ TEST_P(FailedFirmwareJobTest, ShowsTheFailureAndKeepsAProgressFigure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailedFirmwareJobTest,
-                         ::testing::Values(FailedJobCase{"BrokenPackage", true, "Invalid package file"},
-                                           FailedJobCase{"FailedTransfer", false, "Update error"}),
+                         ::testing::Values(FailedJobCase{"BrokenPackage", true, "Invalid package file",
+                                                         "The file is not a firmware package for this unit: "
+                                                         "nothing was written."},
+                                           FailedJobCase{"FailedTransfer", false, "Update error",
+                                                         "Failed, please restart your device."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
