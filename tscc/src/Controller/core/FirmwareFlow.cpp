@@ -370,6 +370,7 @@ void FirmwareFlow::RefuseDownload(const Job& job)
     PostText("Upgrade Status", "The downloaded firmware does not match its checksum: nothing was written.");
     Post("Currently Upgrading", 0.0f);
     StopTimer(kProgressTimer);
+    mController.PostSwitchToDevice(job.device);
 }
 
 void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
@@ -403,8 +404,12 @@ void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
     } else {
         LOG_ERROR("usb", "Firmware ", kind, " failed for device ", job.device.ToString(), ". (",
                   FwUpdate::ErrorCodeText(code), ")");
-        PostText("Upgrade Status", RefusedFileStatus(code).value_or("Failed, please restart your device."));
+        const std::optional<std::string> refused = RefusedFileStatus(code);
+        PostText("Upgrade Status", refused.value_or("Failed, please restart your device."));
         Post("Currently Upgrading", 0.0f);
+        // Nothing was written: the unit, whose polling stopped for the job, is opened again.
+        if (refused)
+            mController.PostSwitchToDevice(job.device);
     }
     StopTimer(kProgressTimer);
 }
