@@ -28,7 +28,7 @@ DriverStatus SimDfu::LoadImage(const std::string& path)
     return Code::Success;
 }
 
-DriverStatus SimDfu::StartDownload()
+DriverStatus SimDfu::StartDownload(std::uint32_t flags)
 {
     if (mPhase == Phase::Running)
         return Code::Busy;
@@ -36,17 +36,21 @@ DriverStatus SimDfu::StartDownload()
         return Code::NotAllowed;
     mTransfer = mImage;
     mDownload = true;
+    mRestart = (flags & kRestartFlag) != 0;
+    mTransferred = false;
     mPhase = Phase::Running;
     mStart = mClock->Now();
     return Code::Success;
 }
 
-DriverStatus SimDfu::StartUpload(const std::vector<std::uint8_t>& firmware)
+DriverStatus SimDfu::StartUpload(const std::vector<std::uint8_t>& firmware, std::uint32_t flags)
 {
     if (mPhase == Phase::Running)
         return Code::Busy;
     mTransfer = mWritten.empty() ? firmware : mWritten;
     mDownload = false;
+    mRestart = (flags & kRestartFlag) != 0;
+    mTransferred = false;
     mPhase = Phase::Running;
     mStart = mClock->Now();
     return Code::Success;
@@ -84,6 +88,7 @@ DriverStatus SimDfu::Status(USB::DriverDfuStatus& status)
                                              : USB::DriverDfuState::EnteringAppMode;
         status.bytesDone = total;
         // The transfer is complete once the unit heads back to its application.
+        mTransferred = true;
         if (mDownload)
             mWritten = mTransfer;
         else
@@ -92,10 +97,13 @@ DriverStatus SimDfu::Status(USB::DriverDfuStatus& status)
     return Code::Success;
 }
 
-void SimDfu::End()
+bool SimDfu::End()
 {
+    const bool restarts = mPhase == Phase::Running && mTransferred && mRestart;
     mPhase = Phase::Idle;
     mTransfer.clear();
+    mTransferred = false;
+    return restarts;
 }
 
 void SimDfu::Fail(DriverStatus completionStatus)

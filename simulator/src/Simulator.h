@@ -46,7 +46,8 @@ private:
 // Simulated units behind the driver API. Units are added from a units file or by tests; each unit
 // is one USB device (two for a rack: its audio device and its communication device, same serial).
 // Every request on an opened device is recorded. Test hooks: plug and unplug, a front-panel change,
-// failing the next requests, and a delayed listing.
+// failing the next requests, and a delayed listing. A unit restarts (leaves the bus and comes back)
+// when the DFU procedure of the last transfer of an update ends (SimDfu).
 class Simulator : public USB::IDriverApi {
 public:
     explicit Simulator(std::shared_ptr<SimClock> clock = std::make_shared<SteadySimClock>());
@@ -182,6 +183,7 @@ private:
     USB::DriverAsioInstanceInfo mAsio;
     SimDfu mDfu;
     std::string mDfuTarget;
+    std::string mDfuUnit;  // the unit of the running DFU procedure
     SimRequestLog mLog;
     std::shared_ptr<SimHotplugSource> mHotplug = std::make_shared<SimHotplugSource>();
 };

@@ -385,14 +385,16 @@ DriverStatus Simulator::GetFirmwareImage(std::uint8_t* buffer, std::uint32_t siz
     return Code::Success;
 }
 
-DriverStatus Simulator::StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t, std::uint32_t)
+DriverStatus Simulator::StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t, std::uint32_t flags)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     if (deviceIndex >= mListing.size() || !mListing[deviceIndex]->plugged)
         return Code::DeviceGone;
-    const DriverStatus status = mDfu.StartDownload();
-    if (status == Code::Success)
+    const DriverStatus status = mDfu.StartDownload(flags);
+    if (status == Code::Success) {
         mDfuTarget = mListing[deviceIndex]->unit->serial;
+        mDfuUnit = mDfuTarget;
+    }
     return status;
 }
 
@@ -402,13 +404,17 @@ std::string Simulator::DfuTarget() const
     return mDfuTarget;
 }
 
-DriverStatus Simulator::StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t, std::uint32_t)
+DriverStatus Simulator::StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t, std::uint32_t flags)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     if (deviceIndex >= mListing.size() || !mListing[deviceIndex]->plugged)
         return Code::DeviceGone;
     const std::uint32_t release = mListing[deviceIndex]->unit->release;
-    return mDfu.StartUpload({static_cast<std::uint8_t>(release), static_cast<std::uint8_t>(release >> 8)});
+    const DriverStatus status = mDfu.StartUpload(
+        {static_cast<std::uint8_t>(release), static_cast<std::uint8_t>(release >> 8)}, flags);
+    if (status == Code::Success)
+        mDfuUnit = mListing[deviceIndex]->unit->serial;
+    return status;
 }
 
 DriverStatus Simulator::GetDfuStatus(USB::DriverDfuStatus& status)
@@ -428,8 +434,18 @@ DriverStatus Simulator::GetDfuStatus(USB::DriverDfuStatus& status)
 
 DriverStatus Simulator::EndDfuProc()
 {
-    std::lock_guard<std::mutex> lock(mMutex);
-    mDfu.End();
+    std::string restarting;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mDfu.End())
+            restarting = mDfuUnit;
+        mDfuUnit.clear();
+    }
+    // The unit leaves the bus and comes back running its firmware, as after a power cycle.
+    if (!restarting.empty()) {
+        SetPlugged(restarting, std::nullopt, false);
+        SetPlugged(restarting, std::nullopt, true);
+    }
     return Code::Success;
 }
 

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace Velmara::Simulator {
 namespace {
@@ -194,6 +198,53 @@ TEST(SimulatorTest, WrittenImageIsTheUnitsFirmwareFromTheEndOfTheTransfer)
     std::uint32_t count = 0;
     ASSERT_EQ(simulator.GetFirmwareImage(read.data(), size, count, 0), Code::Success);
     EXPECT_EQ(std::string(read.begin(), read.end()), image);
+}
+
+// A unit restarts into its firmware once the last transfer of an update (the restart flag) has
+// ended: each of its devices leaves the bus and comes back. A transfer with more images to come,
+// or one ended before its image was transferred, leaves the unit on the bus.
+TEST(SimulatorTest, TheLastTransferOfAnUpdateRestartsTheUnitWhenItsProcedureEnds)
+{
+    struct Case {
+        const char* name;
+        bool download;
+        std::uint32_t flags;
+        std::chrono::milliseconds ended;  // after the start
+        std::vector<std::string> events;
+    };
+    const std::vector<std::string> restart = {"-E520", "-E521", "+E520", "+E521"};
+    const Case cases[] = {{"last download", true, 0x20, 700ms, restart},
+                          {"download with images to come", true, 0x10, 700ms, {}},
+                          {"download ended early", true, 0x20, 600ms, {}},
+                          {"last upload", false, 0x20, 700ms, restart}};
+    const Velmara::Testing::TempFolder folder;
+    const std::string path = folder.WriteFile("fw.bin", std::string("\x30\x01", 2) + std::string(62, 'x'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clock = std::make_shared<ManualSimClock>();
+        Simulator simulator(clock);
+        simulator.AddUnit(Unit("TSRack16", "r1"));
+        simulator.Plug("r1");
+        std::vector<std::string> events;
+        simulator.HotplugSource()->SetSink([&](const USB::UniqueDeviceIdentifier& device, bool arrived) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%c%04X", arrived ? '+' : '-', device.pid);
+            events.emplace_back(text);
+        });
+        simulator.EnumerateDevices();
+        ASSERT_EQ(simulator.LoadFirmwareImageFromFile(std::wstring(path.begin(), path.end()), 0),
+                  Code::Success);
+        ASSERT_EQ(
+            c.download ? simulator.StartDfuDownload(0, 0, c.flags) : simulator.StartDfuUpload(0, 0, c.flags),
+            Code::Success);
+        clock->Advance(c.ended);
+        USB::DriverDfuStatus status;
+        ASSERT_EQ(simulator.GetDfuStatus(status), Code::Success);
+        EXPECT_EQ(simulator.EndDfuProc(), Code::Success);
+        EXPECT_EQ(events, c.events);
+        simulator.EnumerateDevices();
+        EXPECT_EQ(simulator.GetDeviceCount(), 2u) << "the unit is on the bus";
+    }
 }
 
 TEST(SimulatorTest, UnitsFileFillsModelDefaultsAndRejectsBadEntries)

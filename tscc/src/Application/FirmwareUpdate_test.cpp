@@ -5,13 +5,16 @@
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/Controller/core/FirmwareFlow.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -99,14 +102,11 @@ TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheR
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
     EXPECT_EQ(harness.ValueOf("Currently Upgrading"), 0.0f);
 
-    // The unit restarts with its new firmware and comes back in the view.
-    ASSERT_TRUE(harness.Sim().Unplug(GetParam().serial));
-    ASSERT_TRUE(harness.PumpUntil([&] { return harness.NoDeviceShows(); })) << harness.LogText();
-    ASSERT_TRUE(harness.Sim().Plug(GetParam().serial));
+    // The unit restarts by itself with its new firmware and comes back in the view.
     EXPECT_TRUE(harness.PumpUntil([&] {
-        return harness.DeviceViewShows() && harness.Controller().GetParameterSet().GetParam(
-                                                std::string("Firmware Version")).GetValueAsString() == "1.3.0";
+        return harness.DeviceViewShows() && harness.TextValueOf("Firmware Version") == "1.3.0";
     })) << harness.LogText();
+    EXPECT_FALSE(harness.NoDeviceShows());
 }
 
 TEST_P(FirmwareUpdateWindow, AFirmwareMissingOnTheServerIsShownInWordsAndNothingIsFlashed)
@@ -134,6 +134,45 @@ TEST_P(FirmwareUpdateWindow, UpdateInTheCheckPromptOpensTheSettingsAndFlashesThe
     EXPECT_TRUE(harness.Get("Settings Window").isShowing());
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
     EXPECT_EQ(UnitRelease(), kServedRelease);
+}
+
+// A unit the window switches to is checked when it opens, not at the periodic check's next turn
+// (every 20 s): the rack's "Update" button, disabled until a check offers an update, is enabled
+// well before that turn.
+TEST(FirmwareUpdateAfterASwitch, TheUnitSwitchedToIsCheckedAtOnce)
+{
+    UpdateManager::Testing::UpdateServer server;
+    server.Publish("firmware",
+                   {{"502", "1.3.0.7", "tessaro_502_1.3.0.zip", FirmwarePackage(kServedRelease), ""}});
+    server.Publish("firmware",
+                   {{"520", "1.3.0.7", "tessaro_520_1.3.0.zip", FirmwarePackage(kServedRelease), ""}});
+    const std::string release = "\"release\": " + std::to_string(kInstalledRelease);
+    Testing::ApplicationHarness harness{std::vector<Testing::HarnessUnit>{
+        {"TS2", "TS2FW0002", true, release}, {"TSRack16", "TSRFW0002", true, release}}};
+    harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json",
+                             R"({"server": ")" + server.Address() + R"("})");
+    ASSERT_TRUE(harness.StartOnTheUnit("--disable-auto-update --no-opengl --serial TS2FW0002"))
+        << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.FirmwarePrompts().asked.size() == 1; }))
+        << harness.LogText();
+
+    const std::vector<std::string> entries =
+        harness.Controller().Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
+    const auto rack = std::find_if(entries.begin(), entries.end(),
+                                   [](const std::string& entry) { return entry.rfind("TSRack16 ", 0) == 0; });
+    ASSERT_NE(rack, entries.end());
+    harness.Choose("Device Selection", *rack);
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return harness.Controller().GetCurrentIdentifier().serial == "TSRFW0002" &&
+               harness.DeviceViewShows() && harness.ValueOf("IsInit") == 1.0f;
+    })) << harness.LogText();
+    auto& preferences = harness.Get("Preferences Button");
+    harness.Mouse().Click(preferences, SyntheticMouse::Centre(preferences));
+    constexpr auto kHalfATurn = FirmwareFlow::kCheckPasses * FirmwareFlow::kCheckPause / 2;
+    EXPECT_TRUE(
+        harness.PumpUntil([&] { return harness.Get("Upgrade Latest Button").isEnabled(); }, kHalfATurn))
+        << harness.LogText();
+    EXPECT_EQ(harness.FirmwarePrompts().asked.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, FirmwareUpdateWindow,

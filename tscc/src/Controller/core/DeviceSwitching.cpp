@@ -254,7 +254,7 @@ bool TessaroController::SwitchToDevice(const USB::UniqueDeviceIdentifier& identi
         USB::IDeviceManager* backend = mDeviceManager->GetDeviceManager();
         if (backend != nullptr && !backend->IsDfuDeviceSelected() && previous.uid != current.uid) {
             if (mFirmwareFlow)
-                mFirmwareFlow->ForgetLastShownVersion();
+                mFirmwareFlow->OtherUnitOpened();
             // Only models that take firmware updates have it.
             if (const auto lastShown = FindParameterId("Last Shown Firmware Version"))
                 SetTextParameterInGuiThread(*lastShown, "0.0.0");

@@ -74,15 +74,20 @@ bool FirmwareFlow::CheckFirmware()
     return true;
 }
 
-void FirmwareFlow::ForgetLastShownVersion()
+void FirmwareFlow::OtherUnitOpened()
 {
-    std::lock_guard lock(mCacheMutex);
-    mLastShownVersion.clear();
+    {
+        std::lock_guard lock(mCacheMutex);
+        mLastShownVersion.clear();
+    }
+    mCheckSoon = true;
 }
 
 void FirmwareFlow::FirmwareCheckLoop()
 {
     for (int pass = kCheckPasses + 1; !mStopCheck.load(); ++pass) {
+        if (mCheckSoon.exchange(false))
+            pass = kCheckPasses + 1;
         if (pass > kCheckPasses && CheckFirmware())
             pass = 0;
         mServices.sleep(kCheckPause);

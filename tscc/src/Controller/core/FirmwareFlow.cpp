@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
+#include "firmware_update/FwUpdateErrorCode.h"
 #include "firmware_update/VerifiedCopy.h"
 #include "tscc/src/Controller/core/FirmwareVersions.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -10,7 +11,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 // The firmware job and the firmware download; the checks against the update server are in
 // FirmwareChecks.cpp.
@@ -19,6 +22,36 @@ namespace Velmara::Tessaro {
 
 namespace fs = std::filesystem;
 using UpdateManager::ProductState;
+
+namespace {
+
+// Firmware packages come as zip archives, under that extension or under the model's own.
+constexpr const char* kPackagePattern = "*.zip";
+
+// The status of a job that ended before anything was written: the file could not be read as a
+// firmware package for the unit. Nothing for a code after which the unit may have been written.
+std::optional<std::string> RefusedFileStatus(FwUpdate::FwUpdateErrorCode code)
+{
+    switch (code) {
+        case FwUpdate::DescriptionFileNotFound:
+        case FwUpdate::InvalidDescriptionFile:
+        case FwUpdate::InvalidPackageFile:
+        case FwUpdate::FailedToOpenPackageFile:
+        case FwUpdate::MalformedPackage:
+        case FwUpdate::GenericReadPackageError:
+            return "The file is not a firmware package for this unit: nothing was written.";
+        case FwUpdate::PackagePathNotFound:
+        case FwUpdate::FailedToOpenDescriptionFile:
+        case FwUpdate::NotEnoughSpace:
+        case FwUpdate::InvalidDestinationDirectory:
+            return std::string("The firmware file could not be read (") + FwUpdate::ErrorCodeText(code) +
+                   "): nothing was written.";
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 FirmwareFlow::FirmwareFlow(TessaroController& controller, IUserPrompts& files, FirmwareFlowServices services)
     : mController(controller),
@@ -240,7 +273,9 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
     const std::string pattern = GetFirmwareFilePattern();
     if (path.empty()) {
         const char* title = "Select your Firmware File";
-        path = upgrade ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder, pattern)
+        // An upgrade takes a package too; an upload writes the unit's image.
+        path = upgrade ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder,
+                                                 pattern.empty() ? pattern : pattern + ";" + kPackagePattern)
                        : mFiles.ChooseFileToSave(title, mServices.desktopFolder, pattern);
         if (path.empty()) {
             LOG_NOTICE("usb", "User cancelled firmware upgrade.");
@@ -335,6 +370,7 @@ void FirmwareFlow::RefuseDownload(const Job& job)
     PostText("Upgrade Status", "The downloaded firmware does not match its checksum: nothing was written.");
     Post("Currently Upgrading", 0.0f);
     StopTimer(kProgressTimer);
+    mController.PostSwitchToDevice(job.device);
 }
 
 void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
@@ -368,8 +404,12 @@ void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
     } else {
         LOG_ERROR("usb", "Firmware ", kind, " failed for device ", job.device.ToString(), ". (",
                   FwUpdate::ErrorCodeText(code), ")");
-        PostText("Upgrade Status", "Failed, please restart your device.");
+        const std::optional<std::string> refused = RefusedFileStatus(code);
+        PostText("Upgrade Status", refused.value_or("Failed, please restart your device."));
         Post("Currently Upgrading", 0.0f);
+        // Nothing was written: the unit, whose polling stopped for the job, is opened again.
+        if (refused)
+            mController.PostSwitchToDevice(job.device);
     }
     StopTimer(kProgressTimer);
 }

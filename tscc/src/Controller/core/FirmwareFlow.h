@@ -76,8 +76,9 @@ public:
     void StopUpdateCheck();
     // One firmware check of the open unit; false when there was nothing to check.
     bool CheckFirmware();
-    // The periodic check's version cache, forgotten when another unit opens.
-    void ForgetLastShownVersion();
+    // Another unit opened: the periodic check forgets its version cache and checks the new unit at
+    // once rather than at its next turn.
+    void OtherUnitOpened();
 
     void OnTimer(int id);
     std::string GetFirmwareFilePattern() const;
@@ -135,6 +136,7 @@ private:
     std::mutex mCacheMutex;
     std::string mLastShownVersion;
     std::atomic<bool> mStopCheck{false};
+    std::atomic<bool> mCheckSoon{false};
     std::thread mCheckThread;
     int mCheckGeneration = 0;  // GUI thread: counts the starts of the check thread
     std::mutex mAutoUpdateMutex;

@@ -196,10 +196,8 @@ TEST_F(FirmwareFlowTest, OldFirmwareIsOfferedDownloadedAndWrittenUntilTheUnitRun
     EXPECT_TRUE(mLog.LinesWith("Firmware update progress: 200%").empty());
     EXPECT_EQ(mLog.LinesWith("Firmware download success").size(), 1u);
 
-    // The unit restarts with its new firmware.
-    Unplug("loft");
-    Plug("loft");
-    EXPECT_EQ(TextOf("Firmware Version"), "1.3.0");
+    // The unit restarts by itself with its new firmware and is opened again.
+    EXPECT_TRUE(mGui->DrainUntil([&] { return TextOf("Firmware Version") == "1.3.0"; })) << mLog.Text();
 }
 
 TEST_F(FirmwareFlowTest, SkippedVersionIsNotOfferedAgain)
@@ -266,6 +264,8 @@ struct FailedJobCase {
     const char* name;
     bool brokenPackage;  // else the transfer to the unit fails
     const char* result;
+    const char* status;
+    bool reopened;  // nothing was written: the unit is opened again, its polling with it
 };
 
 class FailedFirmwareJobTest : public FirmwareFlowTest, public ::testing::WithParamInterface<FailedJobCase> {};
@@ -276,13 +276,14 @@ TEST_P(FailedFirmwareJobTest, ShowsTheFailureAndKeepsAProgressFigure)
     mPrompts.fileToOpen =
         mHome.root.WriteFile("Desktop/fw.tsloft", GetParam().brokenPackage ? "not a package" : Package(0x0130));
     mFailTransfer = !GetParam().brokenPackage;
+    const std::size_t opened = mCensus.created.size();
     mController->SetParameterValue(0.0f, IdOf("Firmware Upgrade"), "", false);
     Flow().WaitForJob();
     // A tick of the progress timer that comes after the end of the job.
     Flow().OnTimer(FirmwareFlow::kProgressTimer);
     mGui->Drain();
 
-    EXPECT_EQ(TextOf("Upgrade Status"), "Failed, please restart your device.") << mLog.Text();
+    EXPECT_EQ(TextOf("Upgrade Status"), GetParam().status) << mLog.Text();
     EXPECT_GE(ValueOf("Upgrade Progress"), 0.0f);
     EXPECT_LE(ValueOf("Upgrade Progress"), 1.0f);
     EXPECT_EQ(ValueOf("Currently Upgrading"), 0.0f);
@@ -290,11 +291,16 @@ TEST_P(FailedFirmwareJobTest, ShowsTheFailureAndKeepsAProgressFigure)
     EXPECT_EQ(mLog.LinesWith(std::string(". (") + GetParam().result + ")").size(), 1u) << mLog.Text();
     EXPECT_TRUE(mLog.LinesWith("Firmware update progress: 200%").empty());
     EXPECT_EQ(TextOf("Firmware Version"), "1.2.0");
+    EXPECT_EQ(mCensus.created.size(), opened + (GetParam().reopened ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailedFirmwareJobTest,
-                         ::testing::Values(FailedJobCase{"BrokenPackage", true, "Invalid package file"},
-                                           FailedJobCase{"FailedTransfer", false, "Update error"}),
+                         ::testing::Values(FailedJobCase{"BrokenPackage", true, "Invalid package file",
+                                                         "The file is not a firmware package for this unit: "
+                                                         "nothing was written.",
+                                                         true},
+                                           FailedJobCase{"FailedTransfer", false, "Update error",
+                                                         "Failed, please restart your device.", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
@@ -344,6 +350,7 @@ TEST_P(DownloadedFirmwareTest, IsWrittenOnlyWithTheChecksumTheServerGives)
         ASSERT_EQ(altered.size(), firmware(0x0130).size());
         mHome.root.WriteFile(std::filesystem::relative(downloaded, mHome.root.Path()).string(), altered);
     }
+    const std::size_t opened = mCensus.created.size();
     ASSERT_TRUE(mTimers->Fire(FirmwareFlow::kStartUpgradeTimer));
     Flow().WaitForJob();
     mGui->Drain();
@@ -355,15 +362,14 @@ TEST_P(DownloadedFirmwareTest, IsWrittenOnlyWithTheChecksumTheServerGives)
                   "The downloaded firmware does not match its checksum: nothing was written.");
         EXPECT_EQ(mSim->DfuTarget(), "") << "nothing reached the unit";
         EXPECT_EQ(mLog.LinesWith("Bad checksum for the firmware file ").size(), 1u) << mLog.Text();
+        EXPECT_EQ(mCensus.created.size(), opened + 1) << "the unit, whose polling stopped, is opened again";
         Unplug("loft");
         Plug("loft");
         EXPECT_EQ(TextOf("Firmware Version"), "1.2.0");
     } else {
         EXPECT_EQ(TextOf("Upgrade Status"), "Success") << mLog.Text();
         EXPECT_EQ(mSim->DfuTarget(), "loft");
-        Unplug("loft");
-        Plug("loft");
-        EXPECT_EQ(TextOf("Firmware Version"), "1.3.0");
+        EXPECT_TRUE(mGui->DrainUntil([&] { return TextOf("Firmware Version") == "1.3.0"; })) << mLog.Text();
     }
 }
 

@@ -1,0 +1,147 @@
+// Firmware from a file in the window, with the agent on the login's shared bus beside it, on every
+// model that takes firmware: the chooser offers the model's files and firmware packages; a file that
+// is not a firmware package for the unit is refused in words and nothing is written; a package is
+// written, the unit restarts into it and comes back in the view with its new version. With
+// $TESSARO_SCREENSHOT_DIR set, the rack's window is saved there with each result.
+
+#include "firmware_update/testing/ZipWriter.h"
+#include "tscc/src/Application/onscreen/ScreenshotFile.h"
+#include "tscc/src/Application/testing/AgentBeside.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using Testing::SyntheticMouse;
+
+constexpr const char* kNotAPackage = "The file is not a firmware package for this unit: nothing was written.";
+
+struct FirmwareFileModel {
+    Testing::HarnessUnit unit;  // at firmware 1.2.0
+    const char* chooserPatterns;
+    const char* screenshot;  // the window with the results, or none
+};
+
+void PrintTo(const FirmwareFileModel& model, std::ostream* out)
+{
+    *out << model.unit.model;
+}
+
+// A file of the test and the status it ends with.
+struct FirmwareFile {
+    const char* name;  // the 0xE502 unit takes only files named "tessaro_..."
+    std::string content;
+    const char* status;
+};
+
+const std::vector<FirmwareFile>& BadFiles()
+{
+    static const std::vector<FirmwareFile> files = {
+        {"tessaro_notes.zip", "these are notes, not a firmware package", kNotAPackage},
+        {"tessaro_no_description.zip", FwUpdate::Testing::ZipBytes({{"fw.bin", std::string(640, '\x5A')}}),
+         kNotAPackage},
+        {"tessaro_other_model.zip",
+         FwUpdate::Testing::ZipBytes(
+             {{"info.json", R"({"images": [{"file_name": "fw.bin", "productid": "0x1234"}]})"},
+              {"fw.bin", std::string(640, '\x5A')}}),
+         kNotAPackage}};
+    return files;
+}
+
+class FirmwareFromFile : public ::testing::TestWithParam<FirmwareFileModel> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mAgent.Start()) << mAgent.Log();
+        ASSERT_TRUE(mHarness.StartOnTheUnit()) << mHarness.LogText();
+        ASSERT_EQ(FirmwareVersion(), "1.2.0");
+        Click("Preferences Button");
+        ASSERT_TRUE(mHarness.PumpUntil([&] { return mHarness.Get("Firmware Upgrade Button").isShowing(); }));
+    }
+    void TearDown() override
+    {
+        mHarness.Stop();
+        EXPECT_EQ(mAgent.Terminate(), 0) << mAgent.Log();
+    }
+
+    void Click(const std::string& title)
+    {
+        auto& component = mHarness.Get(title);
+        mHarness.Mouse().Click(component, SyntheticMouse::Centre(component));
+    }
+
+    std::string FirmwareVersion() const { return mHarness.TextValueOf("Firmware Version"); }
+
+    // Chooses the file with "Firmware from a file" and waits until the status bar shows the status.
+    void Flash(const FirmwareFile& file)
+    {
+        mHarness.Prompts().fileToOpen = mHarness.Temp().WriteFile(file.name, file.content);
+        Click("Firmware Upgrade Button");
+        ASSERT_TRUE(mHarness.PumpUntil([&] {
+            return mHarness.Get("Upgrade Status Bar").isShowing() &&
+                   mHarness.TextOf("Upgrade Status Text") == file.status;
+        })) << mHarness.TextOf("Upgrade Status Text")
+            << "\n"
+            << mHarness.LogText();
+    }
+
+    void SaveWindowIfAsked(const std::string& suffix)
+    {
+        if (GetParam().screenshot == nullptr)
+            return;
+        juce::Component& window = *mHarness.View().getTopLevelComponent();
+        EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+            [&] { return window.createComponentSnapshot(window.getLocalBounds()); },
+            GetParam().screenshot + suffix + ".png"));
+    }
+
+    Testing::ApplicationHarness mHarness{{GetParam().unit}, Testing::ApplicationHarness::Units::SharedBus};
+    Testing::AgentBeside mAgent{mHarness};
+};
+
+TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUnitRunsIt)
+{
+    for (const FirmwareFile& file : BadFiles()) {
+        SCOPED_TRACE(file.name);
+        Flash(file);
+        EXPECT_EQ(mHarness.Prompts().choosers.back(),
+                  std::string("open Select your Firmware File ") + GetParam().chooserPatterns);
+        EXPECT_EQ(mHarness.ValueOf("Currently Upgrading"), 0.0f);
+        EXPECT_TRUE(mHarness.DeviceViewShows());
+    }
+    SaveWindowIfAsked("NotAPackage");
+
+    Flash({"tessaro_fw_1.3.0.zip", Testing::FirmwarePackage(0x0130), "Success"});
+    // The unit restarts with its new firmware and comes back in the view.
+    EXPECT_TRUE(mHarness.PumpUntil([&] {
+        return mHarness.DeviceViewShows() && mHarness.ValueOf("IsInit") == 1.0f &&
+               FirmwareVersion() == "1.3.0";
+    })) << FirmwareVersion()
+        << "\n"
+        << mHarness.LogText();
+    EXPECT_FALSE(mHarness.NoDeviceShows());
+    EXPECT_EQ(mHarness.ValueOf("Currently Upgrading"), 0.0f);
+    EXPECT_EQ(mHarness.ValueOf("Upgrade Progress"), 1.0f);
+    SaveWindowIfAsked("Written");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, FirmwareFromFile,
+    ::testing::Values(
+        FirmwareFileModel{{"TS2", "TS2FF0001", true, "\"release\": 288"}, "*.bin;*.zip", nullptr},
+        FirmwareFileModel{{"TSLoft", "TSLFF0001", true, "\"release\": 288"}, "*.tsloft;*.zip", nullptr},
+        FirmwareFileModel{{"TSOctavo", "TSOFF0001", true, "\"release\": 288"}, "*.tsoctavo;*.zip", nullptr},
+        FirmwareFileModel{
+            {"TSRack16", "TSRFF0001", true, "\"release\": 288"}, "*.rack16;*.zip", "FirmwareFromFile"}),
+    [](const auto& info) { return info.param.unit.model; });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
