@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -188,10 +189,11 @@ TEST_P(PanelsOverMeters, TheOpenedViewCoversTheMovingMeters)
         ASSERT_TRUE(harness.PumpUntil([&] { return covered.front().meter->GetLevel() != level; }));
         EXPECT_EQ(MeterPixelsShown(covered), 0) << "after move " << move;
     }
-    if (c.openGL)
+    if (c.openGL) {
         EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
             [&] { return screen.Grab(*harness.View().getTopLevelComponent()); },
             std::string(c.view.what) + ".png"));
+    }
 }
 
 std::vector<CoveringCase> AllCoveringCases()
