@@ -43,7 +43,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/SoundStore", "soundstore",
      ["presetdatabase", "presetmanager", "presetwidgets", "lists", "textboxes", "buttons", "dialogs", "smartcomponent",
       "uibuilder", "windows"]),
-    ("jucevelmaralib/src/windows", "windows", ["buttons", "smartcomponent", "uibuilder"]),
+    ("jucevelmaralib/src/windows", "windows", ["buttons", "glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Tooltips", "tooltips", ["glgraphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/MessageManager", "messagemanager", ["tooltips", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Buttons", "buttons", ["tooltips", "effects", "smartcomponent", "uibuilder"]),

@@ -30,12 +30,11 @@ std::vector<std::string> SplitNames(const std::string& text)
 }  // namespace
 
 ATopLevelComponent::ATopLevelComponent(const std::string& name, std::uint8_t flags)
-    : SmartComponent(name),
+    : OpenGLRenderedSmartComponent(name),
       ISmartComponentListener(name),
       mTransparentPanel(name + "_TransparentPanel"),
       mFlags(flags)
 {
-    SetUsesOpenGL(true);
     setWantsKeyboardFocus(true);
     mTransparentPanel.AddListener(this);
     mTransparentPanel.SetClickOnMouseDown(true);
@@ -193,7 +192,7 @@ void ATopLevelComponent::UpdatePosition()
 
 void ATopLevelComponent::LayoutOwnedChildren()
 {
-    SmartComponent::LayoutOwnedChildren();
+    OpenGLRenderedSmartComponent::LayoutOwnedChildren();
     if (isShowing())
         Show();
     else

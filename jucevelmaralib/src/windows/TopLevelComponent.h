@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 #include "jucevelmaralib/src/windows/ReferencePosition.h"
 
 #include <boost/signals2/signal.hpp>
@@ -14,8 +15,10 @@ namespace Velmara::JuceVelmaraLib {
 // A panel shown above the rest of the interface ("toplevel"): hidden until Show, which spreads
 // a transparent panel over the parent (catching clicks outside, darkening the parent when asked),
 // keeps the component in front and takes the keyboard focus; Hide gives the focus back. It is
-// centred in its parent or placed against a reference component.
-class ATopLevelComponent : public DeclarativeUI::SmartComponent,
+// centred in its parent or placed against a reference component. With the view's OpenGL context
+// the component and its transparent panel are drawn as textures in the OpenGL pass, in their place
+// in the z-order: over the OpenGL content (meters) of the components beneath them.
+class ATopLevelComponent : public OpenGLRenderedSmartComponent,
                            public DeclarativeUI::ISmartComponentListener,
                            public ReferencePositionHandler {
 public:
@@ -75,7 +78,7 @@ private:
     void ForgetFocusOwner();
 
     std::unique_ptr<boost::signals2::signal<void()>> mOpenFinished;
-    DeclarativeUI::SmartComponent mTransparentPanel;
+    OpenGLRenderedSmartComponent mTransparentPanel;
     DeclarativeUI::SmartComponent* mParent = nullptr;
     DeclarativeUI::SmartComponent* mFocusOwner = nullptr;
     std::uint8_t mFlags;

@@ -70,6 +70,15 @@ std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels
     return "\"meters\": [" + json + "]";
 }
 
+std::string NoisyMetersJson(int words, double dBFS)
+{
+    std::string json;
+    for (int word = 0; word < words; ++word)
+        json += (json.empty() ? "" : ", ") + std::string("{\"channel\": ") + std::to_string(word) +
+                ", \"signal\": \"noise\", \"dBFS\": " + std::to_string(dBFS) + ", \"spreadDb\": 6}";
+    return "\"meters\": [" + json + "]";
+}
+
 std::vector<std::string> RecordingJuceLogger::Assertions() const
 {
     std::lock_guard<std::mutex> lock(mMutex);

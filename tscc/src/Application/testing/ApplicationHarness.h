@@ -46,6 +46,9 @@ struct HarnessUnit {
 // The "meters" member of a unit's entry holding each listed meter word at its constant level in
 // dBFS (the other words silent).
 std::string ConstantMetersJson(const std::vector<std::pair<int, double>>& levels);
+// The "meters" member holding the meter words 0 to words - 1 at noise levels within 6 dB of the
+// level in dBFS, a new level every 50 ms (the other words silent).
+std::string NoisyMetersJson(int words, double dBFS);
 
 // The widgets of the root and below that are bound to parameters.
 std::vector<JuceVelmaraLib::DeclarativeUI::IViewControlled*> BoundWidgets(juce::Component& root);
