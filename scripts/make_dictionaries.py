@@ -52,6 +52,8 @@ TEXTS = {
     "Loading": ("Loading…", "Chargement…", "Wird geladen…"),
     "Connection state of the unit": ("Connection state of the unit", "État de la connexion de l'appareil",
                                      "Verbindungsstatus des Geräts"),
+    "Connected": ("Connected", "Connecté", "Verbunden"),
+    "Not connected": ("Not connected", "Non connecté", "Nicht verbunden"),
     "Select": ("Select", "Sélection", "Auswahl"),
     "Name this channel": ("Name this channel", "Nommer ce canal", "Diesen Kanal benennen"),
     "Mute": ("Mute", "Muet", "Stumm"),
@@ -69,6 +71,10 @@ TEXTS = {
         "Clear: choose a group's number to empty the group",
         "Effacer : choisissez le numéro d'un groupe pour le vider",
         "Leeren: Wählen Sie die Nummer einer Gruppe, um sie zu leeren"),
+    "Tour": ("Tour", "Visite", "Rundgang"),
+    "Next": ("Next", "Suivant", "Weiter"),
+    "Back": ("Back", "Retour", "Zurück"),
+    "Close": ("Close", "Fermer", "Schließen"),
 }
 
 

@@ -1,7 +1,8 @@
 // The 0xE520 rack's aux mix page in the application, on its simulated unit: each aux send, aux bus
 // and master control moved with the mouse reaches the unit as the field write of its record, the
-// speakers' switches as theirs, and the outputs' meters show the unit's levels and clip bits. With
-// $TESSARO_SCREENSHOT_DIR set, the window is saved there as "TSRack16AuxMix.png" with the page shown.
+// speakers' switches as theirs, each send's knob and value show the level the unit holds, and the
+// outputs' meters show the unit's levels and clip bits. With $TESSARO_SCREENSHOT_DIR set, the window
+// is saved there as "TSRack16AuxMix.png" with the page shown.
 
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
@@ -129,6 +130,33 @@ TEST_F(RackAuxMixPage, EachControlMovedWithTheMouseWritesItsFieldAndTheUnitKeeps
                                  c.write.index, c.write.sub),
                   static_cast<std::uint16_t>(c.write.data[0] | c.write.data[1] << 8));
         EXPECT_FLOAT_EQ(harness.ScaledValueOf(c.parameter), c.gesture == kDrag ? 6.0f : 1.0f);
+    }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackAuxMixPage, EachSendsKnobAndItsValueShowTheLevelTheUnitHolds)
+{
+    struct SendCase {
+        const char* knob;
+        std::uint16_t field;
+        std::uint16_t channel;
+        std::uint16_t word;  // signed 8.8 dB
+        const char* shown;
+    };
+    const SendCase cases[] = {
+        {"Send 1 Aux 1", iSENDCHANNELAUX1, 0, 0xF400, "-12.0"},
+        {"Send 2 Aux 3", iSENDCHANNELAUX3, 1, 0x0300, "3.0"},
+        {"Send 17 Aux 2", iSENDCHANNELAUX2, 16, 0xE180, "-30.5"},
+        {"Send 64 Aux 4", iSENDCHANNELAUX4, 63, 0x0600, "6.0"},
+    };
+    for (const SendCase& c : cases) {
+        SCOPED_TRACE(c.knob);
+        ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, c.field, c.channel, c.word));
+        const std::string value = std::string(c.knob) + " Value";
+        EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf(value) == c.shown; }))
+            << value << " shows \"" << harness.TextOf(value) << "\"";
+        EXPECT_TRUE(harness.Get(value).isShowing());
+        EXPECT_EQ(harness.SliderValueText(c.knob), std::string(c.shown) + " dB");
     }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }

@@ -229,9 +229,9 @@ TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
         const char* page;
         const char* shot;
     };
+    // The immersive page's picture, its meters moving, is taken by its own test.
     for (const Page& page : {Page{"Presets Button", "Presets Page", "TSRack16-Presets.png"},
                              Page{"Midi Button", "Midi Page", "TSRack16-Midi.png"},
-                             Page{"Immersive Button", "Immersive Page", "TSRack16-Immersive.png"},
                              Page{"IO Button", "IO Page", "TSRack16-IO.png"}}) {
         ASSERT_NO_FATAL_FAILURE(OpenPage(page.button, page.page));
         SaveWindowIfAsked(page.shot);

@@ -12,6 +12,7 @@
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManager.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
+#include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/ErrorPopupBinding.h"
 #include "tscc/src/gui/ParameterText.h"
@@ -234,7 +235,7 @@ void TessaroView::BindBaseParameters()
         return device.GetItemList().empty() ? std::string("No device") : device.GetValueText();
     });
     BindText("Connection State", "BASE_AnyConnected", [](const IParameterController& connected) {
-        return connected.GetValue() > 0.5f ? std::string("Connected") : std::string("Not connected");
+        return TranslateText(connected.GetValue() > 0.5f ? "Connected" : "Not connected");
     });
     BindErrorPopup();
     OnDeviceListChanged();

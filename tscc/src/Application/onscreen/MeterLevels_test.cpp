@@ -1,7 +1,7 @@
-// Each model's meters on the screen: the simulated unit's meters fixed at -6 dBFS on one channel
-// and -20 dBFS on another, the page with their meters shown, the window drawn through OpenGL or
-// in software; the window's pixels as the X server has them show each meter filled to the height
-// its scale gives for its level.
+// Each model's meters on the screen (the rack's immersive channels' too): the simulated unit's
+// meters fixed at -6 dBFS on one channel and -20 dBFS on another, the page with their meters shown,
+// the window drawn through OpenGL or in software; the window's pixels as the X server has them show
+// each meter filled to the height its scale gives for its level.
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
@@ -72,6 +72,7 @@ const MeterSetter kRack16Meters = [](SimulatorRef sim, const std::string& serial
 };
 
 struct ModelRow {
+    const char* name;  // of the case, with its drawing path
     const char* model;
     const char* serial;
     const char* pageButton;
@@ -88,7 +89,7 @@ struct WindowCase {
 
 std::string CaseName(const WindowCase& c)
 {
-    return std::string(c.row.model) + (c.openGL ? "OpenGL" : "Software");
+    return std::string(c.row.name) + (c.openGL ? "OpenGL" : "Software");
 }
 
 void PrintTo(const WindowCase& c, std::ostream* os)
@@ -235,9 +236,10 @@ TEST_P(MeterLevelsOnScreen, EachMeterIsFilledToItsLevelAndFollowsIt)
     }
 }
 
-// Two inputs of each model's first page.
+// Two inputs of each model's first page, and two of the rack's immersive channels.
 const ModelRow kModels[] = {
     {"TS2",
+     "TS2",
      "TS2SIM0001",
      "IO Button",
      "IO Page",
@@ -245,6 +247,7 @@ const ModelRow kModels[] = {
      {"In 2 Vu", 1, -20.0},
      &kTessaro2Meters},
     {"TSLoft",
+     "TSLoft",
      "TSLSIM0001",
      "IO Button",
      "Inputs Page",
@@ -252,6 +255,7 @@ const ModelRow kModels[] = {
      {"Input Analog 2 Vu", 1, -20.0},
      &kTessaro4Meters},
     {"TSOctavo",
+     "TSOctavo",
      "TSOSIM0001",
      "IO Button",
      "IO Page",
@@ -259,11 +263,20 @@ const ModelRow kModels[] = {
      {"Input Analog 2 Vu", 1, -20.0},
      &kTessaroExMeters},
     {"TSRack16",
+     "TSRack16",
      "TSRSIM0001",
      "IO Button",
      "IO Page",
      {"Input 0 Vu", 0, -6.0},
      {"Input 1 Vu", 1, -20.0},
+     &kRack16Meters},
+    {"TSRack16Immersive",
+     "TSRack16",
+     "TSRSIM0001",
+     "Immersive Button",
+     "Immersive Page",
+     {"Immersive Channel 0 Vu", 102, -6.0},
+     {"Immersive Channel 1 Vu", 103, -20.0},
      &kRack16Meters},
 };
 

@@ -133,6 +133,8 @@ void TessaroController::ReloadAllGui()
     ScanDeviceFolders();
     ClearConnectedDevices();
     SelectDevice({});
+    // The reloaded base parameters say no unit is connected.
+    PostAnyConnected();
     const USB::UniqueDeviceIdentifier current = GetCurrentIdentifier();
     if (!current.uid.empty())
         ReloadDeviceParameters(current, true);

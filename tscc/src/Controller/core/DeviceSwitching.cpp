@@ -52,8 +52,7 @@ void TessaroController::OnDeviceConnectionChanged(const USB::UniqueDeviceIdentif
     const USB::UniqueDeviceIdentifier current = GetCurrentIdentifier();
     const bool concernsChosenDevice = current.uid.empty() || identifier == current;
     SelectDevice(concernsChosenDevice ? identifier : USB::UniqueDeviceIdentifier());
-    SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_AnyConnected")).mId, "", true,
-                            ConnectedDevices().empty() ? 0.0f : 1.0f);
+    PostAnyConnected();
 
     if (connected) {
         LOG_INFO("usb", "Plugging a device", identifier.ToString());
@@ -102,6 +101,12 @@ USB::UniqueDeviceIdentifier TessaroController::SelectDevice(const USB::UniqueDev
         selected = IdentifierOf(*device);
     RefreshDeviceList(selected);
     return selected;
+}
+
+void TessaroController::PostAnyConnected()
+{
+    SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_AnyConnected")).mId, "", true,
+                            ConnectedDevices().empty() ? 0.0f : 1.0f);
 }
 
 void TessaroController::RefreshDeviceList(const USB::UniqueDeviceIdentifier& selected)

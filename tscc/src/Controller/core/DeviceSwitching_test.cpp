@@ -288,6 +288,9 @@ TEST_F(DeviceSwitchingTest, ReloadAllGuiRebuildsBothUserInterfacesOfTheOpenUnit)
     Start();
     mView.calls.clear();
     mController->ReloadAllGui();
+    // The reloaded base parameters still say that the unit is connected.
+    mGui->Drain();
+    EXPECT_EQ(ValueOf("BASE_AnyConnected"), 1.0f);
     ASSERT_GE(mView.calls.size(), 3u);
     EXPECT_EQ(mView.calls[0], "UnloadDeviceGui");
     EXPECT_EQ(mView.calls[1], "UnloadBaseGui");

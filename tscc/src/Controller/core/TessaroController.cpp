@@ -74,8 +74,7 @@ void TessaroController::Initialise(const CommandLineOptions& options, bool noUpd
     ScanDeviceFolders();
     ClearConnectedDevices();
     SelectDevice({});
-    SetParameterInGuiThread(mParameters.GetParam(std::string("BASE_AnyConnected")).mId, "", true,
-                            ConnectedDevices().empty() ? 0.0f : 1.0f);
+    PostAnyConnected();
     LOG_INFO("init", "Auto-update server adress: ", mFirmwareServices.settings.serverAddress);
     mFirmwareFlow = std::make_unique<FirmwareFlow>(*this, mPrompts, mFirmwareServices);
     if (mFirmware == nullptr)

@@ -61,6 +61,8 @@ public:
     // Lists the connected units, with their names, in "BASE_Device Selection" and points it at
     // the selected one.
     void RefreshDeviceList(const USB::UniqueDeviceIdentifier& selected);
+    // Posts "BASE_AnyConnected": 1 while a unit of an installed model is connected, else 0.
+    void PostAnyConnected();
     // Switches to the unit on the GUI thread.
     void PostSwitchToDevice(const USB::UniqueDeviceIdentifier& identifier);
     // The switch of a unit plugged while none was open: dropped when a unit, this one included, is
