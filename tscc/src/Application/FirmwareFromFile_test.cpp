@@ -5,7 +5,7 @@
 // $TESSARO_SCREENSHOT_DIR set, the rack's window is saved there with each result.
 
 #include "firmware_update/testing/ZipWriter.h"
-#include "tscc/src/Application/onscreen/ScreenshotFile.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"

@@ -4,7 +4,7 @@
 
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
-#include "tscc/src/Application/onscreen/ScreenshotFile.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
 #include "tscc/src/gui/TessaroView.h"

@@ -5,7 +5,7 @@
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
-#include "tscc/src/Application/onscreen/ScreenshotFile.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroView.h"
 

@@ -4,13 +4,13 @@
 // with the memory writes the unit received as the state controller tests state them.
 
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,16 +52,10 @@ protected:
     // With $TESSARO_SCREENSHOT_DIR set, saves the window there as that PNG file.
     void SaveWindowIfAsked(const std::string& fileName)
     {
-        const char* folder = std::getenv("TESSARO_SCREENSHOT_DIR");
-        if (folder == nullptr)
-            return;
         juce::Component& window = *harness.View().getTopLevelComponent();
-        const juce::Image shot = window.createComponentSnapshot(window.getLocalBounds());
-        juce::File file(juce::File(folder).getChildFile(fileName));
-        file.deleteFile();
-        juce::FileOutputStream stream(file);
-        ASSERT_TRUE(stream.openedOk() && juce::PNGImageFormat().writeImageToStream(shot, stream))
-            << file.getFullPathName();
+        EXPECT_TRUE(SaveScreenshotIfAsked([&] { return window.createComponentSnapshot(window.getLocalBounds()); },
+                                          fileName))
+            << fileName;
     }
 
     // Drags the slider from its centre far past its top (up) or its bottom.
