@@ -340,10 +340,10 @@ DeviceStatus LibusbDeviceManager::SelectDfuDevice(const UniqueDeviceIdentifier& 
     if (mDfuPresent)
         return DeviceStatus::Success;
     {
+        // A unit that has left the bus already (it went to DFU mode at once) was closed as it left.
         std::lock_guard<std::mutex> devices(mDeviceMutex);
-        if (!Contains(identifier))
-            return DeviceStatus::InvalidDevice;
-        FindDevice(identifier).CloseAllInterfaces();
+        if (Contains(identifier))
+            FindDevice(identifier).CloseAllInterfaces();
     }
     if (!mDfuCondition.wait_for(lock, mOptions.dfuReturnTimeout, [this] { return mDfuPresent; })) {
         mDfuSelection.reset();
