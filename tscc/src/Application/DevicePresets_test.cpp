@@ -250,6 +250,12 @@ protected:
 TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPreset)
 {
     const std::string file = harness.Temp() / "home/Settings.tsp";
+    // The export writes the rate the window shows. Some models read it only with their periodic
+    // reads of the unit, a few poll cycles after the window opens; a user's export starts later,
+    // once the file chooser closes.
+    const auto rate = static_cast<float>(Unit().sampleRate);
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ScaledValueOf("Sample Rate") == rate; }))
+        << "the window shows " << harness.ScaledValueOf("Sample Rate") << " Hz, the unit runs at " << rate;
     SetRandomUserSettings();
     const UnitState set = SettledUnit();
     ExportTo(file);

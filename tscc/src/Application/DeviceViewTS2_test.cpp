@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace Velmara::Tessaro::Testing {
 namespace {
 
@@ -38,6 +42,33 @@ TEST_F(DeviceViewTS2, InputFaderAtTheTopPannedLeftSendsTheInputsGains)
         << ::testing::PrintToString(Writes());
     EXPECT_EQ(harness.SliderValueText("In 1 Fader"), "12.0 dB");
     EXPECT_EQ(harness.SliderPositionText("In 1 Pan"), "0.0");
+}
+
+// The unit reports its gains every few poll cycles; a fader moved away and back before its next
+// report still leaves the unit where the fader shows.
+TEST_F(DeviceViewTS2, AFaderMovedAwayAndBackBeforeTheUnitReportsSendsItsGainsAgain)
+{
+    const MemWrite top{76, 0, 0, {0x00, 0x0C, 0x00, 0x80}};     // +12 dB, hard left
+    const MemWrite bottom{76, 0, 0, {0x00, 0xC0, 0x00, 0x80}};  // -64 dB, hard left
+    OpenPage("Main Mixer Button", "Mixer Page");
+    DragToTheEnd("In 1 Pan", false);
+    DragToTheEnd("In 1 Fader", true);
+    ASSERT_TRUE(WaitForLastWrites({top})) << ::testing::PrintToString(Writes());
+    // Two reads of the unit's state block after the write: the first has reached the controller.
+    const std::size_t written = harness.Sim().Requests().size();
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        const std::vector<Simulator::SimRequest> requests = harness.Sim().Requests();
+        return std::count_if(requests.begin() + static_cast<std::ptrdiff_t>(written), requests.end(),
+                             [](const auto& r) {
+                                 return r.operation == "AudioControlRequestGet" && r.Entity() == 71;
+                             }) >= 2;
+    }));
+    // No report comes from now on.
+    ASSERT_TRUE(harness.Controller().StopDevicePolling());
+    DragToTheEnd("In 1 Fader", false);
+    DragToTheEnd("In 1 Fader", true);
+    EXPECT_TRUE(WaitForLastWrites({top, bottom, top})) << ::testing::PrintToString(Writes());
+    EXPECT_EQ(harness.SliderValueText("In 1 Fader"), "12.0 dB");
 }
 
 TEST_F(DeviceViewTS2, SpeakerLevelSetOnTheFrontPanelShowsOnItsKnob)

@@ -135,6 +135,7 @@ void Tessaro2StateController::RefreshAll()
             UpdateBinding(binding, block, true);
         for (const StateBinding& binding : mTables.fast)
             UpdateBinding(binding, block);
+        ForgetSentGainsShownIn(block);
         mBlock = block;
         mInitialised = true;
     }
@@ -339,6 +340,7 @@ void Tessaro2StateController::OnVendorNotification(const USB::UniqueDeviceIdenti
                 break;
             for (const StateBinding& binding : mTables.fast)
                 UpdateBinding(binding, block);
+            ForgetSentGainsShownIn(block);
             mBlock = block;
             break;
         }

@@ -2,10 +2,12 @@
 
 #include "tscc/src/StateControllers/GuiTimers.h"
 #include "tscc/src/StateControllers/IDeviceStateController.h"
+#include "tscc/src/StateControllers/PanLaw.h"
 #include "tscc/src/StateControllers/Tessaro2/RebootPrompts.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateBlock.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2Tables.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -88,6 +90,11 @@ private:
     bool WriteSoloAndMuteMasks(float adatChannels);
     int ActiveInputCount(float adatChannels);
     bool ApplyMixerGain(int input);
+    // With mBlockMutex held: the gains the unit holds for the input as far as the controller knows.
+    GainWords KnownGains(int input) const;
+    // With mBlockMutex held, before the block replaces the copy: the gains it shows anew replace
+    // those sent.
+    void ForgetSentGainsShownIn(const StateBlock& block);
     void ApplyDigitalIn();
     void ApplyDigitalOut();
     void SetAdatMode(bool on);
@@ -106,10 +113,13 @@ private:
     void PostText(std::string_view name, const std::string& text);
 
     Tessaro2Services mServices;
-    // mBlock: the poll thread's deliveries, the refresh (GUI thread) and the worker's gain writes
-    // share it; never held across a USB transfer.
+    // mBlock and mSentGains: the poll thread's deliveries, the refresh (GUI thread) and the worker's
+    // gain writes share them; never held across a USB transfer.
     std::mutex mBlockMutex;
     StateBlock mBlock{};
+    // The gains last sent to each mixer input that no delivered block has shown since: the copy
+    // lags the writes by up to one report of the unit.
+    std::array<std::optional<GainWords>, kVolumes.second> mSentGains{};
     std::atomic<bool> mInitialised{false};
     BindingTables mTables;
     std::atomic<int> mAppliedDigitalIn{0};

@@ -148,6 +148,28 @@ TEST_F(Tessaro2ControllerTest, VolumeIsLinearInDecibelsFromMinus64ToPlus12)
     EXPECT_TRUE(Writes().empty());
 }
 
+// The copy of the block lags the writes until the unit reports again: gains sent since count as the
+// unit's, until a block shows the input's gains anew.
+TEST_F(Tessaro2ControllerTest, GainsAreComparedWithTheLastSentUntilTheUnitReportsAgain)
+{
+    Refresh();
+    const Bytes centred = {0xFE, 0xFC, 0xFE, 0xFC};  // 0 dB, -3 dB on each side: the unit's block
+    const Bytes top = {0xFD, 0x08, 0xFD, 0x08};      // +12 dB
+    Set("In 1 Pan", 0.5f);
+    EXPECT_TRUE(Change("In 1 Volume", 1.0f));
+    EXPECT_TRUE(Change("In 1 Volume", 64.0f / 76.0f));
+    EXPECT_TRUE(Change("In 1 Volume", 64.0f / 76.0f));
+    EXPECT_EQ(MemWrites(), (std::vector<MemWrite>{{76, 0, 0, top}, {76, 0, 0, centred}}));
+
+    EXPECT_TRUE(Change("In 1 Volume", 1.0f));
+    Poll(71, 0, 178);
+    sim->ClearRequests();
+    EXPECT_TRUE(Change("In 1 Volume", 1.0f));
+    EXPECT_TRUE(Writes().empty()) << "the block shows them";
+    EXPECT_TRUE(Change("In 1 Volume", 64.0f / 76.0f));
+    EXPECT_EQ(MemWrites(), (std::vector<MemWrite>{{76, 0, 0, centred}}));
+}
+
 TEST_F(Tessaro2ControllerTest, DirectWritesAndTheRenameRule)
 {
     struct Case {

@@ -204,14 +204,34 @@ bool Tessaro2StateController::ApplyMixerGain(int input)
     const GainWords words = PanLawWords(Normalised(ParamName(kPans.first + input)), DbToAmplitude(db));
     {
         std::lock_guard<std::mutex> lock(mBlockMutex);
-        if (ReadStateField(mBlock, 58, input) == words.left &&
-            ReadStateField(mBlock, 59, input) == words.right)
+        if (KnownGains(input) == words)
             return true;
     }
     const auto left = static_cast<std::uint16_t>(words.left);
     const auto right = static_cast<std::uint16_t>(words.right);
-    return WriteDeviceValue(MixerUnit, 0, input,
-                            {Byte(left & 0xFF), Byte(left >> 8), Byte(right & 0xFF), Byte(right >> 8)});
+    const bool written = WriteDeviceValue(
+        MixerUnit, 0, input, {Byte(left & 0xFF), Byte(left >> 8), Byte(right & 0xFF), Byte(right >> 8)});
+    if (written) {
+        std::lock_guard<std::mutex> lock(mBlockMutex);
+        mSentGains[static_cast<std::size_t>(input)] = words;
+    }
+    return written;
+}
+
+GainWords Tessaro2StateController::KnownGains(int input) const
+{
+    if (const auto& sent = mSentGains[static_cast<std::size_t>(input)])
+        return *sent;
+    return {static_cast<std::int16_t>(ReadStateField(mBlock, 58, input).value_or(0)),
+            static_cast<std::int16_t>(ReadStateField(mBlock, 59, input).value_or(0))};
+}
+
+void Tessaro2StateController::ForgetSentGainsShownIn(const StateBlock& block)
+{
+    for (int input = 0; input < kVolumes.second; ++input)
+        for (const int field : {58, 59})
+            if (ReadStateField(block, field, input) != ReadStateField(mBlock, field, input))
+                mSentGains[static_cast<std::size_t>(input)].reset();
 }
 
 void Tessaro2StateController::ApplyDigitalIn()
