@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <future>
 #include <string>
 #include <vector>
@@ -21,20 +20,8 @@ constexpr const char* kList = "Device Selection";
 
 class DeviceListTest : public ::testing::Test {
 protected:
-    std::vector<std::string> Entries() const
-    {
-        return harness.Controller().Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
-    }
-
-    // The entry of the model's unit ("<model> ..."); empty when none.
-    std::string EntryOf(const std::string& model) const
-    {
-        const std::vector<std::string> entries = Entries();
-        const auto found = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
-            return entry.rfind(model + " ", 0) == 0;
-        });
-        return found == entries.end() ? std::string() : *found;
-    }
+    std::vector<std::string> Entries() const { return harness.UnitListEntries(); }
+    std::string EntryOf(const std::string& model) const { return harness.UnitListEntryOf(model); }
 
     std::string OpenSerial() const { return harness.Controller().GetCurrentIdentifier().serial; }
 

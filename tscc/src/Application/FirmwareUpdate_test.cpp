@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -156,12 +155,9 @@ TEST(FirmwareUpdateAfterASwitch, TheUnitSwitchedToIsCheckedAtOnce)
     ASSERT_TRUE(harness.PumpUntil([&] { return harness.FirmwarePrompts().asked.size() == 1; }))
         << harness.LogText();
 
-    const std::vector<std::string> entries =
-        harness.Controller().Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
-    const auto rack = std::find_if(entries.begin(), entries.end(),
-                                   [](const std::string& entry) { return entry.rfind("TSRack16 ", 0) == 0; });
-    ASSERT_NE(rack, entries.end());
-    harness.Choose("Device Selection", *rack);
+    const std::string rack = harness.UnitListEntryOf("TSRack16");
+    ASSERT_FALSE(rack.empty());
+    harness.Choose("Device Selection", rack);
     ASSERT_TRUE(harness.PumpUntil([&] {
         return harness.Controller().GetCurrentIdentifier().serial == "TSRFW0002" &&
                harness.DeviceViewShows() && harness.ValueOf("IsInit") == 1.0f;

@@ -41,8 +41,7 @@ protected:
 
     std::string UnitEntry() const
     {
-        const std::vector<std::string> entries =
-            harness.Controller().Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
+        const std::vector<std::string> entries = harness.UnitListEntries();
         return entries.size() == 1 ? entries.front() : std::string();
     }
 

@@ -41,22 +41,8 @@ protected:
     {
         ASSERT_TRUE(harness.Start("--disable-auto-update --no-opengl --serial TS2SIM0001"))
             << harness.LogText();
-        ASSERT_TRUE(harness.PumpUntil([&] { return Shows(0) && Entries().size() == 4; }))
+        ASSERT_TRUE(harness.PumpUntil([&] { return Shows(0) && harness.UnitListEntries().size() == 4; }))
             << harness.LogText();
-    }
-
-    std::vector<std::string> Entries() const
-    {
-        return harness.Controller().Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
-    }
-
-    std::string EntryOf(const std::string& model) const
-    {
-        const std::vector<std::string> entries = Entries();
-        const auto found = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
-            return entry.rfind(model + " ", 0) == 0;
-        });
-        return found == entries.end() ? std::string() : *found;
     }
 
     // The window shows the unit, its state read.
@@ -77,7 +63,8 @@ protected:
                          Testing::kUnitOfEachModel[to].model);
             switchTo(to);
             ASSERT_TRUE(harness.PumpUntil([&] { return Shows(to); })) << harness.LogText();
-            EXPECT_EQ(harness.TextOf("Device Selection"), EntryOf(Testing::kUnitOfEachModel[to].model));
+            EXPECT_EQ(harness.TextOf("Device Selection"),
+                      harness.UnitListEntryOf(Testing::kUnitOfEachModel[to].model));
         }
         EXPECT_THAT(harness.ErrorLines(), IsEmpty());
         EXPECT_THAT(harness.JuceAssertions(), IsEmpty());
@@ -89,7 +76,7 @@ protected:
 TEST_F(UnitSwitching, EveryChoiceInTheUnitListShowsThatUnit)
 {
     Walk([&](int unit) {
-        harness.Choose("Device Selection", EntryOf(Testing::kUnitOfEachModel[unit].model));
+        harness.Choose("Device Selection", harness.UnitListEntryOf(Testing::kUnitOfEachModel[unit].model));
     });
 }
 

@@ -311,6 +311,20 @@ void ApplicationHarness::Choose(const std::string& title, const std::string& ite
     bound.SetValue(parameter.GetNormalisedValue(static_cast<float>(found - items.begin())), true);
 }
 
+std::vector<std::string> ApplicationHarness::UnitListEntries() const
+{
+    return Controller().Parameters().GetParam(std::string("BASE_Device Selection")).mItems;
+}
+
+std::string ApplicationHarness::UnitListEntryOf(const std::string& model) const
+{
+    const std::vector<std::string> entries = UnitListEntries();
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
+        return entry.rfind(model + " ", 0) == 0;
+    });
+    return found == entries.end() ? std::string() : *found;
+}
+
 bool ApplicationHarness::TypeInto(const std::string& title, const std::string& text)
 {
     auto* box = dynamic_cast<JuceVelmaraLib::TextBox*>(&Get(title));

@@ -174,6 +174,11 @@ public:
     // did not.
     bool TypeInto(const std::string& title, const std::string& text);
 
+    // The entries of the toolbar's unit list ("<model> - <name>"), and the entry of the model's unit
+    // (empty when none).
+    std::vector<std::string> UnitListEntries() const;
+    std::string UnitListEntryOf(const std::string& model) const;
+
     // The parameter's normalised value, and in its own units (dB, item index).
     float ValueOf(const std::string& parameter) const;
     float ScaledValueOf(const std::string& parameter) const;
