@@ -131,10 +131,10 @@ TEST_F(DeviceSwitchingTest, AUnitAnnouncedBeforeTheFirstOneOpensDoesNotTakeItsPl
     // Both announce themselves before the GUI thread has opened either: the first one stays open.
     std::atomic<int> announcements{0};
     std::promise<void> both;
-    mConnections.onChange = [&] {
+    mConnections.SetOnChange([&] {
         if (++announcements == 2)
             both.set_value();
-    };
+    });
     ASSERT_TRUE(mSim->Plug("octavo"));
     ASSERT_TRUE(mSim->Plug("loft"));
     ASSERT_EQ(both.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
@@ -157,7 +157,7 @@ TEST_F(DeviceSwitchingTest, AUnitOpenedBeforeItsAnnouncementsSwitchRunsIsNotOpen
     AddUnit("TSLoft", "loft", false);
     Start();
     std::promise<void> announced;
-    mConnections.onChange = [&] { announced.set_value(); };
+    mConnections.SetOnChange([&] { announced.set_value(); });
     ASSERT_TRUE(mSim->Plug("loft"));
     ASSERT_EQ(announced.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     // The GUI thread opens the unit (as the start does) before the switch the announcement posted.

@@ -99,7 +99,7 @@ protected:
     ~FirmwareFlowTest() override
     {
         mPauses.Release();
-        mController.reset();
+        StopController();
     }
 
     FirmwareFlowServices Services()
@@ -254,7 +254,7 @@ TEST_F(FirmwareFlowTest, WithoutServerNothingIsAsked)
     mController->SetFirmwareServices(std::move(services));
     ::Velmara::Testing::LogCapture log{"update", "update_manager"};
     Initialise();
-    mController.reset();
+    StopController();
     EXPECT_TRUE(mServer.server.Requests().empty());
     EXPECT_EQ(log.LinesWith("The software update check is off: no update server is set").size(), 1u);
 }

@@ -147,12 +147,23 @@ public:
     void OnDeviceConnectionChanged(const USB::UniqueDeviceIdentifier&, bool) override
     {
         ++count;
-        if (onChange)
-            onChange();
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mOnChange)
+            mOnChange();
+    }
+
+    // Called on each change, on the thread that reports it; nullptr: nothing.
+    void SetOnChange(std::function<void()> onChange)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mOnChange = std::move(onChange);
     }
 
     std::atomic<std::size_t> count{0};
-    std::function<void()> onChange;
+
+private:
+    std::mutex mMutex;
+    std::function<void()> mOnChange;
 };
 
 }  // namespace Velmara::Tessaro::TestDoubles

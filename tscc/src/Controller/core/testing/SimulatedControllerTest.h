@@ -37,8 +37,16 @@ protected:
     }
     ~SimulatedControllerTest() override
     {
-        mController.reset();
+        StopController();
         USB::DriverBackends::Unregister("sim");
+    }
+
+    // The controller goes. A unit that restarts (after a firmware transfer) may still be announced
+    // meanwhile: the connection counter stops waking the dispatcher the controller owns first.
+    void StopController()
+    {
+        mConnections.SetOnChange(nullptr);
+        mController.reset();
     }
 
     // A unit of the model ("TS2", "TSLoft", "TSOctavo"), plugged unless told otherwise.
@@ -79,7 +87,7 @@ protected:
         mController->Initialise(options, false, false);
         mGui->Drain();
         mConnections.count = 0;
-        mConnections.onChange = [gui = mGui] { gui->Wake(); };
+        mConnections.SetOnChange([gui = mGui] { gui->Wake(); });
         mController->DeviceManager()->AddListener(&mConnections);
     }
 
