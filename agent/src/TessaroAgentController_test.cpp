@@ -108,7 +108,7 @@ protected:
     void Settle(const std::function<bool()>& action)
     {
         std::promise<void> handled;
-        mConnections.onChange = [&handled] { handled.set_value(); };
+        mConnections.SetOnChange([&handled] { handled.set_value(); });
         mController->DeviceManager()->AddListener(&mConnections);
         ASSERT_TRUE(action());
         ASSERT_EQ(handled.get_future().wait_for(10s), std::future_status::ready);
