@@ -10,6 +10,8 @@
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
 #include "tscc/src/gui/TessaroView.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,6 +67,30 @@ std::vector<std::uint8_t> TextWithNul(const std::string& text)
     return bytes;
 }
 
+// Whether a component was shown while it was watched: the loading screen is up for a second, which
+// one slow repaint between two looks of the test could hide.
+class OpeningRecorder : public juce::ComponentListener {
+public:
+    explicit OpeningRecorder(juce::Component& component) : mComponent(component)
+    {
+        mComponent.addComponentListener(this);
+    }
+    ~OpeningRecorder() override { mComponent.removeComponentListener(this); }
+    OpeningRecorder(const OpeningRecorder&) = delete;
+    OpeningRecorder& operator=(const OpeningRecorder&) = delete;
+
+    bool Opened() const { return mOpened; }
+
+private:
+    void componentVisibilityChanged(juce::Component& component) override
+    {
+        mOpened = mOpened || component.isVisible();
+    }
+
+    juce::Component& mComponent;
+    bool mOpened = false;
+};
+
 class RackSetupView : public Testing::DeviceViewFixture {
 protected:
     RackSetupView() : DeviceViewFixture("TSRack16") {}
@@ -99,12 +125,12 @@ protected:
     void ExpectPresetRequest(const std::function<void()>& press)
     {
         const std::size_t before = Received(kPreset).size();
-        bool shown = false;
+        juce::Component& screen = harness.Get("Loading UI Screen");
+        const OpeningRecorder opening(screen);
         press();
         ASSERT_TRUE(harness.PumpUntil([&] {
-            const bool loading = harness.ValueOf("BASE_Show_Loading_Screen") == 1.0f;
-            shown = shown || loading;
-            return shown && !loading && Received(kPreset).size() > before;
+            return opening.Opened() && !screen.isVisible() &&
+                   harness.ValueOf("BASE_Show_Loading_Screen") == 0.0f && Received(kPreset).size() > before;
         })) << harness.LogText();
     }
     // Types the text into the box and waits until the box has taken it.
