@@ -143,6 +143,19 @@ TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDes
     EXPECT_EQ(agent->Terminate(), 0) << agent->Text();
 }
 
+TEST_F(TessaroAgentProgram, WithoutADriverBackEndSaysHowToSetOneAndFails)
+{
+    mUser.Environment().Set("TESSARO_DRIVER", std::nullopt);
+    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
+    EXPECT_EQ(agent.WaitForExit(), 1);
+    const std::string missing =
+        "No driver back end is set. Write sim (simulated units) or libusb (real units) into " +
+        (mTemp / "config/Velmara/TessaroCenter/driver.conf") + ", or set TESSARO_DRIVER.";
+    EXPECT_NE(agent.Text().find("Agent start-up failed: Driver not found on the system: " + missing),
+              std::string::npos)
+        << agent.Text();
+}
+
 TEST_F(TessaroAgentProgram, WithoutItsDataSaysWhereItLookedAndFails)
 {
     const std::string empty = mTemp.MakeFolder("no-data");
