@@ -107,6 +107,10 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
     }
     if (port == -1)
         port = mConfig.ReadInt("port");
+    // The event channel comes into being with its first publish. Made before the server accepts
+    // connections, it answers a client that subscribes the instant the port opens: an event-stream
+    // client gives up for good on a 404.
+    mServer->PublishComment(EventPath().c_str(), "update", "ready");
     const std::int32_t bound = mServer->Start(port, fallbackToAnyPort);
     mConfig.WriteEnabled(bound != 0);
     // The file keeps the user's port when another one serves for this run or none does; "any
@@ -122,8 +126,6 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
                     " for this run; ", mConfig.GetPath().string(), " keeps port ", port, ".");
     LOG_INFO(kHttpHostCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v", kHttpApiVersion,
              "/");
-    // The event channel exists from now on, so a client may subscribe before the first change.
-    mServer->PublishComment(EventPath().c_str(), "update", "ready");
     return bound;
 }
 

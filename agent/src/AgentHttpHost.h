@@ -48,10 +48,11 @@ public:
     bool Plug();
 
     // Starts the server on the port (-1: the configured "port"; 0: any free port), on any free port
-    // when the port is taken and fallback is set, and opens the event channel. Writes "enabled"
+    // when the port is taken and fallback is set, with the event channel there from its first
+    // connection on. Writes "enabled"
     // (whether it bound), and "port" when the port asked for (or any port) is the one bound: a
-    // fallback from a taken port serves for this run and the file keeps the user's choice. Returns the bound port, 0 when
-    // none or when already running.
+    // fallback from a taken port serves for this run and the file keeps the user's choice. Returns the bound
+    // port, 0 when none or when already running.
     std::int32_t Bind(std::int32_t port, bool fallbackToAnyPort);
     // Stops the server; "enabled" is then written as whether it still runs. Returns whether it
     // is stopped.

@@ -1,14 +1,22 @@
 #include "agent/src/AgentHttpHost.h"
 
 #include "agent/src/HttpConfig.h"
+#include "agent/src/HttpPlugins.h"
 #include "agent/src/testing/AgentFakes.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "server/api/IServer.h"
+#include "server/src/testing/LoadedServer.h"
+#include "server/src/testing/RawHttpClient.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Velmara::Agent {
 namespace {
@@ -182,6 +190,76 @@ TEST_F(AgentHttpHostTest, TheAttachedServicesSignalAsksForATick)
     mHost.Attach(nullptr, nullptr);
     other.Signal();
     EXPECT_EQ(pending, 2);
+}
+
+// The server of the library, through which a client opens the event stream the instant the server
+// starts, before the host's bind goes on: what a client meets that subscribes as the port opens.
+class SubscribingAtStart final : public IServer {
+public:
+    explicit SubscribingAtStart(IServer& server) : mServer(server) {}
+
+    std::int32_t Start(std::int32_t port, bool fallbackToAnyPort) override
+    {
+        const std::int32_t bound = mServer.Start(port, fallbackToAnyPort);
+        if (bound != 0) {
+            stream = std::make_unique<Companion::Testing::RawHttpClient>(bound);
+            stream->Send("GET " + AgentHttpHost::EventPath() +
+                         " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(bound) + "\r\n\r\n");
+            head = stream->ReadHead().value_or("");
+        }
+        return bound;
+    }
+    std::int32_t Stop() override { return mServer.Stop(); }
+    bool IsRunning() override { return mServer.IsRunning(); }
+    std::int32_t Plug(IService* service) override { return mServer.Plug(service); }
+    std::int32_t Unplug(IService* service) override { return mServer.Unplug(service); }
+    std::int32_t UnplugAll() override { return mServer.UnplugAll(); }
+    std::int32_t GetPort() override { return mServer.GetPort(); }
+    std::int32_t PublishEvent(const char* path, const char* event, const char* payload) override
+    {
+        return mServer.PublishEvent(path, event, payload);
+    }
+    std::int32_t PublishComment(const char* path, const char* event, const char* comment) override
+    {
+        return mServer.PublishComment(path, event, comment);
+    }
+
+    std::unique_ptr<Companion::Testing::RawHttpClient> stream;
+    std::string head;  // the stream's response head
+
+private:
+    IServer& mServer;
+};
+
+// A stream opened as the port opens is served, follows the updates, ends with the stop, and so
+// again after a new bind.
+TEST(AgentHttpHostOnTheServer, TheEventStreamAnswersFromTheFirstConnectionOfEveryBind)
+{
+    Companion::Testing::LoadedServerLibrary library(TESSARO_SERVER_LIBRARY);
+    IServer* created = nullptr;
+    ASSERT_EQ(library.Create(&created, kServerUrl, "", nullptr), 0);
+    const std::unique_ptr<IServer, std::function<void(IServer*)>> server(
+        created, [&library](IServer* server) { library.Destroy(server); });
+    SubscribingAtStart subscribing(*server);
+    Velmara::Testing::TempFolder folder;
+    HttpConfig config(folder.Path() / "config.json");
+    ASSERT_TRUE(config.CreateWithDefaults());
+    FakeUpdateService service;
+    AgentHttpHost host(config);
+    host.Attach(&subscribing, &service);
+    for (const char* bind : {"first bind", "bind after a stop"}) {
+        SCOPED_TRACE(bind);
+        ASSERT_NE(host.Bind(0, false), 0);
+        ASSERT_TRUE(subscribing.head.starts_with("HTTP/1.1 200")) << subscribing.head;
+        service.pending = {"[1]"};
+        host.SendEvents();
+        const std::optional<std::string> update = subscribing.stream->ReadChunk();
+        ASSERT_TRUE(update);
+        EXPECT_NE(update->find("\"payload\": [1]"), std::string::npos) << *update;
+        ASSERT_TRUE(host.Stop());
+        EXPECT_EQ(subscribing.stream->ReadChunk(), "");  // the last chunk
+    }
+    host.Attach(nullptr, nullptr);
 }
 
 class AgentHttpHostWhileReading : public AgentHttpHostTest {

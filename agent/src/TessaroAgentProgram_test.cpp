@@ -8,23 +8,46 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Velmara::Agent {
 namespace {
 
+constexpr const char* kConfigFile = "config/Velmara/TessaroCenter/httpapi/config.json";
+
 class TessaroAgentProgram : public testing::Test {
 protected:
+    // Starts the agent on any free port; the port it bound, 0 when none.
+    int StartOnAnyPort(std::optional<Velmara::Testing::RunningProgram>& agent)
+    {
+        mTemp.WriteFile(kConfigFile, R"({"enabled": true, "port": 0})");
+        agent.emplace(TESSARO_AGENT_PROGRAM, std::vector<std::string>{});
+        return agent->ReadUntil("Agent Initialise done.") ? mConfig.ReadInt("port") : 0;
+    }
+
+    // The status of GET /api/v1/devices on the port, -1 without an answer.
+    static int DevicesStatus(int port)
+    {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(10, 0);
+        const httplib::Result devices = client.Get("/api/v1/devices");
+        return devices ? devices->status : -1;
+    }
+
     Velmara::Testing::ProgramEnvironment mUser{"init exit agent"};
     const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
-    HttpConfig mConfig{mTemp.Path() / "config/Velmara/TessaroCenter/httpapi/config.json"};
+    HttpConfig mConfig{mTemp.Path() / kConfigFile};
 };
 
 TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
 {
     // Any free port, so that the test never meets a port in use.
-    mTemp.WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
+    mTemp.WriteFile(kConfigFile, R"({"enabled": true, "port": 0})");
     // The log file the control center is configured with.
     mTemp.WriteFile("share/log.conf",
                     Velmara::Testing::ReadFile(mTemp / "share/log.conf") +
@@ -59,26 +82,42 @@ TEST_F(TessaroAgentProgram, ServesTheSimulatedUnitsAndEndsOnSigterm)
     EXPECT_FALSE(std::filesystem::exists(logs / "TessaroCenter_0.log"));
 }
 
+// Another session of the same user (folders of its own) runs an agent on the port this one is
+// configured with: this one says the port is taken and serves elsewhere for this run, and each
+// agent answers on its own port.
+TEST_F(TessaroAgentProgram, AnAgentWhosePortAnotherAgentHoldsSaysSoAndServesElsewhere)
+{
+    std::optional<Velmara::Testing::RunningProgram> first;
+    const int port = StartOnAnyPort(first);
+    ASSERT_GT(port, 0) << first->Text();
+
+    Velmara::Testing::ProgramEnvironment otherSession{"init exit agent"};
+    otherSession.Temp().WriteFile(kConfigFile, R"({"enabled": true, "port": )" + std::to_string(port) + "}");
+    Velmara::Testing::RunningProgram second(TESSARO_AGENT_PROGRAM, {});
+    ASSERT_TRUE(second.ReadUntil("Agent Initialise done.")) << second.Text();
+    const std::string taken = "Port " + std::to_string(port) + " is taken: the HTTP API serves on port ";
+    const std::size_t said = second.Text().find(taken);
+    ASSERT_NE(said, std::string::npos) << second.Text();
+    const int elsewhere = std::atoi(second.Text().c_str() + said + taken.size());
+    EXPECT_NE(elsewhere, port);
+    EXPECT_EQ(DevicesStatus(port), 200);
+    EXPECT_EQ(DevicesStatus(elsewhere), 200);
+    EXPECT_EQ(second.Terminate(), 0) << second.Text();
+    EXPECT_EQ(first->Terminate(), 0) << first->Text();
+}
+
 // Idle connections, request heads that never end and held event streams, all at once, leave an
 // ordinary request answered; when they go, so do the agent's descriptors for them. The agent holds
 // 64 connections at most: the load goes on past that, each newcomer taking an idle one's place.
 TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDescriptorIsLeft)
 {
-    mTemp.WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
-    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
-    ASSERT_TRUE(agent.ReadUntil("Agent Initialise done.")) << agent.Text();
-    const int port = mConfig.ReadInt("port");
-    ASSERT_GT(port, 0) << agent.Text();
-    const auto get = [port] {
-        httplib::Client client("127.0.0.1", port);
-        client.set_read_timeout(10, 0);
-        const httplib::Result devices = client.Get("/api/v1/devices");
-        return devices ? devices->status : -1;
-    };
-    ASSERT_EQ(get(), 200);
+    std::optional<Velmara::Testing::RunningProgram> agent;
+    const int port = StartOnAnyPort(agent);
+    ASSERT_GT(port, 0) << agent->Text();
+    ASSERT_EQ(DevicesStatus(port), 200);
     using Companion::Testing::OpenDescriptors;
     using Companion::Testing::PollUntil;
-    const std::size_t before = OpenDescriptors(agent.Pid());
+    const std::size_t before = OpenDescriptors(agent->Pid());
     ASSERT_GT(before, 0u);
 
     Companion::Testing::HostileLoad load;
@@ -92,16 +131,29 @@ TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDes
     {
         Companion::Testing::HostileClients hostile(port, load);
         EXPECT_EQ(hostile.streamsAnswered, load.eventStreams);
-        EXPECT_EQ(get(), 200) << agent.Text();
+        EXPECT_EQ(DevicesStatus(port), 200) << agent->Text();
         // The agent holds its connections' worth, so that their release below is seen.
-        EXPECT_GE(OpenDescriptors(agent.Pid()), before + 32);
+        EXPECT_GE(OpenDescriptors(agent->Pid()), before + 32);
     }
     std::size_t after = 0;
-    EXPECT_TRUE(PollUntil([&] { return (after = OpenDescriptors(agent.Pid())) <= before; },
+    EXPECT_TRUE(PollUntil([&] { return (after = OpenDescriptors(agent->Pid())) <= before; },
                           std::chrono::seconds(30)))
         << after << " descriptors open, " << before << " before the load";
-    EXPECT_EQ(get(), 200);
-    EXPECT_EQ(agent.Terminate(), 0) << agent.Text();
+    EXPECT_EQ(DevicesStatus(port), 200);
+    EXPECT_EQ(agent->Terminate(), 0) << agent->Text();
+}
+
+TEST_F(TessaroAgentProgram, WithoutADriverBackEndSaysHowToSetOneAndFails)
+{
+    mUser.Environment().Set("TESSARO_DRIVER", std::nullopt);
+    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
+    EXPECT_EQ(agent.WaitForExit(), 1);
+    const std::string missing =
+        "No driver back end is set. Write sim (simulated units) or libusb (real units) into " +
+        (mTemp / "config/Velmara/TessaroCenter/driver.conf") + ", or set TESSARO_DRIVER.";
+    EXPECT_NE(agent.Text().find("Agent start-up failed: Driver not found on the system: " + missing),
+              std::string::npos)
+        << agent.Text();
 }
 
 TEST_F(TessaroAgentProgram, WithoutItsDataSaysWhereItLookedAndFails)

@@ -15,6 +15,16 @@ public:
     void shutdown() override {}
 };
 
+// One listener per port. The library's default sets SO_REUSEPORT, with which every socket of the
+// same user that sets it too listens on the port beside ours and the kernel spreads the
+// connections among them. SO_REUSEADDR lets a restart bind over its earlier run's closed
+// connections, and still refuses a port that something listens on.
+void ListenAlone(socket_t socket)
+{
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
 }  // namespace
 
 HttpEngine::HttpEngine(const ServerSettings& settings)
@@ -22,6 +32,7 @@ HttpEngine::HttpEngine(const ServerSettings& settings)
       mHub(mSettings, this, [this](PendingConnection& connection) { return ServeRequest(connection); })
 {
     new_task_queue = [] { return new InlineTaskQueue(); };
+    set_socket_options(ListenAlone);
     // A response goes out as head and body in two writes: without this the body waits for the
     // client's delayed acknowledgement.
     set_tcp_nodelay(true);

@@ -2,13 +2,15 @@
 #include "server/api/IRequest.h"
 #include "server/api/IResponse.h"
 #include "server/src/testing/ListeningSocket.h"
+#include "server/src/testing/RawHttpClient.h"
 #include "server/src/testing/ServerFixture.h"
 #include "server/src/testing/TestService.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
-
 #include <stdexcept>
 #include <string>
 
@@ -104,20 +106,53 @@ TEST_F(ServerLibraryTest, StartsStopsAndStartsAgain)
     EXPECT_GT(again, 0);
 }
 
-TEST_F(ServerLibraryTest, PortInUseFallsBackOnlyWhenAsked)
+// Whoever listens on the port, the server does not bind it beside them: the kernel would spread
+// the connections among the listeners.
+TEST_F(ServerLibraryTest, APortSomeoneListensOnFallsBackOnlyWhenAsked)
 {
-    const ListeningSocket occupant;
-    const int taken = occupant.Port();
-    ASSERT_GT(taken, 0);
+    const ListeningSocket plain;
+    const ListeningSocket reusingAddress(PortSharing::ReuseAddress);
+    const ListeningSocket sharing(PortSharing::ReusePort);
+    IServer* created = nullptr;
+    ASSERT_EQ(sLibrary->Create(&created, "http://127.0.0.1:0", nullptr, nullptr), 0);
+    const std::unique_ptr<IServer, std::function<void(IServer*)>> other(
+        created, [](IServer* server) { sLibrary->Destroy(server); });
+    const struct {
+        const char* holder;
+        int port;
+    } cases[] = {{"a plain socket", plain.Port()},
+                 {"a socket with SO_REUSEADDR", reusingAddress.Port()},
+                 {"a socket with SO_REUSEPORT", sharing.Port()},
+                 {"another server", other->Start(0, false)}};
+    for (const auto& holder : cases) {
+        SCOPED_TRACE(holder.holder);
+        ASSERT_GT(holder.port, 0);
+        mLogger.Clear();
+        EXPECT_EQ(mServer->Start(holder.port, false), 0);
+        EXPECT_TRUE(mLogger.Contains("info Server: Server bound to port 0."));
+        EXPECT_FALSE(mServer->IsRunning());
 
-    EXPECT_EQ(mServer->Start(taken, false), 0);
-    EXPECT_TRUE(mLogger.Contains("info Server: Server bound to port 0."));
-    EXPECT_FALSE(mServer->IsRunning());
+        const int fallback = mServer->Start(holder.port, true);
+        EXPECT_GT(fallback, 0);
+        EXPECT_NE(fallback, holder.port);
+        EXPECT_TRUE(mServer->IsRunning());
+        EXPECT_EQ(mServer->Stop(), 0);
+    }
+}
 
-    const int fallback = mServer->Start(taken, true);
-    EXPECT_GT(fallback, 0);
-    EXPECT_NE(fallback, taken);
-    EXPECT_TRUE(mServer->IsRunning());
+// The connections the server closed linger on its port for a while after the stop; a restart binds
+// the port all the same.
+TEST_F(ServerLibraryTest, AStoppedServerBindsItsPortAgainOverTheConnectionsItClosed)
+{
+    const int port = StartOnFreePort();
+    {
+        RawHttpClient client(port);
+        ASSERT_TRUE(client.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                "\r\nConnection: close\r\n\r\n"));
+        ASSERT_TRUE(client.WaitUntilClosed());
+    }
+    ASSERT_EQ(mServer->Stop(), 0);
+    EXPECT_EQ(mServer->Start(port, false), port);
 }
 
 TEST_F(ServerLibraryTest, RoutesBindPathParametersQueryAndHeaders)

@@ -7,12 +7,22 @@
 
 namespace Velmara::Companion::Testing {
 
+// How a listening socket lets other sockets bind its port: not at all, with SO_REUSEADDR (which
+// still refuses a second listener), or with SO_REUSEPORT (every socket of the user that sets it
+// too may listen on the port, and the kernel spreads the connections among them).
+enum class PortSharing { None, ReuseAddress, ReusePort };
+
 // A socket listening on a free loopback port, to make that port busy.
 class ListeningSocket {
 public:
-    ListeningSocket()
+    explicit ListeningSocket(PortSharing sharing = PortSharing::None)
     {
         mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        if (sharing == PortSharing::ReuseAddress)
+            ::setsockopt(mSocket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        if (sharing == PortSharing::ReusePort)
+            ::setsockopt(mSocket, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof(yes));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

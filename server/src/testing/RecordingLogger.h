@@ -45,6 +45,12 @@ public:
         return std::find(messages.begin(), messages.end(), message) != messages.end();
     }
 
+    void Clear()
+    {
+        std::lock_guard lock(mMutex);
+        mMessages.clear();
+    }
+
 private:
     void Record(const char* severity, const char* category, std::initializer_list<const char*> pieces)
     {

@@ -31,8 +31,8 @@ TSManager::TSManager(const std::set<std::uint16_t>& productIds, const std::wstri
         throw;
     } catch (const std::runtime_error& error) {
         LOG_ERROR("usb", "Cannot load Thesycon Audio driver");
-        const auto* missing = dynamic_cast<const USB::DriverMissingError*>(&error);
-        throw DriverNotFoundException(error.what(), missing ? missing->Help() : std::string());
+        const bool missing = dynamic_cast<const USB::DriverMissingError*>(&error) != nullptr;
+        throw DriverNotFoundException(error.what(), missing ? error.what() : std::string());
     }
     mDeviceManager->AddListener(this);
     for (const USB::UniqueDeviceIdentifier& identifier : mDeviceManager->GetDevices()) {

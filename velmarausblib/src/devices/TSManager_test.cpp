@@ -13,8 +13,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <map>
+#include <string>
 
 namespace Velmara::TessaroLib {
 namespace {
@@ -94,12 +97,16 @@ TEST_F(TSManagerTest, WithoutADriverRegistryTheDriverIsNotFound)
         TSManager manager(Supported, L"");
         FAIL() << "no exception";
     } catch (const DriverNotFoundException& error) {
-        EXPECT_STREQ(
-            error.what(),
-            "Driver not found on the system: The Velmara USB driver can not be found on the system, please "
-            "launch the driver installer to use the device.");
+        const char* home = std::getenv("HOME");
+        ASSERT_NE(home, nullptr);
+        const std::string missing =
+            "No driver back end is set. Write sim (simulated units) or libusb (real units) into " +
+            (std::filesystem::path(home) / ".config/Velmara/TessaroCenter/driver.conf").string() +
+            ", or set TESSARO_DRIVER.";
+        EXPECT_EQ(error.what(), "Driver not found on the system: " + missing);
+        EXPECT_EQ(error.Help(), missing);
+        EXPECT_EQ(log.LinesWith(missing).size(), 1u);
     }
-    EXPECT_EQ(log.LinesWith("Could not find the driver .dll").size(), 1u);
     EXPECT_EQ(log.LinesWith("Cannot load Thesycon Audio driver").size(), 1u);
 }
 

@@ -46,34 +46,54 @@ std::optional<std::filesystem::path> RegistryFile()
     return std::filesystem::path(*folder) / DriverBackends::RegistryFileName;
 }
 
-std::vector<std::string> SelectedWords()
+std::string RegistryFileText()
+{
+    const std::optional<std::filesystem::path> path = RegistryFile();
+    return path ? path->string() : std::string(DriverBackends::RegistryFileName);
+}
+
+// The registry's words and where they come from (the variable's name or the file's path); no
+// words when nothing is selected.
+struct RegistrySelection {
+    std::vector<std::string> words;
+    std::string source;
+};
+
+RegistrySelection ReadSelection()
 {
     if (const char* variable = std::getenv(DriverBackends::EnvironmentVariable); variable && *variable)
-        return Words(variable);
+        return {Words(variable), DriverBackends::EnvironmentVariable};
     if (const std::optional<std::filesystem::path> path = RegistryFile()) {
         std::ifstream file(*path);
         for (std::string line; std::getline(file, line);)
             if (std::vector<std::string> words = Words(line); !words.empty())
-                return words;
+                return {std::move(words), path->string()};
     }
     return {};
 }
 
 std::string NothingSelectedText()
 {
-    const std::optional<std::filesystem::path> path = RegistryFile();
-    return std::string("No USB back end is chosen. For real units, install libusb (sudo apt install "
-                       "libusb-1.0-0), then set TESSARO_DRIVER=libusb or write libusb in ") +
-           (path ? path->string() : std::string(DriverBackends::RegistryFileName)) +
-           "; \"sim\" runs the simulated units instead.";
+    return "No driver back end is set. Write sim (simulated units) or libusb (real units) into " +
+           RegistryFileText() + ", or set " + DriverBackends::EnvironmentVariable + ".";
 }
 
 std::string KnownNames(const Table& table)
 {
     std::string names;
     for (const auto& [name, factory] : table.factories)
-        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        names += (names.empty() ? "" : " or ") + name;
     return names;
+}
+
+std::string UnknownNameText(const RegistrySelection& selection, const Table& table)
+{
+    const std::string unknown = "The driver back end \"" + selection.words.front() + "\" that " +
+                                selection.source + " names is unknown: ";
+    if (selection.source == DriverBackends::EnvironmentVariable)
+        return unknown + "set it to " + KnownNames(table) + ".";
+    return unknown + "write " + KnownNames(table) + " there, or set " + DriverBackends::EnvironmentVariable +
+           ".";
 }
 
 void SetFailure(std::string* failure, std::string text)
@@ -100,7 +120,7 @@ void DriverBackends::Unregister(const std::string& name)
 
 std::optional<std::string> DriverBackends::SelectedName()
 {
-    std::vector<std::string> words = SelectedWords();
+    std::vector<std::string> words = ReadSelection().words;
     if (words.empty())
         return std::nullopt;
     return std::move(words.front());
@@ -108,7 +128,7 @@ std::optional<std::string> DriverBackends::SelectedName()
 
 std::vector<std::string> DriverBackends::SelectedOptions()
 {
-    std::vector<std::string> words = SelectedWords();
+    std::vector<std::string> words = ReadSelection().words;
     if (!words.empty())
         words.erase(words.begin());
     return words;
@@ -116,34 +136,31 @@ std::vector<std::string> DriverBackends::SelectedOptions()
 
 DriverStatus DriverBackends::Load(DriverBackend& backend, std::string* failure)
 {
-    const std::optional<std::string> name = SelectedName();
-    if (!name) {
+    const RegistrySelection selection = ReadSelection();
+    if (selection.words.empty()) {
         SetFailure(failure, NothingSelectedText());
         return ErrorFileNotFound;
     }
+    const std::string& name = selection.words.front();
     DriverBackendFactory factory;
     {
         Table& table = GetTable();
         std::lock_guard<std::mutex> lock(table.mutex);
-        const auto found = table.factories.find(*name);
+        const auto found = table.factories.find(name);
         if (found == table.factories.end()) {
-            LOG_ERROR("init", "Unknown driver back end \"", *name, "\"");
-            SetFailure(failure, "The USB back end \"" + *name +
-                                    "\" is not part of this program; choose one of " + KnownNames(table) +
-                                    ".");
+            SetFailure(failure, UnknownNameText(selection, table));
             return ErrorFileNotFound;
         }
         factory = found->second;
     }
-    const std::string failed = "The USB back end \"" + *name + "\" ";
+    const std::string failed = "The driver back end \"" + name + "\" ";
     DriverBackend loaded;
     try {
         loaded = factory();
     } catch (const DriverBackendError& error) {
-        LOG_ERROR("init", "Driver back end \"", *name, "\" cannot start: ", error.what());
+        LOG_ERROR("init", "Driver back end \"", name, "\" cannot start: ", error.what());
         throw;
     } catch (const std::exception& error) {
-        LOG_ERROR("init", "Driver back end \"", *name, "\" failed to load: ", error.what());
         SetFailure(failure, failed + "cannot be loaded: " + error.what());
         return ErrorLoadFailed;
     }

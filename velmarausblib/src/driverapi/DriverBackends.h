@@ -27,17 +27,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// No back end could be loaded: what() is the driver's own text, Help() says in plain words what is
-// missing and how to get it.
+// No back end could be loaded: what() says in plain words what is missing and how to set it.
 class DriverMissingError : public std::runtime_error {
 public:
-    DriverMissingError(const std::string& what, std::string help)
-        : std::runtime_error(what), mHelp(std::move(help))
-    {}
-    const std::string& Help() const { return mHelp; }
-
-private:
-    std::string mHelp;
+    using std::runtime_error::runtime_error;
 };
 
 using DriverBackendFactory = std::function<DriverBackend()>;
@@ -65,7 +58,8 @@ public:
     // ErrorFileNotFound when nothing is selected or the name is not registered;
     // DriverCode::ApiVersionMismatch when the back end rejects API version 5.8; ErrorLoadFailed when
     // its factory fails. A DriverBackendError of the factory is logged and passed on. On failure,
-    // failure (when given) says in plain words what is missing and how to get it.
+    // failure (when given) says in plain words what is missing and how to set it (the variable or
+    // the registry file by its path); the caller logs it.
     static constexpr DriverStatus ErrorFileNotFound = 2;
     static constexpr DriverStatus ErrorLoadFailed = 126;
     static DriverStatus Load(DriverBackend& backend, std::string* failure = nullptr);

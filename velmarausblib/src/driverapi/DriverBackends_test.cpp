@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Velmara::USB {
 namespace {
@@ -53,39 +56,45 @@ TEST_F(DriverBackendsSelectionTest, VariableThenRegistryFile)
     }
 }
 
-TEST_F(DriverBackendsSelectionTest, AFailedLoadSaysWhatIsMissingAndHowToGetIt)
+TEST_F(DriverBackendsSelectionTest, AFailedLoadSaysWhatIsMissingAndHowToSetIt)
 {
     DriverBackends::Register("broken", []() -> DriverBackend {
         throw std::runtime_error(
             "libusb-1.0.so.0 cannot be loaded; install it with: sudo apt install libusb-1.0-0");
     });
     DriverBackends::Register("empty", [] { return DriverBackend{}; });
+    const std::string registry = home.Home() + "/.config/Velmara/TessaroCenter/driver.conf";
     const struct {
         std::optional<std::string> variable;
+        std::optional<std::string> file;
         DriverStatus status;
-        std::vector<std::string> saying;
+        std::string failure;
     } cases[] = {
-        {std::nullopt,
-         DriverBackends::ErrorFileNotFound,
-         {"No USB back end is chosen", "sudo apt install libusb-1.0-0", "TESSARO_DRIVER=libusb",
-          "/.config/Velmara/TessaroCenter/driver.conf"}},
-        {"usb3",
-         DriverBackends::ErrorFileNotFound,
-         {"The USB back end \"usb3\" is not part of this program; choose one of ", "\"broken\"",
-          "\"empty\""}},
-        {"broken",
-         DriverBackends::ErrorLoadFailed,
-         {"The USB back end \"broken\" cannot be loaded: libusb-1.0.so.0 cannot be loaded; install it with: "
-          "sudo apt install libusb-1.0-0"}},
-        {"empty", DriverBackends::ErrorLoadFailed, {"The USB back end \"empty\" cannot be loaded."}},
+        {std::nullopt, std::nullopt, DriverBackends::ErrorFileNotFound,
+         "No driver back end is set. Write sim (simulated units) or libusb (real units) into " + registry +
+             ", or set TESSARO_DRIVER."},
+        {"usb3", "sim\n", DriverBackends::ErrorFileNotFound,
+         "The driver back end \"usb3\" that TESSARO_DRIVER names is unknown: set it to broken or empty."},
+        {std::nullopt, "usb3\n", DriverBackends::ErrorFileNotFound,
+         "The driver back end \"usb3\" that " + registry +
+             " names is unknown: write broken or empty there, or set TESSARO_DRIVER."},
+        {"broken", std::nullopt, DriverBackends::ErrorLoadFailed,
+         "The driver back end \"broken\" cannot be loaded: libusb-1.0.so.0 cannot be loaded; install it "
+         "with: "
+         "sudo apt install libusb-1.0-0"},
+        {"empty", std::nullopt, DriverBackends::ErrorLoadFailed,
+         "The driver back end \"empty\" cannot be loaded."},
     };
     for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.failure);
         home.environment.Set(DriverBackends::EnvironmentVariable, entry.variable);
+        std::filesystem::remove_all(std::filesystem::path(home.Home()) / ".config");
+        if (entry.file)
+            WriteRegistry(*entry.file);
         DriverBackend backend;
         std::string failure;
-        EXPECT_EQ(DriverBackends::Load(backend, &failure), entry.status) << entry.variable.value_or("-");
-        for (const std::string& text : entry.saying)
-            EXPECT_NE(failure.find(text), std::string::npos) << failure;
+        EXPECT_EQ(DriverBackends::Load(backend, &failure), entry.status);
+        EXPECT_EQ(failure, entry.failure);
     }
     DriverBackends::Unregister("broken");
     DriverBackends::Unregister("empty");

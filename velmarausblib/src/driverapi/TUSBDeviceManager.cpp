@@ -19,15 +19,6 @@ namespace {
 constexpr std::uint32_t DfuFlagsDefault = 0x10;
 constexpr std::uint32_t DfuFlagsSet = 0x20;
 
-const char* LoadFailureText(DriverStatus status)
-{
-    if (status == DriverBackends::ErrorFileNotFound)
-        return "Could not find the driver .dll";
-    if (status == DriverCode::ApiVersionMismatch)
-        return "Driver Api version doesn't match";
-    return "Error loading the thesycon dll";
-}
-
 DfuState DfuStateOf(std::uint32_t driverState)
 {
     switch (driverState) {
@@ -55,9 +46,9 @@ TUSBDeviceManager::TUSBDeviceManager(DeviceManagerType type, const std::vector<P
     : IDeviceManager(type, products), mClock(std::move(clock))
 {
     std::string failure;
-    if (const DriverStatus status = DriverBackends::Load(mBackend, &failure); status != DriverCode::Success) {
-        LOG_ERROR("init", LoadFailureText(status));
-        throw DriverMissingError(DriverMissingText, failure);
+    if (DriverBackends::Load(mBackend, &failure) != DriverCode::Success) {
+        LOG_ERROR("init", failure);
+        throw DriverMissingError(failure);
     }
     const std::uint32_t version = mBackend.api->GetApiVersion();
     LOG_INFO("usb", "Using TUSB API ", (version >> 16) & 0xFF, ".", version & 0xFF);

@@ -18,13 +18,9 @@ class ICommunicationInterface;
 
 // The device manager over the audio driver's API: the family's units the driver lists, followed
 // across hot-plug, and the driver's own DFU procedure. The back end comes from the driver
-// registry; construction throws DriverMissingError when none can be loaded.
+// registry; construction logs why none can be loaded and throws DriverMissingError with that text.
 class TUSBDeviceManager : public IDeviceManager {
 public:
-    static constexpr const char* DriverMissingText = "The Velmara USB driver can not be found on the system, "
-                                                     "please launch the driver installer to use the "
-                                                     "device.";
-
     TUSBDeviceManager(DeviceManagerType type, const std::vector<ProductEntry>& products,
                       const std::wstring& driverClassId,
                       std::shared_ptr<PollClock> clock = std::make_shared<SteadyPollClock>());

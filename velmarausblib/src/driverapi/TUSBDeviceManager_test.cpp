@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace Velmara::USB {
 namespace {
@@ -49,40 +52,62 @@ protected:
         std::make_shared<USB::Testing::SteppedPollClock>(true);
 };
 
+// The registry file of this user: $XDG_CONFIG_HOME is not set here.
+std::filesystem::path RegistryPath()
+{
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : "") / ".config/Velmara/TessaroCenter/driver.conf";
+}
+
+// The log and the error say what is missing and how to set it, in one text.
 TEST_F(TUSBDeviceManagerTest, MissingOrUnusableDriverThrowsWithItsLogText)
 {
     DriverBackends::Register("old", [] { return DriverBackend{std::make_shared<IDriverApi>(), nullptr}; });
     DriverBackends::Register("broken", []() -> DriverBackend { throw std::runtime_error("no"); });
     const struct {
         std::optional<std::string> selection;
-        const char* logText;
-    } cases[] = {{std::nullopt, "Could not find the driver .dll"},
-                 {"unknown", "Could not find the driver .dll"},
-                 {"old", "Driver Api version doesn't match"},
-                 {"broken", "Error loading the thesycon dll"}};
+        std::string text;
+    } cases[] = {
+        {std::nullopt, "No driver back end is set. Write sim (simulated units) or libusb (real units) into " +
+                           RegistryPath().string() + ", or set TESSARO_DRIVER."},
+        {"unknown", "The driver back end \"unknown\" that TESSARO_DRIVER names is unknown: set it to "
+                    "broken or old or sim."},
+        {"old", "The driver back end \"old\" does not support driver API 5.8."},
+        {"broken", "The driver back end \"broken\" cannot be loaded: no"}};
     for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.selection.value_or("nothing selected"));
         environment.Set("TESSARO_DRIVER", entry.selection);
-        const std::size_t before = log.LinesWith(entry.logText).size();
+        const std::size_t before = log.LinesWith(entry.text).size();
         try {
             MakeManager();
             ADD_FAILURE() << "no exception";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), TUSBDeviceManager::DriverMissingText);
+        } catch (const DriverMissingError& error) {
+            EXPECT_EQ(error.what(), entry.text);
         }
-        EXPECT_EQ(log.LinesWith(entry.logText).size(), before + 1) << entry.logText;
+        EXPECT_EQ(log.LinesWith(entry.text).size(), before + 1);
     }
+    EXPECT_TRUE(log.LinesWith(".dll").empty());
+    EXPECT_TRUE(log.LinesWith("installer").empty());
     DriverBackends::Unregister("old");
     DriverBackends::Unregister("broken");
 }
 
-TEST_F(TUSBDeviceManagerTest, RegistryFileSelectsTheBackend)
+// What the text says to do is what selects a back end.
+TEST_F(TUSBDeviceManagerTest, TheFileTheMissingDriverTextNamesSelectsTheBackend)
 {
     environment.Set("TESSARO_DRIVER", std::nullopt);
-    const char* home = std::getenv("HOME");
-    ASSERT_NE(home, nullptr);
-    const auto folder = std::filesystem::path(home) / ".config" / "Velmara" / "TessaroCenter";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "driver.conf") << "# driver back end\n  sim  \n";
+    std::string text;
+    try {
+        MakeManager();
+    } catch (const DriverMissingError& error) {
+        text = error.what();
+    }
+    const std::size_t start = text.find(" into ");
+    const std::size_t end = text.find(", or set ");
+    ASSERT_LT(start, end) << text;
+    const std::filesystem::path named = text.substr(start + 6, end - start - 6);
+    std::filesystem::create_directories(named.parent_path());
+    std::ofstream(named) << "# driver back end\n  sim  \n";
     EXPECT_NO_THROW(MakeManager());
 }
 

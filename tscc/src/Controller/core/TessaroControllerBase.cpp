@@ -110,8 +110,8 @@ void TessaroControllerBase::CreateDeviceManager(bool interactive)
 
 void TessaroControllerBase::ShowDriverPrompt(const std::string& help)
 {
-    // There is no driver installer on Linux: the text says what is missing and how to get it. The
-    // installer is still opened when one is shipped in the resources.
+    // There is no driver installer on Linux: the text says which setting is missing and how to set
+    // it. The installer is still opened when one is shipped in the resources.
     if (mPrompts.ShowMessageWithOk(GetDriverName() + " files missing",
                                    help.empty() ? "The driver is not installed on the system." : help, 400,
                                    200))

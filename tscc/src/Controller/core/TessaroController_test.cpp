@@ -103,14 +103,15 @@ TEST_F(TessaroControllerTest, StartsWithoutDevicesAndCreatesThePreferencesFile)
     EXPECT_TRUE(mController->ConnectedDevices().empty());
 }
 
-TEST_F(TessaroControllerTest, AMissingDriverIsOfferedForInstallationAndEndsTheStartUp)
+TEST_F(TessaroControllerTest, AMissingDriverSaysHowToSetItAndEndsTheStartUp)
 {
     mDriver.Set("TESSARO_DRIVER", std::nullopt);
     EXPECT_THROW(mController->Initialise({}, false, true), TessaroLib::DriverNotFoundException);
     EXPECT_EQ(mPrompts.messages, (std::vector<std::string>{"Tessaro Audio Driver files missing"}));
     ASSERT_EQ(mPrompts.texts.size(), 1u);
-    EXPECT_THAT(mPrompts.texts[0], ::testing::HasSubstr("No USB back end is chosen"));
-    EXPECT_THAT(mPrompts.texts[0], ::testing::HasSubstr("TESSARO_DRIVER=libusb"));
+    EXPECT_EQ(mPrompts.texts[0],
+              "No driver back end is set. Write sim (simulated units) or libusb (real units) into " +
+                  mHome.Home() + "/.config/Velmara/TessaroCenter/driver.conf, or set TESSARO_DRIVER.");
     EXPECT_EQ(mController->DeviceManager(), nullptr);
 }
 
