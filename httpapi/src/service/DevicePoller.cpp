@@ -84,6 +84,23 @@ void DevicePoller::NoteWrite(const std::string& path)
         ++cooldown->second.counter;
 }
 
+DevicePoller::WriteHold DevicePoller::HoldOf(const std::string& path) const
+{
+    std::shared_lock lock(mConfigurationMutex);
+    if (mPause.load() != 0) {
+        WriteHold hold{WriteHold::Cause::Pause, {}, mPeriodMs};
+        for (const std::string& trigger : mPauseTriggers)
+            if (const auto cooldown = mCooldowns.find(trigger);
+                cooldown != mCooldowns.end() && PeriodsMs(cooldown->second.periods) > hold.ms)
+                hold = {WriteHold::Cause::Pause, trigger, PeriodsMs(cooldown->second.periods)};
+        return hold;
+    }
+    if (const auto cooldown = mCooldowns.find(path);
+        cooldown != mCooldowns.end() && cooldown->second.counter.load() != 0)
+        return {WriteHold::Cause::Cooldown, path, PeriodsMs(cooldown->second.periods)};
+    return {WriteHold::Cause::Budget, {}, mPeriodMs};
+}
+
 void DevicePoller::EndPeriod()
 {
     std::shared_lock lock(mConfigurationMutex);

@@ -43,6 +43,16 @@ public:
     // Records a write that CanWrite let through.
     void NoteWrite(const std::string& path);
 
+    // What holds a write of the path back: the period's budget, the path's cooldown or a pause, the
+    // path whose write started the hold, and the longest the hold lasts.
+    struct WriteHold {
+        enum class Cause { Budget, Cooldown, Pause };
+        Cause cause = Cause::Budget;
+        std::string startedBy{};
+        std::uint32_t ms = 0;
+    };
+    WriteHold HoldOf(const std::string& path) const;
+
     // One period has passed: a pause counts down (reads start again), else the counts start again
     // and the cooldowns advance; then the listener is called.
     void EndPeriod();
@@ -58,6 +68,11 @@ private:
         std::int32_t periods = 0;
         std::atomic<std::int32_t> counter{0};
     };
+
+    std::uint32_t PeriodsMs(std::int32_t periods) const
+    {
+        return static_cast<std::uint32_t>(periods) * mPeriodMs;
+    }
 
     const std::uint32_t mPeriodMs;
     const std::uint32_t mReadBudget;

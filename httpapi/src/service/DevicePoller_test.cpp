@@ -83,6 +83,34 @@ TEST(DevicePoller, PauseTriggerRefusesEveryWriteForItsCooldownWhileReadsGoOn)
     EXPECT_TRUE(poller.CanWrite("/preset/slot"));
 }
 
+// The hold a refused write is told about: its cause, what started it and how long it lasts at most.
+std::string HoldText(const DevicePoller& poller, const std::string& path)
+{
+    const DevicePoller::WriteHold hold = poller.HoldOf(path);
+    const char* causes[] = {"budget", "cooldown", "pause"};
+    return std::string(causes[static_cast<int>(hold.cause)]) + " " + hold.startedBy + " " +
+           std::to_string(hold.ms);
+}
+
+TEST(DevicePoller, HoldOfARefusedWriteNamesItsCauseAndLongestWait)
+{
+    DevicePoller poller(100, 50, 100, kManual);
+    ASSERT_TRUE(poller.SetCooldown("/preset/slot", 4000));
+    ASSERT_TRUE(poller.SetCooldown("/clock/sample_rate", 2000));
+    poller.AddPauseTrigger("/preset/slot");
+    EXPECT_EQ(HoldText(poller, "/monitoring/mute"), "budget  100");
+    EXPECT_EQ(HoldText(poller, "/clock/sample_rate"), "budget  100");
+
+    poller.NoteWrite("/clock/sample_rate");
+    poller.EndPeriod();
+    EXPECT_EQ(HoldText(poller, "/clock/sample_rate"), "cooldown /clock/sample_rate 2000");
+    EXPECT_EQ(HoldText(poller, "/monitoring/mute"), "budget  100");
+
+    poller.NoteWrite("/preset/slot");
+    EXPECT_EQ(HoldText(poller, "/monitoring/mute"), "pause /preset/slot 4000");
+    EXPECT_EQ(HoldText(poller, "/clock/sample_rate"), "pause /preset/slot 4000");
+}
+
 TEST(DevicePoller, OwnThreadIsConfiguredWhileItRunsAndJoinedOnDestruction)
 {
     DevicePoller poller(60, 30, 100);

@@ -6,8 +6,11 @@
 #include "httpapi/src/service/StateObserverRegistry.h"
 #include "server/api/IResponse.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
+#include <tuple>
 
 namespace Velmara::httpweld {
 namespace {
@@ -15,13 +18,26 @@ namespace {
 const std::string kPrefix = "/api/v1";
 const std::string kUpdatePath = "/update";
 
-std::string Joined(const std::set<std::string>& serials)
+template <typename Texts>
+std::string Joined(const Texts& texts)
 {
     std::string text;
-    for (const std::string& serial : serials)
-        text += (text.empty() ? "" : ", ") + serial;
+    for (const std::string& item : texts)
+        text += (text.empty() ? "" : ", ") + item;
     return text.empty() ? "none" : text;
 }
+
+// Numbers in numeric order, then names in byte order.
+struct SegmentOrder {
+    bool operator()(const std::string& a, const std::string& b) const { return Key(a) < Key(b); }
+    static std::tuple<bool, std::size_t, const std::string&> Key(const std::string& segment)
+    {
+        const bool number =
+            !segment.empty() &&
+            std::all_of(segment.begin(), segment.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+        return {!number, number ? segment.size() : 0, segment};
+    }
+};
 
 // The serials of the comma-separated target that are not connected.
 std::set<std::string> Missing(const std::string& target, const std::set<std::string>& connected)
@@ -61,11 +77,53 @@ std::string OptionsHint(const RequestSubject& subject)
     return " The allowed values: GET " + kPrefix + options + ".";
 }
 
-// " (<n> ms)" for the polling period of the target's model.
-std::string PeriodHint(const RequestSubject& subject)
+// The path without its last segment; empty for a path of one segment.
+std::string ParentOf(const std::string& path)
 {
-    const DevicePoller* poller = subject.registry.TableOf(subject.target).Poller();
-    return poller != nullptr ? " (" + std::to_string(poller->PeriodMs()) + " ms)" : std::string();
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Where the path leaves the unit's resources: the names the unit has at that level.
+std::string WhatIsThere(const RequestSubject& subject, const std::string& serial)
+{
+    if (serial.empty())
+        return {};
+    const ResourceTable& table = subject.registry.TableOf(serial);
+    for (std::string parent = ParentOf(subject.path); !parent.empty(); parent = ParentOf(parent)) {
+        const std::string below = parent + "/";
+        std::set<std::string, SegmentOrder> names;
+        for (auto child = table.FindChildren(parent);
+             child != table.ResourcePaths().end() && child->starts_with(below); ++child)
+            names.insert(child->substr(below.size(), child->find('/', below.size()) - below.size()));
+        if (!names.empty())
+            return " Below " + kPrefix + parent + " it has: " + Joined(names) + ".";
+    }
+    return {};
+}
+
+// Why the unit turned the request down for now, and when to send it again: the period's budget
+// is spent, or a write of the resource (or one that pauses the unit's writes) holds it back.
+std::string ExplainHold(const RequestSubject& subject, const std::string& serial)
+{
+    const std::string unit = "unit " + serial;
+    const DevicePoller* poller = subject.registry.TableOf(serial).Poller();
+    const DevicePoller::WriteHold hold = poller != nullptr && subject.write ? poller->HoldOf(subject.path)
+                                                                            : DevicePoller::WriteHold{};
+    const std::string ms = std::to_string(hold.ms) + " ms";
+    switch (hold.cause) {
+        case DevicePoller::WriteHold::Cause::Cooldown:
+            return "The " + unit + " takes one write of " + kPrefix + hold.startedBy + " per " + ms +
+                   "; retry after that time (" + ms + ").";
+        case DevicePoller::WriteHold::Cause::Pause:
+            return "The " + unit + " takes no write for " + ms + " after a write of " + kPrefix +
+                   hold.startedBy + "; retry after that time (" + ms + ").";
+        case DevicePoller::WriteHold::Cause::Budget:
+            break;
+    }
+    const std::string period = poller != nullptr ? " (" + std::to_string(poller->PeriodMs()) + " ms)" : "";
+    return "The request budget of " + unit +
+           " for this polling period is spent; retry after one polling period" + period + ".";
 }
 
 // Why a subscription failed: the events follow one unit, which the agent polls from its first event
@@ -89,7 +147,8 @@ std::string ExplainSubscription(const RequestSubject& subject)
 
 std::string ExplainStatus(Status status, const RequestSubject& subject)
 {
-    const std::string serial = subject.registry.ReadSerial(subject.target);
+    const std::string serial = subject.write ? subject.registry.WriteSerial(subject.target)
+                                             : subject.registry.ReadSerial(subject.target);
     const std::string resource = kPrefix + subject.path;
     const std::string unit = "unit " + serial;
     switch (status) {
@@ -106,8 +165,8 @@ std::string ExplainStatus(Status status, const RequestSubject& subject)
                    ") is of a model the API does not serve." + UnitsThatHave(subject);
         }
         case Status::NotAvailable:
-            return "The " + (serial.empty() ? std::string("API") : unit) + " has no resource " + resource + "." +
-                   UnitsThatHave(subject);
+            return "The " + (serial.empty() ? std::string("API") : unit) + " has no resource " + resource +
+                   "." + UnitsThatHave(subject) + WhatIsThere(subject, serial);
         case Status::ReadOnlyResource:
             return resource + " can be read but not written.";
         case Status::InvalidValueType:
@@ -126,14 +185,16 @@ std::string ExplainStatus(Status status, const RequestSubject& subject)
                    "order) is the field to write or the action, with a value the field takes." +
                    OptionsHint(subject);
         case Status::TooManyRequests:
-            return "The request budget of " + unit + " for this polling period is spent; retry after one polling period" +
-                   PeriodHint(subject) + ".";
+            return ExplainHold(subject, serial);
         case Status::Ok:
         case Status::Ignored:
             return {};
         case Status::UnexpectedError:
             if (subject.path == kUpdatePath || subject.path == kUpdatePath + "/endpoints")
                 return ExplainSubscription(subject);
+            if (subject.write)
+                return "The " + unit + " did not take the write of " + resource +
+                       " (the agent's log has the cause)." + OptionsHint(subject);
             break;
         case Status::NoValue:
             break;

@@ -10,11 +10,13 @@ namespace Velmara::httpweld {
 
 class StateObserverRegistry;
 
-// What a failed request was about: the units it could reach, its target and its resource path.
+// What a failed request was about: the units it could reach, its target, its resource path and
+// whether it wrote.
 struct RequestSubject {
     const StateObserverRegistry& registry;
     std::string target;
     std::string path;
+    bool write = false;
 };
 
 // A sentence a person can act on: which unit, which resource, what to send instead.

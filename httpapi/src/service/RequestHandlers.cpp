@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::httpweld {
 namespace {
@@ -98,7 +99,14 @@ std::optional<Status> MergeCollectionStatus(std::optional<Status> merged, Status
     return Status::UnexpectedError;
 }
 
-Status SetTree(TessaroHttpApiV1& api, const std::string& target, const std::string& base, const json& value)
+// The first write of a tree that failed: its path and status.
+struct FailedWrite {
+    std::string path{};
+    Status status = Status::Ok;
+};
+
+Status SetTree(TessaroHttpApiV1& api, const std::string& target, const std::string& base, const json& value,
+               FailedWrite& failed)
 {
     if (value.is_null() || value.empty())
         return Status::Ok;
@@ -109,10 +117,12 @@ Status SetTree(TessaroHttpApiV1& api, const std::string& target, const std::stri
         const std::string path = base + "/" + name;
         Status status;
         if (member.is_object()) {
-            status = SetTree(api, target, path, member);
+            status = SetTree(api, target, path, member, failed);
         } else {
             ResourceValue out;
             status = api.Registry().SetValue(target, path, BodyValue(member, api.FindConverter(path)), out);
+            if (failed.path.empty() && status != Status::Ok && status != Status::Ignored)
+                failed = {path, status};
         }
         merged = MergeCollectionStatus(merged, status);
     }
@@ -219,7 +229,7 @@ void TessaroHttpApiV1::PutResource(IService* service, IRequest* request, IRespon
             ResourceValue result;
             const Status status =
                 api.Registry().SetValue(TargetOf(in), path, BodyValue(value, converter), result);
-            ReplyOutcome(status, out, {api.Registry(), TargetOf(in), path});
+            ReplyOutcome(status, out, {api.Registry(), TargetOf(in), path, true});
             if (status == Status::Ok || status == Status::Ignored)
                 ReplyMember(out, name, result, converter);
         });
@@ -231,8 +241,11 @@ void TessaroHttpApiV1::PostResources(IService* service, IRequest* request, IResp
         const auto body = RequireBody(service, in, out);
         if (!body)
             return;
-        const Status status = SetTree(Api(service), TargetOf(in), ResourcePathOf(in), *body);
-        ReplyOutcome(status, out, SubjectOf(service, in));
+        FailedWrite failed;
+        const Status status = SetTree(Api(service), TargetOf(in), ResourcePathOf(in), *body, failed);
+        // The message is about the member that failed when its status is the answer's.
+        const std::string path = failed.status == status ? failed.path : ResourcePathOf(in);
+        ReplyOutcome(status, out, {Api(service).Registry(), TargetOf(in), path, true});
         if (status == Status::Ok || status == Status::Ignored)
             ReplyJson(out, *body);
     });
@@ -248,7 +261,7 @@ void TessaroHttpApiV1::PostAction(IService* service, IRequest* request, IRespons
                          ResourceValue result;
                          const Status status = api.Registry().Action(TargetOf(in), path, action,
                                                                      BodyValue(value, converter), result);
-                         ReplyOutcome(status, out, {api.Registry(), TargetOf(in), path + "/" + action});
+                         ReplyOutcome(status, out, {api.Registry(), TargetOf(in), path + "/" + action, true});
                          if (status == Status::Ok)
                              ReplyMember(out, LastSegment(path), result, converter);
                      });
@@ -265,9 +278,11 @@ void TessaroHttpApiV1::PostPreset(IService* service, IRequest* request, IRespons
         const std::string target = TargetOf(in);
         const bool isObject = body->is_object();
         const bool saved = isObject && body->contains("saved") && (*body)["saved"] == json(true);
+        std::string written = path;
         const auto write = [&](const std::string& resource, const ResourceValue& value) {
             ResourceValue result;
-            return api.Registry().SetValue(target, path + "/" + resource, value, result);
+            written = path + "/" + resource;
+            return api.Registry().SetValue(target, written, value, result);
         };
         Status status = Status::Ok;
         if (isObject && body->contains("names")) {
@@ -285,14 +300,10 @@ void TessaroHttpApiV1::PostPreset(IService* service, IRequest* request, IRespons
             status = write(saved ? "save_to" : "slot", BodyValue((*body)["slot"], nullptr));
         } else if (saved) {
             status = write("saved", true);
-            if (status != Status::Ok && status != Status::Ignored) {
-                ReplyOutcome(status, out, {api.Registry(), target, path + "/saved"});
-                return;
-            }
         }
         if (status == Status::Ignored)
             status = Status::Ok;
-        ReplyOutcome(status, out, SubjectOf(service, in));
+        ReplyOutcome(status, out, {api.Registry(), target, written, true});
         if (status == Status::Ok)
             ReplyJson(out, *body);
     });

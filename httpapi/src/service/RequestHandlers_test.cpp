@@ -222,7 +222,8 @@ TEST_F(RequestHandlers, OptionsListTheRoutesMethods)
 TEST_F(RequestHandlers, ErrorsCarryAMessageNamingTheUnitTheResourceAndTheWayOut)
 {
     AddDevice("A", 0xE502);
-    AddDevice("B");
+    const auto b = AddDevice("B");
+    const httplib::Headers unitB{{"targeted-device", "B"}};
     const struct {
         const char* name;
         std::function<httplib::Result()> request;
@@ -239,33 +240,79 @@ TEST_F(RequestHandlers, ErrorsCarryAMessageNamingTheUnitTheResourceAndTheWayOut)
          "The unit A (product 0xE502) is of a model the API does not serve. Units that have it: B (name one "
          "in the header targeted-device)."},
         {"unknown serial",
-         [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B,Z"}}, R"({"mute":true})",
-                                   "application/json"); },
-         403, "Device Not Found", "The header targeted-device names 'Z', which is not connected. Connected units: A, B."},
+         [&] {
+             return Client().Put("/api/v1/monitoring", {{"targeted-device", "B,Z"}}, R"({"mute":true})",
+                                 "application/json");
+         },
+         403, "Device Not Found",
+         "The header targeted-device names 'Z', which is not connected. Connected units: A, B."},
         {"bad JSON",
-         [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, "{mute", "application/json"); },
+         [&] {
+             return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, "{mute",
+                                 "application/json");
+         },
          400, "Request Body Parsing Failed",
          "The body must be JSON; a PUT or action takes an object whose first member (in name order) is the "
          "field to write or the action, with a value the field takes."},
         {"unknown field",
-         [&] { return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, R"({"loudness":1})",
-                                   "application/json"); },
-         404, "Not Available", "The unit B has no resource /api/v1/monitoring/loudness. No connected unit has it."},
-        {"subscription before the first poll",
-         [&] { return Client().Post("/api/v1/update", {{"targeted-device", "B"}}, R"({"endpoints":["/monitoring/mute"]})",
-                                    "application/json"); },
+         [&] {
+             return Client().Put("/api/v1/monitoring", {{"targeted-device", "B"}}, R"({"loudness":1})",
+                                 "application/json");
+         },
+         404, "Not Available",
+         "The unit B has no resource /api/v1/monitoring/loudness. No connected unit has it. Below "
+         "/api/v1/monitoring "
+         "it has: broken, dim, label, mute, phones, volume."},
+        {"unknown index", [&] { return Client().Get("/api/v1/monitoring/phones/3/volume", unitB); }, 404,
+         "Not Available",
+         "The unit B has no resource /api/v1/monitoring/phones/3/volume. No connected unit has it. Below "
+         "/api/v1/monitoring/phones it has: 1, 2."},
+        {"write the unit refuses",
+         [&] {
+             b->FailNextRequests(1);
+             return Client().Put("/api/v1/clock", unitB, R"({"sample_rate":44100})", "application/json");
+         },
          500, "Unexpected Error",
-         "The agent has not polled unit B for changes since it started; retry after the agent's next event tick "
+         "The unit B did not take the write of /api/v1/clock/sample_rate (the agent's log has the cause)."},
+        {"write within the resource's cooldown",
+         [&] { return Client().Put("/api/v1/clock", unitB, R"({"sample_rate":48000})", "application/json"); },
+         429, "Too Many Requests",
+         "The unit B takes one write of /api/v1/clock/sample_rate per 4000 ms; retry after that time (4000 "
+         "ms)."},
+        {"member of a collection write within its cooldown",
+         [&] {
+             return Client().Post("/api/v1/clock", unitB, R"({"sample_rate":48000})", "application/json");
+         },
+         429, "Too Many Requests",
+         "The unit B takes one write of /api/v1/clock/sample_rate per 4000 ms; retry after that time (4000 "
+         "ms)."},
+        {"write budget spent by writes to every served unit",
+         [&] {
+             for (std::uint32_t i = 0; i < mPoller->WriteBudget(); ++i)
+                 Client().Put("/api/v1/monitoring", R"({"mute":true})", "application/json");
+             return Client().Put("/api/v1/monitoring", R"({"mute":true})", "application/json");
+         },
+         429, "Too Many Requests",
+         "The request budget of unit B for this polling period is spent; retry after one polling period (100 "
+         "ms)."},
+        {"subscription before the first poll",
+         [&] {
+             return Client().Post("/api/v1/update", {{"targeted-device", "B"}},
+                                  R"({"endpoints":["/monitoring/mute"]})", "application/json");
+         },
+         500, "Unexpected Error",
+         "The agent has not polled unit B for changes since it started; retry after the agent's next event "
+         "tick "
          "(200 ms)."},
         {"read budget spent",
          [&] {
-             const httplib::Headers unit{{"targeted-device", "B"}};
              for (std::uint32_t i = 0; i < mPoller->ReadBudget(); ++i)
-                 Client().Get("/api/v1/monitoring/volume", unit);
-             return Client().Get("/api/v1/monitoring/volume", unit);
+                 Client().Get("/api/v1/monitoring/volume", unitB);
+             return Client().Get("/api/v1/monitoring/volume", unitB);
          },
          429, "Too Many Requests",
-         "The request budget of unit B for this polling period is spent; retry after one polling period (100 ms)."},
+         "The request budget of unit B for this polling period is spent; retry after one polling period (100 "
+         "ms)."},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -217,6 +217,14 @@ std::string StateObserverRegistry::ReadSerial(const std::string& target) const
     return serials.empty() ? std::string() : *serials.begin();
 }
 
+std::string StateObserverRegistry::WriteSerial(const std::string& target) const
+{
+    if (IsDefaultTarget(target))
+        if (const std::set<std::string> served = ServedSerials(GetSerials()); !served.empty())
+            return *served.begin();
+    return ReadSerial(target);
+}
+
 std::optional<std::uint16_t> StateObserverRegistry::ProductIdOf(const std::string& serial) const
 {
     if (const auto device = FindDevice(serial))

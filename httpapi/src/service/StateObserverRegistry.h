@@ -50,6 +50,9 @@ public:
     std::set<std::string> SerialsWith(const std::string& path) const;
     // The serial a read of the target goes to; empty when no unit is present.
     std::string ReadSerial(const std::string& target) const;
+    // The first serial a write of the target goes to: for the default target the first served unit
+    // (the read serial when none is served).
+    std::string WriteSerial(const std::string& target) const;
     // The USB product identifier of the present unit; nothing when it is not present.
     std::optional<std::uint16_t> ProductIdOf(const std::string& serial) const;
 

@@ -67,9 +67,11 @@ public:
             std::string pending;
             const httplib::Result result = mClient.Get(
                 "/api/v1/events",
-                [&](const httplib::Response&) {
+                [&](const httplib::Response& head) {
                     std::lock_guard lock(mMutex);
                     mOpen = true;
+                    mHeadStatus = head.status;
+                    mHeadContentType = head.get_header_value("Content-Type");
                     mChanged.notify_all();
                     return true;
                 },
@@ -122,6 +124,17 @@ public:
         mChanged.wait_for(lock, kPatience, [&] { return mEnded.has_value(); });
         return mEnded;
     }
+    // The status and content type of the stream's head; 0 and empty when it has not arrived.
+    int HeadStatus()
+    {
+        std::lock_guard lock(mMutex);
+        return mHeadStatus;
+    }
+    std::string HeadContentType()
+    {
+        std::lock_guard lock(mMutex);
+        return mHeadContentType;
+    }
     std::string Changes()
     {
         std::lock_guard lock(mMutex);
@@ -143,6 +156,8 @@ private:
     std::condition_variable mChanged;
     std::vector<nlohmann::json> mChanges;
     bool mOpen = false;
+    int mHeadStatus = 0;
+    std::string mHeadContentType;
     std::optional<std::string> mEnded;
     std::thread mThread;
 };
