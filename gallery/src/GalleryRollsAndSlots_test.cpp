@@ -29,6 +29,9 @@ public:
     using GalleryTest::Mouse;
     using GalleryTest::PageComponent;
 
+    // The page's widgets hold timers of the clock: they go first.
+    ~GalleryRollsAndSlotsTest() override { mView.reset(); }
+
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     double Plain(const std::string& name) { return Host().GetPlain(*Host().FindId(name)); }
     // A key of the picture keyboard of the range selector.
