@@ -4,6 +4,7 @@
 #include "gallery/src/GalleryPackPopupOpener.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
+#include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
@@ -23,6 +24,7 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterGalleryTutorialFlag(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;
