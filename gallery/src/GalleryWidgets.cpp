@@ -6,6 +6,7 @@
 #include "gallery/src/GalleryPresetTransfer.h"
 #include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
+#include "gallery/src/GalleryVoiceHold.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -25,6 +26,7 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterGalleryTutorialFlag(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterGalleryVoiceHold(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;

@@ -4,8 +4,8 @@ namespace Velmara::Gallery {
 
 // Adds the element and action names of every widget family of the library, and the gallery's own
 // elements ("modulation-edit-switch", "gallery-preset-results" and the others) and actions
-// ("gallery-tuto-action", "gallery-tutorial-flag"), to the tables every builder starts from. Only
-// the first call registers.
+// ("gallery-tuto-action", "gallery-tutorial-flag", "gallery-voice-hold"), to the tables every builder starts
+// from. Only the first call registers.
 void RegisterGalleryWidgets();
 
 }  // namespace Velmara::Gallery
