@@ -2,6 +2,7 @@
 
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryUndoSystem.h"
+#include "gallery/src/GalleryVoiceHold.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
@@ -25,11 +26,13 @@
 namespace Velmara::Gallery {
 namespace {
 
-// The gallery's preset manager, whose undo history is the library's.
-class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager {
+// The gallery's preset manager, whose undo history is the library's; it holds the voice counts
+// while a page's "gallery-voice-hold" says so.
+class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager, public VoiceCountHold {
 public:
     explicit GalleryPresetManager(JuceVelmaraLib::IPresetUndoRecorder& undo) : mUndo(undo) {}
     JuceVelmaraLib::IPresetUndoRecorder* GetUndoRecorder() override { return &mUndo; }
+    bool HoldsVoiceCounts() override { return AreVoiceCountsHeld(); }
 
 private:
     JuceVelmaraLib::IPresetUndoRecorder& mUndo;

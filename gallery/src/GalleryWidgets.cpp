@@ -5,7 +5,9 @@
 #include "gallery/src/GalleryPackPopupOpener.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
+#include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
+#include "gallery/src/GalleryVoiceHold.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -25,6 +27,8 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         factory.Register("gallery-cable-stacker", GalleryCableStacker::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterGalleryTutorialFlag(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterGalleryVoiceHold(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;
