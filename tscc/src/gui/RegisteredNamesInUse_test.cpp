@@ -75,8 +75,8 @@ std::vector<fs::path> GuiFiles(const fs::path& resources)
     const fs::path catalogue = resources / "gui_xml" / "widgetEditorTemplatesGenerated";
     std::vector<fs::path> files{resources / "gui_base.xml"};
     for (const fs::path& folder : {resources / "gallery", resources / "gui_xml"})
-        for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator();
-             ++entry) {
+        for (auto entry = fs::recursive_directory_iterator(folder);
+             entry != fs::recursive_directory_iterator(); ++entry) {
             if (entry->path() == catalogue)
                 entry.disable_recursion_pending();
             else if (entry->is_regular_file() && entry->path().extension() == ".xml")
