@@ -2,6 +2,7 @@
 
 #include "gallery/src/GalleryFileWriter.h"
 #include "gallery/src/GalleryPackPopupOpener.h"
+#include "gallery/src/GalleryPresetParts.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
 #include "gallery/src/GalleryTutorials.h"
@@ -20,6 +21,7 @@ void RegisterGalleryWidgets()
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
+        factory.Register("gallery-preset-parts", GalleryPresetParts::Create);
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());

@@ -63,7 +63,6 @@ constexpr Exemption kExemptions[] = {
     {"resizable_tabbed_group", kNoPageYet},
     {"sliding_tabbed_group", kNoPageYet},
     {"unisonpolyconstrainer", kNoPageYet},
-    {"view_linked", kNoPageYet},
     {"view_linked_controlled", kNoPageYet},
 };
 
