@@ -237,6 +237,22 @@ def eight_positions_keyboard(target):
             pack_astr.write_atomically(os.path.join(folder, f"pos_{index + 1}_x_{x}.png"), png_bytes(picture))
 
 
+# The drawbars of an organ, 16' to 1': brown for the subharmonics, white for the octaves, black for
+# the other harmonics. Frame 0 of the strip is a white one.
+DRAWBAR_COLOURS = ["white", "brown", "brown", "white", "white", "black", "white", "black", "black", "white"]
+DRAWBAR_FILLS = {"white": (232, 228, 214, 255), "brown": (122, 70, 38, 255), "black": (28, 28, 32, 255)}
+
+
+def drawbar_frame(scale, colour):
+    """One drawbar of the organ wave drawer: a cap in the drawbar's colour on a steel rod. 24 x 72."""
+    image, draw, f = canvas(24, 72, scale)
+    draw.rectangle(box(f, 9, 20, 15, 72), fill=DIM, outline=OUTLINE, width=round(f))
+    draw.rounded_rectangle(box(f, 1, 1, 23, 26), radius=4 * f, fill=DRAWBAR_FILLS[colour], outline=OUTLINE,
+                           width=round(2 * f))
+    draw.line([(5 * f, 13 * f), (19 * f, 13 * f)], fill=OUTLINE if colour == "white" else LIGHT, width=round(f))
+    return finish(image)
+
+
 def write_strip(target, name, frames):
     """The strip "<name>.astr" and its first frame as "<name>.png", which image sliders load first."""
     pack_astr.write_atomically(os.path.join(target, f"{name}.astr"), pack_astr.pack(frames))
@@ -274,6 +290,8 @@ def main(argv):
         write_strip(target, f"digits_{len(SEGMENTS)}", digits)
         pads = [(f"pad {i}", png_bytes(pad_frame(scale, i))) for i in range(PAD_CELLS * PAD_CELLS)]
         write_strip(target, f"pad_{PAD_CELLS * PAD_CELLS}", pads)
+        drawbars = [(f"drawbar {i}", png_bytes(drawbar_frame(scale, colour))) for i, colour in enumerate(DRAWBAR_COLOURS)]
+        write_strip(target, f"drawbar_{len(DRAWBAR_COLOURS)}", drawbars)
         pack_astr.write_atomically(os.path.join(target, "meter_bar.png"), png_bytes(meter_bar(scale)))
         pack_astr.write_atomically(os.path.join(target, "meter_peak.png"), png_bytes(meter_peak(scale)))
         frames = [(f"meter {i}", png_bytes(meter_bar(scale, i * METER_SEGMENTS // (METER_FRAMES - 1))))

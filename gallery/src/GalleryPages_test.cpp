@@ -74,6 +74,8 @@ TEST_F(GalleryPagesTest, EveryListedPageBuildsWithoutAnErrorInEachSkinAndAt200Pe
             EXPECT_TRUE(entry.error.empty()) << what << ": " << entry.error;
             const std::size_t errorsBefore = Errors().size();
             view.ShowPage(index);
+            // A page's log view took the logger's output: the capture takes it back for the pages after it.
+            TakeBackTheLog();
             ASSERT_NE(view.GetPage(), nullptr) << what;
             EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
             const std::vector<std::string> errors = Errors();

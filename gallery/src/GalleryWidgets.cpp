@@ -3,6 +3,7 @@
 #include "gallery/src/GalleryCableStacker.h"
 #include "gallery/src/GalleryFileWriter.h"
 #include "gallery/src/GalleryPackPopupOpener.h"
+#include "gallery/src/GalleryPresetParts.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
 #include "gallery/src/GalleryTutorialFlag.h"
@@ -23,6 +24,7 @@ void RegisterGalleryWidgets()
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
+        factory.Register("gallery-preset-parts", GalleryPresetParts::Create);
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         factory.Register("gallery-cable-stacker", GalleryCableStacker::Create);

@@ -7,6 +7,7 @@
 #include "gallery/src/GalleryView.h"
 #include "gallery/src/GalleryWidgets.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
@@ -16,6 +17,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 
 #include "basictools/testing/LogCapture.h"
+#include "basictools/testing/LogTestSupport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -79,7 +81,11 @@ protected:
     // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
     void SaveWhenAsked(const std::string& name);
 
-    std::vector<std::string> Errors() const { return mLog.ErrorLines(); }
+    // The error lines logged: those the capture recorded and those a log view of the shown page
+    // ("logger_output", the logger's custom output from its build until TakeBackTheLog) took.
+    std::vector<std::string> Errors() const;
+    // The capture records the log again, in place of a log view of the shown page.
+    void TakeBackTheLog() { mLog.Reinstall(); }
 
     JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
     juce::ScopedJuceInitialiser_GUI mJuce;
@@ -181,6 +187,26 @@ inline juce::Component& GalleryTest::PageComponent(const std::string& title)
 inline juce::Image GalleryTest::Snapshot()
 {
     return mView->createComponentSnapshot(mView->getLocalBounds());
+}
+
+inline std::vector<std::string> GalleryTest::Errors() const
+{
+    std::vector<std::string> errors = mLog.ErrorLines();
+    GalleryPage* page = mView ? mView->GetPage() : nullptr;
+    if (page == nullptr)
+        return errors;
+    for (const auto& [name, entry] : page->GetBuilder().GetShared().components)
+        if (auto* view = dynamic_cast<JuceVelmaraLib::DeclarativeUI::LoggerOutputView*>(entry.component)) {
+            view->AppendQueuedLines();
+            juce::StringArray lines;
+            lines.addLines(view->GetLogText());
+            std::vector<std::string> shown;
+            for (const juce::String& line : lines)
+                shown.push_back(line.toStdString());
+            for (std::string& line : Velmara::Testing::ErrorLines(std::move(shown)))
+                errors.push_back(std::move(line));
+        }
+    return errors;
 }
 
 inline void GalleryTest::SaveWhenAsked(const std::string& name)
