@@ -79,6 +79,8 @@ public:
     void HandleTabSwitch(int tab);
     void ClearAllFilters();
     void UpdateSearchBar();
+    // False while the sound store's page shows the store's presets in the list.
+    virtual bool CanBrowsePresets() const { return !mBrowser.IsStoreInUse(); }
     virtual void CollapsePanels();
     virtual void SetBanksPanelVisible(bool show);
 
