@@ -33,7 +33,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/PresetDatabase", "presetdatabase", ["presets"]),
     ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),
     ("jucevelmaralib/src/PresetWidgets", "presetwidgets",
-     ["presetmanager", "presets", "userpresets", "presetdatabase_popups", "buttons", "textboxes", "smallwidgets",
+     ["presetmanager", "presets", "userpresets", "presetdatabase_popups", "buttons", "textboxes", "smallwidgets", "accessibility",
       "comboboxes", "lists", "sliders", "smartcomponent", "uibuilder", "localpresetmanager", "rootview", "browser",
       "multicolumnbrowser", "tutorials", "sounddesign"]),
     ("jucevelmaralib/src/Browser", "browser",

@@ -76,6 +76,9 @@ public:
     void SetUserFilter(bool on);
     void SetFilterPanelVisible(FilterCategory category, bool show);
     void FocusSearchBar(bool end);
+    // The filter panels close; the search bar, when showing, takes the keyboard (its editor with
+    // startEditing).
+    void MoveFocusToSearch(bool startEditing);
     void HandleTabSwitch(int tab);
     void ClearAllFilters();
     void UpdateSearchBar();

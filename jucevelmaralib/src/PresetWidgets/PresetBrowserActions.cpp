@@ -328,12 +328,16 @@ void PresetBrowser::SetFilterPanelVisible(FilterCategory category, bool show)
 
 void PresetBrowser::FocusSearchBar(bool end)
 {
-    if (IsToggledOn(mHomeButton))
-        return;
+    if (!IsToggledOn(mHomeButton))
+        MoveFocusToSearch(end);
+}
+
+void PresetBrowser::MoveFocusToSearch(bool startEditing)
+{
     CollapsePanels();
     if (mSearchBar == nullptr || !mSearchBar->isShowing())
         return;
-    if (end) {
+    if (startEditing) {
         mSearchBar->SetEditing(true);
         mSearchBar->BeginEditing();
     } else {

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 
@@ -43,6 +44,12 @@ protected:
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                   R"(<rect width="16" height="16" fill="black"/></svg>)");
         Write("conversion.txt", "Strings;capital;capital\nstrings;piano;keys\n");
+    }
+    // The image manager keeps the rows' state images: they go with JUCE, not after it.
+    ~MCBBrowserItemTest() override
+    {
+        DestroyComponents();
+        VelmaraImageManager::DestroyInstance();
     }
 
     // A column and a declared item whose folders are written with "\"; extra attributes first.
