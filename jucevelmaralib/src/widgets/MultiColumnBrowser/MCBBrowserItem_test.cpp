@@ -177,6 +177,24 @@ TEST_F(MCBBrowserItemTest, TheSelectedRowShowsTheSelectedIconInPlaceOfItsItemIco
     EXPECT_EQ(showing(1), std::pair(false, true));
 }
 
+TEST_F(MCBBrowserItemTest, ARowDrawsItsTextInTheOnStateEvenWhenTheOffStateHidesIt)
+{
+    const struct {
+        const char* attributes;
+        bool offShowsText;
+    } cases[] = {{"", true}, {R"(text-display="0")", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        BuildItem(c.attributes);
+        MCBBrowserListContainer& column = Fill({"A", "B"}, false);
+        EXPECT_EQ(Row(column, 0).GetTextDisplay(), c.offShowsText);
+        column.SetSelectedIndex(0, false);
+        EXPECT_TRUE(Row(column, 0).GetTextDisplay()) << "selected";
+        column.SetSelectedIndex(1, false);
+        EXPECT_EQ(Row(column, 0).GetTextDisplay(), c.offShowsText) << "off again";
+    }
+}
+
 TEST_F(MCBBrowserItemTest, TheItemIconTakesTheTintOfItsTemplateInTheRowsState)
 {
     BuildItem("");
