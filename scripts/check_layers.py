@@ -98,7 +98,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/Pads", "pads",
      ["smalleditors", "classicsliders", "sliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/Tutorials", "tutorials",
-     ["actions", "presetmanager", "presets", "buttons", "textboxes", "dialogs", "comboboxes", "lists", "windows",
+     ["actions", "presetmanager", "presets", "presetdatabase", "buttons", "textboxes", "dialogs", "comboboxes", "lists", "windows",
       "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/sounddesign", "sounddesign",
      ["presetmanager", "presets", "buttons", "textboxes", "comboboxes", "lists", "dialogs", "windows", "smallwidgets",
