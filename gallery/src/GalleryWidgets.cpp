@@ -1,5 +1,6 @@
 #include "gallery/src/GalleryWidgets.h"
 
+#include "gallery/src/GalleryDropAction.h"
 #include "gallery/src/GalleryFileWriter.h"
 #include "gallery/src/GalleryPackPopupOpener.h"
 #include "gallery/src/GalleryPresetResults.h"
@@ -22,6 +23,7 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
+        factory.Register("gallery-drop-action", GalleryDropAction::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();

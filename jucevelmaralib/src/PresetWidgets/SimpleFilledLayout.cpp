@@ -52,6 +52,7 @@ std::unique_ptr<SmartComponent> SimpleFilledComponent::MakeTitle(int index, cons
     }
     auto button = std::make_unique<Button>(name, true);
     ApplyItemColours(*button);
+    button->SetTextDisplay(true);  // a title shows its text where the items may show none
     button->SetFont(font, true);
     if (HasItemBorder()) {
         ButtonToggleAttributes toggle = ItemStateColours();
