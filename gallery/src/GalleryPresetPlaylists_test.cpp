@@ -1,11 +1,15 @@
 // The preset browser page's playlists driven through the window: the new-playlist button makes a
 // playlist, and a preset row dragged from the open playlist onto it in the menu opens it after the
-// hover and lands there.
+// hover and lands there; a preset row shows its type and instrument beside its name.
+#include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
@@ -89,6 +93,29 @@ TEST_F(GalleryPresetPlaylistsTest, APresetDraggedOntoANewPlaylistOpensItAndLands
     EXPECT_EQ(songs[0].presets[0].name, presetName);
     EXPECT_EQ(playlist.GetItems().size(), 2u) << "the open playlist shows its song and the preset";
     SaveWhenAsked("Preset browser playlists");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetPlaylistsTest, APresetRowShowsItsTypeAndItsInstrumentBesideItsName)
+{
+    GalleryView& view = OpenShipped();
+    ShowPageTitled(view, "Preset browser");
+    auto& menu = dynamic_cast<PlaylistsMenu&>(PageComponent("Playlists Menu"));
+    auto& playlist = dynamic_cast<PlaylistComponent&>(PageComponent("Playlist View"));
+    Click(Row(menu, 0));
+    ASSERT_GT(playlist.GetItems().size(), 1u);
+    auto& preset = dynamic_cast<JuceVelmaraLib::PresetsDetailComponent&>(Row(playlist, 1));
+    const JuceVelmaraLib::PresetDataId id =
+        dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(
+            mView->GetPage()->GetBuilder().GetPresetManager()->GetPresetBrowserControllerOrThrow())
+            .ReadPresetIdByPath(preset.GetPreset().filePath);
+    EXPECT_FALSE(preset.GetPreset().secondColumn.empty());
+    EXPECT_EQ(preset.GetPreset().secondColumn, id.subtype.empty() ? id.type : id.subtype) << "its type";
+    const std::string product =
+        JuceVelmaraLib::InstrumentRegistry::GetDisplayNameOrEmpty(GalleryPresetLibrary::kProduct);
+    ASSERT_FALSE(product.empty());
+    EXPECT_EQ(preset.GetInstrumentText(), product) << "the gallery's product";
+    SaveWhenAsked("Preset browser playlist columns");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryWidgets.h"
 
 #include "gallery/src/GalleryCableStacker.h"
+#include "gallery/src/GalleryDropAction.h"
 #include "gallery/src/GalleryFileWriter.h"
 #include "gallery/src/GalleryPackPopupOpener.h"
 #include "gallery/src/GalleryPresetParts.h"
@@ -28,6 +29,7 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         factory.Register("gallery-cable-stacker", GalleryCableStacker::Create);
+        factory.Register("gallery-drop-action", GalleryDropAction::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterGalleryTutorialFlag(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterGalleryVoiceHold(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());

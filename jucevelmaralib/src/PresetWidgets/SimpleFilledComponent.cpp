@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
 #include <algorithm>
@@ -285,6 +286,7 @@ void SimpleFilledComponent::UpdateItem(int index)
     DecorateItem(item, text, selected, available);
     item.repaint();
     mUpdatingItem = false;
+    JoinAccessibilityLayer(item);
 }
 
 void SimpleFilledComponent::UpdateItemState(int index, const std::string&, bool selected, bool available)
@@ -398,6 +400,8 @@ void SimpleFilledComponent::ConfigureItem(EditableButton& item)
     item.setSize(height, height);
     item.SetFont(Text().GetFont(), true);
     item.SetTextColour(GridTextColour());
+    if (mAttributes.previewPanel)
+        item.SetAttributeValue("monostable", AttributeValue(true));  // a preview leaves it off
     ButtonToggleAttributes toggle = ItemStateColours();
     toggle.imgOn = mAttributes.imageOn;
     toggle.imgHoverOn = mAttributes.imageOnHover.empty() ? mAttributes.imageOn : mAttributes.imageOnHover;
@@ -414,7 +418,7 @@ void SimpleFilledComponent::ConfigureItem(EditableButton& item)
     item.AddListener(this);
 }
 
-void SimpleFilledComponent::ApplyItemColours(EditableButton& item)
+void SimpleFilledComponent::ApplyItemColours(Button& item)
 {
     const float scale = Scale();
     item.SetBackgroundColourInactive(juce::Colour(mAttributes.itemBackground));
