@@ -74,8 +74,9 @@ std::optional<double> FindJuceDisplayScale(juce::Point<int> position);
 using TemplateVariable = std::variant<std::string, juce::Colour, double>;
 
 // The element name, or for the generic "component" element the class its "component" attribute
-// names ("smartcomponent" without one; an empty one throws).
-std::string ResolveGenericElementName(const XmlNode& element);
+// names, looked up on the element, then its predefined style, constants resolved ("smartcomponent"
+// without one; an empty one throws).
+std::string ResolveGenericElementName(const XmlNode& element, SShared& shared);
 
 // Turns a GUI XML file (and the files it includes) into a tree of SmartComponents under a root
 // that the caller owns and that outlives the builder; the builder is the root's scale provider.

@@ -163,6 +163,34 @@ TEST_F(BuilderTest, TitlesResolveConstantsAndGenericElementsNameTheirClass)
     EXPECT_EQ(builder->FindComponent("ignored"), nullptr);
 }
 
+TEST_F(BuilderTest, AGenericElementTakesItsClassFromItsStyleWithConstantsResolved)
+{
+    struct Probe : SmartComponent {
+        using SmartComponent::SmartComponent;
+    };
+    builder->GetFactory().Register(
+        "probe", [](const ComponentCreation& creation) { return std::make_unique<Probe>(creation.title); });
+    ASSERT_TRUE(Build(GuiFile(R"(
+        <constants><string name="KIND" value="probe"/></constants>
+        <predefined-styles><predefined-style title="Probed" component="${KIND}"/></predefined-styles>
+        <components>
+            <component predefined-style="Probed" title="Styled" x="0" y="0" w="10" h="10"/>
+        </components>)")))
+        << builder->GetLastError();
+    EXPECT_NE(dynamic_cast<Probe*>(&Component("Styled")), nullptr);
+}
+
+TEST_F(BuilderTest, AGenericElementWithAnEmptyClassFailsTheBuild)
+{
+    EXPECT_FALSE(
+        Build(GuiFile(R"(<components><component component="" title="Empty" x="0" y="0" w="10" h="10"/>
+        </components>)")));
+    EXPECT_THAT(
+        builder->GetLastError(),
+        HasSubstr("Use of generic component tag <component/> but \" component\" attribute is left empty."));
+    EXPECT_EQ(builder->FindComponent("Empty"), nullptr);
+}
+
 TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<components>
