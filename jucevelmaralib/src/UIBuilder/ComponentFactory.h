@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace juce {
 class Component;
@@ -79,6 +80,8 @@ public:
     void Register(std::string_view name, Creator create, bool buildsOwnChildren = false);
     // The entry of the name's hash; null when none.
     const Entry* Find(std::string_view name) const;
+    // Every element name of the table, in no particular order.
+    std::vector<std::string> Names() const { return mEntries.Names(); }
     // What reads the widgets' "fx" attributes into their effect stacks; a builder hands it to
     // its builds. Unset, an element with effects fails the build.
     void SetEffectsCreator(decltype(BasicShared::effectsCreator) creator)
