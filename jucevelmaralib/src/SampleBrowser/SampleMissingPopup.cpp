@@ -268,7 +268,11 @@ void SampleMissingPopup::AddOrUpdateRow(int id, const std::string& text)
 void SampleMissingPopup::AddRow(int id, const std::string& text)
 {
     mRows.push_back({id, text});
-    auto box = std::make_unique<TextBox>("", TextBoxAttributes{});
+    // A display: its text layer shows the path, its editor stays hidden.
+    TextBoxAttributes display;
+    display.hideEditorIfNotFocused = true;
+    auto box = std::make_unique<TextBox>("", display);
+    box->Text().SetJustification(juce::Justification::centredLeft);
     auto button = std::make_unique<IButton>("");
     button->SetText(mReimport ? "Reimport" : "Locate");
     box->SetText(text);
