@@ -25,7 +25,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/midi", "midi", ["declarativeui"]),
     ("jucevelmaralib/src/SmartComponent", "smartcomponent", ["declarativeui", "graphics"]),
     ("jucevelmaralib/src/graphics/opengl", "glgraphics", ["smartcomponent"]),
-    ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent", "midi"]),
+    ("jucevelmaralib/src/UIBuilder", "uibuilder", ["smartcomponent", "midi", "presetmanager"]),
     ("jucevelmaralib/src/graphics/effects", "effects", ["glgraphics", "uibuilder"]),
     ("jucevelmaralib/src/widgets/sliders", "sliders", ["tooltips", "effects", "uibuilder"]),
     ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "windows", "glgraphics"]),

@@ -38,6 +38,7 @@ class SmartComponent;
 class ISmartComponentListener;
 class MessageManager;
 class ColorSelector;
+class IRebuildableView;
 
 // A named size of the GUI ("90%"): the image folder that replaces "__SIZE__" and the root's size.
 struct ResolutionEntry {
@@ -294,7 +295,10 @@ private:
     void ReadResolutions(XmlNode& resolutions) override { BuildResolutionsNode(&resolutions); }
     void ReadLookAndFeel(XmlNode& lookAndFeel) override;
     void ReadSkinConstant(XmlNode& constant) override;
-    void RefreshView() override {}
+    // A skin change: the view that owns the GUI builds it again.
+    void RefreshView() override;
+    // The view that owns the root: the root itself or the nearest component above it that is one.
+    IRebuildableView* OwningView() const;
 
     // A build phase's timer on the "timing" channel, reporting to the timing sink.
     Performance::ScopedTimer PhaseTimer(std::string label, ELogLevel level) const

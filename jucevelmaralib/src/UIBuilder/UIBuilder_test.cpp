@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
+#include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
@@ -189,6 +190,17 @@ TEST_F(BuilderTest, AGenericElementWithAnEmptyClassFailsTheBuild)
         builder->GetLastError(),
         HasSubstr("Use of generic component tag <component/> but \" component\" attribute is left empty."));
     EXPECT_EQ(builder->FindComponent("Empty"), nullptr);
+}
+
+TEST_F(BuilderTest, ABuildEndsTheRebuildThePresetToolbarAskedFor)
+{
+    BasicPresetManager presets;
+    ReplaceBuilder([&presets](SmartComponent* fresh) {
+        return std::make_unique<TestBuilder>(fresh, &presets, BasicMidiAssignmentManager::GetInstance());
+    });
+    presets.SetRebuildRequested(true);
+    ASSERT_TRUE(Build(GuiFile("<components/>"))) << builder->GetLastError();
+    EXPECT_FALSE(presets.IsRebuildRequested());
 }
 
 TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)
