@@ -94,9 +94,17 @@ constexpr const char* kBuiltElements[] = {
     "filterscreen_multimode", "filterscreen_sev", "filterscreen_rk20", "filterscreen_surgeon",
     "filterscreen_cluster", "filterscreen_comb", "filterscreen_formant", "filterscreen_phaser",
     "filterscreen_ripple", "filterscreen_rage", "filterscreen_reverb",
-    // The LFO, grain and gate shape screens, the distortion screen and the small curve view.
+    // The LFO, grain and gate shape screens, the distortion and reverb screens, the small curve view
+    // and the multi-band equaliser.
     "lfoscreen", "grainshapescreen", "trancegateshapescreen", "curve-editor", "distortion-screen",
-    "curve-small-view",
+    "reverb-screen", "curve-small-view", "multibandeq",
+    // The slider views.
+    "slider", "softknob", "softimageknob", "softbar", "slidingknob", "imageslider", "imagetextslider",
+    "textslider", "curveslopeslider",
+    // The control center's own elements.
+    "appended-textbox", "group-modifier", "httpapiport-textbox", "matrixheadertextbox", "mixer",
+    "mixer-tab-button", "parameter-positioning-component", "routing-matrix", "sls-toolbar",
+    "tspresetcomponent", "tsvumeter",
     // The slots, the colour picker, the copy icon, the OpenGL knob and the animated image.
     "draggable_slot_container", "draggable_slot", "colorpicker", "copyicon", "opengl_knob", "glanimatedimage",
     // The local preset browsers.
@@ -136,53 +144,20 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
-                                         "discrete_signal_converter",
-                                         "discrete_param_converter",
-                                         "file-path-formatter",
-                                         "group_dispatcher",
-                                         "localpresetmanager",
-                                         "param_changed_notifier",
-                                         "resizable_tabbed_group",
-                                         "tabbed_group",
-                                         "sliding_tabbed_group",
-                                         "view_linked",
-                                         "view_linked_controlled",
-                                         "expression",
-                                         "abcomparison",
-                                         "animation",
-                                         "mini_preset_manager",
-                                         "fixed_params_mini_preset_manager",
-                                         "component-flasher",
-                                         "function-generator",
-                                         "knob-mover",
-                                         "msegpanelmanager",
-                                         "unisonpolyconstrainer",
-                                         "layout",
-                                         "animated-layout",
-                                         "component-animator",
-                                         "ms-component-animator",
-                                         "exclusive_combobox",
-                                         "linkedcompparamdispatcher",
-                                         "view_linked_group",
-                                         "envelopepanelmanager",
-                                         "env_tabbed_group",
-                                         "multienvautozoom",
-                                         "mouseboundsscroll",
-                                         "signal_dispatcher",
-                                         "data_dispatcher",
-                                         "groupvoicemanager",
-                                         "param_block_modifier",
-                                         "copyselector",
-                                         "param_copier",
-                                         "param_block_selector",
-                                         "modulationmanager",
-                                         "positionner",
-                                         "relative-positionner",
-                                         "mouse_dispatcher",
-                                         "multicomponentlistener",
-                                         "click_and_drag_selector",
-                                         "tuto_action"};
+constexpr const char* kBuiltActions[] = {
+    "discrete_constant_converter", "discrete_signal_converter", "discrete_param_converter",
+    "file-path-formatter", "group_dispatcher", "localpresetmanager", "param_changed_notifier",
+    "resizable_tabbed_group", "tabbed_group", "sliding_tabbed_group", "view_linked", "view_linked_controlled",
+    "expression", "abcomparison", "animation", "mini_preset_manager", "fixed_params_mini_preset_manager",
+    "component-flasher", "function-generator", "knob-mover", "msegpanelmanager", "unisonpolyconstrainer",
+    "layout", "animated-layout", "component-animator", "ms-component-animator", "exclusive_combobox",
+    "linkedcompparamdispatcher", "view_linked_group", "envelopepanelmanager", "env_tabbed_group",
+    "multienvautozoom", "mouseboundsscroll", "signal_dispatcher", "data_dispatcher", "groupvoicemanager",
+    "param_block_modifier", "copyselector", "param_copier", "param_block_selector", "modulationmanager",
+    "positionner", "relative-positionner", "mouse_dispatcher", "multicomponentlistener",
+    "click_and_drag_selector", "tuto_action",
+    // The control center's own actions.
+    "mixer-copier", "mixer_channel", "param_linker"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
