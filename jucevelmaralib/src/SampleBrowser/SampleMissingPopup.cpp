@@ -12,6 +12,7 @@
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <system_error>

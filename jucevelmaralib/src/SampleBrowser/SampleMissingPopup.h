@@ -8,7 +8,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
