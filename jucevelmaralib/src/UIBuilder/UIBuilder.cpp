@@ -203,6 +203,7 @@ void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
     RunWaitingUses();
     if (mAccessibilityLayers)
         mAccessibilityLayers->BuildLayers();
+    ConnectPresetToolbar();
     ReportTimings();
 }
 
@@ -295,6 +296,28 @@ void UIBuilder::ReadLookAndFeel(XmlNode& lookAndFeel)
     ALookAndFeel* const instance = ALookAndFeel::GetInstance();
     instance->InitFromXML(&lookAndFeel, mShared);
     instance->ScalePopupMenuFont(mScale.factor);
+}
+
+void UIBuilder::ConnectPresetToolbar()
+{
+    const ComponentFactory::PresetToolbarPartCheck& isPart = mFactory.GetPresetToolbarPartCheck();
+    if (!isPart)
+        return;
+    for (std::size_t i = 0; i < kPresetToolbarParts.size(); ++i) {
+        if (mPresetToolbarParts[i] != nullptr)
+            continue;
+        SmartComponent* found = mShared.FindComponent(kPresetToolbarParts[i]);
+        if (found && isPart(kPresetToolbarParts[i], *found))
+            mPresetToolbarParts[i] = found;
+    }
+}
+
+SmartComponent* UIBuilder::GetPresetToolbarPart(std::string_view title) const
+{
+    for (std::size_t i = 0; i < kPresetToolbarParts.size(); ++i)
+        if (kPresetToolbarParts[i] == title)
+            return mPresetToolbarParts[i].getComponent();
+    return nullptr;
 }
 
 IRebuildableView* UIBuilder::OwningView() const

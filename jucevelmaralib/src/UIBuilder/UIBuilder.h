@@ -13,6 +13,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -173,6 +174,15 @@ public:
     // The actions section: actions by element name, registered by title, and the connections.
     bool BuildActionsNode(XmlNode& actions);
     void BuildActionElement(XmlNode& element);
+    // The preset toolbar's parts of the GUI, by title.
+    static constexpr std::array<std::string_view, 5> kPresetToolbarParts = {
+        "ToolbarPreset", "searchbar", "All Sounds Button", "Toolbar_Preset_Lib", "Tags List"};
+    // After a build, each part not found yet (or deleted since) is the registered component of its
+    // title when the factory's check gives it the part's class.
+    virtual void ConnectPresetToolbar();
+    // The part of that title of kPresetToolbarParts; null when none was found or it was deleted.
+    SmartComponent* GetPresetToolbarPart(std::string_view title) const;
+
     // Hands the element to the build's accessibility layers, made on first use.
     void ReadAccessibilityLayer(XmlNode& element, const std::string& title);
     // The new action (empty when no entry or application step builds it).
@@ -441,6 +451,7 @@ private:
     std::size_t mLateErrors = 0;
     std::function<void(const std::function<void()>& build)> mDeferredBuildScope;
     std::multimap<std::string, WaitingUse> mWaitingUses;
+    std::array<juce::Component::SafePointer<SmartComponent>, kPresetToolbarParts.size()> mPresetToolbarParts;
     DeferredChildren mDeferred{[this](DeferredChildren::Entry& entry) { BuildWaitingChildren(entry); }};
 };
 
