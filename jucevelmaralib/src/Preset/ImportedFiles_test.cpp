@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/Preset/ImportedFiles.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,13 @@ TEST(ImportedFiles, WritesOnlyInsideTheFolder)
         {"a\nb", "control"},
         {"", "empty"},
         {"sub/", "folder"},
+        {"presets.db", "no folder of its own"},
         {"sub/ok.wav", "inside"},
     };
+    const Velmara::Testing::LogCapture log{{"preset"}};
     const std::vector<std::string> failed = ImportedFiles::WriteInside(folder, files);
     EXPECT_EQ(failed.size(), files.size() - 1);
+    EXPECT_EQ(log.LinesWith("presets.db has an empty parent directory").size(), 1u);
     EXPECT_FALSE(fs::exists(root.Path() / "x"));
     std::ifstream in(folder / "sub/ok.wav", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "inside");

@@ -239,7 +239,7 @@ void SimpleFilledComponent::SetItemCount(int count)
         auto item = std::make_unique<EditableButton>(
             GetName() + " filters button " + std::to_string(mItems.size()), false);
         addAndMakeVisible(*item);
-        ConfigureItem(*item);
+        SetupItem(*item);
         mItems.push_back(std::move(item));
     }
     if (mAttributes.separator && mAttributes.perRow > 0)
@@ -393,7 +393,7 @@ ButtonToggleAttributes SimpleFilledComponent::ItemStateColours() const
     return toggle;
 }
 
-void SimpleFilledComponent::ConfigureItem(EditableButton& item)
+void SimpleFilledComponent::SetupItem(EditableButton& item)
 {
     item.AttachToView();
     const int height = ScaledItemHeight();

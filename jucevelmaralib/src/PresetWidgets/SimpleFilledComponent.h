@@ -122,6 +122,9 @@ public:
     virtual std::string GetElementImage(const std::string& name, bool hover, bool withDefault);
     virtual void PlaceItemExtras(int index);
     virtual void DecorateItem(EditableButton& item, const std::string& name, bool selected, bool available);
+    // Gives a new item the grid's size, font, colours, images, edit limits and border; derived
+    // grids extend it.
+    virtual void SetupItem(EditableButton& item);
 
     void RenameItem(int index, const std::string& name);
     void SelectNames(const std::vector<std::string>& names, bool notify);
@@ -189,7 +192,6 @@ private:
     void RegisterSignalsAndSlots();
     // The items' colours by state from the attributes; items toggle on the press, left button only.
     ButtonToggleAttributes ItemStateColours() const;
-    void ConfigureItem(EditableButton& item);
     void ApplyItemColours(Button& item);
     void ApplyItemBorder(EditableButton& item);
     void UpdateItemState(int index, const std::string& text, bool selected, bool available);

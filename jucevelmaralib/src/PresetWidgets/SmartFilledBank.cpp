@@ -294,4 +294,15 @@ void SmartFilledBankImage::OnBankImageChanged(const std::string& imagePath)
     repaint();
 }
 
+void SmartFilledBankImage::SetupItem(EditableButton& item)
+{
+    SmartFilledWithImage::SetupItem(item);
+    SetItemHint(kItemHint);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> SmartFilledBankImage::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::ignored);
+}
+
 }  // namespace Velmara::JuceVelmaraLib

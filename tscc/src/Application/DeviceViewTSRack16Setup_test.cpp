@@ -4,11 +4,13 @@
 // $TESSARO_SCREENSHOT_DIR set, each page is saved there as "TSRack16-<page>.png".
 
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
 #include "tscc/src/gui/TessaroView.h"
+#include "tscc/src/gui/routing/MatrixHeaderTextBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -262,6 +264,31 @@ TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
         ASSERT_NO_FATAL_FAILURE(OpenPage(page.button, page.page));
         SaveWindowIfAsked(page.shot);
     }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, TheMonitorOutputsNamesReachTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Audio Matrix Button", "Audio Matrix Page"));
+    const struct {
+        const char* box;
+        std::uint16_t field;
+        const char* name;
+    } outputs[] = {{"Matrix Destination Header 9", Ts16Fw::iANALOGOUTNAME9, "Mains L"},
+                   {"Matrix Destination Header 12", Ts16Fw::iANALOGOUTNAME12, "Cans R"},
+                   {"Matrix Destination Header 1", Ts16Fw::iANALOGOUTNAME1, "Line 1"}};
+    for (const auto& output : outputs) {
+        // A click on the header opens its edit box there, with the keyboard focus.
+        auto& header = dynamic_cast<MatrixHeaderTextBox&>(harness.Get(output.box));
+        harness.Mouse().Click(header, SyntheticMouse::Centre(header));
+        ASSERT_NE(header.GetEditBox(), nullptr) << output.box;
+        EXPECT_FALSE(header.GetEditBox()->getBounds().isEmpty()) << output.box;
+        harness.TypeKeys(header, output.name);
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return Rack::GetText(harness.Sim(), serial, Rack::NamesState, output.field) == output.name;
+        })) << output.box;
+    }
+    SaveWindowIfAsked("TSRack16-Routing.png");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -43,15 +43,15 @@ TEST_P(FirmwareTexts, ShowTheUnitsVersionAndNoStatusBeforeAnUpdate)
             << widget << " shows \"" << harness.TextOf(widget) << "\", not \"" << expected << "\"";
 }
 
-// The 0xE50E model reads no firmware version and shows none.
 INSTANTIATE_TEST_SUITE_P(
     Models, FirmwareTexts,
     ::testing::Values(
         FirmwareTextsCase{"TS2", {{"Firmware Version Text", kReleaseText}, {"Upgrade Status Text", ""}}},
         FirmwareTextsCase{"TSLoft", {{"Firmware Version Text", kReleaseText}, {"Upgrade Status Text", ""}}},
-        FirmwareTextsCase{"TSOctavo", {{"Upgrade Status Text", ""}}},
-        FirmwareTextsCase{"TSRack16",
-                          {{"Rack Firmware Version", kReleaseText}, {"Settings Firmware Version", kReleaseText}}}),
+        FirmwareTextsCase{"TSOctavo", {{"Firmware Version Text", kReleaseText}, {"Upgrade Status Text", ""}}},
+        FirmwareTextsCase{
+            "TSRack16",
+            {{"Rack Firmware Version", kReleaseText}, {"Settings Firmware Version", kReleaseText}}}),
     [](const ::testing::TestParamInfo<FirmwareTextsCase>& info) { return info.param.model; });
 
 }  // namespace
