@@ -93,10 +93,18 @@ public:
     SharedServiceHooks& GetSharedServiceHooks() { return mSharedServices; }
     const SharedServiceHooks& GetSharedServiceHooks() const { return mSharedServices; }
 
+    // Whether the component has the class of the preset toolbar's part of that title (the builder's
+    // ConnectPresetToolbar); the preset widget library sets it. Unset, no component is a part.
+    using PresetToolbarPartCheck =
+        std::function<bool(std::string_view title, const SmartComponent& component)>;
+    void SetPresetToolbarPartCheck(PresetToolbarPartCheck check) { mPresetToolbarPart = std::move(check); }
+    const PresetToolbarPartCheck& GetPresetToolbarPartCheck() const { return mPresetToolbarPart; }
+
 private:
     HashedNameTable<Entry> mEntries;
     decltype(BasicShared::effectsCreator) mEffectsCreator;
     SharedServiceHooks mSharedServices;
+    PresetToolbarPartCheck mPresetToolbarPart;
 };
 
 // The creator of an element whose widget's parameters may be assigned to MIDI controllers: after
