@@ -11,6 +11,7 @@
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
+#include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -178,7 +179,10 @@ TEST_F(RackPresetSlots, StoredInSlotThreeAndRecalledTheMixComesBack)
     harness.Sim().ClearRequests();
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 3 Store"));
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("CurrentPreset") == 3.0f; }));
-    EXPECT_TRUE(Shows("Presets_Name", "Preset 3")) << harness.TextOf("Presets_Name");
+    // The name; the mark may come back with a write of the drag that reached the unit after the store.
+    EXPECT_TRUE(harness.PumpUntil([this] {
+        return dynamic_cast<TessaroPresetComponent&>(harness.Get("Presets")).GetPresetName() == "Preset 3";
+    })) << harness.TextOf("Presets_Name");
 
     // Moved on the unit, the fader shows the unit's level until the recall.
     ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, kMixLevelField, 0, 0xFA00));
