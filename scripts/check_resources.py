@@ -38,7 +38,7 @@ from fontTools.ttLib import TTFont
 SKIN_CONSTANT = "__SKIN__"
 # The parameters the gallery gives every page before the page's own.
 GALLERY_PARAMETERS = {"GALLERY_Size", "GALLERY_Language"}
-# The elements a user works; an editable "textbox" is one too, and so is every slider view the code
+# The elements a user works; an editable "textbox" or "appended-textbox" is one too, and so is every slider view the code
 # registers. (A mix tab is not among them: its own menu copies, pastes and resets its mix as a whole.)
 CONTROLS = {"button", "buttoncontrolled", "ibutton", "combobox", "httpapiport-textbox", "matrixheadertextbox"}
 # Actions a user works: a click on a group dispatcher's node component sets the node's group parameter.
@@ -46,7 +46,8 @@ ACTION_CONTROLS = {"group_dispatcher"}
 SLIDER_VIEW = re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)')
 # Controls the code binds by their place rather than by a title written in it.
 BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the suffix " Buttons <n>"
-                  re.compile(r"Preset Row")]  # the mixer toolbar copies its list's first button per preset
+                  re.compile(r"Preset Row"),  # the mixer toolbar copies its list's first button per preset
+                  re.compile(r".+_(LoadAs|SaveAs)")]  # a preset component's buttons open its dropdowns
 CPP_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg", ".gif", ".svg", ".astr")
 CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute"}
@@ -381,7 +382,7 @@ class GuiCheck:
 
     def is_control(self, node, style, context):
         editable = context.resolve(node.attributes.get("editable", style.get("editable", "0"))) in ("1", "true")
-        return node.name in CONTROLS or node.name in self.checker.sliders or (node.name == "textbox" and editable)
+        return node.name in CONTROLS or node.name in self.checker.sliders or (node.name in ("textbox", "appended-textbox") and editable)
 
     def read_by_parent(self, node, style, context, where):
         self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())

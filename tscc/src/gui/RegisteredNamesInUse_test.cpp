@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,7 @@ struct Exemption {
 };
 
 // Registered names that no GUI file uses, each with the reason. Element names may not stand here.
-constexpr Exemption kExemptions[] = {
-    {"param_linker", "the mixers' link of their parameters, which no device view links yet"},
-};
+constexpr std::array<Exemption, 0> kExemptions{};
 
 // The GUI files whose element names count as used: every XML file below the gallery's folder,
 // the base GUI, its shared parts and each model's device GUI. The widget editor's template
@@ -87,19 +87,18 @@ std::set<std::string> NamesUsedIn(const std::vector<fs::path>& files)
     return names;
 }
 
-bool IsExempted(const std::string& name)
+bool IsExempted(const std::string& name, std::span<const Exemption> exemptions)
 {
-    return std::any_of(std::begin(kExemptions), std::end(kExemptions),
+    return std::any_of(exemptions.begin(), exemptions.end(),
                        [&](const Exemption& exemption) { return name == exemption.name; });
 }
 
-// The registered names that no file uses, the exempted ones left out (with exempt false: none),
-// sorted.
+// The registered names that no file uses, the exempted ones left out, sorted.
 std::vector<std::string> Unused(std::vector<std::string> registered, const std::set<std::string>& used,
-                                bool exempt)
+                                std::span<const Exemption> exemptions = {})
 {
     std::erase_if(registered, [&](const std::string& name) {
-        return used.contains(name) || (exempt && IsExempted(name));
+        return used.contains(name) || IsExempted(name, exemptions);
     });
     std::sort(registered.begin(), registered.end());
     return registered;
@@ -129,13 +128,10 @@ protected:
                                                   JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance());
     }
 
-    std::vector<std::string> UnusedElements() const
+    std::vector<std::string> UnusedElements() const { return Unused(mBuilder->GetFactory().Names(), mUsed); }
+    std::vector<std::string> UnusedActions(std::span<const Exemption> exemptions = kExemptions) const
     {
-        return Unused(mBuilder->GetFactory().Names(), mUsed, false);
-    }
-    std::vector<std::string> UnusedActions() const
-    {
-        return Unused(mBuilder->GetActionFactory().Names(), mUsed, true);
+        return Unused(mBuilder->GetActionFactory().Names(), mUsed, exemptions);
     }
 
     std::unique_ptr<SmartComponent> mRoot = std::make_unique<SmartComponent>("root");
@@ -175,16 +171,20 @@ TEST_F(RegisteredNamesInUseTest, AMadeUpRegistrationThatNoFileUsesFailsTheCheck)
     };
     mBuilder->GetFactory().Register("made-up-dial", creator);
     mBuilder->GetActionFactory().Register("made-up-dispatcher", nullptr);
+    mBuilder->GetActionFactory().Register("made-up-exempted-action", nullptr);
     // An element is flagged even under the name of an exempted action.
-    mBuilder->GetFactory().Register("param_linker", creator);
+    mBuilder->GetFactory().Register("made-up-exempted-action", creator);
+    const Exemption exemptions[] = {{"made-up-exempted-action", "a reason"}};
 
     const std::vector<std::string> elements = UnusedElements();
     EXPECT_TRUE(std::find(elements.begin(), elements.end(), "made-up-dial") != elements.end())
         << Listed(elements);
-    EXPECT_TRUE(std::find(elements.begin(), elements.end(), "param_linker") != elements.end())
+    EXPECT_TRUE(std::find(elements.begin(), elements.end(), "made-up-exempted-action") != elements.end())
         << Listed(elements);
-    const std::vector<std::string> actions = UnusedActions();
+    const std::vector<std::string> actions = UnusedActions(exemptions);
     EXPECT_TRUE(std::find(actions.begin(), actions.end(), "made-up-dispatcher") != actions.end())
+        << Listed(actions);
+    EXPECT_TRUE(std::find(actions.begin(), actions.end(), "made-up-exempted-action") == actions.end())
         << Listed(actions);
 }
 
@@ -203,7 +203,7 @@ TEST(RegisteredNamesInUse, AFileUsesTheNamesOfItsElementsAndOfItsGenericComponen
 </rootnode>)");
     const std::set<std::string> used = NamesUsedIn({file});
     EXPECT_EQ(used, (std::set<std::string>{"rootnode", "components", "panel", "knob", "component", "xypad"}));
-    EXPECT_EQ(Unused({"knob", "xypad", "commented-out", "label-in-a-value"}, used, false),
+    EXPECT_EQ(Unused({"knob", "xypad", "commented-out", "label-in-a-value"}, used),
               (std::vector<std::string>{"commented-out", "label-in-a-value"}));
 }
 
