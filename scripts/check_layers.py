@@ -164,7 +164,7 @@ LIBRARIES = [
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
                        "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors", "legacywidgets",
-                       "pianoroll", "tutorials"]),
+                       "pianoroll", "tutorials", "samplememory"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand
